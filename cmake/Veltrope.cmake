@@ -1,0 +1,47 @@
+# Shared build conventions of the project's own targets.
+
+# Warnings as errors on our code only.
+function(vt_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  set_target_properties(${target} PROPERTIES
+    BUILD_RPATH "$ORIGIN"
+    INSTALL_RPATH "$ORIGIN")
+endfunction()
+
+# Shared library under its deliverable's name; symbols hidden unless exported.
+function(vt_shared_library target)
+  add_library(${target} SHARED ${ARGN})
+  vt_defaults(${target})
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+endfunction()
+
+function(vt_static_library target)
+  add_library(${target} STATIC ${ARGN})
+  vt_defaults(${target})
+endfunction()
+
+function(vt_program target)
+  add_executable(${target} ${ARGN})
+  vt_defaults(${target})
+endfunction()
+
+# Precompiled wxWidgets headers for the GUI-heavy targets.
+function(vt_wx_pch target)
+  target_precompile_headers(${target} PRIVATE <wx/wx.h>)
+endfunction()
+
+# vt_test(name SOURCES a.cpp b.cpp LIBS x y [PROPERTIES ...])
+# A GoogleTest program in build/bin whose cases CTest discovers one by one.
+function(vt_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  vt_defaults(${name})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${VT_BIN_DIR}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${T_TIMEOUT})
+endfunction()
