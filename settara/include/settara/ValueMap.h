@@ -63,7 +63,7 @@ class STICKET_VALUEMAP {
   bool Walk(STICKET_WALK_CALLBACK callback, void* context, const char* prefix, int32_t level) const;
   int32_t CountValues() const;
   bool HasValues() const;
-  void Clear();
+  bool Clear();  // false while a walk runs
   bool Walking() const { return m_WalkDepth > 0; }
 
  private:
