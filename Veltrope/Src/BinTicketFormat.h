@@ -5,20 +5,6 @@
 
 namespace bin_ticket {
 
-// Value type codes of the ticket tables.
-enum : int {
-  kTypeNone = 0,
-  kTypePointer = 1,
-  kTypeInt = 2,
-  kTypeDouble = 3,
-  kTypeString = 4,
-  kTypeBinStr = 5,
-  kTypeArray = 6,
-  kTypeInt64 = 7,
-  kTypeUInt32 = 8,
-  kTypeUInt64 = 9,
-};
-
 inline constexpr std::string_view kHeaderText = "STICKET_1";
 
 // Tags live in the top three bits of a record's first byte.

@@ -8,35 +8,34 @@
 #include <stdexcept>
 
 #include "BinTicketFormat.h"
+#include "Quillet/Quillet.h"
+#include "settara/SticketTypes.h"
 
 using namespace bin_ticket;
 
 namespace {
 
-// Layout of a byte-string value as a ticket walk hands it out: data, then a 64-bit length.
-struct BinStrView {
-  const void* data;
-  std::uint64_t length;
-};
-
 class WriteError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// Every value with its type; arrays element by element.
+constexpr int kWalkAllValues = 8000;
 
 constexpr std::int64_t kExactDoubleLimit = std::int64_t{1} << 53;
 
 bool IsWritten(int type, const void* value) {
   switch (type) {
-    case kTypeNone:
+    case STICKET_TYPE_NONE:
       return value == nullptr;
-    case kTypeString:
+    case STICKET_TYPE_STRING:
       return true;
-    case kTypeInt:
-    case kTypeDouble:
-    case kTypeBinStr:
-    case kTypeInt64:
-    case kTypeUInt32:
-    case kTypeUInt64:
+    case STICKET_TYPE_INT:
+    case STICKET_TYPE_DOUBLE:
+    case STICKET_TYPE_BINSTR:
+    case STICKET_TYPE_INT64:
+    case STICKET_TYPE_UINT32:
+    case STICKET_TYPE_UINT64:
       return value != nullptr;
     default:  // pointers, counts and unknown codes are not part of the stream
       return false;
@@ -92,30 +91,30 @@ void BinTicketWriter::WriteValue(const char* key, int type, const void* value, i
     m_previousIndex = index;
   }
   switch (type) {
-    case kTypeNone:
+    case STICKET_TYPE_NONE:
       m_out.push_back(static_cast<char>(kNullValue));
       break;
-    case kTypeInt:
+    case STICKET_TYPE_INT:
       WriteInteger(*static_cast<const std::int32_t*>(value));
       break;
-    case kTypeDouble:
+    case STICKET_TYPE_DOUBLE:
       WriteNumber(*static_cast<const double*>(value));
       break;
-    case kTypeString: {
+    case STICKET_TYPE_STRING: {
       const char* text = static_cast<const char*>(value);
       const std::size_t length = text != nullptr ? std::strlen(text) : 0;
       WriteTag(kTagString, length);
       m_out.append(text != nullptr ? text : "", length);
       break;
     }
-    case kTypeBinStr: {
-      const auto* bin = static_cast<const BinStrView*>(value);
+    case STICKET_TYPE_BINSTR: {
+      const auto* bin = static_cast<const STICKET_BINSTR*>(value);
       const std::uint64_t length = bin->data != nullptr ? bin->length : 0;
       WriteTag(kTagBinary, length);
       WriteBytes(bin->data, length);
       break;
     }
-    case kTypeInt64: {
+    case STICKET_TYPE_INT64: {
       const std::int64_t v = *static_cast<const std::int64_t*>(value);
       if (v >= -kExactDoubleLimit && v <= kExactDoubleLimit) {
         WriteNumber(static_cast<double>(v));
@@ -125,10 +124,10 @@ void BinTicketWriter::WriteValue(const char* key, int type, const void* value, i
       }
       break;
     }
-    case kTypeUInt32:
+    case STICKET_TYPE_UINT32:
       WriteNumber(static_cast<double>(*static_cast<const std::uint32_t*>(value)));
       break;
-    case kTypeUInt64: {
+    case STICKET_TYPE_UINT64: {
       const std::uint64_t v = *static_cast<const std::uint64_t*>(value);
       if (v <= static_cast<std::uint64_t>(kExactDoubleLimit)) {
         WriteNumber(static_cast<double>(v));
@@ -243,4 +242,24 @@ void BinTicketWriter::WriteBigEndian(T value) {
   for (std::size_t i = 0; i < sizeof(T); ++i)
     bytes[i] = static_cast<char>(value >> (8 * (sizeof(T) - 1 - i)));
   m_out.append(bytes, sizeof(T));
+}
+
+std::size_t WriteBinTicket(std::string& out, const STICKET_ACCESS* ticket, std::size_t reserve) {
+  if (ticket == nullptr || ticket->WalkParameter == nullptr) {
+    QLOG(1, "WriteBinTicket(): no ticket to write");
+    return out.size();
+  }
+  BinTicketWriter writer(reserve);
+  const STICKET_WALK_CALLBACK callback = &BinTicketWriter::OnValue;
+  const bool walked = ticket->WalkParameter(ticket->handle, callback, &writer, "", kWalkAllValues);
+  if (writer.Failed()) {
+    QLOG(1, "WriteBinTicket(): %s; no ticket stream written", writer.Error().c_str());
+    return out.size();
+  }
+  if (!walked) {
+    QLOG(1, "WriteBinTicket(): the ticket walk failed; no ticket stream written");
+    return out.size();
+  }
+  out = writer.TakeBytes();
+  return out.size();
 }

@@ -9,6 +9,7 @@
 
 #include "BinTicketReader.h"
 #include "BinTicketWriter.h"
+#include "settara/Sticket.h"
 
 namespace {
 
@@ -67,12 +68,44 @@ std::string Hex(const std::string& bytes) {
 
 const std::string kHeaderHex = "09 53 54 49 43 4B 45 54 5F 31";
 
+// A ticket table whose walk replays a list, so that every value type the walk may report
+// reaches the writer (the memory ticket folds most numbers into ints and doubles).
+class ReplayTicket {
+ public:
+  explicit ReplayTicket(const std::vector<Item>& items) : m_items(items) {
+    m_access.size = STICKET_ACCESS_SIZE;
+    m_access.version = STICKET_ACCESS_VERSION;
+    m_access.handle = this;
+    m_access.WalkParameter = &Walk;
+  }
+  const STICKET_ACCESS* Access() const { return &m_access; }
+  std::size_t Delivered() const { return m_delivered; }
+
+ private:
+  static bool Walk(void* handle, STICKET_WALK_CALLBACK callback, void* context, const char* prefix,
+                   int32_t level) {
+    auto* self = static_cast<ReplayTicket*>(handle);
+    EXPECT_STREQ(prefix, "");
+    EXPECT_EQ(level, 8000);
+    for (const auto& item : self->m_items) {
+      ++self->m_delivered;
+      if (!callback(context, item.key.c_str(), item.type, item.Value(), item.index))
+        break;
+    }
+    return true;
+  }
+
+  const std::vector<Item>& m_items;
+  STICKET_ACCESS m_access{};
+  std::size_t m_delivered = 0;
+};
+
 std::string Write(const std::vector<Item>& items) {
-  BinTicketWriter writer;
-  for (const auto& item : items)
-    BinTicketWriter::OnValue(&writer, item.key.c_str(), item.type, item.Value(), item.index);
-  EXPECT_FALSE(writer.Failed()) << writer.Error();
-  return writer.TakeBytes();
+  ReplayTicket ticket(items);
+  std::string out = "previous content";
+  WriteBinTicket(out, ticket.Access(), 65536);
+  EXPECT_EQ(ticket.Delivered(), items.size());
+  return out;
 }
 
 // The bytes after the header, as hex.
@@ -103,13 +136,14 @@ TEST(BinTicketWriter, NothingWritableGivesAnEmptyStream) {
     nullValue.nullValue = true;
     items.push_back(nullValue);
   }
+  EXPECT_EQ(Write(items), "");
+
+  // Skipped values change no state: the next value still starts from "STICKET_1" and -1.
   BinTicketWriter writer;
-  BinTicketWriter::OnValue(&writer, "Pointer", 1, &pointee, -1);
+  EXPECT_TRUE(BinTicketWriter::OnValue(&writer, "Pointer", 1, &pointee, 3));
   for (const auto& item : items)
-    EXPECT_TRUE(BinTicketWriter::OnValue(&writer, item.key.c_str(), item.type, item.Value(),
-                                         item.index));
+    EXPECT_TRUE(BinTicketWriter::OnValue(&writer, item.key.c_str(), item.type, item.Value(), 5));
   EXPECT_TRUE(writer.Bytes().empty());
-  // Skipped values changed no state: the next value still starts from "STICKET_1" and -1.
   int five = 5;
   BinTicketWriter::OnValue(&writer, "A/B", 2, &five, -1);
   EXPECT_EQ(Hex(writer.Bytes()), kHeaderHex + " 03 41 2F 42 41 05");
@@ -219,19 +253,69 @@ TEST(BinTicketWriter, IndexRecords) {
   EXPECT_EQ(Body({Int("A", 1, 14)}), "01 41 B0 10 41 01");
 }
 
-TEST(BinTicketWriter, OverflowStopsTheWriter) {
+TEST(BinTicketWriter, OverflowLeavesTheOutputAsItWas) {
   static const char byte = 1;
-  const BinStr huge{&byte, 0x8000000};  // one past the largest tag size; never read
-  int one = 1;
+  const BinStr huge{&byte, 0x8000000};  // one past the largest tag size; its bytes are never read
+  const std::vector<Item> items = {Int("A", 1), {"B", 5, huge}, Int("C", 2), Int("D", 3)};
+  ReplayTicket ticket(items);
+  std::string out = "previous content";
+  EXPECT_EQ(WriteBinTicket(out, ticket.Access(), 0), out.size());
+  EXPECT_EQ(out, "previous content");
+  EXPECT_EQ(ticket.Delivered(), 2u);  // the walk stopped at the failure
+
   BinTicketWriter writer;
-  EXPECT_TRUE(BinTicketWriter::OnValue(&writer, "A", 2, &one, -1));
+  int one = 1;
   BinStr hugeCopy = huge;
+  EXPECT_TRUE(BinTicketWriter::OnValue(&writer, "A", 2, &one, -1));
   EXPECT_FALSE(BinTicketWriter::OnValue(&writer, "B", 5, &hugeCopy, -1));
-  EXPECT_TRUE(writer.Failed());
   EXPECT_EQ(writer.Error(), "Tag size overflow");
   const std::string before = writer.Bytes();
   EXPECT_FALSE(BinTicketWriter::OnValue(&writer, "C", 2, &one, -1));
   EXPECT_EQ(writer.Bytes(), before);
+}
+
+TEST(BinTicketWriter, RoundTripThroughAMemoryTicket) {
+  TicketPtr ticket(CreateTicket(nullptr));
+  ASSERT_TRUE(ticket);
+  std::string out = "previous content";
+  WriteBinTicket(out, ticket.get(), 65536);
+  EXPECT_EQ(out, "");  // no values: no header either
+
+  auto set = [&](const char* key, int type, const void* value, int index = -1) {
+    ASSERT_TRUE(ticket->SetParameter(ticket->handle, key, type, value, index)) << key;
+  };
+  const int copies = 3;
+  const double scale = 0.1;
+  const std::int64_t big = (std::int64_t{1} << 53) + 1;
+  const std::uint64_t huge = 18446744073709551615ull;
+  const std::uint32_t small = 7;
+  const std::string raw("\0\r\n", 3);
+  const STICKET_BINSTR bin{raw.data(), raw.size()};
+  set("Workflow/Copies", 2, &copies);
+  set("Workflow/Scale", 3, &scale);
+  set("Workflow/Name", 4, "Banner \xC3\xA4");
+  set("Workflow/Raw", 5, &bin);
+  set("Workflow/Big", 7, &big);
+  set("Workflow/Huge", 9, &huge);
+  set("Media/Sizes", 8, &small, -2);
+  set("Media/Sizes", 2, &copies, -2);
+  set("Media/Sizes", 4, "A4", -2);
+
+  WriteBinTicket(out, ticket.get(), 65536);
+  const auto entries = Decode(out);
+  EXPECT_EQ(FormatBinTicket(entries),
+            "Media/Sizes[0] = 7\n"
+            "Media/Sizes[1] = 3\n"
+            "Media/Sizes[2] = \"A4\"\n"
+            "Workflow/Big = 9007199254740993\n"
+            "Workflow/Copies = 3\n"
+            "Workflow/Huge = 18446744073709551615\n"
+            "Workflow/Name = \"Banner \xC3\xA4\"\n"
+            "Workflow/Raw = 0x000D0A\n"
+            "Workflow/Scale = 0.1\n");
+  // Array elements after the first need no index record of their own.
+  const std::string arrayHex = kHeaderHex + " 0B 4D 65 64 69 61 2F 53 69 7A 65 73 A2 41 07 41 03 62 41 34 0C";
+  EXPECT_EQ(Hex(out).substr(0, arrayHex.size()), arrayHex);
 }
 
 TEST(BinTicketReader, DecodesWhatTheWriterWrote) {
