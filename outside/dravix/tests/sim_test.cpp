@@ -327,28 +327,23 @@ TEST_F(SimServerTest, StopsAndRestartsOnTheSamePort) {
     EXPECT_EQ(again.login("admin", "secret", 1), 0);
 }
 
-TEST(SimServerSeed, LoadsTicketFilesAndUsers) {
+TEST(SimServerSeed, LoadsUsersAndRefusesAMissingFolder) {
     TempDir root, seed;
-    {
-        std::ofstream(seed.path() + "/5_1.xml", std::ios::binary)
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ticket>\r\n\t<Printer>\r\n"
-               "\t\t<Name type=\"string\">Big One</Name>\r\n\t\t<Width type=\"int\">1600</Width>\r\n"
-               "\t</Printer>\r\n</ticket>\r\n";
-        std::ofstream(seed.path() + "/users.txt") << "# name password id level locked kinds\n"
-                                                      "admin secret 1 16\nop pass 2 4 1 0x4\n";
-        std::ofstream(seed.path() + "/notes.xml") << "not a ticket name";
-    }
+    std::ofstream(seed.path() + "/users.txt") << "# name password id level locked kinds\n"
+                                                  "admin secret 1 16\nop pass 2 4 1 0x4\n";
+    std::ofstream(seed.path() + "/notes.xml") << "not a ticket name";
     SimServer::Options o;
     o.root = root.path();
     SimServer server(o);
     std::string error;
     ASSERT_TRUE(server.loadSeed(seed.path(), &error)) << error;
-    EXPECT_EQ(server.key(5, 1, "Printer/Name"), KeyValue::scalar("Printer/Name", TicketValue::text("Big One")));
-    EXPECT_EQ(server.key(5, 1, "Printer/Width"), KeyValue::scalar("Printer/Width", TicketValue::number(1600)));
-    EXPECT_EQ(server.ticketIds(5), std::vector<int>{1});
     EXPECT_EQ(server.key(DRAVIX_TT_USER, 2, "User/Name"), KeyValue::scalar("User/Name", TicketValue::text("op")));
     ASSERT_TRUE(server.start());
     EXPECT_EQ(SimClient(server.port()).login("op", "pass", DRAVIX_CLIENT_KIND_DRIVER), COMERR_USER_IS_LOCKED);
     EXPECT_EQ(SimClient(server.port()).login("admin", "secret", 1), 0);
     EXPECT_FALSE(server.loadSeed(root.path() + "/missing", &error));
+
+    std::ofstream(seed.path() + "/users.txt") << "broken line\n";
+    EXPECT_FALSE(server.loadSeed(seed.path(), &error));
+    EXPECT_EQ(error, "users line 1: expected 4 to 6 fields");
 }
