@@ -1,11 +1,5 @@
 #include "HelperClass/CommonAppDataFolder.h"
 
-#include <cstdlib>
+#include "platform/folders.h"
 
-// The one place that knows where the machine root keeps its shared data.
-std::string CommonAppDataFolder() {
-  const char* root = std::getenv("VELTROPE_PLATFORM_ROOT");
-  std::string base = root && *root ? root : "/var/lib/veltrope-platform";
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
-  return base + "/ProgramData";
-}
+std::string CommonAppDataFolder() { return plat::commonAppData(); }
