@@ -1,0 +1,96 @@
+#include "Task/TaskQueue.h"
+
+#include <cerrno>
+#include <exception>
+
+#include <boost/thread/thread.hpp>
+
+class CTaskQueue::CTaskExecutor {
+ public:
+  explicit CTaskExecutor(CTaskQueue& queue) : queue_(queue) {}
+  virtual ~CTaskExecutor() {
+    // Joined by the queue before; detaching only releases the handle.
+    if (thread_) thread_->detach();
+  }
+
+  void Start() { thread_ = std::make_unique<boost::thread>(&CTaskExecutor::Entry, this); }
+  virtual void Run();
+
+  boost::thread& Thread() { return *thread_; }
+  bool stop = false;  // guarded by the queue's mutex
+
+ private:
+  static void Entry(CTaskExecutor* self) { self->Run(); }
+
+  std::unique_ptr<boost::thread> thread_;
+  CTaskQueue& queue_;
+};
+
+void CTaskQueue::CTaskExecutor::Run() {
+  ITask* task = nullptr;
+  while (queue_.TakeTask(*this, task)) {
+    if (!task) continue;
+    // The worker's thread entry is no place for an exception to leave through; a task that
+    // breaks that rule loses only its own work.
+    try {
+      task->Execute();
+    } catch (...) {
+    }
+    delete task;
+  }
+}
+
+CTaskQueue::CTaskQueue(int workerCount) {
+  const int count = workerCount > 0 ? workerCount : 1;
+  try {
+    for (int i = 0; i < count; ++i) {
+      auto worker = std::make_unique<CTaskExecutor>(*this);
+      worker->Start();
+      workers_.push_back(std::move(worker));
+    }
+  } catch (...) {
+    StopWorkers();
+    throw;
+  }
+}
+
+CTaskQueue::~CTaskQueue() {
+  StopWorkers();
+  for (ITask* task : tasks_) delete task;
+}
+
+void CTaskQueue::Enqueue(ITask* task) {
+  {
+    boost::lock_guard<boost::mutex> lock(mutex_);
+    tasks_.push_back(task);
+  }
+  wakeUp_.notify_one();
+}
+
+void CTaskQueue::Stop() { StopWorkers(); }
+
+void CTaskQueue::StopWorkers() {
+  {
+    boost::lock_guard<boost::mutex> lock(mutex_);
+    for (auto& worker : workers_) worker->stop = true;
+  }
+  wakeUp_.notify_all();
+  for (auto& worker : workers_) {
+    if (worker->Thread().get_id() == boost::this_thread::get_id())
+      throw boost::thread_resource_error(EDEADLK, "boost thread: trying joining itself");
+    worker->Thread().join();
+  }
+  workers_.clear();
+}
+
+bool CTaskQueue::TakeTask(const CTaskExecutor& worker, ITask*& task) {
+  boost::unique_lock<boost::mutex> lock(mutex_);
+  if (worker.stop) return false;
+  while (tasks_.empty()) {
+    wakeUp_.wait(lock);
+    if (worker.stop) return false;
+  }
+  task = tasks_.front();
+  tasks_.pop_front();
+  return true;
+}

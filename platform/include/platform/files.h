@@ -1,0 +1,44 @@
+#pragma once
+// File operations with the results the set-up code relies on; failures set the last error.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+inline constexpr std::uint32_t kMoveReplaceExisting = 0x1;
+inline constexpr std::uint32_t kMoveDelayUntilReboot = 0x4;
+inline constexpr std::uint32_t kMoveWriteThrough = 0x8;
+
+// Copies a file's bytes (into a temporary beside the target, then renamed over it).
+bool copyFile(const std::string& source, const std::string& target, bool overwrite);
+// Fails with kAccessDenied for a file a running process holds (see holdFile).
+bool deleteFile(const std::string& path);
+// With kMoveDelayUntilReboot and an empty target the source is deleted at the next restart.
+// Moving to another file system fails with kNotSameDevice.
+bool moveFile(const std::string& source, const std::string& target, std::uint32_t flags);
+// kAlreadyExists when it exists.
+bool createDirectory(const std::string& path);
+// kDirNotEmpty when it holds entries.
+bool removeDirectory(const std::string& path);
+
+struct FolderEntry {
+  std::string name;
+  bool isDirectory = false;
+};
+// The entries of a folder (no "." and ".."), sorted by name; empty when it cannot be read.
+std::vector<FolderEntry> listFolder(const std::string& folder);
+
+// Copies a folder's whole contents into `target`: sub-folders created, files overwritten.
+bool copyTree(const std::string& source, const std::string& target);
+
+// Marks a file as held by a running process, as a loaded library is: it can be moved,
+// but not deleted until the next restart. For tests.
+void holdFile(const std::string& path);
+// The next start of the machine: the scheduled deletions happen and held files are released.
+void simulateRestart();
+// The paths scheduled for deletion at the next restart.
+std::vector<std::string> pendingRestartDeletions();
+
+}  // namespace plat

@@ -1,0 +1,71 @@
+#include "platform/crash.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "machine_root.h"
+#include "platform/process.h"
+
+namespace {
+
+class Crash : public MachineRootTest {
+ protected:
+  std::vector<std::string> lines(const std::string& file) {
+    std::vector<std::string> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }
+};
+
+TEST_F(Crash, AnAccessViolationWritesOneLineAndEndsTheProcess) {
+  const std::string log = path("Tolvane.log");
+  auto p = plat::spawnProcess({"./platform_probe", "crash", log});
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(p->wait(10000));
+  EXPECT_EQ(p->exitCode(), 128 + SIGSEGV);
+  const auto written = lines(log);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].rfind("Exception Code:c0000005, Exception Address:", 0), 0u) << written[0];
+}
+
+TEST_F(Crash, AnExceptionNobodyCatchesIsReportedOnce) {
+  const std::string log = path("Tolvane.log");
+  auto p = plat::spawnProcess({"./platform_probe", "throw", log});
+  ASSERT_TRUE(p && p->wait(10000));
+  EXPECT_NE(p->exitCode(), 0);
+  const auto written = lines(log);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].rfind("Exception Code:e06d7363", 0), 0u) << written[0];
+}
+
+TEST(TerminationSignals, ReachTheHandlerOnItsOwnThread) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    plat::handleTerminationSignals([](int signal) { ::_exit(signal == SIGINT ? 40 : 41); });
+    std::thread([] { plat::raiseProcessSignal(SIGINT); }).join();
+    ::pause();
+    ::_exit(1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 40);
+}
+
+TEST(TerminationSignals, AbortIsHandedToTheHandler) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    plat::handleTerminationSignals([](int signal) { ::_exit(signal == SIGABRT ? 42 : 43); });
+    std::abort();
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 42);
+}
+
+}  // namespace

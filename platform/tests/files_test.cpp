@@ -1,0 +1,65 @@
+#include "platform/files.h"
+
+#include "machine_root.h"
+#include "platform/errors.h"
+
+namespace {
+
+class Files : public MachineRootTest {};
+
+TEST_F(Files, CopyKeepsBytesAndRespectsOverwrite) {
+  const std::string bytes("a\0b\r\nc", 6);
+  writeFile(path("src.bin"), bytes);
+  ASSERT_TRUE(plat::copyFile(path("src.bin"), path("dst.bin"), false));
+  EXPECT_EQ(readFile(path("dst.bin")), bytes);
+  EXPECT_FALSE(plat::copyFile(path("src.bin"), path("dst.bin"), false));
+  EXPECT_EQ(plat::lastError(), plat::kAlreadyExists);
+  writeFile(path("src.bin"), "new");
+  EXPECT_TRUE(plat::copyFile(path("src.bin"), path("dst.bin"), true));
+  EXPECT_EQ(readFile(path("dst.bin")), "new");
+  EXPECT_FALSE(plat::copyFile(path("none"), path("x"), true));
+  EXPECT_EQ(plat::lastError(), plat::kFileNotFound);
+}
+
+TEST_F(Files, DeletesCanWaitForTheNextRestart) {
+  writeFile(path("job.ps"), "%!PS");
+  ASSERT_TRUE(plat::moveFile(path("job.ps"), "", plat::kMoveDelayUntilReboot));
+  EXPECT_TRUE(std::filesystem::exists(path("job.ps")));
+  EXPECT_EQ(plat::pendingRestartDeletions(), std::vector<std::string>{path("job.ps")});
+  plat::simulateRestart();
+  EXPECT_FALSE(std::filesystem::exists(path("job.ps")));
+  EXPECT_TRUE(plat::pendingRestartDeletions().empty());
+}
+
+TEST_F(Files, AHeldFileMovesButCannotBeDeleted) {
+  writeFile(path("lib.so"), "x");
+  plat::holdFile(path("lib.so"));
+  ASSERT_TRUE(plat::moveFile(path("lib.so"), path("1.tmp"), plat::kMoveReplaceExisting | plat::kMoveWriteThrough));
+  EXPECT_FALSE(plat::deleteFile(path("1.tmp")));
+  EXPECT_EQ(plat::lastError(), plat::kAccessDenied);
+  plat::simulateRestart();
+  EXPECT_TRUE(plat::deleteFile(path("1.tmp")));
+  EXPECT_FALSE(plat::deleteFile(path("1.tmp")));
+  EXPECT_EQ(plat::lastError(), plat::kFileNotFound);
+}
+
+TEST_F(Files, FoldersAndTrees) {
+  EXPECT_TRUE(plat::createDirectory(path("d")));
+  EXPECT_FALSE(plat::createDirectory(path("d")));
+  EXPECT_EQ(plat::lastError(), plat::kAlreadyExists);
+  writeFile(path("d/Icons/small/a.png"), "a");
+  writeFile(path("d/Icons/b.png"), "b");
+  ASSERT_TRUE(plat::copyTree(path("d/Icons"), path("t/Icons")));
+  EXPECT_EQ(readFile(path("t/Icons/small/a.png")), "a");
+  EXPECT_EQ(readFile(path("t/Icons/b.png")), "b");
+  const auto entries = plat::listFolder(path("t/Icons"));
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].name, "b.png");
+  EXPECT_FALSE(entries[0].isDirectory);
+  EXPECT_TRUE(entries[1].isDirectory);
+  EXPECT_FALSE(plat::removeDirectory(path("t/Icons")));
+  EXPECT_EQ(plat::lastError(), plat::kDirNotEmpty);
+  EXPECT_FALSE(plat::copyTree(path("missing"), path("t2")));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// A small program the platform tests run as another process.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/crash.h"
+#include "platform/event.h"
+#include "platform/process.h"
+
+namespace {
+
+const char* gCrashLog = nullptr;
+
+void writeCrashLine(const plat::CrashInfo& info) {
+  const int fd = ::open(gCrashLog, O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd < 0) return;
+  char line[96];
+  const int n = std::snprintf(line, sizeof line, "Exception Code:%x, Exception Address:%p\n", info.code, info.address);
+  [[maybe_unused]] const auto w = ::write(fd, line, static_cast<size_t>(n));
+  ::close(fd);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 64;
+  const std::string mode = argv[1];
+  if (mode == "register") {
+    plat::registerRunningImage(argv[2]);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::seconds(30));
+    return 0;
+  }
+  if (mode == "sleep") {
+    std::this_thread::sleep_for(std::chrono::seconds(std::atoi(argv[2])));
+    return 0;
+  }
+  if (mode == "set-event") {
+    auto event = plat::NamedEvent::open(argv[2]);
+    return event && event->set() ? 0 : 2;
+  }
+  if (mode == "crash" || mode == "throw") {
+    gCrashLog = argv[2];
+    plat::installCrashHandler(writeCrashLine);
+    std::thread([&] {
+      if (mode == "throw") throw std::runtime_error("nobody catches this");
+      volatile int* nowhere = nullptr;
+      *nowhere = 1;
+    }).join();
+    return 0;
+  }
+  if (mode == "exit") return std::atoi(argv[2]);
+  return 64;
+}

@@ -1,0 +1,200 @@
+#include "platform/spooler.h"
+
+#include "machine_root.h"
+#include "platform/errors.h"
+#include "platform/registry.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr const char* kEnv = "Windows x64";
+
+class Spooler : public MachineRootTest {
+ protected:
+  // A monitor with one port, a driver whose files are in place, and optionally a printer.
+  void installBasics(bool withPrinter = true) {
+    ASSERT_TRUE(plat::spooler::addMonitor({"VeltropePrintMon", kEnv, "QJVMON.dll"}));
+    ASSERT_TRUE(plat::registryCreateKey(portsKey()));
+    plat::RegistryKey::open(portsKey())->setString("Zantrel_Veltrope", "");
+    restartSpooler();
+    dir_ = *plat::spooler::driverDirectory(kEnv);
+    for (const char* f : {"QJVPS.dll", "VarnockVeltrope.PPD", "QJVPSUI.dll", "QJVPS.NTF"}) writeFile(dir_ + "/" + f, f);
+    ASSERT_TRUE(plat::spooler::addPrinterDriver(driver(), plat::kCopyNewFiles));
+    if (withPrinter) {
+      ASSERT_TRUE(plat::spooler::addPrinter(printer("Office")));
+    }
+  }
+  plat::DriverInfo driver(const std::string& name = "Zantrel Tarvo Vururazir Driver") const {
+    plat::DriverInfo d;
+    d.name = name;
+    d.environment = kEnv;
+    d.driverPath = dir_ + "/QJVPS.dll";
+    d.dataFile = dir_ + "/VarnockVeltrope.PPD";
+    d.configFile = dir_ + "/QJVPSUI.dll";
+    d.helpFile = "QJVPS.HLP";
+    d.dependentFiles = {"QJVPS.NTF"};
+    d.monitorName = "VeltropePrintMon";
+    d.defaultDataType = "RAW";
+    return d;
+  }
+  static plat::PrinterInfo printer(const std::string& name) {
+    plat::PrinterInfo p;
+    p.printerName = name;
+    p.portName = "Zantrel_Veltrope";
+    p.driverName = "Zantrel Tarvo Vururazir Driver";
+    p.printProcessor = "winprint";
+    p.dataType = "RAW";
+    p.attributes = 0x1044;
+    return p;
+  }
+  static std::string portsKey() { return std::string(plat::kMonitorsKey) + "VeltropePrintMon\\Ports"; }
+  static void restartSpooler() {
+    auto s = plat::Service::open("Spooler");
+    s->stop();
+    s->start();
+  }
+  std::string dir_;
+};
+
+TEST_F(Spooler, MonitorsAnswerAlreadyInstalledAndUnknown) {
+  ASSERT_TRUE(plat::spooler::addMonitor({"VeltropePrintMon", kEnv, "QJVMON.dll"}));
+  EXPECT_FALSE(plat::spooler::addMonitor({"veltropeprintmon", kEnv, "QJVMON.dll"}));
+  EXPECT_EQ(plat::lastError(), plat::kPrintMonitorAlreadyInstalled);
+  EXPECT_TRUE(plat::RegistryKey::open(portsKey()));
+  EXPECT_TRUE(plat::spooler::deleteMonitor(kEnv, "VeltropePrintMon"));
+  EXPECT_FALSE(plat::RegistryKey::open(portsKey()));
+  EXPECT_FALSE(plat::spooler::deleteMonitor(kEnv, "VeltropePrintMon"));
+  EXPECT_EQ(plat::lastError(), plat::kUnknownPrintMonitor);
+}
+
+TEST_F(Spooler, PortsAreReadFromTheMonitorsKeyWhenTheSpoolerStarts) {
+  ASSERT_TRUE(plat::spooler::addMonitor({"VeltropePrintMon", kEnv, "QJVMON.dll"}));
+  plat::RegistryKey::open(portsKey())->setString("Zantrel_Veltrope", "");
+  EXPECT_TRUE(plat::spooler::enumPorts(100000).items.empty());
+  restartSpooler();
+  const auto ports = plat::spooler::enumPorts(0);
+  EXPECT_FALSE(ports.ok);
+  EXPECT_EQ(plat::lastError(), plat::kInsufficientBuffer);
+  EXPECT_EQ(ports.neededBytes, 32u + 2 * 17 + 2 * 17);
+  const auto listed = plat::spooler::enumPorts(ports.neededBytes);
+  ASSERT_TRUE(listed.ok);
+  ASSERT_EQ(listed.items.size(), 1u);
+  EXPECT_EQ(listed.items[0].name, "Zantrel_Veltrope");
+  EXPECT_TRUE(plat::spooler::deletePort("Zantrel_Veltrope"));
+  restartSpooler();
+  EXPECT_TRUE(plat::spooler::enumPorts(100000).items.empty());
+  EXPECT_FALSE(plat::spooler::deletePort("Zantrel_Veltrope"));
+  EXPECT_EQ(plat::lastError(), plat::kUnknownPort);
+}
+
+TEST_F(Spooler, DriversAnswerExistingMissingFilesAndUnknown) {
+  installBasics(false);
+  EXPECT_FALSE(plat::spooler::addPrinterDriver(driver(), plat::kCopyNewFiles));
+  EXPECT_EQ(plat::lastError(), plat::kAlreadyExists);
+  auto broken = driver("Other");
+  broken.configFile = dir_ + "/missing.dll";
+  EXPECT_FALSE(plat::spooler::addPrinterDriver(broken, 0));
+  EXPECT_EQ(plat::lastError(), plat::kFileNotFound);
+  ASSERT_TRUE(plat::spooler::deletePrinterDriver(kEnv, "Zantrel Tarvo Vururazir Driver", true));
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/QJVPS.dll"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/QJVPS.NTF"));
+  EXPECT_FALSE(plat::spooler::deletePrinterDriver(kEnv, "Zantrel Tarvo Vururazir Driver", true));
+  EXPECT_EQ(plat::lastError(), plat::kUnknownPrinterDriver);
+}
+
+TEST_F(Spooler, DriverFilesSharedWithAnotherDriverStay) {
+  installBasics(false);
+  ASSERT_TRUE(plat::spooler::addPrinterDriver(driver("Second"), 0));
+  ASSERT_TRUE(plat::spooler::deletePrinterDriver(kEnv, "Second", true));
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "/QJVPS.dll"));
+}
+
+TEST_F(Spooler, PrintersComeAndGoWithTheirRegistryKey) {
+  installBasics();
+  const std::string key = std::string(plat::kPrintersKey) + "Office\\";
+  EXPECT_TRUE(plat::RegistryKey::open(key));
+  EXPECT_FALSE(plat::spooler::addPrinter(printer("Office")));
+  EXPECT_EQ(plat::lastError(), plat::kPrinterAlreadyExists);
+  EXPECT_FALSE(plat::spooler::deletePrinterDriver(kEnv, "Zantrel Tarvo Vururazir Driver", false));
+  EXPECT_EQ(plat::lastError(), plat::kPrinterDriverInUse);
+  EXPECT_FALSE(plat::Printer::open("Nobody"));
+  EXPECT_EQ(plat::lastError(), plat::kInvalidPrinterName);
+  auto handle = plat::Printer::open("Office");
+  ASSERT_TRUE(handle);
+  EXPECT_TRUE(handle->remove());
+  EXPECT_FALSE(plat::RegistryKey::open(key));
+  EXPECT_FALSE(plat::Printer::open("Office"));
+}
+
+TEST_F(Spooler, RenameKeepsTheRegistryValuesAndSharingNeedsAName) {
+  installBasics();
+  plat::RegistryKey::open(std::string(plat::kPrintersKey) + "Office\\")->setString("UniqueID", "ZantrelVeltrope42");
+  auto handle = plat::Printer::open("Office");
+  auto info = *handle->getInfo();
+  info.printerName = "Studio";
+  info.shareName = "Studio";
+  ASSERT_TRUE(handle->setInfo(info));
+  std::string id;
+  ASSERT_EQ(plat::RegistryKey::open(std::string(plat::kPrintersKey) + "Studio\\")->queryString("UniqueID", id), 0u);
+  EXPECT_EQ(id, "ZantrelVeltrope42");
+  EXPECT_EQ(handle->getInfo()->shareName, "Studio");
+  info.shareName.clear();
+  info.attributes |= plat::kPrinterAttributeShared;
+  EXPECT_FALSE(handle->setInfo(info));
+  EXPECT_EQ(plat::lastError(), plat::kInvalidShareName);
+}
+
+TEST_F(Spooler, JobsCarryStatusAndLeaveTheQueue) {
+  installBasics();
+  const auto first = plat::spooler::submitJob("Office", "a.ps", "anna", "/tmp/a.ps");
+  const auto second = plat::spooler::submitJob("Office", "b.ps", "anna", "/tmp/b.ps");
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(*first, *second);
+  auto handle = plat::Printer::open("Office");
+  EXPECT_EQ(handle->getInfo()->jobs, 2u);
+  EXPECT_FALSE(handle->getJob(9999));
+  EXPECT_EQ(plat::lastError(), plat::kInvalidParameter);
+  ASSERT_TRUE(handle->setJob(*first, plat::kJobStatusPaused | plat::kJobStatusError, "Failed to send job"));
+  const auto job = handle->getJob(*first);
+  EXPECT_EQ(job->status, 3u);
+  EXPECT_EQ(job->statusText, "Failed to send job");
+  ASSERT_TRUE(handle->setJob(*second, plat::kJobStatusPrinted, "File sent successfully"));
+  ASSERT_TRUE(handle->deleteJob(*second));
+  bool queued = true;
+  const auto done = plat::spooler::findJob(*second, &queued);
+  ASSERT_TRUE(done);
+  EXPECT_FALSE(queued);
+  EXPECT_EQ(done->status, plat::kJobStatusPrinted);
+  EXPECT_FALSE(handle->getJob(*second));
+  EXPECT_TRUE(handle->purge());
+  EXPECT_EQ(handle->getInfo()->jobs, 0u);
+}
+
+TEST_F(Spooler, NeededBytesFollowTheRecordSizes) {
+  installBasics(false);
+  EXPECT_EQ(plat::spooler::enumPrinters(0).neededBytes, 0u);
+  EXPECT_TRUE(plat::spooler::enumPrinters(0).ok);
+  ASSERT_TRUE(plat::spooler::addPrinter(printer("P")));
+  // 136 fixed bytes, then each non-empty text in UTF-16 with its terminator.
+  const std::uint32_t expected = 136 + 2 * 2 + 2 * 17 + 2 * 31 + 2 * 9 + 2 * 4;
+  const auto small = plat::spooler::enumPrinters(expected - 1);
+  EXPECT_FALSE(small.ok);
+  EXPECT_EQ(small.neededBytes, expected);
+  EXPECT_TRUE(plat::spooler::enumPrinters(expected).ok);
+}
+
+TEST_F(Spooler, EveryCallFailsWhileTheSpoolerIsStopped) {
+  installBasics();
+  plat::Service::open("Spooler")->stop();
+  EXPECT_FALSE(plat::Printer::open("Office"));
+  EXPECT_EQ(plat::lastError(), plat::kSpoolerUnavailable);
+  EXPECT_FALSE(plat::Printer::openServer());
+  EXPECT_FALSE(plat::spooler::enumPrinters(100000).ok);
+  EXPECT_FALSE(plat::spooler::enumPorts(100000).ok);
+  EXPECT_FALSE(plat::spooler::addMonitor({"M", kEnv, "m.dll"}));
+  EXPECT_EQ(plat::lastError(), plat::kSpoolerUnavailable);
+  EXPECT_FALSE(plat::spooler::addPrinter(printer("Other")));
+  EXPECT_FALSE(plat::spooler::submitJob("Office", "a", "b", "c"));
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// veltrope-print: spools a PostScript file to a printer and hands it to the job-forwarding
+// helper over its pipe, as the print path's port monitor does, then reports the job's status.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/event.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/pipe.h"
+#include "platform/process.h"
+#include "platform/spooler.h"
+#include "platform/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* kPipeName = "\\\\.\\pipe\\Varnock_Veltrope";
+constexpr const char* kStartEvent = "Global\\VarnockVeltropeQuentaevent";
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: veltrope-print [--timeout SECONDS] [--helper PATH] PRINTER FILE\n"
+               "Spools FILE to PRINTER, hands it to the helper and prints the job's status.\n");
+  return 3;
+}
+
+// Event names hold at most 129 characters.
+std::string cutName(const std::string& name) {
+  auto utf16 = plat::utf8ToUtf16(name).value_or(std::u16string());
+  if (utf16.size() <= 129) return name;
+  utf16.resize(129);
+  if (utf16.back() >= 0xD800 && utf16.back() <= 0xDBFF) utf16.pop_back();
+  return plat::utf16ToUtf8(utf16).value_or(name);
+}
+
+std::string defaultHelper() {
+  return plat::programFiles() + "/Zantrel/Zantrel Tarvo Vururazir Driver/Driver/" + "Tolvane";
+}
+
+std::optional<plat::PipeConnection> connectWithRetry(std::chrono::steady_clock::time_point until) {
+  for (;;) {
+    if (auto conn = plat::connectPipe(kPipeName)) return conn;
+    if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+// Starts the helper in the active session, as the port monitor does, and waits for its pipe.
+std::optional<plat::PipeConnection> startHelper(const std::string& helper, std::chrono::steady_clock::time_point until) {
+  auto startEvent = plat::NamedEvent::create(kStartEvent);
+  const std::string folder = fs::path(helper).parent_path().string();
+  auto process = plat::spawnProcess({helper, "-s"}, nullptr, &folder);
+  if (!process) {
+    std::fprintf(stderr, "veltrope-print: cannot start the helper %s\n", helper.c_str());
+    return std::nullopt;
+  }
+  process->wait(10000);
+  if (startEvent) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    startEvent->wait(static_cast<std::uint32_t>(std::max<long long>(left.count(), 0)));
+  }
+  return connectWithRetry(until);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int timeoutSeconds = 120;
+  std::string helper = defaultHelper();
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--timeout" && i + 1 < argc) {
+      timeoutSeconds = std::atoi(argv[++i]);
+    } else if (arg == "--helper" && i + 1 < argc) {
+      helper = argv[++i];
+    } else if (arg.rfind("--", 0) == 0) {
+      return usage();
+    } else {
+      args.push_back(arg);
+    }
+  }
+  if (args.size() != 2) return usage();
+  const std::string& printer = args[0];
+  const std::string& source = args[1];
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+
+  std::error_code ec;
+  const std::string spoolFolder = plat::windowsFolder() + "/System32/spool/PRINTERS";
+  fs::create_directories(spoolFolder, ec);
+  const std::string spoolFile = spoolFolder + "/" + std::to_string(::getpid()) + "-" +
+                                std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) + ".ps";
+  if (!plat::copyFile(source, spoolFile, false)) {
+    std::fprintf(stderr, "veltrope-print: cannot spool %s (error %u)\n", source.c_str(), plat::lastError());
+    return 2;
+  }
+  const char* user = std::getenv("USER");
+  const auto id = plat::spooler::submitJob(printer, fs::path(source).filename().string(), user ? user : "", spoolFile);
+  if (!id) {
+    std::fprintf(stderr, "veltrope-print: the spooler refused the job for \"%s\" (error %u)\n", printer.c_str(),
+                 plat::lastError());
+    fs::remove(spoolFile, ec);
+    return 2;
+  }
+  std::printf("Job %u spooled to \"%s\"\n", *id, printer.c_str());
+  std::fflush(stdout);
+
+  const std::string jobText = std::to_string(*id);
+  auto processed = plat::NamedEvent::create(cutName("Global\\" + printer + jobText + "JobProcessedEvent"));
+  auto connection = plat::connectPipe(kPipeName);
+  if (!connection) connection = startHelper(helper, until);
+  if (!connection) {
+    std::fprintf(stderr, "veltrope-print: the helper's pipe cannot be reached\n");
+    return 2;
+  }
+  const std::string request = "SEND_FILE_COMMAND;" + printer + ";" + jobText + ";" + spoolFile;
+  auto utf16 = plat::utf8ToUtf16(request).value_or(std::u16string());
+  utf16.push_back(u'\0');
+  if (!connection->writeMessage(plat::utf16ToLeBytes(utf16))) {
+    std::fprintf(stderr, "veltrope-print: the request could not be written (error %u)\n", plat::lastError());
+    return 2;
+  }
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+  const bool signalled = processed && processed->wait(static_cast<std::uint32_t>(std::max<long long>(left.count(), 0)));
+  connection->close();
+
+  bool queued = false;
+  const auto job = plat::spooler::findJob(*id, &queued);
+  if (!job) {
+    std::fprintf(stderr, "veltrope-print: job %u is unknown to the spooler\n", *id);
+    return 2;
+  }
+  std::printf("Job %u: status 0x%x \"%s\"%s\n", *id, job->status, job->statusText.c_str(),
+              queued ? " (still queued)" : " (removed from the queue)");
+  if (!signalled) {
+    std::fprintf(stderr, "veltrope-print: no answer from the helper within %d seconds\n", timeoutSeconds);
+    return 2;
+  }
+  return (job->status & plat::kJobStatusPrinted) ? 0 : 1;
+}

@@ -1,0 +1,463 @@
+#include "settara/ValueMap.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "settara/Numbers.h"
+
+namespace {
+
+constexpr uint64_t kQuietNanBits = 0x7FF8000000000000ULL;
+constexpr int64_t kTwo53 = 9007199254740992LL;
+
+double QuietNan() { return std::bit_cast<double>(kQuietNanBits); }
+
+bool ValidType(int32_t type) { return type >= STICKET_TYPE_NONE && type <= STICKET_TYPE_UINT64; }
+
+// A failed read leaves the zero of the requested type behind.
+void WriteZero(int32_t type, void* out) {
+  switch (type) {
+    case STICKET_TYPE_NONE:
+    case STICKET_TYPE_INT: *static_cast<int32_t*>(out) = 0; break;
+    case STICKET_TYPE_POINTER: *static_cast<void**>(out) = nullptr; break;
+    case STICKET_TYPE_DOUBLE: *static_cast<double*>(out) = 0.0; break;
+    case STICKET_TYPE_STRING: *static_cast<const char**>(out) = nullptr; break;
+    case STICKET_TYPE_BINSTR: *static_cast<STICKET_BINSTR*>(out) = {nullptr, 0}; break;
+    case STICKET_TYPE_ARRAY:
+    case STICKET_TYPE_UINT64: *static_cast<uint64_t*>(out) = 0; break;
+    case STICKET_TYPE_INT64: *static_cast<int64_t*>(out) = 0; break;
+    case STICKET_TYPE_UINT32: *static_cast<uint32_t*>(out) = 0; break;
+    default: break;
+  }
+}
+
+// The stored number as a double, for the integer reads of 64-bit kinds.
+bool NumericValue(const STICKET_VALUE& v, double& d) {
+  switch (v.GetKind()) {
+    case STICKET_VALUE::Number: d = v.AsNumber(); return true;
+    case STICKET_VALUE::Int64: d = static_cast<double>(v.AsInt64()); return true;
+    case STICKET_VALUE::UInt64: d = UInt64ToDouble(v.AsUInt64()); return true;
+    default: return false;
+  }
+}
+
+// Reads one selected scalar (never an array) as the requested type.
+bool ReadScalar(const STICKET_VALUE& v, int32_t type, void* out) {
+  const auto kind = v.GetKind();
+  double d = 0;
+  switch (type) {
+    case STICKET_TYPE_NONE: *static_cast<int32_t*>(out) = v.PublicType(); return true;
+    case STICKET_TYPE_ARRAY: *static_cast<uint64_t*>(out) = 1; return true;
+    case STICKET_TYPE_POINTER:
+      if (kind != STICKET_VALUE::Pointer) break;
+      *static_cast<void**>(out) = v.AsPointer();
+      return true;
+    case STICKET_TYPE_STRING:
+      if (kind != STICKET_VALUE::String) break;
+      *static_cast<const char**>(out) = v.AsText().c_str();
+      return true;
+    case STICKET_TYPE_BINSTR:
+      if (kind != STICKET_VALUE::String && kind != STICKET_VALUE::Binstr) break;
+      *static_cast<STICKET_BINSTR*>(out) = {v.AsText().data(), v.AsText().size()};
+      return true;
+    case STICKET_TYPE_DOUBLE:
+      if (!NumericValue(v, d)) break;
+      *static_cast<double*>(out) = d;
+      return true;
+    case STICKET_TYPE_INT:
+      if (!NumericValue(v, d)) break;
+      *static_cast<int32_t*>(out) = RoundToInt32(d);  // NaN gives INT32_MIN here too
+      return true;
+    case STICKET_TYPE_UINT32:
+      if (!NumericValue(v, d)) break;
+      *static_cast<uint32_t*>(out) = std::isnan(d) ? std::numeric_limits<uint32_t>::max() : RoundToUInt32(d);
+      return true;
+    case STICKET_TYPE_INT64:
+      if (kind == STICKET_VALUE::Int64 || kind == STICKET_VALUE::UInt64) {
+        *static_cast<int64_t*>(out) = v.AsInt64();  // same 64 bits
+        return true;
+      }
+      if (!NumericValue(v, d)) break;
+      *static_cast<int64_t*>(out) = std::isnan(d) ? std::numeric_limits<int64_t>::max() : RoundToInt64(d);
+      return true;
+    case STICKET_TYPE_UINT64:
+      if (kind == STICKET_VALUE::Int64 || kind == STICKET_VALUE::UInt64) {
+        *static_cast<uint64_t*>(out) = v.AsUInt64();
+        return true;
+      }
+      if (!NumericValue(v, d)) break;
+      *static_cast<uint64_t*>(out) = RoundToUInt64(d);  // NaN gives UINT64_MAX
+      return true;
+    default: break;
+  }
+  WriteZero(type, out);
+  return false;
+}
+
+// Builds the value a write stores; false when the write must fail before anything changes.
+bool BuildValue(int32_t type, const void* value, STICKET_VALUE& out) {
+  switch (type) {
+    case STICKET_TYPE_POINTER: out = STICKET_VALUE::MakePointer(value); return true;
+    case STICKET_TYPE_STRING: out = STICKET_VALUE::MakeString(static_cast<const char*>(value)); return true;
+    default: break;
+  }
+  if (value == nullptr) return false;
+  switch (type) {
+    case STICKET_TYPE_INT: out = STICKET_VALUE::MakeNumber(*static_cast<const int32_t*>(value)); return true;
+    case STICKET_TYPE_UINT32: out = STICKET_VALUE::MakeNumber(*static_cast<const uint32_t*>(value)); return true;
+    case STICKET_TYPE_DOUBLE: out = STICKET_VALUE::MakeNumber(*static_cast<const double*>(value)); return true;
+    case STICKET_TYPE_BINSTR: {
+      const auto& b = *static_cast<const STICKET_BINSTR*>(value);
+      out = STICKET_VALUE::MakeBinstr(b.data, b.data ? b.length : 0);
+      return true;
+    }
+    case STICKET_TYPE_INT64: {
+      const int64_t v = *static_cast<const int64_t*>(value);
+      out = (v >= -kTwo53 && v <= kTwo53) ? STICKET_VALUE::MakeNumber(static_cast<double>(v))
+                                          : STICKET_VALUE::MakeInt64(v);
+      return true;
+    }
+    case STICKET_TYPE_UINT64: {
+      const uint64_t v = *static_cast<const uint64_t*>(value);
+      if (v <= static_cast<uint64_t>(kTwo53))
+        out = STICKET_VALUE::MakeNumber(static_cast<double>(v));
+      else if (v <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+        out = STICKET_VALUE::MakeInt64(static_cast<int64_t>(v));
+      else
+        out = STICKET_VALUE::MakeUInt64(v);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// What a walk at one level reports for one scalar.
+struct Reporter {
+  STICKET_WALK_CALLBACK callback;
+  void* context;
+
+  bool Scalar(const char* key, const STICKET_VALUE& v, int32_t level, int32_t index) const {
+    if (level < 2) return callback(context, key, v.PublicType(), nullptr, index);
+    switch (v.GetKind()) {
+      case STICKET_VALUE::Number: {
+        const double d = v.AsNumber();
+        if (std::isnan(d)) {
+          const double nan = QuietNan();
+          return callback(context, key, STICKET_TYPE_DOUBLE, &nan, index);
+        }
+        if (d >= -2147483648.0 && d <= 2147483647.0 && d == std::trunc(d)) {
+          const int32_t i = static_cast<int32_t>(d);
+          return callback(context, key, STICKET_TYPE_INT, &i, index);
+        }
+        const double copy = d;
+        return callback(context, key, STICKET_TYPE_DOUBLE, &copy, index);
+      }
+      case STICKET_VALUE::String: return callback(context, key, STICKET_TYPE_STRING, v.AsText().c_str(), index);
+      case STICKET_VALUE::Binstr: {
+        const STICKET_BINSTR b{v.AsText().data(), v.AsText().size()};
+        return callback(context, key, STICKET_TYPE_BINSTR, &b, index);
+      }
+      case STICKET_VALUE::Pointer: return callback(context, key, STICKET_TYPE_POINTER, v.AsPointer(), index);
+      case STICKET_VALUE::Int64: {
+        const int64_t i = v.AsInt64();
+        return callback(context, key, STICKET_TYPE_INT64, &i, index);
+      }
+      case STICKET_VALUE::UInt64: {
+        const uint64_t u = v.AsUInt64();
+        return callback(context, key, STICKET_TYPE_UINT64, &u, index);
+      }
+      default: return callback(context, key, STICKET_TYPE_NONE, nullptr, index);
+    }
+  }
+
+  bool Value(const char* key, const STICKET_VALUE& v, int32_t level) const {
+    if (v.GetKind() != STICKET_VALUE::Array) return Scalar(key, v, level, -1);
+    if (level < 2) return callback(context, key, STICKET_TYPE_ARRAY, nullptr, -1);
+    const auto& elements = v.Elements();
+    if (level < 4) {
+      const uint64_t count = elements.size();
+      return callback(context, key, STICKET_TYPE_ARRAY, &count, -1);
+    }
+    for (std::size_t i = 0; i < elements.size(); ++i)
+      if (!Scalar(key, elements[i], level - 8, static_cast<int32_t>(i))) return false;
+    return true;
+  }
+};
+
+}  // namespace
+
+// ---- STICKET_VALUE
+
+STICKET_VALUE::STICKET_VALUE(const STICKET_VALUE& other) : m_Kind(other.m_Kind), m_Payload(other.m_Payload) {
+  if (m_Kind == String || m_Kind == Binstr)
+    m_Payload.text = new std::string(*other.m_Payload.text);
+  else if (m_Kind == Array)
+    m_Payload.array = new std::vector<STICKET_VALUE>(*other.m_Payload.array);
+}
+
+STICKET_VALUE::STICKET_VALUE(STICKET_VALUE&& other) noexcept : m_Kind(other.m_Kind), m_Payload(other.m_Payload) {
+  other.m_Kind = Empty;
+  other.m_Payload = {};
+}
+
+STICKET_VALUE& STICKET_VALUE::operator=(const STICKET_VALUE& other) {
+  if (this != &other) *this = STICKET_VALUE(other);
+  return *this;
+}
+
+STICKET_VALUE& STICKET_VALUE::operator=(STICKET_VALUE&& other) noexcept {
+  if (this != &other) {
+    Reset();
+    m_Kind = other.m_Kind;
+    m_Payload = other.m_Payload;
+    other.m_Kind = Empty;
+    other.m_Payload = {};
+  }
+  return *this;
+}
+
+void STICKET_VALUE::Reset() {
+  if (m_Kind == String || m_Kind == Binstr)
+    delete m_Payload.text;
+  else if (m_Kind == Array)
+    delete m_Payload.array;
+  m_Kind = Empty;
+  m_Payload = {};
+}
+
+STICKET_VALUE STICKET_VALUE::MakeNumber(double d) {
+  STICKET_VALUE v;
+  v.m_Kind = Number;
+  v.m_Payload.number = IsNanOrInfinite(d) ? QuietNan() : d;
+  return v;
+}
+
+STICKET_VALUE STICKET_VALUE::MakeString(const char* text) {
+  STICKET_VALUE v;
+  v.m_Payload.text = new std::string(text ? text : "");
+  v.m_Kind = String;
+  return v;
+}
+
+STICKET_VALUE STICKET_VALUE::MakeBinstr(const void* data, uint64_t length) {
+  STICKET_VALUE v;
+  v.m_Payload.text = data && length ? new std::string(static_cast<const char*>(data), length) : new std::string();
+  v.m_Kind = Binstr;
+  return v;
+}
+
+STICKET_VALUE STICKET_VALUE::MakePointer(const void* p) {
+  STICKET_VALUE v;
+  v.m_Kind = Pointer;
+  v.m_Payload.pointer = const_cast<void*>(p);
+  return v;
+}
+
+STICKET_VALUE STICKET_VALUE::MakeInt64(int64_t i) {
+  STICKET_VALUE v;
+  v.m_Kind = Int64;
+  v.m_Payload.i64 = i;
+  return v;
+}
+
+STICKET_VALUE STICKET_VALUE::MakeUInt64(uint64_t u) {
+  STICKET_VALUE v;
+  v.m_Kind = UInt64;
+  v.m_Payload.u64 = u;
+  return v;
+}
+
+STICKET_VALUE STICKET_VALUE::MakeArray() {
+  STICKET_VALUE v;
+  v.m_Payload.array = new std::vector<STICKET_VALUE>();
+  v.m_Kind = Array;
+  return v;
+}
+
+int32_t STICKET_VALUE::PublicType() const {
+  switch (m_Kind) {
+    case Number: return STICKET_TYPE_DOUBLE;
+    case String: return STICKET_TYPE_STRING;
+    case Binstr: return STICKET_TYPE_BINSTR;
+    case Pointer: return STICKET_TYPE_POINTER;
+    case Array: return STICKET_TYPE_ARRAY;
+    case Int64: return STICKET_TYPE_INT64;
+    case UInt64: return STICKET_TYPE_UINT64;
+    default: return STICKET_TYPE_NONE;
+  }
+}
+
+// ---- STICKET_VALUEMAP
+
+bool STICKET_VALUEMAP::Get(const char* key, int32_t type, void* out, int32_t index) const {
+  if (key == nullptr || !ValidType(type)) return false;
+  const auto it = m_Values.find(key);
+  if (out == nullptr) {
+    if (it == m_Values.end()) return false;
+    if (index == -1) return true;
+    const auto& v = it->second;
+    if (v.GetKind() == STICKET_VALUE::Array) return index >= 0 && static_cast<std::size_t>(index) < v.Elements().size();
+    return index == 0;
+  }
+  if (type == STICKET_TYPE_ARRAY && index != -1) return false;  // out untouched
+  if (it == m_Values.end()) {
+    WriteZero(type, out);
+    return false;
+  }
+  const auto& v = it->second;
+  if (v.GetKind() == STICKET_VALUE::Array) {
+    if (index == -1) {
+      if (type == STICKET_TYPE_NONE) {
+        *static_cast<int32_t*>(out) = STICKET_TYPE_ARRAY;
+        return true;
+      }
+      if (type == STICKET_TYPE_ARRAY) {
+        *static_cast<uint64_t*>(out) = v.Elements().size();
+        return true;
+      }
+      WriteZero(type, out);
+      return false;
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= v.Elements().size()) {
+      WriteZero(type, out);
+      return false;
+    }
+    return ReadScalar(v.Elements()[index], type, out);
+  }
+  if (index != -1 && index != 0) {
+    WriteZero(type, out);
+    return false;
+  }
+  return ReadScalar(v, type, out);
+}
+
+bool STICKET_VALUEMAP::Set(const char* key, int32_t type, const void* value, int32_t index) {
+  if (key == nullptr || !ValidType(type)) return false;
+  // A write from inside a walk would pull the map from under the walk.
+  if (Walking()) return false;
+  if (type == STICKET_TYPE_NONE) return value == nullptr && Remove(key, index);
+  if (type == STICKET_TYPE_ARRAY) return false;
+  STICKET_VALUE v;
+  if (!BuildValue(type, value, v)) return false;
+  return Place(key, std::move(v), index);
+}
+
+bool STICKET_VALUEMAP::Place(const char* key, STICKET_VALUE&& value, int32_t index) {
+  if (index == -1) {
+    m_Values[key] = std::move(value);
+    return true;
+  }
+  auto it = m_Values.find(key);
+  if (index == -2) {
+    if (it == m_Values.end()) {
+      m_Values.emplace(key, std::move(value));
+    } else if (it->second.GetKind() == STICKET_VALUE::Array) {
+      it->second.Elements().push_back(std::move(value));
+    } else {
+      STICKET_VALUE array = STICKET_VALUE::MakeArray();
+      array.Elements().reserve(2);
+      array.Elements().push_back(std::move(it->second));
+      array.Elements().push_back(std::move(value));
+      it->second = std::move(array);
+    }
+    return true;
+  }
+  if (it == m_Values.end()) {
+    it = m_Values.emplace(key, STICKET_VALUE::MakeArray()).first;
+  } else if (it->second.GetKind() != STICKET_VALUE::Array) {
+    STICKET_VALUE array = STICKET_VALUE::MakeArray();
+    array.Elements().push_back(std::move(it->second));
+    it->second = std::move(array);
+  }
+  auto& elements = it->second.Elements();
+  if (index >= 0 && static_cast<std::size_t>(index) < elements.size()) {
+    elements[index] = std::move(value);
+    return true;
+  }
+  if (index >= 0 && static_cast<std::size_t>(index) == elements.size()) {
+    elements.push_back(std::move(value));
+    return true;
+  }
+  return false;
+}
+
+bool STICKET_VALUEMAP::Remove(const char* key, int32_t index) {
+  if (index == -2) return false;
+  const auto it = m_Values.find(key);
+  if (it == m_Values.end()) return false;
+  if (index == -1) {
+    m_Values.erase(it);
+    return true;
+  }
+  if (it->second.GetKind() == STICKET_VALUE::Array) {
+    auto& elements = it->second.Elements();
+    if (index < 0 || static_cast<std::size_t>(index) >= elements.size()) return false;
+    elements.erase(elements.begin() + index);
+    return true;
+  }
+  if (index != 0) return false;
+  m_Values.erase(it);
+  return true;
+}
+
+bool STICKET_VALUEMAP::GetMulti(STICKET_MULTIPAR* records) const {
+  if (records == nullptr) return false;
+  for (auto* r = records; r->key != nullptr && r->key[0] != '\0'; ++r) r->result = Get(r->key, r->type, r->value, r->index);
+  return true;
+}
+
+bool STICKET_VALUEMAP::SetMulti(STICKET_MULTIPAR* records) {
+  if (records == nullptr) return false;
+  for (auto* r = records; r->key != nullptr && r->key[0] != '\0'; ++r) r->result = Set(r->key, r->type, r->value, r->index);
+  return true;
+}
+
+bool STICKET_VALUEMAP::Walk(STICKET_WALK_CALLBACK callback, void* context, const char* prefix, int32_t level) const {
+  if (callback == nullptr) return false;
+  (void)prefix;  // accepted, selects nothing
+  struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) { ++depth; }
+    ~DepthGuard() { --depth; }
+  } guard(m_WalkDepth);
+  const Reporter report{callback, context};
+  for (const auto& [key, value] : m_Values) {
+    const bool goOn = level <= 0 ? callback(context, key.c_str(), STICKET_TYPE_NONE, nullptr, -1)
+                                 : report.Value(key.c_str(), value, level);
+    if (!goOn) break;
+  }
+  return true;
+}
+
+int32_t STICKET_VALUEMAP::CountValues() const {
+  int32_t count = 0;
+  for (const auto& [key, value] : m_Values) {
+    if (value.GetKind() == STICKET_VALUE::Array) {
+      for (const auto& e : value.Elements())
+        if (e.GetKind() != STICKET_VALUE::Empty) ++count;
+    } else if (value.GetKind() != STICKET_VALUE::Empty) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+bool STICKET_VALUEMAP::HasValues() const {
+  for (const auto& [key, value] : m_Values) {
+    if (value.GetKind() == STICKET_VALUE::Array) {
+      for (const auto& e : value.Elements())
+        if (e.GetKind() != STICKET_VALUE::Empty) return true;
+    } else if (value.GetKind() != STICKET_VALUE::Empty) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool STICKET_VALUEMAP::Clear() {
+  if (Walking()) return false;
+  m_Values.clear();
+  return true;
+}
