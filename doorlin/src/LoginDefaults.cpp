@@ -1,22 +1,28 @@
 #include "LoginDefaults.h"
 
-#include <cstdlib>
+#include "platform/folders.h"
+#include "platform/ini.h"
 
 namespace doorlin {
 
 namespace {
-// The setting is read from the process environment, which the installation configures;
-// the library keeps no password of its own.
-constexpr const char* kDefaultPasswordSetting = "DefaultLoginPassword";
+// The library keeps no password of its own: the default comes from the configuration.
+constexpr const char* kSettingsSection = "Login";
+constexpr const char* kDefaultPasswordKey = "DefaultLoginPassword";
+constexpr std::size_t kMaxPasswordChars = 256;
 }  // namespace
 
 wxString DefaultServerName() { return "localhost"; }
 
 wxString DefaultUserName() { return "admin"; }
 
+std::string LoginSettingsFile() {
+  return plat::commonAppData() + "/Zantrel/Zantrel Tarvo Vururazir Driver/Config.ini";
+}
+
 wxString DefaultLoginPassword() {
-  const char* value = std::getenv(kDefaultPasswordSetting);
-  return value ? wxString::FromUTF8(value) : wxString();
+  return wxString::FromUTF8(plat::readIniString(LoginSettingsFile(), kSettingsSection,
+                                                kDefaultPasswordKey, "", kMaxPasswordChars));
 }
 
 }  // namespace doorlin

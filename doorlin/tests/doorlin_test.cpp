@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <wx/button.h>
@@ -86,10 +89,25 @@ protected:
 
 class LoginDialog : public ::testing::Test {
 protected:
-  void SetUp() override { unsetenv("DefaultLoginPassword"); }
+  // A machine of its own, without configuration.
+  void SetUp() override {
+    char pattern[] = "/tmp/doorlinXXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_root = pattern;
+    setenv("VELTROPE_PLATFORM_ROOT", m_root.c_str(), 1);
+  }
   void TearDown() override {
     for (IDoorlin* open : m_open) open->Release();
     pumpEvents();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_root, ignored);
+  }
+
+  void writeConfiguration(const std::string& text) const {
+    const std::filesystem::path folder =
+        m_root + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Config.ini", std::ios::binary) << text;
   }
 
   IDoorlin* open(TranslateCallback translate = &markTranslation) {
@@ -105,20 +123,21 @@ protected:
   static wxDialog& dialog(IDoorlin* doorlin) { return *dynamic_cast<wxDialog*>(doorlin); }
 
 private:
+  std::string m_root;
   std::vector<IDoorlin*> m_open;
 };
 
 TEST_F(LoginDialog, EmptyServerPrefillsTheDefaultsAndOkReturnsThem) {
   struct Case {
-    const char* setting;  // null: not set
+    std::string configuration;
     wxString password;
   };
-  for (const Case& c : {Case{"factory-default", "factory-default"}, Case{nullptr, ""}}) {
-    SCOPED_TRACE(c.setting ? c.setting : "(no setting)");
-    if (c.setting)
-      setenv("DefaultLoginPassword", c.setting, 1);
-    else
-      unsetenv("DefaultLoginPassword");
+  for (const Case& c :
+       {Case{"[VeltropeHelper]\r\nLogLevel=3\r\n[Login]\r\nDefaultLoginPassword=factory-default\r\n",
+             "factory-default"},
+        Case{"[VeltropeHelper]\r\nLogLevel=3\r\n", ""}}) {
+    SCOPED_TRACE(c.configuration);
+    writeConfiguration(c.configuration);
     IDoorlin* doorlin = open();
     wxString shownServer, shownUser, shownPassword;
     whenModal(dialog(doorlin), [&](wxDialog& dlg) {
