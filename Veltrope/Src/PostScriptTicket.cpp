@@ -178,7 +178,8 @@ EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath) {
   FileDescriptor job(::open(jobPath, O_RDONLY | O_CLOEXEC));
   struct stat status {};
   if (job.Get() < 0 || ::fstat(job.Get(), &status) != 0) {
-    QLOG(2, "EmbedBinTicket(): cannot open job file %s: %s", jobPath, std::strerror(errno));
+    const int error = errno;  // the log call may change errno
+    QLOG(2, "EmbedBinTicket(): cannot open job file %s: %s", jobPath, std::strerror(error));
     return EmbedResult::Skipped;
   }
   if (!S_ISREG(status.st_mode)) {
@@ -192,8 +193,9 @@ EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath) {
   const std::string tmpPath = std::string(jobPath) + ".tmp";
   FileDescriptor tmp(::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   if (tmp.Get() < 0) {
+    const int error = errno;
     QLOG(1, "EmbedBinTicket(): cannot create temporary file %s: %s; job left as it is",
-         tmpPath.c_str(), std::strerror(errno));
+         tmpPath.c_str(), std::strerror(error));
     return EmbedResult::Failed;
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Embedding the binary ticket into a PostScript job in place of the placeholder line that the
 // print path writes, and finding it there again.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
