@@ -690,3 +690,23 @@ TEST_F(DravixClientTest, LocalContainersKeepValuesLocally) {
     EXPECT_EQ(local, nullptr);
     lt->Destroy(nullptr);
 }
+
+TEST_F(DravixClientTest, ACallbackMayLogItsOwnSessionOut) {
+    TLogin& l = session();
+    Recorder& rec = recorder();
+    const int subId = registerCallback(l, rec);
+    ClientContainer* c = containerOf(l);
+    const char* keys[] = {"Printer/Name", nullptr};
+    ASSERT_TRUE(c->SetKeySubscription(c->handle, DRAVIX_TT_PRINTER, 1, subId, 1, keys));
+    std::atomic<int> logouts{0};
+    rec.inside = [&] { logouts += lib().ComLogout(l.hSession) == 0 ? 1 : 100; };
+    server.setKey(DRAVIX_TT_PRINTER, 1, KeyValue::scalar("Printer/Name", TicketValue::text("a")));
+    server.setKey(DRAVIX_TT_PRINTER, 1, KeyValue::scalar("Printer/Name", TicketValue::text("b")));
+    ASSERT_TRUE(eventually([&] { return rec.count() == 1 && rec.running == 0; }));
+    EXPECT_EQ(logouts.load(), 1);
+    EXPECT_EQ(lib().ComGetClientContainer(l.hSession), nullptr);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(rec.count(), 1u);
+    rec.inside = nullptr;
+    EXPECT_EQ(lib().ComLogin(&l), 0);
+}
