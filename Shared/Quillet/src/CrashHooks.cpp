@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "LoggerImpl.h"
 
@@ -81,9 +82,13 @@ void onFatalSignal(int signo, siginfo_t* info, void* context) {
   dieByDefault(signo);
 }
 
+constexpr const char* kTerminateText = "Process exiting due to termination. An unhandled exception could be the cause";
+
+// The sink's immediate writer comes first: a queued line would die with the process.
 [[noreturn]] void onTerminate() {
-  if (g_logger && g_logger->isEnabled(0))
-    g_logger->log(0, "Quillet", 57, "%s", "Process exiting due to termination. An unhandled exception could be the cause");
+  if (g_logger && !g_logger->logFromSignal((std::string("FILE: Quillet LINE: 57 ") + kTerminateText).c_str()) &&
+      g_logger->isEnabled(0))
+    g_logger->log(0, "Quillet", 57, "%s", kTerminateText);
   if (g_previousTerminate) g_previousTerminate();
   std::abort();
 }

@@ -93,9 +93,11 @@ void LoggerImpl::log(int level, const char* file, int line, const char* format, 
   }
 }
 
-void LoggerImpl::logFromSignal(const char* text) const {
+bool LoggerImpl::logFromSignal(const char* text) const {
   const auto write = signalLog_.load();
-  if (write) write(signalContext_.load(), signalLevel_.load(), text);
+  if (!write) return false;
+  write(signalContext_.load(), signalLevel_.load(), text);
+  return true;
 }
 
 }  // namespace Quillet

@@ -17,9 +17,9 @@ class LoggerImpl final : public ILogger {
       __attribute__((format(printf, 5, 6)));
   void unbind() override;
 
-  // Hands a finished fatal-level text to the sink's signal-safe writer, if it has one.
-  // Async-signal-safe: reads atomics only.
-  void logFromSignal(const char* text) const;
+  // Hands a finished fatal-level text to the sink's signal-safe writer; false when the sink
+  // has none. Async-signal-safe: reads atomics only.
+  bool logFromSignal(const char* text) const;
 
  private:
   bool enabledLocked(int level) const;

@@ -123,4 +123,15 @@ TEST_F(CrashHook, TerminateLeavesItsLineThenTheAbortLine) {
             "0|FILE: Quillet LINE: 49 Process exiting due to signal = 6\n");
 }
 
+TEST_F(CrashHook, TerminateFallsBackToThePlainSinkWithoutASignalWriter) {
+  EXPECT_EXIT(
+      {
+        bindToFile(false);
+        std::thread([] { throw std::runtime_error("unhandled"); }).join();
+      },
+      ::testing::KilledBySignal(SIGABRT), "unhandled");
+  EXPECT_EQ(written(),
+            "0|FILE: Quillet LINE: 57 Process exiting due to termination. An unhandled exception could be the cause\n");
+}
+
 }  // namespace

@@ -66,6 +66,7 @@ constexpr int32_t DRAVIX_VALIDATE_USER_CODE = 0x56414C55;
 // Ticket types and special ids used with containers.
 enum : int {
     DRAVIX_TT_SYSTEM = 0,
+    DRAVIX_TT_USER = 1,
     DRAVIX_TT_JOB = 3,
     DRAVIX_TT_PRINTER = 5,
     DRAVIX_ID_ANY = -1,      // "no particular ticket" (macro resolver request uses (-1, -1))

@@ -1,0 +1,28 @@
+#pragma once
+// Embedding the binary ticket into a PostScript job in place of the placeholder line that the
+// print path writes, and finding it there again.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The text whose line the ticket block replaces (the first such line only).
+inline constexpr std::string_view kTicketPlaceholder = "%%VarnockVeltrope: ticket placeholder";
+// Tickets shorter than this are not embedded.
+inline constexpr std::size_t kMinEmbeddedTicketSize = 100;
+
+enum class EmbedResult {
+  Embedded,       // the placeholder line was replaced
+  NoPlaceholder,  // the job was rewritten byte-identical
+  Skipped,        // nothing to do: no path, a short ticket, or a missing or empty job
+  Failed,         // an I/O error; the job file is untouched and the reason was logged
+};
+
+// Rewrites the job through "<job>.tmp", created exclusively beside it, and renames that over
+// the job. The job file is never changed in place: on any failure it stays as it was.
+EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath);
+
+// The PostScript block that carries the ticket, as it replaces the placeholder line.
+std::string MakeTicketBlock(std::string_view ticket);
+
+// Finds the first ticket block in a job's bytes and returns its ticket in *ticket.
+bool FindEmbeddedBinTicket(std::string_view job, std::string* ticket);

@@ -1,0 +1,141 @@
+// The simulated RIP server: holds tickets, users, files and jobs under one root folder, speaks
+// the protocol of libDravix.so on a TCP port (loopback by default), pushes every ticket change
+// to the connected sessions and records every request it receives for tests to inspect.
+#pragma once
+
+#include <dravix/DravixInterface.h>
+#include <dravix/TicketValues.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dravix {
+
+struct SimUser {
+    std::string name;
+    std::string password;  // kept only as a salted hash
+    int id = 0;
+    int accessLevel = 0;
+    bool locked = false;
+    uint32_t clientKinds = DRAVIX_CLIENT_KIND_ALL;
+};
+
+// One request as the server received it. Passwords are masked ("********").
+struct SimRecord {
+    enum class Kind { Probe, Login, Logout, Command, TicketCommand, Write, PutKeys, Clear, Create, Delete,
+                      Fetch, TicketIds, PutFile, GetFile, SendJob, StopJob };
+    Kind kind = Kind::Probe;
+    std::string user;       // the session's user (the login's user name for Login)
+    std::string name;       // command name, remote path, job name
+    std::vector<uint8_t> request;  // command block as received
+    std::vector<uint8_t> reply;    // command block as answered
+    std::vector<KeyValue> keys;    // ticket command request, put keys
+    std::vector<ValueWrite> writes;
+    int type = -1;
+    int id = -1;
+    int code = 0;
+    int32_t guiType = 0;  // Login
+    // SendJob
+    int32_t handle = -1;
+    int32_t valueA = 0;
+    int32_t valueB = 0;
+    std::string uploadFolder;
+    uint64_t bytes = 0;
+};
+
+struct SimPreparedJob {
+    int jobId = -1;
+    int deviceId = -1;
+    int handle = -1;
+    int workflowId = -1;
+    std::string media;
+    std::string remoteName;
+};
+
+// A command as a handler sees it. `block` holds exactly the bytes the client sent and is sent
+// back as it stands when the handler returns.
+struct SimCommand {
+    const std::string& name;
+    std::vector<uint8_t>& block;
+    const std::string& user;
+    // The fixed 540-byte record, or null when the block is shorter.
+    RemoteCommandBlock* record() const {
+        return block.size() >= REMOTE_COMMAND_BLOCK_SIZE ? reinterpret_cast<RemoteCommandBlock*>(block.data())
+                                                         : nullptr;
+    }
+};
+
+class SimServer {
+public:
+    struct Options {
+        std::string root;                      // required: files, uploads and macro folders live here
+        std::string bindAddress = "127.0.0.1";
+        int port = 0;                          // 0: a free port, kept for restarts
+        std::string serverName = "Tarvo-Server.Simulated";
+        std::chrono::milliseconds statusDelay{200};  // upload -> "Job/Identification/Status"
+        int uploadedStatus = 1;
+        std::function<void(const std::string&)> log;  // one line per call, no "\n"
+    };
+    enum class ProbeMode { Answer, Negative, Silent };
+
+    // Returns the command's code (0 = done); it may change the block.
+    using CommandHandler = std::function<int(SimCommand&)>;
+    using TicketCommandHandler = std::function<int(const std::vector<KeyValue>& in, std::vector<KeyValue>& out)>;
+
+    explicit SimServer(Options options);
+    ~SimServer();
+    SimServer(const SimServer&) = delete;
+    SimServer& operator=(const SimServer&) = delete;
+
+    bool start();
+    // Stops listening and closes every connection; tickets, users and files stay.
+    void stop();
+    void stopListening();
+    void dropConnections();
+    int port() const;
+    const std::string& root() const;
+    size_t sessionCount() const;
+
+    // Ticket XML files named <type>_<id>.xml plus an optional users.txt (see SeedLoader).
+    bool loadSeed(const std::string& folder, std::string* error = nullptr);
+    void addUser(const SimUser& user);
+
+    // Ticket access for tests and the control channel; every change is pushed to the sessions.
+    int createTicket(int type);
+    bool deleteTicket(int type, int id);
+    bool setKey(int type, int id, const KeyValue& value);  // creates the ticket when missing
+    bool write(int type, int id, const ValueWrite& write);
+    std::optional<KeyValue> key(int type, int id, const std::string& key) const;
+    bool hasTicket(int type, int id) const;
+    std::vector<int> ticketIds(int type) const;
+
+    void onCommand(const std::string& name, CommandHandler handler);
+    void onTicketCommand(const std::string& name, TicketCommandHandler handler);
+
+    // Faults.
+    void failCommand(const std::string& name, int code);  // code 0 clears it
+    void overrideReply(const std::string& name, int offset, int32_t value);  // int32 at offset of the reply block
+    void clearFaults();
+    void setProbeMode(ProbeMode mode);
+    // Sends a notification of any kind to every session.
+    void emit(int kind, int ticketType, int ticketId, const std::string& key, const TicketValue& value,
+              std::optional<int32_t> intValue = std::nullopt);
+
+    // Resolves a remote path ("$(JOB)/a.ps") to its file under the root.
+    std::optional<std::string> localPath(const std::string& remote) const;
+
+    std::vector<SimRecord> records() const;
+    void clearRecords();
+    std::vector<SimPreparedJob> preparedJobs() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace dravix

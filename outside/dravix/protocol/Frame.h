@@ -1,0 +1,33 @@
+// Length-prefixed frames: u32 body length, then the body
+//   u16 magic 'DX' | u8 kind | u32 sequence | u16 op | payload
+// Replies carry the sequence of their request; pushes carry 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dravix {
+
+class Socket;
+
+enum class FrameKind : uint8_t { Request = 1, Reply = 2, Push = 3 };
+
+constexpr uint16_t FRAME_MAGIC = 0x5844;  // "DX"
+constexpr uint32_t FRAME_HEADER_BYTES = 9;
+constexpr uint32_t FRAME_MAX_BODY = 256u * 1024u * 1024u;
+
+struct Frame {
+    FrameKind kind = FrameKind::Request;
+    uint32_t seq = 0;
+    uint16_t op = 0;
+    std::vector<uint8_t> payload;
+};
+
+enum class ReadResult { Ok, Closed, Malformed };
+
+// Malformed: a length out of range, a wrong magic or an unknown kind; `why` says which.
+ReadResult readFrame(const Socket& s, Frame& out, std::string& why);
+bool writeFrame(const Socket& s, const Frame& f);
+
+}  // namespace dravix

@@ -1,0 +1,144 @@
+#include "Socket.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace dravix {
+
+Socket& Socket::operator=(Socket&& o) noexcept {
+    if (this != &o) {
+        close();
+        fd_ = o.fd_;
+        o.fd_ = -1;
+    }
+    return *this;
+}
+
+void Socket::close() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+void Socket::shutdown() {
+    if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
+}
+
+namespace {
+
+bool connectWithTimeout(int fd, const sockaddr* addr, socklen_t len, std::chrono::milliseconds timeout) {
+    const int flags = fcntl(fd, F_GETFL, 0);
+    fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    int rc = ::connect(fd, addr, len);
+    if (rc != 0 && errno == EINPROGRESS) {
+        pollfd p{fd, POLLOUT, 0};
+        rc = ::poll(&p, 1, static_cast<int>(timeout.count()));
+        if (rc == 1) {
+            int err = 0;
+            socklen_t el = sizeof(err);
+            getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &el);
+            rc = err == 0 ? 0 : -1;
+        } else {
+            rc = -1;
+        }
+    }
+    fcntl(fd, F_SETFL, flags);
+    return rc == 0;
+}
+
+}  // namespace
+
+Socket Socket::connectTo(const std::string& host, int port, std::chrono::milliseconds timeout) {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* res = nullptr;
+    const std::string service = std::to_string(port);
+    if (port <= 0 || port > 65535 || getaddrinfo(host.c_str(), service.c_str(), &hints, &res) != 0) return {};
+    Socket result;
+    for (addrinfo* ai = res; ai; ai = ai->ai_next) {
+        Socket s(::socket(ai->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (!s.valid()) continue;
+        if (connectWithTimeout(s.fd(), ai->ai_addr, ai->ai_addrlen, timeout)) {
+            const int one = 1;
+            setsockopt(s.fd(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+            result = std::move(s);
+            break;
+        }
+    }
+    freeaddrinfo(res);
+    return result;
+}
+
+Socket Socket::listenOn(const std::string& bindAddress, int port) {
+    Socket s(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!s.valid()) return {};
+    const int one = 1;
+    setsockopt(s.fd(), SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    if (inet_pton(AF_INET, bindAddress.c_str(), &a.sin_addr) != 1) return {};
+    if (::bind(s.fd(), reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0) return {};
+    if (::listen(s.fd(), 64) != 0) return {};
+    return s;
+}
+
+Socket Socket::accept() const {
+    const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd >= 0) {
+        const int one = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    }
+    return Socket(fd);
+}
+
+int Socket::localPort() const {
+    sockaddr_in a{};
+    socklen_t len = sizeof(a);
+    if (getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0) return -1;
+    return ntohs(a.sin_port);
+}
+
+uint32_t Socket::localAddressV4() const {
+    sockaddr_in a{};
+    socklen_t len = sizeof(a);
+    if (getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0) return 0;
+    return ntohl(a.sin_addr.s_addr);
+}
+
+bool Socket::sendAll(const void* data, size_t n) const {
+    const auto* p = static_cast<const char*>(data);
+    while (n > 0) {
+        const ssize_t k = ::send(fd_, p, n, MSG_NOSIGNAL);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        p += k;
+        n -= static_cast<size_t>(k);
+    }
+    return true;
+}
+
+bool Socket::recvAll(void* data, size_t n) const {
+    auto* p = static_cast<char*>(data);
+    while (n > 0) {
+        const ssize_t k = ::recv(fd_, p, n, 0);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        p += k;
+        n -= static_cast<size_t>(k);
+    }
+    return true;
+}
+
+}  // namespace dravix

@@ -1,0 +1,43 @@
+// Owned TCP socket and the few blocking operations the protocol needs.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace dravix {
+
+class Socket {
+public:
+    Socket() = default;
+    explicit Socket(int fd) : fd_(fd) {}
+    ~Socket() { close(); }
+    Socket(Socket&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+    Socket& operator=(Socket&& o) noexcept;
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+
+    bool valid() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    void close();
+    // Wakes a thread blocked in recv on this socket without closing the descriptor.
+    void shutdown();
+
+    // Connects to host:port (name or dotted text); invalid socket on failure or timeout.
+    static Socket connectTo(const std::string& host, int port, std::chrono::milliseconds timeout);
+    // Listens on bindAddress:port (port 0 picks a free one); invalid socket on failure.
+    static Socket listenOn(const std::string& bindAddress, int port);
+    Socket accept() const;
+    int localPort() const;
+    // IPv4 of this socket's local side, first octet in the most significant byte.
+    uint32_t localAddressV4() const;
+
+    bool sendAll(const void* data, size_t n) const;
+    // false on end of stream or error before n bytes arrived.
+    bool recvAll(void* data, size_t n) const;
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace dravix

@@ -1,0 +1,281 @@
+#include "TicketIO.h"
+
+#include "Wire.h"
+
+namespace dravix {
+
+namespace {
+
+bool readElement(const STICKET_ACCESS* t, const char* key, int index, TicketValue& out) {
+    int32_t type = 0;
+    if (!t->GetParameter(t->handle, key, STICKET_TYPE_NONE, &type, index)) return false;
+    switch (type) {
+    case STICKET_TYPE_DOUBLE: {
+        double d = 0;
+        if (!t->GetParameter(t->handle, key, type, &d, index)) return false;
+        out = TicketValue::number(d);
+        return true;
+    }
+    case STICKET_TYPE_INT64: {
+        int64_t v = 0;
+        if (!t->GetParameter(t->handle, key, type, &v, index)) return false;
+        out = TicketValue::int64(v);
+        return true;
+    }
+    case STICKET_TYPE_UINT64: {
+        uint64_t v = 0;
+        if (!t->GetParameter(t->handle, key, type, &v, index)) return false;
+        out = TicketValue::uint64(v);
+        return true;
+    }
+    case STICKET_TYPE_STRING: {
+        const char* s = nullptr;
+        if (!t->GetParameter(t->handle, key, type, &s, index)) return false;
+        out = TicketValue::text(s ? s : "");
+        return true;
+    }
+    case STICKET_TYPE_BINSTR: {
+        STICKET_BINSTR b{nullptr, 0};
+        if (!t->GetParameter(t->handle, key, type, &b, index)) return false;
+        out = TicketValue::binary(b.data ? std::string(static_cast<const char*>(b.data), b.length) : std::string());
+        return true;
+    }
+    case STICKET_TYPE_POINTER: {
+        void* p = nullptr;
+        if (!t->GetParameter(t->handle, key, type, &p, index)) return false;
+        out = TicketValue::pointer(p);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool writeElement(STICKET_ACCESS* t, const char* key, const TicketValue& v, int index) {
+    switch (v.kind) {
+    case TicketValue::Kind::Number: {
+        const double d = v.asDouble();
+        return t->SetParameter(t->handle, key, STICKET_TYPE_DOUBLE, &d, index);
+    }
+    case TicketValue::Kind::Int64: {
+        const int64_t i = static_cast<int64_t>(v.bits);
+        return t->SetParameter(t->handle, key, STICKET_TYPE_INT64, &i, index);
+    }
+    case TicketValue::Kind::UInt64:
+        return t->SetParameter(t->handle, key, STICKET_TYPE_UINT64, &v.bits, index);
+    case TicketValue::Kind::String:
+        return t->SetParameter(t->handle, key, STICKET_TYPE_STRING, v.bytes.c_str(), index);
+    case TicketValue::Kind::Binary: {
+        const STICKET_BINSTR b{v.bytes.data(), v.bytes.size()};
+        return t->SetParameter(t->handle, key, STICKET_TYPE_BINSTR, &b, index);
+    }
+    case TicketValue::Kind::Pointer:
+        return t->SetParameter(t->handle, key, STICKET_TYPE_POINTER, reinterpret_cast<const void*>(v.bits), index);
+    }
+    return false;
+}
+
+bool collectKey(void* ctx, const char* key, int32_t, const void*, int32_t) {
+    auto* keys = static_cast<std::vector<std::string>*>(ctx);
+    if (keys->empty() || keys->back() != key) keys->emplace_back(key);
+    return true;
+}
+
+}  // namespace
+
+KeyValue readKey(const STICKET_ACCESS* t, const std::string& key) {
+    KeyValue kv = KeyValue::absent(key);
+    int32_t type = 0;
+    if (!t->GetParameter(t->handle, key.c_str(), STICKET_TYPE_NONE, &type, -1) || type == STICKET_TYPE_NONE) return kv;
+    if (type == STICKET_TYPE_ARRAY) {
+        uint64_t n = 0;
+        if (!t->GetParameter(t->handle, key.c_str(), STICKET_TYPE_ARRAY, &n, -1)) return kv;
+        kv.present = true;
+        kv.isArray = true;
+        for (uint64_t i = 0; i < n; ++i) {
+            TicketValue v;
+            if (readElement(t, key.c_str(), static_cast<int>(i), v)) kv.elements.push_back(std::move(v));
+        }
+        return kv;
+    }
+    TicketValue v;
+    if (readElement(t, key.c_str(), -1, v)) {
+        kv.present = true;
+        kv.elements.push_back(std::move(v));
+    }
+    return kv;
+}
+
+std::vector<KeyValue> readAllKeys(const STICKET_ACCESS* t) {
+    std::vector<std::string> names;
+    t->WalkParameter(t->handle, collectKey, &names, "", 1);
+    std::vector<KeyValue> out;
+    out.reserve(names.size());
+    for (const auto& n : names) {
+        KeyValue kv = readKey(t, n);
+        if (kv.present) out.push_back(std::move(kv));
+    }
+    return out;
+}
+
+bool writeKey(STICKET_ACCESS* t, const KeyValue& kv) {
+    const char* key = kv.key.c_str();
+    t->SetParameter(t->handle, key, STICKET_TYPE_NONE, nullptr, -1);
+    if (!kv.present) return true;
+    if (!kv.isArray) return !kv.elements.empty() && writeElement(t, key, kv.elements.front(), -1);
+    if (kv.elements.empty()) {
+        // An existing key without elements: place one element, then remove it again.
+        const int32_t zero = 0;
+        return t->SetParameter(t->handle, key, STICKET_TYPE_INT, &zero, 0) &&
+               t->SetParameter(t->handle, key, STICKET_TYPE_NONE, nullptr, 0);
+    }
+    bool ok = true;
+    for (size_t i = 0; i < kv.elements.size(); ++i) ok = writeElement(t, key, kv.elements[i], static_cast<int>(i)) && ok;
+    return ok;
+}
+
+void replaceAll(STICKET_ACCESS* t, const std::vector<KeyValue>& keys) {
+    t->Operation(t->handle, STICKET_OP_CLEAR, nullptr);
+    for (const auto& kv : keys) writeKey(t, kv);
+}
+
+ValueWrite captureWrite(const char* key, int type, const void* value, int index) {
+    ValueWrite w;
+    w.key = key ? key : "";
+    w.type = type;
+    w.index = index;
+    w.null = value == nullptr;
+    if (!value) return w;
+    switch (type) {
+    case STICKET_TYPE_POINTER: w.bits = reinterpret_cast<uint64_t>(value); break;
+    case STICKET_TYPE_INT: w.bits = static_cast<uint64_t>(static_cast<int64_t>(*static_cast<const int32_t*>(value))); break;
+    case STICKET_TYPE_UINT32: w.bits = *static_cast<const uint32_t*>(value); break;
+    case STICKET_TYPE_DOUBLE:
+    case STICKET_TYPE_INT64:
+    case STICKET_TYPE_UINT64: std::memcpy(&w.bits, value, 8); break;
+    case STICKET_TYPE_STRING: w.bytes = static_cast<const char*>(value); break;
+    case STICKET_TYPE_BINSTR: {
+        const auto* b = static_cast<const STICKET_BINSTR*>(value);
+        if (b->data && b->length) w.bytes.assign(static_cast<const char*>(b->data), b->length);
+        break;
+    }
+    default: break;  // the receiver's ticket refuses it
+    }
+    return w;
+}
+
+bool applyWrite(STICKET_ACCESS* t, const ValueWrite& w) {
+    const char* key = w.key.c_str();
+    int32_t i32 = static_cast<int32_t>(w.bits);
+    uint32_t u32 = static_cast<uint32_t>(w.bits);
+    uint64_t u64 = w.bits;
+    const STICKET_BINSTR bin{w.bytes.data(), w.bytes.size()};
+    const void* arg = nullptr;
+    if (!w.null) {
+        switch (w.type) {
+        case STICKET_TYPE_POINTER: arg = reinterpret_cast<const void*>(w.bits); break;
+        case STICKET_TYPE_INT: arg = &i32; break;
+        case STICKET_TYPE_UINT32: arg = &u32; break;
+        case STICKET_TYPE_STRING: arg = w.bytes.c_str(); break;
+        case STICKET_TYPE_BINSTR: arg = &bin; break;
+        default: arg = &u64; break;  // double, int64, uint64 share the 8 bytes; others are refused
+        }
+    }
+    return t->SetParameter(t->handle, key, w.type, arg, w.index);
+}
+
+void putValue(WireWriter& w, const TicketValue& v) {
+    w.u8(static_cast<uint8_t>(v.kind));
+    if (v.kind == TicketValue::Kind::String || v.kind == TicketValue::Kind::Binary)
+        w.bytes(v.bytes);
+    else
+        w.u64(v.bits);
+}
+
+TicketValue getValue(WireReader& r) {
+    TicketValue v;
+    const uint8_t k = r.u8();
+    switch (k) {
+    case 1: case 4: case 6: case 7:
+        v.kind = static_cast<TicketValue::Kind>(k);
+        v.bits = r.u64();
+        break;
+    case 2: case 3:
+        v.kind = static_cast<TicketValue::Kind>(k);
+        v.bytes = r.bytes();
+        break;
+    default:
+        throw WireError("unknown value kind " + std::to_string(k));
+    }
+    return v;
+}
+
+void putKey(WireWriter& w, const KeyValue& kv) {
+    w.bytes(kv.key);
+    w.u8(static_cast<uint8_t>((kv.present ? 1 : 0) | (kv.isArray ? 2 : 0)));
+    w.u32(static_cast<uint32_t>(kv.elements.size()));
+    for (const auto& e : kv.elements) putValue(w, e);
+}
+
+KeyValue getKey(WireReader& r) {
+    KeyValue kv;
+    kv.key = r.bytes();
+    const uint8_t flags = r.u8();
+    if (flags > 3) throw WireError("bad key flags");
+    kv.present = flags & 1;
+    kv.isArray = flags & 2;
+    const uint32_t n = r.count(9);
+    if (kv.present && !kv.isArray && n != 1) throw WireError("scalar key without exactly one value");
+    if (!kv.present && n != 0) throw WireError("absent key with values");
+    kv.elements.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) kv.elements.push_back(getValue(r));
+    return kv;
+}
+
+void putKeys(WireWriter& w, const std::vector<KeyValue>& keys) {
+    w.u32(static_cast<uint32_t>(keys.size()));
+    for (const auto& k : keys) putKey(w, k);
+}
+
+std::vector<KeyValue> getKeys(WireReader& r) {
+    const uint32_t n = r.count(9);
+    std::vector<KeyValue> keys;
+    keys.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) keys.push_back(getKey(r));
+    return keys;
+}
+
+void putWrite(WireWriter& w, const ValueWrite& v) {
+    w.bytes(v.key);
+    w.i32(v.type);
+    w.i32(v.index);
+    w.u8(v.null ? 1 : 0);
+    w.u64(v.bits);
+    w.bytes(v.bytes);
+}
+
+ValueWrite getWrite(WireReader& r) {
+    ValueWrite v;
+    v.key = r.bytes();
+    v.type = r.i32();
+    v.index = r.i32();
+    v.null = r.boolean();
+    v.bits = r.u64();
+    v.bytes = r.bytes();
+    return v;
+}
+
+void putWrites(WireWriter& w, const std::vector<ValueWrite>& writes) {
+    w.u32(static_cast<uint32_t>(writes.size()));
+    for (const auto& v : writes) putWrite(w, v);
+}
+
+std::vector<ValueWrite> getWrites(WireReader& r) {
+    const uint32_t n = r.count(25);
+    std::vector<ValueWrite> out;
+    out.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) out.push_back(getWrite(r));
+    return out;
+}
+
+}  // namespace dravix

@@ -1,0 +1,39 @@
+// Moving whole keys and single writes between tickets (STICKET_ACCESS) and the wire.
+#pragma once
+
+#include <dravix/TicketValues.h>
+#include <settara/SticketTypes.h>
+
+#include <string>
+#include <vector>
+
+namespace dravix {
+
+class WireReader;
+class WireWriter;
+
+// The key's whole value as `t` holds it (absent when `t` has no such key).
+KeyValue readKey(const STICKET_ACCESS* t, const std::string& key);
+std::vector<KeyValue> readAllKeys(const STICKET_ACCESS* t);
+// Replaces the key's whole value in `t` (removes it when absent).
+bool writeKey(STICKET_ACCESS* t, const KeyValue& kv);
+// Replaces the whole content of `t`.
+void replaceAll(STICKET_ACCESS* t, const std::vector<KeyValue>& keys);
+
+// Captures a caller's (key, type, value argument, index) for sending.
+ValueWrite captureWrite(const char* key, int type, const void* value, int index);
+// Performs the write on `t` as the caller's own call would.
+bool applyWrite(STICKET_ACCESS* t, const ValueWrite& w);
+
+void putValue(WireWriter& w, const TicketValue& v);
+TicketValue getValue(WireReader& r);
+void putKey(WireWriter& w, const KeyValue& kv);
+KeyValue getKey(WireReader& r);
+void putKeys(WireWriter& w, const std::vector<KeyValue>& keys);
+std::vector<KeyValue> getKeys(WireReader& r);
+void putWrite(WireWriter& w, const ValueWrite& v);
+ValueWrite getWrite(WireReader& r);
+void putWrites(WireWriter& w, const std::vector<ValueWrite>& writes);
+std::vector<ValueWrite> getWrites(WireReader& r);
+
+}  // namespace dravix

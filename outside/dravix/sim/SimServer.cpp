@@ -1,0 +1,941 @@
+#include <dravix/SimServer.h>
+
+#include "Credentials.h"
+#include "SeedLoader.h"
+#include "../protocol/Frame.h"
+#include "../protocol/Messages.h"
+#include "../protocol/RemotePaths.h"
+#include "../protocol/Socket.h"
+#include "../protocol/TicketIO.h"
+#include "../protocol/Wire.h"
+
+#include <settara/Sticket.h>
+
+// Records are built with designated initializers; the fields left out keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <map>
+#include <mutex>
+#include <queue>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace dravix {
+
+namespace {
+
+constexpr const char* kMasked = "********";
+constexpr const char* kStatusKey = "Job/Identification/Status";
+
+const std::map<std::string, std::string>& macroFolders() {
+    static const std::map<std::string, std::string> folders{
+        {"JOB", "Job"},         {"UPLOADJOB", "UploadJob"},       {"BACKUP", "Backup"},
+        {"ENVIRONMENTS", "Environments"}, {"LOGO", "Logo"},       {"PREVIEW", "Preview"},
+        {"THUMBNAIL", "Thumbnail"},       {"TEMP", "Temp"},       {"OUTPUT", "Output"},
+    };
+    return folders;
+}
+
+void setText(char* field, const std::string& text) {
+    const size_t n = std::min(text.size(), size_t(DRAVIX_COMMAND_TEXT_LEN - 1));
+    std::memcpy(field, text.data(), n);
+    field[n] = 0;
+}
+
+std::string fieldText(const char* field) { return std::string(field, strnlen(field, DRAVIX_COMMAND_TEXT_LEN)); }
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Written beside the target and renamed over it, so a failed write leaves no half file.
+bool writeFileAtomically(const std::string& path, const std::string& data) {
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    const std::string tmp = path + ".part";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        out.close();
+        if (!out) {
+            fs::remove(tmp, ec);
+            return false;
+        }
+    }
+    fs::rename(tmp, path, ec);
+    if (ec) fs::remove(tmp, ec);
+    return !ec;
+}
+
+}  // namespace
+
+struct SimServer::Impl {
+    struct Connection {
+        Socket sock;
+        std::mutex sendMu;
+        std::thread thread;
+        std::atomic<bool> finished{false};
+        bool loggedIn = false;
+        std::string user;
+        uint64_t serial = 0;
+    };
+    struct Delayed {
+        std::chrono::steady_clock::time_point at;
+        std::function<void()> fn;
+        bool operator>(const Delayed& o) const { return at > o.at; }
+    };
+
+    Options options;
+    RemotePaths paths;
+
+    mutable std::recursive_mutex mu;  // tickets, users, jobs, handlers
+    std::map<std::pair<int, int>, TicketPtr> tickets;
+    std::map<int, int> nextId;
+    std::map<std::string, Credentials> users;
+    std::map<std::string, CommandHandler> commands;
+    std::map<std::string, TicketCommandHandler> ticketCommands;
+    std::map<std::string, int> failures;
+    std::map<std::string, std::vector<std::pair<int, int32_t>>> overrides;
+    std::map<int, std::string> sendJobHandles;
+    int nextHandle = 1;
+    std::vector<SimPreparedJob> prepared;
+    std::map<std::string, int> uploadedJobs;  // remote name -> job id
+    std::atomic<ProbeMode> probeMode{ProbeMode::Answer};
+
+    mutable std::mutex recordsMu;
+    std::vector<SimRecord> recordList;
+
+    mutable std::mutex connMu;
+    std::list<std::shared_ptr<Connection>> connections;
+    uint64_t nextSerial = 1;
+
+    Socket listener;
+    std::thread acceptThread;
+    std::atomic<bool> listening{false};
+
+    std::mutex timerMu;
+    std::condition_variable timerCv;
+    std::priority_queue<Delayed, std::vector<Delayed>, std::greater<>> timers;
+    bool timerStop = false;
+    std::thread timerThread;
+
+    explicit Impl(Options o) : options(std::move(o)), paths(options.root, makeMacros(options.root)) {
+        std::error_code ec;
+        for (const auto& [name, folder] : paths.macros()) fs::create_directories(folder, ec);
+        ensureSystemTicket();
+        timerThread = std::thread([this] { runTimers(); });
+    }
+
+    ~Impl() {
+        stopAll();
+        {
+            std::lock_guard lk(timerMu);
+            timerStop = true;
+        }
+        timerCv.notify_all();
+        timerThread.join();
+    }
+
+    static std::map<std::string, std::string> makeMacros(const std::string& root) {
+        std::map<std::string, std::string> m;
+        for (const auto& [name, sub] : macroFolders()) m[name] = root + "/" + sub;
+        return m;
+    }
+
+    void log(const std::string& line) const {
+        if (options.log) options.log(line);
+    }
+
+    void record(SimRecord r) {
+        std::lock_guard lk(recordsMu);
+        recordList.push_back(std::move(r));
+    }
+
+    // --- tickets ------------------------------------------------------------------------------
+
+    STICKET_ACCESS* ticket(int type, int id) const {
+        const auto it = tickets.find({type, id});
+        return it == tickets.end() ? nullptr : it->second.get();
+    }
+
+    STICKET_ACCESS* ensureTicket(int type, int id) {
+        if (auto* t = ticket(type, id)) return t;
+        TicketPtr t(GetTicketFactory()->CreateTicket(nullptr));
+        auto* raw = t.get();
+        tickets[{type, id}] = std::move(t);
+        int& next = nextId[type];
+        if (id >= next) next = id + 1;
+        broadcastTicket(Op::Created, type, id, readAllKeys(raw));
+        return raw;
+    }
+
+    void ensureSystemTicket() {
+        std::lock_guard lk(mu);
+        auto* t = ensureTicket(DRAVIX_TT_SYSTEM, 0);
+        if (!readKey(t, "System/ServerName").present)
+            writeKey(t, KeyValue::scalar("System/ServerName", TicketValue::text(options.serverName)));
+    }
+
+    int createTicket(int type) {
+        std::lock_guard lk(mu);
+        int& next = nextId[type];
+        if (next < 1) next = 1;
+        const int id = next;
+        ensureTicket(type, id);
+        return id;
+    }
+
+    bool deleteTicket(int type, int id) {
+        std::lock_guard lk(mu);
+        if (!tickets.erase({type, id})) return false;
+        WireWriter w;
+        w.i32(type);
+        w.i32(id);
+        broadcast(Op::Deleted, w.take());
+        return true;
+    }
+
+    void broadcastTicket(Op op, int type, int id, const std::vector<KeyValue>& keys) {
+        WireWriter w;
+        w.i32(type);
+        w.i32(id);
+        dravix::putKeys(w, keys);
+        broadcast(op, w.take());
+    }
+
+    void broadcastChanged(int type, int id, const std::vector<KeyValue>& keys) {
+        if (!keys.empty()) broadcastTicket(Op::Changed, type, id, keys);
+    }
+
+    // Applies writes in order; fills one result byte per write and the keys' new whole values.
+    std::vector<uint8_t> applyWrites(int type, int id, const std::vector<ValueWrite>& writes,
+                                     std::vector<KeyValue>& changed) {
+        auto* t = ensureTicket(type, id);
+        std::vector<uint8_t> results;
+        std::vector<std::string> touched;
+        for (const auto& w : writes) {
+            const bool ok = applyWrite(t, w);
+            results.push_back(ok ? 1 : 0);
+            if (std::find(touched.begin(), touched.end(), w.key) == touched.end()) touched.push_back(w.key);
+        }
+        for (const auto& k : touched) changed.push_back(readKey(t, k));
+        broadcastChanged(type, id, changed);
+        return results;
+    }
+
+    bool storeKeys(int type, int id, const std::vector<KeyValue>& keys) {
+        auto* t = ensureTicket(type, id);
+        bool ok = true;
+        for (const auto& kv : keys) ok = writeKey(t, kv) && ok;
+        std::vector<KeyValue> changed;
+        for (const auto& kv : keys) changed.push_back(readKey(t, kv.key));
+        broadcastChanged(type, id, changed);
+        return ok;
+    }
+
+    bool clearTicket(int type, int id) {
+        auto* t = ticket(type, id);
+        if (!t) return false;
+        std::vector<KeyValue> removed;
+        for (const auto& kv : readAllKeys(t)) removed.push_back(KeyValue::absent(kv.key));
+        t->Operation(t->handle, STICKET_OP_CLEAR, nullptr);
+        broadcastChanged(type, id, removed);
+        return true;
+    }
+
+    // --- connections --------------------------------------------------------------------------
+
+    bool send(Connection& c, FrameKind kind, uint32_t seq, Op op, std::vector<uint8_t> payload) {
+        Frame f;
+        f.kind = kind;
+        f.seq = seq;
+        f.op = static_cast<uint16_t>(op);
+        f.payload = std::move(payload);
+        std::lock_guard lk(c.sendMu);
+        return writeFrame(c.sock, f);
+    }
+
+    void broadcast(Op op, const std::vector<uint8_t>& payload) {
+        std::vector<std::shared_ptr<Connection>> targets;
+        {
+            std::lock_guard lk(connMu);
+            for (auto& c : connections)
+                if (c->loggedIn && !c->finished) targets.push_back(c);
+        }
+        for (auto& c : targets) send(*c, FrameKind::Push, 0, op, payload);
+    }
+
+    bool start() {
+        if (listening) return true;
+        listener = Socket::listenOn(options.bindAddress, options.port);
+        if (!listener.valid()) {
+            log("cannot listen on " + options.bindAddress + ":" + std::to_string(options.port));
+            return false;
+        }
+        options.port = listener.localPort();
+        listening = true;
+        acceptThread = std::thread([this] { acceptLoop(); });
+        log("listening on " + options.bindAddress + ":" + std::to_string(options.port));
+        return true;
+    }
+
+    void stopListening() {
+        if (!listening.exchange(false)) return;
+        listener.shutdown();
+        acceptThread.join();
+        listener.close();
+        log("stopped listening");
+    }
+
+    void dropConnections() {
+        std::list<std::shared_ptr<Connection>> all;
+        {
+            std::lock_guard lk(connMu);
+            all.swap(connections);
+        }
+        for (auto& c : all) c->sock.shutdown();
+        for (auto& c : all)
+            if (c->thread.joinable()) c->thread.join();
+        if (!all.empty()) log("dropped " + std::to_string(all.size()) + " connection(s)");
+    }
+
+    void stopAll() {
+        stopListening();
+        dropConnections();
+    }
+
+    void reapFinished() {
+        std::list<std::shared_ptr<Connection>> done;
+        {
+            std::lock_guard lk(connMu);
+            for (auto it = connections.begin(); it != connections.end();) {
+                if ((*it)->finished) {
+                    done.push_back(*it);
+                    it = connections.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        for (auto& c : done) c->thread.join();
+    }
+
+    void acceptLoop() {
+        while (listening) {
+            Socket s = listener.accept();
+            if (!s.valid()) {
+                if (!listening) break;
+                continue;
+            }
+            reapFinished();
+            auto c = std::make_shared<Connection>();
+            c->sock = std::move(s);
+            std::lock_guard lk(connMu);
+            c->serial = nextSerial++;
+            connections.push_back(c);
+            c->thread = std::thread([this, c] { serve(*c); });
+        }
+    }
+
+    void serve(Connection& c) {
+        const std::string tag = "connection " + std::to_string(c.serial);
+        log(tag + " opened");
+        try {
+            for (;;) {
+                Frame f;
+                std::string why;
+                const ReadResult r = readFrame(c.sock, f, why);
+                if (r == ReadResult::Closed) break;
+                if (r == ReadResult::Malformed) {
+                    log(tag + ": bad frame (" + why + "), closing");
+                    break;
+                }
+                if (f.kind != FrameKind::Request) {
+                    log(tag + ": unexpected frame kind, closing");
+                    break;
+                }
+                try {
+                    if (!handle(c, f)) break;
+                } catch (const WireError& e) {
+                    log(tag + ": bad payload (" + std::string(e.what()) + "), closing");
+                    break;
+                }
+            }
+        } catch (const std::exception& e) {
+            log(tag + ": " + e.what() + ", closing");
+        }
+        {
+            std::lock_guard lk(connMu);
+            c.loggedIn = false;
+        }
+        c.sock.shutdown();
+        log(tag + " closed");
+        c.finished = true;
+    }
+
+    // false closes the connection.
+    bool handle(Connection& c, const Frame& f) {
+        WireReader r(f.payload);
+        WireWriter w;
+        const Op op = static_cast<Op>(f.op);
+        if (op == Op::Probe) return handleProbe(c, f, r);
+        if (op == Op::Login) return handleLogin(c, f, r);
+        if (!c.loggedIn) {
+            w.i32(COMERR_INVALID_SESSION);
+            return send(c, FrameKind::Reply, f.seq, op, w.take());
+        }
+        switch (op) {
+        case Op::Logout: {
+            r.expectEnd();
+            record({.kind = SimRecord::Kind::Logout, .user = c.user});
+            log("logout of " + c.user);
+            {
+                std::lock_guard lk(connMu);
+                c.loggedIn = false;
+            }
+            w.i32(0);
+            send(c, FrameKind::Reply, f.seq, op, w.take());
+            return false;
+        }
+        case Op::Command: return handleCommand(c, f, r);
+        case Op::TicketCommand: return handleTicketCommand(c, f, r);
+        case Op::Write: {
+            const int type = r.i32(), id = r.i32();
+            auto writes = getWrites(r);
+            r.expectEnd();
+            std::vector<KeyValue> changed;
+            std::vector<uint8_t> results;
+            {
+                std::lock_guard lk(mu);
+                results = applyWrites(type, id, writes, changed);
+            }
+            record({.kind = SimRecord::Kind::Write, .user = c.user, .writes = writes, .type = type, .id = id});
+            w.i32(0);
+            w.bytes(std::string(results.begin(), results.end()));
+            dravix::putKeys(w, changed);
+            break;
+        }
+        case Op::PutKeys: {
+            const int type = r.i32(), id = r.i32();
+            auto keys = getKeys(r);
+            r.expectEnd();
+            bool ok;
+            {
+                std::lock_guard lk(mu);
+                ok = storeKeys(type, id, keys);
+            }
+            record({.kind = SimRecord::Kind::PutKeys, .user = c.user, .keys = keys, .type = type, .id = id});
+            w.i32(ok ? 0 : COMERR_BAD_ARGUMENT);
+            break;
+        }
+        case Op::Clear: {
+            const int type = r.i32(), id = r.i32();
+            r.expectEnd();
+            bool ok;
+            {
+                std::lock_guard lk(mu);
+                ok = clearTicket(type, id);
+            }
+            record({.kind = SimRecord::Kind::Clear, .user = c.user, .type = type, .id = id});
+            w.i32(ok ? 0 : COMERR_BAD_ARGUMENT);
+            break;
+        }
+        case Op::Create: {
+            const int type = r.i32();
+            r.expectEnd();
+            const int id = createTicket(type);
+            record({.kind = SimRecord::Kind::Create, .user = c.user, .type = type, .id = id});
+            w.i32(0);
+            w.i32(id);
+            break;
+        }
+        case Op::Delete: {
+            const int type = r.i32(), id = r.i32();
+            r.expectEnd();
+            const bool ok = deleteTicket(type, id);
+            record({.kind = SimRecord::Kind::Delete, .user = c.user, .type = type, .id = id});
+            w.i32(ok ? 0 : COMERR_BAD_ARGUMENT);
+            break;
+        }
+        case Op::Fetch: {
+            const int type = r.i32(), id = r.i32();
+            r.expectEnd();
+            std::lock_guard lk(mu);
+            auto* t = ticket(type, id);
+            w.i32(t ? 0 : COMERR_BAD_ARGUMENT);
+            dravix::putKeys(w, t ? readAllKeys(t) : std::vector<KeyValue>{});
+            break;
+        }
+        case Op::TicketIds: {
+            const int type = r.i32();
+            r.expectEnd();
+            std::vector<int> ids;
+            {
+                std::lock_guard lk(mu);
+                for (const auto& [key, t] : tickets)
+                    if (key.first == type) ids.push_back(key.second);
+            }
+            w.i32(0);
+            w.u32(static_cast<uint32_t>(ids.size()));
+            for (int id : ids) w.i32(id);
+            break;
+        }
+        case Op::PutFile: {
+            const std::string remote = r.bytes();
+            const std::string data = r.bytes();
+            r.expectEnd();
+            const auto local = paths.resolve(remote);
+            int code = 0;
+            if (!local) code = COMERR_REMOTE_FILE;
+            else if (!writeFileAtomically(*local, data)) code = COMERR_REMOTE_FILE;
+            record({.kind = SimRecord::Kind::PutFile, .user = c.user, .name = remote, .code = code, .bytes = data.size()});
+            log("put " + remote + " (" + std::to_string(data.size()) + " bytes): " + std::to_string(code));
+            w.i32(code);
+            break;
+        }
+        case Op::GetFile: {
+            const std::string remote = r.bytes();
+            r.expectEnd();
+            const auto local = paths.resolve(remote);
+            std::string data;
+            const int code = local && readFile(*local, data) ? 0 : COMERR_REMOTE_FILE;
+            record({.kind = SimRecord::Kind::GetFile, .user = c.user, .name = remote, .code = code, .bytes = data.size()});
+            log("get " + remote + ": " + std::to_string(code));
+            w.i32(code);
+            w.bytes(data);
+            break;
+        }
+        case Op::SendJob: return handleSendJob(c, f, r);
+        case Op::StopJob: {
+            const std::string name = r.bytes();
+            r.expectEnd();
+            int code;
+            {
+                std::lock_guard lk(mu);
+                code = uploadedJobs.erase(name) ? 0 : COMERR_UNKNOWN_JOB;
+            }
+            record({.kind = SimRecord::Kind::StopJob, .user = c.user, .name = name, .code = code});
+            w.i32(code);
+            break;
+        }
+        default:
+            log("connection " + std::to_string(c.serial) + ": unknown operation " + std::to_string(f.op) + ", closing");
+            return false;
+        }
+        return send(c, FrameKind::Reply, f.seq, op, w.take());
+    }
+
+    bool handleProbe(Connection& c, const Frame& f, WireReader& r) {
+        const int32_t retry = r.i32();
+        r.expectEnd();
+        record({.kind = SimRecord::Kind::Probe, .user = c.user, .id = retry});
+        const ProbeMode mode = probeMode;
+        if (mode == ProbeMode::Silent) return true;
+        WireWriter w;
+        w.i32(mode == ProbeMode::Answer ? 0 : COMERR_SERVER_UNAVAIL);
+        w.bytes(serverName());
+        return send(c, FrameKind::Reply, f.seq, Op::Probe, w.take());
+    }
+
+    std::string serverName() {
+        std::lock_guard lk(mu);
+        auto* t = ticket(DRAVIX_TT_SYSTEM, 0);
+        const KeyValue kv = t ? readKey(t, "System/ServerName") : KeyValue::absent("");
+        return kv.present && kv.elements[0].kind == TicketValue::Kind::String ? kv.elements[0].bytes : options.serverName;
+    }
+
+    int checkUser(const std::string& name, const std::string& password, uint32_t guiType, bool checkKind,
+                  Credentials* found) {
+        std::lock_guard lk(mu);
+        const auto it = users.find(name);
+        if (it == users.end()) return COMERR_UNKNOWN_USER;
+        if (!it->second.matches(password)) return COMERR_WRONG_PASSWORD;
+        if (it->second.locked) return COMERR_USER_IS_LOCKED;
+        if (checkKind && (guiType & it->second.clientKinds) == 0) return COMERR_NO_MATCHINGGUI_TYPE;
+        if (found) *found = it->second;
+        return 0;
+    }
+
+    bool handleLogin(Connection& c, const Frame& f, WireReader& r) {
+        const std::string user = r.bytes();
+        const std::string password = r.bytes();
+        const int32_t guiType = r.i32();
+        r.i32();  // version major, minor, patch: not checked
+        r.i32();
+        r.i32();
+        r.i32();  // the client's local port
+        r.expectEnd();
+        Credentials cred;
+        const int code = c.loggedIn ? COMERR_BAD_ARGUMENT : checkUser(user, password, static_cast<uint32_t>(guiType), true, &cred);
+        record({.kind = SimRecord::Kind::Login, .user = user, .name = kMasked, .code = code, .guiType = guiType});
+        log("login of " + user + ": " + std::to_string(code));
+        WireWriter w;
+        w.i32(code);
+        if (code != 0) return send(c, FrameKind::Reply, f.seq, Op::Login, w.take());
+        w.i32(cred.id);
+        w.i32(cred.accessLevel);
+        w.u32(static_cast<uint32_t>(paths.macros().size()));
+        for (const auto& [name, folder] : paths.macros()) {
+            w.bytes(name);
+            w.bytes(folder);
+        }
+        {
+            // Snapshot and the switch to "logged in" under the ticket lock: no change falls between.
+            std::lock_guard lk(mu);
+            w.u32(static_cast<uint32_t>(tickets.size()));
+            for (const auto& [key, t] : tickets) {
+                w.i32(key.first);
+                w.i32(key.second);
+                dravix::putKeys(w, readAllKeys(t.get()));
+            }
+            std::lock_guard lc(connMu);
+            c.loggedIn = true;
+            c.user = user;
+            return send(c, FrameKind::Reply, f.seq, Op::Login, w.take());
+        }
+    }
+
+    static std::vector<uint8_t> maskedBlock(const std::string& name, std::vector<uint8_t> block) {
+        if (name == "remote.validate.user" && block.size() >= REMOTE_COMMAND_BLOCK_SIZE) {
+            auto* rec = reinterpret_cast<RemoteCommandBlock*>(block.data());
+            std::memset(rec->text1, 0, sizeof(rec->text1));
+            setText(rec->text1, kMasked);
+        }
+        return block;
+    }
+
+    bool handleCommand(Connection& c, const Frame& f, WireReader& r) {
+        const std::string name = r.bytes();
+        const std::string bytes = r.bytes();
+        r.expectEnd();
+        std::vector<uint8_t> block(bytes.begin(), bytes.end());
+        const std::vector<uint8_t> request = block;
+        if (name == "remote.system.isalive" && probeMode == ProbeMode::Silent) {
+            record({.kind = SimRecord::Kind::Command, .user = c.user, .name = name, .request = request});
+            return true;
+        }
+        int code = 0;
+        {
+            std::lock_guard lk(mu);
+            const auto fail = failures.find(name);
+            const auto handler = commands.find(name);
+            if (fail != failures.end()) {
+                code = fail->second;
+            } else if (handler == commands.end()) {
+                code = COMERR_UNKNOWN_COMMAND;
+            } else {
+                SimCommand cmd{name, block, c.user};
+                code = handler->second(cmd);
+            }
+            const auto ov = overrides.find(name);
+            if (ov != overrides.end())
+                for (const auto& [offset, value] : ov->second)
+                    if (offset >= 0 && size_t(offset) + 4 <= block.size()) std::memcpy(block.data() + offset, &value, 4);
+        }
+        record({.kind = SimRecord::Kind::Command, .user = c.user, .name = name,
+                .request = maskedBlock(name, request), .reply = maskedBlock(name, block), .code = code});
+        log("command " + name + ": " + std::to_string(code));
+        WireWriter w;
+        w.i32(code);
+        w.bytes(std::string(block.begin(), block.end()));
+        return send(c, FrameKind::Reply, f.seq, Op::Command, w.take());
+    }
+
+    bool handleTicketCommand(Connection& c, const Frame& f, WireReader& r) {
+        const std::string name = r.bytes();
+        auto in = getKeys(r);
+        r.expectEnd();
+        std::vector<KeyValue> out;
+        int code = 0;
+        {
+            std::lock_guard lk(mu);
+            const auto fail = failures.find(name);
+            const auto handler = ticketCommands.find(name);
+            if (fail != failures.end()) code = fail->second;
+            else if (handler == ticketCommands.end()) code = COMERR_UNKNOWN_COMMAND;
+            else code = handler->second(in, out);
+        }
+        record({.kind = SimRecord::Kind::TicketCommand, .user = c.user, .name = name, .keys = in, .code = code});
+        log("ticket command " + name + ": " + std::to_string(code));
+        WireWriter w;
+        w.i32(code);
+        dravix::putKeys(w, out);
+        return send(c, FrameKind::Reply, f.seq, Op::TicketCommand, w.take());
+    }
+
+    bool handleSendJob(Connection& c, const Frame& f, WireReader& r) {
+        SimRecord rec{.kind = SimRecord::Kind::SendJob, .user = c.user};
+        rec.handle = r.i32();
+        rec.id = r.i32();
+        rec.type = DRAVIX_TT_JOB;
+        rec.valueA = r.i32();
+        rec.valueB = r.i32();
+        rec.uploadFolder = r.bytes();
+        rec.name = r.bytes();
+        const std::string data = r.bytes();
+        r.expectEnd();
+        rec.bytes = data.size();
+        int code = 0;
+        {
+            std::lock_guard lk(mu);
+            const auto local = paths.resolve(rec.uploadFolder + "/" + rec.name);
+            if (!sendJobHandles.count(rec.handle)) code = COMERR_UNKNOWN_JOB;
+            else if (!local || rec.name.find('/') != std::string::npos) code = COMERR_REMOTE_FILE;
+            else if (!writeFileAtomically(*local, data)) code = COMERR_REMOTE_FILE;
+            if (code == 0) {
+                uploadedJobs[rec.name] = rec.id;
+                const int jobId = rec.id;
+                schedule(options.statusDelay, [this, jobId] {
+                    std::lock_guard lk2(mu);
+                    if (!ticket(DRAVIX_TT_JOB, jobId)) return;
+                    ValueWrite w = captureWrite(kStatusKey, STICKET_TYPE_INT, &options.uploadedStatus, -1);
+                    std::vector<KeyValue> changed;
+                    applyWrites(DRAVIX_TT_JOB, jobId, {w}, changed);
+                    log("job " + std::to_string(jobId) + " status set");
+                });
+            }
+        }
+        rec.code = code;
+        log("job upload " + rec.name + " for job " + std::to_string(rec.id) + ": " + std::to_string(code));
+        record(rec);
+        WireWriter w;
+        w.i32(code);
+        return send(c, FrameKind::Reply, f.seq, Op::SendJob, w.take());
+    }
+
+    // --- built-in commands --------------------------------------------------------------------
+
+    void installBuiltins() {
+        commands["remote.system.isalive"] = [this](SimCommand& cmd) {
+            auto* b = cmd.record();
+            if (!b) return int(COMERR_BAD_ARGUMENT);
+            if (probeMode == ProbeMode::Answer) b->result = 0;
+            return 0;
+        };
+        commands["remote.validate.user"] = [this](SimCommand& cmd) {
+            auto* b = cmd.record();
+            if (!b) return int(COMERR_BAD_ARGUMENT);
+            if (b->objectType != DRAVIX_VALIDATE_USER_CODE) {
+                b->result = COMERR_BAD_ARGUMENT;
+                return 0;
+            }
+            b->result = checkUser(fieldText(b->text2), fieldText(b->text1), 0, false, nullptr);
+            return 0;
+        };
+        commands["remote.system.createticket"] = [this](SimCommand& cmd) {
+            auto* b = cmd.record();
+            if (!b) return int(COMERR_BAD_ARGUMENT);
+            b->objectId = createTicket(b->objectType);
+            b->result = 1;
+            return 0;
+        };
+        commands["remote.get.sendjob.handle"] = [this](SimCommand& cmd) {
+            auto* b = cmd.record();
+            if (!b) return int(COMERR_BAD_ARGUMENT);
+            const int handle = nextHandle++;
+            sendJobHandles[handle] = fieldText(b->text2);
+            b->result = handle;
+            return 0;
+        };
+        commands["remote.job.prepare"] = [this](SimCommand& cmd) {
+            auto* b = cmd.record();
+            if (!b) return int(COMERR_BAD_ARGUMENT);
+            if (!sendJobHandles.count(b->parameter) || !ticket(DRAVIX_TT_JOB, b->objectId)) return int(COMERR_UNKNOWN_JOB);
+            SimPreparedJob job{b->objectId, b->objectType, b->parameter, b->result, fieldText(b->text1), fieldText(b->text2)};
+            if (!paths.resolve(job.remoteName)) return int(COMERR_REMOTE_FILE);
+            prepared.push_back(job);
+            return 0;
+        };
+    }
+
+    // --- timers -------------------------------------------------------------------------------
+
+    void schedule(std::chrono::milliseconds delay, std::function<void()> fn) {
+        {
+            std::lock_guard lk(timerMu);
+            timers.push({std::chrono::steady_clock::now() + delay, std::move(fn)});
+        }
+        timerCv.notify_all();
+    }
+
+    void runTimers() {
+        std::unique_lock lk(timerMu);
+        while (!timerStop) {
+            if (timers.empty()) {
+                timerCv.wait(lk);
+                continue;
+            }
+            const auto at = timers.top().at;
+            if (std::chrono::steady_clock::now() < at) {
+                timerCv.wait_until(lk, at);
+                continue;
+            }
+            auto fn = timers.top().fn;
+            timers.pop();
+            lk.unlock();
+            try {
+                fn();
+            } catch (const std::exception& e) {
+                log(std::string("timer task failed: ") + e.what());
+            }
+            lk.lock();
+        }
+    }
+};
+
+SimServer::SimServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) { impl_->installBuiltins(); }
+SimServer::~SimServer() = default;
+
+bool SimServer::start() { return impl_->start(); }
+void SimServer::stop() { impl_->stopAll(); }
+void SimServer::stopListening() { impl_->stopListening(); }
+void SimServer::dropConnections() { impl_->dropConnections(); }
+int SimServer::port() const { return impl_->options.port; }
+const std::string& SimServer::root() const { return impl_->paths.root(); }
+
+size_t SimServer::sessionCount() const {
+    std::lock_guard lk(impl_->connMu);
+    size_t n = 0;
+    for (const auto& c : impl_->connections)
+        if (c->loggedIn && !c->finished) ++n;
+    return n;
+}
+
+bool SimServer::loadSeed(const std::string& folder, std::string* error) {
+    SeedData seed;
+    std::string why;
+    if (!loadSeedFolder(folder, seed, why)) {
+        impl_->log("seed " + folder + ": " + why);
+        if (error) *error = why;
+        return false;
+    }
+    for (const auto& u : seed.users) addUser(u);
+    std::lock_guard lk(impl_->mu);
+    for (const auto& t : seed.tickets) impl_->storeKeys(t.type, t.id, t.keys);
+    impl_->log("seeded " + std::to_string(seed.tickets.size()) + " ticket(s) and " + std::to_string(seed.users.size()) +
+               " user(s) from " + folder);
+    return true;
+}
+
+void SimServer::addUser(const SimUser& user) {
+    std::lock_guard lk(impl_->mu);
+    impl_->users[user.name] = Credentials::make(user);
+    impl_->storeKeys(DRAVIX_TT_USER, user.id,
+                   {KeyValue::scalar("User/Name", TicketValue::text(user.name)),
+                    KeyValue::scalar("User/ID", TicketValue::number(user.id)),
+                    KeyValue::scalar("User/AccessLevel", TicketValue::number(user.accessLevel)),
+                    KeyValue::scalar("User/Locked", TicketValue::number(user.locked ? 1 : 0)),
+                    KeyValue::scalar("User/ClientKinds", TicketValue::number(user.clientKinds))});
+}
+
+int SimServer::createTicket(int type) { return impl_->createTicket(type); }
+bool SimServer::deleteTicket(int type, int id) { return impl_->deleteTicket(type, id); }
+
+bool SimServer::setKey(int type, int id, const KeyValue& value) {
+    std::lock_guard lk(impl_->mu);
+    return impl_->storeKeys(type, id, {value});
+}
+
+bool SimServer::write(int type, int id, const ValueWrite& w) {
+    std::lock_guard lk(impl_->mu);
+    std::vector<KeyValue> changed;
+    return impl_->applyWrites(type, id, {w}, changed).at(0) != 0;
+}
+
+std::optional<KeyValue> SimServer::key(int type, int id, const std::string& key) const {
+    std::lock_guard lk(impl_->mu);
+    auto* t = impl_->ticket(type, id);
+    if (!t) return std::nullopt;
+    KeyValue kv = readKey(t, key);
+    if (!kv.present) return std::nullopt;
+    return kv;
+}
+
+bool SimServer::hasTicket(int type, int id) const {
+    std::lock_guard lk(impl_->mu);
+    return impl_->ticket(type, id) != nullptr;
+}
+
+std::vector<int> SimServer::ticketIds(int type) const {
+    std::lock_guard lk(impl_->mu);
+    std::vector<int> ids;
+    for (const auto& [key, t] : impl_->tickets)
+        if (key.first == type) ids.push_back(key.second);
+    return ids;
+}
+
+void SimServer::onCommand(const std::string& name, CommandHandler handler) {
+    std::lock_guard lk(impl_->mu);
+    impl_->commands[name] = std::move(handler);
+}
+
+void SimServer::onTicketCommand(const std::string& name, TicketCommandHandler handler) {
+    std::lock_guard lk(impl_->mu);
+    impl_->ticketCommands[name] = std::move(handler);
+}
+
+void SimServer::failCommand(const std::string& name, int code) {
+    std::lock_guard lk(impl_->mu);
+    if (code == 0) impl_->failures.erase(name);
+    else impl_->failures[name] = code;
+}
+
+void SimServer::overrideReply(const std::string& name, int offset, int32_t value) {
+    std::lock_guard lk(impl_->mu);
+    impl_->overrides[name].emplace_back(offset, value);
+}
+
+void SimServer::clearFaults() {
+    std::lock_guard lk(impl_->mu);
+    impl_->failures.clear();
+    impl_->overrides.clear();
+    impl_->probeMode = ProbeMode::Answer;
+}
+
+void SimServer::setProbeMode(ProbeMode mode) { impl_->probeMode = mode; }
+
+void SimServer::emit(int kind, int ticketType, int ticketId, const std::string& key, const TicketValue& value,
+                     std::optional<int32_t> intValue) {
+    WireWriter w;
+    w.i32(kind);
+    w.i32(-1);
+    w.i32(ticketId);
+    w.i32(ticketType);
+    w.bytes(key);
+    putValue(w, value);
+    w.u8(intValue ? 1 : 0);
+    w.i32(intValue.value_or(0));
+    std::lock_guard lk(impl_->mu);
+    impl_->broadcast(Op::Emit, w.take());
+}
+
+std::optional<std::string> SimServer::localPath(const std::string& remote) const { return impl_->paths.resolve(remote); }
+
+std::vector<SimRecord> SimServer::records() const {
+    std::lock_guard lk(impl_->recordsMu);
+    return impl_->recordList;
+}
+
+void SimServer::clearRecords() {
+    std::lock_guard lk(impl_->recordsMu);
+    impl_->recordList.clear();
+}
+
+std::vector<SimPreparedJob> SimServer::preparedJobs() const {
+    std::lock_guard lk(impl_->mu);
+    return impl_->prepared;
+}
+
+}  // namespace dravix

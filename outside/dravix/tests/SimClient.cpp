@@ -1,0 +1,122 @@
+#include "SimClient.h"
+
+#include <dravix/DravixInterface.h>
+
+#include <poll.h>
+
+#include <cstring>
+
+namespace dravix {
+
+SimClient::SimClient(int port) : sock_(Socket::connectTo("127.0.0.1", port, std::chrono::seconds(2))) {}
+
+bool SimClient::readOne(std::chrono::milliseconds timeout, Frame& f) {
+    pollfd p{sock_.fd(), POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(timeout.count())) != 1) return false;
+    std::string why;
+    if (readFrame(sock_, f, why) != ReadResult::Ok) {
+        sock_.close();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> SimClient::request(Op op, const std::vector<uint8_t>& payload,
+                                                       std::chrono::milliseconds timeout) {
+    if (!sock_.valid()) return std::nullopt;
+    Frame f{FrameKind::Request, ++seq_, static_cast<uint16_t>(op), payload};
+    if (!writeFrame(sock_, f)) return std::nullopt;
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        Frame in;
+        if (left.count() <= 0 || !sock_.valid() || !readOne(left, in)) return std::nullopt;
+        if (in.kind == FrameKind::Push) {
+            pushes_.push_back(std::move(in));
+            continue;
+        }
+        if (in.seq == seq_) return std::move(in.payload);
+    }
+}
+
+std::optional<Frame> SimClient::waitPush(Op op, std::chrono::milliseconds timeout) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        for (auto it = pushes_.begin(); it != pushes_.end(); ++it) {
+            if (it->op == static_cast<uint16_t>(op)) {
+                Frame f = std::move(*it);
+                pushes_.erase(it);
+                return f;
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        Frame in;
+        if (left.count() <= 0 || !sock_.valid() || !readOne(left, in)) return std::nullopt;
+        if (in.kind == FrameKind::Push) pushes_.push_back(std::move(in));
+    }
+}
+
+bool SimClient::waitClosed(std::chrono::milliseconds timeout) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (sock_.valid()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        Frame in;
+        if (!readOne(left, in) && sock_.valid()) return false;
+    }
+    return true;
+}
+
+int SimClient::login(const std::string& user, const std::string& password, int32_t guiType, int* userId,
+                     int* accessLevel) {
+    WireWriter w;
+    w.bytes(user);
+    w.bytes(password);
+    w.i32(guiType);
+    w.i32(7);
+    w.i32(3);
+    w.i32(2);
+    w.i32(50006);
+    const auto reply = request(Op::Login, w.take());
+    if (!reply) return COMERR_SERVER_UNAVAIL;
+    WireReader r(*reply);
+    const int code = r.i32();
+    if (code == 0) {
+        const int id = r.i32(), level = r.i32();
+        if (userId) *userId = id;
+        if (accessLevel) *accessLevel = level;
+    }
+    return code;
+}
+
+int SimClient::command(const std::string& name, std::vector<uint8_t>& block) {
+    WireWriter w;
+    w.bytes(name);
+    w.bytes(std::string(block.begin(), block.end()));
+    const auto reply = request(Op::Command, w.take());
+    if (!reply) return COMERR_SERVER_UNAVAIL;
+    WireReader r(*reply);
+    const int code = r.i32();
+    if (r.remaining()) {
+        const std::string bytes = r.bytes();
+        block.assign(bytes.begin(), bytes.end());
+    }
+    return code;
+}
+
+std::vector<uint8_t> makeBlock(int objectId, int objectType, int parameter, int result, const std::string& t1,
+                               const std::string& t2) {
+    std::vector<uint8_t> bytes(REMOTE_COMMAND_BLOCK_SIZE, 0);
+    auto* b = reinterpret_cast<RemoteCommandBlock*>(bytes.data());
+    b->tag = DRAVIX_COMMAND_TAG;
+    b->size = REMOTE_COMMAND_BLOCK_SIZE;
+    b->objectId = objectId;
+    b->objectType = objectType;
+    b->parameter = parameter;
+    b->result = result;
+    std::strncpy(b->text1, t1.c_str(), DRAVIX_COMMAND_TEXT_LEN - 1);
+    std::strncpy(b->text2, t2.c_str(), DRAVIX_COMMAND_TEXT_LEN - 1);
+    return bytes;
+}
+
+}  // namespace dravix

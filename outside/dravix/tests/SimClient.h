@@ -1,0 +1,46 @@
+// A bare protocol client for server tests: synchronous requests, pushes kept in arrival order.
+#pragma once
+
+#include "../protocol/Frame.h"
+#include "../protocol/Messages.h"
+#include "../protocol/Socket.h"
+#include "../protocol/TicketIO.h"
+#include "../protocol/Wire.h"
+
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace dravix {
+
+class SimClient {
+public:
+    explicit SimClient(int port);
+    bool connected() const { return sock_.valid(); }
+    const Socket& socket() const { return sock_; }
+
+    // The reply payload, or nothing when the connection closed or no reply came in time.
+    std::optional<std::vector<uint8_t>> request(Op op, const std::vector<uint8_t>& payload,
+                                                std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    std::optional<Frame> waitPush(Op op, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // true when the server closed the connection within the timeout.
+    bool waitClosed(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+    int login(const std::string& user, const std::string& password, int32_t guiType, int* userId = nullptr,
+              int* accessLevel = nullptr);
+    // Code and reply block of a named command.
+    int command(const std::string& name, std::vector<uint8_t>& block);
+
+private:
+    bool readOne(std::chrono::milliseconds timeout, Frame& f);
+
+    Socket sock_;
+    uint32_t seq_ = 0;
+    std::deque<Frame> pushes_;
+};
+
+std::vector<uint8_t> makeBlock(int objectId, int objectType, int parameter, int result, const std::string& t1 = "",
+                               const std::string& t2 = "");
+
+}  // namespace dravix

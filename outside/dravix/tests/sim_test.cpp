@@ -1,0 +1,349 @@
+// The simulated server through its own protocol on loopback.
+#include "SimClient.h"
+
+#include <dravix/SimServer.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace dravix;
+using namespace std::chrono_literals;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "dravix-sim-XXXXXX").string();
+        path_ = mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+const RemoteCommandBlock& rec(const std::vector<uint8_t>& block) {
+    return *reinterpret_cast<const RemoteCommandBlock*>(block.data());
+}
+
+class SimServerTest : public ::testing::Test {
+protected:
+    SimServerTest() : server(options(root.path())) {
+        server.addUser({"admin", "secret", 1, DRAVIX_ACCESS_ADMIN, false, DRAVIX_CLIENT_KIND_ALL});
+        server.addUser({"op", "pass", 2, 4, false, DRAVIX_CLIENT_KIND_CONSOLE});
+        server.addUser({"gone", "pass", 3, 4, true, DRAVIX_CLIENT_KIND_ALL});
+        EXPECT_TRUE(server.start());
+    }
+    static SimServer::Options options(const std::string& root) {
+        SimServer::Options o;
+        o.root = root;
+        o.statusDelay = 50ms;
+        o.uploadedStatus = 7;
+        return o;
+    }
+    std::unique_ptr<SimClient> admin() {
+        auto c = std::make_unique<SimClient>(server.port());
+        EXPECT_EQ(c->login("admin", "secret", DRAVIX_CLIENT_KIND_DRIVER), 0);
+        return c;
+    }
+
+    TempDir root;
+    SimServer server;
+};
+
+}  // namespace
+
+TEST_F(SimServerTest, LoginMatrix) {
+    const struct {
+        const char* user;
+        const char* password;
+        uint32_t kind;
+        int code;
+    } cases[] = {
+        {"nobody", "secret", DRAVIX_CLIENT_KIND_DRIVER, COMERR_UNKNOWN_USER},
+        {"admin", "wrong", DRAVIX_CLIENT_KIND_DRIVER, COMERR_WRONG_PASSWORD},
+        {"gone", "pass", DRAVIX_CLIENT_KIND_DRIVER, COMERR_USER_IS_LOCKED},
+        {"op", "pass", DRAVIX_CLIENT_KIND_DRIVER, COMERR_NO_MATCHINGGUI_TYPE},
+        {"op", "pass", DRAVIX_CLIENT_KIND_CONSOLE, 0},
+    };
+    for (const auto& c : cases) {
+        SimClient client(server.port());
+        EXPECT_EQ(client.login(c.user, c.password, c.kind), c.code) << c.user << "/" << c.password;
+    }
+    SimClient client(server.port());
+    int id = -1, level = -1;
+    ASSERT_EQ(client.login("admin", "secret", DRAVIX_CLIENT_KIND_DRIVER, &id, &level), 0);
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(level, DRAVIX_ACCESS_ADMIN);
+
+    for (const auto& r : server.records()) {
+        if (r.kind != SimRecord::Kind::Login) continue;
+        EXPECT_EQ(r.name, "********");
+        EXPECT_EQ(r.request.size(), 0u);
+    }
+}
+
+TEST_F(SimServerTest, RequestsBeforeLoginAreRefused) {
+    SimClient client(server.port());
+    auto block = makeBlock(-4, 3, 0, 0);
+    EXPECT_EQ(client.command("remote.system.createticket", block), COMERR_INVALID_SESSION);
+}
+
+TEST_F(SimServerTest, ValidateUserAnswersInTheResultAndMasksThePassword) {
+    auto c = admin();
+    const struct {
+        const char* user;
+        const char* password;
+        int result;
+    } cases[] = {{"op", "pass", 0}, {"op", "nope", COMERR_WRONG_PASSWORD}, {"gone", "pass", COMERR_USER_IS_LOCKED},
+                 {"who", "pass", COMERR_UNKNOWN_USER}};
+    for (const auto& v : cases) {
+        auto block = makeBlock(0, DRAVIX_VALIDATE_USER_CODE, 0, -1, v.password, v.user);
+        ASSERT_EQ(c->command("remote.validate.user", block), 0);
+        EXPECT_EQ(rec(block).result, v.result) << v.user;
+    }
+    for (const auto& r : server.records()) {
+        if (r.kind != SimRecord::Kind::Command) continue;
+        EXPECT_STREQ(rec(r.request).text1, "********");
+        EXPECT_STREQ(rec(r.reply).text1, "********");
+    }
+}
+
+TEST_F(SimServerTest, CreateTicketGivesSequentialIdsAndPushesCreation) {
+    auto c = admin();
+    auto watcher = admin();
+    int previous = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto block = makeBlock(DRAVIX_ID_NEW, DRAVIX_TT_JOB, 0, 0);
+        ASSERT_EQ(c->command("remote.system.createticket", block), 0);
+        EXPECT_EQ(rec(block).result, 1);
+        EXPECT_LE(rec(block).objectId, 0xFFFFFF);
+        if (i > 0) {
+            EXPECT_EQ(rec(block).objectId, previous + 1);
+        }
+        previous = rec(block).objectId;
+        EXPECT_TRUE(server.hasTicket(DRAVIX_TT_JOB, previous));
+        const auto push = watcher->waitPush(Op::Created);
+        ASSERT_TRUE(push);
+        WireReader r(push->payload);
+        EXPECT_EQ(r.i32(), DRAVIX_TT_JOB);
+        EXPECT_EQ(r.i32(), previous);
+    }
+}
+
+TEST_F(SimServerTest, PrepareRecordsItsFieldsAndUploadIsStoredThenStatusSet) {
+    auto c = admin();
+    auto watcher = admin();
+    auto handleBlock = makeBlock(-1, 0, 0, 0, "", "/home/u/jobs");
+    ASSERT_EQ(c->command("remote.get.sendjob.handle", handleBlock), 0);
+    const int handle = rec(handleBlock).result;
+    auto createBlock = makeBlock(DRAVIX_ID_NEW, DRAVIX_TT_JOB, 0, 0);
+    ASSERT_EQ(c->command("remote.system.createticket", createBlock), 0);
+    const int jobId = rec(createBlock).objectId;
+
+    auto prepare = makeBlock(jobId, 12, handle, 34, "5", "$(JOB)/a.ps");
+    ASSERT_EQ(c->command("remote.job.prepare", prepare), 0);
+    const auto jobs = server.preparedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].jobId, jobId);
+    EXPECT_EQ(jobs[0].deviceId, 12);
+    EXPECT_EQ(jobs[0].handle, handle);
+    EXPECT_EQ(jobs[0].workflowId, 34);
+    EXPECT_EQ(jobs[0].media, "5");
+    EXPECT_EQ(jobs[0].remoteName, "$(JOB)/a.ps");
+    const auto records = server.records();
+    const auto it = std::find_if(records.begin(), records.end(), [](const SimRecord& r) { return r.name == "remote.job.prepare"; });
+    ASSERT_NE(it, records.end());
+    EXPECT_EQ(it->request, makeBlock(jobId, 12, handle, 34, "5", "$(JOB)/a.ps"));
+
+    const std::string data("%!PS\0\x01\xff end", 12);
+    WireWriter w;
+    w.i32(handle);
+    w.i32(jobId);
+    w.i32(0);
+    w.i32(0);
+    w.bytes("$(UPLOADJOB)");
+    w.bytes("a.ps");
+    w.bytes(data);
+    const auto reply = c->request(Op::SendJob, w.take());
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(WireReader(*reply).i32(), 0);
+    EXPECT_EQ(readAll(root.path() + "/UploadJob/a.ps"), data);
+    EXPECT_FALSE(server.key(DRAVIX_TT_JOB, jobId, "Job/Identification/Status"));
+
+    const auto push = watcher->waitPush(Op::Changed);
+    ASSERT_TRUE(push);
+    WireReader r(push->payload);
+    EXPECT_EQ(r.i32(), DRAVIX_TT_JOB);
+    EXPECT_EQ(r.i32(), jobId);
+    const auto keys = getKeys(r);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0], KeyValue::scalar("Job/Identification/Status", TicketValue::number(7)));
+    EXPECT_TRUE(server.key(DRAVIX_TT_JOB, jobId, "Job/Identification/Status"));
+}
+
+TEST_F(SimServerTest, PrepareWithAnUnknownHandleFails) {
+    auto c = admin();
+    const int jobId = server.createTicket(DRAVIX_TT_JOB);
+    auto prepare = makeBlock(jobId, 1, 999, 1, "", "$(JOB)/a.ps");
+    EXPECT_EQ(c->command("remote.job.prepare", prepare), COMERR_UNKNOWN_JOB);
+}
+
+TEST_F(SimServerTest, RemotePathsLeavingTheRootAreRefused) {
+    auto c = admin();
+    for (const char* remote : {"$(JOB)/../../escape.txt", "/tmp/escape.txt", "../escape.txt"}) {
+        WireWriter w;
+        w.bytes(remote);
+        w.bytes("data");
+        const auto reply = c->request(Op::PutFile, w.take());
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(WireReader(*reply).i32(), COMERR_REMOTE_FILE) << remote;
+    }
+    EXPECT_FALSE(fs::exists(fs::path(root.path()).parent_path() / "escape.txt"));
+
+    WireWriter w;
+    w.bytes("$(JOB)/in.bin");
+    w.bytes(std::string("\0\0x", 3));
+    ASSERT_TRUE(c->request(Op::PutFile, w.take()));
+    WireWriter g;
+    g.bytes(root.path() + "/Job/in.bin");
+    const auto got = c->request(Op::GetFile, g.take());
+    ASSERT_TRUE(got);
+    WireReader r(*got);
+    EXPECT_EQ(r.i32(), 0);
+    EXPECT_EQ(r.bytes(), std::string("\0\0x", 3));
+}
+
+TEST_F(SimServerTest, WritesReachOtherSessionsAsWholeKeys) {
+    auto writer = admin();
+    auto watcher = admin();
+    const int32_t v = 5;
+    WireWriter w;
+    w.i32(DRAVIX_TT_PRINTER);
+    w.i32(1);
+    putWrites(w, {captureWrite("Printer/Width", STICKET_TYPE_INT, &v, -1),
+                  captureWrite("Printer/Width", STICKET_TYPE_INT, &v, -2), captureWrite("Bad", 6, &v, -1)});
+    const auto reply = writer->request(Op::Write, w.take());
+    ASSERT_TRUE(reply);
+    WireReader r(*reply);
+    EXPECT_EQ(r.i32(), 0);
+    EXPECT_EQ(r.bytes(), std::string("\x01\x01\x00", 3));
+
+    std::optional<Frame> push;
+    do push = watcher->waitPush(Op::Changed);
+    while (push && WireReader(push->payload).i32() != DRAVIX_TT_PRINTER);
+    ASSERT_TRUE(push);
+    WireReader p(push->payload);
+    p.i32();
+    EXPECT_EQ(p.i32(), 1);
+    const auto keys = getKeys(p);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0], (KeyValue{"Printer/Width", true, true, {TicketValue::number(5), TicketValue::number(5)}}));
+    EXPECT_EQ(keys[1], KeyValue::absent("Bad"));
+}
+
+TEST_F(SimServerTest, MalformedFrameClosesOnlyThatConnection) {
+    auto good = admin();
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"huge length", {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"short length", {2, 0, 0, 0, 'D', 'X'}},
+        {"bad magic", {9, 0, 0, 0, 'Z', 'Z', 1, 0, 0, 0, 0, 1, 0}},
+        {"reply kind", {9, 0, 0, 0, 0x44, 0x58, 2, 0, 0, 0, 0, 1, 0}},
+        {"truncated probe", {11, 0, 0, 0, 0x44, 0x58, 1, 1, 0, 0, 0, 1, 0, 7, 7}},
+        {"unknown op", {9, 0, 0, 0, 0x44, 0x58, 1, 1, 0, 0, 0, 0x77, 0}},
+    };
+    for (const auto& c : cases) {
+        SimClient bad(server.port());
+        if (std::string(c.what) == "unknown op") {
+            ASSERT_EQ(bad.login("admin", "secret", 1), 0);
+        }
+        ASSERT_TRUE(bad.socket().sendAll(c.bytes.data(), c.bytes.size()));
+        EXPECT_TRUE(bad.waitClosed()) << c.what;
+    }
+    auto block = makeBlock(0, 0, 0, -1);
+    ASSERT_EQ(good->command("remote.system.isalive", block), 0);
+    EXPECT_GE(rec(block).result, 0);
+}
+
+TEST_F(SimServerTest, FaultsCanBeInjected) {
+    auto c = admin();
+    server.failCommand("remote.system.createticket", -7);
+    auto block = makeBlock(DRAVIX_ID_NEW, 3, 0, 0);
+    EXPECT_EQ(c->command("remote.system.createticket", block), -7);
+    server.failCommand("remote.system.createticket", 0);
+    server.overrideReply("remote.system.createticket", offsetof(RemoteCommandBlock, objectId), 0x1000000);
+    block = makeBlock(DRAVIX_ID_NEW, 3, 0, 0);
+    EXPECT_EQ(c->command("remote.system.createticket", block), 0);
+    EXPECT_EQ(rec(block).objectId, 0x1000000);
+
+    server.setProbeMode(SimServer::ProbeMode::Negative);
+    block = makeBlock(0, 0, 0, -1);
+    EXPECT_EQ(c->command("remote.system.isalive", block), 0);
+    EXPECT_EQ(rec(block).result, -1);
+    server.setProbeMode(SimServer::ProbeMode::Silent);
+    WireWriter w;
+    w.bytes("remote.system.isalive");
+    w.bytes(std::string(block.begin(), block.end()));
+    EXPECT_FALSE(c->request(Op::Command, w.take(), 200ms));
+
+    auto unknown = makeBlock(0, 0, 0, 0);
+    auto fresh = admin();
+    EXPECT_EQ(fresh->command("remote.no.such.command", unknown), COMERR_UNKNOWN_COMMAND);
+    server.onCommand("remote.no.such.command", [](SimCommand& cmd) {
+        cmd.record()->result = 42;
+        return 0;
+    });
+    EXPECT_EQ(fresh->command("remote.no.such.command", unknown), 0);
+    EXPECT_EQ(rec(unknown).result, 42);
+}
+
+TEST_F(SimServerTest, StopsAndRestartsOnTheSamePort) {
+    auto c = admin();
+    const int port = server.port();
+    server.stop();
+    EXPECT_TRUE(c->waitClosed());
+    EXPECT_FALSE(SimClient(port).connected());
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(server.port(), port);
+    SimClient again(port);
+    EXPECT_EQ(again.login("admin", "secret", 1), 0);
+}
+
+TEST(SimServerSeed, LoadsUsersAndRefusesAMissingFolder) {
+    TempDir root, seed;
+    std::ofstream(seed.path() + "/users.txt") << "# name password id level locked kinds\n"
+                                                  "admin secret 1 16\nop pass 2 4 1 0x4\n";
+    std::ofstream(seed.path() + "/notes.xml") << "not a ticket name";
+    SimServer::Options o;
+    o.root = root.path();
+    SimServer server(o);
+    std::string error;
+    ASSERT_TRUE(server.loadSeed(seed.path(), &error)) << error;
+    EXPECT_EQ(server.key(DRAVIX_TT_USER, 2, "User/Name"), KeyValue::scalar("User/Name", TicketValue::text("op")));
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(SimClient(server.port()).login("op", "pass", DRAVIX_CLIENT_KIND_DRIVER), COMERR_USER_IS_LOCKED);
+    EXPECT_EQ(SimClient(server.port()).login("admin", "secret", 1), 0);
+    EXPECT_FALSE(server.loadSeed(root.path() + "/missing", &error));
+
+    std::ofstream(seed.path() + "/users.txt") << "broken line\n";
+    EXPECT_FALSE(server.loadSeed(seed.path(), &error));
+    EXPECT_EQ(error, "users line 1: expected 4 to 6 fields");
+}

@@ -1,0 +1,112 @@
+// dravix-simd started as a program with a seed folder, steered through its control port.
+#include "SimClient.h"
+
+#include <dravix/DravixInterface.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace dravix;
+
+extern char** environ;
+
+namespace {
+
+class Program {
+public:
+    explicit Program(std::vector<std::string> args) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        out_ = fdopen(fds[0], "r");
+    }
+    ~Program() {
+        if (pid_ > 0 && !waited_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_) fclose(out_);
+    }
+    std::string readLine() {
+        char buf[1024];
+        return out_ && fgets(buf, sizeof(buf), out_) ? std::string(buf) : std::string();
+    }
+    int wait() {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        waited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    FILE* out_ = nullptr;
+    bool waited_ = false;
+};
+
+std::string control(const Socket& s, const std::string& line) {
+    const std::string out = line + "\n";
+    s.sendAll(out.data(), out.size());
+    std::string answer;
+    char c;
+    while (s.recvAll(&c, 1) && c != '\n') answer += c;
+    return answer;
+}
+
+}  // namespace
+
+TEST(DravixSimProgram, RunsFromTheCommandLineWithASeedFolder) {
+    const fs::path dir = fs::temp_directory_path() / ("dravix-simd-test-" + std::to_string(getpid()));
+    fs::create_directories(dir / "seed");
+    std::ofstream(dir / "seed" / "users.txt") << "admin secret 1 16\n";
+
+    Program p({"./dravix-simd", "--port", "0", "--seed", (dir / "seed").string(), "--root", (dir / "root").string(),
+               "--control-port", "0", "--status-delay-ms", "10"});
+    const std::string ready = p.readLine();
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(ready, m, std::regex(R"(ready port=(\d+) control=(\d+))"))) << ready;
+    const int port = std::stoi(m[1]);
+    const Socket ctl = Socket::connectTo("127.0.0.1", std::stoi(m[2]), std::chrono::seconds(2));
+    ASSERT_TRUE(ctl.valid());
+
+    SimClient client(port);
+    int level = 0;
+    ASSERT_EQ(client.login("admin", "secret", DRAVIX_CLIENT_KIND_DRIVER, nullptr, &level), 0);
+    EXPECT_EQ(level, DRAVIX_ACCESS_ADMIN);
+
+    const std::string created = control(ctl, "create 5");
+    ASSERT_TRUE(std::regex_match(created, m, std::regex(R"(OK (\d+))"))) << created;
+    const int id = std::stoi(m[1]);
+    EXPECT_EQ(control(ctl, "set 5 " + std::to_string(id) + " Printer/Name string Big One"), "OK");
+    EXPECT_EQ(control(ctl, "get 5 " + std::to_string(id) + " Printer/Name"), "OK string Big One");
+    std::optional<Frame> push;
+    do push = client.waitPush(Op::Changed);
+    while (push && WireReader(push->payload).i32() != 5);
+    ASSERT_TRUE(push);
+    EXPECT_EQ(control(ctl, "bogus"), "ERR unknown command bogus");
+    EXPECT_EQ(control(ctl, "fail remote.system.isalive -9"), "OK");
+    auto block = makeBlock(0, 0, 0, -1);
+    EXPECT_EQ(client.command("remote.system.isalive", block), -9);
+    EXPECT_NE(control(ctl, "records").find("login:********:0"), std::string::npos);
+
+    EXPECT_EQ(control(ctl, "quit"), "OK");
+    EXPECT_EQ(p.wait(), 0);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
