@@ -106,6 +106,19 @@ LOGIN_RV CGatekin::LoginEx(const std::string& strIPAddr, const std::string& user
                            const std::string& password, std::string& sessionKey, int iGUIType,
                            int major, int minor, int iPatchVersion, int iSearchPortCount) {
   QTRACE_PERF_SCOPE();
+  try {
+    return Login(strIPAddr, userName, password, sessionKey, iGUIType, major, minor, iPatchVersion,
+                 iSearchPortCount);
+  } catch (...) {
+    // Nothing may leave through the library's interface.
+    QLOG(0, "CGatekin::LoginEx(): Exception caught");
+    return LOGIN_FAILED;
+  }
+}
+
+LOGIN_RV CGatekin::Login(const std::string& strIPAddr, const std::string& userName,
+                         const std::string& password, std::string& sessionKey, int iGUIType,
+                         int major, int minor, int iPatchVersion, int iSearchPortCount) {
   QLOG(4,
        "CGatekin::LoginEx(): Entry Params: strIPAddr=%s, userName=%s, iGUIType=0x%08x, "
        "Version=%d.%d, iPatchVersion=%d, iSearchPortCount=%d",

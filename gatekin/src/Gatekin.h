@@ -61,6 +61,9 @@ class CGatekin : public IGatekinV2 {
   std::shared_ptr<IMachine> GetDevice(const std::string& key);
   int AddDevice(const std::string& key, std::shared_ptr<IMachine> machine);
   bool RemoveDevice(const std::string& key);
+  LOGIN_RV Login(const std::string& strIPAddr, const std::string& userName,
+                 const std::string& password, std::string& sessionKey, int iGUIType, int major,
+                 int minor, int iPatchVersion, int iSearchPortCount);
 
   std::mutex mutex_;
   std::map<std::string, std::shared_ptr<IMachine>> sessions_;

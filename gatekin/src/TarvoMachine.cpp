@@ -106,7 +106,7 @@ LOGIN_RV CTarvoMachine::Login(const std::string& userName, const std::string& pa
     if (code != 0) {
       loggedIn_ = false;
       UninitalizeDravix();
-      return MapLoginError(code);
+      return MapLoginError(serverAddress_, code);
     }
     QLOG(3, "CTarvoMachine::Login(): Login to %s server succeeded", serverAddress_.c_str());
     loggedIn_ = true;
@@ -125,8 +125,8 @@ LOGIN_RV CTarvoMachine::Login(const std::string& userName, const std::string& pa
   }
 }
 
-LOGIN_RV CTarvoMachine::MapLoginError(int code) {
-  const char* ip = serverAddress_.c_str();
+LOGIN_RV MapLoginError(const std::string& serverAddress, int code) {
+  const char* ip = serverAddress.c_str();
   switch (code) {
     case COMERR_UNKNOWN_USER:
       QLOG(2, "CTarvoMachine::Login(): Login to %s server failed, Error code = COMERR_UNKNOWN_USER",

@@ -69,7 +69,6 @@ class CTarvoMachine : public IMachine, public DravixMachine {
  private:
   bool UninitalizeDravix();
   void StopStatusChecker();
-  LOGIN_RV MapLoginError(int code);
 
   std::atomic<bool> loggedIn_{false};
   std::atomic<bool> initialised_{false};
@@ -81,6 +80,9 @@ class CTarvoMachine : public IMachine, public DravixMachine {
   std::atomic<ILoginNotification*> sink_{nullptr};
   std::unique_ptr<CTaskQueue> statusQueue_;
 };
+
+// The login result for a library login failure, with its warning line.
+LOGIN_RV MapLoginError(const std::string& serverAddress, int code);
 
 // printf-style text of any length (cut at 43,007 characters).
 std::string FormatString(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -93,6 +93,27 @@ SimFixture::~SimFixture() {
   unsetenv(DRAVIX_PORT_OVERRIDE_ENV);
 }
 
+void RecordingSink::OnNotification(CNotifData* data) {
+  std::unique_ptr<CNotifData> owned(data);
+  {
+    std::lock_guard lock(mutex_);
+    records_.push_back({*owned, std::this_thread::get_id()});
+  }
+  if (react) react(*owned);
+}
+
+std::vector<RecordingSink::Received> RecordingSink::Records() const {
+  std::lock_guard lock(mutex_);
+  return records_;
+}
+
+std::vector<RecordingSink::Received> RecordingSink::OfKind(int kind) const {
+  std::vector<Received> found;
+  for (auto& r : Records())
+    if (r.data.kind == kind) found.push_back(r);
+  return found;
+}
+
 std::vector<dravix::SimRecord> SimFixture::Records(dravix::SimRecord::Kind kind,
                                                    const std::string& name) const {
   std::vector<dravix::SimRecord> found;

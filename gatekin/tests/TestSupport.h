@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <Gatekin/LoginTypes.h>
 #include <dravix/SimServer.h>
 
 namespace gatekin::test {
@@ -68,6 +70,24 @@ class SimFixture {
  private:
   TempFolder root_;
   std::unique_ptr<dravix::SimServer> server_;
+};
+
+// A notification sink that keeps a copy of every record with the thread it arrived on.
+class RecordingSink : public ILoginNotification {
+ public:
+  struct Received {
+    CNotifData data;
+    std::thread::id thread;
+  };
+  void OnNotification(CNotifData* data) override;
+  std::vector<Received> Records() const;
+  std::vector<Received> OfKind(int kind) const;
+  // Runs on the delivering thread after the record was kept.
+  std::function<void(const CNotifData&)> react;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<Received> records_;
 };
 
 // Polls until the condition holds or the limit passes.
