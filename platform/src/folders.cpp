@@ -18,12 +18,23 @@ std::string userName() {
   return "user";
 }
 
+// The machine's own folders always exist, as they do on an installed system.
+std::string knownFolder(const char* relative) {
+  const std::string path = rootPath(relative);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(path, ec)) {
+    ensureRoot();
+    std::filesystem::create_directories(path, ec);
+  }
+  return path;
+}
+
 }  // namespace
 
-std::string commonAppData() { return rootPath("ProgramData"); }
-std::string programFiles() { return rootPath("Program Files"); }
-std::string windowsFolder() { return rootPath("Windows"); }
-std::string driveRoot() { return rootPath("drive_c"); }
+std::string commonAppData() { return knownFolder("ProgramData"); }
+std::string programFiles() { return knownFolder("Program Files"); }
+std::string windowsFolder() { return knownFolder("Windows"); }
+std::string driveRoot() { return knownFolder("drive_c"); }
 
 std::string userAppData(bool create) {
   const std::string path = rootPath("Users/" + userName() + "/AppData/Roaming");

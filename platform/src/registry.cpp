@@ -160,6 +160,15 @@ std::vector<std::string> registryValueNames(std::string_view path) {
   return names;
 }
 
+std::vector<std::string> registrySubKeyNames(std::string_view path) {
+  std::vector<std::string> names;
+  detail::readStore(kStore, kRoot, [&](pugi::xml_node root) {
+    const pugi::xml_node key = findKey(root, path);
+    for (pugi::xml_node sub : key.children("key")) names.emplace_back(sub.attribute("name").value());
+  });
+  return names;
+}
+
 bool registryDeleteValue(std::string_view path, std::string_view name) {
   return detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
     pugi::xml_node key = findKey(root, path);

@@ -38,6 +38,7 @@ bool registryDeleteTree(std::string_view path);
 // Moves a key with its values and sub-keys; false when `from` is missing or `to` exists.
 bool registryRenameKey(std::string_view from, std::string_view to);
 std::vector<std::string> registryValueNames(std::string_view path);
+std::vector<std::string> registrySubKeyNames(std::string_view path);
 bool registryDeleteValue(std::string_view path, std::string_view name);
 // Writes a value of another type, to show what readers make of it.
 bool registrySetValue(std::string_view path, std::string_view name, std::string_view type, std::string_view data);

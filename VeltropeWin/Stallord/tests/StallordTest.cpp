@@ -1,0 +1,337 @@
+#include <signal.h>
+#include <sys/wait.h>
+
+#include "StallordFixture.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/registry.h"
+#include "platform/services.h"
+#include "platform/spooler.h"
+
+namespace stallord_test {
+namespace {
+
+const char* kDriver = "Zantrel Tarvo Vururazir Driver";
+
+using Texts = std::vector<std::string>;
+
+Texts fileTexts(const std::vector<std::pair<std::string, std::string>>& copies) {
+  Texts out;
+  for (const auto& [from, to] : copies) {
+    out.push_back(from + " " + to);
+    out.push_back("Success: Copied code:0");
+  }
+  return out;
+}
+
+class Install : public StallordTest {
+ protected:
+  Texts expectedInstallTexts(const std::string& winDll = "i386x64", const std::string& env = "x64",
+                             const std::string& arch = "9") const {
+    const std::string medium = "./Release/";
+    const std::string dll = medium + "WinDll/" + winDll + "/";
+    const std::string spool = driverDirectory(env) + "/";
+    const std::string windows = root_ + "/Windows/";
+    Texts t = {"Success: InstallPrinter Inf code:0",
+               "Driver path: ./Release/",
+               "Windows spool directory: " + spool,
+               "Architecture:  " + arch,
+               "PPD file path: " + dll + "VarnockVeltrope.PPD",
+               "CopyDictionaryFiles ",
+               "Success: CopyDictionaryFiles code:0",
+               "CopyResourceFiles ",
+               "Success: CopyResourceFiles code:0"};
+    const auto driverFiles = fileTexts({{dll + "QJVPS.DLL", spool + "QJVPS.dll"},
+                                        {dll + "QJVPSUI.DLL", spool + "QJVPSUI.dll"},
+                                        {dll + "QJVPPS.DLL", spool + "QJVPPS.DLL"},
+                                        {dll + "QJVPUI.DLL", spool + "QJVPUI.DLL"},
+                                        {dll + "QJVPS.INI", spool + "QJVPS.INI"},
+                                        {dll + "QJVPS.HLP", spool + "QJVPS.HLP"},
+                                        {dll + "QJVPS.NTF", spool + "QJVPS.NTF"},
+                                        {dll + "QJVMON.DLL", windows + "QJVMON.dll"},
+                                        {dll + "QJVMONUI.DLL", windows + "QJVMONUI.dll"}});
+    t.insert(t.end(), driverFiles.begin(), driverFiles.end());
+    t.push_back("Success: CopySetupFilesWin code:0");
+    std::vector<std::pair<std::string, std::string>> programCopies;
+    for (const auto& name : programFileNames()) {
+      const std::string local = plat::mappedFileName(name);
+      programCopies.push_back({medium + "Veltrope/x64/" + local, programFolderInstalled() + "/" + local});
+    }
+    programCopies.push_back({medium + "Config.ini", dataFolder() + "/Config.ini"});
+    const auto programTexts = fileTexts(programCopies);
+    t.insert(t.end(), programTexts.begin(), programTexts.end());
+    for (const char* s : {"Success: InstallVeltropeService code:0", "Success: AddPrinterMonitor code:0",
+                          "Success: AddPrinterPort code:0", "Success: AddPrinterDriver code:0",
+                          "Success: AddPrinter code:0", "Success: Printer installed!  code:0"}) {
+      t.push_back(s);
+    }
+    return t;
+  }
+  static std::string registryValue(const std::string& printer, const char* name) {
+    auto key = plat::RegistryKey::open(std::string(plat::kPrintersKey) + printer + "\\");
+    std::string value;
+    if (key) key->queryString(name, value);
+    return value;
+  }
+};
+
+TEST_F(Install, AFreshInstallationReportsEveryStepAndRegistersEverything) {
+  ASSERT_EQ(install(), 0);
+  EXPECT_EQ(reportedUtf8(), expectedInstallTexts());
+
+  const auto spooler = plat::spooler::snapshot();
+  ASSERT_EQ(spooler.monitors.size(), 1u);
+  EXPECT_EQ(spooler.monitors[0].name, "VeltropePrintMon");
+  EXPECT_EQ(spooler.monitors[0].dllName, "QJVMON.dll");
+  EXPECT_EQ(spooler.monitors[0].environment, "Windows x64");
+  ASSERT_EQ(spooler.ports.size(), 1u);
+  EXPECT_EQ(spooler.ports[0].name, "Zantrel_Veltrope");
+  ASSERT_EQ(spooler.drivers.size(), 1u);
+  const auto& driver = spooler.drivers[0];
+  const std::string spool = driverDirectory() + "/";
+  EXPECT_EQ(driver.version, 3u);
+  EXPECT_EQ(driver.name, kDriver);
+  EXPECT_EQ(driver.driverPath, spool + "QJVPS.dll");
+  EXPECT_EQ(driver.dataFile, spool + "VarnockVeltrope.PPD");
+  EXPECT_EQ(driver.configFile, spool + "QJVPSUI.dll");
+  EXPECT_EQ(driver.helpFile, "QJVPS.HLP");
+  EXPECT_EQ(driver.dependentFiles, (Texts{"QJVPS.NTF", "QJVPPS.DLL", "QJVPUI.DLL", "QJVPS.INI"}));
+  EXPECT_EQ(driver.monitorName, "VeltropePrintMon");
+  EXPECT_EQ(driver.defaultDataType, "RAW");
+  ASSERT_EQ(spooler.printers.size(), 1u);
+  const auto& printer = spooler.printers[0];
+  EXPECT_EQ(printer.printerName, kDriver);
+  EXPECT_EQ(printer.portName, "Zantrel_Veltrope");
+  EXPECT_EQ(printer.printProcessor, "winprint");
+  EXPECT_EQ(printer.dataType, "RAW");
+  EXPECT_EQ(printer.attributes, 0x1044u);
+  EXPECT_TRUE(printer.shareName.empty());
+
+  EXPECT_EQ(registryValue(kDriver, "UniqueID").rfind("ZantrelVeltrope", 0), 0u);
+  EXPECT_GT(registryValue(kDriver, "UniqueID").size(), std::string("ZantrelVeltrope").size());
+  EXPECT_EQ(registryValue(kDriver, "Type"), "Quenta");
+
+  EXPECT_EQ(readFile(programFolderInstalled() + "/Tolvane"), "program file Tolvane");
+  EXPECT_EQ(readFile(programFolderInstalled() + "/libVeltrope.so"), "program file libVeltrope.so");
+  EXPECT_EQ(readFile(programFolderInstalled() + "/Dictionary/Dictionary.de"), "de");
+  EXPECT_EQ(readFile(programFolderInstalled() + "/Resources/Icons/small/tool.png"), "small png");
+  EXPECT_EQ(readFile(dataFolder() + "/Config.ini").find("[VeltropeInstaller]"), 0u);
+  EXPECT_EQ(plat::recordedInfInstallations().size(), 1u);
+
+  const std::string log = logText();
+  EXPECT_NE(log.find("-> --------------------------------------"), std::string::npos);
+  EXPECT_NE(log.find("Stallord.dll::DllMain(DLL_PROCESS_ATTACH) called"), std::string::npos);
+  EXPECT_NE(log.find(" INFO: Spooler service has been stopped successfully"), std::string::npos);
+  EXPECT_NE(log.find(" INFO: Spooler has been started"), std::string::npos);
+  EXPECT_NE(log.find(" SUCCESS: Success: Printer installed!  code:0"), std::string::npos);
+  EXPECT_NE(log.find("-> SetupPsPrinterH: pName=Zantrel Tarvo Vururazir Driver, pDriverPath=.\\Release\\"),
+            std::string::npos);
+}
+
+TEST_F(Install, InstallFindAndRemove) {
+  ASSERT_EQ(install(), 0);
+  EXPECT_EQ(exists(L"Zantrel Tarvo Vururazir Driver"), 0);
+  EXPECT_EQ(exists(L"zantrel tarvo vururazir driver"), 1);
+  reported().clear();
+  EXPECT_EQ(clean(), 0);
+  EXPECT_EQ(reportedUtf8(), (Texts{"Success: Zantrel Tarvo Vururazir Driver code:0", "Success: DeletePrinterDriverEx code:0",
+                                   "Success: DeletePort code:0", "Success: DeleteMonitor code:0",
+                                   "CleanPsPrinterH Cleanup is complete"}));
+  EXPECT_EQ(exists(L"Zantrel Tarvo Vururazir Driver"), 1);
+  const auto spooler = plat::spooler::snapshot();
+  EXPECT_TRUE(spooler.monitors.empty());
+  EXPECT_TRUE(spooler.ports.empty());
+  EXPECT_TRUE(spooler.drivers.empty());
+  EXPECT_TRUE(spooler.printers.empty());
+  EXPECT_FALSE(fs::exists(dataFolder()));
+  EXPECT_FALSE(fs::exists(programFolderInstalled()));
+  EXPECT_TRUE(fs::exists(root_ + "/Program Files/Zantrel/Zantrel Tarvo Vururazir Driver"));
+  EXPECT_TRUE(fs::exists(root_ + "/ProgramData/Zantrel"));
+  EXPECT_FALSE(fs::exists(root_ + "/Windows/QJVMON.dll"));
+  for (const auto& entry : fs::directory_iterator(driverDirectory())) ADD_FAILURE() << "left behind: " << entry.path();
+  EXPECT_EQ(plat::spooler::driverDirectory("Windows x64").has_value(), true);
+  EXPECT_EQ(plat::Service::open("Spooler")->query(), plat::ServiceState::Running);
+}
+
+TEST_F(Install, ASecondInstallationKeepsThePrinterAndItsId) {
+  ASSERT_EQ(install(), 0);
+  const std::string id = registryValue(kDriver, "UniqueID");
+  // Someone moved the printer to another port meanwhile.
+  plat::RegistryKey::open(std::string(plat::kMonitorsKey) + "VeltropePrintMon\\Ports")->setString("FILE:", "");
+  auto spooler = plat::Service::open("Spooler");
+  spooler->stop();
+  spooler->start();
+  {
+    auto handle = plat::Printer::open(kDriver);
+    auto info = *handle->getInfo();
+    info.portName = "FILE:";
+    ASSERT_TRUE(handle->setInfo(info));
+  }
+  reported().clear();
+  ASSERT_EQ(install(), 0);
+  const auto texts = reportedUtf8();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Success: AddPrinterMonitor ALREDY_EXISTS code:3006"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Success: AddPrinterPort code:183"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Error: AddPrinterDriver code:183"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Error: AddPrinter code:1802"), texts.end());
+  EXPECT_EQ(texts.back(), "Success: Printer installed!  code:0");
+  EXPECT_EQ(registryValue(kDriver, "UniqueID"), id);
+  EXPECT_EQ(plat::Printer::open(kDriver)->getInfo()->portName, "Zantrel_Veltrope");
+}
+
+TEST_F(Install, TheCallbackStaysAcrossACallWithoutOne) {
+  ASSERT_EQ(install(), 0);
+  const std::size_t first = reported().size();
+  ASSERT_EQ(install(L"Second", nullptr), 0);
+  EXPECT_GT(reported().size(), first);
+  EXPECT_EQ(plat::wideToUtf8(reported().back()), "Success: Printer installed!  code:0");
+}
+
+TEST_F(Install, OnA32BitMachineTheX86FilesAndEnvironmentAreUsed) {
+  ::setenv("VELTROPE_PLATFORM_ARCH", "0", 1);
+  ASSERT_EQ(install(), 0);
+  EXPECT_EQ(reportedUtf8(), expectedInstallTexts("i386", "W32X86", "0"));
+  const auto spooler = plat::spooler::snapshot();
+  ASSERT_EQ(spooler.drivers.size(), 1u);
+  EXPECT_EQ(spooler.drivers[0].environment, "Windows NT x86");
+  EXPECT_EQ(readFile(driverDirectory("W32X86") + "/QJVPS.dll"), "i386:QJVPS.DLL");
+}
+
+TEST_F(Install, AFailedMonitorStepEndsTheRegistration) {
+  // The spooler never finishes starting: it has to be killed to stop and then never runs.
+  plat::setServiceBehaviour("Spooler", 1000, false);
+  EXPECT_EQ(install(), 100);
+  const auto texts = reportedUtf8();
+  EXPECT_EQ(texts.back(), "Error: AddPrinterMonitor code:1722");
+  EXPECT_NE(logText().find(" INFO: Spooler service is being stopped forcefully"), std::string::npos);
+  EXPECT_EQ(logText().find("Spooler has been started"), std::string::npos);
+}
+
+TEST_F(Install, WithoutAFinalSeparatorTheMediumIsNotFound) {
+  const int result = fn<int(const wchar_t*, const wchar_t*, const wchar_t*, SetupProgressCallback)>("SetupPsPrinterH")(
+      L"P", L"./Release", L"Zantrel Tarvo Vururazir Driver", collect);
+  EXPECT_EQ(result, 100);
+  const auto texts = reportedUtf8();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Error: Copy failed code:2"), texts.end());
+  EXPECT_EQ(texts.back(), "Error: AddPrinterDriver code:2");
+}
+
+TEST_F(Install, LeftoverFilesInTheDriveRootGo) {
+  writeFile(root_ + "/drive_c/Tolvane.exe", "old");
+  writeFile(root_ + "/drive_c/QJVPS.DLL", "old");
+  writeFile(root_ + "/drive_c/keep.txt", "mine");
+  ASSERT_EQ(install(), 0);
+  EXPECT_FALSE(fs::exists(root_ + "/drive_c/Tolvane.exe"));
+  EXPECT_FALSE(fs::exists(root_ + "/drive_c/QJVPS.DLL"));
+  EXPECT_TRUE(fs::exists(root_ + "/drive_c/keep.txt"));
+}
+
+class Silent : public Install {
+ protected:
+  int logLevel() const override { return 0; }
+};
+
+TEST_F(Silent, LevelZeroWritesNoLogFile) {
+  ASSERT_EQ(install(), 0);
+  EXPECT_EQ(reported().back(), L"Success: Printer installed!  code:0");
+  unload();
+  EXPECT_EQ(logText(), "");
+  for (const auto& entry : fs::directory_iterator(work_)) EXPECT_NE(entry.path().extension(), ".log");
+}
+
+class Removal : public Install {};
+
+TEST_F(Removal, ASecondRemovalFindsNothingAndStillSucceeds) {
+  ASSERT_EQ(install(), 0);
+  ASSERT_EQ(clean(), 0);
+  reported().clear();
+  EXPECT_EQ(clean(), 0);
+  EXPECT_EQ(reportedUtf8(), (Texts{"DeletePrinterDriverEx Unknown Driver. Probably it is already removed",
+                                   "Error: DeletePort code:1796",
+                                   "DeleteMonitor Unknown Print Monitor. Probably it is already removed",
+                                   "CleanPsPrinterH Cleanup is complete"}));
+}
+
+TEST_F(Removal, PrintersOfOtherDriversSurviveAndTheHelperIsEnded) {
+  ASSERT_EQ(install(), 0);
+  ASSERT_EQ(install(L"Office"), 0);
+  plat::DriverInfo other;
+  other.name = "Other Driver";
+  other.environment = "Windows x64";
+  other.driverPath = other.dataFile = other.configFile = root_ + "/other.dll";
+  writeFile(other.driverPath, "other");
+  ASSERT_TRUE(plat::spooler::addPrinterDriver(other, 0));
+  plat::PrinterInfo keep;
+  keep.printerName = "Keep";
+  keep.driverName = "Other Driver";
+  keep.portName = "Zantrel_Veltrope";
+  ASSERT_TRUE(plat::spooler::addPrinter(keep));
+
+  // A running helper, started from the installed program folder.
+  const std::string helper = programFolderInstalled() + "/Tolvane";
+  fs::copy_file(programFolder() + "/platform_probe", helper, fs::copy_options::overwrite_existing);
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], 1);
+    ::execl(helper.c_str(), helper.c_str(), "register", "Tolvane.exe", nullptr);
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  char ready[8] = {};
+  ASSERT_GT(::read(fds[0], ready, sizeof ready), 0);
+  ::close(fds[0]);
+
+  reported().clear();
+  EXPECT_EQ(clean(), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, WNOHANG), pid);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  const auto texts = reportedUtf8();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "Success: Zantrel Tarvo Vururazir Driver code:0");
+  EXPECT_EQ(texts[1], "Success: Office code:0");
+  const auto printers = plat::spooler::snapshot().printers;
+  ASSERT_EQ(printers.size(), 1u);
+  EXPECT_EQ(printers[0].printerName, "Keep");
+}
+
+class Utilities : public Install {};
+
+TEST_F(Utilities, DeleteRenameShareAndExist) {
+  ASSERT_EQ(install(L"Office"), 0);
+  auto del = fn<int(const wchar_t*)>("DeletePSPrinter");
+  auto rename = fn<int(const wchar_t*, const wchar_t*)>("RenamePSPrinter");
+  auto share = fn<int(const wchar_t*)>("SharePsPrinter");
+  EXPECT_EQ(del(L"Nobody"), 0);
+  EXPECT_EQ(rename(L"Nobody", L"X"), 102);
+  EXPECT_EQ(share(L"Office"), 101);  // no share name: the spooler refuses
+  EXPECT_EQ(rename(L"Office", L"Studio"), 0);
+  EXPECT_EQ(plat::Printer::open("Studio")->getInfo()->shareName, "Studio");
+  EXPECT_EQ(share(L"Studio"), 0);
+  EXPECT_TRUE(plat::Printer::open("Studio")->getInfo()->attributes & plat::kPrinterAttributeShared);
+  EXPECT_EQ(exists(L"Studio"), 0);
+  EXPECT_EQ(exists(L"studio"), 1);
+  ASSERT_TRUE(plat::spooler::submitJob("Studio", "a.ps", "anna", "/tmp/a.ps"));
+  EXPECT_EQ(del(L"Studio"), 0);
+  EXPECT_TRUE(plat::spooler::snapshot().jobs.empty());
+  EXPECT_EQ(exists(L"Studio"), 1);
+  plat::Service::open("Spooler")->stop();
+  plat::setServiceBehaviour("Spooler", 1000, false);
+  EXPECT_EQ(del(L"Anything"), 112);  // the spooler does not answer
+}
+
+TEST_F(Utilities, ExistPrinterGivesUpOnALongPrinterList) {
+  ASSERT_EQ(install(L"Office"), 0);
+  for (int i = 0; i < 12; ++i) {
+    plat::PrinterInfo p = *plat::Printer::open("Office")->getInfo();
+    p.printerName = "Printer number " + std::to_string(i);
+    ASSERT_TRUE(plat::spooler::addPrinter(p));
+  }
+  EXPECT_EQ(exists(L"Office"), -1);
+  EXPECT_EQ(exists(L"Nobody"), -1);
+}
+
+}  // namespace
+}  // namespace stallord_test
