@@ -2,45 +2,46 @@
 
 namespace dravix {
 
-SerialWorker::SerialWorker() : thread_([this] { run(); }) {}
+SerialWorker::SerialWorker() : state_(std::make_shared<State>()), thread_(run, state_) {}
 
 SerialWorker::~SerialWorker() {
     stop();
     if (thread_.joinable()) {
-        if (onWorkerThread()) thread_.detach();
+        if (onWorkerThread()) thread_.detach();  // the running job ends, then the thread
         else thread_.join();
     }
 }
 
 bool SerialWorker::post(std::function<void()> job) {
     {
-        std::lock_guard lk(mu_);
-        if (stopping_) return false;
-        jobs_.push_back(std::move(job));
+        std::lock_guard lk(state_->mu);
+        if (state_->stopping) return false;
+        state_->jobs.push_back(std::move(job));
     }
-    cv_.notify_one();
+    state_->cv.notify_one();
     return true;
 }
 
 void SerialWorker::stop() {
+    std::deque<std::function<void()>> dropped;
     {
-        std::lock_guard lk(mu_);
-        stopping_ = true;
-        jobs_.clear();
+        std::lock_guard lk(state_->mu);
+        state_->stopping = true;
+        dropped.swap(state_->jobs);
     }
-    cv_.notify_all();
+    state_->cv.notify_all();
     if (!onWorkerThread() && thread_.joinable()) thread_.join();
 }
 
-void SerialWorker::run() {
+void SerialWorker::run(std::shared_ptr<State> state) {
     for (;;) {
         std::function<void()> job;
         {
-            std::unique_lock lk(mu_);
-            cv_.wait(lk, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            std::unique_lock lk(state->mu);
+            state->cv.wait(lk, [&] { return state->stopping || !state->jobs.empty(); });
+            if (state->stopping) return;
+            job = std::move(state->jobs.front());
+            state->jobs.pop_front();
         }
         try {
             job();

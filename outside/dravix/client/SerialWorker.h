@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -25,12 +26,16 @@ public:
     bool onWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
 private:
-    void run();
+    // Shared with the thread, so that a job may stop and destroy its own worker.
+    struct State {
+        std::mutex mu;
+        std::condition_variable cv;
+        std::deque<std::function<void()>> jobs;
+        bool stopping = false;
+    };
+    static void run(std::shared_ptr<State> state);
 
-    std::mutex mu_;
-    std::condition_variable cv_;
-    std::deque<std::function<void()>> jobs_;
-    bool stopping_ = false;
+    std::shared_ptr<State> state_;
     std::thread thread_;
 };
 

@@ -189,7 +189,9 @@ void ServerContainer::applyLocked(const Frame& f, std::vector<std::pair<int, std
     case Op::Changed: {
         auto keys = getKeys(r);
         auto* t = insertLocked(type, id);
-        for (const auto& kv : keys) writeKey(t->cache.get(), kv);
+        // An unchanged value is not rewritten, so text pointers callers hold to it stay valid.
+        for (const auto& kv : keys)
+            if (readKey(t->cache.get(), kv.key) != kv) writeKey(t->cache.get(), kv);
         changes.push_back({{type, id}, std::move(keys)});
         break;
     }

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -175,8 +176,12 @@ protected:
         return c->GetParameter(c->handle, type, id, key, STICKET_TYPE_STRING, &s, index) && s ? s : "<none>";
     }
 
+    // Outlives the sessions: callbacks may run until logout.
+    Recorder& recorder() { return recorders.emplace_back(); }
+
     TempDir root;
     SimServer server;
+    std::deque<Recorder> recorders;
     std::vector<std::unique_ptr<TLogin>> logins;
 };
 
@@ -343,7 +348,7 @@ TEST_F(DravixClientTest, ContainerOperationsAndTheMacroResolver) {
 TEST_F(DravixClientTest, ChangesReachOtherSessionsAndNotifyOnlySubscribedKeys) {
     TLogin& a = session();
     TLogin& b = session("op", "pass");
-    Recorder rec;
+    Recorder& rec = recorder();
     const int subId = registerCallback(b, rec);
     EXPECT_GT(subId, 0);
     ClientContainer* ca = containerOf(a);
@@ -398,8 +403,13 @@ TEST_F(DravixClientTest, ChangesReachOtherSessionsAndNotifyOnlySubscribedKeys) {
 
     // Unsubscribed: a change of the same key no longer notifies.
     EXPECT_TRUE(cb->SetKeySubscription(cb->handle, DRAVIX_TT_PRINTER, 1, subId, 0, nullptr));
-    EXPECT_TRUE(ca->SetParameter(ca->handle, DRAVIX_TT_PRINTER, 1, "Printer/Name", STICKET_TYPE_STRING, "Bigger", -1));
-    ASSERT_TRUE(eventually([&] { return getText(cb, DRAVIX_TT_PRINTER, 1, "Printer/Name") == "Bigger"; }));
+    // Polled as an int: a text pointer read here could be replaced by the push while it is copied.
+    const int32_t serial = 77;
+    EXPECT_TRUE(ca->SetParameter(ca->handle, DRAVIX_TT_PRINTER, 1, "Printer/Name", STICKET_TYPE_INT, &serial, -1));
+    ASSERT_TRUE(eventually([&] {
+        int32_t v = 0;
+        return cb->GetParameter(cb->handle, DRAVIX_TT_PRINTER, 1, "Printer/Name", STICKET_TYPE_INT, &v, -1) && v == 77;
+    }));
     EXPECT_EQ(rec.of(DRAVIX_NOTIFY_VALUES).size(), 2u);
 }
 
@@ -448,7 +458,7 @@ TEST_F(DravixClientTest, DescriptorSubscribersGetACopyOfTheirDescriptor) {
 
 TEST_F(DravixClientTest, FilesAndJobsTravelByteExact) {
     TLogin& l = session();
-    Recorder rec;
+    Recorder& rec = recorder();
     registerCallback(l, rec);
     TempDir local;
     std::string data("\0\x01\xfe\xff payload\r\n", 14);
@@ -591,7 +601,7 @@ TEST_F(DravixClientTest, AStoppedServerGivesUnavailableAtOnce) {
 
 TEST_F(DravixClientTest, NoCallbackRunsAfterLogoutAndStalePointersAnswerFalse) {
     TLogin& l = session();
-    Recorder rec;
+    Recorder& rec = recorder();
     const int subId = registerCallback(l, rec);
     ClientContainer* c = containerOf(l);
     const char* keys[] = {"Printer/Name", nullptr};
@@ -679,4 +689,24 @@ TEST_F(DravixClientTest, LocalContainersKeepValuesLocally) {
     lt->Destroy(&local);
     EXPECT_EQ(local, nullptr);
     lt->Destroy(nullptr);
+}
+
+TEST_F(DravixClientTest, ACallbackMayLogItsOwnSessionOut) {
+    TLogin& l = session();
+    Recorder& rec = recorder();
+    const int subId = registerCallback(l, rec);
+    ClientContainer* c = containerOf(l);
+    const char* keys[] = {"Printer/Name", nullptr};
+    ASSERT_TRUE(c->SetKeySubscription(c->handle, DRAVIX_TT_PRINTER, 1, subId, 1, keys));
+    std::atomic<int> logouts{0};
+    rec.inside = [&] { logouts += lib().ComLogout(l.hSession) == 0 ? 1 : 100; };
+    server.setKey(DRAVIX_TT_PRINTER, 1, KeyValue::scalar("Printer/Name", TicketValue::text("a")));
+    server.setKey(DRAVIX_TT_PRINTER, 1, KeyValue::scalar("Printer/Name", TicketValue::text("b")));
+    ASSERT_TRUE(eventually([&] { return rec.count() == 1 && rec.running == 0; }));
+    EXPECT_EQ(logouts.load(), 1);
+    EXPECT_EQ(lib().ComGetClientContainer(l.hSession), nullptr);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(rec.count(), 1u);
+    rec.inside = nullptr;
+    EXPECT_EQ(lib().ComLogin(&l), 0);
 }
