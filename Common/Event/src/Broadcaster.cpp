@@ -27,7 +27,8 @@ bool EventRegistry::PostEvent(const wxEvent& event) {
   const std::lock_guard lock(m_Lock);
   const auto found = m_Handlers.find(event.GetEventType());
   if (found == m_Handlers.end()) return false;
-  for (wxEvtHandler* handler : found->second) handler->AddPendingEvent(event);
+  for (wxEvtHandler* handler : found->second)
+    if (handler) handler->AddPendingEvent(event);
   return true;
 }
 
@@ -75,9 +76,11 @@ void Broadcaster::NotifyKeyChanged(const char* key, int ticketType, int ticketId
     if (value && valueType == 2) withValue.SetIntValue(*static_cast<const int*>(value));
     if (value && valueType == 3) withValue.SetDoubleValue(*static_cast<const double*>(value));
     if (value && valueType == 4) withValue.SetTextValue(wxString(static_cast<const wchar_t*>(value)));
-    for (wxEvtHandler* handler : found->second) handler->AddPendingEvent(withValue);
+    for (wxEvtHandler* handler : found->second)
+      if (handler) handler->AddPendingEvent(withValue);
   }
-  for (wxEvtHandler* handler : m_AllKeysListeners) handler->AddPendingEvent(event);
+  for (wxEvtHandler* handler : m_AllKeysListeners)
+    if (handler) handler->AddPendingEvent(event);
 }
 
 bool Broadcaster::RegisterKeyListener(const char* key, wxEvtHandler* handler) {

@@ -45,6 +45,37 @@ namespace {
 
 std::mutex gQueryMutex;
 PendingKeyQuery gPendingKeyQuery;
+PendingTicketForget gPendingTicketForget;
+
+void ForgetPendingTicket(int ticketType, int ticketId) {
+  PendingTicketForget forget;
+  {
+    const std::lock_guard lock(gQueryMutex);
+    forget = gPendingTicketForget;
+  }
+  if (forget) forget(ticketType, ticketId);
+}
+
+struct CreatedDeletedIds {
+  int ticketType;
+  int created;  // kNotPosted, kUnchanged or an id
+  int deleted;
+};
+constexpr int kUnchanged = 0;
+constexpr int kNotPosted = -2;
+
+constexpr CreatedDeletedIds kTicketIds[] = {
+    {1, 10000012, 10000013}, {2, 1000005, 1000006},     {3, 1000002, 1000003},    {7, 1000008, 1000009},
+    {8, kNotPosted, kNotPosted}, {10, 1000024, 1000025}, {11, 1000035, 1000036}, {14, 1000029, 1000022},
+    {15, 1000028, 1000021},  {16, 1000030, 1000023},    {17, kUnchanged, 1000047}, {18, 1000031, 1000032},
+    {21, 1000037, 1000038},  {25, 1000041, 1000042},    {26, 1000033, 1000034},   {27, 1000402, 1000400},
+    {29, 1000026, 1000027},  {30, kUnchanged, 1000401}, {31, 1000039, 1000040},   {39, 1000344, 1000345},
+};
+
+constexpr struct {
+  int kind;
+  int id;
+} kKindIds[] = {{6, 10000015}, {9, 10000110}, {11, 1000101}, {15, 10000030}, {16, 1000102}, {17, 1000103}};
 
 bool IsKeyPending(int ticketType, int ticketId, const char* key) {
   PendingKeyQuery query;
@@ -62,6 +93,26 @@ void SetPendingKeyQuery(PendingKeyQuery query) {
   gPendingKeyQuery = std::move(query);
 }
 
+void SetPendingTicketForget(PendingTicketForget forget) {
+  const std::lock_guard lock(gQueryMutex);
+  gPendingTicketForget = std::move(forget);
+}
+
+std::optional<int> ServerNotificationEventId(int kind, int ticketType, int arrivedId) {
+  if (kind == kNotificationTicketCreated || kind == kNotificationTicketDeleted) {
+    for (const auto& entry : kTicketIds) {
+      if (entry.ticketType != ticketType) continue;
+      const int id = kind == kNotificationTicketCreated ? entry.created : entry.deleted;
+      if (id == kNotPosted) return std::nullopt;
+      return id == kUnchanged ? arrivedId : id;
+    }
+    return arrivedId;
+  }
+  for (const auto& entry : kKindIds)
+    if (entry.kind == kind) return entry.id;
+  return arrivedId;
+}
+
 wxBEGIN_EVENT_TABLE(CServerNotificationHandler, wxEvtHandler)
   EVT_COMMAND(wxID_ANY, VT_EVT_SERVER_NOTIFICATION, CServerNotificationHandler::OnQueuedNotification)
 wxEND_EVENT_TABLE()
@@ -71,7 +122,13 @@ void CServerNotificationHandler::OnQueuedNotification(wxCommandEvent& event) {
 }
 
 void CServerNotificationHandler::OnServerNotification(ServerNotificationEvent& event) {
-  if (event.GetNotificationKind() != kNotificationKeyChanged) {
+  const int kind = event.GetNotificationKind();
+  if (kind != kNotificationKeyChanged) {
+    // A deleted ticket's local changes go, whatever its type.
+    if (kind == kNotificationTicketDeleted) ForgetPendingTicket(event.GetTicketType(), event.GetTicketId());
+    const std::optional<int> id = ServerNotificationEventId(kind, event.GetTicketType(), event.GetId());
+    if (!id) return;
+    event.SetId(*id);
     Broadcaster::GetInstance()->BroadcastEventToViews(event);
     return;
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -149,6 +151,71 @@ TEST(ServerNotificationHandler, OtherKindsGoToTheRegisteredViews) {
   EXPECT_EQ(r.notifications[0].GetTicketType(), 17);
   EXPECT_EQ(r.notifications[0].GetTicketId(), 8);
   EXPECT_EQ(r.notifications[0].GetKey(), wxString::FromUTF8("Media/N\xc3\xa4me"));
+}
+
+TEST(ServerNotificationHandler, EventIdMap) {
+  const struct {
+    int kind;
+    int ticketType;
+    std::optional<int> id;
+  } cases[] = {
+      {5, 2, 1000006},   {4, 2, 1000005},   {4, 1, 10000012},  {5, 1, 10000013},  {4, 3, 1000002},
+      {5, 7, 1000009},   {4, 8, std::nullopt}, {5, 8, std::nullopt}, {4, 10, 1000024}, {5, 11, 1000036},
+      {4, 14, 1000029},  {5, 14, 1000022},  {5, 15, 1000021},  {4, 16, 1000030},  {4, 17, -1},
+      {5, 17, 1000047},  {5, 18, 1000032},  {4, 21, 1000037},  {5, 25, 1000042},  {4, 26, 1000033},
+      {4, 27, 1000402},  {5, 27, 1000400},  {5, 29, 1000027},  {4, 30, -1},       {5, 30, 1000401},
+      {4, 31, 1000039},  {5, 39, 1000345},  {4, 5, -1},        {5, 99, -1},       {6, 8, 10000015},
+      {9, 3, 10000110},  {11, 0, 1000101},  {15, 2, 10000030}, {16, 7, 1000102},  {17, 1, 1000103},
+      {2, 3, -1},        {3, 8, -1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ServerNotificationEventId(c.kind, c.ticketType, -1), c.id) << c.kind << "/" << c.ticketType;
+}
+
+TEST(ServerNotificationHandler, DeletionDropsPendingChangesAndIsPostedWithItsId) {
+  Recorder r;
+  const int types[] = {VT_EVT_SERVER_NOTIFICATION, -1};
+  Broadcaster::GetInstance()->RegisterEvents(types, &r);
+  std::vector<std::pair<int, int>> forgotten;
+  SetPendingTicketForget([&](int type, int id) { forgotten.emplace_back(type, id); });
+
+  for (const auto& [kind, type] : {std::pair{5, 2}, {4, 8}, {5, 8}, {2, 3}, {4, 17}}) {
+    CNotifData record(nullptr, kind, -1, 21, type);
+    GetServerNotificationHandler()->AddPendingEvent(ServerNotificationEvent(-1, record));
+  }
+  RunPendingEvents();
+  RunPendingEvents();
+  SetPendingTicketForget(nullptr);
+
+  EXPECT_EQ(forgotten, (std::vector<std::pair<int, int>>{{2, 21}, {8, 21}})) << "whatever the type";
+  ASSERT_EQ(r.notifications.size(), 3u) << "type 8 is never posted";
+  EXPECT_EQ(r.notifications[0].GetId(), 1000006);
+  EXPECT_EQ(r.notifications[0].GetTicketId(), 21);
+  EXPECT_EQ(r.notifications[1].GetNotificationKind(), 2);
+  EXPECT_EQ(r.notifications[1].GetId(), -1);
+  EXPECT_EQ(r.notifications[2].GetId(), -1);
+}
+
+TEST(Broadcaster, ListenersMayRegisterFromTheirHandler) {
+  Broadcaster* b = Broadcaster::GetInstance();
+  Recorder late;
+  wxEvtHandler first;
+  int calls = 0;
+  first.Bind(VT_EVT_UPDATE_VIEW, [&](UpdateViewEvent&) {
+    ++calls;
+    b->UnregisterKeyListener("Test/B", &first);
+    b->RegisterKeyListener("Test/B", &late);
+  });
+  b->RegisterKeyListener("Test/B", &first);
+  b->AddAllKeysListener(nullptr);  // a null handler is skipped, not posted to
+  const int v = 1;
+  b->NotifyKeyChanged("Test/B", 1, 1, 2, &v, 0);
+  RunPendingEvents();
+  b->NotifyKeyChanged("Test/B", 1, 1, 2, &v, 0);
+  RunPendingEvents();
+  b->RemoveAllKeysListener(nullptr);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(late.updates.size(), 1u);
 }
 
 TEST(ServerNotificationEvent, IntValueRoundsAwayFromZeroAndClamps) {

@@ -3,6 +3,7 @@
 // the record a key subscription fills, the event that carries it, and the one handler that
 // turns it into view events on the user-interface thread.
 #include <functional>
+#include <optional>
 
 #include <wx/event.h>
 #include <wx/string.h>
@@ -61,6 +62,17 @@ class ServerNotificationEvent : public wxCommandEvent {
 // installs it when it is first used.
 using PendingKeyQuery = std::function<bool(int ticketType, int ticketId, const char* key)>;
 void SetPendingKeyQuery(PendingKeyQuery query);
+// Drops the pending local changes of a ticket the server deleted; installed beside the query.
+using PendingTicketForget = std::function<void(int ticketType, int ticketId)>;
+void SetPendingTicketForget(PendingTicketForget forget);
+
+// Notification kinds that name a ticket's creation and deletion.
+constexpr int kNotificationTicketCreated = 4;
+constexpr int kNotificationTicketDeleted = 5;
+
+// The view event id a notification other than a key change is posted with: `arrivedId` where
+// the kind and type have no id of their own; nothing when it is not posted at all.
+std::optional<int> ServerNotificationEventId(int kind, int ticketType, int arrivedId);
 
 class CServerNotificationHandler : public wxEvtHandler {
  public:
