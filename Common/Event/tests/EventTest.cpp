@@ -4,12 +4,14 @@
 #include <optional>
 #include <utility>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <Gatekin/LoginTypes.h>
 
 #include "Event/Broadcaster.h"
 #include "Event/ServerNotification.h"
+#include "Event/SetmultiparWithBroadcast.h"
 #include "Event/Subscriber.h"
 #include "Event/TarvoClientView.h"
 #include "TestEvents.h"
@@ -216,6 +218,42 @@ TEST(Broadcaster, ListenersMayRegisterFromTheirHandler) {
   b->RemoveAllKeysListener(nullptr);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(late.updates.size(), 1u);
+}
+
+TEST(SetmultiparWithBroadcast, AnnouncesEachKeyOnceAndAddsTheValues) {
+  Recorder r;
+  const char* keys[] = {"Test/A", "Test/B", nullptr};
+  Broadcaster::GetInstance()->RegisterKeyListeners(keys, &r);
+  CSetmultiparWithBroadcast list;
+  EXPECT_EQ(list.GetTicketType(), -1);
+  list.SetTicket(2, 14);
+  EXPECT_TRUE(list.AddIntVector("Test/A", {7, 8, 9}));
+  list.AddBool("Test/B", true, -1);
+  wxArrayString texts;
+  texts.Add("x");
+  texts.Add(wxString(L"\u00fc"));
+  list.AddStringArray("Test/C", texts);
+  list.AddString("Test/B", wxString(L"Gr\u00fcn"), -1);
+  RunPendingEvents();
+
+  ASSERT_EQ(r.updates.size(), 3u);
+  EXPECT_EQ(r.updates[0].GetKey(), "Test/A");
+  EXPECT_EQ(r.updates[0].GetIntValue(), -1) << "a list is announced once, with -1";
+  EXPECT_EQ(r.updates[0].GetTicketType(), 2);
+  EXPECT_EQ(r.updates[0].GetTicketId(), 14);
+  EXPECT_FALSE(r.updates[0].IsFromServer());
+  EXPECT_EQ(r.updates[1].GetIntValue(), 1);
+  EXPECT_EQ(r.updates[2].GetTextValue(), wxString(L"Gr\u00fcn"));
+
+  std::vector<std::tuple<std::string, int, int>> added;
+  for (const auto& e : list.Entries())
+    added.emplace_back(e.key, e.index, e.type == 2 ? *static_cast<const int*>(e.value) : -100);
+  const std::vector<std::tuple<std::string, int, int>> expected = {
+      {"Test/A", 0, 7}, {"Test/A", 1, 8}, {"Test/A", 2, 9}, {"Test/B", -1, 1},
+      {"Test/C", 0, -100}, {"Test/C", 1, -100}, {"Test/B", -1, -100}};
+  EXPECT_EQ(added, expected);
+  const auto last = std::prev(list.Entries().end());
+  EXPECT_STREQ(static_cast<const char*>(last->value), "Gr\xc3\xbcn");
 }
 
 TEST(ServerNotificationEvent, IntValueRoundsAwayFromZeroAndClamps) {
