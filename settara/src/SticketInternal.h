@@ -1,5 +1,7 @@
 #pragma once
 // Pieces shared by the ticket classes of this library; not for callers.
+#include <cstdint>
+#include <ctime>
 #include <mutex>
 
 #include "settara/Sticket.h"
@@ -27,6 +29,13 @@ bool Guarded(void* handle, const char* diagnostic, Step&& step) noexcept {
     return false;
   }
 }
+
+// Failures a caller must see go to the sink of SetTicketLogSink.
+void Log(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The file ticket's clock in seconds; tests move it instead of sleeping.
+int64_t Now();
+void SetClockOffsetForTest(int64_t seconds);
 
 // Builds a file ticket; part of the file back end.
 STICKET_ACCESS* CreateFileTicket(const char* path, const STICKET_IDENTITY& identity);

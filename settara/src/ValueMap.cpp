@@ -143,16 +143,13 @@ struct Reporter {
     switch (v.GetKind()) {
       case STICKET_VALUE::Number: {
         const double d = v.AsNumber();
-        if (std::isnan(d)) {
-          const double nan = QuietNan();
-          return callback(context, key, STICKET_TYPE_DOUBLE, &nan, index);
-        }
+        // Stored NaNs are already the quiet NaN, so the stored payload can be pointed at.
+        if (std::isnan(d)) return callback(context, key, STICKET_TYPE_DOUBLE, v.NumberPtr(), index);
         if (d >= -2147483648.0 && d <= 2147483647.0 && d == std::trunc(d)) {
           const int32_t i = static_cast<int32_t>(d);
           return callback(context, key, STICKET_TYPE_INT, &i, index);
         }
-        const double copy = d;
-        return callback(context, key, STICKET_TYPE_DOUBLE, &copy, index);
+        return callback(context, key, STICKET_TYPE_DOUBLE, v.NumberPtr(), index);
       }
       case STICKET_VALUE::String: return callback(context, key, STICKET_TYPE_STRING, v.AsText().c_str(), index);
       case STICKET_VALUE::Binstr: {
@@ -160,14 +157,8 @@ struct Reporter {
         return callback(context, key, STICKET_TYPE_BINSTR, &b, index);
       }
       case STICKET_VALUE::Pointer: return callback(context, key, STICKET_TYPE_POINTER, v.AsPointer(), index);
-      case STICKET_VALUE::Int64: {
-        const int64_t i = v.AsInt64();
-        return callback(context, key, STICKET_TYPE_INT64, &i, index);
-      }
-      case STICKET_VALUE::UInt64: {
-        const uint64_t u = v.AsUInt64();
-        return callback(context, key, STICKET_TYPE_UINT64, &u, index);
-      }
+      case STICKET_VALUE::Int64: return callback(context, key, STICKET_TYPE_INT64, v.Int64Ptr(), index);
+      case STICKET_VALUE::UInt64: return callback(context, key, STICKET_TYPE_UINT64, v.UInt64Ptr(), index);
       default: return callback(context, key, STICKET_TYPE_NONE, nullptr, index);
     }
   }

@@ -144,6 +144,10 @@ TEST_F(Notification, MergeWithAndWithoutKeyList) {
   src.SetInt("Login/Port", 50005);
   src.SetInt("Log/Level", 3);
   for (int v : {1, 2, 3}) src.SetInt("Arr", v, -2);
+  const double quarter = 0.25;
+  const int64_t big = 1LL << 60;
+  src.Set("Num/D", STICKET_TYPE_DOUBLE, &quarter);
+  src.Set("Num/L", STICKET_TYPE_INT64, &big);
 
   t.SetInt("Keep", 1);
   const char* loginOnly[] = {"Login/*", nullptr};
@@ -159,6 +163,13 @@ TEST_F(Notification, MergeWithAndWithoutKeyList) {
   const char* user = nullptr;
   EXPECT_TRUE(t.Get("Login/User", STICKET_TYPE_STRING, &user));
   EXPECT_STREQ(user, "anna");
+  // Doubles and 64-bit values travel by reference into the source and must arrive intact.
+  double d = 0;
+  int64_t l = 0;
+  EXPECT_TRUE(t.Get("Num/D", STICKET_TYPE_DOUBLE, &d));
+  EXPECT_EQ(d, 0.25);
+  EXPECT_TRUE(t.Get("Num/L", STICKET_TYPE_INT64, &l));
+  EXPECT_EQ(l, 1LL << 60);
 
   // An empty source with replace clears the destination and reports false.
   TicketPtr empty(CreateTicket(nullptr));

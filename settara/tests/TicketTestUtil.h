@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct WalkRecord {
   int32_t index;
   bool operator==(const WalkRecord&) const = default;
 };
+
+inline void PrintTo(const WalkRecord& r, std::ostream* os) {
+  *os << "{" << r.key << ", " << r.type << ", \"" << r.value << "\", " << r.index << "}";
+}
 
 inline std::string PrintValue(int32_t type, const void* value) {
   if (value == nullptr) return "";

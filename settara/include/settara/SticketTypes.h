@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <string>
+#include <vector>
 
 extern "C" {
 
@@ -45,6 +47,13 @@ typedef bool (*STICKET_WALK_CALLBACK)(void* context, const char* key, int32_t ty
 
 typedef void (*STICKET_AFTER_CALLBACK)(void* context);
 
+// Filled by Operation kind 11.
+struct STICKET_OWNER_INFO {
+  void* owner;
+  int32_t ticketType;
+  int32_t ticketId;
+};
+
 struct STICKET_ACCESS;
 
 typedef bool (*STICKET_PFN_GetParameter)(void* handle, const char* key, int32_t type, void* out, int32_t index);
@@ -80,6 +89,64 @@ struct STICKET_ACCESS {
   STICKET_PFN_EnDisNotification EnDisNotification;
   STICKET_PFN_QueueAfterNotification QueueAfterNotification;
   uint64_t unused3[19];
+
+  // Typed members over the entries above. They hold no state and take no lock of their own.
+  // A whole array is written in one batch (one change) and read with a count query and one batch.
+  bool GetString(const char* key, std::string& out, int32_t index = -1) const;
+  bool GetWString(const char* key, std::wstring& out, int32_t index = -1) const;  // ANSI code page
+  bool GetStringSlashed(const char* key, std::string& out, int32_t index = -1) const;
+  bool GetStringBackslashed(const char* key, std::string& out, int32_t index = -1) const;
+  bool SetWString(const char* key, const std::wstring& value, int32_t index = -1) const;
+
+  // False and out unchanged when the key is missing or empty; elements that cannot be read
+  // as the element type are dropped.
+  bool GetVector(const char* key, std::vector<int32_t>& out) const;
+  bool GetVector(const char* key, std::vector<uint32_t>& out) const;
+  bool GetVector(const char* key, std::vector<double>& out) const;
+  bool GetVector(const char* key, std::vector<void*>& out) const;
+  bool GetVector(const char* key, std::vector<const char*>& out) const;
+  bool GetVector(const char* key, std::vector<int64_t>& out) const;
+  bool GetVector(const char* key, std::vector<uint64_t>& out) const;
+  bool GetVector(const char* key, std::vector<bool>& out) const;
+  bool GetVector(const char* key, std::vector<std::string>& out) const;
+  bool GetVector(const char* key, std::vector<std::wstring>& out) const;
+  bool GetStringVectorSlashed(const char* key, std::vector<std::string>& out) const;
+  bool GetStringVectorBackslashed(const char* key, std::vector<std::string>& out) const;
+
+  // True only when every one of count elements was read.
+  bool GetArray(const char* key, int32_t* first, std::size_t count) const;
+  bool GetArray(const char* key, uint32_t* first, std::size_t count) const;
+  bool GetArray(const char* key, double* first, std::size_t count) const;
+  bool GetArray(const char* key, void** first, std::size_t count) const;
+  bool GetArray(const char* key, const char** first, std::size_t count) const;
+  bool GetArray(const char* key, int64_t* first, std::size_t count) const;
+  bool GetArray(const char* key, uint64_t* first, std::size_t count) const;
+  bool GetArray(const char* key, bool* first, std::size_t count) const;
+
+  // An empty vector (or count 0) removes the key.
+  bool SetVector(const char* key, const std::vector<int32_t>& values) const;
+  bool SetVector(const char* key, const std::vector<uint32_t>& values) const;
+  bool SetVector(const char* key, const std::vector<double>& values) const;
+  bool SetVector(const char* key, const std::vector<int64_t>& values) const;
+  bool SetVector(const char* key, const std::vector<uint64_t>& values) const;
+  bool SetVector(const char* key, const std::vector<void*>& values) const;
+  bool SetVector(const char* key, const std::vector<const char*>& values) const;
+  bool SetVector(const char* key, const std::vector<bool>& values) const;
+  bool SetVector(const char* key, const std::vector<std::string>& values) const;
+  bool SetVector(const char* key, const std::vector<std::wstring>& values) const;
+  bool SetStringVectorSlashed(const char* key, const std::vector<std::string>& values) const;
+
+  bool SetArray(const char* key, const int32_t* first, std::size_t count) const;
+  bool SetArray(const char* key, const uint32_t* first, std::size_t count) const;
+  bool SetArray(const char* key, const double* first, std::size_t count) const;
+  bool SetArray(const char* key, const int64_t* first, std::size_t count) const;
+  bool SetArray(const char* key, const uint64_t* first, std::size_t count) const;
+  bool SetArray(const char* key, void* const* first, std::size_t count) const;
+  bool SetArray(const char* key, const char* const* first, std::size_t count) const;
+  bool SetArray(const char* key, const bool* first, std::size_t count) const;  // count 0 changes nothing
+
+  // Operation kind 11; {null, -1, -1} and false when it fails.
+  bool GetOwnerInfo(STICKET_OWNER_INFO& out) const;
 };
 
 inline constexpr uint64_t STICKET_ACCESS_SIZE = 576;
@@ -108,13 +175,6 @@ struct STICKET_FACTORY {
   void (*ReleaseTicket)(STICKET_ACCESS** ticket);
   uint64_t mark;  // 2
   uint64_t unused[19];
-};
-
-// Filled by Operation kind 11.
-struct STICKET_OWNER_INFO {
-  void* owner;
-  int32_t ticketType;
-  int32_t ticketId;
 };
 
 }  // extern "C"

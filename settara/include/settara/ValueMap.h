@@ -33,6 +33,10 @@ class STICKET_VALUE {
   int32_t PublicType() const;
 
   double AsNumber() const { return m_Payload.number; }
+  // Where the payload lives, for walks whose reports point into the ticket.
+  const double* NumberPtr() const { return &m_Payload.number; }
+  const int64_t* Int64Ptr() const { return &m_Payload.i64; }
+  const uint64_t* UInt64Ptr() const { return &m_Payload.u64; }
   int64_t AsInt64() const { return m_Payload.i64; }
   uint64_t AsUInt64() const { return m_Payload.u64; }
   void* AsPointer() const { return m_Payload.pointer; }

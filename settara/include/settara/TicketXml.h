@@ -1,0 +1,31 @@
+#pragma once
+// The ticket XML file format: the writer's byte layout and the tolerant reader.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class STICKET_VALUEMAP;
+
+// Text of a string or byte value; empty text becomes a single backslash.
+std::string EscapeTicketText(std::string_view bytes);
+std::string UnescapeTicketText(std::string_view text);
+// The text of a double value ("1.#QNAN" for NaN and infinities).
+std::string BestDouble(double value);
+
+// Encodes string values before they are written and decodes them after they are read.
+class ITicketTextCodec {
+ public:
+  virtual ~ITicketTextCodec() = default;
+  virtual std::string Encode(const std::string& in) = 0;
+  virtual std::string Decode(const std::string& in) = 0;
+};
+
+// The whole file for the values of a map (CR LF line ends). Values under a key ending with
+// "/" are skipped, as the format cannot hold them.
+std::string WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec = nullptr);
+
+// Reads a file's text, handing every value to store (key, type, value pointer as for
+// SetParameter). A damaged file yields the values before the damage.
+using TicketValueSink = std::function<void(const char* key, int32_t type, const void* value)>;
+void ReadTicketXml(std::string_view text, const TicketValueSink& store);

@@ -1,0 +1,347 @@
+#include "SticketFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "settara/FileSupport.h"
+#include "settara/TicketXml.h"
+
+using settara_detail::Guarded;
+using settara_detail::Log;
+using settara_detail::Now;
+using settara_detail::Trace;
+
+namespace {
+
+// Log levels of the sink, as the trace facade counts them.
+constexpr int kError = 1;
+
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+namespace settara_detail {
+STICKET_ACCESS* CreateFileTicket(const char* path, const STICKET_IDENTITY& identity) {
+  auto* ticket = new STICKET_FILE(path, identity);
+  return ticket->GetAccess();
+}
+}  // namespace settara_detail
+
+STICKET_FILE::STICKET_FILE(const char* path, const STICKET_IDENTITY& identity)
+    : STICKET(identity), m_FileName(path ? path : ""), m_LastAccess(Now()), m_FirstChange(m_LastAccess) {
+  InitAccess();
+  m_Access.GetParameter = &STICKET_FILE::GetParameter;
+  m_Access.GetMultiParameter = &STICKET_FILE::GetMultiParameter;
+  m_Access.WalkParameter = &STICKET_FILE::WalkParameter;
+  m_Access.SetParameter = &STICKET_FILE::SetParameter;
+  m_Access.SetMultiParameter = &STICKET_FILE::SetMultiParameter;
+  m_Access.Operation = &STICKET_FILE::Operation;
+  m_Access.Lock = &STICKET_FILE::Lock;
+  m_LockTable.Init();
+}
+
+STICKET_FILE::~STICKET_FILE() {
+  try {
+    if (m_bDirty && !Save())
+      Log(kError, "STICKET_FILE \"%s\" released with changes that could not be saved", m_FileName.c_str());
+  } catch (...) {
+  }
+}
+
+// ---- loading and saving
+
+bool STICKET_FILE::LocalSetParameter(const char* key, int32_t type, const void* value, int32_t index) {
+  try {
+    if (m_bPartial && m_FilterKeys.count(key) == 0) return true;
+    if (type == STICKET_TYPE_STRING && Codec() != nullptr && value != nullptr && *static_cast<const char*>(value)) {
+      const std::string decoded = Codec()->Decode(static_cast<const char*>(value));
+      return m_Values.Set(key, type, decoded.c_str(), index);
+    }
+    return m_Values.Set(key, type, value, index);
+  } catch (...) {
+    Trace(this, 0, "STICKET_FILE::LocalSetParameter(%d, %d) catch(...)", m_TicketType, m_TicketId);
+    return false;
+  }
+}
+
+void STICKET_FILE::Load() {
+  m_Values.Clear();
+  m_bUnreadable = false;
+  const int fd = ::open(m_FileName.c_str(), O_RDONLY | O_CLOEXEC);
+  std::string text;
+  if (fd < 0) {
+    // A missing file is an empty ticket; one that is there but cannot be read is not.
+    if (errno != ENOENT && errno != ENOTDIR) m_bUnreadable = true;
+  } else {
+    char chunk[4095];
+    for (;;) {
+      const ssize_t n = ::read(fd, chunk, sizeof chunk);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        m_bUnreadable = true;
+        break;
+      }
+      if (n == 0) break;
+      text.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+  }
+  if (m_bUnreadable) {
+    Log(kError, "STICKET_FILE cannot read \"%s\" (%s); the file will not be saved over", m_FileName.c_str(),
+        std::strerror(errno));
+    text.clear();
+  }
+  if (!text.empty())
+    ReadTicketXml(text, [this](const char* key, int32_t type, const void* value) {
+      LocalSetParameter(key, type, value, STICKET_INDEX_APPEND);
+    });
+  m_bLoaded = true;
+  m_LastAccess = Now();
+}
+
+bool STICKET_FILE::Save() {
+  if (m_bUnreadable) {
+    Log(kError, "STICKET_FILE refuses to save over \"%s\", which could not be read", m_FileName.c_str());
+    return false;
+  }
+  if (!m_Values.HasValues()) {
+    if (::unlink(m_FileName.c_str()) != 0 && errno != ENOENT) {
+      Log(kError, "STICKET_FILE cannot delete empty ticket \"%s\": %s", m_FileName.c_str(), std::strerror(errno));
+      return false;
+    }
+    Trace(this, 2000, "STICKET_FILE deleted empty ticket \"%s\"", m_FileName.c_str());
+    m_bDirty = false;
+    return true;
+  }
+  const std::string text = WriteTicketXml(m_Values, Codec());
+  const std::string temporary = m_FileName + ".tmp";
+  // Created exclusively and never through a symbolic link; a stale one from a crash goes first.
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(temporary.c_str(), kFlags, 0600);
+  if (fd < 0 && errno == EEXIST && ::unlink(temporary.c_str()) == 0) fd = ::open(temporary.c_str(), kFlags, 0600);
+  if (fd < 0) {
+    Log(kError, "STICKET_FILE cannot create \"%s\": %s", temporary.c_str(), std::strerror(errno));
+    return false;
+  }
+  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  const int savedErrno = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    Log(kError, "STICKET_FILE cannot write \"%s\": %s", temporary.c_str(), std::strerror(written ? errno : savedErrno));
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  const std::string failure = ForceRename(temporary, m_FileName);
+  if (!failure.empty()) {
+    Log(kError, "STICKET_FILE cannot replace \"%s\": %s", m_FileName.c_str(), failure.c_str());
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  const int dir = ::open(FolderOf(m_FileName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);  // the rename itself reaches the disk; best effort
+    ::close(dir);
+  }
+  m_bDirty = false;
+  return true;
+}
+
+bool STICKET_FILE::Unload(bool partial) {
+  if (m_bLoaded) {
+    if (m_bDirty && !Save()) return false;
+    m_Values.Clear();
+    m_bLoaded = false;
+    m_bUnreadable = false;
+  }
+  m_bPartial = partial;
+  return true;
+}
+
+void STICKET_FILE::MakeAvailable() {
+  if (m_bPartial) Unload(false);
+  if (!m_bLoaded) Load();
+}
+
+void STICKET_FILE::MakeAvailableFor(const char* key) {
+  if (m_bPartial && (key == nullptr || m_FilterKeys.count(key) == 0)) Unload(false);
+  if (!m_bLoaded) Load();
+}
+
+void STICKET_FILE::FullLoad() {
+  if (m_bPartial) {
+    Unload(false);
+    m_bPartial = false;
+  }
+  if (!m_bLoaded) Load();
+  m_LastAccess = Now();
+}
+
+void STICKET_FILE::MarkDirty() {
+  if (!m_bDirty) {
+    m_bDirty = true;
+    m_FirstChange = Now();
+  }
+}
+
+const char* STICKET_FILE::Pooled(const char* text) { return m_ReturnedStrings.insert(text).first->c_str(); }
+
+// ---- table functions
+
+bool STICKET_FILE::GetParameter(void* handle, const char* key, int32_t type, void* out, int32_t index) {
+  return Guarded<STICKET_FILE>(handle, "STICKET_FILE::GetParameter(%d, %d) catch(...)", [&](STICKET_FILE& t) {
+    t.MakeAvailableFor(key);
+    t.m_LastAccess = Now();
+    const bool ok = t.m_Values.Get(key, type, out, index);
+    if (ok && type == STICKET_TYPE_STRING && out != nullptr) {
+      auto& text = *static_cast<const char**>(out);
+      text = t.Pooled(text);  // stays valid until the ticket goes
+    }
+    return ok;
+  });
+}
+
+bool STICKET_FILE::GetMultiParameter(void* handle, STICKET_MULTIPAR* records) {
+  return Guarded<STICKET_FILE>(handle, "STICKET_FILE::GetMultiParameter(%d, %d) catch(...)", [&](STICKET_FILE& t) {
+    if (records == nullptr) return false;
+    if (t.m_bPartial) {
+      for (auto* r = records; r->key != nullptr && r->key[0] != '\0'; ++r)
+        if (t.m_FilterKeys.count(r->key) == 0) {
+          t.Unload(false);
+          break;
+        }
+    }
+    if (!t.m_bLoaded) t.Load();
+    t.m_LastAccess = Now();
+    t.m_Values.GetMulti(records);
+    for (auto* r = records; r->key != nullptr && r->key[0] != '\0'; ++r)
+      if (r->result && r->type == STICKET_TYPE_STRING && r->value != nullptr) {
+        auto& text = *static_cast<const char**>(r->value);
+        text = t.Pooled(text);
+      }
+    return true;
+  });
+}
+
+bool STICKET_FILE::WalkParameter(void* handle, STICKET_WALK_CALLBACK callback, void* context, const char* prefix,
+                                 int32_t level) {
+  return Guarded<STICKET_FILE>(handle, "STICKET_FILE::WalkParameter(%d, %d) catch(...)", [&](STICKET_FILE& t) {
+    t.MakeAvailable();
+    t.m_LastAccess = Now();
+    return t.m_Values.Walk(callback, context, prefix, level);
+  });
+}
+
+bool STICKET_FILE::SetParameter(void* handle, const char* key, int32_t type, const void* value, int32_t index) {
+  return Guarded<STICKET_FILE>(handle, "STICKET_FILE::SetParameter(%d, %d) catch(...)", [&](STICKET_FILE& t) {
+    t.MakeAvailable();
+    t.m_LastAccess = Now();
+    t.MarkDirty();
+    if (!t.m_Values.Set(key, type, value, index)) return false;
+    t.NotifySetParameter(key, type);
+    t.AfterNotification();
+    return true;
+  });
+}
+
+bool STICKET_FILE::SetMultiParameter(void* handle, STICKET_MULTIPAR* records) {
+  return Guarded<STICKET_FILE>(handle, "STICKET_FILE::SetMultiParameter(%d, %d) catch(...)", [&](STICKET_FILE& t) {
+    t.MakeAvailable();
+    t.m_LastAccess = Now();
+    t.MarkDirty();
+    if (!t.m_Values.SetMulti(records)) return false;
+    t.NotifySetMultiParameter(records);
+    t.AfterNotification();
+    return true;
+  });
+}
+
+bool STICKET_FILE::Operation(void* handle, int32_t kind, void* argument) {
+  return Guarded<STICKET_FILE>(handle, "STICKET_FILE::Operation(%d, %d, %d) catch(...)", [&](STICKET_FILE& t) {
+    if (!t.RunOperation(kind, argument)) return false;
+    t.NotifyOperation(kind);
+    t.AfterNotification();
+    return true;
+  });
+}
+
+bool STICKET_FILE::RunOperation(int32_t kind, void* argument) {
+  const int32_t* seconds = static_cast<const int32_t*>(argument);
+  switch (kind) {
+    case STICKET_OP_SAVE:
+      if (!m_bDirty) return true;
+      if (seconds != nullptr && !(Age(m_FirstChange) > *seconds)) return true;
+      return Save();
+    case STICKET_OP_UNLOAD:
+      if (seconds != nullptr && (!m_bLoaded || !(Age(m_LastAccess) > *seconds))) return true;
+      return Unload(!m_FilterKeys.empty());
+    case STICKET_OP_CLEAR:
+      if (m_Values.Walking()) return false;
+      m_bPartial = false;
+      m_bLoaded = true;
+      m_LastAccess = Now();
+      MarkDirty();
+      return m_Values.Clear();
+    case STICKET_OP_FILTER: {
+      const auto* keys = static_cast<const char* const*>(argument);
+      if (keys == nullptr) {
+        m_FilterKeys.clear();
+      } else if (keys[0] != nullptr && keys[0][0] != '\0') {
+        for (auto* k = keys; *k != nullptr; ++k) m_FilterKeys.insert(*k);
+      } else if (keys[0] != nullptr) {
+        for (auto* k = keys + 1; *k != nullptr; ++k) m_FilterKeys.erase(*k);
+      }
+      return Unload(!m_FilterKeys.empty());
+    }
+    case STICKET_OP_COUNT_LOADING:
+      FullLoad();
+      if (argument == nullptr) return false;
+      *static_cast<int32_t*>(argument) = m_Values.CountValues();
+      return true;
+    case STICKET_OP_COUNT:
+      if (argument == nullptr) return false;
+      *static_cast<int32_t*>(argument) = m_bLoaded ? m_Values.CountValues() : 0;
+      return true;
+    case STICKET_OP_QUERY_NOTIFICATION:
+      FullLoad();
+      if (argument != nullptr) QueryNotification(FindNotification(*static_cast<int32_t*>(argument)));
+      return false;
+    case STICKET_OP_INCREMENT:
+      if (argument == nullptr) return false;
+      ++*static_cast<int32_t*>(argument);
+      return true;
+    case STICKET_OP_USER_VALUE:
+      if (argument == nullptr) return false;
+      *static_cast<void**>(argument) = m_UserValue;
+      return true;
+    case STICKET_OP_OWNER_INFO: return OwnerInfo(argument);
+    case STICKET_OP_FACTORY:
+      if (argument == nullptr) return false;
+      *static_cast<const STICKET_FACTORY**>(argument) = GetTicketFactory();
+      return true;
+    default: return false;
+  }
+}
+
+bool STICKET_FILE::Lock(void* handle, int32_t slot, int32_t* owner, bool lock) {
+  return Guarded<STICKET_FILE>(handle, "STICKET_FILE::Lock(%d, %d, %d) catch(...)",
+                               [&](STICKET_FILE& t) { return ApplyLockRequest(t.m_LockTable, slot, owner, lock); });
+}

@@ -1,0 +1,196 @@
+// The file ticket on a temporary folder.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "SticketInternal.h"
+#include "TempFolder.h"
+#include "TicketTestUtil.h"
+#include "settara/FileSupport.h"
+#include "settara/TicketLog.h"
+
+namespace {
+
+std::vector<std::string> gLogLines;
+void Capture(int, const char* text) { gLogLines.emplace_back(text); }
+
+class FileTicket : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gLogLines.clear();
+    SetTicketLogSink(Capture);
+    settara_detail::SetClockOffsetForTest(0);
+  }
+  void TearDown() override {
+    SetTicketLogSink(nullptr);
+    settara_detail::SetClockOffsetForTest(0);
+  }
+  bool Op(STICKET_ACCESS* a, int32_t kind, void* arg = nullptr) { return a->Operation(a->handle, kind, arg); }
+  TempFolder dir;
+  const std::string path = dir.File("Veltrope_Config.xml");
+};
+
+const char* kTwoKeys =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ticket>\r\n\t<Log>\r\n\t\t<Level type=\"int\">4</Level>\r\n"
+    "\t</Log>\r\n\t<Login>\r\n\t\t<User type=\"string\">admin</User>\r\n\t</Login>\r\n</ticket>\r\n";
+
+TEST_F(FileTicket, LoadsLazilyAndSavesThroughATemporaryFile) {
+  TicketPtr ticket(CreateTicket(path.c_str()));
+  ASSERT_NE(ticket, nullptr);
+  EXPECT_EQ(ticket->size, 576u);
+  EXPECT_FALSE(Exists(path));  // creation does not touch the file
+  WriteFile(path, kTwoKeys);    // written after creation, seen by the first access
+  T t{ticket.get()};
+  EXPECT_EQ(t.Int("Log/Level"), 4);
+  t.Set("Login/User", STICKET_TYPE_STRING, "admin");
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_SAVE));
+  EXPECT_EQ(ReadFile(path), kTwoKeys);
+  EXPECT_FALSE(Exists(path + ".tmp"));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  // A returned string stays valid after later sets of the same key.
+  const char* user = nullptr;
+  ASSERT_TRUE(t.Get("Login/User", STICKET_TYPE_STRING, &user));
+  t.Set("Login/User", STICKET_TYPE_STRING, "someone else, long enough for the heap");
+  EXPECT_STREQ(user, "admin");
+}
+
+TEST_F(FileTicket, DestructorSavesAndAnEmptiedTicketDeletesItsFile) {
+  {
+    TicketPtr ticket(CreateTicket(path.c_str()));
+    T{ticket.get()}.SetInt("A", 1);
+  }
+  EXPECT_NE(ReadFile(path).find("<A type=\"int\">1</A>"), std::string::npos);
+  {
+    TicketPtr ticket(CreateTicket(path.c_str()));
+    EXPECT_TRUE(Op(ticket.get(), STICKET_OP_CLEAR));
+    EXPECT_TRUE(Op(ticket.get(), STICKET_OP_SAVE));
+    EXPECT_FALSE(Exists(path));
+  }
+  EXPECT_FALSE(Exists(path));
+}
+
+TEST_F(FileTicket, FilterKeepsOnlyListedKeysUntilMoreIsNeeded) {
+  WriteFile(path, kTwoKeys);
+  TicketPtr ticket(CreateTicket(path.c_str()));
+  T t{ticket.get()};
+  const char* keys[] = {"Login/User", nullptr};
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_FILTER, keys));
+  int32_t n = -1;
+  std::string user;
+  EXPECT_TRUE(ticket->GetString("Login/User", user));
+  EXPECT_EQ(user, "admin");
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_COUNT, &n));
+  EXPECT_EQ(n, 1);  // only the filtered key is in memory
+  EXPECT_EQ(t.Int("Log/Level"), 4);  // outside the filter: the whole file
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_COUNT, &n));
+  EXPECT_EQ(n, 2);
+  // A change is kept through a filtered unload.
+  t.SetInt("Log/Level", 5);
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_UNLOAD));
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_COUNT, &n));
+  EXPECT_EQ(n, 0);
+  EXPECT_NE(ReadFile(path).find("<Level type=\"int\">5</Level>"), std::string::npos);
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_FILTER, nullptr));
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_COUNT_LOADING, &n));
+  EXPECT_EQ(n, 2);
+}
+
+TEST_F(FileTicket, AgeThresholdsUseTheTicketClock) {
+  TicketPtr ticket(CreateTicket(path.c_str()));
+  T t{ticket.get()};
+  t.SetInt("A", 1);
+  int32_t thirty = 30;
+  settara_detail::SetClockOffsetForTest(10);
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_SAVE, &thirty));
+  EXPECT_FALSE(Exists(path));  // first change only 10 s old
+  settara_detail::SetClockOffsetForTest(40);
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_SAVE, &thirty));
+  EXPECT_TRUE(Exists(path));
+
+  int32_t n = 0;
+  settara_detail::SetClockOffsetForTest(50);
+  EXPECT_EQ(t.Int("A"), 1);  // last access now at +50
+  settara_detail::SetClockOffsetForTest(70);
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_UNLOAD, &thirty));  // idle 20 s: stays
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_COUNT, &n));
+  EXPECT_EQ(n, 1);
+  settara_detail::SetClockOffsetForTest(81);
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_UNLOAD, &thirty));  // idle 31 s: unloaded
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_COUNT, &n));
+  EXPECT_EQ(n, 0);
+}
+
+TEST_F(FileTicket, FailedSaveKeepsTheOldFileAndTheChanges) {
+  WriteFile(path, kTwoKeys);
+  {
+    TicketPtr ticket(CreateTicket(path.c_str()));
+    T t{ticket.get()};
+    t.SetInt("Log/Level", 9);
+    // A folder where the temporary file must go: it can be neither removed nor created.
+    ASSERT_EQ(::mkdir((path + ".tmp").c_str(), 0700), 0);
+    EXPECT_FALSE(Op(ticket.get(), STICKET_OP_SAVE));
+    EXPECT_EQ(ReadFile(path), kTwoKeys);
+    EXPECT_FALSE(gLogLines.empty());
+    EXPECT_FALSE(Op(ticket.get(), STICKET_OP_UNLOAD));  // the values are not dropped
+    EXPECT_EQ(t.Int("Log/Level"), 9);
+    ASSERT_EQ(::rmdir((path + ".tmp").c_str()), 0);
+    EXPECT_TRUE(Op(ticket.get(), STICKET_OP_SAVE));  // still dirty, so it saves now
+  }
+  EXPECT_NE(ReadFile(path).find("<Level type=\"int\">9</Level>"), std::string::npos);
+}
+
+TEST_F(FileTicket, TemporaryFileIsNeverFollowedThroughALink) {
+  const std::string victim = dir.File("victim");
+  WriteFile(victim, "keep");
+  ASSERT_EQ(::symlink(victim.c_str(), (path + ".tmp").c_str()), 0);
+  TicketPtr ticket(CreateTicket(path.c_str()));
+  T{ticket.get()}.SetInt("A", 1);
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_SAVE));  // the stale link is removed, not written through
+  EXPECT_EQ(ReadFile(victim), "keep");
+  EXPECT_NE(ReadFile(path).find("<A type=\"int\">1</A>"), std::string::npos);
+}
+
+TEST_F(FileTicket, FileThatCannotBeReadIsNeverOverwritten) {
+  ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);  // exists, but reading it fails
+  ASSERT_EQ(::mkdir((path + "/inside").c_str(), 0700), 0);
+  {
+    TicketPtr ticket(CreateTicket(path.c_str()));
+    T t{ticket.get()};
+    EXPECT_FALSE(t.Get("A", STICKET_TYPE_NONE, nullptr));
+    t.SetInt("A", 1);
+    EXPECT_FALSE(Op(ticket.get(), STICKET_OP_SAVE));
+    bool refused = false;
+    for (const auto& line : gLogLines) refused = refused || line.find("refuses to save over") != std::string::npos;
+    EXPECT_TRUE(refused);
+  }
+  EXPECT_TRUE(Exists(path + "/inside"));
+  EXPECT_FALSE(Exists(path + ".tmp"));
+}
+
+TEST_F(FileTicket, EmptyPathIsAFileTicket) {
+  TicketPtr ticket(CreateTicket(""));
+  T t{ticket.get()};
+  EXPECT_FALSE(t.Get("A", STICKET_TYPE_NONE, nullptr));
+  EXPECT_TRUE(t.SetInt("A", 1));
+  EXPECT_FALSE(Op(ticket.get(), STICKET_OP_SAVE));  // there is nowhere to write it
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_CLEAR));
+}
+
+TEST(ForceRename, OverAnExistingTargetAndFromAMissingSource) {
+  TempFolder dir;
+  WriteFile(dir.File("a"), "new");
+  WriteFile(dir.File("b"), "old");
+  EXPECT_EQ(ForceRename(dir.File("a"), dir.File("b")), "");
+  EXPECT_EQ(ReadFile(dir.File("b")), "new");
+  EXPECT_FALSE(Exists(dir.File("a")));
+  const std::string message = ForceRename(dir.File("missing"), dir.File("b"));
+  EXPECT_EQ(message.rfind("ForceRename MoveFileEx(" + dir.File("missing") + ", " + dir.File("b") + ") failed", 0), 0u);
+  EXPECT_NE(message.find("\nCurrent directory is /"), std::string::npos);
+  EXPECT_EQ(ReadFile(dir.File("b")), "new");
+  EXPECT_EQ(OpenFileUtf8("bad\xC3", "r"), nullptr);
+}
+
+}  // namespace

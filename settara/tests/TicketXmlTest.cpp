@@ -1,0 +1,172 @@
+// The ticket file format: writer bytes, escapes, number texts and the tolerant reader.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+
+#include "TempFolder.h"
+#include "TicketTestUtil.h"
+#include "settara/TicketXml.h"
+
+namespace {
+
+// Reads a file text into a fresh memory ticket, as the file ticket's load does.
+TicketPtr ReadIntoTicket(const std::string& text) {
+  TicketPtr t(CreateTicket(nullptr));
+  ReadTicketXml(text, [&](const char* key, int32_t type, const void* value) {
+    t->SetParameter(t->handle, key, type, value, STICKET_INDEX_APPEND);
+  });
+  return t;
+}
+
+std::string WriteTicket(STICKET_ACCESS* t) {
+  STICKET_VALUEMAP map;
+  // Copy through the table so the writer sees what a ticket holds.
+  SETMULTIPAR_LIST all;
+  SnapshotByKeys(all, t, nullptr);
+  if (auto* a = all.GetArray()) map.SetMulti(a);
+  return WriteTicketXml(map);
+}
+
+TEST(TicketXml, GoldenTwoKeyFile) {
+  STICKET_VALUEMAP map;
+  map.Set("Login/User", STICKET_TYPE_STRING, "admin", -1);
+  const int32_t four = 4;
+  map.Set("Log/Level", STICKET_TYPE_INT, &four, -1);
+  EXPECT_EQ(WriteTicketXml(map),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+            "<ticket>\r\n"
+            "\t<Log>\r\n"
+            "\t\t<Level type=\"int\">4</Level>\r\n"
+            "\t</Log>\r\n"
+            "\t<Login>\r\n"
+            "\t\t<User type=\"string\">admin</User>\r\n"
+            "\t</Login>\r\n"
+            "</ticket>\r\n");
+  STICKET_VALUEMAP empty;
+  EXPECT_EQ(WriteTicketXml(empty), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ticket />\r\n");
+}
+
+TEST(TicketXml, BestDoubleTable) {
+  struct Case {
+    double v;
+    const char* text;
+  };
+  for (const Case& c : {Case{3.25, "3.25"}, Case{123456.5, "123456.5"}, Case{1234567.5, "1.2345675e+06"},
+                        Case{12345678.9, "12.3456789e+006"}, Case{0.5, "500.e-003"}, Case{0.001, "1.e-03"},
+                        Case{0.1, "100.00000000000001e-003"}, Case{2.5e10, "25.e+009"},
+                        Case{1e-5, "10.000000000000001e-006"}, Case{1e300, "1.0000000000000001e+300"},
+                        Case{-0.75, "-750.e-003"}, Case{NAN, "1.#QNAN"}, Case{INFINITY, "1.#QNAN"}}) {
+    EXPECT_EQ(BestDouble(c.v), c.text) << c.v;
+  }
+}
+
+TEST(TicketXml, UnescapeTable) {
+  struct Case {
+    const char* in;
+    std::string out;
+  };
+  for (const Case& c : {Case{"\\", ""}, Case{"a\\\\b", "a\\b"}, Case{"\\r\\n\\t", "\r\n\t"},
+                        Case{"\\x3C\\x3E", "<>"}, Case{"\\x4g", "\\x4g"}, Case{"\\x3c", "\\x3c"},
+                        Case{"end\\", "end"}, Case{"end\\x", "end"}, Case{"end\\x4", "end"},
+                        Case{"\\q", "\\q"}, Case{"\\x00", std::string(1, '\0')}, Case{"&amp;", "&amp;"}}) {
+    EXPECT_EQ(UnescapeTicketText(c.in), c.out) << c.in;
+  }
+  EXPECT_EQ(EscapeTicketText("a  b"), "a \\x20b");
+  EXPECT_EQ(EscapeTicketText("<&>\"'"), "\\x3C&\\x3E\"'");
+  EXPECT_EQ(EscapeTicketText(""), "\\");
+  EXPECT_EQ(EscapeTicketText("\xC3\xA4\x7F"), "\\xC3\\xA4\\x7F");
+}
+
+TEST(TicketXml, RoundTripEveryTypeAndEscape) {
+  TicketPtr t(CreateTicket(nullptr));
+  T w{t.get()};
+  const double d100 = 100.0, half = 0.5, nan = NAN, inf = INFINITY, tiny = 4.9e-324, neg = -1234.5678;
+  const int64_t i64 = -9007199254740993LL;
+  const uint64_t u64 = 18446744073709551615ULL;
+  const char bytes[] = {0, 1, 'a', ' ', ' ', '\\', '\xFF'};
+  const STICKET_BINSTR bin{bytes, sizeof bytes}, emptyBin{nullptr, 0};
+  w.Set("Num/Whole", STICKET_TYPE_DOUBLE, &d100);
+  w.Set("Num/Half", STICKET_TYPE_DOUBLE, &half);
+  w.Set("Num/Nan", STICKET_TYPE_DOUBLE, &nan);
+  w.Set("Num/Inf", STICKET_TYPE_DOUBLE, &inf);
+  w.Set("Num/Tiny", STICKET_TYPE_DOUBLE, &tiny);
+  w.Set("Num/Neg", STICKET_TYPE_DOUBLE, &neg);
+  w.Set("Num/I64", STICKET_TYPE_INT64, &i64);
+  w.Set("Num/U64", STICKET_TYPE_UINT64, &u64);
+  for (int v : {1, 2, 3}) w.SetInt("Arr", v, -2);
+  const std::vector<std::string> strings = {"a  b", "<&>", "&amp;", "", " lead", "trail ", " ", "tab\tcr\rlf\n",
+                                            "back\\slash", "\xC3\xA4 umlaut", "quote\"apos'"};
+  for (const auto& s : strings) w.Set("Str/S", STICKET_TYPE_STRING, s.c_str(), -2);
+  w.Set("Bin/B", STICKET_TYPE_BINSTR, &bin);
+  w.Set("Bin/Empty", STICKET_TYPE_BINSTR, &emptyBin);
+  w.SetInt("A", 5);
+  w.SetInt("A/B", 6);
+
+  const std::string text = WriteTicket(t.get());
+  EXPECT_NE(text.find("<Whole type=\"int\">100</Whole>"), std::string::npos);
+  EXPECT_NE(text.find("<Half type=\"double\">500.e-003</Half>"), std::string::npos);
+  EXPECT_NE(text.find("<Nan type=\"double\">1.#QNAN</Nan>"), std::string::npos);
+  EXPECT_NE(text.find("<S type=\"string\">\\x3C&\\x3E</S>"), std::string::npos);
+  EXPECT_NE(text.find("<S type=\"string\">a \\x20b</S>"), std::string::npos);
+  EXPECT_NE(text.find("<Empty type=\"binstr\">\\</Empty>"), std::string::npos);
+  EXPECT_EQ(text.find("  "), std::string::npos);
+
+  TicketPtr back = ReadIntoTicket(text);
+  EXPECT_EQ(WalkAll(back.get(), 8000), WalkAll(t.get(), 8000));
+  double d = 0;
+  EXPECT_TRUE(back->GetParameter(back->handle, "Num/Inf", STICKET_TYPE_DOUBLE, &d, -1));
+  EXPECT_TRUE(std::isnan(d));
+  STICKET_BINSTR got{};
+  EXPECT_TRUE(back->GetParameter(back->handle, "Bin/B", STICKET_TYPE_BINSTR, &got, -1));
+  EXPECT_EQ(std::string(static_cast<const char*>(got.data), got.length), std::string(bytes, sizeof bytes));
+}
+
+TEST(TicketXml, KeysThatAreNotElementNamesReadBackUnchanged) {
+  TicketPtr t(CreateTicket(nullptr));
+  T w{t.get()};
+  const std::vector<std::string> keys = {"Media/Preset Name", "9Lives/x", "A//B", "/Lead", "a\"b>c</d>/e",
+                                         "Out/<script>", "Plain/_", "Wild/*", "Wild/Real"};
+  for (const auto& k : keys) w.SetInt(k.c_str(), 1);
+  w.SetInt("Skipped/", 2);  // an empty last segment has no element
+  const std::string text = WriteTicket(t.get());
+  EXPECT_EQ(text.find("<script>"), std::string::npos);
+  EXPECT_NE(text.find("\t<Media>\r\n\t\t<_ type=\"int\" name=\"Preset Name\">1</_>"), std::string::npos);
+  TicketPtr back = ReadIntoTicket(text);
+  std::vector<std::string> got;
+  for (const auto& r : WalkAll(back.get(), 8000)) got.push_back(r.key);
+  std::vector<std::string> expected = keys;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(got, expected);
+}
+
+TEST(TicketXml, ReaderTolerance) {
+  // Byte-order mark and text before the first "<", a raw "&", folding, comments, CDATA.
+  TicketPtr a = ReadIntoTicket(
+      "\xEF\xBB\xBFjunk<?xml version=\"1.0\"?><!-- note --><ticket>"
+      "<K type=\"string\">  x &amp; &  y\t\tz  </K>"
+      "<C type=\"string\"><![CDATA[cd]]></C>"
+      "<Bad type=\"float\">1</Bad><NoType kind=\"int\">1</NoType><Empty type=\"int\"></Empty>"
+      "<N type=\" int \">  42abc</N><D type=\"double\">x</D></ticket>");
+  std::vector<WalkRecord> expect = {{"C", 4, "cd", -1}, {"D", 2, "0", -1}, {"K", 4, "x &amp; & y z", -1},
+                                    {"N", 2, "42", -1}};
+  EXPECT_EQ(WalkAll(a.get(), 8000), expect);
+
+  // A root not named "ticket" becomes the first segment; an inner "ticket" is left out.
+  TicketPtr b = ReadIntoTicket("<cfg><Login><ticket><User type=\"string\">u</User></ticket></Login></cfg>");
+  EXPECT_EQ(WalkAll(b.get(), 8000), (std::vector<WalkRecord>{{"cfg/Login/User", 4, "u", -1}}));
+
+  // A damaged file keeps what came before the damage.
+  TicketPtr c = ReadIntoTicket("<ticket><A type=\"int\">1</A><B type=\"int\">2</B><C type=\"int\">3<</ticket>");
+  const auto got = WalkAll(c.get(), 8000);
+  ASSERT_GE(got.size(), 2u);
+  EXPECT_EQ(got[0], (WalkRecord{"A", 2, "1", -1}));
+  EXPECT_EQ(got[1], (WalkRecord{"B", 2, "2", -1}));
+
+  // Repeated elements become an array in file order.
+  TicketPtr d = ReadIntoTicket("<ticket><X type=\"int\">3</X><X type=\"int\">1</X></ticket>");
+  EXPECT_EQ(WalkAll(d.get(), 8000), (std::vector<WalkRecord>{{"X", 2, "3", 0}, {"X", 2, "1", 1}}));
+  EXPECT_EQ(WalkAll(ReadIntoTicket("no markup at all").get(), 8000).size(), 0u);
+}
+
+}  // namespace
