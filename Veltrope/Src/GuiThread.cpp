@@ -12,6 +12,13 @@
 
 #include "Quillet/Quillet.h"
 
+// The library's application object; the toolkit creates it when the GUI thread starts.
+class Veltrope_DllApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+wxIMPLEMENT_APP_NO_MAIN(Veltrope_DllApp);
+
 namespace veltrope {
 namespace {
 
@@ -140,7 +147,6 @@ class GuiThread {
     try {
       if (wxTheApp != nullptr) {
         wxTheApp->ProcessPendingEvents();
-        wxTheApp->DeletePendingObjects();
         wxTheApp->OnExit();
       }
       wxEntryCleanup();

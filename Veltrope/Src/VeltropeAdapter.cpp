@@ -1,6 +1,6 @@
 #include "VeltropeAdapter.h"
 
-#include "Login/DravixLink.h"
+#include "Adapter/DravixLink.h"
 
 namespace {
 constexpr const char* kPrinterUniqueIdKey = "Output/Prn/Config/UniqueID";

@@ -1,24 +1,15 @@
 #include <exception>
 
-#include <wx/app.h>
-
 #include "CustomTicketFolder.h"
 #include "DriverLog.h"
 #include "GuiThread.h"
 #include "HelperClass/DriverLogger.h"
-#include "Login/DravixLink.h"
+#include "Adapter/DravixLink.h"
 #include "Login/LoginApp.h"
 #include "PasswordProtector.h"
 #include "VeltropeApi.h"
 #include "VeltropeMain.h"
 #include "settara/ISettara.h"
-
-// The library's application object; the toolkit creates it when the GUI thread starts it.
-class Veltrope_DllApp : public wxApp {
- public:
-  bool OnInit() override { return true; }
-};
-wxIMPLEMENT_APP_NO_MAIN(Veltrope_DllApp);
 
 namespace {
 
@@ -30,6 +21,8 @@ int Guarded(const char* name, Request&& request) {
     return request();
   } catch (const std::exception& e) {
     veltrope::Log(0, wxString::FromUTF8(name) + "(): failed: " + wxString::FromUTF8(e.what()));
+  } catch (int) {
+    veltrope::Log(0, wxString::FromUTF8(name) + "(): the communication library is not available");
   } catch (const char* text) {
     veltrope::Log(0, wxString::FromUTF8(name) + "(): failed: " + wxString::FromUTF8(text));
   } catch (...) {
@@ -46,7 +39,6 @@ VELTROPE_EXPORT int Veltrope_Cleanup(void*) {
   try {
     veltrope::StopGuiThread();
     CLoginApp::GetInstance()->Release();
-    CDravixLink::Release();
     if (ISettara* config = GetSettara()) config->Release();
     CustomTicketFolder::GetInstance().Clear();
     SetPasswordKeyFiles({});

@@ -17,7 +17,7 @@
 #include "Localization/LanguageCodes.h"
 #include "Localization/LoginResultMessage.h"
 #include "Localization/TranslationDictionary.h"
-#include "Login/DravixLink.h"
+#include "Adapter/DravixLink.h"
 #include "Login/LoginApp.h"
 #include "LoginDialog.h"
 #include "PasswordProtector.h"
