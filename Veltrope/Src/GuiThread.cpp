@@ -52,6 +52,12 @@ class GuiThread {
     return m_thread.joinable() && m_thread.get_id() == std::this_thread::get_id();
   }
 
+  // At process exit a thread still running is left to the exit; the toolkit cannot be shut
+  // down from a static destructor.
+  ~GuiThread() {
+    if (m_thread.joinable()) m_thread.detach();
+  }
+
   void Stop() {
     std::unique_lock lock(m_mutex);
     if (!m_thread.joinable()) return;
@@ -70,19 +76,21 @@ class GuiThread {
   enum class State { Stopped, Starting, Running, Failed };
 
   bool StartLocked(std::unique_lock<std::mutex>& lock) {
-    if (m_state == State::Failed && m_thread.joinable()) {
-      std::thread thread = std::move(m_thread);
-      lock.unlock();
-      thread.join();
-      lock.lock();
-      m_state = State::Stopped;
-    }
     if (m_state == State::Stopped) {
       m_state = State::Starting;
       m_thread = std::thread([this] { Main(); });
     }
     m_changed.wait(lock, [&] { return m_state != State::Starting; });
-    return m_state == State::Running;
+    if (m_state == State::Running) return true;
+    // The thread has ended after a failed start; the next window tries again.
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) {
+      std::thread thread = std::move(m_thread);
+      lock.unlock();
+      thread.join();
+      lock.lock();
+    }
+    if (m_state == State::Failed) m_state = State::Stopped;
+    return false;
   }
 
   void Main() {

@@ -281,7 +281,7 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
   m_deviceDetails.m_iMediaId = mediaId;
 
   std::string stream;
-  const int streamResult = GetBinStream(stream);
+  const int streamResult = GetBinStreamAndForget(stream);
   if (streamResult < 0) return VR_FAILED;
   if (streamResult == 0) ProcessFile(1, std::move(stream), jobFile.utf8_str());
 
@@ -346,6 +346,13 @@ int CVeltropeManager::GetBinStream(std::string& out) {
   WriteBinTicket(out, merged.get(), 65536);
   Log(3, "CVeltropeManager::GetBinStream(): EXIT ");
   return VR_SUCCESS;
+}
+
+int CVeltropeManager::GetBinStreamAndForget(std::string& out) {
+  const int result = GetBinStream(out);
+  // The scratch ticket only names a file; a file ticket may still write it when released.
+  ::unlink((Utf8(GetVeltropeDataFolder()) + kScratchFileName).c_str());
+  return result;
 }
 
 void CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* jobFile) {

@@ -40,6 +40,8 @@ class CVeltropeManager {
   // 0 with the stream (maybe empty), 102 when no local settings are in use, -1 when a
   // configured unique id cannot name a file.
   int GetBinStream(std::string& out);
+  // GetBinStream, then the scratch file is removed.
+  int GetBinStreamAndForget(std::string& out);
   void ProcessFile(int flag, std::string ticket, const char* jobFile);
   // True once the server's job ticket carries a status (or the job id is invalid).
   bool IsJobUploaded();

@@ -156,9 +156,9 @@ TEST(GuiThread, WindowWorkRunsOnOneThreadThatCanBeRestarted) {
 
   EXPECT_FALSE(veltrope::RunOnGuiThread([] { throw std::runtime_error("window failed"); }));
   veltrope::StopGuiThread();
-  std::thread::id restarted;
-  ASSERT_TRUE(veltrope::RunOnGuiThread([&] { restarted = std::this_thread::get_id(); }));
-  EXPECT_NE(restarted, first);
+  bool again = false;
+  ASSERT_TRUE(veltrope::RunOnGuiThread([&] { again = veltrope::IsGuiThread() && wxTheApp != nullptr; }));
+  EXPECT_TRUE(again);
   veltrope::StopGuiThread();
 }
 

@@ -64,6 +64,7 @@ struct PrinterSetup {
   bool useLocalSettings = true;
   std::string password = kPassword;  // stored encrypted
   double statusTimeoutSeconds = 0;   // 0: the default bound
+  int logLevel = 5;
 };
 
 class JobRoadTest : public ::testing::Test {
@@ -130,7 +131,7 @@ class JobRoadTest : public ::testing::Test {
     config->SetMediaId(kMediaId);
     config->SetMediaUniqueId(kMediaUniqueId);
     config->SetUseLocalSettings(true, setup.useLocalSettings);
-    config->SetLogLevel(5);
+    config->SetLogLevel(setup.logLevel);
     config->Release();
     WriteCustomWorkflow();
   }
@@ -207,6 +208,19 @@ class JobRoadTest : public ::testing::Test {
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+  }
+
+  // Everything the driver logged in this test.
+  std::string DriverLog() const {
+    std::string text;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(m_driverFolder + "Log", ec)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      text += bytes.str();
+    }
+    return text;
   }
 
   bool TemporaryLeft() const {

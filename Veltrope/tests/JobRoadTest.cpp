@@ -57,6 +57,8 @@ TEST_F(JobRoadTest, JobReachesTheServerWithTheEmbeddedTicket) {
   EXPECT_EQ(prepared[0].media, std::to_string(kMediaId));
   EXPECT_EQ(RecordsOf(Kind::Logout).size(), 1u);
   EXPECT_FALSE(TemporaryLeft());
+  EXPECT_FALSE(fs::exists(m_printerFolder + "VeltropePrefs.xml"));
+  EXPECT_EQ(DriverLog().find(kPassword), std::string::npos);
 
   // The password worked, so it was stored again: encrypted, never in the clear.
   std::ifstream config(m_printerFolder + "Veltrope_Config.xml", std::ios::binary);
@@ -66,6 +68,19 @@ TEST_F(JobRoadTest, JobReachesTheServerWithTheEmbeddedTicket) {
   struct stat info {};
   ASSERT_EQ(::stat((m_printerFolder + "Veltrope_Config.xml").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0077, 0u);
+}
+
+TEST_F(JobRoadTest, TheConfiguredLogLevelTakesEffect) {
+  StartServer();
+  PrinterSetup setup;
+  setup.logLevel = 1;
+  WritePrinter(setup);
+  WriteJob();
+
+  ASSERT_EQ(SendJob(), VR_SUCCESS);
+  const std::string log = DriverLog();
+  EXPECT_EQ(log.find("CVeltropeManager::SendJob(): Entered"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Veltrope Starting"), std::string::npos) << log;
 }
 
 TEST_F(JobRoadTest, WithoutLocalSettingsTheJobGoesUnchanged) {
@@ -78,6 +93,8 @@ TEST_F(JobRoadTest, WithoutLocalSettingsTheJobGoesUnchanged) {
   ASSERT_EQ(SendJob(), VR_SUCCESS);
   EXPECT_EQ(UploadedJob(), job);
   EXPECT_EQ(RecordsOf(Kind::Logout).size(), 1u);
+  // At the configured level 5 the road's trace lines are written.
+  EXPECT_NE(DriverLog().find("CVeltropeManager::SendJob(): Entered"), std::string::npos);
 }
 
 TEST_F(JobRoadTest, AnEmptyConfigurationIsNotConfigured) {
