@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr const char* kStore = "spooler.xml";
 constexpr const char* kRoot = "spooler";
+constexpr std::size_t kFinishedJobsKept = 200;
 
 bool sameName(std::string_view a, std::string_view b) {
   return detail::lowerAscii(std::string(a)) == detail::lowerAscii(std::string(b));
@@ -625,6 +626,10 @@ bool Printer::deleteJob(std::uint32_t id) {
         pugi::xml_node done = root.append_copy(node);
         done.set_name("finished-job");
         root.remove_child(node);
+        // Only the recent ones: the record is for the print path's last look at its job.
+        std::size_t finished = 0;
+        for (pugi::xml_node n : root.children("finished-job")) (void)n, ++finished;
+        for (; finished > kFinishedJobsKept; --finished) root.remove_child(root.child("finished-job"));
         found = true;
         break;
       }

@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/spinctrl.h>
@@ -12,6 +15,7 @@
 
 #include "HelperClass/UiResources.h"
 #include "HelperClass/UnitControls.h"
+#include "HelperClass/WindowHelpers.h"
 #include "HelperClass/UnitConverter.h"
 #include "Localization/ProgramFolder.h"
 
@@ -83,4 +87,28 @@ TEST(UnitControls, ControlsFollowTheNewUnit) {
   EXPECT_EQ(spin.GetMax(), 254);
   EXPECT_EQ(spin.GetValue(), 51);  // the text "50.800000", read back by the toolkit
   converter.SetUnit(UNIT_INCH);
+}
+
+TEST(WindowHelpers, PlainChildrenTakeThePixelUnderThem) {
+  wxFrame frame(nullptr, wxID_ANY, "background", wxDefaultPosition, wxSize(200, 100));
+  auto* label = new wxStaticText(&frame, wxID_ANY, "label");
+  auto* button = new wxButton(&frame, wxID_ANY, "button");
+  auto* outside = new wxStaticText(&frame, wxID_ANY, "not in the sizer");
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(label);
+  sizer->Add(button);
+  frame.SetSizer(sizer);
+  frame.Layout();
+  const wxColour before = button->GetBackgroundColour();
+  const wxColour outsideBefore = outside->GetBackgroundColour();
+
+  wxBitmap image(200, 200);
+  wxMemoryDC dc(image);
+  dc.SetBackground(wxBrush(wxColour(200, 10, 30)));
+  dc.Clear();
+  SetChildrenBackgroundFromDC(dc, &frame, 5);
+
+  EXPECT_EQ(label->GetBackgroundColour(), wxColour(200, 10, 30));
+  EXPECT_EQ(button->GetBackgroundColour(), before);
+  EXPECT_EQ(outside->GetBackgroundColour(), outsideBefore);
 }

@@ -5,6 +5,7 @@
 #include "Localization/MessageKeys.h"
 #include "Localization/ProgramFolder.h"
 #include "Localization/TranslationDictionary.h"
+#include "settara/ISettara.h"
 #include "test_support.h"
 
 namespace {
@@ -186,4 +187,20 @@ TEST_F(Dictionaries, LoginResultMessages) {
 TEST(LoginResultMessage, UntranslatedKeysAreShownAsThey) {
   EXPECT_EQ(GetLoginResultMessage(1, "rip01", "anna"), "kCannotLogin");
   EXPECT_EQ(GetLoginResultMessage(12, "rip01", "anna"), "kUnknownErrorCode");
+}
+
+TEST_F(Dictionaries, ConfiguredLanguageComesFromTheConfigurationStore) {
+  WriteDictionary(".en_us", kEnglishText);
+  WriteDictionary(".de_de", kGermanText);
+  ISettara* store = GetSettara();
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->Initialize(dir.path().string() + "/Veltrope_Config.xml"));
+  store->SetLanguageId(1031);
+  LoadTranslationDictionary();
+  EXPECT_EQ(TranslateKey("kGermanOnly"), "Nur deutsch");
+
+  store->SetLanguageId(-5);  // negative: the system language, stored back
+  LoadTranslationDictionary();
+  EXPECT_EQ(store->GetLanguageId(), GetSystemUiLanguageId(-1));
+  store->Release();
 }

@@ -16,7 +16,7 @@ class CTaskQueue::CTaskExecutor {
   void Start() { thread_ = std::make_unique<boost::thread>(&CTaskExecutor::Entry, this); }
   virtual void Run();
 
-  boost::thread& Thread() { return *thread_; }
+  boost::thread& Thread() const { return *thread_; }
   bool stop = false;  // guarded by the queue's mutex
 
  private:
@@ -81,6 +81,13 @@ void CTaskQueue::StopWorkers() {
     worker->Thread().join();
   }
   workers_.clear();
+}
+
+bool CTaskQueue::IsWorkerThread() const {
+  const auto self = boost::this_thread::get_id();
+  for (const auto& worker : workers_)
+    if (worker->Thread().get_id() == self) return true;
+  return false;
 }
 
 bool CTaskQueue::TakeTask(const CTaskExecutor& worker, ITask*& task) {

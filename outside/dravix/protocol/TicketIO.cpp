@@ -224,7 +224,7 @@ KeyValue getKey(WireReader& r) {
     if (flags > 3) throw WireError("bad key flags");
     kv.present = flags & 1;
     kv.isArray = flags & 2;
-    const uint32_t n = r.count(9);
+    const uint32_t n = r.count(5);  // a text value takes 5 bytes at least
     if (kv.present && !kv.isArray && n != 1) throw WireError("scalar key without exactly one value");
     if (!kv.present && n != 0) throw WireError("absent key with values");
     kv.elements.reserve(n);

@@ -24,6 +24,7 @@
 #include <map>
 #include <mutex>
 #include <queue>
+#include <stdexcept>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -131,7 +132,7 @@ struct SimServer::Impl {
     bool timerStop = false;
     std::thread timerThread;
 
-    explicit Impl(Options o) : options(std::move(o)), paths(options.root, makeMacros(options.root)) {
+    explicit Impl(Options o) : options(absoluteRoot(std::move(o))), paths(options.root, makeMacros(options.root)) {
         std::error_code ec;
         for (const auto& [name, folder] : paths.macros()) fs::create_directories(folder, ec);
         ensureSystemTicket();
@@ -146,6 +147,14 @@ struct SimServer::Impl {
         }
         timerCv.notify_all();
         timerThread.join();
+    }
+
+    // Every remote path is confined to the root, so it must be a real, absolute folder.
+    static Options absoluteRoot(Options o) {
+        if (o.root.empty()) throw std::invalid_argument("the simulated server needs a root folder");
+        o.root = fs::absolute(o.root).lexically_normal().string();
+        while (o.root.size() > 1 && o.root.back() == '/') o.root.pop_back();
+        return o;
     }
 
     static std::map<std::string, std::string> makeMacros(const std::string& root) {

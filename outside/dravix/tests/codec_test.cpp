@@ -51,6 +51,9 @@ TEST(DravixCodec, EveryStoredKindRoundTripsThroughTheWire) {
 
     const auto keys = readAllKeys(t);
     ASSERT_EQ(keys.size(), 9u);
+    // The shortest value closes the payload.
+    const std::vector<KeyValue> shortest{KeyValue::scalar("E", TicketValue::text(""))};
+    EXPECT_EQ(throughWire(shortest), shortest);
     const auto back = throughWire(keys);
     EXPECT_EQ(back, keys);
 

@@ -347,3 +347,28 @@ TEST(SimServerSeed, LoadsUsersAndRefusesAMissingFolder) {
     EXPECT_FALSE(server.loadSeed(seed.path(), &error));
     EXPECT_EQ(error, "users line 1: expected 4 to 6 fields");
 }
+
+TEST(SimServerSeed, LoadsTicketXmlFiles) {
+    TempDir root, seed;
+    std::ofstream(seed.path() + "/5_1.xml", std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ticket>\r\n\t<Printer>\r\n"
+           "\t\t<Name type=\"string\">Big One</Name>\r\n\t\t<Width type=\"int\">1600</Width>\r\n"
+           "\t\t<Mode type=\"string\">draft</Mode>\r\n\t\t<Mode type=\"string\">fine</Mode>\r\n"
+           "\t</Printer>\r\n</ticket>\r\n";
+    std::ofstream(seed.path() + "/0_0.xml", std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ticket>\r\n\t<System>\r\n"
+           "\t\t<ServerName type=\"string\">Tarvo-Server.Seeded</ServerName>\r\n\t</System>\r\n</ticket>\r\n";
+    SimServer::Options o;
+    o.root = root.path();
+    SimServer server(o);
+    std::string error;
+    ASSERT_TRUE(server.loadSeed(seed.path(), &error)) << error;
+    EXPECT_EQ(server.key(5, 1, "Printer/Name"), KeyValue::scalar("Printer/Name", TicketValue::text("Big One")));
+    EXPECT_EQ(server.key(5, 1, "Printer/Width"), KeyValue::scalar("Printer/Width", TicketValue::number(1600)));
+    EXPECT_EQ(server.key(5, 1, "Printer/Mode"),
+              (KeyValue{"Printer/Mode", true, true, {TicketValue::text("draft"), TicketValue::text("fine")}}));
+    EXPECT_EQ(server.ticketIds(5), std::vector<int>{1});
+    EXPECT_EQ(server.key(0, 0, "System/ServerName"),
+              KeyValue::scalar("System/ServerName", TicketValue::text("Tarvo-Server.Seeded")));
+    EXPECT_EQ(server.createTicket(5), 2);
+}

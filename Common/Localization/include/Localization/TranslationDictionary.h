@@ -40,6 +40,9 @@ wxString TranslateKey(const wxString& key);
 // stores the language used back into the setting, and fills the dictionary from the
 // program folder's "Dictionary" folder with "en_us" as fallback.
 void LoadTranslationDictionary(ILanguageSetting& setting);
+// The same with the language of the driver's configuration store (GetSettara); the
+// store stays open, its owner releases it.
+void LoadTranslationDictionary();
 
 void FillDictionaryFromNodes(TranslationDictionary& dictionary, TranslationDictionary::Map which,
                              const VarnockXmlNode* root);

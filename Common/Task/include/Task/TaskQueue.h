@@ -36,6 +36,10 @@ class CTaskQueue {
   // Throws boost::thread_resource_error (EDEADLK) when called from one of the workers.
   virtual void Stop();
 
+  // True on one of this queue's worker threads, where the queue can be neither stopped nor
+  // destroyed.
+  bool IsWorkerThread() const;
+
  private:
   class CTaskExecutor;
 

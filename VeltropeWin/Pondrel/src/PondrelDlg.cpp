@@ -1,0 +1,105 @@
+#include "PondrelDlg.h"
+
+#include <wx/artprov.h>
+#include <wx/menu.h>
+
+#include "TextLogger/TextLogger.h"
+
+namespace pondrel {
+namespace {
+
+wxPoint at(wxWindow* w, int x, int y) { return wxDLG_UNIT(w, wxPoint(x, y)); }
+wxSize size(wxWindow* w, int cx, int cy) { return wxDLG_UNIT(w, wxSize(cx, cy)); }
+
+}  // namespace
+
+PondrelDlg::PondrelDlg(std::unique_ptr<PondrelController> controller, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, kDriverName, wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX),
+      controller_(std::move(controller)) {
+  SetClientSize(size(this, 237, 85));
+  install_ = new wxButton(this, kIdInstall, "Install printer", at(this, 137, 31), size(this, 64, 16));
+  new wxButton(this, kIdExit, "Exit", at(this, 38, 31), size(this, 27, 16));
+  name_ = new wxTextCtrl(this, kIdPrinterName, controller_->PrinterName(), at(this, 101, 10), size(this, 100, 14));
+  new wxStaticText(this, wxID_ANY, "Printer name:", at(this, 38, 13), size(this, 44, 8));
+  status_ = new wxStaticText(this, kIdStatus, "", at(this, 17, 56), size(this, 205, 8), wxST_NO_AUTORESIZE);
+  new wxButton(this, kIdCleanup, "Cleanup", at(this, 69, 31), size(this, 64, 16));
+  install_->SetDefault();
+  SetIcon(wxArtProvider::GetIcon(wxART_PRINT, wxART_FRAME_ICON));
+
+  Bind(wxEVT_BUTTON, &PondrelDlg::OnBnClickedOk, this, kIdInstall);
+  Bind(wxEVT_BUTTON, &PondrelDlg::OnBnClickedOk2, this, kIdCleanup);
+  Bind(wxEVT_BUTTON, &PondrelDlg::OnExit, this, kIdExit);
+  Bind(wxEVT_TEXT, &PondrelDlg::OnEnChangeEdit2, this, kIdPrinterName);
+  Bind(wxEVT_CONTEXT_MENU, &PondrelDlg::OnContextMenu, this);
+  Bind(wxEVT_MENU, &PondrelDlg::OnAbout, this, kIdAbout);
+  controller_->Attach(this);
+}
+
+std::wstring PondrelDlg::ReadPrinterName() { return name_->GetValue().ToStdWstring(); }
+
+bool PondrelDlg::WriteControls(const std::wstring& printerName, const std::wstring& status) {
+  // ChangeValue: writing the member back must not count as the user's change.
+  if (name_->GetValue().ToStdWstring() != printerName) name_->ChangeValue(printerName);
+  status_->SetLabel(status);
+  // The set-up library blocks this thread: repaint the status line now.
+  status_->Update();
+  return true;
+}
+
+void PondrelDlg::SetInstallCaption(const std::wstring& caption) { install_->SetLabel(caption); }
+
+void PondrelDlg::OnBnClickedOk(wxCommandEvent&) {
+  try {
+    controller_->OnInstall();
+  } catch (...) {
+    LogWrite(1, L"CPondrelDlg::OnBnClickedOk() failed");
+  }
+}
+
+void PondrelDlg::OnBnClickedOk2(wxCommandEvent&) {
+  try {
+    controller_->OnCleanup();
+  } catch (...) {
+    LogWrite(1, L"CPondrelDlg::OnBnClickedOk2() failed");
+  }
+}
+
+void PondrelDlg::OnExit(wxCommandEvent&) {
+  if (IsModal()) {
+    EndModal(wxID_CANCEL);
+  } else {
+    Close();
+  }
+}
+
+void PondrelDlg::OnEnChangeEdit2(wxCommandEvent&) {
+  try {
+    controller_->OnNameChanged();
+  } catch (...) {
+  }
+}
+
+// This desktop has no system menu on dialogs: the about item sits in the dialog's context menu.
+void PondrelDlg::OnContextMenu(wxContextMenuEvent&) {
+  wxMenu menu;
+  menu.Append(kIdAbout, "&About Pondrel...");
+  PopupMenu(&menu);
+}
+
+void PondrelDlg::OnAbout(wxCommandEvent&) {
+  AboutDlg about(this);
+  about.ShowModal();
+}
+
+AboutDlg::AboutDlg(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, "About Zantrel Tarvo Vururazir Driver Installer", wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX) {
+  SetClientSize(wxDLG_UNIT(this, wxSize(179, 64)));
+  new wxStaticText(this, wxID_ANY, "Zantrel Tarvo Vururazir Driver Version 1.0", at(this, 27, 12), size(this, 119, 8));
+  new wxStaticText(this, wxID_ANY, "Printer installer", at(this, 45, 26), size(this, 90, 8));
+  auto* ok = new wxButton(this, wxID_OK, "OK", at(this, 122, 43), size(this, 50, 14));
+  ok->SetDefault();
+}
+
+}  // namespace pondrel

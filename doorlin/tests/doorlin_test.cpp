@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/modalhook.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "TarvoServerDiscovery/DiscoverySimulation.h"
+#include "WxTestEnvironment.h"
+#include "doorlin/IDoorlin.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_wx::click;
+using testing_wx::pressEnter;
+using testing_wx::pumpEvents;
+using testing_wx::whenModal;
+
+constexpr int kServerBox = 1002;
+constexpr int kUserField = 1004;
+constexpr int kPasswordField = 1006;
+constexpr int kOk = 5100;
+constexpr int kCancel = 5101;
+
+wxString markTranslation(wxString key) { return "T:" + key; }
+
+template <typename Control>
+Control& control(wxWindow& dialog, int id) {
+  auto* found = dynamic_cast<Control*>(wxWindow::FindWindowById(id, &dialog));
+  EXPECT_NE(found, nullptr) << "no control " << id;
+  return *found;
+}
+wxComboBox& serverBox(wxWindow& dialog) { return control<wxComboBox>(dialog, kServerBox); }
+wxTextCtrl& userField(wxWindow& dialog) { return control<wxTextCtrl>(dialog, kUserField); }
+wxTextCtrl& passwordField(wxWindow& dialog) { return control<wxTextCtrl>(dialog, kPasswordField); }
+
+std::vector<wxString> listed(wxWindow& dialog) {
+  std::vector<wxString> entries;
+  for (const wxString& entry : serverBox(dialog).GetStrings()) entries.push_back(entry);
+  return entries;
+}
+
+struct ShownMessage {
+  wxString text;
+  wxString caption;
+  long style = 0;
+  int count = 0;
+};
+
+// Answers the expected message box with OK and records what it showed.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
+public:
+  explicit ExpectMessage(ShownMessage& shown) : m_shown(&shown) {}
+
+protected:
+  int OnInvoked(wxMessageDialog* dialog) const override {
+    m_shown->text = dialog->GetMessage();
+    m_shown->caption = dialog->GetCaption();
+    m_shown->style = dialog->GetMessageDialogStyle();
+    ++m_shown->count;
+    return wxID_OK;
+  }
+
+private:
+  ShownMessage* m_shown;
+};
+
+// Fails the test when any modal dialog is shown while it exists.
+class RefuseDialogs : public wxModalDialogHook {
+public:
+  RefuseDialogs() { Register(); }
+
+protected:
+  int Enter(wxDialog* dialog) override {
+    ADD_FAILURE() << "unexpected dialog \"" << dialog->GetTitle() << "\"";
+    return wxID_OK;
+  }
+};
+
+class LoginDialog : public ::testing::Test {
+protected:
+  // A machine of its own, without configuration.
+  void SetUp() override {
+    char pattern[] = "/tmp/doorlinXXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_root = pattern;
+    setenv("VELTROPE_PLATFORM_ROOT", m_root.c_str(), 1);
+  }
+  void TearDown() override {
+    for (IDoorlin* open : m_open) open->Release();
+    pumpEvents();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_root, ignored);
+  }
+
+  void writeConfiguration(const std::string& text) const {
+    const std::filesystem::path folder =
+        m_root + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Config.ini", std::ios::binary) << text;
+  }
+
+  IDoorlin* open(TranslateCallback translate = &markTranslation) {
+    IDoorlin* doorlin = GetDoorlin(nullptr, translate);
+    EXPECT_NE(doorlin, nullptr);
+    m_open.push_back(doorlin);
+    return doorlin;
+  }
+  void release(IDoorlin* doorlin) {
+    std::erase(m_open, doorlin);
+    doorlin->Release();
+  }
+  static wxDialog& dialog(IDoorlin* doorlin) { return *dynamic_cast<wxDialog*>(doorlin); }
+
+private:
+  std::string m_root;
+  std::vector<IDoorlin*> m_open;
+};
+
+TEST_F(LoginDialog, EmptyServerPrefillsTheDefaultsAndOkReturnsThem) {
+  struct Case {
+    std::string configuration;
+    wxString password;
+  };
+  for (const Case& c :
+       {Case{"[VeltropeHelper]\r\nLogLevel=3\r\n[Login]\r\nDefaultLoginPassword=factory-default\r\n",
+             "factory-default"},
+        Case{"[VeltropeHelper]\r\nLogLevel=3\r\n", ""}}) {
+    SCOPED_TRACE(c.configuration);
+    writeConfiguration(c.configuration);
+    IDoorlin* doorlin = open();
+    wxString shownServer, shownUser, shownPassword;
+    whenModal(dialog(doorlin), [&](wxDialog& dlg) {
+      shownServer = serverBox(dlg).GetValue();
+      shownUser = userField(dlg).GetValue();
+      shownPassword = passwordField(dlg).GetValue();
+      click(dlg, kOk);
+    });
+    EXPECT_EQ(doorlin->Login("", "", ""), 1);
+    EXPECT_EQ(shownServer, "localhost");
+    EXPECT_EQ(shownUser, "admin");
+    EXPECT_EQ(shownPassword, c.password);
+    EXPECT_EQ(doorlin->GetServer(), "localhost");
+    EXPECT_EQ(doorlin->GetUser(), "admin");
+    EXPECT_EQ(doorlin->GetPassword(), c.password);
+    release(doorlin);
+  }
+}
+
+TEST_F(LoginDialog, PassedPasswordStaysBehindThePlaceholderUntilSomethingIsTyped) {
+  IDoorlin* doorlin = open();
+  wxString shownServer, shownUser, shownPassword;
+  whenModal(dialog(doorlin), [&](wxDialog& dlg) {
+    shownServer = serverBox(dlg).GetValue();
+    shownUser = userField(dlg).GetValue();
+    shownPassword = passwordField(dlg).GetValue();
+    click(dlg, kOk);
+  });
+  EXPECT_EQ(doorlin->Login("rip.example", "bob", "s3cret"), 1);
+  EXPECT_EQ(shownServer, "rip.example");
+  EXPECT_EQ(shownUser, "bob");
+  EXPECT_EQ(shownPassword, "@#@#@#");
+  EXPECT_EQ(doorlin->GetPassword(), "s3cret");
+  EXPECT_EQ(doorlin->GetUser(), "bob");
+  EXPECT_EQ(doorlin->GetServer(), "rip.example");
+
+  whenModal(dialog(doorlin), [&](wxDialog& dlg) {
+    passwordField(dlg).SetValue("typed");
+    click(dlg, kOk);
+  });
+  EXPECT_EQ(doorlin->Login("rip.example", "bob", "s3cret"), 1);
+  EXPECT_EQ(doorlin->GetPassword(), "typed");
+}
+
+TEST_F(LoginDialog, ServerIsTakenFromTheParenthesesOfTheBoxText) {
+  struct Case {
+    wxString typed;
+    wxString server;
+  };
+  IDoorlin* doorlin = open();
+  for (const Case& c : {Case{"Server-A (10.1.2.3)", "10.1.2.3"}, Case{"abc (def", "def"},
+                        Case{"rip01", "rip01"}, Case{"a (b) (c)", "b"},
+                        Case{"x) y (10.0.0.9)", "10.0.0.9"}}) {
+    SCOPED_TRACE(c.typed);
+    whenModal(dialog(doorlin), [&](wxDialog& dlg) {
+      serverBox(dlg).SetValue(c.typed);
+      click(dlg, kOk);
+    });
+    EXPECT_EQ(doorlin->Login("initial", "bob", "pw"), 1);
+    EXPECT_EQ(doorlin->GetServer(), c.server);
+  }
+}
+
+TEST_F(LoginDialog, BlankFieldsShowTheTranslatedMessageAndKeepTheDialogOpen) {
+  struct Case {
+    wxString server;
+    wxString user;
+    wxString message;
+  };
+  IDoorlin* doorlin = open();
+  for (const Case& c : {Case{"   ", "bob", "T:Please provide valid server name."},
+                        Case{"", "", "T:Please provide valid server name."},
+                        Case{"rip", " \t ", "T:kUserNameInvalid"}}) {
+    SCOPED_TRACE(c.message);
+    ShownMessage shown;
+    bool stayedOpen = false;
+    whenModal(dialog(doorlin), [&](wxDialog& dlg) {
+      serverBox(dlg).SetValue(c.server);
+      userField(dlg).SetValue(c.user);
+      wxTEST_DIALOG(click(dlg, kOk), ExpectMessage(shown));
+      stayedOpen = dlg.IsModal();
+      serverBox(dlg).SetValue("rip");
+      userField(dlg).SetValue(" bob");
+      click(dlg, kOk);
+    });
+    EXPECT_EQ(doorlin->Login("initial", "someone", "pw"), 1);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(shown.count, 1);
+    EXPECT_EQ(shown.text, c.message);
+    EXPECT_EQ(shown.caption, "T:Zantrel Tarvo Vururazir Driver");
+    EXPECT_TRUE(shown.style & wxOK);
+    EXPECT_TRUE(shown.style & wxICON_INFORMATION);
+    EXPECT_EQ(doorlin->GetServer(), "rip");
+    EXPECT_EQ(doorlin->GetUser(), " bob");
+  }
+}
+
+TEST_F(LoginDialog, WithoutTranslationBlankFieldsAreAccepted) {
+  IDoorlin* doorlin = open(nullptr);
+  whenModal(dialog(doorlin), [&](wxDialog& dlg) {
+    serverBox(dlg).SetValue("");
+    userField(dlg).SetValue("");
+    RefuseDialogs noMessages;
+    click(dlg, kOk);
+  });
+  EXPECT_EQ(doorlin->Login("rip", "bob", "pw"), 1);
+  EXPECT_EQ(doorlin->GetServer(), "");
+  EXPECT_EQ(doorlin->GetUser(), "");
+  EXPECT_EQ(doorlin->GetPassword(), "pw");
+}
+
+TEST_F(LoginDialog, EnterInTheServerBoxAcceptsWithoutTheChecks) {
+  IDoorlin* doorlin = open();
+  whenModal(dialog(doorlin), [&](wxDialog& dlg) {
+    serverBox(dlg).SetValue("abc (def");
+    userField(dlg).SetValue("   ");
+    RefuseDialogs noMessages;
+    pressEnter(dlg, kServerBox);
+  });
+  EXPECT_EQ(doorlin->Login("rip", "bob", "pw"), 1);
+  EXPECT_EQ(doorlin->GetServer(), "def");
+  EXPECT_EQ(doorlin->GetUser(), "   ");
+  EXPECT_EQ(doorlin->GetPassword(), "pw");
+}
+
+TEST_F(LoginDialog, CancelAndTheCloseBoxReturnZeroAfterTheBusyWaitAndKeepTheGivenValues) {
+  IDoorlin* doorlin = open();
+  whenModal(dialog(doorlin), [&](wxDialog& dlg) {
+    serverBox(dlg).SetValue("other");
+    userField(dlg).SetValue("eve");
+    passwordField(dlg).SetValue("typed");
+    click(dlg, kCancel);
+  });
+  auto begin = std::chrono::steady_clock::now();
+  EXPECT_EQ(doorlin->Login("rip", "bob", "pw"), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - begin, 2000ms);
+  EXPECT_EQ(doorlin->GetServer(), "rip");
+  EXPECT_EQ(doorlin->GetUser(), "bob");
+  EXPECT_EQ(doorlin->GetPassword(), "pw");
+
+  whenModal(dialog(doorlin), [&](wxDialog& dlg) {
+    userField(dlg).SetValue("eve");
+    dlg.Close();
+  });
+  begin = std::chrono::steady_clock::now();
+  EXPECT_EQ(doorlin->Login("", "", ""), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - begin, 2000ms);
+  EXPECT_EQ(doorlin->GetServer(), "localhost");
+  EXPECT_EQ(doorlin->GetUser(), "admin");
+}
+
+TEST_F(LoginDialog, SetTextsReplacesTitleAndLabelsAsGiven) {
+  IDoorlin* doorlin = open();
+  wxDialog& dlg = dialog(doorlin);
+  EXPECT_EQ(dlg.GetTitle(), "Login..");
+  EXPECT_EQ(control<wxStaticText>(dlg, 1001).GetLabel(), "Server Name /IP address");
+  EXPECT_EQ(control<wxStaticText>(dlg, 1003).GetLabel(), "User name:");
+  EXPECT_EQ(control<wxStaticText>(dlg, 1005).GetLabel(), "Password:");
+  EXPECT_EQ(control<wxButton>(dlg, kOk).GetLabel(), "OK");
+  EXPECT_EQ(control<wxButton>(dlg, kCancel).GetLabel(), "Cancel");
+
+  doorlin->SetTexts("Anmeldung", "Server", "Benutzer", "Kennwort", "Weiter", "Abbrechen");
+  EXPECT_EQ(dlg.GetTitle(), "Anmeldung");
+  EXPECT_EQ(control<wxStaticText>(dlg, 1001).GetLabel(), "Server");
+  EXPECT_EQ(control<wxStaticText>(dlg, 1003).GetLabel(), "Benutzer");
+  EXPECT_EQ(control<wxStaticText>(dlg, 1005).GetLabel(), "Kennwort");
+  EXPECT_EQ(control<wxButton>(dlg, kOk).GetLabel(), "Weiter");
+  EXPECT_EQ(control<wxButton>(dlg, kCancel).GetLabel(), "Abbrechen");
+}
+
+TEST_F(LoginDialog, DiscoveredServersAreListedAndChoosingOneStoresItsAddress) {
+  IDoorlin* doorlin = open();
+  ASSERT_TRUE(TarvoDiscoveryAnnounce("Old", "10.9.9.9", 6));
+  ASSERT_TRUE(TarvoDiscoveryAnnounce("Server-A", "10.1.2.3", 7));
+  ASSERT_TRUE(TarvoDiscoveryAnnounce("Server-A", "10.1.2.3", 7));
+  ASSERT_TRUE(TarvoDiscoveryAnnounce("Server-B", "10.1.2.4", 8));
+  pumpEvents();
+  EXPECT_EQ(listed(dialog(doorlin)),
+            (std::vector<wxString>{"Server-A (10.1.2.3)", "Server-A (10.1.2.3)",
+                                   "Server-B (10.1.2.4)"}));
+
+  whenModal(dialog(doorlin), [&](wxDialog& dlg) {
+    serverBox(dlg).SetSelection(0);
+    click(dlg, kOk);
+  });
+  EXPECT_EQ(doorlin->Login("", "", ""), 1);
+  EXPECT_EQ(doorlin->GetServer(), "10.1.2.3");
+}
+
+TEST_F(LoginDialog, ANewDialogStartsWithAnEmptyListAndAloneReceivesServers) {
+  IDoorlin* first = open();
+  ASSERT_TRUE(TarvoDiscoveryAnnounce("Server-A", "10.1.2.3", 7));
+  pumpEvents();
+  ASSERT_EQ(listed(dialog(first)).size(), 1u);
+
+  // Opened while the first one still exists.
+  IDoorlin* second = open();
+  pumpEvents();
+  EXPECT_TRUE(listed(dialog(second)).empty());
+  ASSERT_TRUE(TarvoDiscoveryAnnounce("Server-B", "10.1.2.4", 7));
+  pumpEvents();
+  EXPECT_EQ(listed(dialog(second)), std::vector<wxString>{"Server-B (10.1.2.4)"});
+  EXPECT_EQ(listed(dialog(first)), std::vector<wxString>{"Server-A (10.1.2.3)"});
+
+  // Releasing the older dialog leaves the newer one's discovery running.
+  release(first);
+  pumpEvents();
+  ASSERT_TRUE(TarvoDiscoveryAnnounce("Server-C", "10.1.2.5", 7));
+  pumpEvents();
+  EXPECT_EQ(listed(dialog(second)),
+            (std::vector<wxString>{"Server-B (10.1.2.4)", "Server-C (10.1.2.5)"}));
+
+  release(second);
+  pumpEvents();
+  IDoorlin* third = open();
+  pumpEvents();
+  EXPECT_TRUE(listed(dialog(third)).empty());
+}
+
+TEST_F(LoginDialog, ServersReportedAroundReleaseReachNoDialog) {
+  IDoorlin* first = open();
+  // Delivered to the callback, but the entry is still queued when the dialog goes.
+  ASSERT_TRUE(TarvoDiscoveryAnnounce("Late", "10.1.2.3", 7));
+  release(first);
+  EXPECT_FALSE(TarvoDiscoveryAnnounce("After", "10.1.2.4", 7));
+
+  IDoorlin* second = open();
+  pumpEvents();
+  EXPECT_TRUE(listed(dialog(second)).empty());
+}
+
+}  // namespace

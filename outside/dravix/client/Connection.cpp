@@ -1,0 +1,87 @@
+#include "Connection.h"
+
+namespace dravix {
+
+Connection::Connection(Socket socket, PushHandler onPush)
+    : socket_(std::move(socket)), onPush_(std::move(onPush)), reader_([this] { readLoop(); }) {}
+
+Connection::~Connection() {
+    close();
+    if (reader_.joinable()) {
+        if (std::this_thread::get_id() == reader_.get_id()) reader_.detach();
+        else reader_.join();
+    }
+}
+
+void Connection::close() {
+    socket_.shutdown();
+    failAll();
+}
+
+void Connection::failAll() {
+    {
+        std::lock_guard lk(mu_);
+        lost_ = true;
+        for (auto& [seq, p] : pending_) p->done = true;
+        pending_.clear();
+    }
+    cv_.notify_all();
+}
+
+std::optional<std::vector<uint8_t>> Connection::request(Op op, std::vector<uint8_t> payload,
+                                                        std::chrono::milliseconds timeout) {
+    auto slot = std::make_shared<Pending>();
+    Frame f;
+    f.kind = FrameKind::Request;
+    f.op = static_cast<uint16_t>(op);
+    f.payload = std::move(payload);
+    {
+        std::lock_guard lk(mu_);
+        if (lost_) return std::nullopt;
+        f.seq = nextSeq_++;
+        pending_[f.seq] = slot;
+    }
+    bool sent;
+    {
+        std::lock_guard lk(sendMu_);
+        sent = writeFrame(socket_, f);
+    }
+    std::unique_lock lk(mu_);
+    if (!sent) {
+        pending_.erase(f.seq);
+        return std::nullopt;
+    }
+    if (!cv_.wait_for(lk, timeout, [&] { return slot->done; })) {
+        pending_.erase(f.seq);
+        return std::nullopt;
+    }
+    if (lost_ && slot->payload.empty()) return std::nullopt;
+    return std::move(slot->payload);
+}
+
+void Connection::readLoop() {
+    for (;;) {
+        Frame f;
+        std::string why;
+        if (readFrame(socket_, f, why) != ReadResult::Ok) break;
+        if (f.kind == FrameKind::Push) {
+            try {
+                onPush_(f);
+            } catch (...) {
+                break;  // a push we cannot read means the stream can no longer be trusted
+            }
+            continue;
+        }
+        if (f.kind != FrameKind::Reply) break;
+        std::lock_guard lk(mu_);
+        const auto it = pending_.find(f.seq);
+        if (it == pending_.end()) continue;  // its caller gave up waiting
+        it->second->payload = std::move(f.payload);
+        it->second->done = true;
+        pending_.erase(it);
+        cv_.notify_all();
+    }
+    failAll();
+}
+
+}  // namespace dravix

@@ -1,0 +1,58 @@
+// One TCP connection to the server: requests wait for their reply on the calling thread; a
+// reader thread matches replies and hands pushes on. Once the connection is lost every waiting
+// and later request fails at once.
+#pragma once
+
+#include "../protocol/Frame.h"
+#include "../protocol/Messages.h"
+#include "../protocol/Socket.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace dravix {
+
+class Connection {
+public:
+    using PushHandler = std::function<void(const Frame&)>;
+
+    // Takes a connected socket; onPush runs on the reader thread.
+    Connection(Socket socket, PushHandler onPush);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // The reply payload; nothing when the connection is lost or no reply came within timeout.
+    std::optional<std::vector<uint8_t>> request(Op op, std::vector<uint8_t> payload, std::chrono::milliseconds timeout);
+    bool lost() const { return lost_; }
+    void close();
+    uint32_t localAddressV4() const { return socket_.localAddressV4(); }
+
+private:
+    struct Pending {
+        bool done = false;
+        std::vector<uint8_t> payload;
+    };
+    void readLoop();
+    void failAll();
+
+    Socket socket_;
+    PushHandler onPush_;
+    std::mutex sendMu_;
+    std::mutex mu_;
+    std::condition_variable cv_;
+    std::map<uint32_t, std::shared_ptr<Pending>> pending_;
+    uint32_t nextSeq_ = 1;
+    std::atomic<bool> lost_{false};
+    std::thread reader_;
+};
+
+}  // namespace dravix

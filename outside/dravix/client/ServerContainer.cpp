@@ -1,0 +1,403 @@
+#include "ServerContainer.h"
+
+#include "Graveyard.h"
+#include "MacroResolver.h"
+#include "Session.h"
+#include "../protocol/Messages.h"
+#include "../protocol/TicketIO.h"
+#include "../protocol/Wire.h"
+
+namespace dravix {
+
+namespace {
+
+// --- ticket objects handed out ------------------------------------------------------------
+
+RemoteTicket* ticketOf(void* h) {
+    auto* t = static_cast<RemoteTicket*>(h);
+    return t && !t->dead && !t->owner->dead() ? t : nullptr;
+}
+
+bool TicketGet(void* h, const char* key, int32_t type, void* out, int32_t index) {
+    auto* t = ticketOf(h);
+    return t && t->cache->GetParameter(t->cache->handle, key, type, out, index);
+}
+
+bool TicketGetMulti(void* h, STICKET_MULTIPAR* records) {
+    auto* t = ticketOf(h);
+    return t && t->cache->GetMultiParameter(t->cache->handle, records);
+}
+
+bool TicketWalk(void* h, STICKET_WALK_CALLBACK cb, void* ctx, const char* prefix, int32_t level) {
+    auto* t = ticketOf(h);
+    return t && t->cache->WalkParameter(t->cache->handle, cb, ctx, prefix, level);
+}
+
+bool TicketSet(void* h, const char* key, int32_t type, const void* value, int32_t index) {
+    auto* t = ticketOf(h);
+    if (!t || !key) return false;
+    std::vector<uint8_t> results;
+    return t->owner->writeValues(t->type, t->id, {captureWrite(key, type, value, index)}, results) &&
+           !results.empty() && results[0];
+}
+
+std::vector<ValueWrite> captureRecords(const STICKET_MULTIPAR* records) {
+    std::vector<ValueWrite> writes;
+    for (const STICKET_MULTIPAR* r = records; r->key && r->key[0]; ++r)
+        writes.push_back(captureWrite(r->key, r->type, r->value, r->index));
+    return writes;
+}
+
+void storeResults(STICKET_MULTIPAR* records, const std::vector<uint8_t>& results) {
+    size_t i = 0;
+    for (STICKET_MULTIPAR* r = records; r->key && r->key[0]; ++r, ++i) r->result = i < results.size() && results[i];
+}
+
+bool TicketSetMulti(void* h, STICKET_MULTIPAR* records) {
+    auto* t = ticketOf(h);
+    if (!t || !records) return false;
+    std::vector<uint8_t> results;
+    const bool sent = t->owner->writeValues(t->type, t->id, captureRecords(records), results);
+    storeResults(records, results);
+    return sent;
+}
+
+bool TicketMerge(void* h, const STICKET_ACCESS* source, const char* const* keys, bool replace) {
+    auto* t = ticketOf(h);
+    return t && t->owner->merge(t->type, t->id, source, keys, replace);
+}
+
+bool TicketOperation(void* h, int32_t kind, void* arg) {
+    auto* t = ticketOf(h);
+    if (!t) return false;
+    switch (kind) {
+    case STICKET_OP_CLEAR: return t->owner->clearTicket(t->type, t->id);
+    case STICKET_OP_USER_VALUE:
+        if (!arg) return false;
+        *static_cast<void**>(arg) = static_cast<TicketMacroResolver*>(t->owner->resolver());
+        return true;
+    case STICKET_OP_OWNER_INFO:
+        if (!arg) return false;
+        *static_cast<STICKET_OWNER_INFO*>(arg) = {nullptr, t->type, t->id};
+        return true;
+    case STICKET_OP_FACTORY:
+        if (!arg) return false;
+        *static_cast<const STICKET_FACTORY**>(arg) = GetTicketFactory();
+        return true;
+    default: return false;
+    }
+}
+
+bool TicketLock(void* h, int32_t slot, int32_t* owner, bool lock) {
+    auto* t = ticketOf(h);
+    return t && t->cache->Lock && t->cache->Lock(t->cache->handle, slot, owner, lock);
+}
+
+}  // namespace
+
+ServerContainer::ServerContainer(std::weak_ptr<Session> session, MacroResolver* resolver)
+    : session_(std::move(session)), resolver_(resolver) {
+    table_.size = CLIENT_CONTAINER_SIZE;
+    table_.version = 1;
+    table_.handle = this;
+    table_.hasMacroResolver = 1;
+    table_.GetParameter = GetParameter;
+    table_.GetMultiParameter = GetMultiParameter;
+    table_.WalkTickets = WalkTickets;
+    table_.SetParameter = SetParameter;
+    table_.SetMultiParameter = SetMultiParameter;
+    table_.MergeTicket = MergeTicket;
+    table_.Operation = Operation;
+    table_.Connect = Connect;
+    table_.SetKeySubscription = SetKeySubscription;
+    table_.GetChangeSource = GetChangeSource;
+    table_.LoadTicket = LoadTicket;
+    table_.RegisterKeySubscriber = RegisterKeySubscriber;
+}
+
+std::shared_ptr<Session> ServerContainer::liveSession() const { return dead_ ? nullptr : session_.lock(); }
+
+void ServerContainer::kill() {
+    dead_ = true;
+    std::lock_guard lk(mu_);
+    for (auto& [key, t] : tickets_) {
+        t->dead = true;
+        t->cache->Operation(t->cache->handle, STICKET_OP_CLEAR, nullptr);
+    }
+    tickets_.clear();
+}
+
+RemoteTicket* ServerContainer::insertLocked(int type, int id) {
+    auto& slot = tickets_[{type, id}];
+    if (slot) return slot;
+    auto t = std::make_unique<RemoteTicket>();
+    t->owner = this;
+    t->type = type;
+    t->id = id;
+    t->cache.reset(GetTicketFactory()->CreateTicket(nullptr));
+    t->access.size = STICKET_ACCESS_SIZE;
+    t->access.version = STICKET_ACCESS_VERSION;
+    t->access.GetParameter = TicketGet;
+    t->access.GetMultiParameter = TicketGetMulti;
+    t->access.WalkParameter = TicketWalk;
+    t->access.SetParameter = TicketSet;
+    t->access.SetMultiParameter = TicketSetMulti;
+    t->access.MergeTicket = TicketMerge;
+    t->access.Operation = TicketOperation;
+    t->access.Lock = TicketLock;
+    RemoteTicket* raw = Graveyard::keep(std::move(t));
+    raw->access.handle = raw;
+    slot = raw;
+    return raw;
+}
+
+RemoteTicket* ServerContainer::find(int type, int id) {
+    if (dead_) return nullptr;
+    std::lock_guard lk(mu_);
+    const auto it = tickets_.find({type, id});
+    return it == tickets_.end() ? nullptr : it->second;
+}
+
+void ServerContainer::loadSnapshot(const std::vector<TicketSnapshot>& snapshot) {
+    std::vector<std::pair<int, std::pair<int, int>>> lifecycle;
+    std::vector<std::pair<std::pair<int, int>, std::vector<KeyValue>>> changes;
+    {
+        std::lock_guard lk(mu_);
+        for (const auto& s : snapshot) replaceAll(insertLocked(s.type, s.id)->cache.get(), s.keys);
+        loaded_ = true;
+        for (const auto& f : early_) applyLocked(f, lifecycle, changes);
+        early_.clear();
+    }
+    if (auto s = liveSession()) {
+        for (const auto& [kind, at] : lifecycle) s->notifyLifecycle(kind, at.first, at.second);
+        for (const auto& [at, keys] : changes) s->notifyChanged(at.first, at.second, keys);
+    }
+}
+
+void ServerContainer::applyLocked(const Frame& f, std::vector<std::pair<int, std::pair<int, int>>>& lifecycle,
+                                  std::vector<std::pair<std::pair<int, int>, std::vector<KeyValue>>>& changes) {
+    WireReader r(f.payload);
+    const int type = r.i32();
+    const int id = r.i32();
+    switch (static_cast<Op>(f.op)) {
+    case Op::Created: {
+        const auto keys = getKeys(r);
+        replaceAll(insertLocked(type, id)->cache.get(), keys);
+        lifecycle.push_back({DRAVIX_NOTIFY_TICKET_CREATED, {type, id}});
+        break;
+    }
+    case Op::Changed: {
+        auto keys = getKeys(r);
+        auto* t = insertLocked(type, id);
+        // An unchanged value is not rewritten, so text pointers callers hold to it stay valid.
+        for (const auto& kv : keys)
+            if (readKey(t->cache.get(), kv.key) != kv) writeKey(t->cache.get(), kv);
+        changes.push_back({{type, id}, std::move(keys)});
+        break;
+    }
+    case Op::Deleted: {
+        const auto it = tickets_.find({type, id});
+        if (it != tickets_.end()) {
+            it->second->dead = true;
+            tickets_.erase(it);
+        }
+        lifecycle.push_back({DRAVIX_NOTIFY_TICKET_DELETED, {type, id}});
+        break;
+    }
+    default: break;
+    }
+}
+
+void ServerContainer::applyPush(const Frame& f) {
+    if (dead_) return;
+    std::vector<std::pair<int, std::pair<int, int>>> lifecycle;
+    std::vector<std::pair<std::pair<int, int>, std::vector<KeyValue>>> changes;
+    {
+        std::lock_guard lk(mu_);
+        if (!loaded_) {
+            early_.push_back(f);
+            return;
+        }
+        applyLocked(f, lifecycle, changes);
+    }
+    if (auto s = liveSession()) {
+        for (const auto& [kind, at] : lifecycle) s->notifyLifecycle(kind, at.first, at.second);
+        for (const auto& [at, keys] : changes) s->notifyChanged(at.first, at.second, keys);
+    }
+}
+
+bool ServerContainer::writeValues(int type, int id, const std::vector<ValueWrite>& writes, std::vector<uint8_t>& results) {
+    auto s = liveSession();
+    if (!s) return false;
+    WireWriter w;
+    w.i32(type);
+    w.i32(id);
+    putWrites(w, writes);
+    const auto reply = s->request(Op::Write, w.take());
+    if (!reply) return false;
+    WireReader r(*reply);
+    if (r.i32() != 0) return false;
+    const std::string bytes = r.bytes();
+    results.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+bool ServerContainer::merge(int type, int id, const STICKET_ACCESS* source, const char* const* keys, bool replace) {
+    auto s = liveSession();
+    if (!s || !source) return false;
+    TicketPtr scratch(GetTicketFactory()->CreateTicket(nullptr));
+    if (!::MergeTicket(scratch.get(), source, keys, false)) return false;
+    if (replace && !clearTicket(type, id) && find(type, id)) return false;
+    WireWriter w;
+    w.i32(type);
+    w.i32(id);
+    putKeys(w, readAllKeys(scratch.get()));
+    const auto reply = s->request(Op::PutKeys, w.take());
+    return reply && WireReader(*reply).i32() == 0;
+}
+
+bool ServerContainer::clearTicket(int type, int id) {
+    auto s = liveSession();
+    if (!s) return false;
+    WireWriter w;
+    w.i32(type);
+    w.i32(id);
+    const auto reply = s->request(Op::Clear, w.take());
+    return reply && WireReader(*reply).i32() == 0;
+}
+
+RemoteTicket* ServerContainer::loadTicket(int type, int id) {
+    if (auto* t = find(type, id)) return t;
+    auto s = liveSession();
+    if (!s) return nullptr;
+    WireWriter w;
+    w.i32(type);
+    w.i32(id);
+    const auto reply = s->request(Op::Fetch, w.take());
+    if (!reply) return nullptr;
+    WireReader r(*reply);
+    if (r.i32() != 0) return nullptr;
+    const auto keys = getKeys(r);
+    std::lock_guard lk(mu_);
+    if (dead_) return nullptr;
+    const bool known = tickets_.count({type, id}) != 0;
+    auto* t = insertLocked(type, id);
+    if (!known) replaceAll(t->cache.get(), keys);
+    return t;
+}
+
+// --- container entries ----------------------------------------------------------------------
+
+bool ServerContainer::GetParameter(void* h, int type, int id, const char* key, int vt, void* out, int index) {
+    auto* t = h ? self(h)->find(type, id) : nullptr;
+    return t && t->cache->GetParameter(t->cache->handle, key, vt, out, index);
+}
+
+bool ServerContainer::GetMultiParameter(void* h, int type, int id, STICKET_MULTIPAR* entries) {
+    auto* t = h ? self(h)->find(type, id) : nullptr;
+    if (!t) {
+        for (STICKET_MULTIPAR* e = entries; e && e->key && e->key[0]; ++e) e->result = false;
+        return false;
+    }
+    return t->cache->GetMultiParameter(t->cache->handle, entries);
+}
+
+bool ServerContainer::WalkTickets(void* h, DRAVIX_WALK_TICKETS_CALLBACK cb, void* ctx, int type) {
+    if (!h || !cb || self(h)->dead_) return false;
+    std::vector<RemoteTicket*> list;
+    {
+        std::lock_guard lk(self(h)->mu_);
+        for (const auto& [key, t] : self(h)->tickets_)
+            if (key.first == type || type == DRAVIX_ID_ALL) list.push_back(t);
+    }
+    for (auto* t : list)
+        if (!t->dead && !cb(ctx, t->type, t->id, &t->access)) break;
+    return true;
+}
+
+bool ServerContainer::SetParameter(void* h, int type, int id, const char* key, int vt, const void* value, int index) {
+    if (!h || !key) return false;
+    std::vector<uint8_t> results;
+    return self(h)->writeValues(type, id, {captureWrite(key, vt, value, index)}, results) && !results.empty() &&
+           results[0];
+}
+
+bool ServerContainer::SetMultiParameter(void* h, int type, int id, STICKET_MULTIPAR* entries) {
+    if (!h || !entries) return false;
+    std::vector<uint8_t> results;
+    const bool sent = self(h)->writeValues(type, id, captureRecords(entries), results);
+    storeResults(entries, results);
+    return sent;
+}
+
+bool ServerContainer::MergeTicket(void* h, int type, int id, const STICKET_ACCESS* src, const char* const* keys, uint8_t) {
+    return h && self(h)->merge(type, id, src, keys, false);
+}
+
+bool ServerContainer::Operation(void* h, int type, int id, int code, void* out) {
+    if (!h) return false;
+    ServerContainer& c = *self(h);
+    auto s = c.liveSession();
+    if (!s) return false;
+    switch (code) {
+    case DRAVIX_OP_CLEAR:
+        return type >= 0 && id >= 0 && c.clearTicket(type, id);
+    case DRAVIX_OP_EXISTS:
+        return c.find(type, id) != nullptr;
+    case DRAVIX_OP_GET_TICKET: {
+        if (!out) return false;
+        auto* t = c.find(type, id);
+        *static_cast<STICKET_ACCESS**>(out) = t ? &t->access : nullptr;
+        return t != nullptr;
+    }
+    case DRAVIX_OP_NEW_TICKET: {
+        if (out) *static_cast<int*>(out) = -1;
+        if (id != DRAVIX_ID_NEW || !out) return false;
+        WireWriter w;
+        w.i32(type);
+        const auto reply = s->request(Op::Create, w.take());
+        if (!reply) return false;
+        WireReader r(*reply);
+        if (r.i32() != 0) return false;
+        *static_cast<int*>(out) = r.i32();
+        return true;
+    }
+    case DRAVIX_OP_DELETE: {
+        WireWriter w;
+        w.i32(type);
+        w.i32(id);
+        const auto reply = s->request(Op::Delete, w.take());
+        return reply && WireReader(*reply).i32() == 0;
+    }
+    case DRAVIX_OP_MACRO_RESOLVER:
+        if (!out) return false;
+        *static_cast<TicketMacroResolver**>(out) = c.resolver_;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ServerContainer::Connect(void* h, int*, void*, uint8_t, int) { return h && !self(h)->dead_; }
+
+bool ServerContainer::SetKeySubscription(void* h, int type, int id, int subId, uint8_t enable, const char* const* keys) {
+    auto s = h ? self(h)->liveSession() : nullptr;
+    return s && s->setKeySubscription(type, id, subId, enable != 0, keys);
+}
+
+void* ServerContainer::GetChangeSource(void* h) { return h; }
+
+STICKET_ACCESS* ServerContainer::LoadTicket(void* h, int type, int id, uint64_t) {
+    auto* t = h ? self(h)->loadTicket(type, id) : nullptr;
+    return t ? &t->access : nullptr;
+}
+
+bool ServerContainer::RegisterKeySubscriber(void* h, int* subId, const void* descriptor, int, const void*) {
+    auto s = h ? self(h)->liveSession() : nullptr;
+    if (!s || !subId || !descriptor) return false;
+    const auto* d = static_cast<const DRAVIX_SUBSCRIBER_DESCRIPTOR*>(descriptor);
+    if (d->size != DRAVIX_SUBSCRIBER_DESCRIPTOR_SIZE) return false;
+    return s->registerSubscriber(subId, *d);
+}
+
+}  // namespace dravix

@@ -1,0 +1,90 @@
+// The session's client container: a mirror of every server ticket, filled from the login
+// snapshot and kept current by the server's pushes. Reads answer from the mirror; writes go to
+// the server and return once it answered (its push has then already updated the mirror).
+#pragma once
+
+#include "../protocol/Frame.h"
+
+#include <dravix/DravixInterface.h>
+#include <dravix/TicketValues.h>
+#include <settara/Sticket.h>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace dravix {
+
+class MacroResolver;
+class ServerContainer;
+class Session;
+
+// A server ticket handed out in the ticket access table shape.
+struct RemoteTicket {
+    STICKET_ACCESS access{};
+    ServerContainer* owner = nullptr;
+    int type = 0;
+    int id = 0;
+    TicketPtr cache;  // the values as the server last sent them
+    std::atomic<bool> dead{false};
+};
+
+struct TicketSnapshot {
+    int type;
+    int id;
+    std::vector<KeyValue> keys;
+};
+
+class ServerContainer {
+public:
+    ServerContainer(std::weak_ptr<Session> session, MacroResolver* resolver);
+    ClientContainer* table() { return &table_; }
+
+    void loadSnapshot(const std::vector<TicketSnapshot>& tickets);
+    // Changed, Created and Deleted pushes; runs on the connection's reader thread.
+    void applyPush(const Frame& f);
+    // After logout every entry answers false or null.
+    void kill();
+
+    // Shared by the container entries and the ticket objects.
+    RemoteTicket* find(int type, int id);
+    bool writeValues(int type, int id, const std::vector<ValueWrite>& writes, std::vector<uint8_t>& results);
+    bool merge(int type, int id, const STICKET_ACCESS* source, const char* const* keys, bool replace);
+    bool clearTicket(int type, int id);
+    MacroResolver* resolver() const { return resolver_; }
+    bool dead() const { return dead_; }
+
+private:
+    std::shared_ptr<Session> liveSession() const;
+    RemoteTicket* insertLocked(int type, int id);
+    void applyLocked(const Frame& f, std::vector<std::pair<int, std::pair<int, int>>>& lifecycle,
+                     std::vector<std::pair<std::pair<int, int>, std::vector<KeyValue>>>& changes);
+    RemoteTicket* loadTicket(int type, int id);
+
+    static ServerContainer* self(void* h) { return static_cast<ServerContainer*>(h); }
+    static bool GetParameter(void* h, int type, int id, const char* key, int vt, void* out, int index);
+    static bool GetMultiParameter(void* h, int type, int id, STICKET_MULTIPAR* entries);
+    static bool WalkTickets(void* h, DRAVIX_WALK_TICKETS_CALLBACK cb, void* ctx, int type);
+    static bool SetParameter(void* h, int type, int id, const char* key, int vt, const void* value, int index);
+    static bool SetMultiParameter(void* h, int type, int id, STICKET_MULTIPAR* entries);
+    static bool MergeTicket(void* h, int type, int id, const STICKET_ACCESS* src, const char* const* keys, uint8_t flag);
+    static bool Operation(void* h, int type, int id, int code, void* out);
+    static bool Connect(void* h, int* ids, void* source, uint8_t enable, int zero);
+    static bool SetKeySubscription(void* h, int type, int id, int subId, uint8_t enable, const char* const* keys);
+    static void* GetChangeSource(void* h);
+    static STICKET_ACCESS* LoadTicket(void* h, int type, int id, uint64_t flags);
+    static bool RegisterKeySubscriber(void* h, int* subId, const void* descriptor, int zero, const void* name);
+
+    ClientContainer table_{};
+    std::weak_ptr<Session> session_;
+    MacroResolver* resolver_;
+    std::mutex mu_;
+    std::map<std::pair<int, int>, RemoteTicket*> tickets_;
+    bool loaded_ = false;
+    std::vector<Frame> early_;  // pushes that arrived before the snapshot
+    std::atomic<bool> dead_{false};
+};
+
+}  // namespace dravix
