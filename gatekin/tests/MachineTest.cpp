@@ -197,7 +197,7 @@ TEST_F(Machine, HealthyServerIsProbedAndStaysOnline) {
 }
 
 TEST_F(Machine, TwoFailedProbesThenAnAnswerResetTheCount) {
-  gatekin::settings::SetProbePeriod(150ms);
+  gatekin::settings::SetProbePeriod(300ms);
   machine->SetNotification(&sink);
   ASSERT_EQ(LogIn(), LOGIN_SUCCESS);
   sim.Server().setProbeMode(dravix::SimServer::ProbeMode::Negative);

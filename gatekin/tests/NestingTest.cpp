@@ -37,6 +37,14 @@ class NestingUpload : public ::testing::Test {
                                                                 dravix::TicketValue::number(21)));
     sim.Server().setKey(3, nestingJob, dravix::KeyValue::scalar("Workflow/ConnectedPrinter/ID",
                                                                 dravix::TicketValue::number(4)));
+    // The server's changes reach the session's mirror asynchronously.
+    ASSERT_TRUE(Eventually([&] {
+      ClientContainer* c = machine.GetContainer();
+      int32_t printer = 0;
+      return c->GetParameter(c->handle, 3, nestingJob, "Workflow/ConnectedPrinter/ID",
+                             STICKET_TYPE_INT, &printer, -1) &&
+             printer == 4;
+    }));
     std::filesystem::create_directories(sim.Root() + "/nest");
     for (const char* name : {"a.ps", "b.ps"}) {
       files.push_back(sim.Root() + "/nest/" + name);

@@ -1,0 +1,78 @@
+#pragma once
+// Server notifications on their way from the communication library's thread to the views:
+// the record a key subscription fills, the event that carries it, and the one handler that
+// turns it into view events on the user-interface thread.
+#include <functional>
+
+#include <wx/event.h>
+#include <wx/string.h>
+
+#include "Event/ViewEvents.h"
+
+class CNotifData;
+
+// Notification kind of a changed key.
+constexpr int kNotificationKeyChanged = 1;
+
+struct ServerNotificationData {
+  int ticketId = 0;
+  int ticketType = 0;
+  int valueType = 0;
+  wxString textValue;
+  wxString key;
+  double doubleValue = 0;
+  int intValue = 0;
+  int index = 0;
+  int kind = 0;
+};
+
+class ServerNotificationEvent : public wxCommandEvent {
+ public:
+  // A key change of a subscription. It has the server-notification type, so that it can be
+  // queued to the handler like every other notification.
+  explicit ServerNotificationEvent(const ServerNotificationData& data);
+  // A record of the session library.
+  ServerNotificationEvent(int id, const CNotifData& record);
+  wxEvent* Clone() const override { return new ServerNotificationEvent(*this); }
+
+  int GetTicketId() const { return m_TicketId; }
+  int GetTicketType() const { return m_TicketType; }
+  int GetNotificationKind() const { return m_Kind; }
+  int GetValueType() const { return m_ValueType; }
+  const wxString& GetKey() const { return m_Key; }
+  const wxString& GetTextValue() const { return m_TextValue; }
+  double GetDoubleValue() const { return m_NumericValue; }
+  // Rounded half away from zero, clamped to the int range.
+  int GetIntValue() const;
+  int GetIndex() const { return m_Index; }
+
+ private:
+  int m_TicketId = 0;
+  int m_ValueType = 0;
+  wxString m_Key;
+  int m_TicketType = 0;
+  wxString m_TextValue;
+  double m_NumericValue = 0;
+  int m_Index = 0;
+  int m_Kind = 0;
+};
+
+// Answers whether a local change of (type, id, key) is pending; the pending-change list
+// installs it when it is first used.
+using PendingKeyQuery = std::function<bool(int ticketType, int ticketId, const char* key)>;
+void SetPendingKeyQuery(PendingKeyQuery query);
+
+class CServerNotificationHandler : public wxEvtHandler {
+ public:
+  // A key change (kind 1, value types 2, 3, 4) goes to the key's listeners unless a local change
+  // of that key is pending; any other notification goes to the views registered for the
+  // server-notification event type.
+  void OnServerNotification(ServerNotificationEvent& event);
+
+ private:
+  void OnQueuedNotification(wxCommandEvent& event);
+  wxDECLARE_EVENT_TABLE();
+};
+
+// The process-wide handler; events are queued to it with AddPendingEvent.
+CServerNotificationHandler* GetServerNotificationHandler();

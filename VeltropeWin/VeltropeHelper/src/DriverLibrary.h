@@ -1,0 +1,43 @@
+#pragma once
+// The driver library, loaded for one request from the helper's own folder and unloaded after
+// it. A missing library or export makes the calls fail; nothing here throws.
+#include <optional>
+#include <string>
+
+#include "platform/dynlib.h"
+
+namespace tolvane {
+
+enum SendResult { SEND_OK = 0, SEND_FAILED = 1, SEND_NOT_CONFIGURED = 2 };
+
+class DriverLibrary {
+ public:
+  DriverLibrary(std::wstring uniqueId, std::wstring printerName);
+  ~DriverLibrary() { Unload(); }
+  DriverLibrary(const DriverLibrary&) = delete;
+  DriverLibrary& operator=(const DriverLibrary&) = delete;
+
+  bool Load();
+  int Initialize();
+  int Cleanup();
+  int DisplayUI();
+  SendResult SendJob(const std::wstring& jobFile);
+  void Unload();
+  bool loaded() const { return hModule_.has_value(); }
+
+ private:
+  using ContextFn = int (*)(void*);
+  using DisplayUIFn = int (*)(void*, const wchar_t*, const wchar_t*);
+  using SendJobFn = int (*)(void*, const wchar_t*, const wchar_t*, int, int, const wchar_t*);
+
+  void* pContext_ = nullptr;
+  std::wstring pszUniqueID_;
+  std::wstring pszPrinterName_;
+  std::optional<plat::DynamicLibrary> hModule_;
+  DisplayUIFn pfnDisplayUI_ = nullptr;
+  ContextFn pfnInitialize_ = nullptr;
+  ContextFn pfnCleanup_ = nullptr;
+  SendJobFn pfnSendJob_ = nullptr;
+};
+
+}  // namespace tolvane

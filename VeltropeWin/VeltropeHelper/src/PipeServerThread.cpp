@@ -1,0 +1,138 @@
+#include "PipeServerThread.h"
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "Helper.h"
+#include "HelperState.h"
+#include "Requests.h"
+#include "SessionLauncher.h"
+#include "TextLogger/TextLogger.h"
+#include "platform/errors.h"
+#include "platform/text.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::size_t kMaxRequestBytes = 8192;
+// A pipe another helper still holds is tried again after this pause, not in a tight loop.
+constexpr auto kCreateRetryPause = std::chrono::milliseconds(250);
+
+std::mutex gServerMutex;
+std::unique_ptr<plat::PipeServer> gServer;
+std::atomic<bool> gStopping{false};
+
+void Dispatch(const std::wstring& request) {
+  const std::wstring command = Before(request);
+  if (command == L"SEND_FILE_COMMAND") {
+    HandleSendJobRequest(request);
+  } else if (command == L"DISPLAY_UI_COMMAND") {
+    HandleDisplayUIRequest(request);
+  } else if (command == L"UPD_PAPERS_COMMAND") {
+    HandleUpdatePapersCommand(request);
+  }
+}
+
+void RunInstance(plat::PipeConnection connection) {
+  try {
+    InstanceThread(std::move(connection));
+  } catch (const std::exception& e) {
+    LogWriteA(1, "InstanceThread: request failed: %s", e.what());
+  } catch (...) {
+    LogWrite(1, L"InstanceThread: request failed");
+  }
+}
+
+bool CreateServer() {
+  auto server = plat::PipeServer::create(kPipeName);
+  if (!server) return false;
+  const std::lock_guard guard(gServerMutex);
+  if (gStopping) return false;
+  gServer = std::move(server);
+  return true;
+}
+
+void CloseServer() {
+  const std::lock_guard guard(gServerMutex);
+  gServer.reset();
+}
+
+}  // namespace
+
+std::optional<std::wstring> ReadRequest(plat::PipeConnection& connection) {
+  const auto bytes = connection.readMessage(kMaxRequestBytes);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  std::u16string utf16 = plat::leBytesToUtf16(bytes->substr(0, bytes->size() & ~std::size_t{1}));
+  utf16 = utf16.substr(0, utf16.find(u'\0'));
+  if (utf16.empty()) return std::nullopt;
+  const auto utf8 = plat::utf16ToUtf8(utf16);
+  if (!utf8) {
+    LogWrite(1, L"InstanceThread: request dropped, it is not valid UTF-16 text");
+    return std::nullopt;
+  }
+  return plat::utf8ToWideLenient(*utf8);
+}
+
+int InstanceThread(plat::PipeConnection connection) {
+  int result = 1;
+  if (const auto request = ReadRequest(connection)) {
+    LogWrite(5, L"InstanceThread: Client Request String: \"%s\" ", request->c_str());
+    if (Before(*request).empty()) {
+      result = 0;
+    } else {
+      Dispatch(*request);
+    }
+  }
+  connection.flush();
+  connection.close();
+  return result;
+}
+
+void StopPipeServer() {
+  gStopping = true;
+  const std::lock_guard guard(gServerMutex);
+  if (gServer) gServer->shutdown();
+}
+
+void PipeServerMainThread() {
+  const std::wstring pipeName = plat::utf8ToWideLenient(kPipeName);
+  while (!gStopping) {
+    if (!CreateServer()) {
+      if (gStopping) break;
+      LogWrite(1, L"PipeServerMainThread: %s pipe creation failed", pipeName.c_str());
+      LogLastError(plat::lastError());
+      std::this_thread::sleep_for(kCreateRetryPause);
+      continue;
+    }
+    if (auto event = TakeStartEvent()) event->set();
+    while (!gStopping) {
+      LogWrite(5, L"PipeServerMainThread: %s pipe creation succeeded, Awaiting client connection", pipeName.c_str());
+      plat::PipeServer* server = nullptr;
+      {
+        const std::lock_guard guard(gServerMutex);
+        server = gServer.get();
+      }
+      auto connection = server->accept();
+      if (!connection) break;
+      LogWrite(5, L"PipeServerMainThread: Client connected, creating a processing thread");
+      if (!IsOwnSessionActive()) {
+        connection->close();
+        CloseServer();
+        RelaunchInActiveSession();
+      }
+      try {
+        std::thread(RunInstance, std::move(*connection)).detach();
+        LogWrite(5, L"PipeServerMainThread: InstanceThread thread creation succeeded");
+      } catch (const std::system_error& e) {
+        LogWrite(1, L"PipeServerMainThread: InstanceThread thread creation failed");
+        LogLastError(static_cast<std::uint32_t>(e.code().value()));
+      }
+    }
+    if (!gStopping) CloseServer();
+  }
+}
+
+}  // namespace tolvane

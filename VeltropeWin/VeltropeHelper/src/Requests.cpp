@@ -1,0 +1,283 @@
+#include "Requests.h"
+
+#include <cwchar>
+#include <cwctype>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+
+#include "ContextTable.h"
+#include "DriverLibrary.h"
+#include "HelperPeriods.h"
+#include "Stallord/PrinterUniqueId.h"
+#include "TextLogger/TextLogger.h"
+#include "platform/errors.h"
+#include "platform/event.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/machine.h"
+#include "platform/registry.h"
+#include "platform/spooler.h"
+#include "platform/text.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const wchar_t* kTextSent = L"File sent successfully";
+constexpr const wchar_t* kTextNotConfigured =
+    L"Job Failed. Configure the Printer through Change Settings on Printer Dialog";
+constexpr const wchar_t* kTextFailed = L"Failed to send job";
+constexpr const char* kUpdatePapersEvent = "Global\\VarnockVeltropeQuentaUpdatePapersevent";
+// The port of the driver's monitor: printers on it are this driver's printers.
+constexpr const char* kDriverPort = "Zantrel_Veltrope";
+constexpr std::size_t kMaxQueueName = 263;
+constexpr std::size_t kMaxJobIdText = 263;
+constexpr std::size_t kMaxJobFile = 1023;
+
+// Process-wide state of the driver library (its configuration object, session and logger)
+// would be shared by overlapping requests, and its clean-up releases all of it: one request
+// at a time uses the library, from load to unload.
+std::mutex gDriverCalls;
+
+std::string Utf8(const std::wstring& text) { return plat::wideToUtf8(text); }
+
+void SetEvent(const std::string& name) {
+  if (auto event = plat::NamedEvent::open(name)) event->set();
+}
+
+// The printer, when it is one of this driver's printers.
+std::optional<plat::Printer> OpenDriverPrinter(const std::wstring& printerName, const wchar_t* handler) {
+  auto printer = plat::Printer::open(Utf8(printerName));
+  if (!printer) {
+    LogWrite(1, L"%s: request dropped, \"%s\" is no printer (error %u)", handler, printerName.c_str(), plat::lastError());
+    return std::nullopt;
+  }
+  const auto info = printer->getInfo();
+  if (!info || info->portName != kDriverPort) {
+    LogWrite(1, L"%s: request dropped, \"%s\" is not a printer of this driver", handler, printerName.c_str());
+    return std::nullopt;
+  }
+  return printer;
+}
+
+// The decimal integer at the start of the text (blanks and a sign allowed), 0 without one.
+long ParseJobId(const std::wstring& text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::iswspace(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
+  long long value = 0;
+  for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
+    value = value * 10 + (text[i] - L'0');
+    if (value > 0x7FFFFFFFLL) value = 0x7FFFFFFFLL;
+  }
+  return static_cast<long>(negative ? -value : value);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec1, ec2;
+  const fs::path pa = fs::weakly_canonical(a, ec1), pb = fs::weakly_canonical(b, ec2);
+  return !ec1 && !ec2 && pa == pb;
+}
+
+bool UnderSpoolFolder(const std::string& file) {
+  std::error_code ec;
+  const fs::path spool = fs::weakly_canonical(plat::windowsFolder() + "/System32/spool/PRINTERS", ec);
+  if (ec) return false;
+  const fs::path path = fs::weakly_canonical(file, ec);
+  if (ec) return false;
+  const auto rel = path.lexically_relative(spool);
+  return !rel.empty() && *rel.begin() != ".." && rel != ".";
+}
+
+// The job file must be the spooled file of that job of that queue.
+bool CheckJob(const plat::Printer& printer, long jobId, const std::wstring& jobFile) {
+  const auto job = jobId > 0 ? printer.getJob(static_cast<std::uint32_t>(jobId)) : std::nullopt;
+  if (!job) {
+    LogWrite(1, L"HandleSendJobRequest: request dropped, job %ld is not a job of this printer", jobId);
+    return false;
+  }
+  const std::string file = Utf8(jobFile);
+  if (!SameFile(file, job->spoolFile) || !UnderSpoolFolder(file)) {
+    LogWrite(1, L"HandleSendJobRequest: request dropped, \"%s\" is not the spooled file of job %ld", jobFile.c_str(),
+             jobId);
+    return false;
+  }
+  return true;
+}
+
+// Under one hold of the table: false when the printer's settings are already shown (or no
+// context can be had), otherwise the context is marked displaying and in use.
+bool MarkDisplaying(ContextTable& table, const std::wstring& uniqueId) {
+  const std::lock_guard guard(table.lock());
+  if (!table.TouchContext(uniqueId)) {
+    LogWrite(1, L"HandleDisplayUIRequest: no free printer context for UniqueID:%s", uniqueId.c_str());
+    return false;
+  }
+  LogWrite(5, L"HandleDisplayUIRequest: UniqueID:%s", uniqueId.c_str());
+  if (table.isDisplayingUI(uniqueId)) {
+    LogWrite(2, L"HandleDisplayUIRequest: For UniqueID:%s, isDisplayingUI returned TRUE. Exiting...", uniqueId.c_str());
+    return false;
+  }
+  table.setDisplayUI(uniqueId, true);
+  table.setInUse(uniqueId, true);
+  return true;
+}
+
+}  // namespace
+
+std::wstring After(const std::wstring& text) {
+  const auto semi = text.find(L';');
+  return semi == std::wstring::npos ? text : text.substr(semi + 1);
+}
+
+std::wstring Before(const std::wstring& text) { return text.substr(0, text.find(L';')); }
+
+std::string EventName(const std::wstring& name) {
+  std::u16string utf16 = plat::utf8ToUtf16(Utf8(name)).value_or(std::u16string());
+  if (utf16.size() > 129) {
+    utf16.resize(129);
+    if (utf16.back() >= 0xD800 && utf16.back() <= 0xDBFF) utf16.pop_back();
+  }
+  return plat::utf16ToUtf8(utf16).value_or(std::string());
+}
+
+void ReadPrinterUniqueId(const std::wstring& printerName, std::wstring& uniqueId) {
+  uniqueId.clear();
+  auto key = plat::RegistryKey::open(stallord::PrinterKeyPath(printerName));
+  if (!key) {
+    plat::sleepMs(Periods().missingKeyPauseMs);
+    return;
+  }
+  std::string value;
+  if (key->queryString("UniqueID", value, 260) == plat::kSuccess) uniqueId = plat::utf8ToWideLenient(value);
+  key->close();
+}
+
+void SetPrinterJobStatus(const std::wstring& printerName, std::uint32_t jobId, std::uint32_t status,
+                         const std::wstring& statusText) {
+  const std::wstring text = statusText.substr(0, 259);
+  auto printer = plat::Printer::open(Utf8(printerName));
+  if (!printer) return;
+  if (printer->getJob(jobId)) {
+    printer->setJob(jobId, status, Utf8(text));
+    if (status == plat::kJobStatusPrinted) printer->deleteJob(jobId);
+  }
+  printer->close();
+}
+
+bool HandleSendJobRequest(const std::wstring& request) {
+  LogWrite(5, L"HandleSendJobRequest: Client Request String: \"%s\" ", request.c_str());
+  std::wstring rest = After(request);
+  if (rest.empty()) return false;
+  const std::wstring printerName = Before(rest);
+  if (printerName.empty()) return false;
+  rest = After(rest);
+  if (rest.empty()) return false;
+  const std::wstring jobIdText = Before(rest);
+  if (jobIdText.empty()) return false;
+  rest = After(rest);
+  if (rest.empty()) return false;
+  const std::wstring jobFile = Before(rest);
+  if (jobFile.empty()) return false;
+
+  if (printerName.size() > kMaxQueueName || jobIdText.size() > kMaxJobIdText || jobFile.size() > kMaxJobFile) {
+    LogWrite(1, L"HandleSendJobRequest: request dropped, a field is longer than its limit");
+    return false;
+  }
+  auto printer = OpenDriverPrinter(printerName, L"HandleSendJobRequest");
+  if (!printer) return false;
+  const long jobId = ParseJobId(jobIdText);
+  if (!CheckJob(*printer, jobId, jobFile)) return false;
+  printer->close();
+
+  plat::moveFile(Utf8(jobFile), "", plat::kMoveDelayUntilReboot);
+
+  std::wstring uniqueId;
+  SendResult outcome = SEND_FAILED;
+  {
+    LogWrite(5, L"HandleSendJobRequest: EnterCriticalSection");
+    ContextTable& table = Contexts();
+    const std::lock_guard guard(table.lock());
+    stallord::GenerateUniqueID(printerName, false);
+    ReadPrinterUniqueId(printerName, uniqueId);
+    LogWrite(5, L"HandleSendJobRequest: UniqueID:%s", uniqueId.c_str());
+    table.setInUse(uniqueId, true);
+    {
+      const std::lock_guard calls(gDriverCalls);
+      DriverLibrary library(uniqueId, printerName);
+      library.Initialize();
+      outcome = library.SendJob(jobFile);
+      library.Cleanup();
+      library.Unload();
+    }
+    table.setInUse(uniqueId, false);
+    const std::uint32_t status = outcome == SEND_OK ? plat::kJobStatusPrinted : plat::kJobStatusPaused | plat::kJobStatusError;
+    const wchar_t* text = outcome == SEND_OK ? kTextSent : outcome == SEND_NOT_CONFIGURED ? kTextNotConfigured : kTextFailed;
+    SetPrinterJobStatus(printerName, static_cast<std::uint32_t>(jobId), status, text);
+    LogWrite(5, L"HandleSendJobRequest: : Changing job status of %s, job id = %d to %s", uniqueId.c_str(),
+             static_cast<int>(jobId), text);
+    LogWrite(5, L"HandleSendJobRequest: LeaveCriticalSection");
+  }
+  SetEvent(EventName(L"Global\\" + printerName + jobIdText + L"JobProcessedEvent"));
+  return true;
+}
+
+void SendDisplayClosedEvent(const std::wstring& printerName) {
+  const std::string name = EventName(L"Global\\" + printerName + L"DisplayClosedEvent");
+  const std::wstring wideName = plat::utf8ToWideLenient(name);
+  auto event = plat::NamedEvent::open(name);
+  if (!event) {
+    LogWrite(5, L"SendDisplayClosedEvent: OpenEventW for %s failed. hDisplayClosedEvent=0x%x Error code(%d)",
+             wideName.c_str(), 0u, static_cast<int>(plat::lastError()));
+    return;
+  }
+  LogWrite(5, L"HandleDisplayUIRequest: Sending %s event to the driver", wideName.c_str());
+  if (!event->set()) {
+    LogWrite(5, L"SendDisplayClosedEvent: SetEvent(%s) failed. Error code(%d)", wideName.c_str(),
+             static_cast<int>(plat::lastError()));
+  }
+}
+
+void HandleDisplayUIRequest(const std::wstring& request) {
+  LogWrite(5, L"HandleDisplayUIRequest: Client Request String: \"%s\" ", request.c_str());
+  const std::wstring rest = After(request);
+  if (rest.empty()) return;
+  const std::wstring printerName = Before(rest);
+  if (printerName.empty()) return;
+  if (printerName.size() > kMaxQueueName) {
+    LogWrite(1, L"HandleDisplayUIRequest: request dropped, the printer name is longer than its limit");
+    return;
+  }
+  if (!OpenDriverPrinter(printerName, L"HandleDisplayUIRequest")) return;
+
+  stallord::GenerateUniqueID(printerName, false);
+  std::wstring uniqueId;
+  ReadPrinterUniqueId(printerName, uniqueId);
+  ContextTable& table = Contexts();
+  if (!MarkDisplaying(table, uniqueId)) {
+    SendDisplayClosedEvent(printerName);
+    return;
+  }
+  {
+    const std::lock_guard calls(gDriverCalls);
+    DriverLibrary library(uniqueId, printerName);
+    library.Initialize();
+    library.DisplayUI();
+    library.Cleanup();
+    library.Unload();
+  }
+  table.setInUse(uniqueId, false);
+  table.setDisplayUI(uniqueId, false);
+  SendDisplayClosedEvent(printerName);
+}
+
+bool HandleUpdatePapersCommand(const std::wstring& request) {
+  LogWrite(5, L"HandleUpdatePapersCommand: Client Request String: \"%s\" ", request.c_str());
+  SetEvent(kUpdatePapersEvent);
+  return true;
+}
+
+}  // namespace tolvane

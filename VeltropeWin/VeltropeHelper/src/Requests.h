@@ -1,0 +1,25 @@
+#pragma once
+// The helper's work on the three pipe requests. Each handler takes the whole request text,
+// command included, and checks every field before it uses it; a request that fails a check
+// is logged and dropped.
+#include <cstdint>
+#include <string>
+
+namespace tolvane {
+
+bool HandleSendJobRequest(const std::wstring& request);
+void HandleDisplayUIRequest(const std::wstring& request);
+bool HandleUpdatePapersCommand(const std::wstring& request);
+
+void SendDisplayClosedEvent(const std::wstring& printerName);
+void SetPrinterJobStatus(const std::wstring& printerName, std::uint32_t jobId, std::uint32_t status,
+                         const std::wstring& statusText);
+void ReadPrinterUniqueId(const std::wstring& printerName, std::wstring& uniqueId);
+
+// The text after the first ';' (all of it without one), and the text up to it.
+std::wstring After(const std::wstring& text);
+std::wstring Before(const std::wstring& text);
+// A global event name as clients create it: cut at 129 characters.
+std::string EventName(const std::wstring& name);
+
+}  // namespace tolvane

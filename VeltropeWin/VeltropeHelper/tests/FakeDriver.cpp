@@ -1,0 +1,96 @@
+// A stand-in for the driver library in the helper's tests. It exports the four names and is
+// driven by <machine root>/fake-driver.txt ("result=N", "send_delay_ms=N",
+// "display_delay_ms=N", "crash=1"); every call is appended to <machine root>/fake-driver.log.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+std::mutex gLogMutex;
+
+std::string Root() {
+  const char* root = std::getenv("VELTROPE_PLATFORM_ROOT");
+  return root ? root : ".";
+}
+
+std::map<std::string, long> Settings() {
+  std::map<std::string, long> settings;
+  std::ifstream in(Root() + "/fake-driver.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto eq = line.find('=');
+    if (eq != std::string::npos) settings[line.substr(0, eq)] = std::strtol(line.c_str() + eq + 1, nullptr, 10);
+  }
+  return settings;
+}
+
+std::string Narrow(const wchar_t* text) {
+  if (text == nullptr) return "(null)";
+  std::string out;
+  for (; *text != 0; ++text) out += *text < 0x80 ? static_cast<char>(*text) : '?';
+  return out;
+}
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+void Log(const std::string& line) {
+  const std::lock_guard guard(gLogMutex);
+  std::ofstream(Root() + "/fake-driver.log", std::ios::app) << line << "\n";
+}
+
+std::string Ctx(void* context) { return context == nullptr ? "null" : "set"; }
+
+void Pause(const char* key) {
+  const long ms = Settings()[key];
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace
+
+FAKE_EXPORT int Veltrope_Initialize(void* context) {
+  Log("Initialize ctx=" + Ctx(context));
+  return 0;
+}
+
+FAKE_EXPORT int Veltrope_Cleanup(void* context) {
+  Log("Cleanup ctx=" + Ctx(context));
+  return 0;
+}
+
+FAKE_EXPORT int Veltrope_SendJob(void* context, const wchar_t* uniqueId, const wchar_t* jobFile, int a, int b,
+                                 const wchar_t* printerName) {
+  std::ostringstream line;
+  line << "SendJob ctx=" << Ctx(context) << " uid=" << Narrow(uniqueId) << " file=" << Narrow(jobFile) << " a=" << a
+       << " b=" << b << " queue=" << Narrow(printerName) << " session=" << Env("VELTROPE_SESSION_ID")
+       << " mark=" << Env("FAKE_DRIVER_MARK") << " cwd=" << get_current_dir_name();
+  Log(line.str());
+  auto settings = Settings();
+  if (settings["crash"] == 1) {
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+  }
+  Pause("send_delay_ms");
+  Log("SendJob end");
+  return static_cast<int>(settings["result"]);
+}
+
+FAKE_EXPORT int Veltrope_DisplayUI(void* context, const wchar_t* uniqueId, const wchar_t* printerName) {
+  Log("DisplayUI ctx=" + Ctx(context) + " uid=" + Narrow(uniqueId) + " queue=" + Narrow(printerName));
+  Pause("display_delay_ms");
+  Log("DisplayUI end");
+  return 0;
+}
