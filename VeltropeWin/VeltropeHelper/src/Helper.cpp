@@ -159,7 +159,16 @@ void ServiceMainProc() {
   }
 }
 
+// The helper has no console: it keeps none of its starter's, so that nobody waits on its output.
+static void DetachFromConsole() {
+  const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (null < 0) return;
+  for (const int fd : {0, 1, 2}) ::dup2(null, fd);
+  if (null > 2) ::close(null);
+}
+
 int HelperMain(const std::wstring& commandLine) {
+  DetachFromConsole();
   plat::installCrashHandler(&HelperExceptionFilter);
   plat::handleTerminationSignals(&Terminate);
 

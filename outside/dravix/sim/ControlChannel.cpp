@@ -191,6 +191,14 @@ std::string ControlChannel::handleLine(const std::string& line) {
                 out += std::string(" ") + kindName(r.kind) + ":" + (r.name.empty() ? "-" : r.name) + ":" + std::to_string(r.code);
             return out;
         }
+        if (cmd == "jobs") {
+            std::string out = "OK";
+            for (const auto& j : server_.preparedJobs())
+                out += " job=" + std::to_string(j.jobId) + ",device=" + std::to_string(j.deviceId) +
+                       ",workflow=" + std::to_string(j.workflowId) + ",media=" + (j.media.empty() ? "-" : j.media) +
+                       ",file=" + (j.remoteName.empty() ? "-" : j.remoteName);
+            return out;
+        }
         if (cmd == "quit") {
             if (onQuit_) onQuit_();
             return "OK";
