@@ -5,6 +5,7 @@
 
 #include "../../../gatekin/tests/TestSupport.h"
 #include "Adapter/DravixLink.h"
+#include "Adapter/PropertyAdapter.h"
 #include "Adapter/TicketKeySubscription.h"
 #include "Adapter/TicketTypes.h"
 #include "Event/Broadcaster.h"
@@ -136,6 +137,28 @@ TEST_F(ServerLink, KeyChangeArrivesAsAQueuedEvent) {
   EXPECT_FALSE(sub.active);
   EXPECT_EQ(sub.subscriptionId, -1);
   EXPECT_TRUE(sub.keys.empty());
+}
+
+TEST_F(ServerLink, AdaptersWorkThroughThePendingList) {
+  BasePropertyAdapter adapter;
+  adapter.SetTicket(TT_JOB, 5);
+  EXPECT_EQ(adapter.GetIntValue("Job/Display/Status", -9), 1) << "read from the server";
+  EXPECT_TRUE(adapter.SetIntValue("Job/Display/Status", 3));
+  EXPECT_EQ(adapter.GetIntValue("Job/Display/Status", -9), 3) << "the pending value";
+  EXPECT_TRUE(GetTicketUpdateList()->IsKeyPending(TT_JOB, 5, "Job/Display/Status"));
+
+  int type = TT_JOB, id = 5;
+  EXPECT_EQ(adapter.AcceptChanges(type, id), 0);
+  EXPECT_FALSE(adapter.HasChanges(TT_JOB, 5));
+  EXPECT_EQ(adapter.GetIntValue("Job/Display/Status", -9), 3) << "now from the local copy";
+  EXPECT_EQ(sim.Server().key(TT_JOB, 5, "Job/Display/Status")->elements[0].asDouble(), 1.0)
+      << "the driver commits into its local copy, not to the server";
+
+  adapter.SetIntValue("Output/CopyCount", 2);
+  adapter.DiscardChanges(type, id);
+  EXPECT_EQ(adapter.GetIntValue("Output/CopyCount", -9), -9);
+  GetTicketUpdateList()->ResetLocalContainer(app->GetContainer());
+  EXPECT_EQ(adapter.GetIntValue("Job/Display/Status", -9), 1) << "a fresh local copy";
 }
 
 TEST(TicketKeySubscriptionID, AtMostTen) {

@@ -1,0 +1,137 @@
+#pragma once
+// The process-wide pending-change list: values set and keys removed per ticket until the
+// changes are accepted into a container or discarded. Reads of the adapters look here first.
+//
+// Shared by the UI thread and the task workers, so every operation holds one recursive mutex;
+// the callbacks are called after it is released.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <dravix/DravixInterface.h>
+#include <settara/SticketTypes.h>
+#include <wx/string.h>
+
+class TICKET_UPDATE_LIST {
+ public:
+  // value: int32 for value type 2, double for 3, zero-terminated wide text for 4, null for 6.
+  using ChangedCallback = void (*)(int type, int id, const char* key, int valueType, const void* value);
+  using DiscardedCallback = void (*)(int type, int id);
+  using CommittedCallback = void (*)(int type, int id, STICKET_ACCESS* ticket);
+
+  // Results of the getters.
+  enum : int { kUnknown = 0, kDelivered = 1, kRemoved = 2 };
+
+  explicit TICKET_UPDATE_LIST(ClientContainer* container = nullptr);
+  virtual ~TICKET_UPDATE_LIST();
+  TICKET_UPDATE_LIST(const TICKET_UPDATE_LIST&) = delete;
+  TICKET_UPDATE_LIST& operator=(const TICKET_UPDATE_LIST&) = delete;
+
+  // Commits one ticket (type 1000 stays pending) / all tickets (type 1000 dropped). True when
+  // the commit was made or nothing was pending; false for a refused pair or without container.
+  virtual bool AcceptChanges(ClientContainer* container, int* type, int* id, uint64_t* result, void* context);
+  virtual bool AcceptChanges(ClientContainer* container, uint64_t* result, void* context);
+  virtual void SetContainer(ClientContainer* container);
+  virtual void ResetLocalContainer(ClientContainer* container);
+  virtual void MergeToContainer(int type, int id, const STICKET_ACCESS* source, const char* const* keys);
+  virtual void SyncToServerContainer(int type);
+  virtual int GetParameter(int type, int id, const char* key, int valueType, void* out, int index);
+  virtual int GetString(int type, int id, const char* key, wxString& out, int index);
+  virtual int GetStringArray(int type, int id, const char* key, std::vector<wxString>& out);
+  virtual int GetDoubleArray(int type, int id, const char* key, std::vector<double>& out);
+  virtual int GetIntArray(int type, int id, const char* key, std::vector<int>& out);
+  virtual int GetRemovedStringArray(int type, int id, const char* key, std::vector<wxString>& out);
+  virtual int GetRemovedDoubleArray(int type, int id, const char* key, std::vector<double>& out);
+  virtual int GetRemovedIntArray(int type, int id, const char* key, std::vector<int>& out);
+
+  // A null value records a removal; value type 4 takes wide text.
+  bool SetParameter(int type, int id, const char* key, int valueType, const void* value, int index, bool notify);
+  bool HasNoChanges(int type, int id);
+  bool IsEmpty();
+  bool IsKeyPending(int type, int id, const char* key);
+  // True when the pair had pending changes or removed values.
+  bool Discard(int type, int id);
+  void NotifyDiscarded(int type, int id);
+  void GetPendingTickets(std::vector<std::pair<int, int>>& out);
+  void MergeToList(int type, int id, const STICKET_ACCESS* source, const char* const* keys);
+  bool SetChangedCallback(ChangedCallback callback);
+  bool SetDiscardedCallback(DiscardedCallback callback);
+  bool SetCommittedCallback(CommittedCallback callback);
+  ChangedCallback GetChangedCallback();
+
+  // -9999 ... -2000, then again from -9999.
+  static int NextTemporaryId();
+  static STICKET_ACCESS* GetContainerTicket(const ClientContainer* container, int type, int id);
+  // The pair as the list files it; false when it is refused.
+  static bool Normalise(int& type, int& id);
+
+ protected:
+  struct Entry {
+    std::set<std::string> removed;
+    std::set<std::string> touched;
+    STICKET_ACCESS* ticket = nullptr;
+  };
+  using Map = std::map<std::pair<int, int>, Entry>;
+  struct Committed {
+    int type;
+    int id;
+    STICKET_ACCESS* ticket;
+  };
+
+  // Writes one entry into the container (lock held); a ticket for the committed callback may
+  // be added to `committed`.
+  virtual void CommitTicket(ClientContainer* container, int type, int id, const Entry& entry,
+                            std::vector<Committed>& committed);
+  // The container reads fall through to when the list knows nothing (driver variant).
+  virtual ClientContainer* FallbackContainer() { return nullptr; }
+  // The container accept commits into.
+  virtual ClientContainer* CommitContainer(ClientContainer* given) { return given; }
+  void CallCommitted(std::vector<Committed>& committed);
+
+  Entry* Find(Map& map, int type, int id);
+  Entry* GetOrCreate(Map& map, int type, int id);
+  void FreeAll(Map& map);
+  bool IsEmptyLocked() const;
+
+  std::recursive_mutex m_Mutex;
+  Map m_Pending;
+  Map m_RemovedValues;
+  ClientContainer* m_Container;
+  ClientContainer* m_FirstContainer = nullptr;
+  ChangedCallback m_Changed = nullptr;
+  DiscardedCallback m_Discarded = nullptr;
+  CommittedCallback m_Committed = nullptr;
+};
+
+// The driver's list: works on a local copy of the server container.
+class Veltrope_TICKET_UPDATE_LIST : public TICKET_UPDATE_LIST {
+ public:
+  Veltrope_TICKET_UPDATE_LIST() = default;
+  ~Veltrope_TICKET_UPDATE_LIST() override;
+
+  void SetContainer(ClientContainer* container) override;
+  void ResetLocalContainer(ClientContainer* container) override;
+  void MergeToContainer(int type, int id, const STICKET_ACCESS* source, const char* const* keys) override;
+  void SyncToServerContainer(int type) override;
+  ClientContainer* GetLocalContainer();
+  ClientContainer* GetServerContainer();
+
+ protected:
+  void CommitTicket(ClientContainer* container, int type, int id, const Entry& entry,
+                    std::vector<Committed>& committed) override;
+  ClientContainer* FallbackContainer() override { return m_Container; }
+  ClientContainer* CommitContainer(ClientContainer* given) override { return m_Container ? m_Container : given; }
+
+ private:
+  void CreateLocalContainer();
+
+  ClientContainer* m_ServerContainer = nullptr;
+};
+
+// The process-wide list; its first call installs the callbacks (key changes and discards go to
+// the Broadcaster) and the pending-key query of the server-notification handler.
+Veltrope_TICKET_UPDATE_LIST* GetTicketUpdateList();

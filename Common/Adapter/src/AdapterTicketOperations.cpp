@@ -1,0 +1,313 @@
+// The adapter operations on whole tickets: existence, creation and deletion, merges, accept
+// and discard, walks and the session services.
+#include <algorithm>
+
+#include <Quillet/Quillet.h>
+#include <settara/KeyFilter.h>
+
+#include "Adapter/PropertyAdapter.h"
+#include "Adapter/TicketTypes.h"
+#include "Adapter/TicketWrappers.h"
+#include "Login/LoginApp.h"
+
+namespace {
+
+ClientContainer* ContainerOrNull() {
+  try {
+    return CLoginApp::GetInstance()->GetContainer();
+  } catch (const container_exception&) {
+    return nullptr;
+  }
+}
+
+// Copies the values of a ticket into a list; keep decides per key.
+void CopyInto(SETMULTIPAR_LIST& list, const STICKET_ACCESS* ticket, const std::function<bool(const char*)>& keep) {
+  if (!ticket || !ticket->WalkParameter) return;
+  struct Walk {
+    SETMULTIPAR_LIST* list;
+    const std::function<bool(const char*)>* keep;
+  } walk{&list, &keep};
+  ticket->WalkParameter(
+      ticket->handle,
+      [](void* context, const char* key, int32_t type, const void* value, int32_t index) {
+        auto* w = static_cast<Walk*>(context);
+        if (type == STICKET_TYPE_ARRAY || type < 1 || type > 9 || !key || !(*w->keep)(key)) return true;
+        w->list->AddWalked(key, type, value, index);
+        return true;
+      },
+      &walk, "", 8000);
+}
+
+template <class Visit>
+bool Walk(ClientContainer* c, int type, Visit visit) {
+  return c->WalkTickets(
+      c->handle,
+      [](void* context, int, int id, STICKET_ACCESS* ticket) {
+        (*static_cast<Visit*>(context))(id, ticket);
+        return true;
+      },
+      &visit, type);
+}
+
+}  // namespace
+
+int ParentBasePropertyAdapter::TicketExists(int type, int id) { return m_Link->TicketExists(type, id); }
+
+int ParentBasePropertyAdapter::OpenTicket(int type, int id, uint64_t flags) {
+  return m_Link->OpenTicket(type, id, flags);
+}
+
+bool ParentBasePropertyAdapter::KeyExists(int type, int id, const char* key) {
+  if (m_PendingList->IsKeyPending(type, id, key)) return true;
+  ClientContainer* c = CLoginApp::GetInstance()->GetContainer();
+  return c->GetParameter(c->handle, type, id, key, STICKET_TYPE_NONE, nullptr, -1);
+}
+
+int ParentBasePropertyAdapter::CreateNextTicket(int type) {
+  QTRACE_SCOPE();
+  ClientContainer* c = ContainerOrNull();
+  if (!c) return -1;
+  int id = -1;
+  c->Operation(c->handle, type, TICKET_ID_NEW, DRAVIX_OP_NEW_TICKET, &id);
+  return id;
+}
+
+int ParentBasePropertyAdapter::CreateNextTicketAndMerge(int type, SETMULTIPAR_LIST& list) {
+  QTRACE_SCOPE();
+  ClientContainer* c = ContainerOrNull();
+  if (!c) return -1;
+  int id = -1;
+  c->Operation(c->handle, type, TICKET_ID_NEW, DRAVIX_OP_NEW_TICKET, &id);
+  if (id != -1 && list.Count() > 0) c->SetMultiParameter(c->handle, type, id, list.GetArray());
+  return id;
+}
+
+bool ParentBasePropertyAdapter::DeleteTicket(int type, int id) {
+  ClientContainer* c = ContainerOrNull();
+  if (!c) return false;
+  uint8_t done = 0;
+  return c->Operation(c->handle, type, id, DRAVIX_OP_DELETE, &done);
+}
+
+void ParentBasePropertyAdapter::DeleteServerValue(int type, int id, const char* key, int index) {
+  m_Link->RemoveValue(type, id, key, index);
+}
+
+void ParentBasePropertyAdapter::SetMultiParameterOnServer(int type, int id, SETMULTIPAR_LIST& list) {
+  if (m_Link) m_Link->SetMultiParameter(type, id, list);
+}
+
+bool ParentBasePropertyAdapter::Merge(int type, int id, SETMULTIPAR_LIST& list) {
+  QTRACE_SCOPE();
+  if (list.Count() == 0) return false;
+  ClientContainer* c = ContainerOrNull();
+  if (!c) return false;
+  c->SetMultiParameter(c->handle, type, id, list.GetArray());
+  return true;
+}
+
+bool ParentBasePropertyAdapter::FilteredMerge(SETMULTIPAR_LIST& list, int type, int id, const char* const* keys) {
+  QTRACE_SCOPE();
+  ClientContainer* c = ContainerOrNull();
+  if (!c) return false;
+  const KeyFilter filter(keys);
+  CopyInto(list, TICKET_UPDATE_LIST::GetContainerTicket(c, type, id),
+           [&](const char* key) { return !keys || !filter.Matches(key); });
+  return true;
+}
+
+bool ParentBasePropertyAdapter::Merge(SETMULTIPAR_LIST& list, int type, int id, const char* const* keys) {
+  QTRACE_SCOPE();
+  ClientContainer* c = ContainerOrNull();
+  if (!c) return false;
+  const KeyFilter filter(keys);
+  CopyInto(list, TICKET_UPDATE_LIST::GetContainerTicket(c, type, id),
+           [&](const char* key) { return !keys || filter.Matches(key); });
+  return true;
+}
+
+bool ParentBasePropertyAdapter::MergeToTicketUpdateList(int targetType, int targetId, int sourceType, int sourceId,
+                                                        const char* const* keys) {
+  QTRACE_SCOPE();
+  ClientContainer* c = ContainerOrNull();
+  if (!c) return false;
+  m_PendingList->MergeToList(targetType, targetId, TICKET_UPDATE_LIST::GetContainerTicket(c, sourceType, sourceId),
+                             keys);
+  return true;
+}
+
+bool ParentBasePropertyAdapter::MergeToContainer(int type, int id, const STICKET_ACCESS* ticket) {
+  QTRACE_SCOPE();
+  if (!ticket) return false;
+  m_PendingList->MergeToContainer(type, id, ticket, nullptr);
+  return true;
+}
+
+void ParentBasePropertyAdapter::ApplyParameterList(SETMULTIPAR_LIST& list, bool notify) {
+  STICKET_MULTIPAR* records = list.GetArray();
+  for (STICKET_MULTIPAR* r = records; r && r->key && *r->key; ++r) {
+    if (r->type == STICKET_TYPE_STRING) {
+      const wxString text = wxString::FromUTF8(static_cast<const char*>(r->value));
+      r->result = m_PendingList->SetParameter(m_TicketType, m_TicketId, r->key, r->type, text.wc_str(), r->index,
+                                              notify);
+    } else {
+      r->result = m_PendingList->SetParameter(m_TicketType, m_TicketId, r->key, r->type, r->value, r->index, notify);
+    }
+  }
+}
+
+int ParentBasePropertyAdapter::AcceptChanges(int& type, int& id) {
+  QTRACE_SCOPE();
+  if (m_PendingList->HasNoChanges(type, id)) return 0;
+  ClientContainer* c = ContainerOrNull();
+  if (!c) return -1;
+  uint64_t result = 0;
+  return m_PendingList->AcceptChanges(c, &type, &id, &result, nullptr) ? static_cast<int>(result) : 1;
+}
+
+int ParentBasePropertyAdapter::AcceptChanges() {
+  QTRACE_SCOPE();
+  if (m_PendingList->IsEmpty()) return 0;
+  ClientContainer* c = ContainerOrNull();
+  if (!c) return -1;
+  uint64_t result = 0;
+  return m_PendingList->AcceptChanges(c, &result, nullptr) ? static_cast<int>(result) : 1;
+}
+
+void ParentBasePropertyAdapter::DiscardChanges(int& type, int& id) {
+  if (m_PendingList->HasNoChanges(type, id)) return;
+  m_PendingList->Discard(type, id);
+  m_PendingList->NotifyDiscarded(type, id);
+  QLOG(6, "ParentBasePropertyAdapter::DiscardChanges(): Discarded changes of TicketID %d and Ticket Type %d", id,
+       type);
+}
+
+void ParentBasePropertyAdapter::DiscardAllChanges() {
+  if (m_PendingList->IsEmpty()) return;
+  std::vector<std::pair<int, int>> pairs;
+  m_PendingList->GetPendingTickets(pairs);
+  for (auto& [type, id] : pairs) DiscardChanges(type, id);
+}
+
+bool ParentBasePropertyAdapter::SyncToServerContainer(int type) {
+  QTRACE_SCOPE();
+  m_PendingList->SyncToServerContainer(type);
+  return true;
+}
+
+void ParentBasePropertyAdapter::ResetLocalContainer(ClientContainer* container) {
+  m_PendingList->ResetLocalContainer(container);
+}
+
+bool ParentBasePropertyAdapter::WalkTickets(DRAVIX_WALK_TICKETS_CALLBACK callback, void* context, int type) {
+  ClientContainer* c = ContainerOrNull();
+  return c && c->WalkTickets(c->handle, callback, context, type);
+}
+
+void ParentBasePropertyAdapter::GetTicketIDs(int type, std::vector<int>& out) {
+  out.clear();
+  std::vector<int> ids;
+  if (ClientContainer* c = ContainerOrNull()) Walk(c, type, [&](int id, STICKET_ACCESS*) { ids.push_back(id); });
+  out = ids;
+}
+
+void ParentBasePropertyAdapter::GetStringValuesOfAllTickets(int type, const char* key, std::vector<wxString>& out) {
+  out.clear();
+  std::vector<wxString> values;
+  if (ClientContainer* c = ContainerOrNull())
+    Walk(c, type, [&](int, STICKET_ACCESS* ticket) {
+      wxString text;
+      if (ticket && GetTicketString(ticket, key, text, -1) && !text.empty()) values.push_back(text);
+    });
+  out = values;
+}
+
+void ParentBasePropertyAdapter::GetTicketIDsWithValue(int type, const char* key, int value, std::vector<int>& out) {
+  out.clear();
+  std::vector<int> ids;
+  if (ClientContainer* c = ContainerOrNull())
+    Walk(c, type, [&](int id, STICKET_ACCESS* ticket) {
+      int32_t v = 0;
+      if (ticket && ticket->GetParameter(ticket->handle, key, STICKET_TYPE_INT, &v, -1) && v == value)
+        ids.push_back(id);
+    });
+  out = ids;
+}
+
+void ParentBasePropertyAdapter::GetTicketIDsContainingValue(int type, const char* key, int value,
+                                                            std::vector<int>& out) {
+  out.clear();
+  std::vector<int> ids;
+  if (ClientContainer* c = ContainerOrNull())
+    Walk(c, type, [&](int id, STICKET_ACCESS* ticket) {
+      uint64_t count = 0;
+      if (!ticket || !ticket->GetParameter(ticket->handle, key, STICKET_TYPE_ARRAY, &count, -1)) return;
+      for (uint64_t i = 0; i < count; ++i) {
+        int32_t v = 0;
+        if (ticket->GetParameter(ticket->handle, key, STICKET_TYPE_INT, &v, static_cast<int>(i)) && v == value) {
+          ids.push_back(id);
+          return;
+        }
+      }
+    });
+  out = ids;
+}
+
+void ParentBasePropertyAdapter::PickList(int type, const char* idKey, const char* nameKey, ItemListArray* items,
+                                         int low, int high, bool verifierOnly) {
+  ClientContainer* c = ContainerOrNull();
+  if (!c || !items) return;
+  Walk(c, type, [&](int id, STICKET_ACCESS* ticket) {
+    if (!ticket) return;
+    // The range the callers pass (-1, -1) takes every ticket.
+    if (low != -1 && high != -1 && id < ((low != 0 && id <= high) ? 1 : 0)) return;
+    if (verifierOnly) {
+      int32_t show = 0;
+      if (!ticket->GetParameter(ticket->handle, "ShowInClient", STICKET_TYPE_INT, &show, -1) || show != 1) return;
+    }
+    uint64_t count = 0;
+    if (!ticket->GetParameter(ticket->handle, idKey, STICKET_TYPE_ARRAY, &count, -1)) count = 0;
+    for (uint64_t i = 0; i < count; ++i) {
+      const int index = static_cast<int>(i);
+      if (!ticket->GetParameter(ticket->handle, idKey, STICKET_TYPE_NONE, nullptr, index)) continue;
+      int32_t itemId = 0;
+      const bool idRead = ticket->GetParameter(ticket->handle, idKey, STICKET_TYPE_INT, &itemId, index);
+      wxString name;
+      GetTicketString(ticket, nameKey, name, index);
+      if (!name.empty() && (!idRead || itemId != -1)) items->Add(new ItemListEntry{idRead ? itemId : 0, name});
+    }
+  });
+}
+
+void ParentBasePropertyAdapter::GetTicketsTypeArray(int type, const char* idKey, const char* nameKey,
+                                                    ItemListArray* items, int low, int high) {
+  QTRACE_SCOPE();
+  PickList(type, idKey, nameKey, items, low, high, false);
+}
+
+void ParentBasePropertyAdapter::GetVerifierPresets(int type, const char* idKey, const char* nameKey,
+                                                   ItemListArray* items, int low, int high) {
+  QTRACE_SCOPE();
+  PickList(type, idKey, nameKey, items, low, high, true);
+}
+
+ClientContainer* ParentBasePropertyAdapter::GetContainer() { return CLoginApp::GetInstance()->GetContainer(); }
+int ParentBasePropertyAdapter::GetUserId() { return CLoginApp::GetInstance()->GetUserId(); }
+wxString ParentBasePropertyAdapter::GetcpUserName() { return CLoginApp::GetInstance()->GetcpUserName(); }
+bool ParentBasePropertyAdapter::IsLocalServer() { return CLoginApp::GetInstance()->IsLocalServer(); }
+bool ParentBasePropertyAdapter::EnableDisableNotification(int type, int id, const char* const* keys) {
+  return CLoginApp::GetInstance()->EnableDisableNotification(type, id, keys);
+}
+int ParentBasePropertyAdapter::GetTicketData(int type, int request, int id, int* bufferSize, void* buffer) {
+  return CLoginApp::GetInstance()->GetTicketData(type, request, id, bufferSize, buffer);
+}
+bool ParentBasePropertyAdapter::PutFile(const wxString& local, const wxString& remote) {
+  return CLoginApp::GetInstance()->PutFile(local, remote) == 0;
+}
+int ParentBasePropertyAdapter::SendCommand(const char* command, int blockSize, void* block) {
+  return CLoginApp::GetInstance()->SendCommand(command, blockSize, block);
+}
+bool ParentBasePropertyAdapter::SendCommand2(const std::string& command, STICKET_ACCESS* input,
+                                             STICKET_ACCESS* output) {
+  return CLoginApp::GetInstance()->SendCommand2(command.c_str(), input, output) == 0;
+}

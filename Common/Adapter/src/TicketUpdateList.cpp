@@ -1,0 +1,486 @@
+#include "Adapter/TicketUpdateList.h"
+
+#include <atomic>
+#include <ctime>
+
+#include <settara/KeyFilter.h>
+#include <settara/SetMultiParList.h>
+
+#include "Adapter/DravixLink.h"
+#include "Adapter/TicketTypes.h"
+#include "Adapter/TicketWrappers.h"
+
+namespace {
+
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+STICKET_ACCESS* NewTicket() {
+  const STICKET_FACTORY* table = GetDravixTicketTable();
+  return table && table->CreateTicket ? table->CreateTicket(nullptr) : nullptr;
+}
+
+void FreeTicket(STICKET_ACCESS*& ticket) {
+  const STICKET_FACTORY* table = GetDravixTicketTable();
+  if (ticket && table && table->ReleaseTicket) table->ReleaseTicket(&ticket);
+  ticket = nullptr;
+}
+
+std::string Utf8(const wchar_t* text) { return wxString(text ? text : L"").utf8_string(); }
+
+// Reads key[index] of a container ticket and appends it to the removed-values ticket.
+void KeepRemovedValue(const ClientContainer* c, int type, int id, const char* key, int index, STICKET_ACCESS* keep) {
+  int32_t storedType = 0;
+  if (!c->GetParameter(c->handle, type, id, key, STICKET_TYPE_NONE, &storedType, index)) return;
+  const int target = index == -1 ? -1 : -2;
+  if (storedType == STICKET_TYPE_INT) {
+    int32_t v = 0;
+    if (c->GetParameter(c->handle, type, id, key, storedType, &v, index))
+      keep->SetParameter(keep->handle, key, storedType, &v, target);
+  } else if (storedType == STICKET_TYPE_DOUBLE) {
+    double v = 0;
+    if (c->GetParameter(c->handle, type, id, key, storedType, &v, index))
+      keep->SetParameter(keep->handle, key, storedType, &v, target);
+  } else if (storedType == STICKET_TYPE_STRING) {
+    const char* v = nullptr;
+    if (c->GetParameter(c->handle, type, id, key, storedType, &v, index) && v)
+      keep->SetParameter(keep->handle, key, storedType, v, target);
+  }
+}
+
+}  // namespace
+
+TICKET_UPDATE_LIST::TICKET_UPDATE_LIST(ClientContainer* container) : m_Container(container) {}
+
+TICKET_UPDATE_LIST::~TICKET_UPDATE_LIST() {
+  FreeAll(m_Pending);
+  FreeAll(m_RemovedValues);
+}
+
+void TICKET_UPDATE_LIST::FreeAll(Map& map) {
+  for (auto& [address, entry] : map) FreeTicket(entry.ticket);
+  map.clear();
+}
+
+bool TICKET_UPDATE_LIST::Normalise(int& type, int& id) {
+  const auto utype = static_cast<uint32_t>(type);
+  const auto uid = static_cast<uint32_t>(id);
+  if (uid <= 0xFFFFFFu) return utype < 100u || type == TT_LOCALSTATUS;
+  if (id == TICKET_ID_NEW || (id >= TICKET_ID_TEMP_FIRST && id <= TICKET_ID_TEMP_LAST)) {
+    if (utype >= 100u) type = -1;
+    return true;
+  }
+  return false;
+}
+
+int TICKET_UPDATE_LIST::NextTemporaryId() {
+  static std::atomic<int> next{TICKET_ID_TEMP_FIRST};
+  int id = next.load();
+  while (!next.compare_exchange_weak(id, id >= TICKET_ID_TEMP_LAST ? TICKET_ID_TEMP_FIRST : id + 1)) {
+  }
+  return id;
+}
+
+STICKET_ACCESS* TICKET_UPDATE_LIST::GetContainerTicket(const ClientContainer* c, int type, int id) {
+  STICKET_ACCESS* ticket = nullptr;
+  if (!c || !c->Operation(c->handle, type, id, DRAVIX_OP_GET_TICKET, &ticket)) return nullptr;
+  return ticket;
+}
+
+TICKET_UPDATE_LIST::Entry* TICKET_UPDATE_LIST::Find(Map& map, int type, int id) {
+  if (!Normalise(type, id)) return nullptr;
+  const auto found = map.find({type, id});
+  return found == map.end() ? nullptr : &found->second;
+}
+
+TICKET_UPDATE_LIST::Entry* TICKET_UPDATE_LIST::GetOrCreate(Map& map, int type, int id) {
+  if (!Normalise(type, id)) return nullptr;
+  const auto [it, inserted] = map.try_emplace({type, id});
+  if (inserted) {
+    it->second.ticket = NewTicket();
+    if (!it->second.ticket) {
+      map.erase(it);
+      return nullptr;
+    }
+  }
+  return &it->second;
+}
+
+bool TICKET_UPDATE_LIST::SetParameter(int type, int id, const char* key, int valueType, const void* value, int index,
+                                      bool notify) {
+  ChangedCallback callback = nullptr;
+  bool result = false;
+  {
+    const Lock lock(m_Mutex);
+    Entry* entry = GetOrCreate(m_Pending, type, id);
+    if (!entry || !key) return false;
+    Entry* removedValues = nullptr;
+    if (value) {
+      entry->removed.erase(key);
+    } else {
+      entry->removed.insert(key);
+      removedValues = GetOrCreate(m_RemovedValues, type, id);
+    }
+    const bool newKey = entry->touched.insert(key).second;
+    const bool serverTicket = static_cast<uint32_t>(type) <= 99u && static_cast<uint32_t>(id) <= 0xFFFFFFu;
+    STICKET_ACCESS* source = serverTicket ? GetContainerTicket(m_Container, type, id) : nullptr;
+    if (index != -1 && newKey && source) {
+      // An element write changes a copy of the whole array.
+      const char* const keys[] = {key, nullptr};
+      entry->ticket->MergeTicket(entry->ticket->handle, source, keys, false);
+    }
+    if (!value && removedValues && source) KeepRemovedValue(m_Container, type, id, key, index, removedValues->ticket);
+
+    if (valueType == STICKET_TYPE_STRING && value) {
+      std::string text = Utf8(static_cast<const wchar_t*>(value));
+      if (IsMacroValue(text) && m_Container) text = ExpandContainerMacroUtf8(m_Container, text);
+      result = entry->ticket->SetParameter(entry->ticket->handle, key, STICKET_TYPE_STRING, text.c_str(), index);
+    } else {
+      result = entry->ticket->SetParameter(entry->ticket->handle, key, value ? valueType : STICKET_TYPE_NONE, value,
+                                           index);
+    }
+    if (notify) callback = m_Changed;
+  }
+  if (callback) callback(type, id, key, valueType, value);
+  return result;
+}
+
+int TICKET_UPDATE_LIST::GetParameter(int type, int id, const char* key, int valueType, void* out, int index) {
+  const Lock lock(m_Mutex);
+  Entry* entry = Find(m_Pending, type, id);
+  if (!key) return kUnknown;
+  if (!entry || !entry->touched.count(key)) {
+    ClientContainer* c = FallbackContainer();
+    return c && c->GetParameter(c->handle, type, id, key, valueType, out, index) ? kDelivered : kUnknown;
+  }
+  if (entry->ticket->GetParameter(entry->ticket->handle, key, valueType, out, index) && out) return kDelivered;
+  return entry->removed.count(key) ? kRemoved : kUnknown;
+}
+
+int TICKET_UPDATE_LIST::GetString(int type, int id, const char* key, wxString& out, int index) {
+  static const wxString kNull = "DEFAULT_NULL_STRING";
+  const Lock lock(m_Mutex);
+  Entry* entry = Find(m_Pending, type, id);
+  if (!key) return kUnknown;
+  if (!entry || !entry->touched.count(key)) {
+    STICKET_ACCESS* ticket = GetContainerTicket(FallbackContainer(), type, id);
+    if (!ticket) return kUnknown;
+    wxString text;
+    if (GetTicketString(ticket, key, text, index)) {
+      out = text;
+      return kDelivered;
+    }
+    out = kNull;
+    return kUnknown;
+  }
+  wxString text;
+  if (!GetTicketString(entry->ticket, key, text, index)) text = kNull;
+  out = text;
+  if (text != kNull) return kDelivered;
+  return entry->removed.count(key) ? kRemoved : kUnknown;
+}
+
+
+// The array getters share one shape; Reader reads a whole key from one ticket.
+#define VT_PENDING_ARRAY(Name, T, Reader)                                                          \
+  int TICKET_UPDATE_LIST::Name(int type, int id, const char* key, std::vector<T>& out) {          \
+    const Lock lock(m_Mutex);                                                                     \
+    Entry* entry = Find(m_Pending, type, id);                                                     \
+    if (!key) return kUnknown;                                                                    \
+    if (!entry || !entry->touched.count(key)) {                                                   \
+      STICKET_ACCESS* ticket = GetContainerTicket(FallbackContainer(), type, id);                 \
+      return ticket && Reader(ticket, key, out) ? kDelivered : kUnknown;                          \
+    }                                                                                             \
+    if (Reader(entry->ticket, key, out)) return kDelivered;                                       \
+    return entry->removed.count(key) ? kDelivered : kUnknown;                                     \
+  }
+
+namespace {
+
+bool ReadInts(const STICKET_ACCESS* t, const char* key, std::vector<int>& out) {
+  std::vector<int32_t> values;
+  if (!GetTicketIntArray(t, key, values)) return false;
+  out.assign(values.begin(), values.end());
+  return true;
+}
+
+}  // namespace
+
+VT_PENDING_ARRAY(GetStringArray, wxString, GetTicketStringArray)
+VT_PENDING_ARRAY(GetDoubleArray, double, GetTicketDoubleArray)
+VT_PENDING_ARRAY(GetIntArray, int, ReadInts)
+#undef VT_PENDING_ARRAY
+
+#define VT_REMOVED_ARRAY(Name, T, Reader)                                                 \
+  int TICKET_UPDATE_LIST::Name(int type, int id, const char* key, std::vector<T>& out) { \
+    const Lock lock(m_Mutex);                                                            \
+    Entry* entry = Find(m_RemovedValues, type, id);                                      \
+    if (!entry || !key) return kUnknown;                                                 \
+    Reader(entry->ticket, key, out);                                                     \
+    return kDelivered;                                                                   \
+  }
+
+VT_REMOVED_ARRAY(GetRemovedStringArray, wxString, GetTicketStringArray)
+VT_REMOVED_ARRAY(GetRemovedDoubleArray, double, GetTicketDoubleArray)
+VT_REMOVED_ARRAY(GetRemovedIntArray, int, ReadInts)
+#undef VT_REMOVED_ARRAY
+
+bool TICKET_UPDATE_LIST::HasNoChanges(int type, int id) {
+  const Lock lock(m_Mutex);
+  const Entry* entry = Find(m_Pending, type, id);
+  return !entry || (entry->removed.empty() && entry->touched.empty());
+}
+
+bool TICKET_UPDATE_LIST::IsEmptyLocked() const {
+  for (const Map* map : {&m_Pending, &m_RemovedValues})
+    for (const auto& [address, entry] : *map)
+      if (address.first != TT_LOCALSTATUS && (!entry.removed.empty() || !entry.touched.empty())) return false;
+  return true;
+}
+
+bool TICKET_UPDATE_LIST::IsEmpty() {
+  const Lock lock(m_Mutex);
+  return IsEmptyLocked();
+}
+
+bool TICKET_UPDATE_LIST::IsKeyPending(int type, int id, const char* key) {
+  const Lock lock(m_Mutex);
+  Entry* entry = Find(m_Pending, type, id);
+  return entry && key && entry->ticket->GetParameter(entry->ticket->handle, key, STICKET_TYPE_NONE, nullptr, 0);
+}
+
+bool TICKET_UPDATE_LIST::Discard(int type, int id) {
+  const Lock lock(m_Mutex);
+  if (!Normalise(type, id)) return false;
+  bool removed = false;
+  for (Map* map : {&m_Pending, &m_RemovedValues}) {
+    const auto found = map->find({type, id});
+    if (found == map->end()) continue;
+    FreeTicket(found->second.ticket);
+    map->erase(found);
+    removed = removed || map == &m_RemovedValues;
+  }
+  return removed;
+}
+
+void TICKET_UPDATE_LIST::NotifyDiscarded(int type, int id) {
+  DiscardedCallback callback;
+  {
+    const Lock lock(m_Mutex);
+    callback = m_Discarded;
+  }
+  if (callback) callback(type, id);
+}
+
+void TICKET_UPDATE_LIST::GetPendingTickets(std::vector<std::pair<int, int>>& out) {
+  const Lock lock(m_Mutex);
+  for (const auto& [address, entry] : m_Pending) out.push_back(address);
+}
+
+bool TICKET_UPDATE_LIST::SetChangedCallback(ChangedCallback callback) {
+  const Lock lock(m_Mutex);
+  m_Changed = callback;
+  return true;
+}
+
+bool TICKET_UPDATE_LIST::SetDiscardedCallback(DiscardedCallback callback) {
+  const Lock lock(m_Mutex);
+  m_Discarded = callback;
+  return true;
+}
+
+bool TICKET_UPDATE_LIST::SetCommittedCallback(CommittedCallback callback) {
+  const Lock lock(m_Mutex);
+  m_Committed = callback;
+  return true;
+}
+
+TICKET_UPDATE_LIST::ChangedCallback TICKET_UPDATE_LIST::GetChangedCallback() {
+  const Lock lock(m_Mutex);
+  return m_Changed;
+}
+
+void TICKET_UPDATE_LIST::MergeToList(int type, int id, const STICKET_ACCESS* source, const char* const* keys) {
+  if (!source || !source->WalkParameter) return;
+  struct Walk {
+    TICKET_UPDATE_LIST* list;
+    int type, id;
+    const KeyFilter* filter;
+    std::string lastKey;
+  };
+  const bool filtered = keys && keys[0];
+  const KeyFilter filter(filtered ? keys : nullptr);
+  Walk walk{this, type, id, filtered ? &filter : nullptr, {}};
+  source->WalkParameter(
+      source->handle,
+      [](void* context, const char* key, int32_t valueType, const void* value, int32_t index) {
+        auto* w = static_cast<Walk*>(context);
+        if (valueType < 1 || valueType > 9 || valueType == STICKET_TYPE_ARRAY || !key) return true;
+        if (w->filter && !w->filter->Matches(key)) return true;
+        // Elements after the first are appended: the walk gives them in order.
+        const int target = index <= 0 ? -1 : -2;
+        if (valueType == STICKET_TYPE_STRING) {
+          const wxString text = wxString::FromUTF8(static_cast<const char*>(value));
+          w->list->SetParameter(w->type, w->id, key, valueType, text.wc_str(), target, true);
+        } else {
+          w->list->SetParameter(w->type, w->id, key, valueType, value, target, true);
+        }
+        return true;
+      },
+      &walk, "", 8000);
+}
+
+void TICKET_UPDATE_LIST::SetContainer(ClientContainer* container) {
+  const Lock lock(m_Mutex);
+  m_Container = container;
+  if (!m_FirstContainer) m_FirstContainer = container;
+}
+
+void TICKET_UPDATE_LIST::ResetLocalContainer(ClientContainer*) {}
+void TICKET_UPDATE_LIST::MergeToContainer(int, int, const STICKET_ACCESS*, const char* const*) {}
+void TICKET_UPDATE_LIST::SyncToServerContainer(int) {}
+
+void TICKET_UPDATE_LIST::CallCommitted(std::vector<Committed>& committed) {
+  CommittedCallback callback;
+  {
+    const Lock lock(m_Mutex);
+    callback = m_Committed;
+  }
+  for (auto& c : committed) {
+    if (callback) callback(c.type, c.id, c.ticket);
+    FreeTicket(c.ticket);
+  }
+}
+
+bool TICKET_UPDATE_LIST::AcceptChanges(ClientContainer* container, int* type, int* id, uint64_t* result, void*) {
+  if (result) *result = 0;
+  if (!type || !id) return false;
+  if (*type == TT_LOCALSTATUS) return true;
+  std::vector<Committed> committed;
+  {
+    const Lock lock(m_Mutex);
+    if (!Normalise(*type, *id)) return false;
+    container = CommitContainer(container);
+    if (!container) return false;
+    if (IsEmptyLocked()) return true;
+    if (const auto found = m_Pending.find({*type, *id}); found != m_Pending.end())
+      CommitTicket(container, *type, *id, found->second, committed);
+    for (Map* map : {&m_Pending, &m_RemovedValues}) {
+      if (const auto found = map->find({*type, *id}); found != map->end()) {
+        FreeTicket(found->second.ticket);
+        map->erase(found);
+      }
+    }
+  }
+  CallCommitted(committed);
+  return true;
+}
+
+bool TICKET_UPDATE_LIST::AcceptChanges(ClientContainer* container, uint64_t* result, void*) {
+  if (result) *result = 0;
+  std::vector<Committed> committed;
+  {
+    const Lock lock(m_Mutex);
+    container = CommitContainer(container);
+    if (!container) return false;
+    if (IsEmptyLocked()) return true;
+    for (const auto& [address, entry] : m_Pending)
+      if (address.first != TT_LOCALSTATUS) CommitTicket(container, address.first, address.second, entry, committed);
+    FreeAll(m_Pending);
+    FreeAll(m_RemovedValues);
+  }
+  CallCommitted(committed);
+  return true;
+}
+
+void TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int id, const Entry& entry,
+                                      std::vector<Committed>&) {
+  c->MergeTicket(c->handle, type, id, entry.ticket, nullptr, 0);
+  SETMULTIPAR_LIST removals;
+  for (const auto& key : entry.removed) removals.Add(key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
+  if (removals.Count() > 0) c->SetMultiParameter(c->handle, type, id, removals.GetArray());
+  if (type == TT_JOB) {
+    const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
+    c->SetParameter(c->handle, TT_JOB, id, "Job/Ticket/LastModifiedTime", STICKET_TYPE_UINT32, &now, -1);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Veltrope_TICKET_UPDATE_LIST::~Veltrope_TICKET_UPDATE_LIST() {
+  const DRAVIX_LOCALCONTAINER_TABLE* table = GetDravixLocalContainerTable();
+  if (m_Container && table && table->Destroy) table->Destroy(&m_Container);
+}
+
+void Veltrope_TICKET_UPDATE_LIST::CreateLocalContainer() {
+  const DRAVIX_LOCALCONTAINER_TABLE* table = GetDravixLocalContainerTable();
+  if (!table || !table->Create || !m_ServerContainer) return;
+  m_Container = table->Create(0, 0);
+  if (!m_Container) return;
+  void* source = m_Container->GetChangeSource ? m_Container->GetChangeSource(m_Container->handle) : nullptr;
+  int all = TICKET_ID_ALL;
+  if (m_ServerContainer->Connect) {
+    m_ServerContainer->Connect(m_ServerContainer->handle, &all, source, 1, 0);
+    m_ServerContainer->Connect(m_ServerContainer->handle, &all, nullptr, 0, 0);
+  }
+}
+
+void Veltrope_TICKET_UPDATE_LIST::SetContainer(ClientContainer* container) {
+  const Lock lock(m_Mutex);
+  if (!m_FirstContainer) m_FirstContainer = container;
+  m_ServerContainer = container;
+  if (!m_Container) CreateLocalContainer();
+}
+
+void Veltrope_TICKET_UPDATE_LIST::ResetLocalContainer(ClientContainer* container) {
+  const Lock lock(m_Mutex);
+  if (!m_FirstContainer) m_FirstContainer = container;
+  m_ServerContainer = container;
+  if (m_Container) {
+    m_Container->Operation(m_Container->handle, TICKET_ID_ALL, TICKET_ID_ALL, DRAVIX_OP_CLEAR, nullptr);
+    if (const DRAVIX_LOCALCONTAINER_TABLE* table = GetDravixLocalContainerTable(); table && table->Destroy)
+      table->Destroy(&m_Container);
+    m_Container = nullptr;
+  }
+  CreateLocalContainer();
+}
+
+ClientContainer* Veltrope_TICKET_UPDATE_LIST::GetLocalContainer() {
+  const Lock lock(m_Mutex);
+  return m_Container;
+}
+
+ClientContainer* Veltrope_TICKET_UPDATE_LIST::GetServerContainer() {
+  const Lock lock(m_Mutex);
+  return m_ServerContainer;
+}
+
+void Veltrope_TICKET_UPDATE_LIST::MergeToContainer(int type, int id, const STICKET_ACCESS* source,
+                                                   const char* const* keys) {
+  const Lock lock(m_Mutex);
+  if (source && m_Container) m_Container->MergeTicket(m_Container->handle, type, id, source, keys, 0);
+}
+
+void Veltrope_TICKET_UPDATE_LIST::SyncToServerContainer(int type) {
+  const Lock lock(m_Mutex);
+  if (!m_Container || !m_ServerContainer) return;
+  m_ServerContainer->WalkTickets(
+      m_ServerContainer->handle,
+      [](void* context, int t, int i, STICKET_ACCESS* ticket) {
+        ClientContainer* local = static_cast<ClientContainer*>(context);
+        local->Operation(local->handle, t, i, DRAVIX_OP_CLEAR, nullptr);
+        local->MergeTicket(local->handle, t, i, ticket, nullptr, 0);
+        return true;
+      },
+      m_Container, type);
+}
+
+void Veltrope_TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int id, const Entry& entry,
+                                               std::vector<Committed>& committed) {
+  c->MergeTicket(c->handle, type, id, entry.ticket, nullptr, 0);
+  if (!m_Committed) return;
+  STICKET_ACCESS* copy = NewTicket();
+  if (!copy) return;
+  if (STICKET_ACCESS* held = OpenContainerTicket(c, type, id, 0)) copy->MergeTicket(copy->handle, held, nullptr, false);
+  copy->MergeTicket(copy->handle, entry.ticket, nullptr, false);
+  committed.push_back({type, id, copy});
+}

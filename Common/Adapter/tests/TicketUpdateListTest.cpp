@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "Adapter/DravixLink.h"
+#include "Adapter/TicketTypes.h"
+#include "Adapter/TicketUpdateList.h"
+#include "MemContainer.h"
+
+namespace {
+
+// The list makes its tickets with the communication library's ticket table.
+class PendingList : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { CDravixLink::GetInstance(); }
+  void SetUp() override { list.SetContainer(server.get()); }
+  int Int(int type, int id, const char* key, int index = -1) {
+    int value = -12345;
+    last = list.GetParameter(type, id, key, 2, &value, index);
+    return value;
+  }
+  MemContainer server;
+  TICKET_UPDATE_LIST list;
+  int last = 0;
+};
+
+TEST_F(PendingList, WhichPairsItAccepts) {
+  const int five = 5;
+  const struct {
+    int type, id;
+    bool accepted;
+    int readType;  // a type that finds the same entry
+  } cases[] = {
+      {3, 0xFFFFFF, true, 3},   {3, 0x1000000, false, 3}, {150, -2500, true, 200}, {1000, 5, true, 1000},
+      {150, 5, false, 150},     {-1, 5, false, -1},       {7, -4, true, 7},        {7, -10000, false, 7},
+      {7, -1999, false, 7},     {99, -9999, true, 99},    {1000, -2000, true, -5},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(list.SetParameter(c.type, c.id, "K", 2, &five, -1, false), c.accepted) << c.type << "," << c.id;
+    if (c.accepted) {
+      EXPECT_EQ(Int(c.readType, c.id, "K"), 5) << c.type << "," << c.id;
+      EXPECT_EQ(last, TICKET_UPDATE_LIST::kDelivered);
+    }
+  }
+  EXPECT_EQ(Int(7, -2500, "K"), -12345) << "a server type keeps its own temporary entry";
+  EXPECT_EQ(last, TICKET_UPDATE_LIST::kUnknown);
+}
+
+TEST_F(PendingList, SetRemoveAndSetAgain) {
+  server.SetInt(3, 1, "A", 9);
+  const int five = 5;
+  EXPECT_EQ(Int(3, 1, "A"), -12345);
+  EXPECT_EQ(last, TICKET_UPDATE_LIST::kUnknown) << "the list knows nothing yet";
+  ASSERT_TRUE(list.SetParameter(3, 1, "A", 2, &five, -1, false));
+  EXPECT_EQ(Int(3, 1, "A"), 5);
+  EXPECT_TRUE(list.IsKeyPending(3, 1, "A"));
+  list.SetParameter(3, 1, "A", 0, nullptr, -1, false);
+  Int(3, 1, "A");
+  EXPECT_EQ(last, TICKET_UPDATE_LIST::kRemoved);
+  EXPECT_FALSE(list.IsKeyPending(3, 1, "A"));
+  std::vector<int> removed;
+  EXPECT_EQ(list.GetRemovedIntArray(3, 1, "A", removed), 1);
+  EXPECT_EQ(removed, std::vector<int>{9}) << "the server's value is kept";
+  list.SetParameter(3, 1, "A", 2, &five, -1, false);
+  EXPECT_EQ(Int(3, 1, "A"), 5);
+  EXPECT_FALSE(list.HasNoChanges(3, 1));
+  EXPECT_EQ(server.Find(3, 1)->handle != nullptr, true);
+  int onServer = 0;
+  server.table.GetParameter(&server, 3, 1, "A", 2, &onServer, -1);
+  EXPECT_EQ(onServer, 9) << "writes stay pending";
+}
+
+TEST_F(PendingList, ElementWriteCopiesTheServerArrayOnce) {
+  for (int v : {1, 2, 3}) server.SetInt(3, 1, "L", v, -2);
+  const int seven = 7, eight = 8;
+  list.SetParameter(3, 1, "L", 2, &seven, 2, false);
+  std::vector<int> values;
+  EXPECT_EQ(list.GetIntArray(3, 1, "L", values), 1);
+  EXPECT_EQ(values, (std::vector<int>{1, 2, 7}));
+  server.SetInt(3, 1, "L", 100, 0);
+  list.SetParameter(3, 1, "L", 2, &eight, 1, false);
+  values.clear();
+  list.GetIntArray(3, 1, "L", values);
+  EXPECT_EQ(values, (std::vector<int>{1, 8, 7})) << "no second copy";
+}
+
+TEST_F(PendingList, RemovedStringIsKept) {
+  server.SetText(17, 2, "Name", "abc");
+  list.SetParameter(17, 2, "Name", 0, nullptr, -1, false);
+  std::vector<wxString> kept;
+  EXPECT_EQ(list.GetRemovedStringArray(17, 2, "Name", kept), 1);
+  EXPECT_EQ(kept, std::vector<wxString>{"abc"});
+  wxString text;
+  EXPECT_EQ(list.GetString(17, 2, "Name", text, -1), TICKET_UPDATE_LIST::kRemoved);
+}
+
+TEST_F(PendingList, LocalStatusSurvivesAOneTicketAccept) {
+  const int one = 1;
+  list.SetParameter(TT_LOCALSTATUS, 0, "BackUp/Status", 2, &one, -1, false);
+  list.SetParameter(3, 1, "Job/Name", 4, L"J", -1, false);
+  int type = TT_LOCALSTATUS, id = 0;
+  uint64_t word = 99;
+  EXPECT_TRUE(list.AcceptChanges(server.get(), &type, &id, &word, nullptr));
+  EXPECT_EQ(word, 0u);
+  EXPECT_EQ(Int(TT_LOCALSTATUS, 0, "BackUp/Status"), 1);
+  type = 3;
+  id = 1;
+  EXPECT_TRUE(list.AcceptChanges(server.get(), &type, &id, &word, nullptr)) << "a commit reports success";
+  EXPECT_EQ(Int(TT_LOCALSTATUS, 0, "BackUp/Status"), 1) << "still pending";
+  EXPECT_TRUE(list.IsEmpty()) << "only the local status is left";
+  list.SetParameter(3, 1, "Job/Name", 4, L"K", -1, false);
+  EXPECT_TRUE(list.AcceptChanges(server.get(), &word, nullptr));
+  Int(TT_LOCALSTATUS, 0, "BackUp/Status");
+  EXPECT_EQ(last, TICKET_UPDATE_LIST::kUnknown) << "dropped by the all-ticket accept";
+  int refusedType = 150, refusedId = 5;
+  EXPECT_FALSE(list.AcceptChanges(server.get(), &refusedType, &refusedId, &word, nullptr));
+  int t = 3, i = 1;
+  EXPECT_FALSE(list.AcceptChanges(nullptr, &t, &i, &word, nullptr)) << "no container";
+}
+
+TEST_F(PendingList, BaseCommitAppliesRemovalsAndStampsJobs) {
+  server.SetInt(3, 4, "Gone", 1);
+  const int two = 2;
+  list.SetParameter(3, 4, "Kept", 2, &two, -1, false);
+  list.SetParameter(3, 4, "Gone", 0, nullptr, -1, false);
+  int type = 3, id = 4;
+  uint64_t word = 0;
+  ASSERT_TRUE(list.AcceptChanges(server.get(), &type, &id, &word, nullptr));
+  int v = 0;
+  EXPECT_TRUE(server.table.GetParameter(&server, 3, 4, "Kept", 2, &v, -1));
+  EXPECT_EQ(v, 2);
+  EXPECT_FALSE(server.table.GetParameter(&server, 3, 4, "Gone", 0, nullptr, -1));
+  uint32_t stamp = 0;
+  EXPECT_TRUE(server.table.GetParameter(&server, 3, 4, "Job/Ticket/LastModifiedTime", 8, &stamp, -1));
+  EXPECT_GT(stamp, 0u);
+  EXPECT_TRUE(list.HasNoChanges(3, 4));
+}
+
+std::vector<std::string> gCommitted;
+
+TEST_F(PendingList, DriverCommitMergesIntoTheLocalCopyAndHandsOverTheTicket) {
+  Veltrope_TICKET_UPDATE_LIST driver;
+  driver.SetContainer(server.get());
+  ClientContainer* local = driver.GetLocalContainer();
+  ASSERT_NE(local, nullptr);
+  ASSERT_EQ(server.connects.size(), 2u);
+  EXPECT_EQ(server.connects[0].ids, -3);
+  EXPECT_EQ(server.connects[0].enable, 1);
+  EXPECT_EQ(server.connects[1].source, nullptr);
+  driver.SetContainer(server.get());
+  EXPECT_EQ(driver.GetLocalContainer(), local) << "created once";
+
+  server.SetText(2, 7, "Workflow/Name", "W");
+  server.SetInt(2, 7, "Gone", 1);
+  driver.SyncToServerContainer(2);
+  int fromLocal = 0;
+  EXPECT_EQ(driver.GetParameter(2, 7, "Gone", 2, &fromLocal, -1), TICKET_UPDATE_LIST::kDelivered);
+  driver.SetCommittedCallback([](int type, int id, STICKET_ACCESS* t) {
+    const char* name = nullptr;
+    t->GetParameter(t->handle, "Workflow/Name", 4, &name, -1);
+    gCommitted.push_back(std::to_string(type) + ":" + std::to_string(id) + ":" + (name ? name : ""));
+  });
+  driver.SetParameter(2, 7, "Workflow/Name", 4, L"New", -1, false);
+  driver.SetParameter(2, 7, "Gone", 0, nullptr, -1, false);
+  uint64_t word = 0;
+  EXPECT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
+  EXPECT_EQ(gCommitted, std::vector<std::string>{"2:7:New"});
+  const char* name = nullptr;
+  ASSERT_TRUE(local->GetParameter(local->handle, 2, 7, "Workflow/Name", 4, &name, -1));
+  EXPECT_STREQ(name, "New");
+  EXPECT_TRUE(local->GetParameter(local->handle, 2, 7, "Gone", 0, nullptr, -1)) << "removals are not applied";
+  server.table.GetParameter(&server, 2, 7, "Workflow/Name", 4, &name, -1);
+  EXPECT_STREQ(name, "W") << "the server is not written";
+
+  driver.ResetLocalContainer(server.get());
+  driver.ResetLocalContainer(server.get());
+  EXPECT_NE(driver.GetLocalContainer(), nullptr);
+  EXPECT_EQ(server.connects.size(), 6u) << "each reset connects one new local container";
+}
+
+TEST_F(PendingList, MergeToList) {
+  TicketPtr source(CreateTicket(nullptr));
+  source->SetParameter(source->handle, "Job/Name", 4, "N\xc3\xa4me", -1);
+  const int three = 3;
+  source->SetParameter(source->handle, "Input/Name", 2, &three, -1);
+  for (int v : {1, 2}) source->SetParameter(source->handle, "Job/Ids", 2, &v, -2);
+
+  const char* none[] = {"", nullptr};
+  list.MergeToList(3, 1, source.get(), none);
+  EXPECT_TRUE(list.HasNoChanges(3, 1));
+
+  const char* job[] = {"Job/*", nullptr};
+  list.MergeToList(3, 2, source.get(), job);
+  wxString text;
+  EXPECT_EQ(list.GetString(3, 2, "Job/Name", text, -1), 1);
+  EXPECT_EQ(text, wxString::FromUTF8("N\xc3\xa4me"));
+  Int(3, 2, "Input/Name");
+  EXPECT_EQ(last, TICKET_UPDATE_LIST::kUnknown);
+
+  list.MergeToList(3, 3, source.get(), nullptr);
+  EXPECT_EQ(Int(3, 3, "Input/Name"), 3);
+  std::vector<int> ids;
+  EXPECT_EQ(list.GetIntArray(3, 3, "Job/Ids", ids), 1);
+  EXPECT_EQ(ids, (std::vector<int>{1, 2}));
+}
+
+TEST_F(PendingList, MacroTextsAreExpandedOnlyWithAResolver) {
+  list.SetParameter(0, 0, "Folder", 4, L"$(JOB)/a", -1, false);
+  wxString text;
+  list.GetString(0, 0, "Folder", text, -1);
+  EXPECT_EQ(text, "/srv/job/a");
+  server.table.hasMacroResolver = 0;
+  list.SetParameter(0, 0, "Folder", 4, L"$(JOB)/b", -1, false);
+  list.GetString(0, 0, "Folder", text, -1);
+  EXPECT_EQ(text, "$(JOB)/b");
+}
+
+TEST(TemporaryIds, WrapAfterEightThousand) {
+  const int first = TICKET_UPDATE_LIST::NextTemporaryId();
+  EXPECT_GE(first, -9999);
+  EXPECT_LE(first, -2000);
+  int id = first;
+  for (int i = 0; i < 8000; ++i) {
+    id = TICKET_UPDATE_LIST::NextTemporaryId();
+    EXPECT_TRUE(id >= -9999 && id <= -2000) << id;
+  }
+  EXPECT_EQ(id, first) << "8000 ids later the same one comes back";
+}
+
+TEST_F(PendingList, WritersAndAReaderOnFiveThreads) {
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> writers;
+  for (int w = 0; w < 5; ++w)
+    writers.emplace_back([this, w] {
+      for (int i = 0; i < 300; ++i) {
+        list.SetParameter(TT_LOCALSTATUS, 0, ("Status/" + std::to_string(w)).c_str(), 2, &i, -1, false);
+        list.SetParameter(3, w, "Job/Name", 4, L"x", -1, false);
+        if (i % 50 == 0) list.Discard(3, w);
+      }
+    });
+  std::thread reader([this, &stop] {
+    while (!stop) {
+      int v = 0;
+      list.GetParameter(TT_LOCALSTATUS, 0, "Status/0", 2, &v, -1);
+      list.IsKeyPending(3, 1, "Job/Name");
+      list.IsEmpty();
+    }
+  });
+  for (auto& t : writers) t.join();
+  stop = true;
+  reader.join();
+  for (int w = 0; w < 5; ++w) EXPECT_EQ(Int(TT_LOCALSTATUS, 0, ("Status/" + std::to_string(w)).c_str()), 299);
+}
+
+}  // namespace
