@@ -1,0 +1,5 @@
+#include "VeltropeProcessKeysListener.h"
+
+CVeltropeProcessKeysListener::CVeltropeProcessKeysListener() = default;
+
+CVeltropeProcessKeysListener::~CVeltropeProcessKeysListener() = default;

@@ -1,0 +1,64 @@
+#include <exception>
+
+#include "CustomTicketFolder.h"
+#include "DriverLog.h"
+#include "GuiThread.h"
+#include "HelperClass/DriverLogger.h"
+#include "Adapter/DravixLink.h"
+#include "Login/LoginApp.h"
+#include "PasswordProtector.h"
+#include "VeltropeApi.h"
+#include "VeltropeMain.h"
+#include "settara/ISettara.h"
+
+namespace {
+
+wxString FromWide(const wchar_t* text) { return text == nullptr ? wxString() : wxString(text); }
+
+template <typename Request>
+int Guarded(const char* name, Request&& request) {
+  try {
+    return request();
+  } catch (const std::exception& e) {
+    veltrope::Log(0, wxString::FromUTF8(name) + "(): failed: " + wxString::FromUTF8(e.what()));
+  } catch (int) {
+    veltrope::Log(0, wxString::FromUTF8(name) + "(): the communication library is not available");
+  } catch (const char* text) {
+    veltrope::Log(0, wxString::FromUTF8(name) + "(): failed: " + wxString::FromUTF8(text));
+  } catch (...) {
+    veltrope::Log(0, wxString::FromUTF8(name) + "(): failed");
+  }
+  return VR_FAILED;
+}
+
+}  // namespace
+
+VELTROPE_EXPORT int Veltrope_Initialize(void*) { return 0; }
+
+VELTROPE_EXPORT int Veltrope_Cleanup(void*) {
+  try {
+    veltrope::StopGuiThread();
+    CLoginApp::GetInstance()->Release();
+    if (ISettara* config = GetSettara()) config->Release();
+    CustomTicketFolder::GetInstance().Clear();
+    SetPasswordKeyFiles({});
+    CLogger::GetInstance()->Release();
+  } catch (...) {
+  }
+  return 0;
+}
+
+VELTROPE_EXPORT int Veltrope_SendJob(void*, const wchar_t* uniqueId, const wchar_t* jobFile, int, int,
+                                     const wchar_t* printerName) {
+  return Guarded("Veltrope_SendJob", [&] {
+    const VeltropeRequest request{FromWide(uniqueId), FromWide(printerName), wxString()};
+    return CVeltropeMain::SendJob(request, FromWide(jobFile));
+  });
+}
+
+VELTROPE_EXPORT int Veltrope_DisplayUI(void*, const wchar_t* uniqueId, const wchar_t* printerName) {
+  return Guarded("Veltrope_DisplayUI", [&] {
+    const VeltropeRequest request{FromWide(uniqueId), FromWide(printerName), wxString()};
+    return CVeltropeMain::ShowUI(request);
+  });
+}

@@ -1,0 +1,418 @@
+#include "VeltropeManager.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
+
+#include "Adapter/TicketTypes.h"
+#include "BinTicketWriter.h"
+#include "CustomTicketFolder.h"
+#include "DriverLog.h"
+#include "DriverSettings.h"
+#include "HelperClass/DataFolders.h"
+#include "HelperClass/DriverLogger.h"
+#include "HelperClass/UnitConverter.h"
+#include "Localization/LanguageCodes.h"
+#include "Localization/LoginResultMessage.h"
+#include "Localization/TranslationDictionary.h"
+#include "Adapter/DravixLink.h"
+#include "Login/LoginApp.h"
+#include "LoginDialog.h"
+#include "PasswordProtector.h"
+#include "PathPart.h"
+#include "PostScriptTicket.h"
+#include "TicketTable.h"
+#include "VeltropeAdapter.h"
+#include "VeltropeResult.h"
+#include "dravix/DravixInterface.h"
+#include "platform/process.h"
+#include "settara/ISettara.h"
+#include "settara/Sticket.h"
+
+using veltrope::Log;
+using veltrope::LogF;
+
+namespace {
+
+constexpr const char* kConfigFileName = "Veltrope_Config.xml";
+constexpr const char* kScratchFileName = "VeltropePrefs.xml";
+constexpr const char* kJobStatusKey = "Job/Identification/Status";
+constexpr auto kPollPeriod = std::chrono::milliseconds(1000);
+
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+bool PathExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+// The configuration's language setting for the dictionary loader.
+class ConfigLanguage : public ILanguageSetting {
+ public:
+  explicit ConfigLanguage(ISettara* config) : m_config(config) {}
+  int32_t GetLanguageId() override { return m_config->GetLanguageId(); }
+  void SetLanguageId(int32_t id) override { m_config->SetLanguageId(id); }
+
+ private:
+  ISettara* m_config;
+};
+
+// A ticket of the communication library's table, released with it.
+class TableTicket {
+ public:
+  TableTicket(const STICKET_FACTORY* table, const std::string& path)
+      : m_table(table), m_ticket(table->CreateTicket(path.c_str())) {}
+  ~TableTicket() {
+    if (m_ticket != nullptr) m_table->ReleaseTicket(&m_ticket);
+  }
+  TableTicket(const TableTicket&) = delete;
+  TableTicket& operator=(const TableTicket&) = delete;
+  STICKET_ACCESS* get() const { return m_ticket; }
+
+ private:
+  const STICKET_FACTORY* m_table;
+  STICKET_ACCESS* m_ticket;
+};
+
+}  // namespace
+
+CVeltropeManager::CVeltropeManager(const VeltropeRequest& request)
+    : m_UniquePrinterID(request.uniqueId), m_PrintQueueName(request.queueName), m_reserved(request.reserved) {}
+
+CVeltropeManager::~CVeltropeManager() = default;
+
+int CVeltropeManager::Initialize() {
+  const bool validId = veltrope::IsSafePathPart(m_UniquePrinterID);
+  if (validId) CustomTicketFolder::GetInstance().SetDataFolder(m_UniquePrinterID);
+
+  const std::string self = plat::selfPath();
+  const std::string programFolder = self.substr(0, self.rfind('/') + 1);
+  // The dictionaries are found through the kept base folder; the working folder follows it.
+  const bool inProgramFolder = !programFolder.empty() && ::chdir(programFolder.c_str()) == 0;
+  try {
+    InitializeCommonServices(wxString::FromUTF8(programFolder));
+  } catch (const std::exception&) {
+    EnsureDataFolders();
+  }
+
+  m_config = GetSettara();
+  int logLevel = 3;
+  std::string unitName = "Inches";
+  if (validId) {
+    const std::string dataFolder = Utf8(GetVeltropeDataFolder());
+    if (!PathExists(dataFolder)) ::mkdir(dataFolder.c_str(), 0755);
+    m_configFile = dataFolder + kConfigFileName;
+    const bool existed = PathExists(m_configFile);
+    m_config->Initialize(m_configFile);
+    // The configured level is known before the log opens, so it takes effect at once.
+    if (existed) {
+      unitName = m_config->GetMeasureUnitName();
+      logLevel = m_config->GetLogLevel();
+    }
+  }
+  CLogger::GetInstance()->Init("Veltrope", static_cast<unsigned>(logLevel < 0 ? 3 : logLevel));
+  Log(3, "CVeltropeManager::Initialize(): ENTER ");
+  if (!validId) {
+    Log(0, "CVeltropeManager::Initialize(): the printer unique id cannot name a folder; request refused");
+    return VR_FAILED;
+  }
+  Log(3, "CVeltropeManager::Initialize(): m_UniquePrinterID=" + m_UniquePrinterID +
+             ", m_PrintQueueName=" + m_PrintQueueName);
+  Log(3, "CVeltropeManager::Initialize(): szAppPath=" + wxString::FromUTF8(programFolder));
+  if (!inProgramFolder) Log(2, "CVeltropeManager::Initialize(): cannot change to the program folder");
+  Log(3, "CVeltropeManager::Initialize(): VeltropeDataFolder=" + GetVeltropeDataFolder());
+  Log(3, "CVeltropeManager::Initialize(): configFile=" + wxString::FromUTF8(m_configFile));
+
+  m_config->SetProductName("Zantrel_Tarvo");
+  m_config->SetProductVersion(7.1);
+  m_config->SetLogLevel(logLevel);
+  m_config->SetPrinterName(Utf8(m_PrintQueueName));
+  const int unit = UnitCodeFromName(wxString::FromUTF8(unitName));
+  m_config->SetMeasure(unit);
+  GetUnitConverter().SetUnit(unit);
+
+  LanguageCodeTable table;
+  BuildLanguageCodeTable(table);
+  const int languageId = GetSystemUiLanguageId(-1);
+  m_config->SetLanguageCode(GetLanguageCode(table, languageId));
+  m_config->SetLanguageId(languageId);
+  m_config->Save(false);
+  RestrictConfigFile();
+
+  ConfigLanguage language(m_config);
+  LoadTranslationDictionary(language);
+  SetPasswordKeyFiles(veltrope::PasswordKeyFilesFromSettings());
+  return VR_SUCCESS;
+}
+
+wxString CVeltropeManager::GetVeltropeDataFolder() const {
+  const wxString folder = GetDataFolder() + m_UniquePrinterID + "/";
+  Log(3, "CVeltropeManager::GetVeltropeDataFolder(): returning: " + folder + " ");
+  return folder;
+}
+
+int CVeltropeManager::IsVeltropeConfigured() {
+  const bool configured = !m_config->GetLoginServer().empty() && !m_config->GetLoginUser().empty() &&
+                          !m_config->GetOutputDeviceUniqueId().empty();
+  if (!configured) {
+    Log(0, "CVeltropeManager::IsVeltropeConfigured(): Server/User/Printer not configured yet. Returning Failed");
+    return VR_NOT_CONFIGURED;
+  }
+  Log(3, "CVeltropeManager::IsVeltropeConfigured(): Server/Printer is configured.");
+  return VR_SUCCESS;
+}
+
+// --- login -----------------------------------------------------------------------------------
+
+int CVeltropeManager::DoLogin(bool askUser) {
+  GetLoginDetailsFromConfig(m_loginDetails);
+  const CLoginDetails previous(m_loginDetails.GetUserName(), m_loginDetails.GetPassword(), m_loginDetails.GetServer());
+  const wxString previousServer = previous.GetServer();
+  if (askUser || !m_loginDetails.IsComplete()) {
+    if (GetLoginDetailsFromUser(m_loginDetails) == VR_FAILED) return VR_LOGIN_CANCELLED;
+    m_quiet = 0;
+    if (askUser && m_loginDetails.GetServer().CmpNoCase(previousServer) != 0) DoLogOff();
+  } else {
+    m_quiet = -1;
+  }
+  Log(3, "From CVeltropeManager::DoLogin(): calling Login) for Server IP = " + m_loginDetails.GetServer());
+  int result = Login(m_loginDetails);
+  Log(3, "From CVeltropeManager::DoLogin(): called Login) for Server IP = " + m_loginDetails.GetServer());
+  if (askUser && result == VR_LOGIN_CANCELLED) {
+    CLoginDetails again = previous;
+    result = Login(again);
+    m_loginDetails = previous;
+    m_config->SetLoginServer(Utf8(previous.GetServer()));
+    m_config->SetLoginUser(Utf8(previous.GetUserName()));
+    StorePassword(previous.GetPassword());
+    m_config->Save(false);
+    RestrictConfigFile();
+  }
+  return result;
+}
+
+int CVeltropeManager::GetLoginDetailsFromConfig(CLoginDetails& details) {
+  Log(3, "CVeltropeManager::GetLoginDetailsFromConfig(): ENTER ");
+  std::string clear;
+  const std::string stored = m_config->GetLoginPassword();
+  if (!stored.empty()) MakePasswordProtector()->Decrypt(clear, stored);
+  details.SetServer(wxString::FromUTF8(m_config->GetLoginServer()));
+  details.SetUserName(wxString::FromUTF8(m_config->GetLoginUser()));
+  details.SetPassword(wxString::FromUTF8(clear));
+  std::fill(clear.begin(), clear.end(), '\0');
+  Log(3, "CVeltropeManager::GetLoginDetailsFromConfig(): EXIT ");
+  return 0;
+}
+
+int CVeltropeManager::GetLoginDetailsFromUser(CLoginDetails& details) {
+  Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): ENTER ");
+  const veltrope::LoginDialogResult shown = veltrope::AskLoginDetails(details, &m_loginDialog);
+  m_loginDialog = nullptr;
+  Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): EXIT ");
+  return shown == veltrope::LoginDialogResult::Ok ? 0 : VR_FAILED;
+}
+
+int CVeltropeManager::Login(CLoginDetails& details) {
+  Log(3, "CVeltropeManager::Login(): Entered for Server IP = " + details.GetServer());
+  CLoginApp* loginApp = CLoginApp::GetInstance();
+  for (int attempt = 1;; ++attempt) {
+    const int result = loginApp->DoLogin(nullptr, details.GetUserName(), details.GetPassword(), details.GetServer());
+    LogF(3, "CVeltropeManager::Login(): Attempt %d: ResultCode=%d", attempt, result);
+    if (result == LOGIN_SUCCESS) {
+      loginApp->SubscribeNotifications();
+      StoreCredentials(details);
+      Log(3, "CVeltropeManager::Login(): Login Succeeded");
+      Log(3, "CVeltropeManager::Login(): EXIT for Server IP = " + details.GetServer());
+      return VR_LOGGED_IN;
+    }
+    if (result == ALREADY_LOGGEDIN) {
+      if (!m_quiet) veltrope::ShowMessage(TranslateKey("The user is already logged in."), TranslateKey("Login"));
+      Log(3, "CVeltropeManager::Login(): Login Succeeded");
+      Log(3, "CVeltropeManager::Login(): EXIT for Server IP = " + details.GetServer());
+      return VR_ALREADY_LOGGED_IN;
+    }
+    if (!m_quiet)
+      veltrope::ShowMessage(GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName()),
+                            TranslateKey("Login"));
+    if (GetLoginDetailsFromUser(details) == VR_FAILED) return VR_LOGIN_CANCELLED;
+    m_quiet = 0;
+  }
+}
+
+void CVeltropeManager::StorePassword(const wxString& password) {
+  std::string clear = Utf8(password);
+  std::string cipher;
+  MakePasswordProtector()->Encrypt(cipher, clear);
+  std::fill(clear.begin(), clear.end(), '\0');
+  m_config->SetLoginPassword(cipher);
+}
+
+void CVeltropeManager::StoreCredentials(const CLoginDetails& details) {
+  m_config->SetLoginServer(Utf8(details.GetServer()));
+  m_config->SetLoginUser(Utf8(details.GetUserName()));
+  StorePassword(details.GetPassword());
+  m_config->Save(false);
+  RestrictConfigFile();
+}
+
+void CVeltropeManager::RestrictConfigFile() const {
+  // It holds the encrypted password: readable by its owner only.
+  if (!m_configFile.empty() && PathExists(m_configFile)) ::chmod(m_configFile.c_str(), 0600);
+}
+
+// --- the job ---------------------------------------------------------------------------------
+
+int CVeltropeManager::SendJob(const wxString& jobFile) {
+  Log(3, "CVeltropeManager::SendJob(): Entered ");
+  CDravixLink::GetInstance();
+  const int deviceId = m_config->GetOutputDeviceId();
+  const wxString deviceUniqueId = CVeltropeAdapter(TT_OUTPUTDEVICE, deviceId).GetPrinterUniqueID();
+  const wxString configured = wxString::FromUTF8(m_config->GetOutputDeviceUniqueId());
+  if (configured.empty() || configured != deviceUniqueId) {
+    Log(0, "CVeltropeManager::SendJob(): Printer not configured yet or it is invalid. Returning without sending the Job.");
+    return VR_NOT_CONFIGURED;
+  }
+  const int workflowId = m_config->GetWorkflowId();
+  const int mediaId = m_config->GetMediaId();
+  m_deviceDetails.m_iDeviceId = deviceId;
+  m_deviceDetails.m_iWorkflowId = workflowId;
+  m_deviceDetails.m_iMediaId = mediaId;
+
+  std::string stream;
+  const int streamResult = GetBinStreamAndForget(stream);
+  if (streamResult < 0) return VR_FAILED;
+  if (streamResult == 0) ProcessFile(1, std::move(stream), jobFile.utf8_str());
+
+  if (CLoginApp::GetInstance()->SendJob(deviceId, workflowId, mediaId, jobFile, &m_iJobID) != 0) {
+    Log(0, "CVeltropeManager::SendJob(): loginApp->SendJob failed. Exiting.");
+    return VR_FAILED;
+  }
+  Log(3, "CVeltropeManager::SendJob(): Successful. Exiting ");
+  return VR_SUCCESS;
+}
+
+int CVeltropeManager::GetBinStream(std::string& out) {
+  Log(3, "CVeltropeManager::GetBinStream(): Entered ");
+  out.clear();
+  const std::string dataFolder = Utf8(GetVeltropeDataFolder());
+  const std::string scratch = dataFolder + kScratchFileName;
+  ::unlink(scratch.c_str());
+  const bool workflow = m_config->GetUseLocalSettings(true);
+  const bool media = m_config->GetUseLocalSettings(false);
+  if (!workflow && !media) {
+    Log(3, "CVeltropeManager::GetBinStream(): EXIT ");
+    return VR_FAILED;
+  }
+  const STICKET_FACTORY* table = veltrope::DriverTicketTable();
+  if (table == nullptr || table->CreateTicket == nullptr || table->ReleaseTicket == nullptr) {
+    Log(0, "CVeltropeManager::GetBinStream(): the communication library's ticket table is missing; no local settings sent");
+    return VR_FAILED;
+  }
+  TableTicket merged(table, scratch);
+  if (merged.get() == nullptr) {
+    Log(0, "CVeltropeManager::GetBinStream(): the scratch ticket cannot be opened; no local settings sent");
+    return VR_FAILED;
+  }
+  struct Source {
+    bool use;
+    int type;
+    std::string uniqueId;
+    const char* line;
+  };
+  const Source sources[] = {
+      {workflow, TT_WORKFLOW, workflow ? m_config->GetWorkflowUniqueId() : std::string(),
+       "CVeltropeManager::GetBinStream(): Merging custom workflow ticket"},
+      {media, TT_MEDIAPRESET, media ? m_config->GetMediaUniqueId() : std::string(),
+       "CVeltropeManager::GetBinStream(): Merging custom media ticket"},
+  };
+  if (PathExists(dataFolder)) {
+    for (const Source& source : sources) {
+      if (!source.use || source.uniqueId.empty()) continue;
+      const wxString uniqueId = wxString::FromUTF8(source.uniqueId);
+      if (!veltrope::IsSafePathPart(uniqueId)) {
+        Log(0, "CVeltropeManager::GetBinStream(): the configured unique id cannot name a file: " + uniqueId);
+        return -1;
+      }
+      const std::string file = Utf8(CustomTicketFileName(wxString::FromUTF8(dataFolder), source.type, uniqueId));
+      if (!PathExists(file)) continue;
+      TableTicket custom(table, file);
+      if (custom.get() == nullptr) continue;
+      Log(3, source.line);
+      merged.get()->MergeTicket(merged.get()->handle, custom.get(), nullptr, false);
+    }
+  }
+  WriteBinTicket(out, merged.get(), 65536);
+  Log(3, "CVeltropeManager::GetBinStream(): EXIT ");
+  return VR_SUCCESS;
+}
+
+int CVeltropeManager::GetBinStreamAndForget(std::string& out) {
+  const int result = GetBinStream(out);
+  // The scratch ticket only names a file; a file ticket may still write it when released.
+  ::unlink((Utf8(GetVeltropeDataFolder()) + kScratchFileName).c_str());
+  return result;
+}
+
+void CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* jobFile) {
+  Log(3, "CVeltropeManager::ProcessFile(): ENTER ");
+  EmbedBinTicket(ticket, jobFile);
+  Log(3, "CVeltropeManager::ProcessFile(): EXIT ");
+}
+
+bool CVeltropeManager::IsJobUploaded() {
+  if (m_iJobID < 0) {
+    Log(0, "CVeltropeManager::IsJobUploaded invalid m_iJobID");
+    return true;
+  }
+  CDravixLink* link = CDravixLink::GetInstance();
+  link->OpenTicket(TT_JOB, m_iJobID, 0);
+  return link->GetIntValue(TT_JOB, m_iJobID, kJobStatusKey, -1) != -1;
+}
+
+bool CVeltropeManager::ConnectionLost() {
+  RemoteCommandBlock block;
+  std::memset(&block, 0, sizeof block);
+  block.tag = DRAVIX_COMMAND_TAG;
+  block.size = REMOTE_COMMAND_BLOCK_SIZE;
+  return CLoginApp::GetInstance()->SendCommand("remote.system.isalive", REMOTE_COMMAND_BLOCK_SIZE, &block) != 0;
+}
+
+bool CVeltropeManager::WaitForJobTaken(std::chrono::milliseconds bound) {
+  const auto end = std::chrono::steady_clock::now() + bound;
+  for (;;) {
+    if (IsJobUploaded()) return true;
+    if (ConnectionLost()) {
+      LogF(0, "CVeltropeManager::WaitForJobTaken(): the connection to the server is lost; job %d not confirmed", m_iJobID);
+      return false;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= end) {
+      LogF(0, "CVeltropeManager::WaitForJobTaken(): the server did not take job %d in time", m_iJobID);
+      return false;
+    }
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kPollPeriod, end - now));
+  }
+}
+
+void CVeltropeManager::DoLogOff() {
+  CLoginApp::GetInstance()->DoLogoff(false);
+  CLoginApp::GetInstance()->Release();
+  Log(3, "CVeltropeManager::DoLogOff(): EXIT ");
+}
+
+int CVeltropeManager::SelectDevice() {
+  Log(3, "CVeltropeManager::SelectDevice(): Entered ");
+  Log(0, "CVeltropeManager::SelectDevice(): the settings window is not available in this version");
+  Log(3, "CVeltropeManager::SelectDevice(): EXIT ");
+  return VR_FAILED;
+}
+
+void CVeltropeManager::Cleanup() {
+  if (m_config != nullptr) {
+    m_config->Release();
+    m_config = nullptr;
+    RestrictConfigFile();
+  }
+}

@@ -1,0 +1,76 @@
+#pragma once
+// One request of the driver library from start to end: the printer's configuration, the login,
+// the job with the user's local settings embedded, the wait for the server and the log-out.
+#include <chrono>
+#include <string>
+
+#include <wx/string.h>
+
+#include "DeviceSelection/DeviceDetails.h"
+#include "DeviceSelection/VeltropeProcessKeysListener.h"
+#include "LoginDetails.h"
+#include "VeltropeRequest.h"
+
+class ISettara;
+class IDoorlin;
+
+class CVeltropeManager {
+ public:
+  explicit CVeltropeManager(const VeltropeRequest& request);
+  ~CVeltropeManager();
+  CVeltropeManager(const CVeltropeManager&) = delete;
+  CVeltropeManager& operator=(const CVeltropeManager&) = delete;
+
+  // The printer's data folder, configuration, log and dictionaries. 0, or 102 when the
+  // printer's unique id cannot name a folder.
+  int Initialize();
+  wxString GetVeltropeDataFolder() const;
+  // 0, or 103 when server, user or output device is not configured.
+  int IsVeltropeConfigured();
+
+  // 100 logged in, 101 cancelled (or the user cannot be asked), 104 already logged in.
+  int DoLogin(bool askUser);
+  int GetLoginDetailsFromConfig(CLoginDetails& details);
+  // 0, or 102 when the user cancelled or cannot be asked.
+  int GetLoginDetailsFromUser(CLoginDetails& details);
+  int Login(CLoginDetails& details);
+
+  // 0 sent, 102 not sent, 103 the configured device is not the printer's any more.
+  int SendJob(const wxString& jobFile);
+  // 0 with the stream (maybe empty), 102 when no local settings are in use, -1 when a
+  // configured unique id cannot name a file.
+  int GetBinStream(std::string& out);
+  // GetBinStream, then the scratch file is removed.
+  int GetBinStreamAndForget(std::string& out);
+  void ProcessFile(int flag, std::string ticket, const char* jobFile);
+  // True once the server's job ticket carries a status (or the job id is invalid).
+  bool IsJobUploaded();
+  // Polls IsJobUploaded once a second until it holds; false when the bound passed or the
+  // connection to the server is lost.
+  bool WaitForJobTaken(std::chrono::milliseconds bound);
+  void DoLogOff();
+  // The device selector is not part of this library yet: 102 after a log line.
+  int SelectDevice();
+  void Cleanup();
+
+  const wxString& GetPrintQueueName() const { return m_PrintQueueName; }
+  const CDeviceDetails& GetDeviceDetails() const { return m_deviceDetails; }
+
+ private:
+  void StorePassword(const wxString& password);
+  void StoreCredentials(const CLoginDetails& details);
+  void RestrictConfigFile() const;
+  bool ConnectionLost();
+
+  wxString m_UniquePrinterID;
+  wxString m_PrintQueueName;
+  wxString m_reserved;
+  CLoginDetails m_loginDetails;
+  ISettara* m_config = nullptr;
+  IDoorlin* m_loginDialog = nullptr;
+  CDeviceDetails m_deviceDetails;
+  CVeltropeProcessKeysListener m_keysListener;
+  int m_quiet = -1;
+  int m_iJobID = -1;
+  std::string m_configFile;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The result of a driver request, as the helper program reports it to the print spooler.
+
+enum VeltropeResult : int {
+  VR_SUCCESS = 0,             // job sent and taken by the server / settings request ended
+  VR_LOGGED_IN = 100,         // the login succeeded (internal: continue the request)
+  VR_LOGIN_CANCELLED = 101,   // the user cancelled the login dialog
+  VR_FAILED = 102,            // no manager, the job not sent, or the device selection failed
+  VR_NOT_CONFIGURED = 103,    // server, user or device not configured, or the device changed
+  VR_ALREADY_LOGGED_IN = 104, // the server says the user is already logged in; nothing sent
+};

@@ -1,0 +1,165 @@
+// The driver library's own parts that need no server: names that become paths, the custom
+// ticket file names, the installation settings, the login details and the GUI thread.
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include "CustomTicketFolder.h"
+#include "DriverSettings.h"
+#include "GuiThread.h"
+#include "LoginDetails.h"
+#include "PathPart.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A machine root of its own, so the data folder and its "Config.ini" belong to the test.
+class MachineRoot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/veltrope-parts-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    m_root = pattern;
+    ::setenv("VELTROPE_PLATFORM_ROOT", m_root.c_str(), 1);
+    m_driverFolder = m_root + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver/";
+    fs::create_directories(m_driverFolder);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(m_root, ignored);
+  }
+  void WriteSettings(const std::string& text) { std::ofstream(m_driverFolder + "Config.ini") << text; }
+
+  std::string m_root;
+  std::string m_driverFolder;
+};
+
+TEST(PathPart, OnlyPlainNamesPass) {
+  struct Case {
+    const wchar_t* text;
+    bool safe;
+  } cases[] = {
+      {L"PRN-4711", true},      {L"{8A7C-11}", true},     {L"Drucker Büro", true}, {L"a.b", true},
+      {L"", false},             {L".", false},            {L"..", false},          {L"a..b", false},
+      {L"../x", false},         {L"a/b", false},          {L"a\\b", false},        {L"a\tb", false},
+      {L"a\nb", false},         {L"x\x7f", false},        {L"x\x85", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(wxString(c.text).utf8_str().data());
+    EXPECT_EQ(veltrope::IsSafePathPart(wxString(c.text)), c.safe);
+  }
+}
+
+TEST(CustomTicketFiles, NamesByTypeAndUnsafeIdsRefused) {
+  const wxString folder = "/data/PRN/";
+  EXPECT_EQ(CustomTicketFileName(folder, 2, "WF1"), "/data/PRN/CUSTOM_WRK_WF1.xml");
+  EXPECT_EQ(CustomTicketFileName(folder, 17, "MP1"), "/data/PRN/CUSTOM_MED_MP1.xml");
+  EXPECT_EQ(CustomTicketFileName(folder, 5, "X"), "");
+  EXPECT_EQ(CustomTicketFileName(folder, 2, "../../etc/x"), "");
+  EXPECT_EQ(CustomTicketFileName(folder, 2, ""), "");
+  EXPECT_EQ(CustomTicketFileName("", 2, "WF1"), "");
+}
+
+TEST(CustomTicketFiles, LoadWithoutFileOrOfAnotherTypeIsNull) {
+  CustomTicketFolder folder;
+  EXPECT_EQ(LoadCustomTicket(folder, 2), nullptr);  // no data folder
+  folder.SetWorkflowUniqueId("WF1");
+  EXPECT_EQ(LoadCustomTicket(folder, 5), nullptr);
+}
+
+TEST(CustomTicketFiles, SaveNeedsDataFolderThenDeviceGuid) {
+  CustomTicketFolder folder;
+  try {
+    SaveCustomTicket(folder, 2, nullptr);
+    FAIL() << "no exception";
+  } catch (const char* text) {
+    EXPECT_STREQ(text, "SaveCustomTicket: Data Folder not set");
+  }
+  folder.SetDataFolder("PRN");
+  try {
+    SaveCustomTicket(folder, 2, nullptr);
+    FAIL() << "no exception";
+  } catch (const char* text) {
+    EXPECT_STREQ(text, "SaveCustomTicket: DeviceGUID not set");
+  }
+}
+
+TEST_F(MachineRoot, SettingsFallBackWhenUnset) {
+  const auto keys = veltrope::PasswordKeyFilesFromSettings();
+  EXPECT_EQ(keys.publicKeyFile, "");
+  EXPECT_EQ(keys.privateKeyFile, "");
+  EXPECT_EQ(veltrope::JobStatusTimeout(), std::chrono::seconds(600));
+  EXPECT_EQ(veltrope::DefaultLoginUser(), "admin");
+  EXPECT_EQ(veltrope::DefaultLoginPassword(), "");
+}
+
+TEST_F(MachineRoot, SettingsAreReadFromTheDataFolder) {
+  WriteSettings(
+      "[Login]\nDefaultLoginUser=chief\nDefaultLoginPassword=Pa55wrd\n"
+      "PasswordPublicKeyFile=Keys/pub.pem\nPasswordPrivateKeyFile=/etc/keys/priv.pem\n"
+      "[Veltrope]\nJobStatusTimeoutSeconds=2.5\n");
+  const auto keys = veltrope::PasswordKeyFilesFromSettings();
+  EXPECT_EQ(keys.publicKeyFile, m_driverFolder + "Keys/pub.pem");
+  EXPECT_EQ(keys.privateKeyFile, "/etc/keys/priv.pem");
+  EXPECT_EQ(veltrope::JobStatusTimeout(), std::chrono::milliseconds(2500));
+
+  const CLoginDetails defaults;
+  EXPECT_EQ(defaults.GetUserName(), "chief");
+  EXPECT_EQ(defaults.GetPassword(), "Pa55wrd");
+  EXPECT_EQ(defaults.GetServer(), "127.0.0.1");
+}
+
+TEST_F(MachineRoot, ABadStatusBoundGivesTheDefault) {
+  for (const char* value : {"0", "-3", "ten", "5s", "1e9"}) {
+    SCOPED_TRACE(value);
+    WriteSettings(std::string("[Veltrope]\nJobStatusTimeoutSeconds=") + value + "\n");
+    EXPECT_EQ(veltrope::JobStatusTimeout(), std::chrono::seconds(600));
+  }
+}
+
+TEST(LoginDetails, CompleteNeedsServerAndUserOnly) {
+  const CLoginDetails given("user", "", "host");
+  EXPECT_TRUE(given.IsComplete());
+  EXPECT_EQ(given.GetPassword(), "");
+  EXPECT_FALSE(CLoginDetails("user", "pw", "").IsComplete());
+  EXPECT_FALSE(CLoginDetails("", "pw", "host").IsComplete());
+}
+
+TEST(GuiThread, WithoutADisplayNoWindowWorkRuns) {
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  bool ran = false;
+  EXPECT_FALSE(veltrope::RunOnGuiThread([&] { ran = true; }));
+  EXPECT_FALSE(ran);
+  veltrope::StopGuiThread();
+}
+
+TEST(GuiThread, WindowWorkRunsOnOneThreadThatCanBeRestarted) {
+  std::thread::id first, second;
+  bool onGui = false;
+  ASSERT_TRUE(veltrope::RunOnGuiThread([&] {
+    first = std::this_thread::get_id();
+    onGui = veltrope::IsGuiThread() && wxTheApp != nullptr;
+  }));
+  ASSERT_TRUE(veltrope::RunOnGuiThread([&] { second = std::this_thread::get_id(); }));
+  EXPECT_TRUE(onGui);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first, std::this_thread::get_id());
+  EXPECT_FALSE(veltrope::IsGuiThread());
+
+  EXPECT_FALSE(veltrope::RunOnGuiThread([] { throw std::runtime_error("window failed"); }));
+  veltrope::StopGuiThread();
+  bool again = false;
+  ASSERT_TRUE(veltrope::RunOnGuiThread([&] { again = veltrope::IsGuiThread() && wxTheApp != nullptr; }));
+  EXPECT_TRUE(again);
+  veltrope::StopGuiThread();
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// A job printed through the driver library's exports reaches the simulated server with the
+// user's local settings embedded; each failure of the road gives its result code. Every case
+// runs in its own process, as the helper program runs each request in a fresh load.
+#include <thread>
+
+#include "BinTicketReader.h"
+#include "JobRoadFixture.h"
+#include "PostScriptTicket.h"
+
+namespace jobroad_test {
+namespace {
+
+using Kind = dravix::SimRecord::Kind;
+
+std::string ReplacePlaceholder(const std::string& job, const std::string& block) {
+  std::string expected = job;
+  const auto at = expected.find(kPlaceholderLine);
+  expected.replace(at, std::string(kPlaceholderLine).size(), block);
+  return expected;
+}
+
+TEST_F(JobRoadTest, JobReachesTheServerWithTheEmbeddedTicket) {
+  StartServer();
+  WritePrinter({});
+  const std::string job = WriteJob();
+
+  ASSERT_EQ(SendJob(), VR_SUCCESS);
+
+  const std::string uploaded = UploadedJob();
+  std::string stream;
+  ASSERT_TRUE(FindEmbeddedBinTicket(uploaded, &stream));
+  ASSERT_GE(stream.size(), kMinEmbeddedTicketSize);
+  EXPECT_EQ(uploaded, ReplacePlaceholder(job, MakeTicketBlock(stream)));
+
+  std::vector<BinTicketEntry> entries;
+  std::string error;
+  ASSERT_TRUE(ReadBinTicket(stream, entries, &error)) << error;
+  const auto& expected = CustomWorkflowValues();
+  ASSERT_EQ(entries.size(), expected.size()) << FormatBinTicket(entries);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].key);
+    EXPECT_EQ(entries[i].key, expected[i].key);
+    EXPECT_EQ(entries[i].index, -1);
+    if (expected[i].text != nullptr) {
+      EXPECT_EQ(entries[i].value.form, BinTicketValue::Form::String);
+      EXPECT_EQ(entries[i].value.bytes, expected[i].text);
+    } else {
+      EXPECT_EQ(entries[i].value.form, BinTicketValue::Form::Integer);
+      EXPECT_EQ(entries[i].value.integer, expected[i].number);
+    }
+  }
+
+  const auto prepared = m_server->preparedJobs();
+  ASSERT_EQ(prepared.size(), 1u);
+  EXPECT_EQ(prepared[0].deviceId, kDeviceId);
+  EXPECT_EQ(prepared[0].workflowId, kWorkflowId);
+  EXPECT_EQ(prepared[0].media, std::to_string(kMediaId));
+  EXPECT_EQ(RecordsOf(Kind::Logout).size(), 1u);
+  EXPECT_FALSE(TemporaryLeft());
+  EXPECT_FALSE(fs::exists(m_printerFolder + "VeltropePrefs.xml"));
+  EXPECT_EQ(DriverLog().find(kPassword), std::string::npos);
+
+  // The password worked, so it was stored again: encrypted, never in the clear.
+  std::ifstream config(m_printerFolder + "Veltrope_Config.xml", std::ios::binary);
+  std::stringstream text;
+  text << config.rdbuf();
+  EXPECT_EQ(text.str().find(kPassword), std::string::npos);
+  struct stat info {};
+  ASSERT_EQ(::stat((m_printerFolder + "Veltrope_Config.xml").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0077, 0u);
+}
+
+TEST_F(JobRoadTest, TheConfiguredLogLevelTakesEffect) {
+  StartServer();
+  PrinterSetup setup;
+  setup.logLevel = 1;
+  WritePrinter(setup);
+  WriteJob();
+
+  ASSERT_EQ(SendJob(), VR_SUCCESS);
+  const std::string log = DriverLog();
+  EXPECT_EQ(log.find("CVeltropeManager::SendJob(): Entered"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Veltrope Starting"), std::string::npos) << log;
+}
+
+TEST_F(JobRoadTest, WithoutLocalSettingsTheJobGoesUnchanged) {
+  StartServer();
+  PrinterSetup setup;
+  setup.useLocalSettings = false;
+  WritePrinter(setup);
+  const std::string job = WriteJob();
+
+  ASSERT_EQ(SendJob(), VR_SUCCESS);
+  EXPECT_EQ(UploadedJob(), job);
+  EXPECT_EQ(RecordsOf(Kind::Logout).size(), 1u);
+  // At the configured level 5 the road's trace lines are written.
+  EXPECT_NE(DriverLog().find("CVeltropeManager::SendJob(): Entered"), std::string::npos);
+}
+
+TEST_F(JobRoadTest, AnEmptyConfigurationIsNotConfigured) {
+  StartServer();
+  PrinterSetup setup;
+  setup.configured = false;
+  WritePrinter(setup);
+  const std::string job = WriteJob();
+
+  EXPECT_EQ(SendJob(), VR_NOT_CONFIGURED);
+  EXPECT_TRUE(RecordsOf(Kind::Login).empty());
+  EXPECT_EQ(m_server->sessionCount(), 0u);
+  // The first request made the printer's configuration file.
+  EXPECT_TRUE(fs::exists(m_printerFolder + "Veltrope_Config.xml"));
+}
+
+TEST_F(JobRoadTest, AReplacedDeviceIsNotConfigured) {
+  StartServer();
+  WritePrinter({});
+  WriteJob();
+  m_server->setKey(7, kDeviceId, dravix::KeyValue::scalar("Output/Prn/Config/UniqueID",
+                                                          dravix::TicketValue::text("dev-uid-0007")));
+
+  EXPECT_EQ(SendJob(), VR_NOT_CONFIGURED);
+  EXPECT_EQ(RecordsOf(Kind::Login).size(), 1u);
+  EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
+  EXPECT_EQ(RecordsOf(Kind::Logout).size(), 1u);
+}
+
+TEST_F(JobRoadTest, AWrongPasswordWithoutADialogIsAFailedLogin) {
+  // Without a display no dialog can ask the user.
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  StartServer();
+  PrinterSetup setup;
+  setup.password = "not the password";
+  WritePrinter(setup);
+  WriteJob();
+
+  EXPECT_EQ(SendJob(), VR_LOGIN_CANCELLED);
+  EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
+  EXPECT_TRUE(m_server->preparedJobs().empty());
+}
+
+TEST_F(JobRoadTest, AJobTheServerNeverTakesEndsAtTheBound) {
+  StartServer(std::chrono::hours(1));
+  PrinterSetup setup;
+  setup.statusTimeoutSeconds = 1.5;
+  WritePrinter(setup);
+  WriteJob();
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(SendJob(), VR_FAILED);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, std::chrono::milliseconds(1500));
+  EXPECT_LT(took, std::chrono::seconds(20));
+  EXPECT_EQ(RecordsOf(Kind::SendJob).size(), 1u);
+}
+
+TEST_F(JobRoadTest, AServerLostDuringTheWaitEndsItPromptly) {
+  StartServer(std::chrono::hours(1));
+  WritePrinter({});  // the default bound of ten minutes
+  WriteJob();
+  std::thread stopper([this] {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (RecordsOf(Kind::SendJob).empty() && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    m_server->stop();
+  });
+
+  const auto start = std::chrono::steady_clock::now();
+  const int result = SendJob();
+  stopper.join();
+  EXPECT_EQ(result, VR_FAILED);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+TEST_F(JobRoadTest, AnUnsafePrinterIdIsRefused) {
+  StartServer();
+  WriteJob();
+  LoadLibrary();
+  auto sendJob = Symbol<PFN_Veltrope_SendJob>("Veltrope_SendJob");
+  ASSERT_NE(sendJob, nullptr);
+  const std::wstring file = Wide(m_jobFile), queue = Wide(kQueueName);
+  for (const wchar_t* id : {L"../escape", L"a/b", L"..", L""}) {
+    SCOPED_TRACE(std::string(id, id + std::wcslen(id)));
+    EXPECT_EQ(sendJob(nullptr, id, file.c_str(), 0, 0, queue.c_str()), VR_FAILED);
+  }
+  EXPECT_FALSE(fs::exists(m_driverFolder + "escape"));
+  EXPECT_TRUE(RecordsOf(Kind::Login).empty());
+}
+
+TEST_F(JobRoadTest, TheSettingsRequestLogsInAndReportsNoSettingsWindow) {
+  StartServer();
+  WritePrinter({});
+  LoadLibrary();
+  auto displayUi = Symbol<PFN_Veltrope_DisplayUI>("Veltrope_DisplayUI");
+  ASSERT_NE(displayUi, nullptr);
+  const std::wstring uid = Wide(kPrinterUniqueId), queue = Wide(kQueueName);
+  EXPECT_EQ(displayUi(nullptr, uid.c_str(), queue.c_str()), VR_FAILED);
+  EXPECT_EQ(RecordsOf(Kind::Login).size(), 1u);
+  EXPECT_EQ(RecordsOf(Kind::Logout).size(), 1u);
+}
+
+TEST_F(JobRoadTest, TwoRequestsInOneProcessEachStartClean) {
+  StartServer();
+  WritePrinter({});
+  WriteJob();
+  ASSERT_EQ(SendJob(), VR_SUCCESS);
+  WriteJob();
+  ASSERT_EQ(SendJob(), VR_SUCCESS);
+  EXPECT_EQ(RecordsOf(Kind::SendJob).size(), 2u);
+  EXPECT_EQ(RecordsOf(Kind::Logout).size(), 2u);
+}
+
+}  // namespace
+}  // namespace jobroad_test
