@@ -22,6 +22,8 @@ Veltrope_TICKET_UPDATE_LIST* GetTicketUpdateList() {
     list.SetDiscardedCallback(&OnDiscarded);
     // The committed callback (saving custom ticket files) is installed by the settings request.
     SetPendingKeyQuery([](int type, int id, const char* key) { return list.IsKeyPending(type, id, key); });
+    // A ticket the server deleted keeps no local changes.
+    SetPendingTicketForget([](int type, int id) { list.Discard(type, id); });
   });
   return &list;
 }

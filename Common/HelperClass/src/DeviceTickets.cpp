@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <Adapter/DravixLink.h>
+#include <Adapter/PropertyAdapter.h>
 #include <Adapter/TicketTypes.h>
 #include <Login/LoginApp.h>
 
@@ -64,6 +65,12 @@ int OpenPrinterTickets() {
     if (result == -1) break;
   }
   return result;
+}
+
+void AcceptAllPendingChanges() {
+  BasePropertyAdapter adapter;
+  adapter.SetTicket(TT_JOB, -1);
+  adapter.AcceptChanges();
 }
 
 void ReportConnectionLost(const std::string& serverAddress) {

@@ -15,6 +15,8 @@
 #include "Event/ServerNotification.h"
 #include "Event/TarvoClientView.h"
 #include "Event/ViewEvents.h"
+#include "Adapter/PropertyAdapter.h"
+#include "Adapter/TicketUpdateList.h"
 #include "HelperClass/DeviceTickets.h"
 #include "Login/LoginApp.h"
 #include "MemContainer.h"
@@ -159,9 +161,12 @@ TEST_F(DeviceTickets, ServerKeyChangeReachesTheListenerUnlessALocalChangeIsPendi
   ASSERT_TRUE(sub.Subscribe(TicketKeySubscriptionID(1)));
   sub.SendKeys();
 
-  bool pending = true;
-  SetPendingKeyQuery([&](int type, int id, const char* k) { return pending && type == TT_PRINTER && id == 7 &&
-                                                                    std::string(k) == key; });
+  // A local change of the key is pending: the server's change does not overwrite it.
+  BasePropertyAdapter adapter;
+  adapter.SetTicket(TT_PRINTER, 7);
+  ASSERT_TRUE(adapter.SetStringValue(key, "mine"));
+  RunPendingEvents();
+  view.values.clear();
   sim.Server().setKey(TT_PRINTER, 7, KeyValue::scalar(key, TicketValue::text("while editing")));
   // Give the change time to arrive and be dropped.
   for (int i = 0; i < 30; ++i) {
@@ -170,17 +175,32 @@ TEST_F(DeviceTickets, ServerKeyChangeReachesTheListenerUnlessALocalChangeIsPendi
   }
   EXPECT_TRUE(view.values.empty());
 
-  pending = false;
+  AcceptAllPendingChanges();
+  EXPECT_TRUE(GetTicketUpdateList()->IsEmpty());
+  RunPendingEvents();
+  view.values.clear();
   sim.Server().setKey(TT_PRINTER, 7, KeyValue::scalar(key, TicketValue::text("after")));
   EXPECT_TRUE(Eventually([&] {
     RunPendingEvents();
     return !view.values.empty();
   }));
-  SetPendingKeyQuery(nullptr);
   ASSERT_FALSE(view.values.empty());
   EXPECT_EQ(view.values.back(), "after");
   EXPECT_EQ(view.threads.back(), std::this_thread::get_id()) << "delivered where the events run";
   sub.Unsubscribe();
+}
+
+TEST_F(DeviceTickets, DeletedTicketDropsItsPendingChanges) {
+  Login();
+  BasePropertyAdapter adapter;
+  adapter.SetTicket(TT_WORKFLOW, 21);
+  ASSERT_TRUE(adapter.SetIntValue("Workflow/Copies", 3));
+  ASSERT_TRUE(GetTicketUpdateList()->IsKeyPending(TT_WORKFLOW, 21, "Workflow/Copies"));
+  CNotifData record(nullptr, kNotificationTicketDeleted, -1, 21, TT_WORKFLOW);
+  GetServerNotificationHandler()->AddPendingEvent(ServerNotificationEvent(-1, record));
+  RunPendingEvents();
+  EXPECT_FALSE(GetTicketUpdateList()->IsKeyPending(TT_WORKFLOW, 21, "Workflow/Copies"));
+  EXPECT_TRUE(GetTicketUpdateList()->HasNoChanges(TT_WORKFLOW, 21));
 }
 
 }  // namespace

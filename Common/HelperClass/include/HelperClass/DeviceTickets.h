@@ -12,5 +12,7 @@ void OpenPrinterFamilyTickets(int parentPrinterId);
 void OpenPaperProfileTickets(int printerId);
 // Printer tickets 1 to 100, stopping only when the container is missing; the last answer.
 int OpenPrinterTickets();
+// Writes every pending change of every ticket to the server.
+void AcceptAllPendingChanges();
 // Passes a lost connection on to the session.
 void ReportConnectionLost(const std::string& serverAddress);
