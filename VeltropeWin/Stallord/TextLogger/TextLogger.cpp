@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -27,11 +28,13 @@ struct LoggerState {
   std::wstring logFile;
   std::mutex fileMutex;
 };
+// Never destroyed: a library that carries this logger may be unloaded and loaded again while the
+// loader keeps its image mapped, and a destroyed state would then be used after its end.
 LoggerState& state() {
-  static LoggerState s;
-  return s;
+  static LoggerState* const s = new LoggerState;
+  return *s;
 }
-int gLevel = 0;  // constant-initialised; read without the lock, set once at start-up
+std::atomic<int> gLevel{0};  // constant-initialised, so usable from load-time constructors
 
 std::wstring cut(std::wstring text, std::size_t maxChars) {
   if (text.size() > maxChars) text.resize(maxChars);
@@ -111,8 +114,9 @@ void writeLine(int level, const std::wstring& message) {
                 now.tm.tm_hour, now.tm.tm_min, now.tm.tm_sec);
   const std::wstring line = cut(std::wstring(head) + prefix + L" " + text, kLineChars);
   const std::string bytes = plat::wideToUtf8(line);
-  const std::string path = localPath(state().logFile);
   const std::lock_guard lock(state().fileMutex);
+  // The name is read under the lock: a later LogInit on another thread replaces it.
+  const std::string path = localPath(state().logFile);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return;  // the line is lost; the next one tries again
   [[maybe_unused]] const auto written = ::write(fd, bytes.data(), bytes.size());
@@ -136,6 +140,7 @@ void LogInit(const wchar_t* baseName) {
   wchar_t name[kField + 32];
   std::swprintf(name, sizeof name / sizeof name[0], L"%ls-%d%.2d%.2d.log", base.c_str(), now.tm.tm_year + 1900,
                 now.tm.tm_mon + 1, now.tm.tm_mday);
+  const std::lock_guard lock(state().fileMutex);
   state().logFile = cut(name, kField - 1);
   const std::string path = localPath(state().logFile);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
