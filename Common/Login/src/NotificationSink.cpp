@@ -1,3 +1,5 @@
+#include <wx/app.h>
+
 #include <memory>
 
 #include "Event/ServerNotification.h"
@@ -7,6 +9,9 @@
 void CNotifcationTest::OnNotification(CNotifData* data) {
   const std::unique_ptr<CNotifData> record(data);
   if (!record || record->kind == 0) return;
+  // Without an application object no event loop will ever deliver the event (the job road runs
+  // without one): the record is dropped instead of tripping wxWidgets' check.
+  if (!wxTheApp) return;
   try {
     if (record->kind == NOTIFICATION_SERVER_OFFLINE) {
       if (wxEvtHandler* window = m_Window.load()) {
