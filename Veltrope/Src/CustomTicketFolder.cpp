@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "Adapter/TicketTypes.h"
+#include "Adapter/TicketUpdateList.h"
 #include "DriverLog.h"
 #include "HelperClass/DataFolders.h"
 #include "PathPart.h"
@@ -81,3 +82,15 @@ void SaveCustomTicket(const CustomTicketFolder& folder, int ticketType, const ST
   if (!saved) veltrope::Log(0, "SaveCustomTicket(): saving " + file + " failed");
   table->ReleaseTicket(&target);
 }
+
+void SaveCommittedTicket(int ticketType, int /*ticketId*/, STICKET_ACCESS* ticket) {
+  try {
+    SaveCustomTicket(CustomTicketFolder::GetInstance(), ticketType, ticket);
+  } catch (const char* text) {
+    veltrope::Log(1, wxString("SaveCommittedTicket(): ") + text);
+  } catch (...) {
+    veltrope::Log(1, "SaveCommittedTicket(): the custom ticket was not saved");
+  }
+}
+
+void InstallCustomTicketSaving() { GetTicketUpdateList()->SetCommittedCallback(&SaveCommittedTicket); }

@@ -43,3 +43,9 @@ STICKET_ACCESS* LoadCustomTicket(const CustomTicketFolder& folder, int ticketTyp
 // Writes the ticket's values into the custom ticket file of the type. Throws a text
 // (const char*) when the data folder or the device GUID is not set.
 void SaveCustomTicket(const CustomTicketFolder& folder, int ticketType, const STICKET_ACCESS* ticket);
+
+// The committed callback of the pending-change list: a committed workflow or media preset is
+// stored as its custom ticket file of the current folder. A refused save is logged, never thrown.
+void SaveCommittedTicket(int ticketType, int ticketId, STICKET_ACCESS* ticket);
+// Installs SaveCommittedTicket on the process-wide pending-change list.
+void InstallCustomTicketSaving();

@@ -86,6 +86,7 @@ CVeltropeManager::~CVeltropeManager() = default;
 int CVeltropeManager::Initialize() {
   const bool validId = veltrope::IsSafePathPart(m_UniquePrinterID);
   if (validId) CustomTicketFolder::GetInstance().SetDataFolder(m_UniquePrinterID);
+  InstallCustomTicketSaving();
 
   const std::string self = plat::selfPath();
   const std::string programFolder = self.substr(0, self.rfind('/') + 1);

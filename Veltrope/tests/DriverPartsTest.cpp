@@ -91,6 +91,12 @@ TEST(CustomTicketFiles, SaveNeedsDataFolderThenDeviceGuid) {
   }
 }
 
+TEST(CustomTicketFiles, CommittedCallbackSwallowsARefusedSave) {
+  CustomTicketFolder::GetInstance().Clear();
+  EXPECT_NO_THROW(SaveCommittedTicket(2, 4, nullptr));
+  EXPECT_NO_THROW(InstallCustomTicketSaving());
+}
+
 TEST_F(MachineRoot, SettingsFallBackWhenUnset) {
   const auto keys = veltrope::PasswordKeyFilesFromSettings();
   EXPECT_EQ(keys.publicKeyFile, "");
