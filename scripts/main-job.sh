@@ -13,17 +13,6 @@ if [ "${VT_MAIN_JOB_NO_SETUP:-0}" != 1 ]; then
 fi
 build=${VT_BUILD_DIR:-$here/build}
 bin="$build/bin"
-if [ ! -f "$bin/libVeltrope.so" ]; then
-  # Without the driver library there is no job road yet: show the logging libraries instead.
-  logs="$build/main-job/logs"
-  mkdir -p "$logs"
-  echo "The driver library is not built yet; the main job shows the logging libraries, folder $logs"
-  "$bin/logger-demo" "$logs"
-  latest=$(ls -t "$logs"/Client*.log | head -n 1)
-  echo "--- $latest"
-  cat "$latest"
-  exit 0
-fi
 printer="Example roll printer"
 # A short temporary machine root: the helper's pipe is a socket below it.
 machine=$(mktemp -d /tmp/veltrope-main-job.XXXXXX)
