@@ -202,6 +202,7 @@ STICKET::STICKET(const STICKET_IDENTITY& identity)
     m_OwnMutex = std::make_unique<STICKET_LOCK>();
     m_pMutex = m_OwnMutex.get();
   }
+  m_LockTable.Init();
 }
 
 // Queued callbacks are dropped uncalled; members free the rest.
@@ -220,6 +221,7 @@ void STICKET::InitAccess() {
   m_Access.MergeTicket = &STICKET::MergeTicket;
   m_Access.EnDisNotification = &STICKET::EnDisNotification;
   m_Access.QueueAfterNotification = &STICKET::QueueAfterNotification;
+  m_Access.Lock = &STICKET::Lock;
 }
 
 bool STICKET::OwnerInfo(void* argument) const {
@@ -229,6 +231,33 @@ bool STICKET::OwnerInfo(void* argument) const {
   info->ticketType = m_TicketType;
   info->ticketId = m_TicketId;
   return true;
+}
+
+bool STICKET::RunCommonOperation(int32_t kind, void* argument) {
+  switch (kind) {
+    case STICKET_OP_QUERY_NOTIFICATION:
+      if (argument != nullptr) QueryNotification(FindNotification(*static_cast<int32_t*>(argument)));
+      return false;
+    case STICKET_OP_INCREMENT:
+      if (argument == nullptr) return false;
+      ++*static_cast<int32_t*>(argument);
+      return true;
+    case STICKET_OP_USER_VALUE:
+      if (argument == nullptr) return false;
+      *static_cast<void**>(argument) = m_UserValue;
+      return true;
+    case STICKET_OP_OWNER_INFO: return OwnerInfo(argument);
+    case STICKET_OP_FACTORY:
+      if (argument == nullptr) return false;
+      *static_cast<const STICKET_FACTORY**>(argument) = GetTicketFactory();
+      return true;
+    default: return false;
+  }
+}
+
+bool STICKET::Lock(void* handle, int32_t slot, int32_t* owner, bool lock) {
+  return Guarded<STICKET>(handle, "STICKET::Lock(%d, %d, %d) catch(...)",
+                          [&](STICKET& t) { return ApplyLockRequest(t.m_LockTable, slot, owner, lock); });
 }
 
 bool STICKET::MergeTicket(void* handle, const STICKET_ACCESS* source, const char* const* keys, bool replace) {

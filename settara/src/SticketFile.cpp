@@ -55,8 +55,6 @@ STICKET_FILE::STICKET_FILE(const char* path, const STICKET_IDENTITY& identity)
   m_Access.SetParameter = &STICKET_FILE::SetParameter;
   m_Access.SetMultiParameter = &STICKET_FILE::SetMultiParameter;
   m_Access.Operation = &STICKET_FILE::Operation;
-  m_Access.Lock = &STICKET_FILE::Lock;
-  m_LockTable.Init();
 }
 
 STICKET_FILE::~STICKET_FILE() {
@@ -322,26 +320,7 @@ bool STICKET_FILE::RunOperation(int32_t kind, void* argument) {
       return true;
     case STICKET_OP_QUERY_NOTIFICATION:
       FullLoad();
-      if (argument != nullptr) QueryNotification(FindNotification(*static_cast<int32_t*>(argument)));
-      return false;
-    case STICKET_OP_INCREMENT:
-      if (argument == nullptr) return false;
-      ++*static_cast<int32_t*>(argument);
-      return true;
-    case STICKET_OP_USER_VALUE:
-      if (argument == nullptr) return false;
-      *static_cast<void**>(argument) = m_UserValue;
-      return true;
-    case STICKET_OP_OWNER_INFO: return OwnerInfo(argument);
-    case STICKET_OP_FACTORY:
-      if (argument == nullptr) return false;
-      *static_cast<const STICKET_FACTORY**>(argument) = GetTicketFactory();
-      return true;
-    default: return false;
+      return RunCommonOperation(kind, argument);
+    default: return RunCommonOperation(kind, argument);
   }
-}
-
-bool STICKET_FILE::Lock(void* handle, int32_t slot, int32_t* owner, bool lock) {
-  return Guarded<STICKET_FILE>(handle, "STICKET_FILE::Lock(%d, %d, %d) catch(...)",
-                               [&](STICKET_FILE& t) { return ApplyLockRequest(t.m_LockTable, slot, owner, lock); });
 }

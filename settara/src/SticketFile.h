@@ -20,7 +20,6 @@ class STICKET_FILE final : public STICKET {
   static bool SetParameter(void* handle, const char* key, int32_t type, const void* value, int32_t index);
   static bool SetMultiParameter(void* handle, STICKET_MULTIPAR* records);
   static bool Operation(void* handle, int32_t kind, void* argument);
-  static bool Lock(void* handle, int32_t slot, int32_t* owner, bool lock);
 
  private:
   bool LocalSetParameter(const char* key, int32_t type, const void* value, int32_t index);
@@ -37,7 +36,6 @@ class STICKET_FILE final : public STICKET {
   ITicketTextCodec* Codec() const { return static_cast<ITicketTextCodec*>(m_UserValue); }
   double Age(int64_t since) const { return static_cast<double>(settara_detail::Now() - since); }
 
-  STICKET_LOCKTABLE m_LockTable;
   const std::string m_FileName;
   std::set<std::string> m_FilterKeys;
   std::set<std::string> m_ReturnedStrings;

@@ -10,8 +10,6 @@ STICKET_MEM::STICKET_MEM(const STICKET_IDENTITY& identity) : STICKET(identity) {
   m_Access.SetParameter = &STICKET_MEM::SetParameter;
   m_Access.SetMultiParameter = &STICKET_MEM::SetMultiParameter;
   m_Access.Operation = &STICKET_MEM::Operation;
-  m_Access.Lock = &STICKET_MEM::Lock;
-  m_LockTable.Init();
 }
 
 bool STICKET_MEM::GetParameter(void* handle, const char* key, int32_t type, void* out, int32_t index) {
@@ -69,27 +67,6 @@ bool STICKET_MEM::RunOperation(int32_t kind, void* argument) {
       if (argument == nullptr) return false;
       *static_cast<int32_t*>(argument) = m_Values.CountValues();
       return true;
-    case STICKET_OP_QUERY_NOTIFICATION:
-      if (argument != nullptr) QueryNotification(FindNotification(*static_cast<int32_t*>(argument)));
-      return false;
-    case STICKET_OP_INCREMENT:
-      if (argument == nullptr) return false;
-      ++*static_cast<int32_t*>(argument);
-      return true;
-    case STICKET_OP_USER_VALUE:
-      if (argument == nullptr) return false;
-      *static_cast<void**>(argument) = m_UserValue;
-      return true;
-    case STICKET_OP_OWNER_INFO: return OwnerInfo(argument);
-    case STICKET_OP_FACTORY:
-      if (argument == nullptr) return false;
-      *static_cast<const STICKET_FACTORY**>(argument) = GetTicketFactory();
-      return true;
-    default: return false;
+    default: return RunCommonOperation(kind, argument);
   }
-}
-
-bool STICKET_MEM::Lock(void* handle, int32_t slot, int32_t* owner, bool lock) {
-  return Guarded<STICKET_MEM>(handle, "STICKET_MEM::Lock(%d, %d, %d) catch(...)",
-                              [&](STICKET_MEM& t) { return ApplyLockRequest(t.m_LockTable, slot, owner, lock); });
 }

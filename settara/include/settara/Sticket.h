@@ -76,6 +76,7 @@ class STICKET {
   static bool MergeTicket(void* handle, const STICKET_ACCESS* source, const char* const* keys, bool replace);
   static bool EnDisNotification(void* handle, int32_t id, bool enable);
   static bool QueueAfterNotification(void* handle, STICKET_AFTER_CALLBACK callback, void* context);
+  static bool Lock(void* handle, int32_t slot, int32_t* owner, bool lock);
 
   // Called by the derived entries, under the lock, after a successful change.
   void NotifySetParameter(const char* key, int32_t type);
@@ -89,9 +90,11 @@ class STICKET {
   int32_t TicketId() const { return m_TicketId; }
 
  protected:
-  // Fills size, version, handle and the three base slots; the rest stays zero.
+  // Fills size, version, handle, the three base slots and Lock; the rest stays zero.
   void InitAccess();
   bool OwnerInfo(void* argument) const;
+  // The operation kinds every ticket answers alike; false for any other kind.
+  bool RunCommonOperation(int32_t kind, void* argument);
   static STICKET* FromHandle(void* handle) { return static_cast<STICKET*>(handle); }
 
   ITicketOwner* m_Owner;
@@ -104,6 +107,7 @@ class STICKET {
   std::map<int32_t, NotificationEntry> m_Registry;
   std::list<std::pair<STICKET_AFTER_CALLBACK, void*>> m_AfterQueue;
   STICKET_ACCESS m_Access{};
+  STICKET_LOCKTABLE m_LockTable;
 
   friend struct NotificationRegistryAccess;
 };
@@ -120,12 +124,9 @@ class STICKET_MEM final : public STICKET {
   static bool SetParameter(void* handle, const char* key, int32_t type, const void* value, int32_t index);
   static bool SetMultiParameter(void* handle, STICKET_MULTIPAR* records);
   static bool Operation(void* handle, int32_t kind, void* argument);
-  static bool Lock(void* handle, int32_t slot, int32_t* owner, bool lock);
 
  private:
   bool RunOperation(int32_t kind, void* argument);
-
-  STICKET_LOCKTABLE m_LockTable;
 };
 
 // The identity of tickets made through the factory.
