@@ -1,22 +1,11 @@
 #include "LocalContainer.h"
 
+#include "ContainerTable.h"
+
 namespace dravix {
 
 LocalContainer::LocalContainer() {
-    table_.size = CLIENT_CONTAINER_SIZE;
-    table_.version = 1;
-    table_.handle = this;
-    table_.hasMacroResolver = 0;
-    table_.GetParameter = GetParameter;
-    table_.GetMultiParameter = GetMultiParameter;
-    table_.WalkTickets = WalkTickets;
-    table_.SetParameter = SetParameter;
-    table_.SetMultiParameter = SetMultiParameter;
-    table_.MergeTicket = MergeTicket;
-    table_.Operation = Operation;
-    table_.Connect = Connect;
-    table_.GetChangeSource = GetChangeSource;
-    table_.LoadTicket = LoadTicket;
+    FillContainerTable(table_, this, 0);
 }
 
 LocalContainer* LocalContainer::fromTable(ClientContainer* c) {

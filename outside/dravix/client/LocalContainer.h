@@ -23,6 +23,9 @@ private:
     STICKET_ACCESS* find(int type, int id);
     STICKET_ACCESS* ensure(int type, int id);
 
+    template <class Container>
+    friend void FillContainerTable(ClientContainer&, Container*, uint8_t);
+
     static LocalContainer* self(void* h) { return static_cast<LocalContainer*>(h); }
     static bool GetParameter(void* h, int type, int id, const char* key, int vt, void* out, int index);
     static bool GetMultiParameter(void* h, int type, int id, STICKET_MULTIPAR* entries);

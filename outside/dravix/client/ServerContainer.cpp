@@ -1,5 +1,6 @@
 #include "ServerContainer.h"
 
+#include "ContainerTable.h"
 #include "Graveyard.h"
 #include "MacroResolver.h"
 #include "Session.h"
@@ -97,21 +98,8 @@ bool TicketLock(void* h, int32_t slot, int32_t* owner, bool lock) {
 
 ServerContainer::ServerContainer(std::weak_ptr<Session> session, MacroResolver* resolver)
     : session_(std::move(session)), resolver_(resolver) {
-    table_.size = CLIENT_CONTAINER_SIZE;
-    table_.version = 1;
-    table_.handle = this;
-    table_.hasMacroResolver = 1;
-    table_.GetParameter = GetParameter;
-    table_.GetMultiParameter = GetMultiParameter;
-    table_.WalkTickets = WalkTickets;
-    table_.SetParameter = SetParameter;
-    table_.SetMultiParameter = SetMultiParameter;
-    table_.MergeTicket = MergeTicket;
-    table_.Operation = Operation;
-    table_.Connect = Connect;
+    FillContainerTable(table_, this, 1);
     table_.SetKeySubscription = SetKeySubscription;
-    table_.GetChangeSource = GetChangeSource;
-    table_.LoadTicket = LoadTicket;
     table_.RegisterKeySubscriber = RegisterKeySubscriber;
 }
 

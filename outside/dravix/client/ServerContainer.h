@@ -63,6 +63,9 @@ private:
                      std::vector<std::pair<std::pair<int, int>, std::vector<KeyValue>>>& changes);
     RemoteTicket* loadTicket(int type, int id);
 
+    template <class Container>
+    friend void FillContainerTable(ClientContainer&, Container*, uint8_t);
+
     static ServerContainer* self(void* h) { return static_cast<ServerContainer*>(h); }
     static bool GetParameter(void* h, int type, int id, const char* key, int vt, void* out, int index);
     static bool GetMultiParameter(void* h, int type, int id, STICKET_MULTIPAR* entries);
