@@ -40,6 +40,37 @@ void setAttr(pugi::xml_node node, const char* name, std::uint32_t value) {
 std::string str(pugi::xml_node node, const char* name) { return node.attribute(name).value(); }
 std::uint32_t num(pugi::xml_node node, const char* name) { return node.attribute(name).as_uint(); }
 
+// Drops every `element` child whose `attribute` names `owner`.
+void removeOwned(pugi::xml_node root, const char* element, const char* attribute, std::string_view owner) {
+  for (pugi::xml_node node = root.child(element); node;) {
+    pugi::xml_node next = node.next_sibling(element);
+    if (sameName(str(node, attribute), owner)) root.remove_child(node);
+    node = next;
+  }
+}
+
+// A listing comes whole or not at all: one that does not fit the caller's buffer is emptied.
+template <class Item>
+Listing<Item> fitListing(Listing<Item> out, std::size_t bufferBytes) {
+  if (out.neededBytes > bufferBytes) {
+    out.items.clear();
+    setLastError(kInsufficientBuffer);
+    return out;
+  }
+  out.ok = true;
+  setLastError(kSuccess);
+  return out;
+}
+
+// One change of the store whose step reports an error code: that code becomes the last error.
+template <class Step>
+bool updateReporting(Step&& step) {
+  std::uint32_t code = kSuccess;
+  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) { return step(root, code); });
+  setLastError(code);
+  return code == kSuccess;
+}
+
 // Bytes a string takes in a record: UTF-16 with its terminator; nothing when empty.
 std::uint32_t stringBytes(const std::string& text) {
   if (text.empty()) return 0;
@@ -186,11 +217,7 @@ std::set<std::string> driverFiles(const DriverInfo& d) {
 void reloadPorts(pugi::xml_node root) {
   for (pugi::xml_node monitor : root.children("monitor")) {
     const std::string name = str(monitor, "name");
-    for (pugi::xml_node port = root.child("port"); port;) {
-      pugi::xml_node next = port.next_sibling("port");
-      if (sameName(str(port, "monitor"), name)) root.remove_child(port);
-      port = next;
-    }
+    removeOwned(root, "port", "monitor", name);
     for (const std::string& portName : registryValueNames(portsKey(name))) {
       pugi::xml_node port = root.append_child("port");
       setAttr(port, "name", portName);
@@ -231,8 +258,7 @@ std::optional<std::string> driverDirectory(std::string_view environment) {
 
 bool addMonitor(const MonitorInfo& monitor) {
   if (!available()) return false;
-  std::uint32_t code = kSuccess;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  return updateReporting([&](pugi::xml_node root, std::uint32_t& code) {
     if (findNamed(root, "monitor", monitor.name)) {
       code = kPrintMonitorAlreadyInstalled;
       return false;
@@ -245,14 +271,11 @@ bool addMonitor(const MonitorInfo& monitor) {
     reloadPorts(root);
     return true;
   });
-  setLastError(code);
-  return code == kSuccess;
 }
 
 bool deleteMonitor(std::string_view /*environment*/, std::string_view name) {
   if (!available()) return false;
-  std::uint32_t code = kSuccess;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  return updateReporting([&](pugi::xml_node root, std::uint32_t& code) {
     pugi::xml_node node = findNamed(root, "monitor", name);
     if (!node) {
       code = kUnknownPrintMonitor;
@@ -260,16 +283,10 @@ bool deleteMonitor(std::string_view /*environment*/, std::string_view name) {
     }
     const std::string monitorName = str(node, "name");
     root.remove_child(node);
-    for (pugi::xml_node port = root.child("port"); port;) {
-      pugi::xml_node next = port.next_sibling("port");
-      if (sameName(str(port, "monitor"), monitorName)) root.remove_child(port);
-      port = next;
-    }
+    removeOwned(root, "port", "monitor", monitorName);
     registryDeleteTree(std::string(kMonitorsKey) + monitorName);
     return true;
   });
-  setLastError(code);
-  return code == kSuccess;
 }
 
 Listing<PortInfo> enumPorts(std::size_t bufferBytes) {
@@ -283,20 +300,12 @@ Listing<PortInfo> enumPorts(std::size_t bufferBytes) {
       out.items.push_back(std::move(port));
     }
   });
-  if (out.neededBytes > bufferBytes) {
-    out.items.clear();
-    setLastError(kInsufficientBuffer);
-    return out;
-  }
-  out.ok = true;
-  setLastError(kSuccess);
-  return out;
+  return fitListing(std::move(out), bufferBytes);
 }
 
 bool deletePort(std::string_view name) {
   if (!available()) return false;
-  std::uint32_t code = kSuccess;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  return updateReporting([&](pugi::xml_node root, std::uint32_t& code) {
     pugi::xml_node node = findNamed(root, "port", name);
     if (!node) {
       code = kUnknownPort;
@@ -306,14 +315,11 @@ bool deletePort(std::string_view name) {
     root.remove_child(node);
     return true;
   });
-  setLastError(code);
-  return code == kSuccess;
 }
 
 bool addPrinterDriver(const DriverInfo& driver, std::uint32_t /*flags*/) {
   if (!available()) return false;
-  std::uint32_t code = kSuccess;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  return updateReporting([&](pugi::xml_node root, std::uint32_t& code) {
     if (findDriver(root, driver.environment, driver.name)) {
       code = kAlreadyExists;
       return false;
@@ -338,14 +344,11 @@ bool addPrinterDriver(const DriverInfo& driver, std::uint32_t /*flags*/) {
     for (const auto& dep : driver.dependentFiles) node.append_child("dependent").text() = dep.c_str();
     return true;
   });
-  setLastError(code);
-  return code == kSuccess;
 }
 
 bool deletePrinterDriver(std::string_view environment, std::string_view name, bool deleteFiles) {
   if (!available()) return false;
-  std::uint32_t code = kSuccess;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  return updateReporting([&](pugi::xml_node root, std::uint32_t& code) {
     pugi::xml_node node = findDriver(root, environment, name);
     if (!node) {
       code = kUnknownPrinterDriver;
@@ -369,14 +372,11 @@ bool deletePrinterDriver(std::string_view environment, std::string_view name, bo
     }
     return true;
   });
-  setLastError(code);
-  return code == kSuccess;
 }
 
 bool addPrinter(const PrinterInfo& printer) {
   if (!available()) return false;
-  std::uint32_t code = kSuccess;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  return updateReporting([&](pugi::xml_node root, std::uint32_t& code) {
     if (printer.printerName.empty() || printer.printerName.find_first_of("\\,") != std::string::npos) {
       code = kInvalidPrinterName;
     } else if (findNamed(root, "printer", printer.printerName)) {
@@ -393,8 +393,6 @@ bool addPrinter(const PrinterInfo& printer) {
     registryCreateKey(printerKey(printer.printerName));
     return true;
   });
-  setLastError(code);
-  return code == kSuccess;
 }
 
 Listing<PrinterInfo> enumPrinters(std::size_t bufferBytes) {
@@ -407,14 +405,7 @@ Listing<PrinterInfo> enumPrinters(std::size_t bufferBytes) {
       out.items.push_back(std::move(p));
     }
   });
-  if (out.neededBytes > bufferBytes) {
-    out.items.clear();
-    setLastError(kInsufficientBuffer);
-    return out;
-  }
-  out.ok = true;
-  setLastError(kSuccess);
-  return out;
+  return fitListing(std::move(out), bufferBytes);
 }
 
 std::optional<std::uint32_t> submitJob(std::string_view printerName, std::string_view document,
@@ -549,11 +540,7 @@ bool Printer::purge() {
   if (!open_ || name_.empty()) return fail(kInvalidHandle);
   if (!available()) return false;
   detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
-    for (pugi::xml_node job = root.child("job"); job;) {
-      pugi::xml_node next = job.next_sibling("job");
-      if (sameName(str(job, "printer"), name_)) root.remove_child(job);
-      job = next;
-    }
+    removeOwned(root, "job", "printer", name_);
     return true;
   });
   setLastError(kSuccess);
@@ -568,11 +555,7 @@ bool Printer::remove() {
     pugi::xml_node node = findNamed(root, "printer", name_);
     if (!node) return false;
     root.remove_child(node);
-    for (pugi::xml_node job = root.child("job"); job;) {
-      pugi::xml_node next = job.next_sibling("job");
-      if (sameName(str(job, "printer"), name_)) root.remove_child(job);
-      job = next;
-    }
+    removeOwned(root, "job", "printer", name_);
     registryDeleteTree(printerKey(name_));
     removed = true;
     return true;
