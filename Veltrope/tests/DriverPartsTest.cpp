@@ -20,24 +20,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A machine root of its own, so the data folder and its "Config.ini" belong to the test.
-class MachineRoot : public ::testing::Test {
- protected:
+// One machine root for the whole program, set before any test runs: the data folder is found
+// once per process, so every test that reaches it must see the same root.
+class MachineRootEnvironment : public ::testing::Environment {
+ public:
   void SetUp() override {
     char pattern[] = "/tmp/veltrope-parts-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
-    m_root = pattern;
-    ::setenv("VELTROPE_PLATFORM_ROOT", m_root.c_str(), 1);
-    m_driverFolder = m_root + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver/";
-    fs::create_directories(m_driverFolder);
+    s_root = pattern;
+    ::setenv("VELTROPE_PLATFORM_ROOT", s_root.c_str(), 1);
   }
   void TearDown() override {
     std::error_code ignored;
-    fs::remove_all(m_root, ignored);
+    fs::remove_all(s_root, ignored);
+  }
+  static inline std::string s_root;
+};
+[[maybe_unused]] ::testing::Environment* const g_rootEnvironment =
+    ::testing::AddGlobalTestEnvironment(new MachineRootEnvironment);
+
+// The data folder and its "Config.ini" belong to the tests; each test starts without the file.
+class MachineRoot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_driverFolder = MachineRootEnvironment::s_root + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver/";
+    fs::create_directories(m_driverFolder);
+    std::error_code ignored;
+    fs::remove(m_driverFolder + "Config.ini", ignored);
   }
   void WriteSettings(const std::string& text) { std::ofstream(m_driverFolder + "Config.ini") << text; }
 
-  std::string m_root;
   std::string m_driverFolder;
 };
 
@@ -138,13 +150,20 @@ TEST(LoginDetails, CompleteNeedsServerAndUserOnly) {
   EXPECT_FALSE(CLoginDetails("", "pw", "host").IsComplete());
 }
 
+// The toolkit keeps the display it found at its first start, so the display-less start runs in
+// a process of its own and the rest of this program keeps its display.
 TEST(GuiThread, WithoutADisplayNoWindowWorkRuns) {
-  ::unsetenv("DISPLAY");
-  ::unsetenv("WAYLAND_DISPLAY");
-  bool ran = false;
-  EXPECT_FALSE(veltrope::RunOnGuiThread([&] { ran = true; }));
-  EXPECT_FALSE(ran);
-  veltrope::StopGuiThread();
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
+        bool ran = false;
+        const bool started = veltrope::RunOnGuiThread([&] { ran = true; });
+        veltrope::StopGuiThread();
+        std::_Exit(!started && !ran ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(GuiThread, WindowWorkRunsOnOneThreadThatCanBeRestarted) {
