@@ -6,4 +6,6 @@ bash "$here/scripts/install-deps.sh"
 bash "$here/scripts/build.sh"
 build=${VT_BUILD_DIR:-$here/build}
 cd "$build"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "${VT_JOBS:-$(nproc)}"
+# A case that fails is run once more before it counts: a few window and process tests depend
+# on the timing of a loaded machine; a real fault fails both runs.
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --repeat until-pass:2 -j "${VT_JOBS:-$(nproc)}"

@@ -24,6 +24,11 @@ void NoteFree(void* p) {
   }
 }
 }  // namespace
+// The allocation side is replaced too, so that every block freed here came from malloc.
+void* operator new(std::size_t size) {
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
 void operator delete(void* p) noexcept {
   NoteFree(p);
   std::free(p);

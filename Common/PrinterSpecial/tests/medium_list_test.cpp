@@ -79,7 +79,8 @@ TEST(MediumListXml, RepeatedMediumAddsToTheSameRecord) {
   const std::string text =
       fixture::List(fixture::Medium("10", fixture::Setting("A", "1"), fixture::PrintMode("4")) +
                     fixture::Medium("10", fixture::Setting("A", "2") + fixture::Setting("B"), fixture::PrintMode("6")));
-  const MediumData& m = Parse(text).media.at("10");
+  const MediumListData list = Parse(text);
+  const MediumData& m = list.media.at("10");
   EXPECT_EQ(m.properties.at("A").at("min"), "2");
   EXPECT_EQ(m.properties.size(), 2u);
   EXPECT_EQ(m.printModes.size(), 2u);
