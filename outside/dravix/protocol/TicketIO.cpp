@@ -232,18 +232,30 @@ KeyValue getKey(WireReader& r) {
     return kv;
 }
 
-void putKeys(WireWriter& w, const std::vector<KeyValue>& keys) {
-    w.u32(static_cast<uint32_t>(keys.size()));
-    for (const auto& k : keys) putKey(w, k);
+namespace {
+
+// A list on the wire: its count, then each item. `minItemBytes` lets the reader refuse a count
+// that the rest of the payload cannot hold.
+template <typename T, typename Put>
+void putList(WireWriter& w, const std::vector<T>& items, Put put) {
+    w.u32(static_cast<uint32_t>(items.size()));
+    for (const auto& item : items) put(w, item);
 }
 
-std::vector<KeyValue> getKeys(WireReader& r) {
-    const uint32_t n = r.count(9);
-    std::vector<KeyValue> keys;
-    keys.reserve(n);
-    for (uint32_t i = 0; i < n; ++i) keys.push_back(getKey(r));
-    return keys;
+template <typename Get>
+auto getList(WireReader& r, std::size_t minItemBytes, Get get) {
+    const uint32_t n = r.count(minItemBytes);
+    std::vector<decltype(get(r))> items;
+    items.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) items.push_back(get(r));
+    return items;
 }
+
+}  // namespace
+
+void putKeys(WireWriter& w, const std::vector<KeyValue>& keys) { putList(w, keys, putKey); }
+
+std::vector<KeyValue> getKeys(WireReader& r) { return getList(r, 9, getKey); }
 
 void putWrite(WireWriter& w, const ValueWrite& v) {
     w.bytes(v.key);
@@ -265,17 +277,8 @@ ValueWrite getWrite(WireReader& r) {
     return v;
 }
 
-void putWrites(WireWriter& w, const std::vector<ValueWrite>& writes) {
-    w.u32(static_cast<uint32_t>(writes.size()));
-    for (const auto& v : writes) putWrite(w, v);
-}
+void putWrites(WireWriter& w, const std::vector<ValueWrite>& writes) { putList(w, writes, putWrite); }
 
-std::vector<ValueWrite> getWrites(WireReader& r) {
-    const uint32_t n = r.count(25);
-    std::vector<ValueWrite> out;
-    out.reserve(n);
-    for (uint32_t i = 0; i < n; ++i) out.push_back(getWrite(r));
-    return out;
-}
+std::vector<ValueWrite> getWrites(WireReader& r) { return getList(r, 25, getWrite); }
 
 }  // namespace dravix
