@@ -44,7 +44,8 @@ Profile Checked(cmsHPROFILE opened) {
 Transform Join(const std::vector<cmsHPROFILE>& profiles, const int32_t* parameters) {
   const cmsUInt32Number intent = static_cast<cmsUInt32Number>(parameters[OCELM_PARAMETER_INTENT]);
   if (intent > INTENT_ABSOLUTE_COLORIMETRIC) return nullptr;
-  cmsUInt32Number flags = cmsFLAGS_NOCACHE;
+  // Evaluated in full, not through precalculated 8-bit tables: a swatch's white stays white.
+  cmsUInt32Number flags = cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE;
   if (parameters[OCELM_PARAMETER_BLACKPOINT] != 0) flags |= cmsFLAGS_BLACKPOINTCOMPENSATION;
   const cmsUInt32Number input = cmsFormatterForColorspaceOfProfile(profiles.front(), 1, FALSE);
   const cmsUInt32Number output = cmsFormatterForColorspaceOfProfile(profiles.back(), 1, FALSE);

@@ -47,7 +47,7 @@ std::array<unsigned char, 3> Direct(const Bytes& from, const Bytes& to, std::arr
                                     int intent) {
   cmsHPROFILE a = cmsOpenProfileFromMem(from.data(), static_cast<cmsUInt32Number>(from.size()));
   cmsHPROFILE b = cmsOpenProfileFromMem(to.data(), static_cast<cmsUInt32Number>(to.size()));
-  cmsHTRANSFORM t = cmsCreateTransform(a, TYPE_RGB_8, b, TYPE_RGB_8, intent, cmsFLAGS_NOCACHE);
+  cmsHTRANSFORM t = cmsCreateTransform(a, TYPE_RGB_8, b, TYPE_RGB_8, intent, cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE);
   std::array<unsigned char, 3> out{};
   cmsDoTransform(t, in.data(), out.data(), 1);
   cmsDeleteTransform(t);

@@ -42,8 +42,8 @@ OCELM_API OCELM_HANDLE OCELM_getInstanceFromPredefined(int32_t number);
 /* A second handle on the profile of a live profile handle; 0 when there is none. */
 OCELM_API OCELM_HANDLE OCELM_getInstanceFromInstance(OCELM_HANDLE profile);
 /* A conversion through `count` profiles (the first is the source, the last the destination),
-   each of three channels, with OCELM_PARAMETER_COUNT parameters. `options` is reserved and
-   may be null. 0 when a handle is not a live profile or the profiles cannot be joined. */
+   each of three channels, with OCELM_PARAMETER_COUNT parameters; it is evaluated in full, not
+   through precalculated tables. `options` is reserved and may be null. 0 when a handle is not a live profile or the profiles cannot be joined. */
 OCELM_API OCELM_HANDLE OCELM_getColorSpaceConversionInstance3(const OCELM_HANDLE* profiles, int32_t count,
                                                               const int32_t* parameters, uint64_t* options);
 /* Converts `pixels` pixels of three 8-bit samples from `input` into `output`. */
