@@ -195,7 +195,9 @@ TEST_F(AddressManager, PhysicalPrintersAreUniqueByKeyAndKeepTheFirstDevice) {
   const std::set<PhysicalPrinterAddress> printers = PhysicalPrinterAddressManager(app->GetContainer()).GetPhysicalPrinters();
   for (const auto& printer : printers) {
     EXPECT_FALSE(printer.IsEmpty());
-    if (printer.GetPortType() == 4) EXPECT_EQ(printer.GetAddress(), "LPT1") << "device 8 walked before 9";
+    if (printer.GetPortType() == 4) {
+      EXPECT_EQ(printer.GetAddress(), "LPT1") << "device 8 walked before 9";
+    }
   }
   // Devices 1 to 6 and one of the ports 8 and 9; devices 7 and 10 have no address.
   EXPECT_EQ(printers.size(), 7u);

@@ -98,13 +98,13 @@ class WorkspaceLayout : public ::testing::Test {
   static KeyValue Array(const std::string& key, std::vector<TicketValue> values) {
     return {key, true, true, std::move(values)};
   }
-  std::vector<int> Ints(const std::string& key) const {
+  std::vector<int> Ints(const std::string& key) {
     std::vector<int> out;
     if (const auto value = sim.Server().key(TT_USER, kUserId, key); value && value->present)
       for (const auto& element : value->elements) out.push_back(static_cast<int>(element.asDouble()));
     return out;
   }
-  std::vector<std::string> Texts(const std::string& key) const {
+  std::vector<std::string> Texts(const std::string& key) {
     std::vector<std::string> out;
     if (const auto value = sim.Server().key(TT_USER, kUserId, key); value && value->present)
       for (const auto& element : value->elements) out.push_back(element.bytes);
