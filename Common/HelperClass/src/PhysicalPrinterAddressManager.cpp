@@ -1,5 +1,8 @@
 #include "HelperClass/PhysicalPrinterAddressManager.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "HelperClass/TicketReading.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "HelperClass/WorkspaceDataGenerator.h"
 
+#include <vector>
+
 #include <settara/SetMultiParList.h>
 
 #include "HelperClass/TextHelpers.h"
