@@ -45,15 +45,9 @@ std::string defaultHelper() {
   return plat::programFiles() + "/Zantrel/Zantrel Tarvo Vururazir Driver/Driver/" + "Tolvane";
 }
 
-std::optional<plat::PipeConnection> connectWithRetry(std::chrono::steady_clock::time_point until) {
-  for (;;) {
-    if (auto conn = plat::connectPipe(kPipeName)) return conn;
-    if (std::chrono::steady_clock::now() >= until) return std::nullopt;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-}
-
 // Starts the helper in the active session, as the port monitor does, and waits for its pipe.
+// Of several clients starting helpers at once only one takes the start event: each tries the
+// pipe between short waits on it until the time-out.
 std::optional<plat::PipeConnection> startHelper(const std::string& helper, std::chrono::steady_clock::time_point until) {
   auto startEvent = plat::NamedEvent::create(kStartEvent);
   const std::string folder = fs::path(helper).parent_path().string();
@@ -63,11 +57,15 @@ std::optional<plat::PipeConnection> startHelper(const std::string& helper, std::
     return std::nullopt;
   }
   process->wait(10000);
-  if (startEvent) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-    startEvent->wait(static_cast<std::uint32_t>(std::max<long long>(left.count(), 0)));
+  for (;;) {
+    if (auto conn = plat::connectPipe(kPipeName)) return conn;
+    if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+    if (startEvent) {
+      startEvent->wait(100);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
   }
-  return connectWithRetry(until);
 }
 
 }  // namespace

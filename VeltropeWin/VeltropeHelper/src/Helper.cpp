@@ -17,6 +17,7 @@
 #include "SessionLauncher.h"
 #include "TextLogger/TextLogger.h"
 #include "platform/crash.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -153,6 +154,8 @@ void ServiceMainProc() {
   LogWrite(5, L"ServiceMainProc: %s %s", self.c_str(), gCommandLine.c_str());
   const std::wstring option = gCommandLine.size() > kCommandLineField ? std::wstring() : Lower(gCommandLine);
   if (option == L"-t") {
+    // Spooled files a former helper left for deletion at the restart go now.
+    plat::deletePendingUnder(plat::windowsFolder() + "/System32/spool/PRINTERS");
     StartThreads();
   } else if (option == L"-s") {
     LaunchHelperInUserSession();

@@ -285,7 +285,10 @@ TEST_F(HelperTest, ADriverCrashLeavesOneLineInTheCrashLogOfTheCurrentFolder) {
   const auto [id, file] = spoolJob();
   ASSERT_TRUE(send("SEND_FILE_COMMAND;Office;" + std::to_string(id) + ";" + file));
   EXPECT_NE(exitCodeWithin(helper, 5000ms), -1000);
-  EXPECT_EQ(readFile(work_ + "/Tolvane.log"), "Exception Code:c0000005, Exception Address:0x0\n");
+  // The faulting instruction, not the null data address the driver wrote to.
+  const std::string line = readFile(work_ + "/Tolvane.log");
+  EXPECT_EQ(line.rfind("Exception Code:c0000005, Exception Address:0x", 0), 0u) << line;
+  EXPECT_NE(line, "Exception Code:c0000005, Exception Address:0x0\n");
 }
 
 TEST_F(HelperTest, AMissingDriverLibraryFailsTheJobAndTheWorkingFolderIsNeverSearched) {
