@@ -160,6 +160,8 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Files below the machine root hold jobs, logs and settings: never world-readable.
+  ::umask(027);
   if (argc != 3 && argc != 4) {
     std::fprintf(stderr, "usage: veltrope-configure-printer PRINTER EXAMPLES [SERVER]\n");
     return 2;
@@ -191,15 +193,8 @@ int main(int argc, char** argv) {
   MakePasswordProtector(keys.Current())->Encrypt(cipher, password);
   if (cipher.empty()) return Fail("cannot encrypt the password with " + keys.Current().publicKeyFile);
 
-  // The workflow first: it is a file of this printer only, and the configuration names it.
   std::error_code ec;
   fs::create_directories(printerFolder, ec);
-  const std::string workflowFile = printerFolder + "CUSTOM_WRK_" + workflow.uniqueId + ".xml";
-  std::ifstream workflowSource(examples / "custom-workflow.xml", std::ios::binary);
-  const std::string workflowText((std::istreambuf_iterator<char>(workflowSource)), {});
-  if (!workflowSource || !plat::replaceFileContents(workflowFile, workflowText, 0600))
-    return Fail("cannot write the customised workflow " + workflowFile);
-
   ISettara* config = GetSettara();
   if (!config->Initialize(printerFolder + "Veltrope_Config.xml")) {
     config->Release();
@@ -221,6 +216,13 @@ int main(int argc, char** argv) {
   if (!saved) return Fail("cannot save the configuration of " + std::string(argv[1]) + " (is the disk full?)");
   if (!keys.Commit() || !keys.SetInstallationValues({{"Veltrope", "JobStatusTimeoutSeconds", "30"}}))
     return Fail("cannot name the key pair in " + dataFolder + "Config.ini");
+  // The customised workflow the configuration names.
+  const std::string workflowFile = printerFolder + "CUSTOM_WRK_" + workflow.uniqueId + ".xml";
+  std::ifstream workflowSource(examples / "custom-workflow.xml", std::ios::binary);
+  const std::string workflowText((std::istreambuf_iterator<char>(workflowSource)), {});
+  if (!workflowSource.is_open() || !plat::replaceFileContents(workflowFile, workflowText, 0600))
+    return Fail("cannot write the customised workflow " + workflowFile);
+
   std::printf("printer \"%s\" (unique id %s): server %s, user %s, device %d (%s), workflow %d (%s), media %d (%s)\n",
               argv[1], uniqueId.c_str(), server.c_str(), user.c_str(), device.id, device.uniqueId.c_str(), workflow.id,
               workflow.uniqueId.c_str(), media.id, media.uniqueId.c_str());

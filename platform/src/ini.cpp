@@ -1,5 +1,6 @@
 #include "platform/ini.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -115,6 +116,18 @@ std::string setIniValue(std::string_view text, std::string_view section, std::st
     out += entry;
   }
   return out;
+}
+
+std::string addMissingIniValues(std::string_view base, std::string_view other) {
+  std::string merged(base);
+  const auto present = iniEntries(base);
+  for (const auto& entry : iniEntries(other)) {
+    const bool set = std::any_of(present.begin(), present.end(), [&](const IniEntry& p) {
+      return sameName(p.section, entry.section) && sameName(p.key, entry.key);
+    });
+    if (!set) merged = setIniValue(merged, entry.section, entry.key, entry.value);
+  }
+  return merged;
 }
 
 std::string readIniString(const std::string& file, std::string_view section, std::string_view key,

@@ -1,11 +1,13 @@
 // veltrope-print: spools a PostScript file to a printer and hands it to the job-forwarding
 // helper over its pipe, as the print path's port monitor does, then reports the job's status.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,6 +73,8 @@ std::optional<plat::PipeConnection> startHelper(const std::string& helper, std::
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Files below the machine root hold jobs and settings: never world-readable.
+  ::umask(027);
   int timeoutSeconds = 120;
   std::string helper = defaultHelper();
   std::vector<std::string> args;
@@ -96,7 +100,10 @@ int main(int argc, char** argv) {
   fs::create_directories(spoolFolder, ec);
   const std::string spoolFile = spoolFolder + "/" + std::to_string(::getpid()) + "-" +
                                 std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) + ".ps";
-  if (!plat::copyFile(source, spoolFile, false)) {
+  // The spooled copy holds the user's document: its owner alone reads it.
+  std::ifstream in(source, std::ios::binary);
+  const std::string document((std::istreambuf_iterator<char>(in)), {});
+  if (!in.is_open() || in.bad() || !plat::replaceFileContents(spoolFile, document, 0600)) {
     std::fprintf(stderr, "veltrope-print: cannot spool %s (error %u)\n", source.c_str(), plat::lastError());
     return 2;
   }

@@ -24,5 +24,7 @@ std::vector<IniEntry> iniEntries(std::string_view text);
 // added at the end of the section, else a new section at the end. Other lines stay as they are;
 // added lines end with CR LF.
 std::string setIniValue(std::string_view text, std::string_view section, std::string_view key, std::string_view value);
+// `base` with every key of `other` that `base` does not set added to its section.
+std::string addMissingIniValues(std::string_view base, std::string_view other);
 
 }  // namespace plat
