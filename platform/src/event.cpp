@@ -70,11 +70,13 @@ NamedEvent::NamedEvent(void* handle, std::string objectName, bool owner)
 
 std::optional<NamedEvent> NamedEvent::create(std::string_view name) {
   std::string object = objectName(name);
-  sem_t* sem = ::sem_open(object.c_str(), O_CREAT, 0600, 0);
+  sem_t* sem = ::sem_open(object.c_str(), O_CREAT, 0660, 0);
   if (sem == SEM_FAILED) {
     setLastError(fromErrno(errno));
     return std::nullopt;
   }
+  // The waiter and the helper may run as different users of one group; nobody else signals it.
+  ::chmod(("/dev/shm/sem." + object.substr(1)).c_str(), 0660);
   setLastError(kSuccess);
   return NamedEvent(sem, std::move(object), true);
 }

@@ -59,7 +59,7 @@ void HelperExceptionFilter(const plat::CrashInfo& info) {
   put(", Exception Address:0x");
   hex(reinterpret_cast<std::uintptr_t>(info.address));
   put("\n");
-  const int fd = ::open("Tolvane.log", O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = ::open("Tolvane.log", O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0640);
   if (fd < 0) return;
   [[maybe_unused]] const ssize_t written = ::write(fd, line, n);
   ::close(fd);
