@@ -107,6 +107,8 @@ int CVeltropeManager::Initialize() {
     if (!PathExists(dataFolder)) ::mkdir(dataFolder.c_str(), 0755);
     m_configFile = dataFolder + kConfigFileName;
     const bool existed = PathExists(m_configFile);
+    // The store may still hold another request's printer (one that waits for its user).
+    m_config->Uninitialize();
     m_config->Initialize(m_configFile);
     // The configured level is known before the log opens, so it takes effect at once.
     if (existed) {

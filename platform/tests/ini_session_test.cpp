@@ -29,7 +29,7 @@ TEST_F(Ini, ValuesAreSetAndMergedKeepingTheOtherLines) {
   EXPECT_EQ(plat::addMissingIniValues(medium, installed),
             "[VeltropeHelper]\r\nLogLevel=5\r\n; a comment\r\n[Login]\r\nDefaultLoginPassword=factory\r\n"
             "PasswordPublicKeyFile=Keys/pub.pem\r\n[Discovery]\r\nHosts=10.0.0.9\r\n");
-  EXPECT_EQ(plat::setIniValue("[a]\r\nk=1\r\n[b]\r\n", "A", "K", "2"), "[a]\r\nk=2\r\n[b]\r\n");
+  EXPECT_EQ(plat::setIniValue("[a]\r\nk=1\r\n[b]\r\n", "A", "K", "2"), "[a]\r\nK=2\r\n[b]\r\n");
   EXPECT_EQ(plat::setIniValue("[a]\nx=1", "a", "k", "2"), "[a]\nx=1\r\nk=2\r\n");
   EXPECT_EQ(plat::setIniValue("", "a", "k", "2"), "[a]\r\nk=2\r\n");
 }

@@ -28,10 +28,9 @@ void writeCrashLine(const plat::CrashInfo& info) {
 }
 
 // Faults on its first store; the crash line must name an instruction in here.
-[[gnu::noinline]] void faultHere() {
-  volatile int* nowhere = nullptr;
-  *nowhere = 1;
-}
+int* volatile gNowhere = nullptr;
+
+[[gnu::noinline]] void faultHere() { *gNowhere = 1; }
 
 }  // namespace
 

@@ -108,7 +108,7 @@ bool CheckJob(const plat::Printer& printer, long jobId, const std::wstring& jobF
 }
 
 // Marks the job as being sent; false when a request has taken it already (a replay).
-bool TakeJob(const plat::Printer& printer, long jobId) {
+bool TakeJob(plat::Printer& printer, long jobId) {
   const std::lock_guard guard(gTakeJobs);
   const auto job = printer.getJob(static_cast<std::uint32_t>(jobId));
   if (!job || (job->status & (plat::kJobStatusPrinting | plat::kJobStatusPrinted)) != 0) return false;
