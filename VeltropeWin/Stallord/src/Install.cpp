@@ -85,10 +85,8 @@ std::wstring toSlashes(std::wstring path) {
 
 void createFolder(const std::wstring& path) { plat::createDirectory(U8(path)); }
 
-bool copyReported(const std::wstring& source, const std::wstring& target, const wchar_t* logFormat, int logLevel) {
-  ReportInfo(source, target);
-  LogWrite(logLevel, logFormat, source.c_str(), target.c_str());
-  const bool ok = plat::copyFile(U8(source), U8(target), true);
+// Reports the outcome of one copy with the last error; returns it.
+bool ReportCopy(bool ok) {
   const std::uint32_t code = plat::lastError();
   if (ok) {
     ReportSuccess(code, L"Copied");
@@ -96,6 +94,13 @@ bool copyReported(const std::wstring& source, const std::wstring& target, const 
     ReportError(code, L"Copy failed");
   }
   return ok;
+}
+
+bool copyReported(const std::wstring& source, const std::wstring& target, const wchar_t* logFormat, int logLevel) {
+  ReportInfo(source, target);
+  LogWrite(logLevel, logFormat, source.c_str(), target.c_str());
+  const bool ok = plat::copyFile(U8(source), U8(target), true);
+  return ReportCopy(ok);
 }
 
 void CopyDictionaryFiles(const Call& call, const Folders& folders) {
@@ -175,13 +180,7 @@ bool MergeConfigFile(const std::wstring& source, const std::wstring& target) {
   }
   const std::string merged = plat::addMissingIniValues(*medium, ReadWholeFile(U8(target)).value_or(std::string()));
   const bool ok = plat::replaceFileContents(U8(target), merged, 0600);
-  const std::uint32_t code = plat::lastError();
-  if (ok) {
-    ReportSuccess(code, L"Copied");
-  } else {
-    ReportError(code, L"Copy failed");
-  }
-  return ok;
+  return ReportCopy(ok);
 }
 
 bool InstallVeltropeService(const Call& call, const Folders& folders, bool& allCopied) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <chrono>
 #include <condition_variable>
@@ -76,7 +77,18 @@ protected:
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/Config.ini") << "[Discovery]\r\nHosts=" << hosts << "\r\n";
   }
+  // The simulated server on loopback, where the discovery's probe finds it.
+  dravix::SimServer& startServer() {
+    dravix::SimServer::Options options;
+    options.root = m_root + "/server";
+    std::filesystem::create_directories(options.root);
+    m_server = std::make_unique<dravix::SimServer>(options);
+    EXPECT_TRUE(m_server->start());
+    ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(m_server->port()).c_str(), 1);
+    return *m_server;
+  }
   std::string m_root;
+  std::unique_ptr<dravix::SimServer> m_server;
   Recorder recorder;
   Recorder first;
   Recorder second;
@@ -169,12 +181,7 @@ TEST_F(Discovery, CancelFromInsideACallbackDoesNotHang) {
 }
 
 TEST_F(Discovery, FindsTheServersThatAnswerTheProbeOnTheListedHosts) {
-  dravix::SimServer::Options options;
-  options.root = m_root + "/server";
-  std::filesystem::create_directories(options.root);
-  dravix::SimServer server(options);
-  ASSERT_TRUE(server.start());
-  ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(server.port()).c_str(), 1);
+  dravix::SimServer& server = startServer();
   // 127.0.0.2 answers nothing; a broadcast address is never asked.
   setHosts("127.0.0.2, 255.255.255.255 127.0.0.1");
   ASSERT_EQ(start(recorder, 3), kTarvoDiscoveryStarted);
@@ -195,12 +202,7 @@ TEST_F(Discovery, FindsTheServersThatAnswerTheProbeOnTheListedHosts) {
 
 TEST_F(Discovery, WithoutTheSettingOnlyTheLoopbackAddressIsAsked) {
   std::filesystem::remove(m_root + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver/Config.ini");
-  dravix::SimServer::Options options;
-  options.root = m_root + "/server";
-  std::filesystem::create_directories(options.root);
-  dravix::SimServer server(options);
-  ASSERT_TRUE(server.start());
-  ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(server.port()).c_str(), 1);
+  startServer();
   ASSERT_EQ(start(recorder, 3), kTarvoDiscoveryStarted);
   {
     std::unique_lock lock(recorder.mutex);
