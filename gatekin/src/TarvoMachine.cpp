@@ -275,8 +275,6 @@ LOGIN_RV CTarvoMachine::ValidateUser(const std::string& userName, const std::str
     case COMERR_WRONG_PASSWORD: result = WRONG_PASSWORD; break;
     case COMERR_USER_IS_LOCKED: result = USER_LOCKED; break;
     case COMERR_UNKNOWN_USER: result = UNKNOWN_USER; break;
-    // An unreachable server is not an unsupported one.
-    case COMERR_SERVER_UNAVAIL: result = SERVER_NOT_ALIVE; break;
     default: result = UNSUPPORTED_SERVER; break;
   }
   QLOG(6, "CTarvoMachine::ValidateUser(): CMD_VALIDATE_USER return value = %d; returning %d",

@@ -125,6 +125,13 @@ TEST_F(Adapter, TicketOperations) {
   EXPECT_STREQ(filtered.Entries().front().key, "Workflow/Default");
   EXPECT_TRUE(a.Merge(merged, 2, 4, keys));
   EXPECT_EQ(merged.Count(), 2u);
+  // An empty key list copies every key, as no list does.
+  const char* noKeys[] = {nullptr};
+  for (const char* const* list : {static_cast<const char* const*>(noKeys), static_cast<const char* const*>(nullptr)}) {
+    SETMULTIPAR_LIST all;
+    EXPECT_TRUE(a.Merge(all, 2, 4, list));
+    EXPECT_EQ(all.Count(), 3u);
+  }
 
   EXPECT_TRUE(a.MergeToTicketUpdateList(2, 9, 2, 4, nullptr));
   EXPECT_EQ(a.GetStringValue(2, 9, "Workflow/Name", ""), "N");
