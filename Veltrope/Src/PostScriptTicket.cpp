@@ -189,9 +189,10 @@ EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath) {
   if (status.st_size == 0)
     return EmbedResult::Skipped;
 
-  // Exclusive: never follows or reuses a file someone else put there.
-  const std::string tmpPath = std::string(jobPath) + ".tmp";
-  FileDescriptor tmp(::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  // Exclusive under a fresh name: never follows or reuses a file someone else put there, and a
+  // copy an earlier run left behind never stands in the way.
+  std::string tmpPath = std::string(jobPath) + ".XXXXXX.tmp";
+  FileDescriptor tmp(::mkostemps(tmpPath.data(), 4, O_CLOEXEC));
   if (tmp.Get() < 0) {
     const int error = errno;
     QLOG(1, "EmbedBinTicket(): cannot create temporary file %s: %s; job left as it is",

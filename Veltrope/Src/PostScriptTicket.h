@@ -17,8 +17,8 @@ enum class EmbedResult {
   Failed,         // an I/O error; the job file is untouched and the reason was logged
 };
 
-// Rewrites the job through "<job>.tmp", created exclusively beside it, and renames that over
-// the job. The job file is never changed in place: on any failure it stays as it was.
+// Rewrites the job through "<job>.XXXXXX.tmp", created exclusively beside it under a fresh
+// name, and renames that over the job. The job file is never changed in place: on any failure it stays as it was.
 EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath);
 
 // The PostScript block that carries the ticket, as it replaces the placeholder line.

@@ -172,7 +172,7 @@ int CVeltropeManager::DoLogin(bool askUser) {
   const CLoginDetails previous(m_loginDetails.GetUserName(), m_loginDetails.GetPassword(), m_loginDetails.GetServer());
   const wxString previousServer = previous.GetServer();
   if (askUser || !m_loginDetails.IsComplete()) {
-    if (GetLoginDetailsFromUser(m_loginDetails) == VR_FAILED) return VR_LOGIN_CANCELLED;
+    if (GetLoginDetailsFromUser(m_loginDetails) == VR_FAILED) return NotAskedResult();
     m_quiet = 0;
     if (askUser && m_loginDetails.GetServer().CmpNoCase(previousServer) != 0) DoLogOff();
   } else {
@@ -209,10 +209,17 @@ int CVeltropeManager::GetLoginDetailsFromConfig(CLoginDetails& details) {
 
 int CVeltropeManager::GetLoginDetailsFromUser(CLoginDetails& details) {
   Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): ENTER ");
-  const veltrope::LoginDialogResult shown = veltrope::AskLoginDetails(details, &m_loginDialog);
+  m_lastDialog = veltrope::AskLoginDetails(details, &m_loginDialog);
   m_loginDialog = nullptr;
   Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): EXIT ");
-  return shown == veltrope::LoginDialogResult::Ok ? 0 : VR_FAILED;
+  return m_lastDialog == veltrope::LoginDialogResult::Ok ? 0 : VR_FAILED;
+}
+
+int CVeltropeManager::NotAskedResult() const {
+  if (m_lastDialog == veltrope::LoginDialogResult::Cancelled) return VR_LOGIN_CANCELLED;
+  // No display or no dialog library: nobody cancelled, the login failed.
+  Log(0, "CVeltropeManager::Login(): the user cannot be asked for the login; login failed");
+  return VR_FAILED;
 }
 
 int CVeltropeManager::Login(CLoginDetails& details) {
@@ -237,7 +244,7 @@ int CVeltropeManager::Login(CLoginDetails& details) {
     if (!m_quiet)
       veltrope::ShowMessage(GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName()),
                             TranslateKey("Login"));
-    if (GetLoginDetailsFromUser(details) == VR_FAILED) return VR_LOGIN_CANCELLED;
+    if (GetLoginDetailsFromUser(details) == VR_FAILED) return NotAskedResult();
     m_quiet = 0;
   }
 }
@@ -281,10 +288,11 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
   m_deviceDetails.m_iWorkflowId = workflowId;
   m_deviceDetails.m_iMediaId = mediaId;
 
+  // Only "no local settings at all" (102) sends the job as it is.
   std::string stream;
   const int streamResult = GetBinStreamAndForget(stream);
-  if (streamResult < 0) return VR_FAILED;
-  if (streamResult == 0) ProcessFile(1, std::move(stream), jobFile.utf8_str());
+  if (streamResult == kStreamFailed) return VR_FAILED;
+  if (streamResult == VR_SUCCESS && !ProcessFile(1, std::move(stream), jobFile.utf8_str())) return VR_FAILED;
 
   if (CLoginApp::GetInstance()->SendJob(deviceId, workflowId, mediaId, jobFile, &m_iJobID) != 0) {
     Log(0, "CVeltropeManager::SendJob(): loginApp->SendJob failed. Exiting.");
@@ -306,45 +314,55 @@ int CVeltropeManager::GetBinStream(std::string& out) {
     Log(3, "CVeltropeManager::GetBinStream(): EXIT ");
     return VR_FAILED;
   }
+  // From here on a failure means settings the user chose would be left out: the job must not go.
   const STICKET_FACTORY* table = veltrope::DriverTicketTable();
   if (table == nullptr || table->CreateTicket == nullptr || table->ReleaseTicket == nullptr) {
-    Log(0, "CVeltropeManager::GetBinStream(): the communication library's ticket table is missing; no local settings sent");
-    return VR_FAILED;
+    Log(0, "CVeltropeManager::GetBinStream(): the communication library's ticket table is missing; job not sent");
+    return kStreamFailed;
   }
   TableTicket merged(table, scratch);
   if (merged.get() == nullptr) {
-    Log(0, "CVeltropeManager::GetBinStream(): the scratch ticket cannot be opened; no local settings sent");
-    return VR_FAILED;
+    Log(0, "CVeltropeManager::GetBinStream(): the scratch ticket cannot be opened; job not sent");
+    return kStreamFailed;
   }
   struct Source {
     bool use;
     int type;
     std::string uniqueId;
-    const char* line;
+    const char* name;
   };
   const Source sources[] = {
-      {workflow, TT_WORKFLOW, workflow ? m_config->GetWorkflowUniqueId() : std::string(),
-       "CVeltropeManager::GetBinStream(): Merging custom workflow ticket"},
-      {media, TT_MEDIAPRESET, media ? m_config->GetMediaUniqueId() : std::string(),
-       "CVeltropeManager::GetBinStream(): Merging custom media ticket"},
+      {workflow, TT_WORKFLOW, workflow ? m_config->GetWorkflowUniqueId() : std::string(), "workflow"},
+      {media, TT_MEDIAPRESET, media ? m_config->GetMediaUniqueId() : std::string(), "media"},
   };
   if (PathExists(dataFolder)) {
     for (const Source& source : sources) {
       if (!source.use || source.uniqueId.empty()) continue;
+      const wxString what = wxString::FromUTF8(source.name);
       const wxString uniqueId = wxString::FromUTF8(source.uniqueId);
       if (!veltrope::IsSafePathPart(uniqueId)) {
-        Log(0, "CVeltropeManager::GetBinStream(): the configured unique id cannot name a file: " + uniqueId);
-        return -1;
+        Log(0, "CVeltropeManager::GetBinStream(): the configured " + what + " unique id cannot name a file: " +
+                   uniqueId + "; job not sent");
+        return kStreamFailed;
       }
       const std::string file = Utf8(CustomTicketFileName(wxString::FromUTF8(dataFolder), source.type, uniqueId));
       if (!PathExists(file)) continue;
       TableTicket custom(table, file);
-      if (custom.get() == nullptr) continue;
-      Log(3, source.line);
-      merged.get()->MergeTicket(merged.get()->handle, custom.get(), nullptr, false);
+      if (custom.get() == nullptr) {
+        Log(0, "CVeltropeManager::GetBinStream(): the custom " + what + " ticket cannot be opened; job not sent");
+        return kStreamFailed;
+      }
+      Log(3, "CVeltropeManager::GetBinStream(): Merging custom " + what + " ticket");
+      if (!merged.get()->MergeTicket(merged.get()->handle, custom.get(), nullptr, false)) {
+        Log(0, "CVeltropeManager::GetBinStream(): merging the custom " + what + " ticket failed; job not sent");
+        return kStreamFailed;
+      }
     }
   }
-  WriteBinTicket(out, merged.get(), 65536);
+  if (!TryWriteBinTicket(out, merged.get(), 65536)) {
+    Log(0, "CVeltropeManager::GetBinStream(): writing the binary ticket failed; job not sent");
+    return kStreamFailed;
+  }
   Log(3, "CVeltropeManager::GetBinStream(): EXIT ");
   return VR_SUCCESS;
 }
@@ -356,10 +374,17 @@ int CVeltropeManager::GetBinStreamAndForget(std::string& out) {
   return result;
 }
 
-void CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* jobFile) {
+bool CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* jobFile) {
   Log(3, "CVeltropeManager::ProcessFile(): ENTER ");
-  EmbedBinTicket(ticket, jobFile);
+  const EmbedResult result = EmbedBinTicket(ticket, jobFile);
+  if (result == EmbedResult::Failed) {
+    Log(0, "CVeltropeManager::ProcessFile(): embedding the binary ticket failed; job not sent");
+    return false;
+  }
+  if (result == EmbedResult::NoPlaceholder)
+    Log(2, "CVeltropeManager::ProcessFile(): the job has no ticket placeholder; sent without the local settings");
   Log(3, "CVeltropeManager::ProcessFile(): EXIT ");
+  return true;
 }
 
 bool CVeltropeManager::IsJobUploaded() {

@@ -10,7 +10,11 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include "../../Common/Adapter/tests/MemContainer.h"
+#include "Adapter/DravixLink.h"
+#include "Adapter/TicketUpdateList.h"
 #include "CustomTicketFolder.h"
+#include "TicketTable.h"
 #include "DriverSettings.h"
 #include "GuiThread.h"
 #include "LoginDetails.h"
@@ -105,8 +109,46 @@ TEST(CustomTicketFiles, SaveNeedsDataFolderThenDeviceGuid) {
 
 TEST(CustomTicketFiles, CommittedCallbackSwallowsARefusedSave) {
   CustomTicketFolder::GetInstance().Clear();
-  EXPECT_NO_THROW(SaveCommittedTicket(2, 4, nullptr));
+  EXPECT_NO_THROW(SaveCommittedTicket(2, 4, nullptr, nullptr));
   EXPECT_NO_THROW(InstallCustomTicketSaving());
+}
+
+// A committed workflow is stored as its custom file; a value the user removed stays removed.
+TEST_F(MachineRoot, CommittedRemovalsLeaveTheCustomFile) {
+  CDravixLink::GetInstance();
+  MemContainer server;
+  server.SetText(2, 7, "Workflow/Name", "W");
+  server.SetInt(2, 7, "Workflow/Keep", 1);
+  server.SetInt(2, 7, "Workflow/Gone", 1);
+  Veltrope_TICKET_UPDATE_LIST list;
+  list.SetContainer(server.get());
+  list.SyncToServerContainer(2);
+  list.SetCommittedCallback(&SaveCommittedTicket);
+  CustomTicketFolder& folder = CustomTicketFolder::GetInstance();
+  folder.Clear();
+  folder.SetDataFolder("PRN-COMMIT");
+  folder.SetDeviceGUID("DEV-1");
+  folder.SetWorkflowUniqueId("WF-1");
+  fs::create_directories(folder.GetDataFolder().utf8_string());
+
+  const auto commit = [&] {
+    uint64_t word = 0;
+    ASSERT_TRUE(list.AcceptChanges(server.get(), &word, nullptr));
+  };
+  list.SetParameter(2, 7, "Workflow/Name", 4, L"New", -1, false);
+  commit();
+  list.SetParameter(2, 7, "Workflow/Gone", 0, nullptr, -1, false);
+  commit();
+
+  STICKET_ACCESS* saved = LoadCustomTicket(folder, 2);
+  ASSERT_NE(saved, nullptr);
+  const char* name = nullptr;
+  EXPECT_TRUE(saved->GetParameter(saved->handle, "Workflow/Name", 4, &name, -1));
+  EXPECT_STREQ(name, "New");
+  EXPECT_TRUE(saved->GetParameter(saved->handle, "Workflow/Keep", 0, nullptr, -1));
+  EXPECT_FALSE(saved->GetParameter(saved->handle, "Workflow/Gone", 0, nullptr, -1));
+  veltrope::DriverTicketTable()->ReleaseTicket(&saved);
+  folder.Clear();
 }
 
 TEST_F(MachineRoot, SettingsFallBackWhenUnset) {

@@ -156,20 +156,23 @@ TEST_F(PendingList, DriverCommitMergesIntoTheLocalCopyAndHandsOverTheTicket) {
   driver.SyncToServerContainer(2);
   int fromLocal = 0;
   EXPECT_EQ(driver.GetParameter(2, 7, "Gone", 2, &fromLocal, -1), TICKET_UPDATE_LIST::kDelivered);
-  driver.SetCommittedCallback([](int type, int id, STICKET_ACCESS* t) {
+  driver.SetCommittedCallback([](int type, int id, STICKET_ACCESS* t, const char* const* removed) {
     const char* name = nullptr;
     t->GetParameter(t->handle, "Workflow/Name", 4, &name, -1);
-    gCommitted.push_back(std::to_string(type) + ":" + std::to_string(id) + ":" + (name ? name : ""));
+    std::string line = std::to_string(type) + ":" + std::to_string(id) + ":" + (name ? name : "");
+    for (; removed && *removed; ++removed) line += std::string(" -") + *removed;
+    if (t->GetParameter(t->handle, "Gone", 0, nullptr, -1)) line += " +Gone";
+    gCommitted.push_back(line);
   });
   driver.SetParameter(2, 7, "Workflow/Name", 4, L"New", -1, false);
   driver.SetParameter(2, 7, "Gone", 0, nullptr, -1, false);
   uint64_t word = 0;
   EXPECT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
-  EXPECT_EQ(gCommitted, std::vector<std::string>{"2:7:New"});
+  EXPECT_EQ(gCommitted, std::vector<std::string>{"2:7:New -Gone"});
   const char* name = nullptr;
   ASSERT_TRUE(local->GetParameter(local->handle, 2, 7, "Workflow/Name", 4, &name, -1));
   EXPECT_STREQ(name, "New");
-  EXPECT_TRUE(local->GetParameter(local->handle, 2, 7, "Gone", 0, nullptr, -1)) << "removals are not applied";
+  EXPECT_FALSE(local->GetParameter(local->handle, 2, 7, "Gone", 0, nullptr, -1)) << "removals are applied";
   server.table.GetParameter(&server, 2, 7, "Workflow/Name", 4, &name, -1);
   EXPECT_STREQ(name, "W") << "the server is not written";
 

@@ -21,7 +21,8 @@ class TICKET_UPDATE_LIST {
   // value: int32 for value type 2, double for 3, zero-terminated wide text for 4, null for 6.
   using ChangedCallback = void (*)(int type, int id, const char* key, int valueType, const void* value);
   using DiscardedCallback = void (*)(int type, int id);
-  using CommittedCallback = void (*)(int type, int id, STICKET_ACCESS* ticket);
+  // removedKeys: null-terminated, the keys the commit removed (they are not in the ticket).
+  using CommittedCallback = void (*)(int type, int id, STICKET_ACCESS* ticket, const char* const* removedKeys);
 
   // Results of the getters.
   enum : int { kUnknown = 0, kDelivered = 1, kRemoved = 2 };
@@ -80,6 +81,7 @@ class TICKET_UPDATE_LIST {
     int type;
     int id;
     STICKET_ACCESS* ticket;
+    std::vector<std::string> removed;
   };
 
   // Writes one entry into the container (lock held); a ticket for the committed callback may
@@ -91,6 +93,7 @@ class TICKET_UPDATE_LIST {
   // The container accept commits into.
   virtual ClientContainer* CommitContainer(ClientContainer* given) { return given; }
   void CallCommitted(std::vector<Committed>& committed);
+  static void ApplyRemovals(ClientContainer* container, int type, int id, const Entry& entry);
 
   Entry* Find(Map& map, int type, int id);
   Entry* GetOrCreate(Map& map, int type, int id);
