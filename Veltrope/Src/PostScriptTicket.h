@@ -24,5 +24,7 @@ EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath);
 // The PostScript block that carries the ticket, as it replaces the placeholder line.
 std::string MakeTicketBlock(std::string_view ticket);
 
-// Finds the first ticket block in a job's bytes and returns its ticket in *ticket.
-bool FindEmbeddedBinTicket(std::string_view job, std::string* ticket);
+// Finds the ticket block the driver wrote in a job's bytes and returns its ticket in *ticket:
+// of the well-formed blocks, the first after the header comments (else the first at all).
+// *blockCount (may be null) receives the number of well-formed blocks.
+bool FindEmbeddedBinTicket(std::string_view job, std::string* ticket, std::size_t* blockCount = nullptr);

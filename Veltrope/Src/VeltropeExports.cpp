@@ -5,6 +5,7 @@
 #include "GuiThread.h"
 #include "HelperClass/DriverLogger.h"
 #include "Adapter/DravixLink.h"
+#include "Adapter/TicketUpdateList.h"
 #include "Login/LoginApp.h"
 #include "PasswordProtector.h"
 #include "VeltropeApi.h"
@@ -38,6 +39,7 @@ VELTROPE_EXPORT int Veltrope_Initialize(void*) { return 0; }
 VELTROPE_EXPORT int Veltrope_Cleanup(void*) {
   try {
     veltrope::StopGuiThread();
+    GetTicketUpdateList()->Reset();
     CLoginApp::GetInstance()->Release();
     if (ISettara* config = GetSettara()) config->Release();
     CustomTicketFolder::GetInstance().Clear();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Adapter/TicketTypes.h"
+#include "Adapter/TicketUpdateList.h"
 #include "BinTicketWriter.h"
 #include "CustomTicketFolder.h"
 #include "DriverLog.h"
@@ -424,6 +425,8 @@ bool CVeltropeManager::WaitForJobTaken(std::chrono::milliseconds bound) {
 
 void CVeltropeManager::DoLogOff() {
   CLoginApp::GetInstance()->DoLogoff(false);
+  // The session's containers go with the log-off; nothing of it may reach the next one.
+  GetTicketUpdateList()->Reset();
   CLoginApp::GetInstance()->Release();
   Log(3, "CVeltropeManager::DoLogOff(): EXIT ");
 }

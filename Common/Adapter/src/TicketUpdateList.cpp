@@ -335,6 +335,14 @@ void TICKET_UPDATE_LIST::SetContainer(ClientContainer* container) {
   if (!m_FirstContainer) m_FirstContainer = container;
 }
 
+void TICKET_UPDATE_LIST::Reset() {
+  const Lock lock(m_Mutex);
+  FreeAll(m_Pending);
+  FreeAll(m_RemovedValues);
+  m_Container = nullptr;
+  m_FirstContainer = nullptr;
+}
+
 void TICKET_UPDATE_LIST::ResetLocalContainer(ClientContainer*) {}
 void TICKET_UPDATE_LIST::MergeToContainer(int, int, const STICKET_ACCESS*, const char* const*) {}
 void TICKET_UPDATE_LIST::SyncToServerContainer(int) {}
@@ -413,9 +421,19 @@ void TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int id, cons
 
 // ---------------------------------------------------------------------------------------------
 
-Veltrope_TICKET_UPDATE_LIST::~Veltrope_TICKET_UPDATE_LIST() {
+Veltrope_TICKET_UPDATE_LIST::~Veltrope_TICKET_UPDATE_LIST() { DestroyLocalContainer(); }
+
+void Veltrope_TICKET_UPDATE_LIST::DestroyLocalContainer() {
   const DRAVIX_LOCALCONTAINER_TABLE* table = GetDravixLocalContainerTable();
   if (m_Container && table && table->Destroy) table->Destroy(&m_Container);
+  m_Container = nullptr;
+}
+
+void Veltrope_TICKET_UPDATE_LIST::Reset() {
+  const Lock lock(m_Mutex);
+  DestroyLocalContainer();
+  m_ServerContainer = nullptr;
+  TICKET_UPDATE_LIST::Reset();
 }
 
 void Veltrope_TICKET_UPDATE_LIST::CreateLocalContainer() {
@@ -444,9 +462,7 @@ void Veltrope_TICKET_UPDATE_LIST::ResetLocalContainer(ClientContainer* container
   m_ServerContainer = container;
   if (m_Container) {
     m_Container->Operation(m_Container->handle, TICKET_ID_ALL, TICKET_ID_ALL, DRAVIX_OP_CLEAR, nullptr);
-    if (const DRAVIX_LOCALCONTAINER_TABLE* table = GetDravixLocalContainerTable(); table && table->Destroy)
-      table->Destroy(&m_Container);
-    m_Container = nullptr;
+    DestroyLocalContainer();
   }
   CreateLocalContainer();
 }

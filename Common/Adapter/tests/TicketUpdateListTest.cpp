@@ -182,6 +182,34 @@ TEST_F(PendingList, DriverCommitMergesIntoTheLocalCopyAndHandsOverTheTicket) {
   EXPECT_EQ(server.connects.size(), 6u) << "each reset connects one new local container";
 }
 
+// After a log-off the next session, maybe on another server, starts from nothing.
+TEST_F(PendingList, ResetForgetsTheSessionAndItsServer) {
+  Veltrope_TICKET_UPDATE_LIST driver;
+  driver.SetContainer(server.get());
+  server.SetText(2, 7, "Workflow/Name", "first server");
+  driver.SyncToServerContainer(2);
+  const int five = 5;
+  driver.SetParameter(3, 1, "Pending", 2, &five, -1, false);
+  driver.SetParameter(2, 7, "Workflow/Name", 0, nullptr, -1, false);
+
+  driver.Reset();
+  EXPECT_TRUE(driver.IsEmpty());
+  EXPECT_EQ(driver.GetLocalContainer(), nullptr);
+  EXPECT_EQ(driver.GetServerContainer(), nullptr);
+
+  MemContainer other;
+  other.SetInt(2, 8, "Workflow/Default", 1);
+  driver.SetContainer(other.get());
+  EXPECT_EQ(driver.GetServerContainer(), other.get());
+  ASSERT_NE(driver.GetLocalContainer(), nullptr);
+  wxString text;
+  EXPECT_EQ(driver.GetString(2, 7, "Workflow/Name", text, -1), TICKET_UPDATE_LIST::kUnknown);
+  int value = 0;
+  EXPECT_EQ(driver.GetParameter(3, 1, "Pending", 2, &value, -1), TICKET_UPDATE_LIST::kUnknown);
+  std::vector<wxString> removed;
+  EXPECT_EQ(driver.GetRemovedStringArray(2, 7, "Workflow/Name", removed), TICKET_UPDATE_LIST::kUnknown);
+}
+
 TEST_F(PendingList, MergeToList) {
   TicketPtr source(CreateTicket(nullptr));
   source->SetParameter(source->handle, "Job/Name", 4, "N\xc3\xa4me", -1);

@@ -218,4 +218,34 @@ TEST(FindEmbeddedBinTicket, RejectsDamagedBlocks) {
   EXPECT_FALSE(FindEmbeddedBinTicket(wrongLength, &found));
 }
 
+// The job's own text may hold a block-start line or a whole forged block: the block the
+// driver wrote after the header comments is the one found.
+TEST(FindEmbeddedBinTicket, FindsTheDriversBlockAmongDecoys) {
+  const std::string real(120, 'r');
+  const std::string forged(130, 'f');
+  const std::string header = "%!PS-Adobe-3.0\r\n%%Creator: app\r\n";
+  const std::string decoyLine = "%Veltrope binary ticket: start\r\n(just text) show\r\n";
+  const struct {
+    const char* name;
+    std::string job;
+    std::size_t blocks;
+  } cases[] = {
+      {"decoy start line before the block", header + decoyLine + MakeTicketBlock(real) + "%%EOF\r\n", 1},
+      {"decoy start line after the block", header + MakeTicketBlock(real) + decoyLine, 1},
+      {"forged block inside the header comments",
+       "%!PS-Adobe-3.0\r\n" + MakeTicketBlock(forged) + "%%EndComments\r\n" + MakeTicketBlock(real), 2},
+      {"forged block in the document after the real one",
+       header + "%%EndComments\r\n" + MakeTicketBlock(real) + "%%Page: 1 1\r\n" + MakeTicketBlock(forged), 2},
+      {"a block holding a decoy start line in its ticket",
+       header + MakeTicketBlock(std::string(kPlaceholder) + "%Veltrope binary ticket: start\r\n" + real), 1},
+  };
+  for (const auto& c : cases) {
+    std::string found;
+    std::size_t blocks = 0;
+    EXPECT_TRUE(FindEmbeddedBinTicket(c.job, &found, &blocks)) << c.name;
+    EXPECT_EQ(found.substr(found.size() - 120), real) << c.name;
+    EXPECT_EQ(blocks, c.blocks) << c.name;
+  }
+}
+
 }  // namespace

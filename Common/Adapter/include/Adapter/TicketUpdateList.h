@@ -38,6 +38,9 @@ class TICKET_UPDATE_LIST {
   virtual bool AcceptChanges(ClientContainer* container, uint64_t* result, void* context);
   virtual void SetContainer(ClientContainer* container);
   virtual void ResetLocalContainer(ClientContainer* container);
+  // Forgets the session: every pending change and removed value and the containers held, so
+  // that a later session on another server sees nothing of this one. Callbacks stay.
+  virtual void Reset();
   virtual void MergeToContainer(int type, int id, const STICKET_ACCESS* source, const char* const* keys);
   virtual void SyncToServerContainer(int type);
   virtual int GetParameter(int type, int id, const char* key, int valueType, void* out, int index);
@@ -118,6 +121,7 @@ class Veltrope_TICKET_UPDATE_LIST : public TICKET_UPDATE_LIST {
 
   void SetContainer(ClientContainer* container) override;
   void ResetLocalContainer(ClientContainer* container) override;
+  void Reset() override;
   void MergeToContainer(int type, int id, const STICKET_ACCESS* source, const char* const* keys) override;
   void SyncToServerContainer(int type) override;
   ClientContainer* GetLocalContainer();
@@ -131,6 +135,7 @@ class Veltrope_TICKET_UPDATE_LIST : public TICKET_UPDATE_LIST {
 
  private:
   void CreateLocalContainer();
+  void DestroyLocalContainer();
 
   ClientContainer* m_ServerContainer = nullptr;
 };
