@@ -12,6 +12,7 @@
 #include "CustomTicketFolder.h"
 #include "DriverLog.h"
 #include "DriverSettings.h"
+#include "GuiThread.h"
 #include "HelperClass/DataFolders.h"
 #include "HelperClass/DriverLogger.h"
 #include "HelperClass/UnitConverter.h"
@@ -142,6 +143,9 @@ int CVeltropeManager::Initialize() {
   m_config->SetLanguageId(languageId);
   m_config->Save(false);
   RestrictConfigFile();
+  // The job road needs no window: the locale waits for the GUI thread, which sets it up as it
+  // starts.
+  veltrope::SetGuiLanguage(m_config->GetLanguageCode(), programFolder);
 
   ConfigLanguage language(m_config);
   LoadTranslationDictionary(language);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/intl.h>
 
 #include "../../Common/Adapter/tests/MemContainer.h"
 #include "Adapter/DravixLink.h"
@@ -206,6 +207,17 @@ TEST(GuiThread, WithoutADisplayNoWindowWorkRuns) {
         std::_Exit(!started && !ran ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// The configured language reaches the windows once the GUI thread starts.
+TEST(GuiThread, StartsWithTheConfiguredLanguage) {
+  veltrope::StopGuiThread();
+  veltrope::SetGuiLanguage("fr_fr", "/nowhere");
+  int language = -1;
+  ASSERT_TRUE(veltrope::RunOnGuiThread([&] { language = wxGetLocale() ? wxGetLocale()->GetLanguage() : -2; }));
+  veltrope::StopGuiThread();
+  veltrope::SetGuiLanguage("", "");
+  EXPECT_EQ(language, wxLocale::IsAvailable(wxLANGUAGE_FRENCH_FRANCE) ? wxLANGUAGE_FRENCH_FRANCE : wxLANGUAGE_ENGLISH_US);
 }
 
 TEST(GuiThread, WindowWorkRunsOnOneThreadThatCanBeRestarted) {

@@ -162,7 +162,10 @@ int32_t GetSystemUiLanguageId(int32_t wxLanguageNumber) {
 
 bool InitLocaleFromName(wxLocale& locale, const wxString& name) {
   const wxLanguageInfo* info = wxLocale::FindLanguageInfo(name);
-  const int language = info ? info->Language : GetSystemWxLanguage();
-  if (!locale.Init(language, 0)) locale.Init(wxLANGUAGE_ENGLISH_US, 0);
+  int language = info ? info->Language : GetSystemWxLanguage();
+  // A locale initialises once only (a second Init is a toolkit assertion), so the fallback is
+  // chosen before: a language the system cannot set gives way to English (United States).
+  if (!wxLocale::IsAvailable(language)) language = wxLANGUAGE_ENGLISH_US;
+  locale.Init(language, 0);
   return true;
 }
