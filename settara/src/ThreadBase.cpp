@@ -16,9 +16,11 @@ bool CThreadBase::Start() {
 
 void CThreadBase::Body(CThreadBase* self) {
   if (self == nullptr) return;
+  // Read first: an object without auto-delete may be gone as soon as Run has returned.
+  const bool autoDelete = self->m_autoDelete;
   try {
     self->Run();
   } catch (...) {
   }
-  if (self->m_autoDelete) delete self;
+  if (autoDelete) delete self;
 }

@@ -37,12 +37,15 @@ class Worker : public CThreadBase {
     trace_.changed.notify_all();
   }
   void Run() override {
+    const bool fail = fail_;
+    Trace& trace = trace_;
+    // The last touch of the object: without auto-delete its owner may end it from here on.
     {
-      std::lock_guard lock(trace_.mutex);
-      ++trace_.runs;
-      trace_.thread = std::this_thread::get_id();
+      std::lock_guard lock(trace.mutex);
+      ++trace.runs;
+      trace.thread = std::this_thread::get_id();
     }
-    if (fail_) throw std::runtime_error("the body failed");
+    if (fail) throw std::runtime_error("the body failed");
   }
 
  private:
