@@ -30,10 +30,8 @@ class Worker : public CThreadBase {
  public:
   Worker(Trace& trace, bool fail) : trace_(trace), fail_(fail) {}
   ~Worker() override {
-    {
-      std::lock_guard lock(trace_.mutex);
-      ++trace_.deleted;
-    }
+    std::lock_guard lock(trace_.mutex);
+    ++trace_.deleted;
     trace_.changed.notify_all();
   }
   void Run() override {
