@@ -58,7 +58,7 @@ TEST(LanguageCodeTable, ToolkitLanguagesToLcids) {
   EXPECT_EQ(GetSystemUiLanguageId(-1), GetSystemUiLanguageId(GetSystemWxLanguage()));
 }
 
-int gAsserts = 0;
+static int gAsserts = 0;
 
 // The named language when the system can set it, else English (United States), and never a
 // second initialisation of the locale.

@@ -88,7 +88,7 @@ void CTaskQueue::StopWorkers(bool releaseSelf) {
     if (worker->Thread().get_id() == boost::this_thread::get_id()) {
       if (!releaseSelf) throw boost::thread_resource_error(EDEADLK, "boost thread: trying joining itself");
       worker->orphaned = true;
-      worker.release();  // deletes itself once its task has returned
+      static_cast<void>(worker.release());  // deletes itself once its task has returned
       continue;
     }
     worker->Thread().join();
