@@ -94,9 +94,16 @@ TEST_F(Adapter, APendingArrayHidesTheWholeServerArray) {
   wxArrayString texts;
   texts.Add("x");
   texts.Add("y");
+  static int changes = 0;
+  changes = 0;
+  list.SetChangedCallback([](int, int, const char*, int valueType, const void*) {
+    if (valueType == STICKET_TYPE_ARRAY) ++changes;
+  });
   ASSERT_TRUE(a.SetIntVector("I", ints));
   ASSERT_TRUE(a.SetDoubleVector("D", doubles));
   ASSERT_TRUE(a.SetStringArray("S", texts));
+  list.SetChangedCallback(nullptr);
+  EXPECT_EQ(changes, 3) << "one change notification per array written";
 
   wxVector<int> readInts;
   EXPECT_TRUE(a.GetIntVector("I", readInts));
