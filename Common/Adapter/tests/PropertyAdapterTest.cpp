@@ -97,7 +97,7 @@ TEST_F(Adapter, APendingArrayHidesTheWholeServerArray) {
   static int changes = 0;
   changes = 0;
   list.SetChangedCallback([](int, int, const char*, int valueType, const void*) {
-    if (valueType == STICKET_TYPE_ARRAY) ++changes;
+    changes += valueType == STICKET_TYPE_ARRAY ? 1 : 100;
   });
   ASSERT_TRUE(a.SetIntVector("I", ints));
   ASSERT_TRUE(a.SetDoubleVector("D", doubles));
