@@ -89,8 +89,12 @@ TEST_F(Adapter, APendingArrayHidesTheWholeServerArray) {
   for (int v : {1, 2, 3}) server.SetInt(3, 5, "I", v, -2);
   for (double v : {1.5, 2.5, 3.5}) server.SetDouble(3, 5, "D", v, -2);
   for (const char* v : {"a", "b", "c"}) server.SetText(3, 5, "S", v, -2);
-  wxVector<int> ints{7, 8};
-  wxVector<double> doubles{7.5, 8.5};
+  wxVector<int> ints;
+  ints.push_back(7);
+  ints.push_back(8);
+  wxVector<double> doubles;
+  doubles.push_back(7.5);
+  doubles.push_back(8.5);
   wxArrayString texts;
   texts.Add("x");
   texts.Add("y");

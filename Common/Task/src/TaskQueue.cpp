@@ -56,7 +56,7 @@ CTaskQueue::CTaskQueue(int workerCount) {
       workers_.push_back(std::move(worker));
     }
   } catch (...) {
-    StopWorkers();
+    StopWorkers(false);
     throw;
   }
 }
