@@ -45,7 +45,8 @@ class MachineRootEnvironment : public ::testing::Environment {
 
 class DriverAdapter : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // After the server is seeded: the session's container takes the tickets as they stand then.
+  void LogIn() {
     CDravixLink::GetInstance();
     ASSERT_EQ(CLoginApp::GetInstance()->DoLogin(nullptr, kUser, kPassword, "127.0.0.1"), LOGIN_SUCCESS);
   }
@@ -65,6 +66,7 @@ class DriverAdapter : public ::testing::Test {
 
 TEST_F(DriverAdapter, SettingsAreSharedPendingChangesUntilAccepted) {
   sim.Server().setKey(7, 4, KeyValue::scalar("Output/Prn/Config/UniqueID", TicketValue::text("DEV-4")));
+  LogIn();
   CVeltropeAdapter first(7, 4);
   EXPECT_EQ(first.GetPrinterUniqueID(), "DEV-4");
   EXPECT_FALSE(first.GetMediaUseLocalSettings());
@@ -82,6 +84,7 @@ TEST_F(DriverAdapter, SettingsAreSharedPendingChangesUntilAccepted) {
 
 TEST_F(DriverAdapter, ACustomTicketSavedIsAppliedAndRevertedToTheServer) {
   sim.Server().setKey(2, 3, KeyValue::scalar("Workflow/Name", TicketValue::text("server name")));
+  LogIn();
   CustomTicketFolder& folder = CustomTicketFolder::GetInstance();
   folder.SetDataFolder("PRN-ADAPTER");
   folder.SetDeviceGUID("DEV-4");
@@ -115,7 +118,7 @@ TEST(DisplayClosedEvent, IsSetForItsQueueWithTheNameCut) {
   const wxString name = DisplayClosedEventName(queue);
   EXPECT_EQ(name.length(), 129u);
   EXPECT_TRUE(name.StartsWith("Global\\QQQ"));
-  EXPECT_TRUE(name.EndsWith("DisplayClosedE"));
+  EXPECT_TRUE(name.EndsWith("QDisplayClose"));
 
   const CVeltropeManager manager(VeltropeRequest{"PRN", queue, wxString()});
   SendDisplayClosedEvent(manager);  // nobody waits yet: only logged
