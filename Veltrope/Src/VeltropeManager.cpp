@@ -21,6 +21,7 @@
 #include "Localization/TranslationDictionary.h"
 #include "Adapter/DravixLink.h"
 #include "Login/LoginApp.h"
+#include "LibraryTurn.h"
 #include "LoginDialog.h"
 #include "PasswordProtector.h"
 #include "PathPart.h"
@@ -108,6 +109,8 @@ int CVeltropeManager::Initialize() {
     if (!PathExists(dataFolder)) ::mkdir(dataFolder.c_str(), 0755);
     m_configFile = dataFolder + kConfigFileName;
     const bool existed = PathExists(m_configFile);
+    // The store may still hold another request's printer (one that waits for its user).
+    m_config->Uninitialize();
     m_config->Initialize(m_configFile);
     // The configured level is known before the log opens, so it takes effect at once.
     if (existed) {
@@ -214,7 +217,8 @@ int CVeltropeManager::GetLoginDetailsFromConfig(CLoginDetails& details) {
 
 int CVeltropeManager::GetLoginDetailsFromUser(CLoginDetails& details) {
   Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): ENTER ");
-  m_lastDialog = veltrope::AskLoginDetails(details, &m_loginDialog);
+  m_lastDialog = veltrope::LoginDialogResult::Unavailable;
+  WaitForUser([&] { m_lastDialog = veltrope::AskLoginDetails(details, &m_loginDialog); });
   m_loginDialog = nullptr;
   Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): EXIT ");
   return m_lastDialog == veltrope::LoginDialogResult::Ok ? 0 : VR_FAILED;
@@ -229,8 +233,8 @@ int CVeltropeManager::NotAskedResult() const {
 
 int CVeltropeManager::Login(CLoginDetails& details) {
   Log(3, "CVeltropeManager::Login(): Entered for Server IP = " + details.GetServer());
-  CLoginApp* loginApp = CLoginApp::GetInstance();
   for (int attempt = 1;; ++attempt) {
+    CLoginApp* loginApp = CLoginApp::GetInstance();
     const int result = loginApp->DoLogin(nullptr, details.GetUserName(), details.GetPassword(), details.GetServer());
     LogF(3, "CVeltropeManager::Login(): Attempt %d: ResultCode=%d", attempt, result);
     if (result == LOGIN_SUCCESS) {
@@ -241,17 +245,29 @@ int CVeltropeManager::Login(CLoginDetails& details) {
       return VR_LOGGED_IN;
     }
     if (result == ALREADY_LOGGEDIN) {
-      if (!m_quiet) veltrope::ShowMessage(TranslateKey("The user is already logged in."), TranslateKey("Login"));
+      if (!m_quiet) {
+        const wxString text = TranslateKey("The user is already logged in."), title = TranslateKey("Login");
+        WaitForUser([&] { veltrope::ShowMessage(text, title); });
+      }
       Log(3, "CVeltropeManager::Login(): Login Succeeded");
       Log(3, "CVeltropeManager::Login(): EXIT for Server IP = " + details.GetServer());
       return VR_ALREADY_LOGGED_IN;
     }
-    if (!m_quiet)
-      veltrope::ShowMessage(GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName()),
-                            TranslateKey("Login"));
+    if (!m_quiet) {
+      const wxString text = GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName());
+      const wxString title = TranslateKey("Login");
+      WaitForUser([&] { veltrope::ShowMessage(text, title); });
+    }
     if (GetLoginDetailsFromUser(details) == VR_FAILED) return NotAskedResult();
     m_quiet = 0;
   }
+}
+
+void CVeltropeManager::WaitForUser(const std::function<void()>& wait) {
+  if (!veltrope::WithoutTurn(wait)) return;
+  // Another request bound the library to its own printer meanwhile.
+  Log(3, "CVeltropeManager::WaitForUser(): binding the printer's state again");
+  Initialize();
 }
 
 void CVeltropeManager::StorePassword(const wxString& password) {

@@ -2,6 +2,7 @@
 // One request of the driver library from start to end: the printer's configuration, the login,
 // the job with the user's local settings embedded, the wait for the server and the log-out.
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include <wx/string.h>
@@ -63,6 +64,9 @@ class CVeltropeManager {
  private:
   // 101 after a cancelled dialog, 102 when the dialog could not be shown.
   int NotAskedResult() const;
+  // Runs a wait for the user with the library's turn handed on, then binds this request's
+  // printer again when another request ran meanwhile.
+  void WaitForUser(const std::function<void()>& wait);
   void StorePassword(const wxString& password);
   void StoreCredentials(const CLoginDetails& details);
   void RestrictConfigFile() const;

@@ -162,10 +162,10 @@ int32_t GetSystemUiLanguageId(int32_t wxLanguageNumber) {
 
 bool InitLocaleFromName(wxLocale& locale, const wxString& name) {
   const wxLanguageInfo* info = wxLocale::FindLanguageInfo(name);
-  int language = info ? info->Language : GetSystemWxLanguage();
-  // A locale initialises once only (a second Init is a toolkit assertion), so the fallback is
-  // chosen before: a language the system cannot set gives way to English (United States).
-  if (!wxLocale::IsAvailable(language)) language = wxLANGUAGE_ENGLISH_US;
+  const int wanted = info ? info->Language : GetSystemWxLanguage();
+  // One Init per locale object: a second one on a failed first leaves the process's
+  // translations pointing at freed catalogs once the object goes.
+  const int language = wxLocale::IsAvailable(wanted) ? wanted : static_cast<int>(wxLANGUAGE_ENGLISH_US);
   locale.Init(language, 0);
   return true;
 }
