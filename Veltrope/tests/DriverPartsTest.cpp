@@ -8,6 +8,8 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include "MachineRootEnvironment.h"
 #include <wx/app.h>
 #include <wx/intl.h>
 
@@ -25,24 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One machine root for the whole program, set before any test runs: the data folder is found
-// once per process, so every test that reaches it must see the same root.
-class MachineRootEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    char pattern[] = "/tmp/veltrope-parts-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    s_root = pattern;
-    ::setenv("VELTROPE_PLATFORM_ROOT", s_root.c_str(), 1);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(s_root, ignored);
-  }
-  static inline std::string s_root;
-};
-[[maybe_unused]] ::testing::Environment* const g_rootEnvironment =
-    ::testing::AddGlobalTestEnvironment(new MachineRootEnvironment);
 
 // The data folder and its "Config.ini" belong to the tests; each test starts without the file.
 class MachineRoot : public ::testing::Test {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "MachineRootEnvironment.h"
+
 #include "../../gatekin/tests/TestSupport.h"
 #include "Adapter/DravixLink.h"
 #include "Adapter/TicketUpdateList.h"
@@ -25,23 +27,6 @@ using dravix::TicketValue;
 using gatekin::test::kPassword;
 using gatekin::test::kUser;
 
-// The data folder is found once per process: one machine root for the whole program.
-class MachineRootEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    char pattern[] = "/tmp/veltrope-adapter-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    s_root = pattern;
-    ::setenv("VELTROPE_PLATFORM_ROOT", s_root.c_str(), 1);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(s_root, ignored);
-  }
-  static inline std::string s_root;
-};
-[[maybe_unused]] ::testing::Environment* const g_rootEnvironment =
-    ::testing::AddGlobalTestEnvironment(new MachineRootEnvironment);
 
 class DriverAdapter : public ::testing::Test {
  protected:
