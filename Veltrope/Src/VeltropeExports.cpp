@@ -6,6 +6,7 @@
 #include "LibraryTurn.h"
 #include "HelperClass/DriverLogger.h"
 #include "Adapter/DravixLink.h"
+#include "Adapter/TicketUpdateList.h"
 #include "Login/LoginApp.h"
 #include "PasswordProtector.h"
 #include "VeltropeApi.h"
@@ -58,6 +59,7 @@ VELTROPE_EXPORT int Veltrope_Cleanup(void*) {
     const veltrope::LibraryTurn turn;
     if (!veltrope::LeaveUse()) return 0;
     veltrope::StopGuiThread();
+    GetTicketUpdateList()->Reset();
     CLoginApp::GetInstance()->Release();
     if (ISettara* config = GetSettara()) config->Release();
     CustomTicketFolder::GetInstance().Clear();

@@ -7,10 +7,12 @@
 #include <thread>
 
 #include "Adapter/TicketTypes.h"
+#include "Adapter/TicketUpdateList.h"
 #include "BinTicketWriter.h"
 #include "CustomTicketFolder.h"
 #include "DriverLog.h"
 #include "DriverSettings.h"
+#include "GuiThread.h"
 #include "HelperClass/DataFolders.h"
 #include "HelperClass/DriverLogger.h"
 #include "HelperClass/UnitConverter.h"
@@ -144,6 +146,9 @@ int CVeltropeManager::Initialize() {
   m_config->SetLanguageId(languageId);
   m_config->Save(false);
   RestrictConfigFile();
+  // The job road needs no window: the locale waits for the GUI thread, which sets it up as it
+  // starts.
+  veltrope::SetGuiLanguage(m_config->GetLanguageCode(), programFolder);
 
   ConfigLanguage language(m_config);
   LoadTranslationDictionary(language);
@@ -175,7 +180,7 @@ int CVeltropeManager::DoLogin(bool askUser) {
   const CLoginDetails previous(m_loginDetails.GetUserName(), m_loginDetails.GetPassword(), m_loginDetails.GetServer());
   const wxString previousServer = previous.GetServer();
   if (askUser || !m_loginDetails.IsComplete()) {
-    if (GetLoginDetailsFromUser(m_loginDetails) == VR_FAILED) return VR_LOGIN_CANCELLED;
+    if (GetLoginDetailsFromUser(m_loginDetails) == VR_FAILED) return NotAskedResult();
     m_quiet = 0;
     if (askUser && m_loginDetails.GetServer().CmpNoCase(previousServer) != 0) DoLogOff();
   } else {
@@ -212,11 +217,18 @@ int CVeltropeManager::GetLoginDetailsFromConfig(CLoginDetails& details) {
 
 int CVeltropeManager::GetLoginDetailsFromUser(CLoginDetails& details) {
   Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): ENTER ");
-  veltrope::LoginDialogResult shown = veltrope::LoginDialogResult::Unavailable;
-  WaitForUser([&] { shown = veltrope::AskLoginDetails(details, &m_loginDialog); });
+  m_lastDialog = veltrope::LoginDialogResult::Unavailable;
+  WaitForUser([&] { m_lastDialog = veltrope::AskLoginDetails(details, &m_loginDialog); });
   m_loginDialog = nullptr;
   Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): EXIT ");
-  return shown == veltrope::LoginDialogResult::Ok ? 0 : VR_FAILED;
+  return m_lastDialog == veltrope::LoginDialogResult::Ok ? 0 : VR_FAILED;
+}
+
+int CVeltropeManager::NotAskedResult() const {
+  if (m_lastDialog == veltrope::LoginDialogResult::Cancelled) return VR_LOGIN_CANCELLED;
+  // No display or no dialog library: nobody cancelled, the login failed.
+  Log(0, "CVeltropeManager::Login(): the user cannot be asked for the login; login failed");
+  return VR_FAILED;
 }
 
 int CVeltropeManager::Login(CLoginDetails& details) {
@@ -246,7 +258,7 @@ int CVeltropeManager::Login(CLoginDetails& details) {
       const wxString title = TranslateKey("Login");
       WaitForUser([&] { veltrope::ShowMessage(text, title); });
     }
-    if (GetLoginDetailsFromUser(details) == VR_FAILED) return VR_LOGIN_CANCELLED;
+    if (GetLoginDetailsFromUser(details) == VR_FAILED) return NotAskedResult();
     m_quiet = 0;
   }
 }
@@ -297,10 +309,11 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
   m_deviceDetails.m_iWorkflowId = workflowId;
   m_deviceDetails.m_iMediaId = mediaId;
 
+  // Only "no local settings at all" (102) sends the job as it is.
   std::string stream;
   const int streamResult = GetBinStreamAndForget(stream);
-  if (streamResult < 0) return VR_FAILED;
-  if (streamResult == 0) ProcessFile(1, std::move(stream), jobFile.utf8_str());
+  if (streamResult == kStreamFailed) return VR_FAILED;
+  if (streamResult == VR_SUCCESS && !ProcessFile(1, std::move(stream), jobFile.utf8_str())) return VR_FAILED;
 
   if (CLoginApp::GetInstance()->SendJob(deviceId, workflowId, mediaId, jobFile, &m_iJobID) != 0) {
     Log(0, "CVeltropeManager::SendJob(): loginApp->SendJob failed. Exiting.");
@@ -322,45 +335,55 @@ int CVeltropeManager::GetBinStream(std::string& out) {
     Log(3, "CVeltropeManager::GetBinStream(): EXIT ");
     return VR_FAILED;
   }
+  // From here on a failure means settings the user chose would be left out: the job must not go.
   const STICKET_FACTORY* table = veltrope::DriverTicketTable();
   if (table == nullptr || table->CreateTicket == nullptr || table->ReleaseTicket == nullptr) {
-    Log(0, "CVeltropeManager::GetBinStream(): the communication library's ticket table is missing; no local settings sent");
-    return VR_FAILED;
+    Log(0, "CVeltropeManager::GetBinStream(): the communication library's ticket table is missing; job not sent");
+    return kStreamFailed;
   }
   TableTicket merged(table, scratch);
   if (merged.get() == nullptr) {
-    Log(0, "CVeltropeManager::GetBinStream(): the scratch ticket cannot be opened; no local settings sent");
-    return VR_FAILED;
+    Log(0, "CVeltropeManager::GetBinStream(): the scratch ticket cannot be opened; job not sent");
+    return kStreamFailed;
   }
   struct Source {
     bool use;
     int type;
     std::string uniqueId;
-    const char* line;
+    const char* name;
   };
   const Source sources[] = {
-      {workflow, TT_WORKFLOW, workflow ? m_config->GetWorkflowUniqueId() : std::string(),
-       "CVeltropeManager::GetBinStream(): Merging custom workflow ticket"},
-      {media, TT_MEDIAPRESET, media ? m_config->GetMediaUniqueId() : std::string(),
-       "CVeltropeManager::GetBinStream(): Merging custom media ticket"},
+      {workflow, TT_WORKFLOW, workflow ? m_config->GetWorkflowUniqueId() : std::string(), "workflow"},
+      {media, TT_MEDIAPRESET, media ? m_config->GetMediaUniqueId() : std::string(), "media"},
   };
   if (PathExists(dataFolder)) {
     for (const Source& source : sources) {
       if (!source.use || source.uniqueId.empty()) continue;
+      const wxString what = wxString::FromUTF8(source.name);
       const wxString uniqueId = wxString::FromUTF8(source.uniqueId);
       if (!veltrope::IsSafePathPart(uniqueId)) {
-        Log(0, "CVeltropeManager::GetBinStream(): the configured unique id cannot name a file: " + uniqueId);
-        return -1;
+        Log(0, "CVeltropeManager::GetBinStream(): the configured " + what + " unique id cannot name a file: " +
+                   uniqueId + "; job not sent");
+        return kStreamFailed;
       }
       const std::string file = Utf8(CustomTicketFileName(wxString::FromUTF8(dataFolder), source.type, uniqueId));
       if (!PathExists(file)) continue;
       TableTicket custom(table, file);
-      if (custom.get() == nullptr) continue;
-      Log(3, source.line);
-      merged.get()->MergeTicket(merged.get()->handle, custom.get(), nullptr, false);
+      if (custom.get() == nullptr) {
+        Log(0, "CVeltropeManager::GetBinStream(): the custom " + what + " ticket cannot be opened; job not sent");
+        return kStreamFailed;
+      }
+      Log(3, "CVeltropeManager::GetBinStream(): Merging custom " + what + " ticket");
+      if (!merged.get()->MergeTicket(merged.get()->handle, custom.get(), nullptr, false)) {
+        Log(0, "CVeltropeManager::GetBinStream(): merging the custom " + what + " ticket failed; job not sent");
+        return kStreamFailed;
+      }
     }
   }
-  WriteBinTicket(out, merged.get(), 65536);
+  if (!TryWriteBinTicket(out, merged.get(), 65536)) {
+    Log(0, "CVeltropeManager::GetBinStream(): writing the binary ticket failed; job not sent");
+    return kStreamFailed;
+  }
   Log(3, "CVeltropeManager::GetBinStream(): EXIT ");
   return VR_SUCCESS;
 }
@@ -372,10 +395,17 @@ int CVeltropeManager::GetBinStreamAndForget(std::string& out) {
   return result;
 }
 
-void CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* jobFile) {
+bool CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* jobFile) {
   Log(3, "CVeltropeManager::ProcessFile(): ENTER ");
-  EmbedBinTicket(ticket, jobFile);
+  const EmbedResult result = EmbedBinTicket(ticket, jobFile);
+  if (result == EmbedResult::Failed) {
+    Log(0, "CVeltropeManager::ProcessFile(): embedding the binary ticket failed; job not sent");
+    return false;
+  }
+  if (result == EmbedResult::NoPlaceholder)
+    Log(2, "CVeltropeManager::ProcessFile(): the job has no ticket placeholder; sent without the local settings");
   Log(3, "CVeltropeManager::ProcessFile(): EXIT ");
+  return true;
 }
 
 bool CVeltropeManager::IsJobUploaded() {
@@ -415,6 +445,8 @@ bool CVeltropeManager::WaitForJobTaken(std::chrono::milliseconds bound) {
 
 void CVeltropeManager::DoLogOff() {
   CLoginApp::GetInstance()->DoLogoff(false);
+  // The session's containers go with the log-off; nothing of it may reach the next one.
+  GetTicketUpdateList()->Reset();
   CLoginApp::GetInstance()->Release();
   Log(3, "CVeltropeManager::DoLogOff(): EXIT ");
 }
