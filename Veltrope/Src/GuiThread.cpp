@@ -11,6 +11,7 @@
 #include <wx/init.h>
 
 #include "Quillet/Quillet.h"
+#include "platform/crash.h"
 
 // The library's application object; the toolkit creates it when the GUI thread starts.
 class Veltrope_DllApp : public wxApp {
@@ -94,6 +95,7 @@ class GuiThread {
   }
 
   void Main() {
+    const plat::AlternateSignalStack signalStack;  // window work of requests runs here
     const bool started = StartToolkit();
     {
       std::lock_guard lock(m_mutex);
