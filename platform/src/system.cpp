@@ -16,8 +16,10 @@ std::string computerName() {
   return name;
 }
 
+// Asked once per thread: loggers ask on every line.
 std::uint32_t currentThreadId() {
-  return static_cast<std::uint32_t>(::syscall(SYS_gettid));
+  thread_local const auto id = static_cast<std::uint32_t>(::syscall(SYS_gettid));
+  return id;
 }
 
 LocalTime localTimeNow() {

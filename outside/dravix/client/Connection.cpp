@@ -59,6 +59,17 @@ std::optional<std::vector<uint8_t>> Connection::request(Op op, std::vector<uint8
     return std::move(slot->payload);
 }
 
+bool Connection::post(Op op, const uint8_t* payload, size_t size) {
+    if (lost_) return false;
+    bool sent;
+    {
+        std::lock_guard lk(sendMu_);
+        sent = writeFrame(socket_, FrameKind::Request, 0, static_cast<uint16_t>(op), payload, size);
+    }
+    if (!sent) close();
+    return sent;
+}
+
 void Connection::readLoop() {
     for (;;) {
         Frame f;

@@ -32,6 +32,8 @@ public:
 
     // The reply payload; nothing when the connection is lost or no reply came within timeout.
     std::optional<std::vector<uint8_t>> request(Op op, std::vector<uint8_t> payload, std::chrono::milliseconds timeout);
+    // Sends a request that gets no reply; false once the connection is lost.
+    bool post(Op op, const uint8_t* payload, size_t size);
     bool lost() const { return lost_; }
     void close();
     uint32_t localAddressV4() const { return socket_.localAddressV4(); }

@@ -18,11 +18,14 @@ using namespace dravix;
 
 namespace {
 
-// Every entry catches everything: no exception may reach the caller's C code.
+// Every entry catches everything: no exception may reach the caller's C code. A reply too short
+// for its fields is the server's fault, not the caller's.
 template <class F>
 int guarded(F&& f, int onError = COMERR_BAD_ARGUMENT) {
     try {
         return f();
+    } catch (const WireError&) {
+        return COMERR_SERVER_UNAVAIL;
     } catch (...) {
         return onError;
     }
