@@ -60,15 +60,8 @@ echo "== The job road: print command -> helper -> driver library -> simulated se
 printer="Bench roll printer"
 export VELTROPE_PLATFORM_ROOT="$scratch/root"
 mkdir -p "$scratch/server" "$VELTROPE_PLATFORM_ROOT"
-"$bin/dravix-simd" --port 0 --root "$scratch/server" --seed "$here/examples/server-seed" \
-  >"$scratch/simd.out" 2>"$scratch/simd.log" &
-simd=$!
-for _ in $(seq 1 100); do
-  grep -q '^ready ' "$scratch/simd.out" 2>/dev/null && break
-  sleep 0.1
-done
-port=$(sed -nE 's/^ready port=([0-9]+).*/\1/p' "$scratch/simd.out")
-[ -n "$port" ] || { echo "the server did not start"; exit 1; }
+. "$here/scripts/simd.sh"
+start_simd "$bin" "$scratch" "$here/examples/server-seed"
 export DRAVIX_PORT_OVERRIDE=$port
 VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$scratch/medium" "$printer" >/dev/null
 "$bin/veltrope-configure-printer" "$printer" "$here/examples" >/dev/null
