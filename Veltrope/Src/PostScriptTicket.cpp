@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "Quillet/Quillet.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -113,15 +114,13 @@ class JobScanner {
     }
   }
 
-  // The rest of the job, block by block.
+  // The rest of the job: what is buffered, then the file's remainder as one copy.
   void CopyRest(int out) {
     WriteAll(out, m_buffer);
     m_buffer.clear();
-    while (!m_eof) {
-      m_eof = !ReadMore(m_fd, m_buffer, kCopyChunk);
-      WriteAll(out, m_buffer);
-      m_buffer.clear();
-    }
+    if (!m_eof && !plat::copyDescriptorData(m_fd, out))
+      throw IoError("cannot copy the job into the temporary file", errno);
+    m_eof = true;
   }
 
  private:
