@@ -2,8 +2,8 @@
 
 namespace dravix {
 
-Connection::Connection(Socket socket, PushHandler onPush)
-    : socket_(std::move(socket)), onPush_(std::move(onPush)), reader_([this] { readLoop(); }) {}
+Connection::Connection(Socket socket, PushHandler onPush, uint32_t maxBody)
+    : socket_(std::move(socket)), onPush_(std::move(onPush)), maxBody_(maxBody), reader_([this] { readLoop(); }) {}
 
 Connection::~Connection() {
     close();
@@ -74,7 +74,7 @@ void Connection::readLoop() {
     for (;;) {
         Frame f;
         std::string why;
-        if (readFrame(socket_, f, why) != ReadResult::Ok) break;
+        if (readFrame(socket_, f, why, maxBody_) != ReadResult::Ok) break;
         if (f.kind == FrameKind::Push) {
             try {
                 onPush_(f);

@@ -24,8 +24,9 @@ class Connection {
 public:
     using PushHandler = std::function<void(const Frame&)>;
 
-    // Takes a connected socket; onPush runs on the reader thread.
-    Connection(Socket socket, PushHandler onPush);
+    // Takes a connected socket; onPush runs on the reader thread. Longer frames from the server
+    // than maxBody close the connection.
+    Connection(Socket socket, PushHandler onPush, uint32_t maxBody = FRAME_MAX_BODY);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -48,6 +49,7 @@ private:
 
     Socket socket_;
     PushHandler onPush_;
+    const uint32_t maxBody_;
     std::mutex sendMu_;
     std::mutex mu_;
     std::condition_variable cv_;

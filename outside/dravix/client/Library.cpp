@@ -36,7 +36,7 @@ std::optional<std::string> probe(const char* host, int port) {
     if (!host) return std::nullopt;
     Socket s = Socket::connectTo(host, effectivePort(port), probeTimeout());
     if (!s.valid()) return std::nullopt;
-    Connection c(std::move(s), [](const Frame&) {});
+    Connection c(std::move(s), [](const Frame&) {}, FRAME_MAX_BODY_BEFORE_LOGIN);
     WireWriter w;
     w.i32(0);
     const auto reply = c.request(Op::Probe, w.take(), probeTimeout());
