@@ -23,14 +23,19 @@ std::string makeFile(const std::string& path, int groups, int keys) {
     for (int g = 0; g < groups; ++g)
         for (int k = 0; k < keys; ++k) {
             if (groups > 1) std::snprintf(key, sizeof key, "Group%03d/Sub%02d/Key%04d", g, k % 10, k);
-            else std::snprintf(key, sizeof key, "Level/Key%04d", k);
+            else std::snprintf(key, sizeof key, "Level/Item%04d/Name", k);  // 8,000 sibling elements
             t->SetParameter(t->handle, key, STICKET_TYPE_STRING, value.c_str(), -1);
         }
     t->Operation(t->handle, STICKET_OP_SAVE, nullptr);
     return path;
 }
 
-void loadOurs(const std::string& path) { TicketPtr t(CreateTicket(path.c_str())); }
+// A file ticket reads its file at the first access.
+void loadOurs(const std::string& path) {
+    TicketPtr t(CreateTicket(path.c_str()));
+    int32_t n = 0;
+    t->GetParameter(t->handle, "Bench/Run", STICKET_TYPE_INT, &n, -1);
+}
 
 void loadTheirs(const std::string& path) {
     pugi::xml_document doc;
