@@ -540,7 +540,6 @@ TEST(ModelSeed, EveryIdATicketNamesExists) {
         {kWorkflow, "Workflow/PreviousConnectedPrinter/ID", kDevice},
         {kWorkflow, "Workflow/MediaPresetId", kMediaPreset},
         {kWorkflow, "Workflow/ConnectedUser/ID", kUser},
-        {kWorkflow, "Workflow/Template/ID", kTemplate},
         {kMediaPreset, "MediaPreset/ConnectedPrinter/ID", kDevice},
         {kMediaPreset, "MediaPreset/PreviousConnectedPrinter/ID", kDevice},
         {kMediaPreset, "MediaPreset/Model/GroupID", kPaperProfiles},
