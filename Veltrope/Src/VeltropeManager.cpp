@@ -19,6 +19,7 @@
 #include "Localization/TranslationDictionary.h"
 #include "Adapter/DravixLink.h"
 #include "Login/LoginApp.h"
+#include "LibraryTurn.h"
 #include "LoginDialog.h"
 #include "PasswordProtector.h"
 #include "PathPart.h"
@@ -106,6 +107,8 @@ int CVeltropeManager::Initialize() {
     if (!PathExists(dataFolder)) ::mkdir(dataFolder.c_str(), 0755);
     m_configFile = dataFolder + kConfigFileName;
     const bool existed = PathExists(m_configFile);
+    // The store may still hold another request's printer (one that waits for its user).
+    m_config->Uninitialize();
     m_config->Initialize(m_configFile);
     // The configured level is known before the log opens, so it takes effect at once.
     if (existed) {
@@ -209,7 +212,8 @@ int CVeltropeManager::GetLoginDetailsFromConfig(CLoginDetails& details) {
 
 int CVeltropeManager::GetLoginDetailsFromUser(CLoginDetails& details) {
   Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): ENTER ");
-  const veltrope::LoginDialogResult shown = veltrope::AskLoginDetails(details, &m_loginDialog);
+  veltrope::LoginDialogResult shown = veltrope::LoginDialogResult::Unavailable;
+  WaitForUser([&] { shown = veltrope::AskLoginDetails(details, &m_loginDialog); });
   m_loginDialog = nullptr;
   Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): EXIT ");
   return shown == veltrope::LoginDialogResult::Ok ? 0 : VR_FAILED;
@@ -217,8 +221,8 @@ int CVeltropeManager::GetLoginDetailsFromUser(CLoginDetails& details) {
 
 int CVeltropeManager::Login(CLoginDetails& details) {
   Log(3, "CVeltropeManager::Login(): Entered for Server IP = " + details.GetServer());
-  CLoginApp* loginApp = CLoginApp::GetInstance();
   for (int attempt = 1;; ++attempt) {
+    CLoginApp* loginApp = CLoginApp::GetInstance();
     const int result = loginApp->DoLogin(nullptr, details.GetUserName(), details.GetPassword(), details.GetServer());
     LogF(3, "CVeltropeManager::Login(): Attempt %d: ResultCode=%d", attempt, result);
     if (result == LOGIN_SUCCESS) {
@@ -229,17 +233,29 @@ int CVeltropeManager::Login(CLoginDetails& details) {
       return VR_LOGGED_IN;
     }
     if (result == ALREADY_LOGGEDIN) {
-      if (!m_quiet) veltrope::ShowMessage(TranslateKey("The user is already logged in."), TranslateKey("Login"));
+      if (!m_quiet) {
+        const wxString text = TranslateKey("The user is already logged in."), title = TranslateKey("Login");
+        WaitForUser([&] { veltrope::ShowMessage(text, title); });
+      }
       Log(3, "CVeltropeManager::Login(): Login Succeeded");
       Log(3, "CVeltropeManager::Login(): EXIT for Server IP = " + details.GetServer());
       return VR_ALREADY_LOGGED_IN;
     }
-    if (!m_quiet)
-      veltrope::ShowMessage(GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName()),
-                            TranslateKey("Login"));
+    if (!m_quiet) {
+      const wxString text = GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName());
+      const wxString title = TranslateKey("Login");
+      WaitForUser([&] { veltrope::ShowMessage(text, title); });
+    }
     if (GetLoginDetailsFromUser(details) == VR_FAILED) return VR_LOGIN_CANCELLED;
     m_quiet = 0;
   }
+}
+
+void CVeltropeManager::WaitForUser(const std::function<void()>& wait) {
+  if (!veltrope::WithoutTurn(wait)) return;
+  // Another request bound the library to its own printer meanwhile.
+  Log(3, "CVeltropeManager::WaitForUser(): binding the printer's state again");
+  Initialize();
 }
 
 void CVeltropeManager::StorePassword(const wxString& password) {

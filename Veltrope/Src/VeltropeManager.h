@@ -2,6 +2,7 @@
 // One request of the driver library from start to end: the printer's configuration, the login,
 // the job with the user's local settings embedded, the wait for the server and the log-out.
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include <wx/string.h>
@@ -57,6 +58,9 @@ class CVeltropeManager {
   const CDeviceDetails& GetDeviceDetails() const { return m_deviceDetails; }
 
  private:
+  // Runs a wait for the user with the library's turn handed on, then binds this request's
+  // printer again when another request ran meanwhile.
+  void WaitForUser(const std::function<void()>& wait);
   void StorePassword(const wxString& password);
   void StoreCredentials(const CLoginDetails& details);
   void RestrictConfigFile() const;
