@@ -34,7 +34,7 @@ int guarded(F&& f, int onError = COMERR_BAD_ARGUMENT) {
 // The server's name when host:port answers the probe in time.
 std::optional<std::string> probe(const char* host, int port) {
     if (!host) return std::nullopt;
-    Socket s = Socket::connectTo(host, effectivePort(port), probeTimeout());
+    Socket s = Socket::connectTo(effectiveHost(host), effectivePort(port), probeTimeout());
     if (!s.valid()) return std::nullopt;
     Connection c(std::move(s), [](const Frame&) {}, FRAME_MAX_BODY_BEFORE_LOGIN);
     WireWriter w;
@@ -141,7 +141,7 @@ uint32_t ComGetLocalAddress(const char* host, int port) {
         hints.ai_socktype = SOCK_DGRAM;
         addrinfo* res = nullptr;
         const std::string service = std::to_string(effectivePort(port));
-        if (getaddrinfo(host, service.c_str(), &hints, &res) != 0 || !res) return 0;
+        if (getaddrinfo(effectiveHost(host).c_str(), service.c_str(), &hints, &res) != 0 || !res) return 0;
         uint32_t address = 0;
         const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         if (fd >= 0 && ::connect(fd, res->ai_addr, res->ai_addrlen) == 0) {

@@ -78,6 +78,11 @@ int effectivePort(int port) {
     return p > 0 && p < 65536 ? p : port;
 }
 
+std::string effectiveHost(const std::string& host) {
+    const char* v = std::getenv(DRAVIX_HOST_OVERRIDE_ENV);
+    return v && *v ? std::string(v) : host;
+}
+
 // --- registry ---------------------------------------------------------------------------------
 
 namespace {
@@ -134,7 +139,7 @@ int Session::login(TLogin& rec) {
     }
     host_ = fixedText(rec.cpIpServer, sizeof(rec.cpIpServer));
     port_ = rec.iPort;
-    Socket socket = Socket::connectTo(host_, effectivePort(port_), probeTimeout());
+    Socket socket = Socket::connectTo(effectiveHost(host_), effectivePort(port_), probeTimeout());
     if (!socket.valid()) return COMERR_SERVER_UNAVAIL;
 
     auto resolver = Graveyard::keep(std::make_unique<MacroResolver>());

@@ -27,6 +27,7 @@ class ServerContainer;
 std::chrono::milliseconds replyTimeout();  // DRAVIX_REPLY_TIMEOUT_MS, default 30000
 std::chrono::milliseconds probeTimeout();  // DRAVIX_PROBE_TIMEOUT_MS, default 3000
 int effectivePort(int port);               // DRAVIX_PORT_OVERRIDE maps 50005
+std::string effectiveHost(const std::string& host);  // DRAVIX_HOST_OVERRIDE replaces every host
 
 class Session : public std::enable_shared_from_this<Session> {
 public:

@@ -9,6 +9,17 @@ RemotePaths::RemotePaths(std::string root, std::map<std::string, std::string> ma
     while (root_.size() > 1 && root_.back() == '/') root_.pop_back();
 }
 
+bool RemotePaths::addMacro(const std::string& name, const std::string& relativeFolder) {
+    if (name.empty() || name.find_first_of("()$/\\") != std::string::npos) return false;
+    if (relativeFolder.empty() || relativeFolder[0] == '/' || relativeFolder.find('\\') != std::string::npos) return false;
+    const auto folder = resolve(relativeFolder);
+    if (!folder) return false;
+    const auto it = macros_.find(name);
+    if (it != macros_.end()) return it->second == *folder;  // the same seed loaded again
+    macros_[name] = *folder;
+    return true;
+}
+
 std::string RemotePaths::expand(const std::string& text) const {
     if (text.size() < 4 || text.compare(0, 2, "$(") != 0) return text;
     const size_t close = text.find(')');

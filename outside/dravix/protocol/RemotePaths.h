@@ -18,6 +18,10 @@ public:
     // Replaces a leading "$(NAME)" by its folder; other texts come back unchanged.
     std::string expand(const std::string& text) const;
 
+    // Adds a macro for a folder below the root (a relative path without ".."); false otherwise
+    // or when the name stands for another folder. Not thread-safe: only while nobody resolves.
+    bool addMacro(const std::string& name, const std::string& relativeFolder);
+
     const std::string& root() const { return root_; }
     const std::map<std::string, std::string>& macros() const { return macros_; }
 

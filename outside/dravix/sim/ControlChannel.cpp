@@ -2,7 +2,10 @@
 
 #include "../protocol/Socket.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <map>
 #include <sstream>
 
 #include <sys/socket.h>
@@ -31,6 +34,21 @@ const char* kindName(SimRecord::Kind k) {
     static const char* names[] = {"probe", "login", "logout", "command", "ticketcommand", "write", "putkeys", "clear",
                                   "create", "delete", "fetch", "ticketids", "putfile", "getfile", "sendjob", "stopjob"};
     return names[static_cast<int>(k)];
+}
+
+// "w2=5", "t1=name", "key:Some/Key=1" into the fixed answer.
+bool addAnswerPart(const std::string& token, SimScript& script) {
+    const size_t eq = token.rfind('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    const std::string what = token.substr(0, eq), value = token.substr(eq + 1);
+    static const std::map<std::string, int> ints{{"w2", 8}, {"w3", 12}, {"w5", 20}};
+    static const std::map<std::string, int> texts{{"t1", 24}, {"t2", 282}};
+    if (const auto it = ints.find(what); it != ints.end()) script.ints.emplace_back(it->second, std::stoi(value));
+    else if (const auto t = texts.find(what); t != texts.end()) script.texts.emplace_back(t->second, value);
+    else if (what.rfind("key:", 0) == 0 && what.size() > 4)
+        script.answerKeys.push_back(KeyValue::scalar(what.substr(4), TicketValue::number(std::stod(value))));
+    else return false;
+    return true;
 }
 
 }  // namespace
@@ -87,11 +105,49 @@ void ControlChannel::serve(std::shared_ptr<Socket> s) {
     }
 }
 
+std::optional<std::string> ControlChannel::scriptLine(const std::string& cmd, std::istream& in) {
+    if (cmd == "commands") {
+        std::string out = "OK";
+        for (const auto& c : server_.commandNames()) out += (c.ticket ? " ticket:" : " record:") + c.name;
+        return out;
+    }
+    static const char* const named[] = {"answer", "delay", "hold", "held", "release", "unscript"};
+    if (std::find(std::begin(named), std::end(named), cmd) == std::end(named)) return std::nullopt;
+    std::string name;
+    if (!(in >> name)) return "ERR usage: " + cmd + " <command> ...";
+    if (cmd == "held") return "OK " + std::to_string(server_.waitHeld(name, 0, std::chrono::milliseconds(0)));
+    if (cmd == "release") return server_.release(name) ? "OK" : "ERR nothing held";
+    std::lock_guard lk(scriptsMu_);
+    SimScript& script = scripts_[name];
+    if (cmd == "unscript") {
+        scripts_.erase(name);
+        server_.clearScript(name);
+        return "OK";
+    }
+    if (cmd == "answer") {
+        script.fixed = true;
+        script.ints.clear();
+        script.texts.clear();
+        script.answerKeys.clear();
+        for (std::string token; in >> token;)
+            if (!addAnswerPart(token, script)) return "ERR bad answer part " + token;
+    } else if (cmd == "delay") {
+        int ms = 0;
+        if (!(in >> ms) || ms < 0) return "ERR usage: delay <command> <ms>";
+        script.delay = std::chrono::milliseconds(ms);
+    } else {
+        script.hold = true;
+    }
+    server_.scriptCommand(name, script);
+    return "OK";
+}
+
 std::string ControlChannel::handleLine(const std::string& line) {
     std::istringstream in(line);
     std::string cmd;
     in >> cmd;
     try {
+        if (auto answer = scriptLine(cmd, in)) return *answer;
         if (cmd == "set") {
             int type, id;
             std::string key, kind, value;
@@ -164,6 +220,10 @@ std::string ControlChannel::handleLine(const std::string& line) {
             return "OK";
         }
         if (cmd == "clear-faults") {
+            {
+                std::lock_guard lk(scriptsMu_);
+                scripts_.clear();
+            }
             server_.clearFaults();
             return "OK";
         }

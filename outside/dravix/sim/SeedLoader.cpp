@@ -13,7 +13,11 @@ namespace fs = std::filesystem;
 
 namespace dravix {
 
-bool parseUsers(const std::string& text, std::vector<SimUser>& out, std::string& why) {
+namespace {
+
+// Lines without the part after '#', split at blanks; empty lines left out.
+std::vector<std::pair<int, std::vector<std::string>>> fieldLines(const std::string& text) {
+    std::vector<std::pair<int, std::vector<std::string>>> lines;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -23,7 +27,24 @@ bool parseUsers(const std::string& text, std::vector<SimUser>& out, std::string&
         std::istringstream fields(line);
         std::vector<std::string> f;
         for (std::string s; fields >> s;) f.push_back(s);
-        if (f.empty()) continue;
+        if (!f.empty()) lines.emplace_back(number, std::move(f));
+    }
+    return lines;
+}
+
+bool readText(const fs::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
+}  // namespace
+
+bool parseUsers(const std::string& text, std::vector<SimUser>& out, std::string& why) {
+    for (const auto& [number, f] : fieldLines(text)) {
         if (f.size() < 4 || f.size() > 6) {
             why = "users line " + std::to_string(number) + ": expected 4 to 6 fields";
             return false;
@@ -41,6 +62,17 @@ bool parseUsers(const std::string& text, std::vector<SimUser>& out, std::string&
             why = "users line " + std::to_string(number) + ": bad number";
             return false;
         }
+    }
+    return true;
+}
+
+bool parseMacros(const std::string& text, std::vector<std::pair<std::string, std::string>>& out, std::string& why) {
+    for (const auto& [number, f] : fieldLines(text)) {
+        if (f.size() != 2) {
+            why = "macros line " + std::to_string(number) + ": expected a name and a folder";
+            return false;
+        }
+        out.emplace_back(f[0], f[1]);
     }
     return true;
 }
@@ -67,12 +99,16 @@ bool loadSeedFolder(const std::string& folder, SeedData& out, std::string& why) 
         why = ec.message();
         return false;
     }
+    std::string text;
     const fs::path users = fs::path(folder) / "users.txt";
-    if (fs::exists(users, ec)) {
-        std::ifstream in(users);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!parseUsers(text.str(), out.users, why)) return false;
+    if (fs::exists(users, ec) && (!readText(users, text) || !parseUsers(text, out.users, why))) {
+        if (why.empty()) why = "cannot read users.txt";
+        return false;
+    }
+    const fs::path macros = fs::path(folder) / "macros.txt";
+    if (fs::exists(macros, ec) && (!readText(macros, text) || !parseMacros(text, out.macros, why))) {
+        if (why.empty()) why = "cannot read macros.txt";
+        return false;
     }
     return true;
 }

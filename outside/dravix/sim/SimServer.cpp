@@ -2,6 +2,7 @@
 
 #include "Credentials.h"
 #include "JobUpload.h"
+#include "ModelCommands.h"
 #include "SeedLoader.h"
 #include "../protocol/Frame.h"
 #include "../protocol/Messages.h"
@@ -19,6 +20,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -118,12 +120,21 @@ struct SimServer::Impl {
     std::map<std::string, TicketCommandHandler> ticketCommands;
     std::map<std::string, int> failures;
     std::map<std::string, std::vector<std::pair<int, int32_t>>> overrides;
+    std::map<std::string, SimScript> scripts;
     std::map<int, std::string> sendJobHandles;
     int nextHandle = 1;
     std::vector<SimPreparedJob> prepared;
     std::map<std::string, int> uploadedJobs;  // remote name -> job id
     std::atomic<ProbeMode> probeMode{ProbeMode::Answer};
     std::atomic<uint64_t> dropUploadAfter{UINT64_MAX};
+
+    struct Held {
+        std::chrono::milliseconds delay;
+        std::function<void()> answer;
+    };
+    std::mutex heldMu;
+    std::condition_variable heldCv;
+    std::map<std::string, std::deque<Held>> held;
 
     mutable std::mutex recordsMu;
     std::vector<SimRecord> recordList;
@@ -641,63 +652,133 @@ struct SimServer::Impl {
         return block;
     }
 
-    bool handleCommand(Connection& c, const Frame& f, WireReader& r) {
-        const std::string name = r.bytes();
-        const std::string bytes = r.bytes();
-        r.expectEnd();
-        std::vector<uint8_t> block(bytes.begin(), bytes.end());
-        const std::vector<uint8_t> request = block;
-        if (name == "remote.system.isalive" && probeMode == ProbeMode::Silent) {
-            record({.kind = SimRecord::Kind::Command, .user = c.user, .name = name, .request = request});
-            return true;
-        }
-        int code = 0;
+    // A scripted delay or hold answers the command later from the timer thread, so neither the
+    // connection nor the ticket lock waits for it.
+    bool answerOrDefer(Connection& c, const std::string& name, std::function<bool(Connection&)> answer) {
+        std::chrono::milliseconds delay{0};
+        bool hold = false;
         {
             std::lock_guard lk(mu);
-            const auto fail = failures.find(name);
-            const auto handler = commands.find(name);
-            if (fail != failures.end()) {
-                code = fail->second;
-            } else if (handler == commands.end()) {
-                code = COMERR_UNKNOWN_COMMAND;
-            } else {
-                SimCommand cmd{name, block, c.user};
-                code = handler->second(cmd);
+            if (const auto it = scripts.find(name); it != scripts.end()) {
+                delay = it->second.delay;
+                hold = it->second.hold;
             }
-            const auto ov = overrides.find(name);
-            if (ov != overrides.end())
-                for (const auto& [offset, value] : ov->second)
-                    if (offset >= 0 && size_t(offset) + 4 <= block.size()) std::memcpy(block.data() + offset, &value, 4);
         }
+        if (delay.count() <= 0 && !hold) return answer(c);
+        auto later = [this, weak = sharedOf(c), answer = std::move(answer)] {
+            if (auto conn = weak.lock()) answer(*conn);
+        };
+        if (!hold) {
+            schedule(delay, std::move(later));
+            return true;
+        }
+        {
+            std::lock_guard lk(heldMu);
+            held[name].push_back({delay, std::move(later)});
+        }
+        heldCv.notify_all();
+        log("command " + name + " held");
+        return true;
+    }
+
+    std::weak_ptr<Connection> sharedOf(const Connection& c) {
+        std::lock_guard lk(connMu);
+        for (const auto& conn : connections)
+            if (conn.get() == &c) return conn;
+        return {};
+    }
+
+    // The scripted failure or fixed answer of a command, when it has one.
+    std::optional<int> scriptedCode(const std::string& name, std::vector<uint8_t>* block, std::vector<KeyValue>* out) {
+        if (const auto fail = failures.find(name); fail != failures.end()) return fail->second;
+        const auto it = scripts.find(name);
+        if (it == scripts.end()) return std::nullopt;
+        const SimScript& sc = it->second;
+        if (sc.code != 0) return sc.code;
+        if (!sc.fixed) return std::nullopt;
+        if (out) *out = sc.answerKeys;
+        if (block) {
+            for (const auto& [offset, value] : sc.ints)
+                if (offset >= 0 && size_t(offset) + 4 <= block->size()) std::memcpy(block->data() + offset, &value, 4);
+            for (const auto& [offset, text] : sc.texts)
+                if (offset >= 0 && size_t(offset) + DRAVIX_COMMAND_TEXT_LEN <= block->size()) {
+                    char* field = reinterpret_cast<char*>(block->data() + offset);
+                    std::memset(field, 0, DRAVIX_COMMAND_TEXT_LEN);
+                    setText(field, text);
+                }
+        }
+        return 0;
+    }
+
+    int runCommand(const std::string& name, std::vector<uint8_t>& block, const std::string& user) {
+        std::lock_guard lk(mu);
+        int code = 0;
+        if (const auto scripted = scriptedCode(name, &block, nullptr)) {
+            code = *scripted;
+        } else if (const auto handler = commands.find(name); handler == commands.end()) {
+            code = COMERR_UNKNOWN_COMMAND;
+        } else {
+            SimCommand cmd{name, block, user};
+            code = handler->second(cmd);
+        }
+        const auto ov = overrides.find(name);
+        if (ov != overrides.end())
+            for (const auto& [offset, value] : ov->second)
+                if (offset >= 0 && size_t(offset) + 4 <= block.size()) std::memcpy(block.data() + offset, &value, 4);
+        return code;
+    }
+
+    bool answerCommand(Connection& c, uint32_t seq, const std::string& name, std::vector<uint8_t> block) {
+        const std::vector<uint8_t> request = block;
+        const int code = runCommand(name, block, c.user);
         record({.kind = SimRecord::Kind::Command, .user = c.user, .name = name,
                 .request = maskedBlock(name, request), .reply = maskedBlock(name, block), .code = code});
         log("command " + name + ": " + std::to_string(code));
         WireWriter w;
         w.i32(code);
         w.bytes(std::string(block.begin(), block.end()));
-        return send(c, FrameKind::Reply, f.seq, Op::Command, w.take());
+        return send(c, FrameKind::Reply, seq, Op::Command, w.take());
+    }
+
+    bool handleCommand(Connection& c, const Frame& f, WireReader& r) {
+        const std::string name = r.bytes();
+        const std::string bytes = r.bytes();
+        r.expectEnd();
+        std::vector<uint8_t> block(bytes.begin(), bytes.end());
+        if (name == "remote.system.isalive" && probeMode == ProbeMode::Silent) {
+            record({.kind = SimRecord::Kind::Command, .user = c.user, .name = name, .request = block});
+            return true;
+        }
+        return answerOrDefer(c, name, [this, seq = f.seq, name, block](Connection& to) {
+            return answerCommand(to, seq, name, block);
+        });
+    }
+
+    int runTicketCommand(const std::string& name, const std::vector<KeyValue>& in, std::vector<KeyValue>& out) {
+        std::lock_guard lk(mu);
+        if (const auto scripted = scriptedCode(name, nullptr, &out)) return *scripted;
+        const auto handler = ticketCommands.find(name);
+        return handler == ticketCommands.end() ? int(COMERR_UNKNOWN_COMMAND) : handler->second(in, out);
+    }
+
+    bool answerTicketCommand(Connection& c, uint32_t seq, const std::string& name, const std::vector<KeyValue>& in) {
+        std::vector<KeyValue> out;
+        const int code = runTicketCommand(name, in, out);
+        record({.kind = SimRecord::Kind::TicketCommand, .user = c.user, .name = name, .keys = in, .answer = out, .code = code});
+        log("ticket command " + name + ": " + std::to_string(code));
+        WireWriter w;
+        w.i32(code);
+        dravix::putKeys(w, out);
+        return send(c, FrameKind::Reply, seq, Op::TicketCommand, w.take());
     }
 
     bool handleTicketCommand(Connection& c, const Frame& f, WireReader& r) {
         const std::string name = r.bytes();
         auto in = getKeys(r);
         r.expectEnd();
-        std::vector<KeyValue> out;
-        int code = 0;
-        {
-            std::lock_guard lk(mu);
-            const auto fail = failures.find(name);
-            const auto handler = ticketCommands.find(name);
-            if (fail != failures.end()) code = fail->second;
-            else if (handler == ticketCommands.end()) code = COMERR_UNKNOWN_COMMAND;
-            else code = handler->second(in, out);
-        }
-        record({.kind = SimRecord::Kind::TicketCommand, .user = c.user, .name = name, .keys = in, .code = code});
-        log("ticket command " + name + ": " + std::to_string(code));
-        WireWriter w;
-        w.i32(code);
-        dravix::putKeys(w, out);
-        return send(c, FrameKind::Reply, f.seq, Op::TicketCommand, w.take());
+        return answerOrDefer(c, name, [this, seq = f.seq, name, in](Connection& to) {
+            return answerTicketCommand(to, seq, name, in);
+        });
     }
 
     // Opens an upload; its bytes follow as JobData, the job is taken at JobEnd.
@@ -872,7 +953,10 @@ struct SimServer::Impl {
     }
 };
 
-SimServer::SimServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) { impl_->installBuiltins(); }
+SimServer::SimServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {
+    impl_->installBuiltins();
+    installModelCommands(*this);
+}
 SimServer::~SimServer() = default;
 
 bool SimServer::start() { return impl_->start(); }
@@ -898,6 +982,16 @@ bool SimServer::loadSeed(const std::string& folder, std::string* error) {
         if (error) *error = why;
         return false;
     }
+    if (!seed.macros.empty() && impl_->listening) why = "macro folders must be seeded before the server listens";
+    for (const auto& [name, sub] : seed.macros)
+        if (why.empty() && !impl_->paths.addMacro(name, sub)) why = "bad macro " + name + " " + sub;
+    if (!why.empty()) {
+        impl_->log("seed " + folder + ": " + why);
+        if (error) *error = why;
+        return false;
+    }
+    std::error_code ec;
+    for (const auto& [name, local] : impl_->paths.macros()) fs::create_directories(local, ec);
     for (const auto& u : seed.users) addUser(u);
     std::lock_guard lk(impl_->mu);
     for (const auto& t : seed.tickets) impl_->storeKeys(t.type, t.id, t.keys);
@@ -953,6 +1047,25 @@ std::vector<int> SimServer::ticketIds(int type) const {
     return ids;
 }
 
+std::vector<KeyValue> SimServer::keys(int type, int id) const {
+    std::lock_guard lk(impl_->mu);
+    auto* t = impl_->ticket(type, id);
+    return t ? readAllKeys(t) : std::vector<KeyValue>{};
+}
+
+void SimServer::removeUploads(int jobId) {
+    std::lock_guard lk(impl_->mu);
+    for (auto it = impl_->uploadedJobs.begin(); it != impl_->uploadedJobs.end();) {
+        if (it->second != jobId) {
+            ++it;
+            continue;
+        }
+        std::error_code ec;
+        if (const auto local = impl_->paths.resolve("$(UPLOADJOB)/" + it->first)) fs::remove(*local, ec);
+        it = impl_->uploadedJobs.erase(it);
+    }
+}
+
 void SimServer::onCommand(const std::string& name, CommandHandler handler) {
     std::lock_guard lk(impl_->mu);
     impl_->commands[name] = std::move(handler);
@@ -961,6 +1074,43 @@ void SimServer::onCommand(const std::string& name, CommandHandler handler) {
 void SimServer::onTicketCommand(const std::string& name, TicketCommandHandler handler) {
     std::lock_guard lk(impl_->mu);
     impl_->ticketCommands[name] = std::move(handler);
+}
+
+std::vector<SimCommandName> SimServer::commandNames() const {
+    std::lock_guard lk(impl_->mu);
+    std::vector<SimCommandName> names;
+    for (const auto& [name, h] : impl_->commands) names.push_back({false, name});
+    for (const auto& [name, h] : impl_->ticketCommands) names.push_back({true, name});
+    return names;
+}
+
+void SimServer::scriptCommand(const std::string& name, SimScript script) {
+    std::lock_guard lk(impl_->mu);
+    impl_->scripts[name] = std::move(script);
+}
+
+void SimServer::clearScript(const std::string& name) {
+    std::lock_guard lk(impl_->mu);
+    impl_->scripts.erase(name);
+}
+
+size_t SimServer::waitHeld(const std::string& name, size_t count, std::chrono::milliseconds timeout) {
+    std::unique_lock lk(impl_->heldMu);
+    impl_->heldCv.wait_for(lk, timeout, [&] { return impl_->held[name].size() >= count; });
+    return impl_->held[name].size();
+}
+
+bool SimServer::release(const std::string& name) {
+    Impl::Held h;
+    {
+        std::lock_guard lk(impl_->heldMu);
+        auto& queue = impl_->held[name];
+        if (queue.empty()) return false;
+        h = std::move(queue.front());
+        queue.pop_front();
+    }
+    impl_->schedule(h.delay, std::move(h.answer));
+    return true;
 }
 
 void SimServer::failCommand(const std::string& name, int code) {
@@ -978,6 +1128,7 @@ void SimServer::clearFaults() {
     std::lock_guard lk(impl_->mu);
     impl_->failures.clear();
     impl_->overrides.clear();
+    impl_->scripts.clear();
     impl_->probeMode = ProbeMode::Answer;
     impl_->dropUploadAfter = UINT64_MAX;
 }

@@ -23,19 +23,32 @@ bool SimClient::readOne(std::chrono::milliseconds timeout, Frame& f) {
 
 std::optional<std::vector<uint8_t>> SimClient::request(Op op, const std::vector<uint8_t>& payload,
                                                        std::chrono::milliseconds timeout) {
-    if (!sock_.valid()) return std::nullopt;
+    const uint32_t seq = send(op, payload);
+    if (seq == 0) return std::nullopt;
+    return waitReply(seq, timeout);
+}
+
+uint32_t SimClient::send(Op op, const std::vector<uint8_t>& payload) {
+    if (!sock_.valid()) return 0;
     Frame f{FrameKind::Request, ++seq_, static_cast<uint16_t>(op), payload};
-    if (!writeFrame(sock_, f)) return std::nullopt;
+    return writeFrame(sock_, f) ? f.seq : 0;
+}
+
+std::optional<std::vector<uint8_t>> SimClient::waitReply(uint32_t seq, std::chrono::milliseconds timeout) {
+    for (auto it = replies_.begin(); it != replies_.end(); ++it) {
+        if (it->seq != seq) continue;
+        auto payload = std::move(it->payload);
+        replies_.erase(it);
+        return payload;
+    }
     const auto until = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         Frame in;
         if (left.count() <= 0 || !sock_.valid() || !readOne(left, in)) return std::nullopt;
-        if (in.kind == FrameKind::Push) {
-            pushes_.push_back(std::move(in));
-            continue;
-        }
-        if (in.seq == seq_) return std::move(in.payload);
+        if (in.kind == FrameKind::Push) pushes_.push_back(std::move(in));
+        else if (in.seq == seq) return std::move(in.payload);
+        else replies_.push_back(std::move(in));
     }
 }
 
@@ -90,12 +103,32 @@ int SimClient::login(const std::string& user, const std::string& password, int32
 }
 
 int SimClient::command(const std::string& name, std::vector<uint8_t>& block) {
+    const auto reply = request(Op::Command, commandPayload(name, block));
+    return reply ? commandReply(*reply, block) : int(COMERR_SERVER_UNAVAIL);
+}
+
+int SimClient::ticketCommand(const std::string& name, const std::vector<KeyValue>& in, std::vector<KeyValue>* out) {
+    WireWriter w;
+    w.bytes(name);
+    putKeys(w, in);
+    const auto reply = request(Op::TicketCommand, w.take());
+    if (!reply) return COMERR_SERVER_UNAVAIL;
+    WireReader r(*reply);
+    const int code = r.i32();
+    auto keys = getKeys(r);
+    if (out) *out = std::move(keys);
+    return code;
+}
+
+std::vector<uint8_t> commandPayload(const std::string& name, const std::vector<uint8_t>& block) {
     WireWriter w;
     w.bytes(name);
     w.bytes(std::string(block.begin(), block.end()));
-    const auto reply = request(Op::Command, w.take());
-    if (!reply) return COMERR_SERVER_UNAVAIL;
-    WireReader r(*reply);
+    return w.take();
+}
+
+int commandReply(const std::vector<uint8_t>& reply, std::vector<uint8_t>& block) {
+    WireReader r(reply);
     const int code = r.i32();
     if (r.remaining()) {
         const std::string bytes = r.bytes();
@@ -117,6 +150,37 @@ std::vector<uint8_t> makeBlock(int objectId, int objectType, int parameter, int 
     std::strncpy(b->text1, t1.c_str(), DRAVIX_COMMAND_TEXT_LEN - 1);
     std::strncpy(b->text2, t2.c_str(), DRAVIX_COMMAND_TEXT_LEN - 1);
     return bytes;
+}
+
+int upload(SimClient& c, int handle, int jobId, const std::string& name, const std::vector<std::string>& chunks) {
+    WireWriter open;
+    open.i32(handle);
+    open.i32(jobId);
+    open.i32(0);
+    open.i32(0);
+    open.bytes("$(UPLOADJOB)");
+    open.bytes(name);
+    const auto opened = c.request(Op::SendJob, open.take());
+    if (!opened) return COMERR_SERVER_UNAVAIL;
+    WireReader r(*opened);
+    const int code = r.i32();
+    if (code != 0) return code;
+    const uint32_t id = r.u32();
+    uint64_t total = 0;
+    for (const auto& chunk : chunks) {
+        WireWriter data;
+        data.u32(id);
+        data.raw(chunk.data(), chunk.size());
+        if (!writeFrame(c.socket(), {FrameKind::Request, 0, static_cast<uint16_t>(Op::JobData), data.take()}))
+            return COMERR_SERVER_UNAVAIL;
+        total += chunk.size();
+    }
+    WireWriter end;
+    end.u32(id);
+    end.u64(total);
+    end.u8(1);
+    const auto ended = c.request(Op::JobEnd, end.take());
+    return ended ? WireReader(*ended).i32() : int(COMERR_SERVER_UNAVAIL);
 }
 
 }  // namespace dravix

@@ -23,6 +23,9 @@ public:
     // The reply payload, or nothing when the connection closed or no reply came in time.
     std::optional<std::vector<uint8_t>> request(Op op, const std::vector<uint8_t>& payload,
                                                 std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // A request sent without waiting; its reply comes from waitReply. 0 when it cannot be sent.
+    uint32_t send(Op op, const std::vector<uint8_t>& payload);
+    std::optional<std::vector<uint8_t>> waitReply(uint32_t seq, std::chrono::milliseconds timeout = std::chrono::seconds(5));
     std::optional<Frame> waitPush(Op op, std::chrono::milliseconds timeout = std::chrono::seconds(5));
     // true when the server closed the connection within the timeout.
     bool waitClosed(std::chrono::milliseconds timeout = std::chrono::seconds(5));
@@ -31,6 +34,8 @@ public:
               int* accessLevel = nullptr);
     // Code and reply block of a named command.
     int command(const std::string& name, std::vector<uint8_t>& block);
+    // Code and answer keys of a ticket command.
+    int ticketCommand(const std::string& name, const std::vector<KeyValue>& in, std::vector<KeyValue>* out = nullptr);
 
 private:
     bool readOne(std::chrono::milliseconds timeout, Frame& f);
@@ -38,9 +43,15 @@ private:
     Socket sock_;
     uint32_t seq_ = 0;
     std::deque<Frame> pushes_;
+    std::deque<Frame> replies_;  // replies that came while another was awaited
 };
 
 std::vector<uint8_t> makeBlock(int objectId, int objectType, int parameter, int result, const std::string& t1 = "",
                                const std::string& t2 = "");
+// The payload of a named command and the reply it gets.
+std::vector<uint8_t> commandPayload(const std::string& name, const std::vector<uint8_t>& block);
+int commandReply(const std::vector<uint8_t>& reply, std::vector<uint8_t>& block);
+// Opens an upload into "$(UPLOADJOB)", sends its chunks and ends it: the end's code, or the opening's on failure.
+int upload(SimClient& c, int handle, int jobId, const std::string& name, const std::vector<std::string>& chunks);
 
 }  // namespace dravix

@@ -184,13 +184,13 @@ protected:
         return o;
     }
     // A logged-in session; its login record stays alive for the whole test.
-    TLogin& session(const char* user = "admin", const char* password = "secret") {
+    TLogin& session(const char* user = "admin", const char* password = "secret", const char* host = "127.0.0.1") {
         auto l = std::make_unique<TLogin>();
         std::memset(l.get(), 0, sizeof(TLogin));
         l->iSize = TLOGIN_SIZE;
         std::strcpy(l->cpUserName, user);
         std::strcpy(l->cpPassword, password);
-        std::strcpy(l->cpIpServer, "127.0.0.1");
+        std::strcpy(l->cpIpServer, host);
         l->iPort = DRAVIX_SERVER_PORT;
         l->iGUIType = DRAVIX_CLIENT_KIND_DRIVER;
         l->iMajorVersion = 7;
@@ -335,6 +335,15 @@ TEST_F(DravixClientTest, LoginWritesUserIdAndAccessLevelAndRefusesStaleHandles) 
     const auto it = std::find_if(logins.begin(), logins.end(), [](const SimRecord& r) { return r.kind == SimRecord::Kind::Login; });
     ASSERT_NE(it, logins.end());
     EXPECT_EQ(it->guiType, int32_t(DRAVIX_CLIENT_KIND_DRIVER));
+}
+
+TEST_F(DravixClientTest, TheAddressOverrideReachesANamedRemoteServerOnLoopback) {
+    setenv(DRAVIX_HOST_OVERRIDE_ENV, "127.0.0.1", 1);
+    EXPECT_EQ(lib().ComCheckServer("rip-server.example", DRAVIX_SERVER_PORT), 0);
+    TLogin& l = session("admin", "secret", "rip-server.example");
+    EXPECT_EQ(l.accessLevel, DRAVIX_ACCESS_ADMIN);
+    EXPECT_EQ(server.sessionCount(), 1u);
+    unsetenv(DRAVIX_HOST_OVERRIDE_ENV);
 }
 
 TEST_F(DravixClientTest, ContainerOperationsAndTheMacroResolver) {

@@ -41,38 +41,6 @@ const RemoteCommandBlock& rec(const std::vector<uint8_t>& block) {
     return *reinterpret_cast<const RemoteCommandBlock*>(block.data());
 }
 
-// Opens an upload, sends its chunks and ends it; the end's code, or the opening's on failure.
-int upload(SimClient& c, int handle, int jobId, const std::string& name, const std::vector<std::string>& chunks) {
-    WireWriter open;
-    open.i32(handle);
-    open.i32(jobId);
-    open.i32(0);
-    open.i32(0);
-    open.bytes("$(UPLOADJOB)");
-    open.bytes(name);
-    const auto opened = c.request(Op::SendJob, open.take());
-    if (!opened) return COMERR_SERVER_UNAVAIL;
-    WireReader r(*opened);
-    const int code = r.i32();
-    if (code != 0) return code;
-    const uint32_t id = r.u32();
-    uint64_t total = 0;
-    for (const auto& chunk : chunks) {
-        WireWriter data;
-        data.u32(id);
-        data.raw(chunk.data(), chunk.size());
-        if (!writeFrame(c.socket(), {FrameKind::Request, 0, static_cast<uint16_t>(Op::JobData), data.take()}))
-            return COMERR_SERVER_UNAVAIL;
-        total += chunk.size();
-    }
-    WireWriter end;
-    end.u32(id);
-    end.u64(total);
-    end.u8(1);
-    const auto ended = c.request(Op::JobEnd, end.take());
-    return ended ? WireReader(*ended).i32() : int(COMERR_SERVER_UNAVAIL);
-}
-
 class SimServerTest : public ::testing::Test {
 protected:
     SimServerTest() : server(options(root.path())) {

@@ -1,5 +1,6 @@
 // dravix-simd started as a program with a seed folder, steered through its control port.
 #include "SimClient.h"
+#include "SimProgram.h"
 
 #include <dravix/DravixInterface.h>
 
@@ -8,68 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace dravix;
 
-extern char** environ;
-
-namespace {
-
-class Program {
-public:
-    explicit Program(std::vector<std::string> args) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        out_ = fdopen(fds[0], "r");
-    }
-    ~Program() {
-        if (pid_ > 0 && !waited_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (out_) fclose(out_);
-    }
-    std::string readLine() {
-        char buf[1024];
-        return out_ && fgets(buf, sizeof(buf), out_) ? std::string(buf) : std::string();
-    }
-    int wait() {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        waited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    FILE* out_ = nullptr;
-    bool waited_ = false;
-};
-
-std::string control(const Socket& s, const std::string& line) {
-    const std::string out = line + "\n";
-    s.sendAll(out.data(), out.size());
-    std::string answer;
-    char c;
-    while (s.recvAll(&c, 1) && c != '\n') answer += c;
-    return answer;
-}
-
-}  // namespace
 
 TEST(DravixSimProgram, RunsFromTheCommandLineWithASeedFolder) {
     const fs::path dir = fs::temp_directory_path() / ("dravix-simd-test-" + std::to_string(getpid()));

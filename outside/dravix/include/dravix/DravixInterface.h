@@ -46,6 +46,9 @@ enum : int {
 // port so that tests can run side by side; any other port is used as given.
 constexpr int DRAVIX_SERVER_PORT = 50005;
 constexpr const char* DRAVIX_PORT_OVERRIDE_ENV = "DRAVIX_PORT_OVERRIDE";
+// DRAVIX_HOST_OVERRIDE (environment) names the address the library connects to, whatever host a
+// caller passes, so that a test can log in to a named remote server on loopback.
+constexpr const char* DRAVIX_HOST_OVERRIDE_ENV = "DRAVIX_HOST_OVERRIDE";
 
 // Access level written into TLogin.accessLevel for administrators.
 constexpr int DRAVIX_ACCESS_ADMIN = 16;

@@ -35,6 +35,7 @@ struct SimRecord {
     std::vector<uint8_t> request;  // command block as received
     std::vector<uint8_t> reply;    // command block as answered
     std::vector<KeyValue> keys;    // ticket command request, put keys
+    std::vector<KeyValue> answer;  // ticket command answer
     std::vector<ValueWrite> writes;
     int type = -1;
     int id = -1;
@@ -70,6 +71,23 @@ struct SimCommand {
     }
 };
 
+// A scripted answer of one command, in place of its own effect or around it.
+struct SimScript {
+    int code = 0;                // non-zero: the command fails with this code and has no effect
+    bool fixed = false;          // answer with the values below instead of the command's effect
+    std::vector<std::pair<int, int32_t>> ints;       // record offset (8, 12, 20 ...) -> value
+    std::vector<std::pair<int, std::string>> texts;  // record offset (24, 282) -> text
+    std::vector<KeyValue> answerKeys;                // ticket commands
+    std::chrono::milliseconds delay{0};  // answered this much later
+    bool hold = false;                   // answered once a test releases it
+};
+
+// One entry of the server's command tables.
+struct SimCommandName {
+    bool ticket = false;  // a ticket-in/ticket-out command
+    std::string name;
+};
+
 class SimServer {
 public:
     struct Options {
@@ -101,7 +119,8 @@ public:
     const std::string& root() const;
     size_t sessionCount() const;
 
-    // Ticket XML files named <type>_<id>.xml plus an optional users.txt (see SeedLoader).
+    // Ticket XML files named <type>_<id>.xml plus an optional users.txt and macros.txt (see
+    // SeedLoader). Macro folders can only be added while the server is not listening.
     bool loadSeed(const std::string& folder, std::string* error = nullptr);
     void addUser(const SimUser& user);
 
@@ -113,9 +132,21 @@ public:
     std::optional<KeyValue> key(int type, int id, const std::string& key) const;
     bool hasTicket(int type, int id) const;
     std::vector<int> ticketIds(int type) const;
+    std::vector<KeyValue> keys(int type, int id) const;  // empty when the ticket is missing
+    // Removes the files uploaded for a job.
+    void removeUploads(int jobId);
 
     void onCommand(const std::string& name, CommandHandler handler);
     void onTicketCommand(const std::string& name, TicketCommandHandler handler);
+    std::vector<SimCommandName> commandNames() const;
+
+    // Scripting: the script stays until it is replaced or cleared (clearFaults clears all).
+    void scriptCommand(const std::string& name, SimScript script);
+    void clearScript(const std::string& name);
+    // Held commands of a name waiting for release; waits up to timeout for at least `count`.
+    size_t waitHeld(const std::string& name, size_t count, std::chrono::milliseconds timeout);
+    // Answers the oldest held command of the name; false when none is held.
+    bool release(const std::string& name);
 
     // Faults.
     void failCommand(const std::string& name, int code);  // code 0 clears it

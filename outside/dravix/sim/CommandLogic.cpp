@@ -1,0 +1,146 @@
+#include "CommandLogic.h"
+
+#include <dravix/SimServer.h>
+
+#include <algorithm>
+
+namespace dravix {
+
+namespace {
+
+constexpr int kWorkflow = 2, kJob = 3, kPrinter = 5, kDevice = 7, kMediaPreset = 17, kCustomPaper = 11;
+constexpr int kCatalogueLast = 100;  // printer tickets 1-100 are the catalogue's models
+
+int intKeyOr(const SimServer& server, int type, int id, const std::string& key, int fallback) {
+    const auto kv = server.key(type, id, key);
+    const auto value = kv ? intOf(*kv) : std::nullopt;
+    return value.value_or(fallback);
+}
+
+std::vector<int> intList(const SimServer& server, int type, int id, const std::string& key) {
+    const auto kv = server.key(type, id, key);
+    return kv ? intsOf(*kv) : std::vector<int>{};
+}
+
+// The job leaves its parent's "General/ChildIDs" and stands alone.
+void leaveParent(SimServer& server, int jobId) {
+    const int parent = intKeyOr(server, kJob, jobId, "General/ParentID", -1);
+    if (parent >= 0 && server.hasTicket(kJob, parent)) {
+        auto children = intList(server, kJob, parent, "General/ChildIDs");
+        children.erase(std::remove(children.begin(), children.end(), jobId), children.end());
+        server.setKey(kJob, parent, intsKey("General/ChildIDs", children));
+    }
+    server.setKey(kJob, jobId, intKey("Nesting/Child", 0));
+    server.setKey(kJob, jobId, intKey("General/ParentID", -1));
+}
+
+int nextSinglePrinterId(const SimServer& server) {
+    int id = kCatalogueLast;
+    for (int existing : server.ticketIds(kPrinter)) id = std::max(id, existing);
+    return id + 1;
+}
+
+// A job's own identity and state stay with the job when its settings are saved as a workflow.
+bool isJobOwnKey(const std::string& key) {
+    for (const char* prefix : {"Input/", "Job/", "General/", "Nesting/"})
+        if (key.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string newUniqueId(int type, int id) { return "SIM-" + std::to_string(type) + "-" + std::to_string(id); }
+
+bool deleteJob(SimServer& server, int jobId) {
+    if (jobId < 0 || !server.hasTicket(kJob, jobId)) return false;
+    for (int child : intList(server, kJob, jobId, "General/ChildIDs")) {
+        if (child == jobId || !server.hasTicket(kJob, child)) continue;
+        server.setKey(kJob, child, intKey("Nesting/Child", 0));
+        server.setKey(kJob, child, intKey("General/ParentID", -1));
+    }
+    leaveParent(server, jobId);
+    server.removeUploads(jobId);
+    return server.deleteTicket(kJob, jobId);
+}
+
+// 540 + 4n bytes with n in w5; every id must be a job before any of them moves.
+int moveJobsBack(SimServer& server, CommandCall& call) {
+    const int32_t n = call.field(Field::W5);
+    const size_t expected = size_t(REMOTE_COMMAND_BLOCK_SIZE) + 4 * size_t(std::max(n, 0));
+    if (n < 1 || call.size() != expected || call.declaredSize() != int32_t(expected)) return COMERR_BAD_ARGUMENT;
+    const auto ids = call.listedIds();
+    for (int id : ids)
+        if (!server.hasTicket(kJob, id)) return COMERR_BAD_ARGUMENT;
+    for (int id : ids) leaveParent(server, id);
+    return 0;
+}
+
+// A single printer (id above the catalogue's) from a catalogue model's values; w2 its id.
+int createPrinterTicket(SimServer& server, CommandCall& call) {
+    const int model = call.field(Field::W2);
+    if (call.field(Field::W3) != kPrinter || model < 1 || model > kCatalogueLast || !server.hasTicket(kPrinter, model)) {
+        call.setField(Field::W5, 0);
+        return COMERR_BAD_ARGUMENT;
+    }
+    const int id = nextSinglePrinterId(server);
+    for (const auto& kv : server.keys(kPrinter, model)) server.setKey(kPrinter, id, kv);
+    call.setField(Field::W2, id);
+    call.setField(Field::W5, 1);
+    return 0;
+}
+
+// A device with the request's keys; the printer it names must exist.
+int createDeviceFromKeys(SimServer& server, CommandCall& call) {
+    const auto& keys = call.request();
+    if (keys.empty()) return COMERR_BAD_ARGUMENT;
+    const auto parent = call.requestKey("Output/Prn/Info/Parent/ID");
+    const auto parentId = parent ? intOf(*parent) : std::nullopt;
+    if (parent && (!parentId || !server.hasTicket(kPrinter, *parentId))) return COMERR_BAD_ARGUMENT;
+    const int id = server.createTicket(kDevice);
+    for (const auto& kv : keys) server.setKey(kDevice, id, kv);
+    if (!call.requestKey("Output/Prn/Config/UniqueID"))
+        server.setKey(kDevice, id, textKey("Output/Prn/Config/UniqueID", newUniqueId(kDevice, id)));
+    call.answer(intKey("General/ID", id));
+    return 0;
+}
+
+// The settings of (w3, w2) saved as the workflow named t2: into workflow w5 when it names one,
+// else into a new workflow; w5 answers its id, -1 when there is nothing to save.
+int saveWorkflow(SimServer& server, CommandCall& call) {
+    const int type = call.field(Field::W3), source = call.field(Field::W2), into = call.field(Field::W5);
+    const std::string name = call.text(Field::T2);
+    if (source < 0 || !server.hasTicket(type, source) || name.empty()) {
+        call.setField(Field::W5, -1);
+        return COMERR_BAD_ARGUMENT;
+    }
+    const bool replace = into >= 0 && server.hasTicket(kWorkflow, into);
+    const int id = replace ? into : server.createTicket(kWorkflow);
+    const auto unique = server.key(kWorkflow, id, "Workflow/UniqueID");
+    for (const auto& kv : server.keys(kWorkflow, id)) server.setKey(kWorkflow, id, KeyValue::absent(kv.key));
+    for (const auto& kv : server.keys(type, source))
+        if (type != kJob || !isJobOwnKey(kv.key)) server.setKey(kWorkflow, id, kv);
+    server.setKey(kWorkflow, id, textKey("Workflow/Name", name));
+    server.setKey(kWorkflow, id, unique ? *unique : textKey("Workflow/UniqueID", newUniqueId(kWorkflow, id)));
+    call.setField(Field::W5, id);
+    return 0;
+}
+
+// A custom paper cannot go while a media preset of its group uses it as its media size.
+int canDeleteCustomPapers(SimServer& server, CommandCall& call) {
+    const auto group = call.requestKey("Output/Prn/Info/Parent/ID");
+    const auto papers = call.requestKey("Output/Prn/Media/Custom/ID");
+    const auto groupId = group ? intOf(*group) : std::nullopt;
+    if (!groupId || !papers || !server.hasTicket(kCustomPaper, *groupId)) return COMERR_BAD_ARGUMENT;
+    const auto ids = intsOf(*papers);
+    bool used = false;
+    for (int preset : server.ticketIds(kMediaPreset)) {
+        if (intKeyOr(server, kMediaPreset, preset, "MediaPreset/Model/GroupID", -1) != *groupId) continue;
+        const auto size = server.key(kMediaPreset, preset, "Output/Prn/Media/Size/ID");
+        const auto sizeId = size ? intOf(*size) : std::nullopt;
+        if (sizeId && std::find(ids.begin(), ids.end(), *sizeId) != ids.end()) used = true;
+    }
+    call.answer(intKey("Can/Delete/CustomPapaer", used ? 0 : 1));
+    return 0;
+}
+
+}  // namespace dravix

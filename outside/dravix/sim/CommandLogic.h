@@ -1,0 +1,26 @@
+// The model commands whose effect is real logic rather than one kind of the command table.
+#pragma once
+
+#include "CommandCall.h"
+
+namespace dravix {
+
+class SimServer;
+
+// Deletes a job with its uploads; its children leave it and it leaves its parent's list.
+bool deleteJob(SimServer& server, int jobId);
+// A unique id text for a new ticket.
+std::string newUniqueId(int type, int id);
+
+int moveJobsBack(SimServer& server, CommandCall& call);
+int createPrinterTicket(SimServer& server, CommandCall& call);
+int createDeviceFromKeys(SimServer& server, CommandCall& call);
+int saveWorkflow(SimServer& server, CommandCall& call);
+int canDeleteCustomPapers(SimServer& server, CommandCall& call);
+int backupSystem(SimServer& server, CommandCall& call);
+int restoreSystem(SimServer& server, CommandCall& call);
+int resetRestore(SimServer& server, CommandCall& call);
+int saveEnvironment(SimServer& server, CommandCall& call);
+int restoreEnvironment(SimServer& server, CommandCall& call);
+
+}  // namespace dravix

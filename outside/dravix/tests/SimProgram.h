@@ -1,0 +1,34 @@
+// dravix-simd as a child process for tests, and one line over its control port.
+#pragma once
+
+#include "../protocol/Socket.h"
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace dravix {
+
+class Program {
+public:
+    // Starts args[0] with its standard output on a pipe.
+    explicit Program(std::vector<std::string> args);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    std::string readLine();
+    int wait();  // the exit code, -1 when it did not exit normally
+
+private:
+    pid_t pid_ = -1;
+    FILE* out_ = nullptr;
+    bool waited_ = false;
+};
+
+// Sends one control line and returns the answer line without its "\n".
+std::string control(const Socket& s, const std::string& line);
+
+}  // namespace dravix
