@@ -392,7 +392,7 @@ TEST_F(MultiButtonFixture, HoverLastsUntilTheMouseLeaves) {
 }
 
 TEST(ButtonScreenshot, ColouredFlatButtonAndImageButtonScreenshot) {
-  uitest::TestFrame frame(wxSize(260, 100));
+  uitest::TestFrame frame(wxSize(260, 100), wxPoint(700, 500));
   frame.Panel()->SetBackgroundColour(*wxWHITE);
   auto* const sizer = new wxBoxSizer(wxHORIZONTAL);
   auto* const flat = new wxColoredFlatButton(frame.Panel(), wxID_ANY, "Apply");

@@ -13,6 +13,7 @@ wxBEGIN_EVENT_TABLE(CInfoPopup, wxDialog)
   EVT_BUTTON(kPopupAcceptAll, CInfoPopup::OnAcceptAllClicked)
   EVT_BUTTON(kPopupRejectAll, CInfoPopup::OnRejectAllClicked)
   EVT_INIT_DIALOG(CInfoPopup::OnInitDialog)
+  EVT_CLOSE(CInfoPopup::OnClose)
 wxEND_EVENT_TABLE()
 
 CInfoPopup::CInfoPopup(wxWindow* parent, wxWindowID id, const wxString& title, const wxString& heading,
@@ -70,6 +71,8 @@ void CInfoPopup::RefitButtons() {
 }
 
 void CInfoPopup::OnCancelClicked(wxCommandEvent&) { EndWith(kPopupCancel); }
+// The close box answers as the Cancel side does, also when the Cancel side is hidden.
+void CInfoPopup::OnClose(wxCloseEvent&) { EndWith(kPopupCancel); }
 void CInfoPopup::OnOkClicked(wxCommandEvent&) { EndAfterValidation(kPopupOk); }
 void CInfoPopup::OnAcceptAllClicked(wxCommandEvent&) { EndAfterValidation(kPopupAcceptAll); }
 void CInfoPopup::OnRejectAllClicked(wxCommandEvent&) { EndAfterValidation(kPopupRejectAll); }

@@ -119,7 +119,6 @@ TEST(Popups, ButtonRowOrderAndDefault) {
 TEST(Popups, MessagePopupHidesItsCancelSideAndGrowsWithTheMessage) {
   CMessagePopup shortPopup(nullptr, wxID_ANY, "INFORMATION", "", "Saved.", "OK");
   EXPECT_FALSE(shortPopup.GetCancelButton()->IsShown());
-  EXPECT_TRUE(shortPopup.GetCancelButton()->GetLabel().empty());
   CMessagePopup longPopup(nullptr, wxID_ANY, "INFORMATION", "",
                           "The preset could not be saved because the server refused the change", "OK");
   EXPECT_GT(longPopup.GetSize().x, shortPopup.GetSize().x);

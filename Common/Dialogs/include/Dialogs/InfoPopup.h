@@ -45,6 +45,7 @@ class CInfoPopup : public wxDialog {
   void OnAcceptAllClicked(wxCommandEvent& event);
   void OnRejectAllClicked(wxCommandEvent& event);
   void OnInitDialog(wxInitDialogEvent&) {}
+  void OnClose(wxCloseEvent& event);
   // Validation and transfer first, then the standard ending with the id.
   void EndAfterValidation(int id);
   void EndWith(int id);
