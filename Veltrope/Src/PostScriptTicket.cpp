@@ -8,6 +8,7 @@
 #include <charconv>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "Quillet/Quillet.h"
@@ -189,9 +190,10 @@ EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath) {
   if (status.st_size == 0)
     return EmbedResult::Skipped;
 
-  // Exclusive: never follows or reuses a file someone else put there.
-  const std::string tmpPath = std::string(jobPath) + ".tmp";
-  FileDescriptor tmp(::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  // Exclusive under a fresh name: never follows or reuses a file someone else put there, and a
+  // copy an earlier run left behind never stands in the way.
+  std::string tmpPath = std::string(jobPath) + ".XXXXXX.tmp";
+  FileDescriptor tmp(::mkostemps(tmpPath.data(), 4, O_CLOEXEC));
   if (tmp.Get() < 0) {
     const int error = errno;
     QLOG(1, "EmbedBinTicket(): cannot create temporary file %s: %s; job left as it is",
@@ -218,27 +220,79 @@ EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath) {
   return replaced ? EmbedResult::Embedded : EmbedResult::NoPlaceholder;
 }
 
-bool FindEmbeddedBinTicket(std::string_view job, std::string* ticket) {
-  const std::size_t start = job.find(kBlockStart);
-  if (start == std::string_view::npos)
-    return false;
-  std::string_view text = job.substr(start + kBlockStart.size());
+namespace {
+
+// The block that starts at text, or nothing; *end receives the offset just past it.
+std::optional<std::string_view> ParseBlock(std::string_view text, std::size_t* end) {
+  const std::string_view whole = text;
   std::size_t declared = 0;
   std::size_t announced = 0;
-  if (!Consume(text, "/binStr "))
-    return false;
+  if (!Consume(text, kBlockStart) || !Consume(text, "/binStr "))
+    return std::nullopt;
   text = Digits(text, declared);
   if (!Consume(text, " string def\r\n") || !Consume(text, kReadProc) ||
       !Consume(text, "%%BeginBinary: "))
-    return false;
+    return std::nullopt;
   text = Digits(text, announced);
   if (announced != declared || !Consume(text, "\nReadBinTicket\r\n") || text.size() < declared)
-    return false;
+    return std::nullopt;
   const std::string_view bytes = text.substr(0, declared);
   text.remove_prefix(declared);
   if (!Consume(text, kEndBinary) || !Consume(text, kBlockEnd))
+    return std::nullopt;
+  *end = whole.size() - text.size();
+  return bytes;
+}
+
+// Where the print path's driver puts the placeholder: after the header comments, which end
+// with the first "%%EndComments" line, or else with the leading run of "%!" and "%%" lines.
+std::size_t EndOfHeaderComments(std::string_view job) {
+  constexpr std::string_view kEndComments = "%%EndComments";
+  for (std::size_t at = job.find(kEndComments); at != std::string_view::npos;
+       at = job.find(kEndComments, at + 1)) {
+    if (at != 0 && job[at - 1] != '\n')
+      continue;
+    const std::size_t lineEnd = job.find('\n', at);
+    return lineEnd == std::string_view::npos ? job.size() : lineEnd + 1;
+  }
+  std::size_t at = 0;
+  while (at < job.size() && (job.substr(at, 2) == "%!" || job.substr(at, 2) == "%%")) {
+    const std::size_t lineEnd = job.find('\n', at);
+    at = lineEnd == std::string_view::npos ? job.size() : lineEnd + 1;
+  }
+  return at;
+}
+
+}  // namespace
+
+bool FindEmbeddedBinTicket(std::string_view job, std::string* ticket, std::size_t* blockCount) {
+  // Any block-start line may be the job's own text, and a complete block may be forged, so
+  // every start is tried and the driver's position decides between well-formed blocks.
+  const std::size_t driverPosition = EndOfHeaderComments(job);
+  std::optional<std::string_view> first;
+  std::optional<std::string_view> chosen;
+  std::size_t count = 0;
+  for (std::size_t at = job.find(kBlockStart); at != std::string_view::npos;) {
+    std::size_t end = 0;
+    const std::optional<std::string_view> bytes = ParseBlock(job.substr(at), &end);
+    if (!bytes) {
+      at = job.find(kBlockStart, at + 1);
+      continue;
+    }
+    ++count;
+    if (!first)
+      first = bytes;
+    if (!chosen && at >= driverPosition)
+      chosen = bytes;
+    at = job.find(kBlockStart, at + end);
+  }
+  if (blockCount != nullptr)
+    *blockCount = count;
+  if (!chosen)
+    chosen = first;
+  if (!chosen)
     return false;
   if (ticket != nullptr)
-    ticket->assign(bytes);
+    ticket->assign(*chosen);
   return true;
 }

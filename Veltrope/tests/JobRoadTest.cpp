@@ -70,6 +70,37 @@ TEST_F(JobRoadTest, JobReachesTheServerWithTheEmbeddedTicket) {
   EXPECT_EQ(info.st_mode & 0077, 0u);
 }
 
+TEST_F(JobRoadTest, AStaleTemporaryFileBesideTheJobDoesNotBlockTheTicket) {
+  StartServer();
+  WritePrinter({});
+  const std::string job = WriteJob();
+  std::ofstream(m_jobFile + ".tmp") << "left by an earlier run";
+
+  ASSERT_EQ(SendJob(), VR_SUCCESS);
+  std::string stream;
+  EXPECT_TRUE(FindEmbeddedBinTicket(UploadedJob(), &stream));
+  EXPECT_GE(stream.size(), kMinEmbeddedTicketSize);
+  std::ifstream stale(m_jobFile + ".tmp");
+  std::string staleText;
+  std::getline(stale, staleText);
+  EXPECT_EQ(staleText, "left by an earlier run");
+}
+
+// Local settings that cannot be gathered never let the job go out without them.
+TEST_F(JobRoadTest, UnreadableLocalSettingsFailTheJob) {
+  StartServer();
+  WritePrinter({});
+  WriteJob();
+  std::ofstream(m_printerFolder + "CUSTOM_WRK_" + kWorkflowUniqueId + ".xml", std::ios::trunc) << "no ticket here";
+
+  EXPECT_EQ(SendJob(), VR_FAILED);
+  EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
+  EXPECT_TRUE(m_server->preparedJobs().empty());
+  EXPECT_EQ(RecordsOf(Kind::Logout).size(), 1u);
+  EXPECT_NE(DriverLog().find("merging the custom workflow ticket failed; job not sent"), std::string::npos)
+      << DriverLog();
+}
+
 TEST_F(JobRoadTest, TheConfiguredLogLevelTakesEffect) {
   StartServer();
   PrinterSetup setup;
@@ -134,7 +165,7 @@ TEST_F(JobRoadTest, AWrongPasswordWithoutADialogIsAFailedLogin) {
   WritePrinter(setup);
   WriteJob();
 
-  EXPECT_EQ(SendJob(), VR_LOGIN_CANCELLED);
+  EXPECT_EQ(SendJob(), VR_FAILED) << "nobody cancelled";
   EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
   EXPECT_TRUE(m_server->preparedJobs().empty());
 }

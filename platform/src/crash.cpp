@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,11 +24,21 @@ std::uint32_t codeOf(int signal) {
   }
 }
 
-void onCrash(int signal, siginfo_t* info, void*) {
+// The faulting instruction (not the data address a bad access touched).
+const void* instructionOf(const void* context, const siginfo_t* info) {
+#if defined(__x86_64__)
+  if (context != nullptr) {
+    return reinterpret_cast<const void*>(static_cast<const ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP]);
+  }
+#endif
+  return (info != nullptr && info->si_signo != SIGSEGV && info->si_signo != SIGBUS) ? info->si_addr : nullptr;
+}
+
+void onCrash(int signal, siginfo_t* info, void* context) {
   static volatile sig_atomic_t inside = 0;
   if (!inside) {
     inside = 1;
-    if (gHandler) gHandler(CrashInfo{codeOf(signal), info ? info->si_addr : nullptr});
+    if (gHandler) gHandler(CrashInfo{codeOf(signal), instructionOf(context, info)});
   }
   // End with the signal's own default action.
   struct sigaction dfl {};

@@ -113,6 +113,23 @@ bool copyFile(const std::string& source, const std::string& target, bool overwri
   return true;
 }
 
+bool replaceFileContents(const std::string& path, std::string_view bytes, unsigned mode) {
+  const std::string temp = path + ".new-" + std::to_string(::getpid());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+  if (fd < 0) return failErrno();
+  ::fchmod(fd, static_cast<mode_t>(mode));
+  bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  const int err = errno;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    const int failure = ok ? errno : err;
+    std::remove(temp.c_str());
+    return fail(fromErrno(failure != 0 ? failure : EIO));
+  }
+  setLastError(kSuccess);
+  return true;
+}
+
 bool deleteFile(const std::string& path) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return failErrno();
@@ -195,6 +212,33 @@ void simulateRestart() {
   const detail::StoreLock lock(rootPath(kPending));
   for (const auto& path : readLines(kPending)) fs::remove_all(path, ec);
   fs::remove(rootPath(kPending), ec);
+}
+
+void deletePendingUnder(const std::string& folder) {
+  std::error_code ec;
+  const fs::path base = fs::weakly_canonical(folder, ec);
+  if (ec) return;
+  const std::string path = rootPath(kPending);
+  const detail::StoreLock lock(path);
+  std::string kept;
+  bool changed = false;
+  for (const auto& entry : readLines(kPending)) {
+    const fs::path file = fs::weakly_canonical(entry, ec);
+    const auto rel = ec ? fs::path() : file.lexically_relative(base);
+    const bool below = !rel.empty() && *rel.begin() != ".." && rel != ".";
+    if (below && !isHeld(entry) && (::unlink(entry.c_str()) == 0 || errno == ENOENT)) {
+      changed = true;
+      continue;
+    }
+    kept += entry + "\n";
+  }
+  if (!changed) return;
+  const std::string temp = path + ".new";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0640);
+  if (fd < 0) return;
+  const bool ok = writeAll(fd, kept.data(), kept.size());
+  ::close(fd);
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) std::remove(temp.c_str());
 }
 
 std::vector<std::string> pendingRestartDeletions() {

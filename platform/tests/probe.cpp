@@ -27,6 +27,11 @@ void writeCrashLine(const plat::CrashInfo& info) {
   ::close(fd);
 }
 
+// Faults on its first store; the crash line must name an instruction in here.
+int* volatile gNowhere = nullptr;
+
+[[gnu::noinline]] void faultHere() { *gNowhere = 1; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,10 +55,15 @@ int main(int argc, char** argv) {
   if (mode == "crash" || mode == "throw") {
     gCrashLog = argv[2];
     plat::installCrashHandler(writeCrashLine);
+    if (mode == "crash" && argc > 3) {
+      std::FILE* out = std::fopen(argv[3], "w");
+      if (out == nullptr) return 65;
+      std::fprintf(out, "%p\n", reinterpret_cast<void*>(&faultHere));
+      std::fclose(out);
+    }
     std::thread([&] {
       if (mode == "throw") throw std::runtime_error("nobody catches this");
-      volatile int* nowhere = nullptr;
-      *nowhere = 1;
+      faultHere();
     }).join();
     return 0;
   }
