@@ -10,10 +10,17 @@
 
 namespace {
 
+// The control library's drawn push buttons stand in for native buttons; found by class name,
+// since that library builds on this one.
+bool IsDrawnButton(wxWindow* child) {
+  const wxClassInfo* const drawnButton = wxClassInfo::FindClass("CDrawnButton");
+  return drawnButton && child->IsKindOf(drawnButton);
+}
+
 // Controls that draw their own background keep it.
 bool KeepsItsBackground(wxWindow* child) {
   return wxDynamicCast(child, wxComboBox) || wxDynamicCast(child, wxTextCtrl) || wxDynamicCast(child, wxChoice) ||
-         wxDynamicCast(child, wxButton);
+         wxDynamicCast(child, wxButton) || IsDrawnButton(child);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "custom_control/DrawnButton.h"
+
+#include <wx/dcbuffer.h>
+
+wxIMPLEMENT_ABSTRACT_CLASS(CDrawnButton, wxControl);
+
+wxBEGIN_EVENT_TABLE(CDrawnButton, wxControl)
+  EVT_PAINT(CDrawnButton::OnPaint)
+  EVT_LEFT_DOWN(CDrawnButton::OnLeftDown)
+  EVT_LEFT_UP(CDrawnButton::OnLeftUp)
+  EVT_KEY_UP(CDrawnButton::OnKeyUp)
+wxEND_EVENT_TABLE()
+
+CDrawnButton::CDrawnButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position,
+                           const wxSize& size, long style, const wxValidator& validator, const wxString& name) {
+  Create(parent, id, label, position, size, style, validator, name);
+}
+
+bool CDrawnButton::Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position,
+                          const wxSize& size, long style, const wxValidator& validator, const wxString& name) {
+  const bool transparent = (style & wxTRANSPARENT_WINDOW) != 0;
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  if (!wxControl::Create(parent, id, position, size, style & ~wxTRANSPARENT_WINDOW, validator, name)) return false;
+  SetLabel(label);
+  if (transparent) SetBackgroundColour(parent->GetBackgroundColour());
+  return true;
+}
+
+void CDrawnButton::SendClick() {
+  wxCommandEvent click(wxEVT_BUTTON, GetId());
+  click.SetEventObject(this);
+  ProcessWindowEvent(click);
+}
+
+void CDrawnButton::OnPaint(wxPaintEvent&) {
+  wxAutoBufferedPaintDC dc(this);
+  DrawItem(dc, wxRect(GetClientSize()));
+}
+
+void CDrawnButton::OnLeftDown(wxMouseEvent& event) {
+  m_armed = IsEnabled();
+  event.Skip();
+}
+
+void CDrawnButton::OnLeftUp(wxMouseEvent& event) {
+  const bool click = m_armed && IsEnabled() && wxRect(GetClientSize()).Contains(event.GetPosition());
+  m_armed = false;
+  event.Skip();
+  if (click) SendClick();
+}
+
+void CDrawnButton::OnKeyUp(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  event.Skip();
+  if (IsEnabled() && (key == WXK_SPACE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER)) SendClick();
+}

@@ -1,0 +1,203 @@
+#include "UiTestSupport.h"
+
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include <wx/app.h>
+#include <wx/colordlg.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include "Quillet/Quillet.h"
+#include "custom_control/ModalSeam.h"
+
+namespace uitest {
+
+void Pump() {
+  for (int round = 0; round < 10; ++round) {
+    wxTheApp->ProcessPendingEvents();
+    const bool moreIdle = wxTheApp->ProcessIdle();
+    wxTheApp->Yield(true);
+    if (!moreIdle && !wxTheApp->HasPendingEvents()) break;
+  }
+}
+
+void PumpFor(int milliseconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (std::chrono::steady_clock::now() < end) {
+    Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+bool PumpUntil(const std::function<bool()>& done, int timeoutMilliseconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+void SendMouse(wxWindow* window, wxEventType type, wxPoint at) {
+  wxMouseEvent event(type);
+  event.SetEventObject(window);
+  event.SetId(window->GetId());
+  event.SetPosition(at);
+  event.m_leftDown = type == wxEVT_LEFT_DOWN;
+  window->ProcessWindowEvent(event);
+}
+
+void Click(wxWindow* window, wxPoint at) {
+  SendMouse(window, wxEVT_LEFT_DOWN, at);
+  SendMouse(window, wxEVT_LEFT_UP, at);
+}
+
+void SendKey(wxWindow* window, wxEventType type, int keyCode) {
+  wxKeyEvent event(type);
+  event.SetEventObject(window);
+  event.SetId(window->GetId());
+  event.m_keyCode = keyCode;
+  window->ProcessWindowEvent(event);
+}
+
+void SendFocus(wxWindow* window, bool gained) {
+  wxFocusEvent event(gained ? wxEVT_SET_FOCUS : wxEVT_KILL_FOCUS, window->GetId());
+  event.SetEventObject(window);
+  window->ProcessWindowEvent(event);
+}
+
+void SendButtonClick(wxWindow* window) {
+  wxCommandEvent event(wxEVT_BUTTON, window->GetId());
+  event.SetEventObject(window);
+  window->ProcessWindowEvent(event);
+}
+
+TestFrame::TestFrame(wxSize size, wxPoint position)
+    : m_frame(new wxFrame(nullptr, wxID_ANY, "test", position, size)), m_panel(new wxPanel(m_frame)) {}
+
+TestFrame::~TestFrame() {
+  wxFrame* const frame = m_frame;
+  frame->Destroy();
+  // Gone from the screen before the next test's frame takes its place.
+  PumpUntil([frame] { return !wxTopLevelWindows.Find(frame); });
+  PumpFor(30);
+}
+
+void TestFrame::Show() {
+  m_frame->Show();
+  m_frame->Raise();
+  PumpUntil([this] { return m_frame->IsShownOnScreen(); });
+  m_frame->Update();
+  PumpFor(150);
+}
+
+ModalAnswer::ModalAnswer(int returnCode) : ModalAnswer([returnCode](wxDialog&) { return returnCode; }) {}
+
+ModalAnswer::ModalAnswer(std::function<int(wxDialog&)> answer) {
+  SetModalHandler([this, answer = std::move(answer)](wxDialog& dialog) {
+    m_dialogs.push_back(&dialog);
+    return answer(dialog);
+  });
+}
+
+ModalAnswer::~ModalAnswer() { SetModalHandler({}); }
+
+std::function<int(wxDialog&)> PickColour(const wxColour& colour) {
+  return [colour](wxDialog& dialog) {
+    auto* const colourDialog = dynamic_cast<wxColourDialog*>(&dialog);
+    if (!colourDialog) return static_cast<int>(wxID_CANCEL);
+    colourDialog->GetColourData().SetColour(colour);
+    return static_cast<int>(wxID_OK);
+  };
+}
+
+int ShowModalAndThen(wxDialog& dialog, std::function<void(wxDialog&)> whileShown) {
+  auto pending = std::make_shared<bool>(true);
+  dialog.Bind(wxEVT_IDLE, [&dialog, pending, whileShown = std::move(whileShown)](wxIdleEvent& event) {
+    event.Skip();
+    if (!*pending || !dialog.IsModal()) return;
+    *pending = false;
+    whileShown(dialog);
+  });
+  wxTheApp->CallAfter([] { wxWakeUpIdle(); });
+  return ShowModalDialog(dialog);
+}
+
+wxImage Capture(wxWindow* window) {
+  PumpFor(100);
+  const wxPoint origin = window->GetScreenPosition();
+  const wxSize size = window->GetSize();
+  wxBitmap bitmap(size.x, size.y, 24);
+  {
+    wxMemoryDC memory(bitmap);
+    wxScreenDC screen;
+    memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+  }
+  return bitmap.ConvertToImage();
+}
+
+std::string SaveCapture(wxWindow* window, const std::string& name) {
+  std::filesystem::create_directories("captures");
+  const std::string path = (std::filesystem::absolute("captures") / (name + ".png")).string();
+  Capture(window).SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+  return path;
+}
+
+int CountPixelsUnlike(const wxImage& image, const wxRect& rect, const wxColour& colour) {
+  const wxRect inside = rect.Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
+  int count = 0;
+  for (int y = inside.GetTop(); y <= inside.GetBottom(); ++y) {
+    for (int x = inside.GetLeft(); x <= inside.GetRight(); ++x) {
+      if (image.GetRed(x, y) != colour.Red() || image.GetGreen(x, y) != colour.Green() ||
+          image.GetBlue(x, y) != colour.Blue())
+        ++count;
+    }
+  }
+  return count;
+}
+
+namespace {
+
+std::mutex gLogMutex;
+std::vector<std::string> gLogLines;
+
+}  // namespace
+
+LogCapture::LogCapture() {
+  {
+    const std::lock_guard lock(gLogMutex);
+    gLogLines.clear();
+  }
+  Quillet::InitParams params;
+  params.log = [](int, const char* text) {
+    const std::lock_guard lock(gLogMutex);
+    gLogLines.emplace_back(text);
+  };
+  params.isEnabled = [](int) { return true; };
+  for (int level = 0; level < Quillet::kLevelCount; ++level) params.levelMap[level] = level;
+  Quillet::ILogger::getInstance()->init(params);
+}
+
+LogCapture::~LogCapture() { Quillet::ILogger::getInstance()->unbind(); }
+
+std::vector<std::string> LogCapture::Lines() const {
+  const std::lock_guard lock(gLogMutex);
+  return gLogLines;
+}
+
+bool LogCapture::Contains(const std::string& text) const {
+  for (const std::string& line : Lines()) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace uitest
