@@ -1,0 +1,66 @@
+#pragma once
+// The media adapters' tests: the in-process simulated server, keys written into its tickets
+// before the login, and the server's values read back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../../gatekin/tests/TestSupport.h"
+#include "Adapter/PropertyAdapter.h"
+#include "Login/LoginApp.h"
+
+class MediaFixture : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (!m_App) return;
+    BasePropertyAdapter().DiscardAllChanges();
+    m_App->DoLogoff();
+    m_App->Release();
+  }
+
+  void LogIn() {
+    m_App = CLoginApp::GetInstance();
+    ASSERT_EQ(m_App->DoLogin(nullptr, gatekin::test::kUser, gatekin::test::kPassword, "127.0.0.1"), LOGIN_SUCCESS);
+  }
+
+  dravix::SimServer& Server() { return m_Sim.Server(); }
+
+  void SetInt(int type, int id, const std::string& key, int value) {
+    Server().setKey(type, id, dravix::KeyValue::scalar(key, dravix::TicketValue::number(value)));
+  }
+  void SetDouble(int type, int id, const std::string& key, double value) {
+    Server().setKey(type, id, dravix::KeyValue::scalar(key, dravix::TicketValue::number(value)));
+  }
+  void SetText(int type, int id, const std::string& key, const std::string& value) {
+    Server().setKey(type, id, dravix::KeyValue::scalar(key, dravix::TicketValue::text(value)));
+  }
+  template <class T>
+  void SetNumbers(int type, int id, const std::string& key, const std::vector<T>& values) {
+    dravix::KeyValue kv{key, true, true, {}};
+    for (const T v : values) kv.elements.push_back(dravix::TicketValue::number(static_cast<double>(v)));
+    Server().setKey(type, id, kv);
+  }
+  void SetTexts(int type, int id, const std::string& key, const std::vector<std::string>& values) {
+    dravix::KeyValue kv{key, true, true, {}};
+    for (const auto& v : values) kv.elements.push_back(dravix::TicketValue::text(v));
+    Server().setKey(type, id, kv);
+  }
+
+  // The server's values of a key; empty when it is absent.
+  std::vector<double> ServerNumbers(int type, int id, const std::string& key) {
+    std::vector<double> out;
+    if (const auto kv = Server().key(type, id, key); kv && kv->present)
+      for (const auto& e : kv->elements) out.push_back(e.asDouble());
+    return out;
+  }
+  std::vector<std::string> ServerTexts(int type, int id, const std::string& key) {
+    std::vector<std::string> out;
+    if (const auto kv = Server().key(type, id, key); kv && kv->present)
+      for (const auto& e : kv->elements) out.push_back(e.bytes);
+    return out;
+  }
+
+  gatekin::test::SimFixture m_Sim;
+  CLoginApp* m_App = nullptr;
+};
