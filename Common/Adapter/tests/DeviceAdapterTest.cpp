@@ -3,6 +3,7 @@
 
 #include "Adapter/DravixLink.h"
 #include "Adapter/OutputDeviceAdapter.h"
+#include "Adapter/PrinterAdapter.h"
 #include "Adapter/TicketTypes.h"
 #include "MediaFixture.h"
 
@@ -154,5 +155,141 @@ TEST_F(NameValueMaps, WithoutSessionTheServerMapFails) {
   NameValueMap map{{"kept", 1}};
   EXPECT_EQ(CDravixLink::GetInstance()->GetNameValueMap(TT_CUTTERTYPE, kCutter, kNames, kValues, map), -2005);
 }
+
+class Printers : public MediaFixture {
+ protected:
+  using Ids = std::vector<int>;
+  using Texts = std::vector<wxString>;
+  // Info 1: a sheet tray 10 and a borderless roll tray 20; media 100 twice on tray 10, a
+  // borderless banner 6000 wide on tray 20 (two trays per medium).
+  void SeedInfo(int type, int id) {
+    SetNumbers<int>(type, id, "Output/Prn/Info/Tray/Value", {10, 20});
+    SetTexts(type, id, "Output/Prn/Info/Tray/Name", {"Sheet feeder", "Roll feeder"});
+    SetNumbers<int>(type, id, "Output/Prn/Info/Tray/Borderless", {0, 1});
+    SetNumbers<int>(type, id, "Output/Prn/Info/Tray/Roll", {0, 1});
+    SetNumbers<int>(type, id, "Output/Prn/Info/Media/ID", {100, 100, 200});
+    SetTexts(type, id, "Output/Prn/Info/Media/Name", {"A4", "A4 twin", "Banner"});
+    SetNumbers<int>(type, id, "Output/Prn/Info/Media/Borderless", {0, 0, 1});
+    SetNumbers<int>(type, id, "Output/Prn/Info/Media/UseTray", {10, -1, 10, 20, 20, -1});
+    SetNumbers<double>(type, id, "Output/Prn/Info/Media/Size/Width", {210, 211, 6000});
+    SetNumbers<double>(type, id, "Output/Prn/Info/Media/Size/Height", {297, 298, 900});
+    SetNumbers<double>(type, id, "Output/Prn/Info/Media/Margin/Left", {1, 11, 21});
+    SetNumbers<double>(type, id, "Output/Prn/Info/Media/Margin/Top", {2, 12, 22});
+    SetNumbers<double>(type, id, "Output/Prn/Info/Media/Margin/Right", {3, 13, 23});
+    SetNumbers<double>(type, id, "Output/Prn/Info/Media/Margin/Bottom", {4, 14, 24});
+    SetNumbers<double>(type, id, "Output/Prn/Info/Media/Measure/Left", {5, 15, 25});
+    SetNumbers<double>(type, id, "Output/Prn/Info/Media/Measure/Right", {6, 16, 26});
+    SetNumbers<int>(type, id, "Output/Prn/Info/Media/FormType", {5, 5, 3});
+    SetNumbers<int>(type, id, "Output/Prn/Info/Option/ID", {15, 3});
+  }
+};
+
+TEST_F(Printers, MediaOfATrayAndTheFirstMatch) {
+  SeedInfo(TT_PRINTERINFO, 1);
+  LogIn();
+  CPrinterInfoAdapter info(1);
+  Ids ids;
+  Texts names;
+  info.GetMediaList(10, false, ids, names);
+  EXPECT_EQ(ids, (Ids{100, 100}));
+  EXPECT_EQ(names, (Texts{"A4", "A4 twin"}));
+  EXPECT_EQ(info.GetMediaName(20, 200, true), "Banner");
+  EXPECT_EQ(info.GetMediaName(20, 200, false), "") << "borderless must agree";
+
+  double w = -1, h = -1;
+  info.GetMediaSize(10, 100, false, w, h);
+  EXPECT_EQ(std::tuple(w, h), std::tuple(210.0, 297.0)) << "equal ids: the first";
+  info.GetMediaSize(20, 200, true, w, h);
+  EXPECT_EQ(std::tuple(w, h), std::tuple(6000.0, 900.0)) << "other models: as stored";
+  double l = 0, r = 0, t = 0, b = 0;
+  info.GetMediaMargins(10, 100, false, l, r, t, b);
+  EXPECT_EQ(std::tuple(l, r, t, b), std::tuple(1.0, 3.0, 2.0, 4.0));
+  info.GetMediaRange(20, 200, true, l, r);
+  EXPECT_EQ(std::tuple(l, r), std::tuple(25.0, 26.0));
+  w = h = -1;
+  info.GetMediaSize(20, 100, true, w, h);
+  EXPECT_EQ(std::tuple(w, h), std::tuple(-1.0, -1.0)) << "no match leaves the outputs";
+}
+
+TEST_F(Printers, TraysOptionsAndForms) {
+  SeedInfo(TT_PRINTERINFO, 1);
+  SetNumbers<int>(TT_PRINTERINFO, 2, "Output/Prn/Info/Tray/Value", {3, 4});
+  SetNumbers<int>(TT_PRINTERINFO, 2, "Output/Prn/Info/Tray/Roll", {0, 0});
+  LogIn();
+  CPrinterInfoAdapter info(1);
+  EXPECT_EQ(info.GetDefaultRollTray(), 20);
+  EXPECT_EQ(info.GetDefaultSheetTray(), 10);
+  EXPECT_EQ(info.GetTrayName(20), "Roll feeder");
+  EXPECT_EQ(info.GetTrayName(10), "Sheet feeder") << "not borderless: found among all trays";
+  EXPECT_EQ(info.GetTrayName(30), "");
+  Ids values;
+  Texts names;
+  info.GetTrays(values, names, true);
+  EXPECT_EQ(values, Ids{20});
+  EXPECT_TRUE(info.HasNoMarginOption());
+  EXPECT_FALSE(info.HasOption700());
+  EXPECT_TRUE(info.HasRollMedia() && info.HasSheetMedia());
+
+  EXPECT_EQ(CPrinterInfoAdapter(2).GetDefaultRollTray(), 3) << "no roll tray: the first";
+  EXPECT_EQ(CPrinterInfoAdapter(3).GetDefaultSheetTray(), -1) << "no trays";
+  EXPECT_FALSE(CPrinterInfoAdapter(3).HasRollMedia());
+}
+
+TEST_F(Printers, SizeLimits) {
+  SeedInfo(TT_PRINTERINFO, 1);
+  SeedInfo(TT_PRINTERINFO, 2);
+  SetInt(TT_PRINTERINFO, 2, "Output/Prn/Info/Manufacturer/PrnID", 9022);
+  SeedInfo(TT_PRINTERINFO, 3);
+  SetNumbers<int>(TT_PRINTERINFO, 3, "Output/Prn/Info/Media/UseTray", {10, 20, 20, 10, 10, 10, 20});
+  SetNumbers<double>(TT_PRINTERINFO, 5, "Output/Prn/Info/Media/Size/Width", {0, -3});
+  LogIn();
+  double w = -1, h = -1;
+  CPrinterInfoAdapter(2).GetMediaSize(20, 200, true, w, h);
+  EXPECT_EQ(std::tuple(w, h), std::tuple(5308.6, 900.0)) << "6000 wide on 9022";
+  EXPECT_EQ(CPrinterInfoAdapter(2).GetMaxMediaHeight(), 50000);
+  EXPECT_EQ(CPrinterInfoAdapter(1).GetMaxMediaWidth(), 6000);
+
+  w = h = -1;
+  CPrinterInfoAdapter(3).GetMediaSize(10, 100, false, w, h);
+  EXPECT_EQ(std::tuple(w, h), std::tuple(-1.0, -1.0)) << "UseTray 7 for 3 media: none";
+  Ids ids;
+  Texts names;
+  CPrinterInfoAdapter(3).GetMediaList(10, false, ids, names);
+  EXPECT_TRUE(ids.empty());
+
+  for (const int empty : {4, 5}) {
+    EXPECT_EQ(CPrinterInfoAdapter(empty).GetMaxMediaWidth(), 5308.6) << empty;
+    EXPECT_EQ(CPrinterInfoAdapter(empty).GetMaxMediaHeight(), 100000) << empty;
+  }
+}
+
+TEST_F(Printers, SetDefaultsCommitsOnlyItsOwnTicket) {
+  SeedInfo(TT_PRINTERINFO, 1);
+  SetText(TT_OUTPUTDEVICE, kDevice, "Output/Prn/Info/Manufacturer/PrnName", "Hall printer");
+  LogIn();
+  COutputDeviceAdapter(kDevice).SetPrinterName("Unsaved");
+  CPrinterInfoAdapter(1).SetDefaults(720, 360, 4, 2);
+  // The driver commits into its local copy of the server's tickets.
+  BasePropertyAdapter base;
+  EXPECT_EQ(base.GetDoubleValue(TT_PRINTERINFO, 1, "Output/Prn/Info/Resolution/Default_X", 0), 720);
+  EXPECT_EQ(base.GetDoubleValue(TT_PRINTERINFO, 1, "Output/Prn/Info/Resolution/Default_Y", 0), 360);
+  EXPECT_EQ(base.GetIntValue(TT_PRINTERINFO, 1, "Output/Prn/Info/PrintMode/Default", 0), 4);
+  EXPECT_EQ(base.GetIntValue(TT_PRINTERINFO, 1, "Output/Prn/Info/MediaType/Default", 0), 2);
+  EXPECT_FALSE(base.HasChanges(TT_PRINTERINFO, 1));
+  EXPECT_TRUE(base.HasChanges(TT_OUTPUTDEVICE, kDevice)) << "another ticket's change stays pending";
+  EXPECT_EQ(ServerTexts(TT_OUTPUTDEVICE, kDevice, "Output/Prn/Info/Manufacturer/PrnName"), Strings{"Hall printer"});
+}
+
+TEST_F(Printers, PrinterAnswersThePrinterInfoQuestions) {
+  SeedInfo(TT_PRINTER, kPrinter);
+  SetInt(TT_PRINTER, kPrinter, "Output/Prn/Info/Manufacturer/PrnType", 8);
+  LogIn();
+  CPrinterAdapter printer(kPrinter);
+  EXPECT_EQ(printer.GetPrinterType(), 8);
+  EXPECT_EQ(printer.GetDefaultRollTray(), 20);
+  EXPECT_EQ(printer.GetMediaName(10, 100, false), "A4");
+  EXPECT_EQ(CPrinterAdapter(99).GetPrinterType(), 0);
+}
+
 
 }  // namespace
