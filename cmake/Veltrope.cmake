@@ -45,3 +45,12 @@ function(vt_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
+
+# The whole program in one process as well, in its own order and shuffled: its cases must not
+# depend on running alone.
+function(vt_test_whole name)
+  add_test(NAME ${name}_whole COMMAND ${name} WORKING_DIRECTORY ${VT_BIN_DIR})
+  add_test(NAME ${name}_shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=24
+    WORKING_DIRECTORY ${VT_BIN_DIR})
+  set_tests_properties(${name}_whole ${name}_shuffled PROPERTIES TIMEOUT 600)
+endfunction()

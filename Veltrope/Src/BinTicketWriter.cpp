@@ -244,22 +244,27 @@ void BinTicketWriter::WriteBigEndian(T value) {
   m_out.append(bytes, sizeof(T));
 }
 
-std::size_t WriteBinTicket(std::string& out, const STICKET_ACCESS* ticket, std::size_t reserve) {
+bool TryWriteBinTicket(std::string& out, const STICKET_ACCESS* ticket, std::size_t reserve) {
   if (ticket == nullptr || ticket->WalkParameter == nullptr) {
     QLOG(1, "WriteBinTicket(): no ticket to write");
-    return out.size();
+    return false;
   }
   BinTicketWriter writer(reserve);
   const STICKET_WALK_CALLBACK callback = &BinTicketWriter::OnValue;
   const bool walked = ticket->WalkParameter(ticket->handle, callback, &writer, "", kWalkAllValues);
   if (writer.Failed()) {
     QLOG(1, "WriteBinTicket(): %s; no ticket stream written", writer.Error().c_str());
-    return out.size();
+    return false;
   }
   if (!walked) {
     QLOG(1, "WriteBinTicket(): the ticket walk failed; no ticket stream written");
-    return out.size();
+    return false;
   }
   out = writer.TakeBytes();
+  return true;
+}
+
+std::size_t WriteBinTicket(std::string& out, const STICKET_ACCESS* ticket, std::size_t reserve) {
+  TryWriteBinTicket(out, ticket, reserve);
   return out.size();
 }

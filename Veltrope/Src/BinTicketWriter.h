@@ -46,3 +46,5 @@ class BinTicketWriter {
 // Writes the whole ticket as a stream into out. After a failure out keeps what it held before.
 // Returns the size of out.
 std::size_t WriteBinTicket(std::string& out, const STICKET_ACCESS* ticket, std::size_t reserve);
+// The same; false (logged) when no stream could be written.
+bool TryWriteBinTicket(std::string& out, const STICKET_ACCESS* ticket, std::size_t reserve);

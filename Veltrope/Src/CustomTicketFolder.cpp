@@ -57,7 +57,8 @@ STICKET_ACCESS* LoadCustomTicket(const CustomTicketFolder& folder, int ticketTyp
   return table->CreateTicket(file.utf8_str());
 }
 
-void SaveCustomTicket(const CustomTicketFolder& folder, int ticketType, const STICKET_ACCESS* ticket) {
+void SaveCustomTicket(const CustomTicketFolder& folder, int ticketType, const STICKET_ACCESS* ticket,
+                      const char* const* removedKeys) {
   if (folder.GetDataFolder().empty()) throw "SaveCustomTicket: Data Folder not set";
   if (folder.GetDeviceGUID().empty()) throw "SaveCustomTicket: DeviceGUID not set";
   if (ticketType != TT_WORKFLOW && ticketType != TT_MEDIAPRESET) return;
@@ -77,15 +78,19 @@ void SaveCustomTicket(const CustomTicketFolder& folder, int ticketType, const ST
     return;
   }
   bool saved = false;
-  if (ticket != nullptr && target->MergeTicket(target->handle, ticket, nullptr, false))
+  if (ticket != nullptr && target->MergeTicket(target->handle, ticket, nullptr, false)) {
+    // The file still holds what the user removed since it was last saved.
+    for (const char* const* key = removedKeys; key != nullptr && *key != nullptr; ++key)
+      target->SetParameter(target->handle, *key, STICKET_TYPE_NONE, nullptr, -1);
     saved = target->Operation(target->handle, 0, nullptr);
+  }
   if (!saved) veltrope::Log(0, "SaveCustomTicket(): saving " + file + " failed");
   table->ReleaseTicket(&target);
 }
 
-void SaveCommittedTicket(int ticketType, int /*ticketId*/, STICKET_ACCESS* ticket) {
+void SaveCommittedTicket(int ticketType, int /*ticketId*/, STICKET_ACCESS* ticket, const char* const* removedKeys) {
   try {
-    SaveCustomTicket(CustomTicketFolder::GetInstance(), ticketType, ticket);
+    SaveCustomTicket(CustomTicketFolder::GetInstance(), ticketType, ticket, removedKeys);
   } catch (const char* text) {
     veltrope::Log(1, wxString("SaveCommittedTicket(): ") + text);
   } catch (...) {

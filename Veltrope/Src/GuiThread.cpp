@@ -7,10 +7,15 @@
 #include <mutex>
 #include <thread>
 
+#include <clocale>
+
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/intl.h>
 
+#include "Localization/LanguageCodes.h"
 #include "Quillet/Quillet.h"
+#include "platform/crash.h"
 
 // The library's application object; the toolkit creates it when the GUI thread starts.
 class Veltrope_DllApp : public wxApp {
@@ -45,6 +50,12 @@ class GuiThread {
     m_changed.notify_all();
     m_changed.wait(lock, [&] { return job->done; });
     return job->ok;
+  }
+
+  void SetLanguage(const std::string& code, const std::string& programFolder) {
+    std::lock_guard lock(m_mutex);
+    m_languageCode = code;
+    m_programFolder = programFolder;
   }
 
   bool IsCurrent() {
@@ -94,7 +105,9 @@ class GuiThread {
   }
 
   void Main() {
+    const plat::AlternateSignalStack signalStack;  // window work of requests runs here
     const bool started = StartToolkit();
+    if (started) StartLocale();
     {
       std::lock_guard lock(m_mutex);
       m_state = started ? State::Running : State::Failed;
@@ -125,7 +138,29 @@ class GuiThread {
       job->ok = ok;
       m_changed.notify_all();
     }
+    m_locale.reset();
     StopToolkit();
+  }
+
+  // The windows' language and the toolkit's catalogues for it.
+  void StartLocale() {
+    std::string code, programFolder;
+    {
+      std::lock_guard lock(m_mutex);
+      code = m_languageCode;
+      programFolder = m_programFolder;
+    }
+    try {
+      wxLocale::AddCatalogLookupPathPrefix(wxString::FromUTF8(programFolder) + "/Dictionary/Locale/");
+      wxLocale::AddCatalogLookupPathPrefix("../Resources/");
+      m_locale = std::make_unique<wxLocale>();
+      InitLocaleFromName(*m_locale, wxString::FromUTF8(code));
+      m_locale->AddCatalog("wx");
+      // Numbers in ticket files and logs are written on every thread in the "C" form.
+      std::setlocale(LC_NUMERIC, "C");
+    } catch (...) {
+      QLOG(1, "GuiThread: the user-interface language could not be set up");
+    }
   }
 
   static bool StartToolkit() {
@@ -169,6 +204,9 @@ class GuiThread {
   std::thread m_thread;
   State m_state = State::Stopped;
   bool m_stopping = false;
+  std::string m_languageCode;
+  std::string m_programFolder;
+  std::unique_ptr<wxLocale> m_locale;  // the GUI thread's own
 };
 
 }  // namespace
@@ -188,5 +226,9 @@ bool RunOnGuiThread(const std::function<void()>& work) {
 bool IsGuiThread() { return GuiThread::Instance().IsCurrent(); }
 
 void StopGuiThread() { GuiThread::Instance().Stop(); }
+
+void SetGuiLanguage(const std::string& languageCode, const std::string& programFolder) {
+  GuiThread::Instance().SetLanguage(languageCode, programFolder);
+}
 
 }  // namespace veltrope

@@ -3,6 +3,7 @@
 // single thread, and the job road needs none, so the toolkit's user interface is started only
 // when a window is first needed; request threads hand their window work over and wait.
 #include <functional>
+#include <string>
 
 namespace veltrope {
 
@@ -16,5 +17,10 @@ bool IsGuiThread();
 // Ends the GUI thread (and the toolkit's user interface) when it runs; the next window starts
 // them again.
 void StopGuiThread();
+
+// The user-interface language the GUI thread sets up as it starts: the configured language code
+// ("de_de") and the program folder, whose "Dictionary/Locale/" holds the toolkit's catalogues.
+// A thread already running keeps its language.
+void SetGuiLanguage(const std::string& languageCode, const std::string& programFolder);
 
 }  // namespace veltrope

@@ -17,12 +17,14 @@ enum class EmbedResult {
   Failed,         // an I/O error; the job file is untouched and the reason was logged
 };
 
-// Rewrites the job through "<job>.tmp", created exclusively beside it, and renames that over
-// the job. The job file is never changed in place: on any failure it stays as it was.
+// Rewrites the job through "<job>.XXXXXX.tmp", created exclusively beside it under a fresh
+// name, and renames that over the job. The job file is never changed in place: on any failure it stays as it was.
 EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath);
 
 // The PostScript block that carries the ticket, as it replaces the placeholder line.
 std::string MakeTicketBlock(std::string_view ticket);
 
-// Finds the first ticket block in a job's bytes and returns its ticket in *ticket.
-bool FindEmbeddedBinTicket(std::string_view job, std::string* ticket);
+// Finds the ticket block the driver wrote in a job's bytes and returns its ticket in *ticket:
+// of the well-formed blocks, the first after the header comments (else the first at all).
+// *blockCount (may be null) receives the number of well-formed blocks.
+bool FindEmbeddedBinTicket(std::string_view job, std::string* ticket, std::size_t* blockCount = nullptr);

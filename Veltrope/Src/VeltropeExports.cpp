@@ -3,8 +3,10 @@
 #include "CustomTicketFolder.h"
 #include "DriverLog.h"
 #include "GuiThread.h"
+#include "LibraryTurn.h"
 #include "HelperClass/DriverLogger.h"
 #include "Adapter/DravixLink.h"
+#include "Adapter/TicketUpdateList.h"
 #include "Login/LoginApp.h"
 #include "PasswordProtector.h"
 #include "VeltropeApi.h"
@@ -15,8 +17,20 @@ namespace {
 
 wxString FromWide(const wchar_t* text) { return text == nullptr ? wxString() : wxString(text); }
 
+// A request counts as a user of the library's shared state for its whole call, so that a
+// clean-up that ends another request meanwhile releases nothing it still needs.
+class CallUse {
+ public:
+  CallUse() { veltrope::EnterUse(); }
+  ~CallUse() { veltrope::LeaveUse(); }
+  CallUse(const CallUse&) = delete;
+  CallUse& operator=(const CallUse&) = delete;
+};
+
 template <typename Request>
 int Guarded(const char* name, Request&& request) {
+  const CallUse use;
+  const veltrope::LibraryTurn turn;
   try {
     return request();
   } catch (const std::exception& e) {
@@ -33,11 +47,19 @@ int Guarded(const char* name, Request&& request) {
 
 }  // namespace
 
-VELTROPE_EXPORT int Veltrope_Initialize(void*) { return 0; }
+VELTROPE_EXPORT int Veltrope_Initialize(void*) {
+  veltrope::EnterUse();
+  return 0;
+}
 
+// Releases the shared state only when no other request is between its initialisation and its
+// clean-up (a settings window may still be open).
 VELTROPE_EXPORT int Veltrope_Cleanup(void*) {
   try {
+    const veltrope::LibraryTurn turn;
+    if (!veltrope::LeaveUse()) return 0;
     veltrope::StopGuiThread();
+    GetTicketUpdateList()->Reset();
     CLoginApp::GetInstance()->Release();
     if (ISettara* config = GetSettara()) config->Release();
     CustomTicketFolder::GetInstance().Clear();

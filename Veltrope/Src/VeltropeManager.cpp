@@ -7,10 +7,12 @@
 #include <thread>
 
 #include "Adapter/TicketTypes.h"
+#include "Adapter/TicketUpdateList.h"
 #include "BinTicketWriter.h"
 #include "CustomTicketFolder.h"
 #include "DriverLog.h"
 #include "DriverSettings.h"
+#include "GuiThread.h"
 #include "HelperClass/DataFolders.h"
 #include "HelperClass/DriverLogger.h"
 #include "HelperClass/UnitConverter.h"
@@ -19,6 +21,7 @@
 #include "Localization/TranslationDictionary.h"
 #include "Adapter/DravixLink.h"
 #include "Login/LoginApp.h"
+#include "LibraryTurn.h"
 #include "LoginDialog.h"
 #include "PasswordProtector.h"
 #include "PathPart.h"
@@ -106,6 +109,8 @@ int CVeltropeManager::Initialize() {
     if (!PathExists(dataFolder)) ::mkdir(dataFolder.c_str(), 0755);
     m_configFile = dataFolder + kConfigFileName;
     const bool existed = PathExists(m_configFile);
+    // The store may still hold another request's printer (one that waits for its user).
+    m_config->Uninitialize();
     m_config->Initialize(m_configFile);
     // The configured level is known before the log opens, so it takes effect at once.
     if (existed) {
@@ -141,6 +146,9 @@ int CVeltropeManager::Initialize() {
   m_config->SetLanguageId(languageId);
   m_config->Save(false);
   RestrictConfigFile();
+  // The job road needs no window: the locale waits for the GUI thread, which sets it up as it
+  // starts.
+  veltrope::SetGuiLanguage(m_config->GetLanguageCode(), programFolder);
 
   ConfigLanguage language(m_config);
   LoadTranslationDictionary(language);
@@ -172,7 +180,7 @@ int CVeltropeManager::DoLogin(bool askUser) {
   const CLoginDetails previous(m_loginDetails.GetUserName(), m_loginDetails.GetPassword(), m_loginDetails.GetServer());
   const wxString previousServer = previous.GetServer();
   if (askUser || !m_loginDetails.IsComplete()) {
-    if (GetLoginDetailsFromUser(m_loginDetails) == VR_FAILED) return VR_LOGIN_CANCELLED;
+    if (GetLoginDetailsFromUser(m_loginDetails) == VR_FAILED) return NotAskedResult();
     m_quiet = 0;
     if (askUser && m_loginDetails.GetServer().CmpNoCase(previousServer) != 0) DoLogOff();
   } else {
@@ -209,16 +217,24 @@ int CVeltropeManager::GetLoginDetailsFromConfig(CLoginDetails& details) {
 
 int CVeltropeManager::GetLoginDetailsFromUser(CLoginDetails& details) {
   Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): ENTER ");
-  const veltrope::LoginDialogResult shown = veltrope::AskLoginDetails(details, &m_loginDialog);
+  m_lastDialog = veltrope::LoginDialogResult::Unavailable;
+  WaitForUser([&] { m_lastDialog = veltrope::AskLoginDetails(details, &m_loginDialog); });
   m_loginDialog = nullptr;
   Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): EXIT ");
-  return shown == veltrope::LoginDialogResult::Ok ? 0 : VR_FAILED;
+  return m_lastDialog == veltrope::LoginDialogResult::Ok ? 0 : VR_FAILED;
+}
+
+int CVeltropeManager::NotAskedResult() const {
+  if (m_lastDialog == veltrope::LoginDialogResult::Cancelled) return VR_LOGIN_CANCELLED;
+  // No display or no dialog library: nobody cancelled, the login failed.
+  Log(0, "CVeltropeManager::Login(): the user cannot be asked for the login; login failed");
+  return VR_FAILED;
 }
 
 int CVeltropeManager::Login(CLoginDetails& details) {
   Log(3, "CVeltropeManager::Login(): Entered for Server IP = " + details.GetServer());
-  CLoginApp* loginApp = CLoginApp::GetInstance();
   for (int attempt = 1;; ++attempt) {
+    CLoginApp* loginApp = CLoginApp::GetInstance();
     const int result = loginApp->DoLogin(nullptr, details.GetUserName(), details.GetPassword(), details.GetServer());
     LogF(3, "CVeltropeManager::Login(): Attempt %d: ResultCode=%d", attempt, result);
     if (result == LOGIN_SUCCESS) {
@@ -229,17 +245,29 @@ int CVeltropeManager::Login(CLoginDetails& details) {
       return VR_LOGGED_IN;
     }
     if (result == ALREADY_LOGGEDIN) {
-      if (!m_quiet) veltrope::ShowMessage(TranslateKey("The user is already logged in."), TranslateKey("Login"));
+      if (!m_quiet) {
+        const wxString text = TranslateKey("The user is already logged in."), title = TranslateKey("Login");
+        WaitForUser([&] { veltrope::ShowMessage(text, title); });
+      }
       Log(3, "CVeltropeManager::Login(): Login Succeeded");
       Log(3, "CVeltropeManager::Login(): EXIT for Server IP = " + details.GetServer());
       return VR_ALREADY_LOGGED_IN;
     }
-    if (!m_quiet)
-      veltrope::ShowMessage(GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName()),
-                            TranslateKey("Login"));
-    if (GetLoginDetailsFromUser(details) == VR_FAILED) return VR_LOGIN_CANCELLED;
+    if (!m_quiet) {
+      const wxString text = GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName());
+      const wxString title = TranslateKey("Login");
+      WaitForUser([&] { veltrope::ShowMessage(text, title); });
+    }
+    if (GetLoginDetailsFromUser(details) == VR_FAILED) return NotAskedResult();
     m_quiet = 0;
   }
+}
+
+void CVeltropeManager::WaitForUser(const std::function<void()>& wait) {
+  if (!veltrope::WithoutTurn(wait)) return;
+  // Another request bound the library to its own printer meanwhile.
+  Log(3, "CVeltropeManager::WaitForUser(): binding the printer's state again");
+  Initialize();
 }
 
 void CVeltropeManager::StorePassword(const wxString& password) {
@@ -281,10 +309,11 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
   m_deviceDetails.m_iWorkflowId = workflowId;
   m_deviceDetails.m_iMediaId = mediaId;
 
+  // Only "no local settings at all" (102) sends the job as it is.
   std::string stream;
   const int streamResult = GetBinStreamAndForget(stream);
-  if (streamResult < 0) return VR_FAILED;
-  if (streamResult == 0) ProcessFile(1, std::move(stream), jobFile.utf8_str());
+  if (streamResult == kStreamFailed) return VR_FAILED;
+  if (streamResult == VR_SUCCESS && !ProcessFile(1, std::move(stream), jobFile.utf8_str())) return VR_FAILED;
 
   if (CLoginApp::GetInstance()->SendJob(deviceId, workflowId, mediaId, jobFile, &m_iJobID) != 0) {
     Log(0, "CVeltropeManager::SendJob(): loginApp->SendJob failed. Exiting.");
@@ -306,45 +335,55 @@ int CVeltropeManager::GetBinStream(std::string& out) {
     Log(3, "CVeltropeManager::GetBinStream(): EXIT ");
     return VR_FAILED;
   }
+  // From here on a failure means settings the user chose would be left out: the job must not go.
   const STICKET_FACTORY* table = veltrope::DriverTicketTable();
   if (table == nullptr || table->CreateTicket == nullptr || table->ReleaseTicket == nullptr) {
-    Log(0, "CVeltropeManager::GetBinStream(): the communication library's ticket table is missing; no local settings sent");
-    return VR_FAILED;
+    Log(0, "CVeltropeManager::GetBinStream(): the communication library's ticket table is missing; job not sent");
+    return kStreamFailed;
   }
   TableTicket merged(table, scratch);
   if (merged.get() == nullptr) {
-    Log(0, "CVeltropeManager::GetBinStream(): the scratch ticket cannot be opened; no local settings sent");
-    return VR_FAILED;
+    Log(0, "CVeltropeManager::GetBinStream(): the scratch ticket cannot be opened; job not sent");
+    return kStreamFailed;
   }
   struct Source {
     bool use;
     int type;
     std::string uniqueId;
-    const char* line;
+    const char* name;
   };
   const Source sources[] = {
-      {workflow, TT_WORKFLOW, workflow ? m_config->GetWorkflowUniqueId() : std::string(),
-       "CVeltropeManager::GetBinStream(): Merging custom workflow ticket"},
-      {media, TT_MEDIAPRESET, media ? m_config->GetMediaUniqueId() : std::string(),
-       "CVeltropeManager::GetBinStream(): Merging custom media ticket"},
+      {workflow, TT_WORKFLOW, workflow ? m_config->GetWorkflowUniqueId() : std::string(), "workflow"},
+      {media, TT_MEDIAPRESET, media ? m_config->GetMediaUniqueId() : std::string(), "media"},
   };
   if (PathExists(dataFolder)) {
     for (const Source& source : sources) {
       if (!source.use || source.uniqueId.empty()) continue;
+      const wxString what = wxString::FromUTF8(source.name);
       const wxString uniqueId = wxString::FromUTF8(source.uniqueId);
       if (!veltrope::IsSafePathPart(uniqueId)) {
-        Log(0, "CVeltropeManager::GetBinStream(): the configured unique id cannot name a file: " + uniqueId);
-        return -1;
+        Log(0, "CVeltropeManager::GetBinStream(): the configured " + what + " unique id cannot name a file: " +
+                   uniqueId + "; job not sent");
+        return kStreamFailed;
       }
       const std::string file = Utf8(CustomTicketFileName(wxString::FromUTF8(dataFolder), source.type, uniqueId));
       if (!PathExists(file)) continue;
       TableTicket custom(table, file);
-      if (custom.get() == nullptr) continue;
-      Log(3, source.line);
-      merged.get()->MergeTicket(merged.get()->handle, custom.get(), nullptr, false);
+      if (custom.get() == nullptr) {
+        Log(0, "CVeltropeManager::GetBinStream(): the custom " + what + " ticket cannot be opened; job not sent");
+        return kStreamFailed;
+      }
+      Log(3, "CVeltropeManager::GetBinStream(): Merging custom " + what + " ticket");
+      if (!merged.get()->MergeTicket(merged.get()->handle, custom.get(), nullptr, false)) {
+        Log(0, "CVeltropeManager::GetBinStream(): merging the custom " + what + " ticket failed; job not sent");
+        return kStreamFailed;
+      }
     }
   }
-  WriteBinTicket(out, merged.get(), 65536);
+  if (!TryWriteBinTicket(out, merged.get(), 65536)) {
+    Log(0, "CVeltropeManager::GetBinStream(): writing the binary ticket failed; job not sent");
+    return kStreamFailed;
+  }
   Log(3, "CVeltropeManager::GetBinStream(): EXIT ");
   return VR_SUCCESS;
 }
@@ -356,10 +395,17 @@ int CVeltropeManager::GetBinStreamAndForget(std::string& out) {
   return result;
 }
 
-void CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* jobFile) {
+bool CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* jobFile) {
   Log(3, "CVeltropeManager::ProcessFile(): ENTER ");
-  EmbedBinTicket(ticket, jobFile);
+  const EmbedResult result = EmbedBinTicket(ticket, jobFile);
+  if (result == EmbedResult::Failed) {
+    Log(0, "CVeltropeManager::ProcessFile(): embedding the binary ticket failed; job not sent");
+    return false;
+  }
+  if (result == EmbedResult::NoPlaceholder)
+    Log(2, "CVeltropeManager::ProcessFile(): the job has no ticket placeholder; sent without the local settings");
   Log(3, "CVeltropeManager::ProcessFile(): EXIT ");
+  return true;
 }
 
 bool CVeltropeManager::IsJobUploaded() {
@@ -399,6 +445,8 @@ bool CVeltropeManager::WaitForJobTaken(std::chrono::milliseconds bound) {
 
 void CVeltropeManager::DoLogOff() {
   CLoginApp::GetInstance()->DoLogoff(false);
+  // The session's containers go with the log-off; nothing of it may reach the next one.
+  GetTicketUpdateList()->Reset();
   CLoginApp::GetInstance()->Release();
   Log(3, "CVeltropeManager::DoLogOff(): EXIT ");
 }

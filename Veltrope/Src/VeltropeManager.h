@@ -2,6 +2,7 @@
 // One request of the driver library from start to end: the printer's configuration, the login,
 // the job with the user's local settings embedded, the wait for the server and the log-out.
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include <wx/string.h>
@@ -9,6 +10,7 @@
 #include "DeviceSelection/DeviceDetails.h"
 #include "DeviceSelection/VeltropeProcessKeysListener.h"
 #include "LoginDetails.h"
+#include "LoginDialog.h"
 #include "VeltropeRequest.h"
 
 class ISettara;
@@ -28,7 +30,8 @@ class CVeltropeManager {
   // 0, or 103 when server, user or output device is not configured.
   int IsVeltropeConfigured();
 
-  // 100 logged in, 101 cancelled (or the user cannot be asked), 104 already logged in.
+  // 100 logged in, 101 cancelled, 102 the user cannot be asked (no display or no dialog
+  // library), 104 already logged in.
   int DoLogin(bool askUser);
   int GetLoginDetailsFromConfig(CLoginDetails& details);
   // 0, or 102 when the user cancelled or cannot be asked.
@@ -37,12 +40,14 @@ class CVeltropeManager {
 
   // 0 sent, 102 not sent, 103 the configured device is not the printer's any more.
   int SendJob(const wxString& jobFile);
-  // 0 with the stream (maybe empty), 102 when no local settings are in use, -1 when a
-  // configured unique id cannot name a file.
+  // GetBinStream's result when local settings are in use but cannot be gathered (logged).
+  static constexpr int kStreamFailed = -1;
+  // 0 with the stream (maybe empty), 102 when no local settings are in use, kStreamFailed.
   int GetBinStream(std::string& out);
   // GetBinStream, then the scratch file is removed.
   int GetBinStreamAndForget(std::string& out);
-  void ProcessFile(int flag, std::string ticket, const char* jobFile);
+  // False (logged) when the ticket could not be embedded; the job file is then unchanged.
+  bool ProcessFile(int flag, std::string ticket, const char* jobFile);
   // True once the server's job ticket carries a status (or the job id is invalid).
   bool IsJobUploaded();
   // Polls IsJobUploaded once a second until it holds; false when the bound passed or the
@@ -57,6 +62,11 @@ class CVeltropeManager {
   const CDeviceDetails& GetDeviceDetails() const { return m_deviceDetails; }
 
  private:
+  // 101 after a cancelled dialog, 102 when the dialog could not be shown.
+  int NotAskedResult() const;
+  // Runs a wait for the user with the library's turn handed on, then binds this request's
+  // printer again when another request ran meanwhile.
+  void WaitForUser(const std::function<void()>& wait);
   void StorePassword(const wxString& password);
   void StoreCredentials(const CLoginDetails& details);
   void RestrictConfigFile() const;
@@ -68,6 +78,7 @@ class CVeltropeManager {
   CLoginDetails m_loginDetails;
   ISettara* m_config = nullptr;
   IDoorlin* m_loginDialog = nullptr;
+  veltrope::LoginDialogResult m_lastDialog = veltrope::LoginDialogResult::Unavailable;
   CDeviceDetails m_deviceDetails;
   CVeltropeProcessKeysListener m_keysListener;
   int m_quiet = -1;

@@ -8,9 +8,16 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
 
+#include "MachineRootEnvironment.h"
+#include <wx/app.h>
+#include <wx/intl.h>
+
+#include "../../Common/Adapter/tests/MemContainer.h"
+#include "Adapter/DravixLink.h"
+#include "Adapter/TicketUpdateList.h"
 #include "CustomTicketFolder.h"
+#include "TicketTable.h"
 #include "DriverSettings.h"
 #include "GuiThread.h"
 #include "LoginDetails.h"
@@ -20,24 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One machine root for the whole program, set before any test runs: the data folder is found
-// once per process, so every test that reaches it must see the same root.
-class MachineRootEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    char pattern[] = "/tmp/veltrope-parts-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    s_root = pattern;
-    ::setenv("VELTROPE_PLATFORM_ROOT", s_root.c_str(), 1);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(s_root, ignored);
-  }
-  static inline std::string s_root;
-};
-[[maybe_unused]] ::testing::Environment* const g_rootEnvironment =
-    ::testing::AddGlobalTestEnvironment(new MachineRootEnvironment);
 
 // The data folder and its "Config.ini" belong to the tests; each test starts without the file.
 class MachineRoot : public ::testing::Test {
@@ -105,8 +94,46 @@ TEST(CustomTicketFiles, SaveNeedsDataFolderThenDeviceGuid) {
 
 TEST(CustomTicketFiles, CommittedCallbackSwallowsARefusedSave) {
   CustomTicketFolder::GetInstance().Clear();
-  EXPECT_NO_THROW(SaveCommittedTicket(2, 4, nullptr));
+  EXPECT_NO_THROW(SaveCommittedTicket(2, 4, nullptr, nullptr));
   EXPECT_NO_THROW(InstallCustomTicketSaving());
+}
+
+// A committed workflow is stored as its custom file; a value the user removed stays removed.
+TEST_F(MachineRoot, CommittedRemovalsLeaveTheCustomFile) {
+  CDravixLink::GetInstance();
+  MemContainer server;
+  server.SetText(2, 7, "Workflow/Name", "W");
+  server.SetInt(2, 7, "Workflow/Keep", 1);
+  server.SetInt(2, 7, "Workflow/Gone", 1);
+  Veltrope_TICKET_UPDATE_LIST list;
+  list.SetContainer(server.get());
+  list.SyncToServerContainer(2);
+  list.SetCommittedCallback(&SaveCommittedTicket);
+  CustomTicketFolder& folder = CustomTicketFolder::GetInstance();
+  folder.Clear();
+  folder.SetDataFolder("PRN-COMMIT");
+  folder.SetDeviceGUID("DEV-1");
+  folder.SetWorkflowUniqueId("WF-1");
+  fs::create_directories(folder.GetDataFolder().utf8_string());
+
+  const auto commit = [&] {
+    uint64_t word = 0;
+    ASSERT_TRUE(list.AcceptChanges(server.get(), &word, nullptr));
+  };
+  list.SetParameter(2, 7, "Workflow/Name", 4, L"New", -1, false);
+  commit();
+  list.SetParameter(2, 7, "Workflow/Gone", 0, nullptr, -1, false);
+  commit();
+
+  STICKET_ACCESS* saved = LoadCustomTicket(folder, 2);
+  ASSERT_NE(saved, nullptr);
+  const char* name = nullptr;
+  EXPECT_TRUE(saved->GetParameter(saved->handle, "Workflow/Name", 4, &name, -1));
+  EXPECT_STREQ(name, "New");
+  EXPECT_TRUE(saved->GetParameter(saved->handle, "Workflow/Keep", 0, nullptr, -1));
+  EXPECT_FALSE(saved->GetParameter(saved->handle, "Workflow/Gone", 0, nullptr, -1));
+  veltrope::DriverTicketTable()->ReleaseTicket(&saved);
+  folder.Clear();
 }
 
 TEST_F(MachineRoot, SettingsFallBackWhenUnset) {
@@ -164,6 +191,17 @@ TEST(GuiThread, WithoutADisplayNoWindowWorkRuns) {
         std::_Exit(!started && !ran ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// The configured language reaches the windows once the GUI thread starts.
+TEST(GuiThread, StartsWithTheConfiguredLanguage) {
+  veltrope::StopGuiThread();
+  veltrope::SetGuiLanguage("fr_fr", "/nowhere");
+  int language = -1;
+  ASSERT_TRUE(veltrope::RunOnGuiThread([&] { language = wxGetLocale() ? wxGetLocale()->GetLanguage() : -2; }));
+  veltrope::StopGuiThread();
+  veltrope::SetGuiLanguage("", "");
+  EXPECT_EQ(language, wxLocale::IsAvailable(wxLANGUAGE_FRENCH_FRANCE) ? wxLANGUAGE_FRENCH_FRANCE : wxLANGUAGE_ENGLISH_US);
 }
 
 TEST(GuiThread, WindowWorkRunsOnOneThreadThatCanBeRestarted) {

@@ -3,6 +3,8 @@
 // runs in its own process, as the helper program runs each request in a fresh load.
 #include <thread>
 
+#include <unistd.h>
+
 #include "BinTicketReader.h"
 #include "JobRoadFixture.h"
 #include "PostScriptTicket.h"
@@ -70,6 +72,37 @@ TEST_F(JobRoadTest, JobReachesTheServerWithTheEmbeddedTicket) {
   EXPECT_EQ(info.st_mode & 0077, 0u);
 }
 
+TEST_F(JobRoadTest, AStaleTemporaryFileBesideTheJobDoesNotBlockTheTicket) {
+  StartServer();
+  WritePrinter({});
+  const std::string job = WriteJob();
+  std::ofstream(m_jobFile + ".tmp") << "left by an earlier run";
+
+  ASSERT_EQ(SendJob(), VR_SUCCESS);
+  std::string stream;
+  EXPECT_TRUE(FindEmbeddedBinTicket(UploadedJob(), &stream));
+  EXPECT_GE(stream.size(), kMinEmbeddedTicketSize);
+  std::ifstream stale(m_jobFile + ".tmp");
+  std::string staleText;
+  std::getline(stale, staleText);
+  EXPECT_EQ(staleText, "left by an earlier run");
+}
+
+// Local settings that cannot be gathered never let the job go out without them.
+TEST_F(JobRoadTest, UnreadableLocalSettingsFailTheJob) {
+  StartServer();
+  WritePrinter({});
+  WriteJob();
+  std::ofstream(m_printerFolder + "CUSTOM_WRK_" + kWorkflowUniqueId + ".xml", std::ios::trunc) << "no ticket here";
+
+  EXPECT_EQ(SendJob(), VR_FAILED);
+  EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
+  EXPECT_TRUE(m_server->preparedJobs().empty());
+  EXPECT_EQ(RecordsOf(Kind::Logout).size(), 1u);
+  EXPECT_NE(DriverLog().find("merging the custom workflow ticket failed; job not sent"), std::string::npos)
+      << DriverLog();
+}
+
 TEST_F(JobRoadTest, TheConfiguredLogLevelTakesEffect) {
   StartServer();
   PrinterSetup setup;
@@ -134,7 +167,7 @@ TEST_F(JobRoadTest, AWrongPasswordWithoutADialogIsAFailedLogin) {
   WritePrinter(setup);
   WriteJob();
 
-  EXPECT_EQ(SendJob(), VR_LOGIN_CANCELLED);
+  EXPECT_EQ(SendJob(), VR_FAILED) << "nobody cancelled";
   EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
   EXPECT_TRUE(m_server->preparedJobs().empty());
 }
@@ -208,6 +241,42 @@ TEST_F(JobRoadTest, TwoRequestsInOneProcessEachStartClean) {
   ASSERT_EQ(SendJob(), VR_SUCCESS);
   EXPECT_EQ(RecordsOf(Kind::SendJob).size(), 2u);
   EXPECT_EQ(RecordsOf(Kind::Logout).size(), 2u);
+}
+
+// Large jobs travel in chunks: this one is sparse after its placeholder line, so it costs
+// little disk until the driver rewrites it.
+TEST_F(JobRoadTest, AJobOfThreeHundredMegabytesArrivesByteExact) {
+  constexpr off_t kSize = 300 * 1024 * 1024;
+  StartServer();
+  WritePrinter({});
+  const std::string job = WriteJob();
+  ASSERT_EQ(::truncate(m_jobFile.c_str(), kSize), 0);
+
+  ASSERT_EQ(SendJob(), VR_SUCCESS);
+
+  const auto uploads = RecordsOf(Kind::SendJob);
+  ASSERT_EQ(uploads.size(), 1u);
+  const auto local = m_server->localPath(uploads[0].uploadFolder + "/" + uploads[0].name);
+  ASSERT_TRUE(local);
+  std::ifstream in(*local, std::ios::binary);
+  std::string head(64 * 1024, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  std::string stream;
+  ASSERT_TRUE(FindEmbeddedBinTicket(head, &stream));
+  const std::string expected = ReplacePlaceholder(job, MakeTicketBlock(stream));
+  EXPECT_EQ(head.substr(0, expected.size()), expected);
+  const auto size = static_cast<off_t>(expected.size()) + kSize - static_cast<off_t>(job.size());
+  EXPECT_EQ(static_cast<off_t>(fs::file_size(*local)), size);
+  EXPECT_EQ(uploads[0].bytes, static_cast<uint64_t>(size));
+
+  // Everything after the job's own bytes is the sparse tail: zeros.
+  in.seekg(static_cast<std::streamoff>(expected.size()));
+  std::string chunk(1024 * 1024, '\0');
+  std::size_t nonZero = std::string_view::npos;
+  while (nonZero == std::string_view::npos &&
+         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0)
+    nonZero = std::string_view(chunk.data(), static_cast<std::size_t>(in.gcount())).find_first_not_of('\0');
+  EXPECT_EQ(nonZero, std::string_view::npos);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // for in the dialog of libDoorlin.so, on the driver's GUI thread; the request then goes on with
 // what the user entered. Runs under Xvfb.
 #include <atomic>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include <wx/app.h>
@@ -83,6 +85,67 @@ TEST_F(JobRoadTest, ARefusedStoredPasswordIsAskedForInTheDialog) {
   MakePasswordProtector(m_keys)->Decrypt(clear, config->GetLoginPassword());
   config->Release();
   EXPECT_EQ(clear, kPassword);
+}
+
+// Runs `work` on the GUI thread and waits for it; false when there is no GUI thread.
+bool OnGuiThread(const std::function<void()>& work) {
+  auto* app = dynamic_cast<wxApp*>(wxTheApp);
+  if (app == nullptr) return false;
+  std::promise<void> done;
+  app->CallAfter([&] {
+    work();
+    done.set_value();
+  });
+  return done.get_future().wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+}
+
+wxDialog* ModalDialog() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog != nullptr && dialog->IsModal()) return dialog;
+  }
+  return nullptr;
+}
+
+TEST_F(JobRoadTest, AJobIsSentWhileASettingsRequestWaitsInTheLoginDialog) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  StartServer();
+  WritePrinter(PrinterSetup{});
+  WriteJob();
+  LoadLibrary();
+  auto initialize = Symbol<PFN_Veltrope_Initialize>("Veltrope_Initialize");
+  auto displayUI = Symbol<PFN_Veltrope_DisplayUI>("Veltrope_DisplayUI");
+  auto cleanup = Symbol<PFN_Veltrope_Cleanup>("Veltrope_Cleanup");
+  ASSERT_TRUE(initialize && displayUI && cleanup);
+
+  // A printer without stored credentials: its settings request asks for the login.
+  std::atomic<bool> settingsEnded{false};
+  std::thread settings([&] {
+    initialize(nullptr);
+    const std::wstring uid = L"PRN-OTHER-0001", queue = L"Other plotter";
+    displayUI(nullptr, uid.c_str(), queue.c_str());
+    cleanup(nullptr);
+    settingsEnded = true;
+  });
+  bool shown = false;
+  for (int i = 0; i < 100 && !shown; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    OnGuiThread([&] { shown = ModalDialog() != nullptr; });
+  }
+  ASSERT_TRUE(shown) << "the settings request did not ask for the login";
+
+  EXPECT_EQ(SendJob(), VR_SUCCESS);
+  EXPECT_EQ(RecordsOf(dravix::SimRecord::Kind::SendJob).size(), 1u);
+  bool stillShown = false;
+  OnGuiThread([&] { stillShown = ModalDialog() != nullptr; });
+  EXPECT_TRUE(stillShown) << "the job waited for the dialog";
+  EXPECT_FALSE(settingsEnded);
+
+  OnGuiThread([] {
+    if (wxDialog* dialog = ModalDialog()) dialog->EndModal(wxID_CANCEL);
+  });
+  settings.join();
+  EXPECT_TRUE(settingsEnded);
 }
 
 }  // namespace

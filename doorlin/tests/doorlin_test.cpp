@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "dravix/DravixInterface.h"
+#include "dravix/SimServer.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <wx/button.h>
@@ -95,6 +99,8 @@ protected:
     ASSERT_NE(mkdtemp(pattern), nullptr);
     m_root = pattern;
     setenv("VELTROPE_PLATFORM_ROOT", m_root.c_str(), 1);
+    // Only the servers a test announces or starts are found.
+    writeConfiguration("[Discovery]\r\nHosts=\r\n");
   }
   void TearDown() override {
     for (IDoorlin* open : m_open) open->Release();
@@ -121,6 +127,8 @@ protected:
     doorlin->Release();
   }
   static wxDialog& dialog(IDoorlin* doorlin) { return *dynamic_cast<wxDialog*>(doorlin); }
+
+  const std::string& root() const { return m_root; }
 
 private:
   std::string m_root;
@@ -367,6 +375,25 @@ TEST_F(LoginDialog, ServersReportedAroundReleaseReachNoDialog) {
   IDoorlin* second = open();
   pumpEvents();
   EXPECT_TRUE(listed(dialog(second)).empty());
+}
+
+TEST_F(LoginDialog, ListsTheSimulatedServerFoundOnLoopback) {
+  dravix::SimServer::Options options;
+  options.root = root() + "/server";
+  std::filesystem::create_directories(options.root);
+  dravix::SimServer server(options);
+  ASSERT_TRUE(server.start());
+  setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(server.port()).c_str(), 1);
+  writeConfiguration("[Discovery]\r\nHosts=127.0.0.1\r\n");
+  IDoorlin* doorlin = open();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (listed(dialog(doorlin)).empty() && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pumpEvents();
+  }
+  EXPECT_EQ(listed(dialog(doorlin)), std::vector<wxString>{"Tarvo-Server.Simulated (127.0.0.1)"});
+  release(doorlin);
+  unsetenv(DRAVIX_PORT_OVERRIDE_ENV);
 }
 
 }  // namespace

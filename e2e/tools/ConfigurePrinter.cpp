@@ -1,10 +1,12 @@
 // veltrope-configure-printer: writes what the settings dialog and the installation leave for an
-// installed printer, from the example server's seed: a fresh key pair for the stored password
-// (named in the data folder's Config.ini), the printer's configuration (server, user, encrypted
+// installed printer, from the example server's seed: the installation's key pair for the stored
+// password (made on first use and named in the data folder's Config.ini), the printer's configuration (server, user, encrypted
 // password, device, workflow, media) and a customised workflow ticket.
 //   veltrope-configure-printer PRINTER EXAMPLES [SERVER]
 // The machine root is VELTROPE_PLATFORM_ROOT's.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -20,7 +23,9 @@
 
 #include "PasswordProtector.h"
 #include "Stallord/PrinterUniqueId.h"
+#include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/ini.h"
 #include "platform/text.h"
 #include "settara/ISettara.h"
 
@@ -64,34 +69,99 @@ bool ReadUser(const fs::path& users, std::string& name, std::string& password) {
 }
 
 bool WritePem(const std::string& path, EVP_PKEY* key, bool isPrivate) {
-  BIO* bio = BIO_new_file(path.c_str(), "w");
-  if (bio == nullptr) return false;
-  ::chmod(path.c_str(), 0600);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  BIO* bio = BIO_new_fd(fd, BIO_CLOSE);
+  if (bio == nullptr) {
+    ::close(fd);
+    return false;
+  }
   const int ok = isPrivate ? PEM_write_bio_PKCS8PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr)
                            : PEM_write_bio_PUBKEY(bio, key);
+  const bool flushed = BIO_flush(bio) == 1 && ::fsync(fd) == 0;
   BIO_free(bio);
-  return ok == 1;
+  return ok == 1 && flushed;
 }
 
-// A fresh pair in "<data folder>/Keys", named in the data folder's Config.ini (kept as the
-// installation wrote it, the key names added).
-bool InstallKeyPair(const std::string& dataFolder, PasswordKeyFiles& files) {
-  std::error_code ec;
-  fs::create_directories(dataFolder + "Keys", ec);
-  fs::permissions(dataFolder + "Keys", fs::perms::owner_all, ec);
-  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
-  files = {dataFolder + "Keys/password_public.pem", dataFolder + "Keys/password_private.pem"};
-  if (!key || !WritePem(files.publicKeyFile, key.get(), false) || !WritePem(files.privateKeyFile, key.get(), true))
-    return false;
-  std::ofstream ini(dataFolder + "Config.ini", std::ios::app);
-  ini << "[Login]\r\nPasswordPublicKeyFile=" << files.publicKeyFile << "\r\nPasswordPrivateKeyFile="
-      << files.privateKeyFile << "\r\n[Veltrope]\r\nJobStatusTimeoutSeconds=30\r\n";
-  return static_cast<bool>(ini);
+std::string InDataFolder(const std::string& dataFolder, const std::string& name) {
+  if (name.empty() || name[0] == '/') return name;
+  return dataFolder + name;
+}
+
+// The installation's key pair for the stored password. Every printer's password is encrypted
+// with it, so an existing pair is kept; a new one is written to temporary files first and
+// takes its place only once the printer's configuration is saved (Commit).
+class KeyPair {
+ public:
+  explicit KeyPair(std::string dataFolder) : m_dataFolder(std::move(dataFolder)) {}
+  ~KeyPair() { Discard(); }
+  KeyPair(const KeyPair&) = delete;
+  KeyPair& operator=(const KeyPair&) = delete;
+
+  bool Prepare() {
+    const std::string ini = m_dataFolder + "Config.ini";
+    m_files = {InDataFolder(m_dataFolder, plat::readIniString(ini, "Login", "PasswordPublicKeyFile", "", 1024)),
+               InDataFolder(m_dataFolder, plat::readIniString(ini, "Login", "PasswordPrivateKeyFile", "", 1024))};
+    std::error_code ec;
+    if (!m_files.publicKeyFile.empty() && !m_files.privateKeyFile.empty() && fs::is_regular_file(m_files.publicKeyFile, ec) &&
+        fs::is_regular_file(m_files.privateKeyFile, ec)) {
+      return true;
+    }
+    fs::create_directories(m_dataFolder + "Keys", ec);
+    fs::permissions(m_dataFolder + "Keys", fs::perms::owner_all, ec);
+    m_files = {m_dataFolder + "Keys/password_public.pem", m_dataFolder + "Keys/password_private.pem"};
+    m_fresh = {m_files.publicKeyFile + ".new", m_files.privateKeyFile + ".new"};
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
+    return key && WritePem(m_fresh.publicKeyFile, key.get(), false) && WritePem(m_fresh.privateKeyFile, key.get(), true);
+  }
+
+  // The files to encrypt with now.
+  PasswordKeyFiles Current() const { return m_fresh.publicKeyFile.empty() ? m_files : m_fresh; }
+
+  // Puts a new pair in place and names it in Config.ini.
+  bool Commit() {
+    if (m_fresh.publicKeyFile.empty()) return true;
+    if (std::rename(m_fresh.privateKeyFile.c_str(), m_files.privateKeyFile.c_str()) != 0 ||
+        std::rename(m_fresh.publicKeyFile.c_str(), m_files.publicKeyFile.c_str()) != 0) {
+      return false;
+    }
+    m_fresh = {};
+    return SetInstallationValues({{"Login", "PasswordPublicKeyFile", m_files.publicKeyFile},
+                                  {"Login", "PasswordPrivateKeyFile", m_files.privateKeyFile}});
+  }
+
+  // Config.ini keeps what the installation wrote; the values are set in it.
+  bool SetInstallationValues(const std::vector<plat::IniEntry>& values) const {
+    const std::string ini = m_dataFolder + "Config.ini";
+    std::ifstream in(ini, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    for (const auto& v : values) text = plat::setIniValue(text, v.section, v.key, v.value);
+    return plat::replaceFileContents(ini, text, 0600);
+  }
+
+ private:
+  void Discard() {
+    if (m_fresh.publicKeyFile.empty()) return;
+    std::remove(m_fresh.publicKeyFile.c_str());
+    std::remove(m_fresh.privateKeyFile.c_str());
+    m_fresh = {};
+  }
+
+  std::string m_dataFolder;
+  PasswordKeyFiles m_files;
+  PasswordKeyFiles m_fresh;
+};
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "veltrope-configure-printer: %s\n", message.c_str());
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Files below the machine root hold jobs, logs and settings: never world-readable.
+  ::umask(027);
   if (argc != 3 && argc != 4) {
     std::fprintf(stderr, "usage: veltrope-configure-printer PRINTER EXAMPLES [SERVER]\n");
     return 2;
@@ -117,19 +187,18 @@ int main(int argc, char** argv) {
 
   const std::string dataFolder = plat::commonAppData() + "/Zantrel/Zantrel Tarvo Vururazir Driver/";
   const std::string printerFolder = dataFolder + uniqueId + "/";
-  PasswordKeyFiles keys;
-  if (!InstallKeyPair(dataFolder, keys)) {
-    std::fprintf(stderr, "veltrope-configure-printer: cannot write the key pair below %s\n", dataFolder.c_str());
-    return 1;
-  }
+  KeyPair keys(dataFolder);
+  if (!keys.Prepare()) return Fail("cannot write the key pair below " + dataFolder);
   std::string cipher;
-  MakePasswordProtector(keys)->Encrypt(cipher, password);
+  MakePasswordProtector(keys.Current())->Encrypt(cipher, password);
+  if (cipher.empty()) return Fail("cannot encrypt the password with " + keys.Current().publicKeyFile);
+
   std::error_code ec;
   fs::create_directories(printerFolder, ec);
   ISettara* config = GetSettara();
-  if (cipher.empty() || !config->Initialize(printerFolder + "Veltrope_Config.xml")) {
-    std::fprintf(stderr, "veltrope-configure-printer: cannot write the configuration of %s\n", argv[1]);
-    return 1;
+  if (!config->Initialize(printerFolder + "Veltrope_Config.xml")) {
+    config->Release();
+    return Fail("cannot open the configuration of " + std::string(argv[1]));
   }
   config->SetLoginServer(server);
   config->SetLoginUser(user);
@@ -142,17 +211,22 @@ int main(int argc, char** argv) {
   config->SetMediaUniqueId(media.uniqueId);
   config->SetUseLocalSettings(true, true);
   config->SetLogLevel(5);
+  const bool saved = config->Save(true);
   config->Release();
-  fs::copy_file(examples / "custom-workflow.xml", printerFolder + "CUSTOM_WRK_" + workflow.uniqueId + ".xml",
-                fs::copy_options::overwrite_existing, ec);
-  if (ec) {
-    std::fprintf(stderr, "veltrope-configure-printer: cannot copy the customised workflow: %s\n", ec.message().c_str());
-    return 1;
-  }
+  if (!saved) return Fail("cannot save the configuration of " + std::string(argv[1]) + " (is the disk full?)");
+  if (!keys.Commit() || !keys.SetInstallationValues({{"Veltrope", "JobStatusTimeoutSeconds", "30"}}))
+    return Fail("cannot name the key pair in " + dataFolder + "Config.ini");
+  // The customised workflow the configuration names.
+  const std::string workflowFile = printerFolder + "CUSTOM_WRK_" + workflow.uniqueId + ".xml";
+  std::ifstream workflowSource(examples / "custom-workflow.xml", std::ios::binary);
+  const std::string workflowText((std::istreambuf_iterator<char>(workflowSource)), {});
+  if (!workflowSource.is_open() || !plat::replaceFileContents(workflowFile, workflowText, 0600))
+    return Fail("cannot write the customised workflow " + workflowFile);
+
   std::printf("printer \"%s\" (unique id %s): server %s, user %s, device %d (%s), workflow %d (%s), media %d (%s)\n",
               argv[1], uniqueId.c_str(), server.c_str(), user.c_str(), device.id, device.uniqueId.c_str(), workflow.id,
               workflow.uniqueId.c_str(), media.id, media.uniqueId.c_str());
   std::printf("configuration: %sVeltrope_Config.xml (password stored encrypted with %s)\n", printerFolder.c_str(),
-              keys.publicKeyFile.c_str());
+              keys.Current().publicKeyFile.c_str());
   return 0;
 }

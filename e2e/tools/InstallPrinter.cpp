@@ -3,6 +3,7 @@
 // the program files of this build.
 //   veltrope-install-printer install WORK PRINTER
 //   veltrope-install-printer remove WORK
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -89,6 +90,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Files below the machine root hold jobs, logs and settings: never world-readable.
+  ::umask(027);
   if (argc < 3) return Usage();
   const std::string mode = argv[1];
   const fs::path work = fs::absolute(argv[2]);

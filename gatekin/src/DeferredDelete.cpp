@@ -1,38 +1,37 @@
 #include "DeferredDelete.h"
 
+#include <condition_variable>
 #include <mutex>
-#include <thread>
-#include <vector>
+
+#include <settara/ThreadBase.h>
 
 namespace gatekin {
 namespace {
 
-// Joins the helper threads when the library goes away, so that none outlives its code.
+// Waits, when the library goes away, for the threads still deleting queues, so that none of
+// them runs on into freed code.
 class Reaper {
  public:
   ~Reaper() {
-    std::vector<std::thread> threads;
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return running_ == 0; });
+  }
+  void Started() {
+    std::lock_guard lock(mutex_);
+    ++running_;
+  }
+  void Finished() {
     {
       std::lock_guard lock(mutex_);
-      threads.swap(threads_);
+      --running_;
     }
-    for (auto& thread : threads)
-      if (thread.joinable()) thread.join();
-  }
-
-  void Add(std::unique_ptr<CTaskQueue> queue) {
-    std::lock_guard lock(mutex_);
-    threads_.emplace_back([doomed = std::move(queue)]() mutable {
-      try {
-        doomed.reset();
-      } catch (...) {
-      }
-    });
+    done_.notify_all();
   }
 
  private:
   std::mutex mutex_;
-  std::vector<std::thread> threads_;
+  std::condition_variable done_;
+  int running_ = 0;
 };
 
 Reaper& TheReaper() {
@@ -40,14 +39,37 @@ Reaper& TheReaper() {
   return reaper;
 }
 
+// Stops and deletes one queue on a thread of its own, then ends with that thread.
+class QueueDeleter : public CThreadBase {
+ public:
+  explicit QueueDeleter(std::unique_ptr<CTaskQueue> queue) : queue_(std::move(queue)) { SetAutoDelete(true); }
+  void Run() override {
+    try {
+      queue_.reset();
+    } catch (...) {
+    }
+    TheReaper().Finished();
+  }
+
+ private:
+  std::unique_ptr<CTaskQueue> queue_;
+};
+
 }  // namespace
 
 void DeleteQueue(std::unique_ptr<CTaskQueue> queue) {
   if (!queue) return;
-  if (queue->IsWorkerThread())
-    TheReaper().Add(std::move(queue));
-  else
+  if (!queue->IsWorkerThread()) {
     queue.reset();
+    return;
+  }
+  TheReaper().Started();
+  auto* deleter = new QueueDeleter(std::move(queue));
+  if (!deleter->Start()) {
+    // No thread to be had: the queue lets its calling worker go itself.
+    delete deleter;
+    TheReaper().Finished();
+  }
 }
 
 }  // namespace gatekin

@@ -56,6 +56,7 @@ CTarvoMachine::~CTarvoMachine() {
   QTRACE_SCOPE();
   StopStatusChecker();
   if (loggedIn_ || initialised_) {
+    std::lock_guard session(sessionMutex_);
     // Quietly: the library must not keep a callback into a freed machine.
     manager_.Logout(this);
     manager_.Uninitialize(this);
@@ -168,8 +169,15 @@ LOGIN_RV MapLoginError(const std::string& serverAddress, int code) {
   }
 }
 
+int CTarvoMachine::ProbeServer(int retryCount) {
+  std::lock_guard session(sessionMutex_);
+  return manager_.SendCommand(this, retryCount);
+}
+
 int CTarvoMachine::Logout() {
   StopStatusChecker();
+  // A probe in flight still reads the session handle; the log-out clears it after that probe.
+  std::lock_guard session(sessionMutex_);
   const int code = manager_.Logout(this);
   if (code == 0) {
     QLOG(3, "CTarvoMachine::Logout(): Logout from server %s Succeeded", serverAddress_.c_str());
@@ -275,8 +283,6 @@ LOGIN_RV CTarvoMachine::ValidateUser(const std::string& userName, const std::str
     case COMERR_WRONG_PASSWORD: result = WRONG_PASSWORD; break;
     case COMERR_USER_IS_LOCKED: result = USER_LOCKED; break;
     case COMERR_UNKNOWN_USER: result = UNKNOWN_USER; break;
-    // An unreachable server is not an unsupported one.
-    case COMERR_SERVER_UNAVAIL: result = SERVER_NOT_ALIVE; break;
     default: result = UNSUPPORTED_SERVER; break;
   }
   QLOG(6, "CTarvoMachine::ValidateUser(): CMD_VALIDATE_USER return value = %d; returning %d",

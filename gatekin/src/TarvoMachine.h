@@ -60,8 +60,8 @@ class CTarvoMachine : public IMachine, public DravixMachine {
   void DeliverNotification(CNotifData* data) override;
   void QueueNotification(const CNotifData* data) override;
 
-  // Used by the liveness checker on its worker.
-  int ProbeServer(int retryCount) { return manager_.SendCommand(this, retryCount); }
+  // Used by the liveness checker on its worker; waits while a log-out clears the session.
+  int ProbeServer(int retryCount);
   void SetServerOffline();
 
   DravixManager& Manager() { return manager_; }
@@ -76,6 +76,7 @@ class CTarvoMachine : public IMachine, public DravixMachine {
   DravixManager manager_;
   std::unique_ptr<CQueuedTaskThread> notificationQueue_;
   std::mutex checkerMutex_;  // guards statusChecker_ against the checker ending on its own
+  std::mutex sessionMutex_;  // the checker's probe against the log-out clearing the session
   CheckServerStatus* statusChecker_ = nullptr;
   std::atomic<ILoginNotification*> sink_{nullptr};
   std::unique_ptr<CTaskQueue> statusQueue_;

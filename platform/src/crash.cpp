@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/mman.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,11 +25,21 @@ std::uint32_t codeOf(int signal) {
   }
 }
 
-void onCrash(int signal, siginfo_t* info, void*) {
+// The faulting instruction (not the data address a bad access touched).
+const void* instructionOf(const void* context, const siginfo_t* info) {
+#if defined(__x86_64__)
+  if (context != nullptr) {
+    return reinterpret_cast<const void*>(static_cast<const ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP]);
+  }
+#endif
+  return (info != nullptr && info->si_signo != SIGSEGV && info->si_signo != SIGBUS) ? info->si_addr : nullptr;
+}
+
+void onCrash(int signal, siginfo_t* info, void* context) {
   static volatile sig_atomic_t inside = 0;
   if (!inside) {
     inside = 1;
-    if (gHandler) gHandler(CrashInfo{codeOf(signal), info ? info->si_addr : nullptr});
+    if (gHandler) gHandler(CrashInfo{codeOf(signal), instructionOf(context, info)});
   }
   // End with the signal's own default action.
   struct sigaction dfl {};
@@ -53,6 +65,33 @@ void onAbort(int) {
 }
 
 }  // namespace
+
+AlternateSignalStack::AlternateSignalStack() {
+  const std::size_t size = 64 * 1024;
+  void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) return;  // the thread goes on without one
+  stack_t alt{};
+  alt.ss_sp = memory;
+  alt.ss_size = size;
+  if (::sigaltstack(&alt, nullptr) != 0) {
+    ::munmap(memory, size);
+    return;
+  }
+  m_memory = memory;
+  m_size = size;
+}
+
+AlternateSignalStack::~AlternateSignalStack() {
+  if (!m_memory) return;
+  stack_t current{};
+  // Only a stack that is still this one's is taken away.
+  if (::sigaltstack(nullptr, &current) == 0 && current.ss_sp == m_memory) {
+    stack_t off{};
+    off.ss_flags = SS_DISABLE;
+    ::sigaltstack(&off, nullptr);
+  }
+  ::munmap(m_memory, m_size);
+}
 
 void installCrashHandler(CrashHandler handler) {
   gHandler = handler;

@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <semaphore.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -24,6 +27,33 @@ std::uint64_t hash(std::string_view text) {
 
 sem_t* asSem(void* handle) { return static_cast<sem_t*>(handle); }
 
+// Setters of one event, in any process, take turns: a look at the count and the post that
+// follows it are one step, so that two setters leave the event set once. The lock is one of a
+// few files below the machine root, chosen by the name.
+class SetterLock {
+ public:
+  explicit SetterLock(std::string_view objectName) {
+    ensureRoot();
+    const std::string folder = rootPath("events");
+    ::mkdir(folder.c_str(), 0770);
+    char file[32];
+    std::snprintf(file, sizeof file, "/set-%02u.lock", static_cast<unsigned>(hash(objectName) % 64));
+    fd_ = ::open((folder + file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0660);
+    if (fd_ >= 0) {
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  ~SetterLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  SetterLock(const SetterLock&) = delete;
+  SetterLock& operator=(const SetterLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace
 
 std::string NamedEvent::objectName(std::string_view name) {
@@ -40,11 +70,13 @@ NamedEvent::NamedEvent(void* handle, std::string objectName, bool owner)
 
 std::optional<NamedEvent> NamedEvent::create(std::string_view name) {
   std::string object = objectName(name);
-  sem_t* sem = ::sem_open(object.c_str(), O_CREAT, 0600, 0);
+  sem_t* sem = ::sem_open(object.c_str(), O_CREAT, 0660, 0);
   if (sem == SEM_FAILED) {
     setLastError(fromErrno(errno));
     return std::nullopt;
   }
+  // The waiter and the helper may run as different users of one group; nobody else signals it.
+  ::chmod(("/dev/shm/sem." + object.substr(1)).c_str(), 0660);
   setLastError(kSuccess);
   return NamedEvent(sem, std::move(object), true);
 }
@@ -85,6 +117,7 @@ bool NamedEvent::set() {
     setLastError(kInvalidHandle);
     return false;
   }
+  const SetterLock lock(objectName_);
   int value = 0;
   if (::sem_getvalue(asSem(handle_), &value) == 0 && value > 0) {
     setLastError(kSuccess);

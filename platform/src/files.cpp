@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/machine.h"
@@ -74,6 +75,24 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
+bool copyDescriptorData(int in, int out) {
+  for (;;) {
+    const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t(1) << 30, 0);
+    if (n > 0) continue;
+    if (n == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
+    break;  // not between these files: through a buffer
+  }
+  std::vector<char> buffer(1024 * 1024);
+  for (;;) {
+    const ssize_t n = ::read(in, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0;
+    if (!writeAll(out, buffer.data(), static_cast<std::size_t>(n))) return false;
+  }
+}
+
 bool copyFile(const std::string& source, const std::string& target, bool overwrite) {
   std::error_code ec;
   if (!fs::is_regular_file(source, ec)) return fail(fs::exists(source, ec) ? kAccessDenied : kFileNotFound);
@@ -89,18 +108,7 @@ bool copyFile(const std::string& source, const std::string& target, bool overwri
     ::close(in);
     return fail(fromErrno(err));
   }
-  bool ok = true;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(in, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    if (!writeAll(out, buffer, static_cast<std::size_t>(n))) {
-      ok = false;
-      break;
-    }
-  }
+  bool ok = copyDescriptorData(in, out);
   const int err = errno;
   ok = (::close(out) == 0) && ok;
   ::close(in);
@@ -108,6 +116,23 @@ bool copyFile(const std::string& source, const std::string& target, bool overwri
     const int renameErr = ok ? errno : err;
     std::remove(temp.c_str());
     return fail(fromErrno(renameErr ? renameErr : EIO));
+  }
+  setLastError(kSuccess);
+  return true;
+}
+
+bool replaceFileContents(const std::string& path, std::string_view bytes, unsigned mode) {
+  const std::string temp = path + ".new-" + std::to_string(::getpid());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+  if (fd < 0) return failErrno();
+  ::fchmod(fd, static_cast<mode_t>(mode));
+  bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  const int err = errno;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    const int failure = ok ? errno : err;
+    std::remove(temp.c_str());
+    return fail(fromErrno(failure != 0 ? failure : EIO));
   }
   setLastError(kSuccess);
   return true;
@@ -195,6 +220,33 @@ void simulateRestart() {
   const detail::StoreLock lock(rootPath(kPending));
   for (const auto& path : readLines(kPending)) fs::remove_all(path, ec);
   fs::remove(rootPath(kPending), ec);
+}
+
+void deletePendingUnder(const std::string& folder) {
+  std::error_code ec;
+  const fs::path base = fs::weakly_canonical(folder, ec);
+  if (ec) return;
+  const std::string path = rootPath(kPending);
+  const detail::StoreLock lock(path);
+  std::string kept;
+  bool changed = false;
+  for (const auto& entry : readLines(kPending)) {
+    const fs::path file = fs::weakly_canonical(entry, ec);
+    const auto rel = ec ? fs::path() : file.lexically_relative(base);
+    const bool below = !rel.empty() && *rel.begin() != ".." && rel != ".";
+    if (below && !isHeld(entry) && (::unlink(entry.c_str()) == 0 || errno == ENOENT)) {
+      changed = true;
+      continue;
+    }
+    kept += entry + "\n";
+  }
+  if (!changed) return;
+  const std::string temp = path + ".new";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0640);
+  if (fd < 0) return;
+  const bool ok = writeAll(fd, kept.data(), kept.size());
+  ::close(fd);
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) std::remove(temp.c_str());
 }
 
 std::vector<std::string> pendingRestartDeletions() {

@@ -2,12 +2,16 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <deque>
+#include <thread>
 #include <vector>
 
 #include "platform/errors.h"
@@ -126,6 +130,21 @@ void PipeConnection::close() {
   fd_ = -1;
 }
 
+struct PipeServer::Waiting {
+  using Clock = std::chrono::steady_clock;
+  struct Client {
+    PipeConnection connection;
+    Clock::time_point deadline;
+  };
+  std::uint32_t idleMs = 0;
+  std::size_t maxWaiting = 0;
+  DropHandler onDrop;
+  std::deque<Client> clients;
+};
+
+PipeServer::PipeServer(int fd, int lockFd, std::string path)
+    : fd_(fd), lockFd_(lockFd), path_(std::move(path)), waiting_(std::make_unique<Waiting>()) {}
+
 std::unique_ptr<PipeServer> PipeServer::create(std::string_view pipeName) {
   const auto path = pipeSocketPath(pipeName);
   if (!path) return nullptr;
@@ -133,26 +152,32 @@ std::unique_ptr<PipeServer> PipeServer::create(std::string_view pipeName) {
   const std::string folder = rootPath("pipe");
   ::mkdir(folder.c_str(), 0700);
   ::chmod(folder.c_str(), 0700);
-  if (const int probe = connectTo(*path); probe >= 0) {
-    ::close(probe);
+  const std::string lockPath = *path + ".lock";
+  const int lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lockFd < 0) {
+    setLastError(fromErrno(errno));
+    return nullptr;
+  }
+  if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(lockFd);
     setLastError(kPipeBusy);
     return nullptr;
   }
-  ::unlink(path->c_str());  // a socket whose server has gone
+  // Holding the lock, this server owns the name: a socket there belongs to a server that has gone.
+  ::unlink(path->c_str());
   sockaddr_un address;
   fillAddress(*path, address);
   const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
-  if (fd < 0) {
+  struct stat bound {};
+  if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::fchmod(fd, 0600) != 0 ||
+      ::chmod(path->c_str(), 0600) != 0 || ::listen(fd, 255) != 0 || ::stat(path->c_str(), &bound) != 0) {
     setLastError(fromErrno(errno));
+    if (fd >= 0) ::close(fd);
+    ::close(lockFd);
     return nullptr;
   }
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::fchmod(fd, 0600) != 0 ||
-      ::chmod(path->c_str(), 0600) != 0 || ::listen(fd, 255) != 0) {
-    setLastError(fromErrno(errno));
-    ::close(fd);
-    return nullptr;
-  }
-  std::unique_ptr<PipeServer> server(new PipeServer(fd, *path));
+  std::unique_ptr<PipeServer> server(new PipeServer(fd, lockFd, *path));
+  server->inode_ = bound.st_ino;
   int wake[2];
   if (::pipe2(wake, O_CLOEXEC) == 0) {
     server->wakeRead_ = wake[0];
@@ -165,33 +190,100 @@ std::unique_ptr<PipeServer> PipeServer::create(std::string_view pipeName) {
 PipeServer::~PipeServer() {
   if (fd_ >= 0) {
     ::close(fd_);
-    ::unlink(path_.c_str());
+    // Only the socket this server bound goes; the lock is released after it.
+    struct stat now {};
+    if (::stat(path_.c_str(), &now) == 0 && now.st_ino == inode_) ::unlink(path_.c_str());
   }
+  if (lockFd_ >= 0) ::close(lockFd_);
   if (wakeRead_ >= 0) ::close(wakeRead_);
   if (wakeWrite_ >= 0) ::close(wakeWrite_);
 }
 
+void PipeServer::setLimits(std::uint32_t idleMs, std::size_t maxWaiting, DropHandler onDrop) {
+  waiting_->idleMs = idleMs;
+  waiting_->maxWaiting = maxWaiting == 0 ? 1 : maxWaiting;
+  waiting_->onDrop = std::move(onDrop);
+}
+
+void PipeServer::drop(PipeConnection& connection, PipeDrop why) const {
+  const PeerCredentials peer = connection.peer();
+  connection.close();
+  if (waiting_->onDrop) waiting_->onDrop(peer, why);
+}
+
+// The next connected client of an allowed user; nullopt when none is pending or on a failure
+// (the last error tells which).
+std::optional<PipeConnection> PipeServer::acceptOne() {
+  const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+  if (client < 0) {
+    setLastError(fromErrno(errno));
+    return std::nullopt;
+  }
+  PipeConnection connection(client);
+  const PeerCredentials peer = connection.peer();
+  // Only the local system (root) and the server's own user may talk to it.
+  if (peer.uid == 0 || peer.uid == ::geteuid()) return connection;
+  drop(connection, PipeDrop::ForeignPeer);
+  setLastError(kAccessDenied);
+  return std::nullopt;
+}
+
 std::optional<PipeConnection> PipeServer::accept() {
+  using Clock = Waiting::Clock;
+  auto& clients = waiting_->clients;
   for (;;) {
-    pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-    const int ready = ::poll(fds, wakeRead_ >= 0 ? 2 : 1, -1);
+    const auto now = Clock::now();
+    while (!clients.empty() && clients.front().deadline <= now) {
+      drop(clients.front().connection, PipeDrop::Idle);
+      clients.pop_front();
+    }
+    std::vector<pollfd> fds = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+    for (auto& c : clients) fds.push_back({c.connection.handle(), POLLIN, 0});
+    int timeout = -1;
+    if (!clients.empty()) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(clients.front().deadline - now);
+      timeout = static_cast<int>(left.count()) + 1;
+    }
+    const int ready = ::poll(fds.data(), fds.size(), timeout);
     if (ready < 0 && errno == EINTR) continue;
     if (ready < 0 || (fds[1].revents & POLLIN)) {
       setLastError(ready < 0 ? fromErrno(errno) : kInvalidHandle);
       return std::nullopt;
     }
-    const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) {
-      if (errno == EINTR || errno == ECONNABORTED) continue;
-      setLastError(fromErrno(errno));
-      return std::nullopt;
-    }
-    PipeConnection connection(client);
-    const PeerCredentials peer = connection.peer();
-    // Only the local system (root) and the server's own user may talk to it.
-    if (peer.uid == 0 || peer.uid == ::geteuid()) {
+    for (std::size_t i = 2; i < fds.size(); ++i) {
+      if (fds[i].revents == 0) continue;
+      PipeConnection connection = std::move(clients[i - 2].connection);
+      clients.erase(clients.begin() + static_cast<std::ptrdiff_t>(i - 2));
       setLastError(kSuccess);
       return connection;
+    }
+    if ((fds[0].revents & POLLIN) == 0) continue;
+    auto connection = acceptOne();
+    if (!connection) {
+      const std::uint32_t error = lastError();
+      if (error == kAccessDenied) continue;
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      if (errno == EMFILE || errno == ENFILE) {
+        // Out of descriptors: the oldest waiting client makes room, or a pause lets some close.
+        if (!clients.empty()) {
+          drop(clients.front().connection, PipeDrop::TooMany);
+          clients.pop_front();
+        } else {
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        continue;
+      }
+      setLastError(error);
+      return std::nullopt;
+    }
+    if (waiting_->idleMs == 0) {
+      setLastError(kSuccess);
+      return connection;
+    }
+    clients.push_back({std::move(*connection), Clock::now() + std::chrono::milliseconds(waiting_->idleMs)});
+    if (clients.size() > waiting_->maxWaiting) {
+      drop(clients.front().connection, PipeDrop::TooMany);
+      clients.pop_front();
     }
   }
 }

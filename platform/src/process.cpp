@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <variant>
 
 #include "platform/errors.h"
 #include "platform/machine.h"
@@ -198,12 +200,72 @@ std::optional<Process> spawnProcess(const std::vector<std::string>& argv, const 
   return Process(pid);
 }
 
-std::optional<Process> createProcess(std::string_view commandLine, const Environment* environment,
-                                     const std::string* workingFolder) {
+std::optional<Process> spawnProcessAs(const ProcessAccount& account, const std::vector<std::string>& argv,
+                                      const Environment& environment, const std::string* workingFolder) {
+  if (argv.empty() || argv[0].empty() || argv[0].find('/') == std::string::npos) {
+    setLastError(kInvalidParameter);
+    return std::nullopt;
+  }
+  if (::geteuid() != 0 && account.uid != ::geteuid()) {
+    setLastError(kPrivilegeNotHeld);
+    return std::nullopt;
+  }
+  // Everything the child needs is ready before the fork: after it only system calls run.
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const auto& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) {
+    setLastError(fromErrno(errno));
+    return std::nullopt;
+  }
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    const int err = errno;
+    ::close(report[0]);
+    ::close(report[1]);
+    setLastError(fromErrno(err));
+    return std::nullopt;
+  }
+  if (pid == 0) {
+    ::close(report[0]);
+    const bool switched = ::setgroups(account.groups.size(), account.groups.data()) == 0 &&
+                          ::setgid(account.gid) == 0 && ::setuid(account.uid) == 0 &&
+                          (account.uid == 0 || ::setuid(0) != 0);  // no way back to root
+    if (switched && (workingFolder == nullptr || ::chdir(workingFolder->c_str()) == 0)) {
+      ::execve(args[0], args.data(), envp.data());
+    }
+    const int err = errno;
+    [[maybe_unused]] const auto n = ::write(report[1], &err, sizeof err);
+    ::_exit(127);
+  }
+  ::close(report[1]);
+  int childError = 0;
+  ssize_t got;
+  do {
+    got = ::read(report[0], &childError, sizeof childError);
+  } while (got < 0 && errno == EINTR);
+  ::close(report[0]);
+  if (got == static_cast<ssize_t>(sizeof childError)) {
+    ::waitpid(pid, nullptr, 0);
+    setLastError(fromErrno(childError));
+    return std::nullopt;
+  }
+  setLastError(kSuccess);
+  return Process(pid);
+}
+
+namespace {
+
+// The program of a command line with its name mapped, or a tool run in place.
+std::variant<std::vector<std::string>, std::optional<Process>> resolveCommandLine(std::string_view commandLine) {
   std::vector<std::string> argv = parseCommandLine(commandLine);
   if (argv.empty()) {
     setLastError(kInvalidParameter);
-    return std::nullopt;
+    return std::optional<Process>();
   }
   const std::string tool = detail::lowerAscii(baseName(argv[0]));
   if (tool == "taskkill" || tool == "taskkill.exe") return runTaskkill(argv);
@@ -215,7 +277,23 @@ std::optional<Process> createProcess(std::string_view commandLine, const Environ
   const auto slash = program.rfind('/');
   argv[0] = (slash == std::string::npos ? std::string() : program.substr(0, slash + 1)) +
             mappedFileName(baseName(program));
-  return spawnProcess(argv, environment, workingFolder);
+  return argv;
+}
+
+}  // namespace
+
+std::optional<Process> createProcess(std::string_view commandLine, const Environment* environment,
+                                     const std::string* workingFolder) {
+  auto resolved = resolveCommandLine(commandLine);
+  if (auto* ran = std::get_if<std::optional<Process>>(&resolved)) return *ran;
+  return spawnProcess(std::get<std::vector<std::string>>(resolved), environment, workingFolder);
+}
+
+std::optional<Process> createProcessAs(const ProcessAccount& account, std::string_view commandLine,
+                                       const Environment& environment, const std::string* workingFolder) {
+  auto resolved = resolveCommandLine(commandLine);
+  if (auto* ran = std::get_if<std::optional<Process>>(&resolved)) return *ran;
+  return spawnProcessAs(account, std::get<std::vector<std::string>>(resolved), environment, workingFolder);
 }
 
 std::string selfPath() { return exeOf(static_cast<int>(::getpid())); }

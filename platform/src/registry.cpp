@@ -10,11 +10,13 @@ namespace {
 constexpr const char* kStore = "registry.xml";
 constexpr const char* kRoot = "registry";
 
-std::vector<std::string> splitPath(std::string_view path) {
+// Key names are separated by '\\' only: a printer's name may hold '/'. Stores written when
+// '/' separated names too (`legacy`) are still read that way.
+std::vector<std::string> splitPath(std::string_view path, bool legacy = false) {
   std::vector<std::string> parts;
   std::string current;
   for (const char c : path) {
-    if (c == '\\' || c == '/') {
+    if (c == '\\' || (legacy && c == '/')) {
       if (!current.empty()) parts.push_back(std::move(current));
       current.clear();
     } else {
@@ -33,8 +35,7 @@ pugi::xml_node findChild(pugi::xml_node parent, const char* element, std::string
   return {};
 }
 
-pugi::xml_node findKey(pugi::xml_node root, std::string_view path) {
-  const auto parts = splitPath(path);
+pugi::xml_node findParts(pugi::xml_node root, const std::vector<std::string>& parts) {
   if (parts.empty()) return {};
   pugi::xml_node node = root;
   for (const auto& part : parts) {
@@ -44,7 +45,14 @@ pugi::xml_node findKey(pugi::xml_node root, std::string_view path) {
   return node;
 }
 
+pugi::xml_node findKey(pugi::xml_node root, std::string_view path) {
+  if (pugi::xml_node node = findParts(root, splitPath(path))) return node;
+  if (path.find('/') == std::string_view::npos) return {};
+  return findParts(root, splitPath(path, true));
+}
+
 pugi::xml_node createKey(pugi::xml_node root, std::string_view path) {
+  if (pugi::xml_node existing = findKey(root, path)) return existing;
   const auto parts = splitPath(path);
   if (parts.empty()) return {};
   pugi::xml_node node = root;
@@ -117,6 +125,8 @@ std::uint32_t RegistryKey::setString(std::string_view name, std::string_view val
     code = kSuccess;
     return setValue(key, name, "REG_SZ", value);
   });
+  if (detail::lastUpdateLost()) code = lastError();
+  setLastError(code);
   return code;
 }
 

@@ -89,6 +89,7 @@ ServiceState Service::query() const {
     }
     return true;
   });
+  if (detail::lastUpdateLost()) return ServiceState::Stopped;
   if (started) detail::spoolerStarted();
   return state;
 }
@@ -105,6 +106,7 @@ std::uint32_t Service::stop() {
     change(node, ServiceState::StopPending, ServiceState::Stopped, node.attribute("stuck").as_bool());
     return true;
   });
+  if (detail::lastUpdateLost()) return lastError();
   setLastError(code);
   return code;
 }
@@ -127,6 +129,7 @@ std::uint32_t Service::start() {
     started = stateOf(node) == ServiceState::Running;
     return true;
   });
+  if (detail::lastUpdateLost()) return lastError();
   if (started) detail::spoolerStarted();
   setLastError(code);
   return code;

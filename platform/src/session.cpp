@@ -1,5 +1,6 @@
 #include "platform/session.h"
 
+#include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -33,6 +34,31 @@ SessionState parseState(std::string_view s) {
   if (s == "disconnected") return SessionState::Disconnected;
   if (s == "listen") return SessionState::Listen;
   return SessionState::Active;
+}
+
+struct UserAccount {
+  ProcessAccount account;
+  std::string home;
+};
+
+// The account of a user name, with its supplementary groups.
+std::optional<UserAccount> accountOf(const std::string& name) {
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (name.empty() || ::getpwnam_r(name.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) {
+    return std::nullopt;
+  }
+  UserAccount user{{found->pw_uid, found->pw_gid, {}}, found->pw_dir ? found->pw_dir : "/"};
+  int count = 64;
+  std::vector<gid_t> groups(static_cast<std::size_t>(count));
+  if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
+    groups.resize(static_cast<std::size_t>(count));
+    if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) return std::nullopt;
+  }
+  groups.resize(static_cast<std::size_t>(count));
+  user.account.groups = std::move(groups);
+  return user;
 }
 
 std::string currentUser() {
@@ -156,7 +182,17 @@ std::optional<Process> createProcessAsUser(const UserToken& token, std::string_v
     setLastError(kInvalidHandle);
     return std::nullopt;
   }
-  return createProcess(commandLine, &environment, workingFolder);
+  const auto account = accountOf(token.userName);
+  if (!account) {
+    setLastError(kNoToken);  // a user the system does not know: nothing starts, as root least of all
+    return std::nullopt;
+  }
+  Environment env = environment;
+  setVariable(env, "HOME", account->home);
+  setVariable(env, "USER", token.userName);
+  setVariable(env, "LOGNAME", token.userName);
+  setVariable(env, "XDG_RUNTIME_DIR", "/run/user/" + std::to_string(account->account.uid));
+  return createProcessAs(account->account, commandLine, env, workingFolder);
 }
 
 void revertToSelf() {}

@@ -1,9 +1,12 @@
 #include "platform/spooler.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/text.h"
@@ -67,6 +70,7 @@ template <class Step>
 bool updateReporting(Step&& step) {
   std::uint32_t code = kSuccess;
   detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) { return step(root, code); });
+  if (detail::lastUpdateLost()) return false;
   setLastError(code);
   return code == kSuccess;
 }
@@ -234,6 +238,8 @@ void spoolerStarted() {
     reloadPorts(root);
     return true;
   });
+  // Spooled files left for deletion at the restart go now.
+  deletePendingUnder(windowsFolder() + "/System32/spool/PRINTERS");
 }
 }  // namespace detail
 
@@ -428,6 +434,7 @@ std::optional<std::uint32_t> submitJob(std::string_view printerName, std::string
     id = job.id;
     return true;
   });
+  if (detail::lastUpdateLost()) return std::nullopt;
   setLastError(id ? kSuccess : kInvalidPrinterName);
   return id;
 }
@@ -531,6 +538,7 @@ bool Printer::setInfo(const PrinterInfo& info) {
     writePrinter(node, updated);
     return true;
   });
+  if (detail::lastUpdateLost()) return false;
   name_ = newName;
   setLastError(code);
   return code == kSuccess;
@@ -543,6 +551,7 @@ bool Printer::purge() {
     removeOwned(root, "job", "printer", name_);
     return true;
   });
+  if (detail::lastUpdateLost()) return false;
   setLastError(kSuccess);
   return true;
 }
@@ -560,6 +569,7 @@ bool Printer::remove() {
     removed = true;
     return true;
   });
+  if (detail::lastUpdateLost()) return false;
   setLastError(removed ? kSuccess : kInvalidPrinterName);
   return removed;
 }
@@ -594,6 +604,7 @@ bool Printer::setJob(std::uint32_t id, std::uint32_t status, std::string_view st
     }
     return found;
   });
+  if (detail::lastUpdateLost()) return false;
   setLastError(found ? kSuccess : kInvalidParameter);
   return found;
 }
@@ -602,9 +613,11 @@ bool Printer::deleteJob(std::uint32_t id) {
   if (!open_ || name_.empty()) return fail(kInvalidHandle);
   if (!available()) return false;
   bool found = false;
+  std::string spoolFile;
   detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
     for (pugi::xml_node node : root.children("job")) {
       if (num(node, "id") == id && sameName(str(node, "printer"), name_)) {
+        spoolFile = str(node, "file");
         // The last status stays readable for the print path after the job has left the queue.
         pugi::xml_node done = root.append_copy(node);
         done.set_name("finished-job");
@@ -619,6 +632,9 @@ bool Printer::deleteJob(std::uint32_t id) {
     }
     return found;
   });
+  if (detail::lastUpdateLost()) return false;
+  // The spooled file goes with its job.
+  if (found && !spoolFile.empty()) ::unlink(spoolFile.c_str());
   setLastError(found ? kSuccess : kInvalidParameter);
   return found;
 }

@@ -20,9 +20,13 @@ class StoreLock {
 };
 
 // Loads the store (an empty document with `rootName` when the file is missing), runs `fn`
-// under the lock and saves when `fn` returns true. Returns what `fn` returned.
+// under the lock and saves when `fn` returns true. Returns what `fn` returned, and false when
+// the change was lost: a store file that does not parse (kept as it is, kInvalidData) or a
+// write that failed (the file keeps its earlier contents).
 bool updateStore(const std::string& relativeName, const char* rootName,
                  const std::function<bool(pugi::xml_node root)>& fn);
+// True when the last updateStore of this thread lost its change; the last error says why.
+bool lastUpdateLost();
 // Read-only view under the lock.
 void readStore(const std::string& relativeName, const char* rootName,
                const std::function<void(pugi::xml_node root)>& fn);

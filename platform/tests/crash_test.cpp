@@ -21,15 +21,32 @@ class Crash : public MachineRootTest {
   }
 };
 
-TEST_F(Crash, AnAccessViolationWritesOneLineAndEndsTheProcess) {
+TEST_F(Crash, AnAccessViolationWritesOneLineWithTheFaultingInstructionAndEndsTheProcess) {
   const std::string log = path("Tolvane.log");
-  auto p = plat::spawnProcess({"./platform_probe", "crash", log});
+  const std::string where = path("function.txt");
+  auto p = plat::spawnProcess({"./platform_probe", "crash", log, where});
   ASSERT_TRUE(p);
   ASSERT_TRUE(p->wait(10000));
   EXPECT_EQ(p->exitCode(), 128 + SIGSEGV);
   const auto written = lines(log);
   ASSERT_EQ(written.size(), 1u);
-  EXPECT_EQ(written[0].rfind("Exception Code:c0000005, Exception Address:", 0), 0u) << written[0];
+  const std::string prefix = "Exception Code:c0000005, Exception Address:";
+  ASSERT_EQ(written[0].rfind(prefix, 0), 0u) << written[0];
+  // The null pointer the store touched is the data address; the line names the store itself.
+  const auto function = std::stoull(lines(where).at(0), nullptr, 16);
+  const auto address = std::stoull(written[0].substr(prefix.size()), nullptr, 16);
+  EXPECT_GE(address, function);
+  EXPECT_LT(address, function + 64) << written[0];
+}
+
+TEST_F(Crash, AThreadThatOverflowsItsStackIsRecorded) {
+  const std::string log = path("Tolvane.log");
+  auto p = plat::spawnProcess({"./platform_probe", "overflow", log});
+  ASSERT_TRUE(p && p->wait(10000));
+  EXPECT_EQ(p->exitCode(), 128 + SIGSEGV);
+  const auto written = lines(log);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].rfind("Exception Code:c0000005", 0), 0u) << written[0];
 }
 
 TEST_F(Crash, AnExceptionNobodyCatchesIsReportedOnce) {

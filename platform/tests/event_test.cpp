@@ -1,6 +1,8 @@
 #include "platform/event.h"
 
+#include <atomic>
 #include <thread>
+#include <vector>
 
 #include "machine_root.h"
 #include "platform/errors.h"
@@ -49,6 +51,30 @@ TEST_F(Events, RepeatedSetsCountOnce) {
   opened->set();
   EXPECT_TRUE(event->wait(0));
   EXPECT_FALSE(event->wait(0));
+}
+
+TEST_F(Events, ConcurrentSettersLeaveItSetOnce) {
+  auto event = plat::NamedEvent::create("Global\\RaceEvent");
+  ASSERT_TRUE(event);
+  int extra = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::atomic<int> ready{0};
+    const auto setter = [&] {
+      auto handle = plat::NamedEvent::open("Global\\RaceEvent");
+      ++ready;
+      while (ready < 4) {
+      }
+      handle->set();
+    };
+    std::vector<std::thread> setters;
+    for (int i = 0; i < 4; ++i) setters.emplace_back(setter);
+    for (auto& t : setters) t.join();
+    ASSERT_TRUE(event->wait(0));
+    if (event->wait(0)) ++extra;
+    while (event->wait(0)) {
+    }
+  }
+  EXPECT_EQ(extra, 0);
 }
 
 }  // namespace

@@ -31,6 +31,28 @@ TEST_F(Files, DeletesCanWaitForTheNextRestart) {
   EXPECT_TRUE(plat::pendingRestartDeletions().empty());
 }
 
+TEST_F(Files, PendingDeletionsBelowAFolderCanBeCarriedOutAtOnce) {
+  for (const char* name : {"spool/a.ps", "spool/held.ps", "program/lib.so"}) {
+    writeFile(path(name), "x");
+    ASSERT_TRUE(plat::moveFile(path(name), "", plat::kMoveDelayUntilReboot));
+  }
+  plat::holdFile(path("spool/held.ps"));
+  plat::deletePendingUnder(path("spool"));
+  EXPECT_FALSE(std::filesystem::exists(path("spool/a.ps")));
+  EXPECT_TRUE(std::filesystem::exists(path("spool/held.ps")));
+  EXPECT_TRUE(std::filesystem::exists(path("program/lib.so")));
+  EXPECT_EQ(plat::pendingRestartDeletions(), (std::vector<std::string>{path("spool/held.ps"), path("program/lib.so")}));
+}
+
+TEST_F(Files, ReplacingContentsKeepsTheOldFileOnFailure) {
+  writeFile(path("Config.ini"), "old");
+  ASSERT_TRUE(plat::replaceFileContents(path("Config.ini"), "new", 0600));
+  EXPECT_EQ(readFile(path("Config.ini")), "new");
+  EXPECT_EQ(std::filesystem::status(path("Config.ini")).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_FALSE(plat::replaceFileContents(path("missing/Config.ini"), "x", 0600));
+  EXPECT_NE(plat::lastError(), plat::kSuccess);
+}
+
 TEST_F(Files, AHeldFileMovesButCannotBeDeleted) {
   writeFile(path("lib.so"), "x");
   plat::holdFile(path("lib.so"));

@@ -22,6 +22,18 @@ TEST_F(Ini, ReadsTheFirstValueOfTheSectionWithoutRegardToCase) {
   EXPECT_EQ(plat::readIniString(path("none.ini"), "a", "b", "x"), "x");
 }
 
+TEST_F(Ini, ValuesAreSetAndMergedKeepingTheOtherLines) {
+  const std::string medium = "[VeltropeHelper]\r\nLogLevel=5\r\n; a comment\r\n[Login]\r\nDefaultLoginPassword=factory\r\n";
+  const std::string installed =
+      "[Login]\r\nPasswordPublicKeyFile=Keys/pub.pem\r\nDefaultLoginPassword=changed\r\n[Discovery]\r\nHosts=10.0.0.9\r\n";
+  EXPECT_EQ(plat::addMissingIniValues(medium, installed),
+            "[VeltropeHelper]\r\nLogLevel=5\r\n; a comment\r\n[Login]\r\nDefaultLoginPassword=factory\r\n"
+            "PasswordPublicKeyFile=Keys/pub.pem\r\n[Discovery]\r\nHosts=10.0.0.9\r\n");
+  EXPECT_EQ(plat::setIniValue("[a]\r\nk=1\r\n[b]\r\n", "A", "K", "2"), "[a]\r\nK=2\r\n[b]\r\n");
+  EXPECT_EQ(plat::setIniValue("[a]\nx=1", "a", "k", "2"), "[a]\nx=1\r\nk=2\r\n");
+  EXPECT_EQ(plat::setIniValue("", "a", "k", "2"), "[a]\r\nk=2\r\n");
+}
+
 TEST_F(Ini, FoldersLieBelowTheRoot) {
   EXPECT_EQ(plat::commonAppData(), path("ProgramData"));
   EXPECT_EQ(plat::programFiles(), path("Program Files"));

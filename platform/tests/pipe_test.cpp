@@ -6,7 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "machine_root.h"
 #include "platform/errors.h"
@@ -72,6 +77,68 @@ TEST_F(Pipe, ALiveServerIsBusyAndAStaleSocketIsReplaced) {
   auto server = plat::PipeServer::create(kName);
   ASSERT_TRUE(server);
   EXPECT_TRUE(plat::connectPipe(kName));
+}
+
+TEST_F(Pipe, ServersStartingAtOnceBindOnceAndLeaveOthersSocketsAlone) {
+  std::atomic<int> bound{0};
+  std::vector<std::unique_ptr<plat::PipeServer>> servers(8);
+  std::vector<std::thread> starters;
+  for (auto& server : servers) {
+    starters.emplace_back([&] {
+      server = plat::PipeServer::create(kName);
+      if (server) ++bound;
+    });
+  }
+  for (auto& t : starters) t.join();
+  EXPECT_EQ(bound, 1);
+  servers.clear();
+  EXPECT_FALSE(plat::connectPipe(kName));
+
+  // A socket put in the place of a server's own is not the server's to remove.
+  auto server = plat::PipeServer::create(kName);
+  ASSERT_TRUE(server);
+  const std::string socketPath = *plat::pipeSocketPath(kName);
+  ASSERT_EQ(::unlink(socketPath.c_str()), 0);
+  const int other = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  server.reset();
+  struct stat st {};
+  EXPECT_EQ(::stat(socketPath.c_str(), &st), 0);
+  ::close(other);
+}
+
+TEST_F(Pipe, WithLimitsOnlyClientsThatSentAreHandedOutAndIdleOnesAreDropped) {
+  auto server = plat::PipeServer::create(kName);
+  ASSERT_TRUE(server);
+  std::vector<plat::PipeDrop> drops;
+  std::mutex mutex;
+  server->setLimits(300, 2, [&](const plat::PeerCredentials&, plat::PipeDrop why) {
+    const std::lock_guard lock(mutex);
+    drops.push_back(why);
+  });
+  auto idle = plat::connectPipe(kName);
+  auto crowded1 = plat::connectPipe(kName);
+  auto crowded2 = plat::connectPipe(kName);
+  auto speaker = plat::connectPipe(kName);
+  ASSERT_TRUE(idle && crowded1 && crowded2 && speaker);
+  ASSERT_TRUE(speaker->writeMessage("request"));
+  auto served = server->accept();
+  ASSERT_TRUE(served);
+  EXPECT_EQ(served->readMessage(64).value_or(""), "request");
+  // The others send nothing: the oldest make room for newer ones, the rest time out.
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    server->shutdown();
+  });
+  EXPECT_FALSE(server->accept());
+  stopper.join();
+  const std::lock_guard lock(mutex);
+  ASSERT_EQ(drops.size(), 3u);
+  EXPECT_EQ(std::count(drops.begin(), drops.end(), plat::PipeDrop::TooMany), 2);
+  EXPECT_EQ(std::count(drops.begin(), drops.end(), plat::PipeDrop::Idle), 1);
 }
 
 TEST_F(Pipe, ShutdownWakesABlockedAccept) {

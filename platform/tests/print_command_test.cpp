@@ -100,7 +100,7 @@ TEST_F(PrintCommand, SpoolsTheJobHandsItToTheHelperAndReportsItsStatus) {
   ASSERT_EQ(fields.size(), 4u) << request_;
   EXPECT_EQ(fields[0], "SEND_FILE_COMMAND");
   EXPECT_EQ(fields[1], "Office");
-  EXPECT_EQ(readFile(fields[3]), "%!PS-Adobe-3.0\nshowpage\n");
+  EXPECT_FALSE(std::filesystem::exists(fields[3])) << "the spooled file goes with its job";
   EXPECT_TRUE(plat::spooler::snapshot().jobs.empty());
 }
 
@@ -109,7 +109,11 @@ TEST_F(PrintCommand, AFailedJobStaysQueuedAndFailsTheCommand) {
   const auto [code, output] = print();
   EXPECT_EQ(code, 1) << output;
   EXPECT_NE(output.find("status 0x3 \"Failed to send job\" (still queued)"), std::string::npos) << output;
-  EXPECT_EQ(plat::spooler::snapshot().jobs.size(), 1u);
+  const auto jobs = plat::spooler::snapshot().jobs;
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(readFile(jobs[0].spoolFile), "%!PS-Adobe-3.0\nshowpage\n");
+  EXPECT_EQ(std::filesystem::status(jobs[0].spoolFile).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(PrintCommand, WithoutAHelperItReportsFailure) {

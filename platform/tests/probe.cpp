@@ -27,6 +27,20 @@ void writeCrashLine(const plat::CrashInfo& info) {
   ::close(fd);
 }
 
+// Recurses until the thread's stack is gone (the limit is never reached).
+volatile int gDepthLimit = 1 << 30;
+int Overflow(int depth) {
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  if (depth > gDepthLimit) return frame[0];
+  return Overflow(depth + 1) + frame[0];
+}
+
+// Faults on its first store; the crash line must name an instruction in here.
+int* volatile gNowhere = nullptr;
+
+[[gnu::noinline]] void faultHere() { *gNowhere = 1; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,10 +64,24 @@ int main(int argc, char** argv) {
   if (mode == "crash" || mode == "throw") {
     gCrashLog = argv[2];
     plat::installCrashHandler(writeCrashLine);
+    if (mode == "crash" && argc > 3) {
+      std::FILE* out = std::fopen(argv[3], "w");
+      if (out == nullptr) return 65;
+      std::fprintf(out, "%p\n", reinterpret_cast<void*>(&faultHere));
+      std::fclose(out);
+    }
     std::thread([&] {
       if (mode == "throw") throw std::runtime_error("nobody catches this");
-      volatile int* nowhere = nullptr;
-      *nowhere = 1;
+      faultHere();
+    }).join();
+    return 0;
+  }
+  if (mode == "overflow") {
+    gCrashLog = argv[2];
+    plat::installCrashHandler(writeCrashLine);
+    std::thread([] {
+      const plat::AlternateSignalStack signalStack;
+      Overflow(0);
     }).join();
     return 0;
   }

@@ -1,11 +1,13 @@
 // veltrope-print: spools a PostScript file to a printer and hands it to the job-forwarding
 // helper over its pipe, as the print path's port monitor does, then reports the job's status.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,15 +47,9 @@ std::string defaultHelper() {
   return plat::programFiles() + "/Zantrel/Zantrel Tarvo Vururazir Driver/Driver/" + "Tolvane";
 }
 
-std::optional<plat::PipeConnection> connectWithRetry(std::chrono::steady_clock::time_point until) {
-  for (;;) {
-    if (auto conn = plat::connectPipe(kPipeName)) return conn;
-    if (std::chrono::steady_clock::now() >= until) return std::nullopt;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-}
-
 // Starts the helper in the active session, as the port monitor does, and waits for its pipe.
+// Of several clients starting helpers at once only one takes the start event: each tries the
+// pipe between short waits on it until the time-out.
 std::optional<plat::PipeConnection> startHelper(const std::string& helper, std::chrono::steady_clock::time_point until) {
   auto startEvent = plat::NamedEvent::create(kStartEvent);
   const std::string folder = fs::path(helper).parent_path().string();
@@ -63,16 +59,22 @@ std::optional<plat::PipeConnection> startHelper(const std::string& helper, std::
     return std::nullopt;
   }
   process->wait(10000);
-  if (startEvent) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-    startEvent->wait(static_cast<std::uint32_t>(std::max<long long>(left.count(), 0)));
+  for (;;) {
+    if (auto conn = plat::connectPipe(kPipeName)) return conn;
+    if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+    if (startEvent) {
+      startEvent->wait(100);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
   }
-  return connectWithRetry(until);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Files below the machine root hold jobs and settings: never world-readable.
+  ::umask(027);
   int timeoutSeconds = 120;
   std::string helper = defaultHelper();
   std::vector<std::string> args;
@@ -98,7 +100,10 @@ int main(int argc, char** argv) {
   fs::create_directories(spoolFolder, ec);
   const std::string spoolFile = spoolFolder + "/" + std::to_string(::getpid()) + "-" +
                                 std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) + ".ps";
-  if (!plat::copyFile(source, spoolFile, false)) {
+  // The spooled copy holds the user's document: its owner alone reads it.
+  std::ifstream in(source, std::ios::binary);
+  const std::string document((std::istreambuf_iterator<char>(in)), {});
+  if (!in.is_open() || in.bad() || !plat::replaceFileContents(spoolFile, document, 0600)) {
     std::fprintf(stderr, "veltrope-print: cannot spool %s (error %u)\n", source.c_str(), plat::lastError());
     return 2;
   }

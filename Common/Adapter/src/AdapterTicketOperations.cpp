@@ -120,9 +120,11 @@ bool ParentBasePropertyAdapter::Merge(SETMULTIPAR_LIST& list, int type, int id, 
   QTRACE_SCOPE();
   ClientContainer* c = ContainerOrNull();
   if (!c) return false;
+  // A list without a first key selects nothing to filter by: everything is copied.
+  const bool all = keys == nullptr || keys[0] == nullptr;
   const KeyFilter filter(keys);
   CopyInto(list, TICKET_UPDATE_LIST::GetContainerTicket(c, type, id),
-           [&](const char* key) { return !keys || filter.Matches(key); });
+           [&](const char* key) { return all || filter.Matches(key); });
   return true;
 }
 

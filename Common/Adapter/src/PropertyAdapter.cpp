@@ -137,14 +137,41 @@ bool ParentBasePropertyAdapter::GetStringArray(const char* key, std::vector<wxSt
   return true;
 }
 
+namespace {
+
+// One element of a key. A pending array replaces the server's as a whole, so once the list
+// holds the key the server is never asked: its later elements would show through.
+template <class PendingRead, class ServerRead>
+bool ReadElement(bool pending, PendingRead pendingRead, ServerRead serverRead) {
+  const int r = pendingRead();
+  if (r == TICKET_UPDATE_LIST::kDelivered) return true;
+  if (pending || r == TICKET_UPDATE_LIST::kRemoved) return false;
+  return serverRead();
+}
+
+}  // namespace
+
+bool ParentBasePropertyAdapter::ReadValueAt(bool pending, int type, int id, const char* key, int valueType,
+                                            void* out, int index) {
+  return ReadElement(
+      pending, [&] { return m_PendingList->GetParameter(type, id, key, valueType, out, index); },
+      [&] { return m_Link->GetValue(type, id, key, valueType, out, index) == 1; });
+}
+
+bool ParentBasePropertyAdapter::ReadStringAt(bool pending, int type, int id, const char* key, wxString& out,
+                                             int index) {
+  return ReadElement(
+      pending, [&] { return m_PendingList->GetString(type, id, key, out, index); },
+      [&] { return m_Link->GetStringValue(type, id, key, out, index) == 1; });
+}
+
 template <class T>
 bool ParentBasePropertyAdapter::ReadElements(int type, int id, const char* key, int valueType, wxVector<T>& out) {
   out.clear();
+  const bool pending = m_PendingList->IsKeyPending(type, id, key);
   for (int i = 0;; ++i) {
     T value{};
-    const int r = m_PendingList->GetParameter(type, id, key, valueType, &value, i);
-    if (r == TICKET_UPDATE_LIST::kRemoved) break;
-    if (r == TICKET_UPDATE_LIST::kUnknown && m_Link->GetValue(type, id, key, valueType, &value, i) != 1) break;
+    if (!ReadValueAt(pending, type, id, key, valueType, &value, i)) break;
     out.push_back(value);
   }
   return !out.empty();
@@ -165,11 +192,10 @@ bool ParentBasePropertyAdapter::GetDoubleVector(const char* key, wxVector<double
 
 bool ParentBasePropertyAdapter::GetStringValues(int type, int id, const char* key, wxArrayString& out) {
   out.clear();
+  const bool pending = m_PendingList->IsKeyPending(type, id, key);
   for (int i = 0;; ++i) {
     wxString text;
-    const int r = m_PendingList->GetString(type, id, key, text, i);
-    if (r == TICKET_UPDATE_LIST::kRemoved) break;
-    if (r == TICKET_UPDATE_LIST::kUnknown && m_Link->GetStringValue(type, id, key, text, i) != 1) break;
+    if (!ReadStringAt(pending, type, id, key, text, i)) break;
     out.Add(text);
   }
   return !out.empty();
@@ -180,22 +206,19 @@ bool ParentBasePropertyAdapter::GetStringValues(const char* key, wxArrayString& 
 
 int ParentBasePropertyAdapter::FindValueIndex(int type, int id, const char* key, int valueType, const void* value,
                                               bool caseSensitive) {
+  const bool pending = m_PendingList->IsKeyPending(type, id, key);
   for (int i = 0;; ++i) {
     if (valueType == STICKET_TYPE_INT || valueType == STICKET_TYPE_DOUBLE) {
       int32_t asInt = 0;
       double asDouble = 0;
       void* out = valueType == STICKET_TYPE_INT ? static_cast<void*>(&asInt) : static_cast<void*>(&asDouble);
-      const int r = m_PendingList->GetParameter(type, id, key, valueType, out, i);
-      if (r == TICKET_UPDATE_LIST::kRemoved) return -1;
-      if (r == TICKET_UPDATE_LIST::kUnknown && m_Link->GetValue(type, id, key, valueType, out, i) != 1) return -1;
+      if (!ReadValueAt(pending, type, id, key, valueType, out, i)) return -1;
       if (valueType == STICKET_TYPE_INT ? asInt == *static_cast<const int32_t*>(value)
                                         : asDouble == *static_cast<const double*>(value))
         return i;
     } else if (valueType == STICKET_TYPE_STRING) {
       wxString text;
-      const int r = m_PendingList->GetString(type, id, key, text, i);
-      if (r == TICKET_UPDATE_LIST::kRemoved) return -1;
-      if (r == TICKET_UPDATE_LIST::kUnknown && m_Link->GetStringValue(type, id, key, text, i) != 1) return -1;
+      if (!ReadStringAt(pending, type, id, key, text, i)) return -1;
       const std::string element = text.utf8_string();
       const char* wanted = static_cast<const char*>(value);
       if (caseSensitive ? element == wanted : strcasecmp(element.c_str(), wanted) == 0) return i;
@@ -215,11 +238,10 @@ int ParentBasePropertyAdapter::FindIntIndex(int type, int id, const char* key, i
 
 int ParentBasePropertyAdapter::FindStringIndex(int type, int id, const char* key, const wxString& value,
                                                bool caseSensitive) {
+  const bool pending = m_PendingList->IsKeyPending(type, id, key);
   for (int i = 0;; ++i) {
     wxString text;
-    const int r = m_PendingList->GetString(type, id, key, text, i);
-    if (r == TICKET_UPDATE_LIST::kRemoved) return -1;
-    if (r == TICKET_UPDATE_LIST::kUnknown && m_Link->GetStringValue(type, id, key, text, i) != 1) return -1;
+    if (!ReadStringAt(pending, type, id, key, text, i)) return -1;
     if (text.IsSameAs(value, caseSensitive)) return i;
   }
 }

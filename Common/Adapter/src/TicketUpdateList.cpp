@@ -345,6 +345,14 @@ void TICKET_UPDATE_LIST::SetContainer(ClientContainer* container) {
   if (!m_FirstContainer) m_FirstContainer = container;
 }
 
+void TICKET_UPDATE_LIST::Reset() {
+  const Lock lock(m_Mutex);
+  FreeAll(m_Pending);
+  FreeAll(m_RemovedValues);
+  m_Container = nullptr;
+  m_FirstContainer = nullptr;
+}
+
 void TICKET_UPDATE_LIST::ResetLocalContainer(ClientContainer*) {}
 void TICKET_UPDATE_LIST::MergeToContainer(int, int, const STICKET_ACCESS*, const char* const*) {}
 void TICKET_UPDATE_LIST::SyncToServerContainer(int) {}
@@ -356,7 +364,10 @@ void TICKET_UPDATE_LIST::CallCommitted(std::vector<Committed>& committed) {
     callback = m_Committed;
   }
   for (auto& c : committed) {
-    if (callback) callback(c.type, c.id, c.ticket);
+    std::vector<const char*> removed;
+    for (const auto& key : c.removed) removed.push_back(key.c_str());
+    removed.push_back(nullptr);
+    if (callback) callback(c.type, c.id, c.ticket, removed.data());
     FreeTicket(c.ticket);
   }
 }
@@ -402,12 +413,16 @@ bool TICKET_UPDATE_LIST::AcceptChanges(ClientContainer* container, uint64_t* res
   return true;
 }
 
-void TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int id, const Entry& entry,
-                                      std::vector<Committed>&) {
-  c->MergeTicket(c->handle, type, id, entry.ticket, nullptr, 0);
+void TICKET_UPDATE_LIST::ApplyRemovals(ClientContainer* c, int type, int id, const Entry& entry) {
   SETMULTIPAR_LIST removals;
   for (const auto& key : entry.removed) removals.Add(key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
   if (removals.Count() > 0) c->SetMultiParameter(c->handle, type, id, removals.GetArray());
+}
+
+void TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int id, const Entry& entry,
+                                      std::vector<Committed>&) {
+  c->MergeTicket(c->handle, type, id, entry.ticket, nullptr, 0);
+  ApplyRemovals(c, type, id, entry);
   if (type == TT_JOB) {
     const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
     c->SetParameter(c->handle, TT_JOB, id, "Job/Ticket/LastModifiedTime", STICKET_TYPE_UINT32, &now, -1);
@@ -416,9 +431,19 @@ void TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int id, cons
 
 // ---------------------------------------------------------------------------------------------
 
-Veltrope_TICKET_UPDATE_LIST::~Veltrope_TICKET_UPDATE_LIST() {
+Veltrope_TICKET_UPDATE_LIST::~Veltrope_TICKET_UPDATE_LIST() { DestroyLocalContainer(); }
+
+void Veltrope_TICKET_UPDATE_LIST::DestroyLocalContainer() {
   const DRAVIX_LOCALCONTAINER_TABLE* table = GetDravixLocalContainerTable();
   if (m_Container && table && table->Destroy) table->Destroy(&m_Container);
+  m_Container = nullptr;
+}
+
+void Veltrope_TICKET_UPDATE_LIST::Reset() {
+  const Lock lock(m_Mutex);
+  DestroyLocalContainer();
+  m_ServerContainer = nullptr;
+  TICKET_UPDATE_LIST::Reset();
 }
 
 void Veltrope_TICKET_UPDATE_LIST::CreateLocalContainer() {
@@ -447,9 +472,7 @@ void Veltrope_TICKET_UPDATE_LIST::ResetLocalContainer(ClientContainer* container
   m_ServerContainer = container;
   if (m_Container) {
     m_Container->Operation(m_Container->handle, TICKET_ID_ALL, TICKET_ID_ALL, DRAVIX_OP_CLEAR, nullptr);
-    if (const DRAVIX_LOCALCONTAINER_TABLE* table = GetDravixLocalContainerTable(); table && table->Destroy)
-      table->Destroy(&m_Container);
-    m_Container = nullptr;
+    DestroyLocalContainer();
   }
   CreateLocalContainer();
 }
@@ -487,10 +510,12 @@ void Veltrope_TICKET_UPDATE_LIST::SyncToServerContainer(int type) {
 void Veltrope_TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int id, const Entry& entry,
                                                std::vector<Committed>& committed) {
   c->MergeTicket(c->handle, type, id, entry.ticket, nullptr, 0);
+  ApplyRemovals(c, type, id, entry);
   if (!m_Committed) return;
   STICKET_ACCESS* copy = NewTicket();
   if (!copy) return;
   if (STICKET_ACCESS* held = OpenContainerTicket(c, type, id, 0)) copy->MergeTicket(copy->handle, held, nullptr, false);
   copy->MergeTicket(copy->handle, entry.ticket, nullptr, false);
-  committed.push_back({type, id, copy});
+  // The removals go along: whoever stores the ticket must drop them from its copy too.
+  committed.push_back({type, id, copy, {entry.removed.begin(), entry.removed.end()}});
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include <HelperClass/TextHelpers.h>
 #include <Ocelm/OcelmControl.h>
@@ -16,6 +17,7 @@
 #include "Adapter/EPLPropsReader.h"
 #include "Adapter/EPLs.h"
 #include "Adapter/TicketTypes.h"
+#include "../../../outside/ocelm/tests/TestProfiles.h"
 #include "MediaFixture.h"
 
 namespace fs = std::filesystem;
@@ -184,16 +186,11 @@ class Swatch : public Linearisation {
     fs::remove_all(m_Folder);
   }
 
-  // A wide-gamut RGB profile with gamma 1.8, whose colours are its own.
+  // A profile of the test's own, whose colours are not sRGB's.
   void MakeScreenProfile() {
-    const cmsCIExyY white{0.3457, 0.3585, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.7347, 0.2653, 1.0}, {0.1152, 0.8264, 1.0}, {0.1566, 0.0177, 1.0}};
-    cmsToneCurve* gamma = cmsBuildGamma(nullptr, 1.8);
-    cmsToneCurve* curves[3] = {gamma, gamma, gamma};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(gamma);
-    ASSERT_TRUE(cmsSaveProfileToFile(profile, m_ScreenProfile.c_str()));
-    cmsCloseProfile(profile);
+    const ocelm::test::Bytes bytes = ocelm::test::WideRgbProfile();
+    std::ofstream(m_ScreenProfile, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
   std::array<unsigned char, 3> Read(int linearisation, bool& converted) {

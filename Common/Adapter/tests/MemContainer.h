@@ -78,6 +78,9 @@ class MemContainer {
   void SetInt(int type, int id, const char* key, int value, int index = -1) {
     table.SetParameter(this, type, id, key, 2, &value, index);
   }
+  void SetDouble(int type, int id, const char* key, double value, int index = -1) {
+    table.SetParameter(this, type, id, key, 3, &value, index);
+  }
   void SetText(int type, int id, const char* key, const char* value, int index = -1) {
     table.SetParameter(this, type, id, key, 4, value, index);
   }

@@ -82,6 +82,67 @@ TEST_F(Adapter, TicketBindingAndIndexSearch) {
   EXPECT_EQ(a.GetTicketType(), 17) << "without a session the ticket stays";
 }
 
+// A pending array replaces the server's as a whole, for every element read and search.
+TEST_F(Adapter, APendingArrayHidesTheWholeServerArray) {
+  ParentBasePropertyAdapter a(&list);
+  a.SetTicket(TT_JOB, 5);
+  for (int v : {1, 2, 3}) server.SetInt(3, 5, "I", v, -2);
+  for (double v : {1.5, 2.5, 3.5}) server.SetDouble(3, 5, "D", v, -2);
+  for (const char* v : {"a", "b", "c"}) server.SetText(3, 5, "S", v, -2);
+  wxVector<int> ints;
+  ints.push_back(7);
+  ints.push_back(8);
+  wxVector<double> doubles;
+  doubles.push_back(7.5);
+  doubles.push_back(8.5);
+  wxArrayString texts;
+  texts.Add("x");
+  texts.Add("y");
+  static int changes = 0;
+  changes = 0;
+  list.SetChangedCallback([](int, int, const char*, int valueType, const void*) {
+    changes += valueType == STICKET_TYPE_ARRAY ? 1 : 100;
+  });
+  ASSERT_TRUE(a.SetIntVector("I", ints));
+  ASSERT_TRUE(a.SetDoubleVector("D", doubles));
+  ASSERT_TRUE(a.SetStringArray("S", texts));
+  list.SetChangedCallback(nullptr);
+  EXPECT_EQ(changes, 3) << "one change notification per array written";
+
+  wxVector<int> readInts;
+  EXPECT_TRUE(a.GetIntVector("I", readInts));
+  EXPECT_EQ(std::vector<int>(readInts.begin(), readInts.end()), (std::vector<int>{7, 8}));
+  wxVector<double> readDoubles;
+  EXPECT_TRUE(a.GetDoubleVector("D", readDoubles));
+  EXPECT_EQ(std::vector<double>(readDoubles.begin(), readDoubles.end()), (std::vector<double>{7.5, 8.5}));
+  wxArrayString readTexts;
+  EXPECT_TRUE(a.GetStringValues("S", readTexts));
+  EXPECT_EQ(readTexts, texts);
+  std::vector<int> whole;
+  EXPECT_TRUE(a.GetIntArray("I", whole));
+  EXPECT_EQ(whole, (std::vector<int>{7, 8}));
+
+  const double serverOnlyDouble = 3.5;
+  const struct {
+    const char* what;
+    int found, expected;
+  } searches[] = {
+      {"int in the pending array", a.FindIntIndex(3, 5, "I", 8), 1},
+      {"int only on the server", a.FindIntIndex(3, 5, "I", 3), -1},
+      {"double only on the server", a.FindValueIndex("D", STICKET_TYPE_DOUBLE, &serverOnlyDouble, true), -1},
+      {"text in the pending array", a.FindStringIndex(3, 5, "S", "Y", false), 1},
+      {"text only on the server", a.FindStringIndex(3, 5, "S", "c", true), -1},
+      {"text search by value", a.FindValueIndex("S", STICKET_TYPE_STRING, "c", true), -1},
+  };
+  for (const auto& c : searches) EXPECT_EQ(c.found, c.expected) << c.what;
+
+  // Without pending changes the server's array is read as it is.
+  a.DropChanges(TT_JOB, 5);
+  EXPECT_EQ(a.FindIntIndex(3, 5, "I", 3), 2);
+  EXPECT_TRUE(a.GetIntVector("I", readInts));
+  EXPECT_EQ(readInts.size(), 3u);
+}
+
 TEST_F(Adapter, WritesWithChildren) {
   server.SetInt(3, 10, "General/ParentID", -1);
   for (int child : {11, 12}) server.SetInt(3, 10, "General/ChildIDs", child, -2);
@@ -125,6 +186,13 @@ TEST_F(Adapter, TicketOperations) {
   EXPECT_STREQ(filtered.Entries().front().key, "Workflow/Default");
   EXPECT_TRUE(a.Merge(merged, 2, 4, keys));
   EXPECT_EQ(merged.Count(), 2u);
+  // An empty key list copies every key, as no list does.
+  const char* noKeys[] = {nullptr};
+  for (const char* const* list : {static_cast<const char* const*>(noKeys), static_cast<const char* const*>(nullptr)}) {
+    SETMULTIPAR_LIST all;
+    EXPECT_TRUE(a.Merge(all, 2, 4, list));
+    EXPECT_EQ(all.Count(), 3u);
+  }
 
   EXPECT_TRUE(a.MergeToTicketUpdateList(2, 9, 2, 4, nullptr));
   EXPECT_EQ(a.GetStringValue(2, 9, "Workflow/Name", ""), "N");

@@ -156,20 +156,23 @@ TEST_F(PendingList, DriverCommitMergesIntoTheLocalCopyAndHandsOverTheTicket) {
   driver.SyncToServerContainer(2);
   int fromLocal = 0;
   EXPECT_EQ(driver.GetParameter(2, 7, "Gone", 2, &fromLocal, -1), TICKET_UPDATE_LIST::kDelivered);
-  driver.SetCommittedCallback([](int type, int id, STICKET_ACCESS* t) {
+  driver.SetCommittedCallback([](int type, int id, STICKET_ACCESS* t, const char* const* removed) {
     const char* name = nullptr;
     t->GetParameter(t->handle, "Workflow/Name", 4, &name, -1);
-    gCommitted.push_back(std::to_string(type) + ":" + std::to_string(id) + ":" + (name ? name : ""));
+    std::string line = std::to_string(type) + ":" + std::to_string(id) + ":" + (name ? name : "");
+    for (; removed && *removed; ++removed) line += std::string(" -") + *removed;
+    if (t->GetParameter(t->handle, "Gone", 0, nullptr, -1)) line += " +Gone";
+    gCommitted.push_back(line);
   });
   driver.SetParameter(2, 7, "Workflow/Name", 4, L"New", -1, false);
   driver.SetParameter(2, 7, "Gone", 0, nullptr, -1, false);
   uint64_t word = 0;
   EXPECT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
-  EXPECT_EQ(gCommitted, std::vector<std::string>{"2:7:New"});
+  EXPECT_EQ(gCommitted, std::vector<std::string>{"2:7:New -Gone"});
   const char* name = nullptr;
   ASSERT_TRUE(local->GetParameter(local->handle, 2, 7, "Workflow/Name", 4, &name, -1));
   EXPECT_STREQ(name, "New");
-  EXPECT_TRUE(local->GetParameter(local->handle, 2, 7, "Gone", 0, nullptr, -1)) << "removals are not applied";
+  EXPECT_FALSE(local->GetParameter(local->handle, 2, 7, "Gone", 0, nullptr, -1)) << "removals are applied";
   server.table.GetParameter(&server, 2, 7, "Workflow/Name", 4, &name, -1);
   EXPECT_STREQ(name, "W") << "the server is not written";
 
@@ -177,6 +180,34 @@ TEST_F(PendingList, DriverCommitMergesIntoTheLocalCopyAndHandsOverTheTicket) {
   driver.ResetLocalContainer(server.get());
   EXPECT_NE(driver.GetLocalContainer(), nullptr);
   EXPECT_EQ(server.connects.size(), 6u) << "each reset connects one new local container";
+}
+
+// After a log-off the next session, maybe on another server, starts from nothing.
+TEST_F(PendingList, ResetForgetsTheSessionAndItsServer) {
+  Veltrope_TICKET_UPDATE_LIST driver;
+  driver.SetContainer(server.get());
+  server.SetText(2, 7, "Workflow/Name", "first server");
+  driver.SyncToServerContainer(2);
+  const int five = 5;
+  driver.SetParameter(3, 1, "Pending", 2, &five, -1, false);
+  driver.SetParameter(2, 7, "Workflow/Name", 0, nullptr, -1, false);
+
+  driver.Reset();
+  EXPECT_TRUE(driver.IsEmpty());
+  EXPECT_EQ(driver.GetLocalContainer(), nullptr);
+  EXPECT_EQ(driver.GetServerContainer(), nullptr);
+
+  MemContainer other;
+  other.SetInt(2, 8, "Workflow/Default", 1);
+  driver.SetContainer(other.get());
+  EXPECT_EQ(driver.GetServerContainer(), other.get());
+  ASSERT_NE(driver.GetLocalContainer(), nullptr);
+  wxString text;
+  EXPECT_EQ(driver.GetString(2, 7, "Workflow/Name", text, -1), TICKET_UPDATE_LIST::kUnknown);
+  int value = 0;
+  EXPECT_EQ(driver.GetParameter(3, 1, "Pending", 2, &value, -1), TICKET_UPDATE_LIST::kUnknown);
+  std::vector<wxString> removed;
+  EXPECT_EQ(driver.GetRemovedStringArray(2, 7, "Workflow/Name", removed), TICKET_UPDATE_LIST::kUnknown);
 }
 
 TEST_F(PendingList, MergeToList) {

@@ -133,16 +133,17 @@ void CServerNotificationHandler::OnServerNotification(ServerNotificationEvent& e
     return;
   }
   const int valueType = event.GetValueType();
-  if (valueType != 2 && valueType != 3 && valueType != 4) return;
   const std::string key = event.GetKey().utf8_string();
   if (IsKeyPending(event.GetTicketType(), event.GetTicketId(), key.c_str())) return;
 
   int intValue = event.GetIntValue();
   double doubleValue = event.GetDoubleValue();
   const std::wstring text = event.GetTextValue().ToStdWstring();
-  const void* value = valueType == 2 ? static_cast<const void*>(&intValue)
+  // Types without a value (a whole key removed, say) reach the listeners too, with no value.
+  const void* value = valueType == 2   ? static_cast<const void*>(&intValue)
                       : valueType == 3 ? static_cast<const void*>(&doubleValue)
-                                       : static_cast<const void*>(text.c_str());
+                      : valueType == 4 ? static_cast<const void*>(text.c_str())
+                                       : nullptr;
   Broadcaster::GetInstance()->NotifyKeyChanged(key.c_str(), event.GetTicketType(), event.GetTicketId(), valueType,
                                                value, 1);
 }

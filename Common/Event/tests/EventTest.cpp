@@ -139,6 +139,42 @@ TEST(ServerNotificationHandler, KeyChangeFromAnotherThreadArrivesQueuedUnlessPen
   SetPendingKeyQuery(nullptr);
 }
 
+TEST(ServerNotificationHandler, KeyChangesOfEveryValueTypeReachTheListeners) {
+  Recorder r;
+  Broadcaster::GetInstance()->RegisterKeyListener("Test/Typed", &r);
+  struct Case {
+    int valueType;
+    int intValue;
+    double doubleValue;
+    const char* text;
+  };
+  const Case cases[] = {{2, 42, 0, ""}, {3, 0, 2.75, ""}, {4, 0, 0, "Gr\xc3\xbcn"}, {0, 0, 0, ""}, {7, 0, 0, ""}};
+  for (const Case& c : cases) {
+    ServerNotificationData data;
+    data.kind = 1;
+    data.ticketType = 2;
+    data.ticketId = 4;
+    data.key = "Test/Typed";
+    data.valueType = c.valueType;
+    data.intValue = c.intValue;
+    data.doubleValue = c.doubleValue;
+    data.textValue = wxString::FromUTF8(c.text);
+    ServerNotificationEvent event(data);
+    GetServerNotificationHandler()->OnServerNotification(event);
+  }
+  RunPendingEvents();
+  ASSERT_EQ(r.updates.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(r.updates[i].GetValueType(), cases[i].valueType);
+    EXPECT_EQ(r.updates[i].GetTicketType(), 2);
+    EXPECT_TRUE(r.updates[i].IsFromServer());
+  }
+  EXPECT_EQ(r.updates[0].GetIntValue(), 42);
+  EXPECT_DOUBLE_EQ(r.updates[1].GetDoubleValue(), 2.75);
+  EXPECT_EQ(r.updates[2].GetTextValue(), wxString::FromUTF8("Gr\xc3\xbcn"));
+  Broadcaster::GetInstance()->UnregisterKeyListener("Test/Typed", &r);
+}
+
 TEST(ServerNotificationHandler, OtherKindsGoToTheRegisteredViews) {
   Recorder r;
   const int types[] = {VT_EVT_SERVER_NOTIFICATION, -1};

@@ -60,8 +60,8 @@ std::vector<std::string> SplitFields(const std::string& text, char separator) {
   return fields;
 }
 
-bool ReadInt(const ClientContainer* c, int type, int id, const char* key, int& out) {
-  return c->GetParameter(c->handle, type, id, key, 2, &out, -1);
+bool ReadInt(const ClientContainer* c, int type, int id, const char* key, int& out, int index = -1) {
+  return c->GetParameter(c->handle, type, id, key, 2, &out, index);
 }
 
 bool DeviceOnPortType512(const ClientContainer* c, int deviceId) {
@@ -97,9 +97,10 @@ bool IsJobOnPortType512(const ClientContainer* c, int jobId) {
   int parent = -1;
   const bool parentRead = ReadInt(c, 3, jobId, "General/ParentID", parent);
   if (ReadInt(c, 3, jobId, "StepRepeat/Active", active) && active != 0 && (!parentRead || parent == -1)) {
-    // A step-and-repeat parent prints through its first child's device.
+    // A step-and-repeat parent prints through its first child's device; element 0, since a
+    // whole-key read fails once the list has two children.
     int child = -1;
-    if (!ReadInt(c, 3, jobId, "General/ChildIDs", child)) child = -1;
+    if (!ReadInt(c, 3, jobId, "General/ChildIDs", child, 0)) child = -1;
     int device = -1;
     if (ReadInt(c, 3, child, "Workflow/ConnectedPrinter/ID", device) && device != -1)
       return DeviceOnPortType512(c, device);

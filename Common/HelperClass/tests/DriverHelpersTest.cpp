@@ -77,10 +77,18 @@ TEST(JobPredicates, PortType512) {
   c.SetInt(3, 13, "General/ChildIDs", 14, -2);
   c.SetInt(3, 13, "Workflow/ConnectedPrinter/ID", 4);
   c.SetInt(3, 14, "Workflow/ConnectedPrinter/ID", 2);
+  // A parent with three children goes by the first child's device, not its own.
+  c.SetInt(3, 20, "StepRepeat/Active", 1);
+  c.SetInt(3, 20, "General/ParentID", -1);
+  for (int child : {21, 22, 23}) c.SetInt(3, 20, "General/ChildIDs", child, -2);
+  c.SetInt(3, 20, "Workflow/ConnectedPrinter/ID", 4);
+  c.SetInt(3, 21, "Workflow/ConnectedPrinter/ID", 2);
+  c.SetInt(3, 22, "Workflow/ConnectedPrinter/ID", 4);
+  c.SetInt(3, 23, "Workflow/ConnectedPrinter/ID", 4);
   const struct {
     int job;
     bool expected;
-  } cases[] = {{10, true}, {11, false}, {12, true}, {13, true}, {99, true}};
+  } cases[] = {{10, true}, {11, false}, {12, true}, {13, true}, {20, true}, {99, true}};
   for (const auto& k : cases) EXPECT_EQ(IsJobOnPortType512(c.get(), k.job), k.expected) << k.job;
 
   c.SetInt(3, 12, "StepRepeat/Active", 1);

@@ -61,6 +61,35 @@ TEST(PasswordScrambler, RoundTripsAndWraps) {
   EXPECT_EQ(longer.substr(512, 2), longer.substr(0, 2));
 }
 
+// The stored text lives in the server's device tickets: the tables must never change.
+TEST(PasswordScrambler, KnownPasswordsKeepTheirStoredText) {
+  const struct {
+    std::string password;
+    std::string stored;
+  } cases[] = {
+      {"Plotter-42", "A836F58D62908A8271B6"},
+      {std::string("\xff\x00\x7f", 3), "075AE5"},
+      // Zero bytes show what both tables give at each of the 256 positions.
+      {std::string(256, '\0'),
+       "F85A9AF916F5F8AF458442B135E89280A70EACFE787690947C2F29C7BC3843F3"
+       "98DDF998D254E267962DE4FE56C4741220504C8B71272317CFA9661E3FFDBAC1"
+       "E7E9E11CB7206FC3A46F67B1160F17451F1212326736F65F2A59C45D3DD725E9"
+       "2117A9F5CCF5590375D9069F5921568F57FCC31BE303178C2953664A6CCEA912"
+       "DE32CE71BCED1A5CDC6483465B9653F02538D63FD3AA18134CE96B478EE23ED5"
+       "FB2754C15751CB0E41F4A9B7549E9248F421F694975EF4560F63C9FF1FE94359"
+       "076E9AF3AAF8F6EB6E8F0CD68529B474A4147E9E2C0FE78719278912ED560079"
+       "A976E9679857B8FA03F5DD747047D6831E4DE1CAAC8C9AB3043CB9767417E81A"},
+  };
+  for (const auto& c : cases) {
+    std::string stored;
+    EncodeScrambledPassword(c.password, stored);
+    EXPECT_EQ(stored, c.stored);
+    std::string password;
+    DecodeScrambledPassword(c.stored, password);
+    EXPECT_EQ(password, c.password);
+  }
+}
+
 TEST(PasswordScrambler, AppendsAndReadsOnlyUpperCase) {
   std::string encoded = "keep:";
   EncodeScrambledPassword("pw", encoded);

@@ -162,7 +162,10 @@ int32_t GetSystemUiLanguageId(int32_t wxLanguageNumber) {
 
 bool InitLocaleFromName(wxLocale& locale, const wxString& name) {
   const wxLanguageInfo* info = wxLocale::FindLanguageInfo(name);
-  const int language = info ? info->Language : GetSystemWxLanguage();
-  if (!locale.Init(language, 0)) locale.Init(wxLANGUAGE_ENGLISH_US, 0);
+  const int wanted = info ? info->Language : GetSystemWxLanguage();
+  // One Init per locale object: a second one on a failed first leaves the process's
+  // translations pointing at freed catalogs once the object goes.
+  const int language = wxLocale::IsAvailable(wanted) ? wanted : static_cast<int>(wxLANGUAGE_ENGLISH_US);
+  locale.Init(language, 0);
   return true;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include "Localization/LanguageCodes.h"
 #include "Localization/TextFormat.h"
@@ -57,11 +58,33 @@ TEST(LanguageCodeTable, ToolkitLanguagesToLcids) {
   EXPECT_EQ(GetSystemUiLanguageId(-1), GetSystemUiLanguageId(GetSystemWxLanguage()));
 }
 
-TEST(LanguageCodeTable, InitLocaleFromNameAlwaysSucceeds) {
-  for (const char* name : {"de_de", "en_us", "no-such-language"}) {
+static int gAsserts = 0;
+
+// The named language when the system can set it, else English (United States), and never a
+// second initialisation of the locale.
+TEST(LanguageCodeTable, InitLocaleFromNameFallsBackInOneStep) {
+  const wxAssertHandler_t previous = wxSetAssertHandler(
+      [](const wxString&, int, const wxString&, const wxString&, const wxString&) { ++gAsserts; });
+  wxLog::EnableLogging(false);
+  const struct {
+    const char* name;
+    int language;
+  } cases[] = {
+      {"de_de", wxLANGUAGE_GERMAN_GERMANY},
+      {"fr_fr", wxLANGUAGE_FRENCH_FRANCE},
+      {"ja_jp", wxLANGUAGE_JAPANESE_JAPAN},
+      {"no-such-language", GetSystemWxLanguage()},
+  };
+  for (const auto& c : cases) {
+    gAsserts = 0;
     wxLocale locale;
-    EXPECT_TRUE(InitLocaleFromName(locale, name)) << name;
+    EXPECT_TRUE(InitLocaleFromName(locale, c.name)) << c.name;
+    const int expected = wxLocale::IsAvailable(c.language) ? c.language : wxLANGUAGE_ENGLISH_US;
+    EXPECT_EQ(locale.GetLanguage(), expected) << c.name;
+    EXPECT_EQ(gAsserts, 0) << c.name;
   }
+  wxLog::EnableLogging(true);
+  wxSetAssertHandler(previous);
 }
 
 TEST(FormatWithText, OnlyTheFirstStringConversionTakesTheValue) {

@@ -185,6 +185,7 @@ TEST_F(Dictionaries, LoginResultMessages) {
 }
 
 TEST(LoginResultMessage, UntranslatedKeysAreShownAsThey) {
+  *GetTranslationDictionary() = TranslationDictionary{};  // nothing left loaded by another case
   EXPECT_EQ(GetLoginResultMessage(1, "rip01", "anna"), "kCannotLogin");
   EXPECT_EQ(GetLoginResultMessage(12, "rip01", "anna"), "kUnknownErrorCode");
 }

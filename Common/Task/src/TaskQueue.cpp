@@ -18,6 +18,9 @@ class CTaskQueue::CTaskExecutor {
 
   boost::thread& Thread() const { return *thread_; }
   bool stop = false;  // guarded by the queue's mutex
+  // Set on the worker's own thread when its task deleted the queue: the worker then owns
+  // itself and ends without touching the queue again.
+  bool orphaned = false;
 
  private:
   static void Entry(CTaskExecutor* self) { self->Run(); }
@@ -37,6 +40,10 @@ void CTaskQueue::CTaskExecutor::Run() {
     } catch (...) {
     }
     delete task;
+    if (orphaned) {
+      delete this;
+      return;
+    }
   }
 }
 
@@ -49,13 +56,15 @@ CTaskQueue::CTaskQueue(int workerCount) {
       workers_.push_back(std::move(worker));
     }
   } catch (...) {
-    StopWorkers();
+    StopWorkers(false);
     throw;
   }
 }
 
 CTaskQueue::~CTaskQueue() {
-  StopWorkers();
+  // A worker cannot join itself: when a task deletes its own queue, that worker is let go and
+  // the others are joined.
+  StopWorkers(true);
   for (ITask* task : tasks_) delete task;
 }
 
@@ -67,17 +76,21 @@ void CTaskQueue::Enqueue(ITask* task) {
   wakeUp_.notify_one();
 }
 
-void CTaskQueue::Stop() { StopWorkers(); }
+void CTaskQueue::Stop() { StopWorkers(false); }
 
-void CTaskQueue::StopWorkers() {
+void CTaskQueue::StopWorkers(bool releaseSelf) {
   {
     boost::lock_guard<boost::mutex> lock(mutex_);
     for (auto& worker : workers_) worker->stop = true;
   }
   wakeUp_.notify_all();
   for (auto& worker : workers_) {
-    if (worker->Thread().get_id() == boost::this_thread::get_id())
-      throw boost::thread_resource_error(EDEADLK, "boost thread: trying joining itself");
+    if (worker->Thread().get_id() == boost::this_thread::get_id()) {
+      if (!releaseSelf) throw boost::thread_resource_error(EDEADLK, "boost thread: trying joining itself");
+      worker->orphaned = true;
+      static_cast<void>(worker.release());  // deletes itself once its task has returned
+      continue;
+    }
     worker->Thread().join();
   }
   workers_.clear();

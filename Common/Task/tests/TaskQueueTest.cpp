@@ -161,6 +161,35 @@ TEST(TaskQueue, WorkerStoppingItsOwnQueueGetsDeadlockError) {
       << event;
 }
 
+TEST(TaskQueue, ATaskMayDeleteItsOwnQueue) {
+  auto* queue = new CTaskQueue(3);
+  Journal journal;
+  std::atomic<int> deleted{0};
+  std::atomic<bool> release{false};
+  // Two tasks keep the other workers busy so that the deletion has to join them.
+  for (int i = 0; i < 2; ++i)
+    queue->Enqueue(new FnTask(
+        [&] {
+          journal.Add("busy");
+          while (!release) std::this_thread::sleep_for(1ms);
+        },
+        &deleted));
+  ASSERT_TRUE(journal.WaitFor(2));
+  queue->Enqueue(new FnTask(
+      [&] {
+        queue->Enqueue(new FnTask([&] { journal.Add("never runs"); }, &deleted));
+        release = true;
+        delete queue;
+        journal.Add("deleted");
+      },
+      &deleted));
+  ASSERT_TRUE(journal.WaitFor(3));
+  const auto end = std::chrono::steady_clock::now() + 5s;
+  while (deleted < 4 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(deleted, 4) << "every task deleted, the unrun one included";
+  EXPECT_EQ(journal.Events(), (std::vector<std::string>{"busy", "busy", "deleted"}));
+}
+
 TEST(TaskQueue, ThrowingTaskDoesNotEndTheWorker) {
   CTaskQueue queue(1);
   Journal journal;

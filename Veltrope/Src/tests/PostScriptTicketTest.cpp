@@ -19,6 +19,17 @@ namespace {
 
 const std::string kPlaceholder = "%%VarnockVeltrope: ticket placeholder";
 
+// n bytes of short lines, the last one ending at byte n.
+std::string Lines(std::size_t n) {
+  std::string text;
+  while (text.size() < n) text += std::string(99, 'l') + "\n";
+  text.resize(n);
+  text.back() = '\n';
+  return text;
+}
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
 class PostScriptTicketTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,7 +59,15 @@ class PostScriptTicketTest : public ::testing::Test {
     ticket.resize(n);
     return ticket;
   }
-  bool NoTemporaryLeft(const std::string& job) const { return !fs::exists(job + ".tmp"); }
+  // No "<job>.XXXXXX.tmp" copy of the embedding is left beside the job.
+  bool NoTemporaryLeft(const std::string& job) const {
+    const std::string prefix = fs::path(job).filename().string() + ".";
+    for (const auto& entry : fs::directory_iterator(fs::path(job).parent_path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.size() == prefix.size() + 10 && name.starts_with(prefix) && name.ends_with(".tmp")) return false;
+    }
+    return true;
+  }
 
   fs::path m_dir;
 };
@@ -90,6 +109,10 @@ TEST_F(PostScriptTicketTest, ReplacesTheFirstPlaceholderLine) {
       // piece is found, and only that piece is replaced.
       {"second piece of a long line", std::string(1023, 'a'), kPlaceholder + " tail\n", "z\n"},
       {"big remainder", "%!PS\n", kPlaceholder + "\n", std::string(200000, '\0') + binary},
+      // Jobs are searched a large block at a time: matches across and beyond block ends.
+      {"across the first block end", Lines(kMiB - 10), kPlaceholder + "\n", "z\n"},
+      {"after the first blocks", Lines(3 * kMiB + 7), kPlaceholder + "\n", Lines(kMiB)},
+      {"piece deep in a long line", std::string(1023 * 1500, 'a'), kPlaceholder + " tail\n", "z\n"},
   };
   for (const auto& c : cases) {
     const std::string job = WriteJob(c.before + c.placeholderLine + c.after);
@@ -112,6 +135,7 @@ TEST_F(PostScriptTicketTest, JobsWithoutPlaceholderComeOutIdentical) {
       straddling,
       std::string(300000, 'q') + "\n" + std::string(70000, '\0'),
       "%%VarnockVeltrope: ticket\nplaceholder\n",
+      std::string(1023 * 1500 - 10, 'a') + kPlaceholder + "\n" + Lines(kMiB),  // split deep in a long line
   };
   for (const auto& content : contents) {
     const std::string job = WriteJob(content);
@@ -146,25 +170,25 @@ TEST_F(PostScriptTicketTest, LeavesTheJobAloneWhenThereIsNothingToDo) {
   EXPECT_TRUE(NoTemporaryLeft(folder));
 }
 
-TEST_F(PostScriptTicketTest, NeverReusesAnExistingTemporaryFile) {
-  LogCapture log;
+TEST_F(PostScriptTicketTest, AStaleOrPlantedTemporaryFileNeitherBlocksNorIsTouched) {
   const std::string content = "%!PS\n" + kPlaceholder + "\n";
-  const std::string job = WriteJob(content);
   const std::string other = WriteJob("someone else's file", "other");
+  const std::string stale = WriteJob(content, "stale.ps");
+  WriteJob("stale", "stale.ps.tmp");
+  const std::string planted = WriteJob(content, "planted.ps");
+  fs::create_symlink(other, planted + ".tmp");
 
-  // A stale file and a planted link both stay exactly as they were.
-  WriteJob("stale", "job.ps.tmp");
-  EXPECT_EQ(EmbedBinTicket(Ticket(100), job.c_str()), EmbedResult::Failed);
-  EXPECT_EQ(Read(job), content);
-  EXPECT_EQ(Read(job + ".tmp"), "stale");
-
-  fs::remove(job + ".tmp");
-  fs::create_symlink(other, job + ".tmp");
-  EXPECT_EQ(EmbedBinTicket(Ticket(100), job.c_str()), EmbedResult::Failed);
-  EXPECT_EQ(Read(job), content);
+  for (const std::string& job : {stale, planted}) {
+    SCOPED_TRACE(job);
+    EXPECT_EQ(EmbedBinTicket(Ticket(100), job.c_str()), EmbedResult::Embedded);
+    std::string found;
+    EXPECT_TRUE(FindEmbeddedBinTicket(Read(job), &found));
+    EXPECT_EQ(found, Ticket(100));
+    EXPECT_TRUE(NoTemporaryLeft(job));
+  }
+  EXPECT_EQ(Read(stale + ".tmp"), "stale");
+  EXPECT_TRUE(fs::is_symlink(planted + ".tmp"));
   EXPECT_EQ(Read(other), "someone else's file");
-  EXPECT_NE(log.Text().find("cannot create temporary file " + job + ".tmp"), std::string::npos)
-      << log.Text();
 }
 
 TEST_F(PostScriptTicketTest, AFailedWriteLeavesTheJobUntouched) {
@@ -208,6 +232,36 @@ TEST(FindEmbeddedBinTicket, RejectsDamagedBlocks) {
   std::string wrongLength = block;
   wrongLength.replace(wrongLength.find("%%BeginBinary: 120"), 18, "%%BeginBinary: 121");
   EXPECT_FALSE(FindEmbeddedBinTicket(wrongLength, &found));
+}
+
+// The job's own text may hold a block-start line or a whole forged block: the block the
+// driver wrote after the header comments is the one found.
+TEST(FindEmbeddedBinTicket, FindsTheDriversBlockAmongDecoys) {
+  const std::string real(120, 'r');
+  const std::string forged(130, 'f');
+  const std::string header = "%!PS-Adobe-3.0\r\n%%Creator: app\r\n";
+  const std::string decoyLine = "%Veltrope binary ticket: start\r\n(just text) show\r\n";
+  const struct {
+    const char* name;
+    std::string job;
+    std::size_t blocks;
+  } cases[] = {
+      {"decoy start line before the block", header + decoyLine + MakeTicketBlock(real) + "%%EOF\r\n", 1},
+      {"decoy start line after the block", header + MakeTicketBlock(real) + decoyLine, 1},
+      {"forged block inside the header comments",
+       "%!PS-Adobe-3.0\r\n" + MakeTicketBlock(forged) + "%%EndComments\r\n" + MakeTicketBlock(real), 2},
+      {"forged block in the document after the real one",
+       header + "%%EndComments\r\n" + MakeTicketBlock(real) + "%%Page: 1 1\r\n" + MakeTicketBlock(forged), 2},
+      {"a block holding a decoy start line in its ticket",
+       header + MakeTicketBlock(std::string(kPlaceholder) + "%Veltrope binary ticket: start\r\n" + real), 1},
+  };
+  for (const auto& c : cases) {
+    std::string found;
+    std::size_t blocks = 0;
+    EXPECT_TRUE(FindEmbeddedBinTicket(c.job, &found, &blocks)) << c.name;
+    EXPECT_EQ(found.substr(found.size() - 120), real) << c.name;
+    EXPECT_EQ(blocks, c.blocks) << c.name;
+  }
 }
 
 }  // namespace

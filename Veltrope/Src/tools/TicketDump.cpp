@@ -20,10 +20,15 @@ int main(int argc, char** argv) {
   }
   const std::string job{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::string ticket;
-  if (!FindEmbeddedBinTicket(job, &ticket)) {
+  std::size_t blocks = 0;
+  if (!FindEmbeddedBinTicket(job, &ticket, &blocks)) {
     std::printf("no embedded ticket in %s\n", argv[1]);
     return 1;
   }
+  if (blocks > 1)
+    std::fprintf(stderr,
+                 "warning: %s holds %zu ticket blocks; showing the one at the driver's position\n",
+                 argv[1], blocks);
   std::vector<BinTicketEntry> entries;
   std::string error;
   if (!ReadBinTicket(ticket, entries, &error)) {

@@ -110,14 +110,15 @@ void writeLine(int level, const std::wstring& message) {
   const std::wstring prefix = cut(prefixOf(level), 49);
   const auto now = plat::localTimeNow();
   wchar_t head[96];
-  std::swprintf(head, sizeof head / sizeof head[0], L"\nTID %04ld -> %.2d:%.2d:%.2d ->", static_cast<long>(plat::currentThreadId()),
+  std::swprintf(head, sizeof head / sizeof head[0], L"TID %04ld -> %.2d:%.2d:%.2d ->", static_cast<long>(plat::currentThreadId()),
                 now.tm.tm_hour, now.tm.tm_min, now.tm.tm_sec);
-  const std::wstring line = cut(std::wstring(head) + prefix + L" " + text, kLineChars);
+  // Each line ends with its newline, so that a reader of the file's tail gets whole lines.
+  const std::wstring line = cut(std::wstring(head) + prefix + L" " + text, kLineChars - 1) + L"\n";
   const std::string bytes = plat::wideToUtf8(line);
   const std::lock_guard lock(state().fileMutex);
   // The name is read under the lock: a later LogInit on another thread replaces it.
   const std::string path = localPath(state().logFile);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0640);
   if (fd < 0) return;  // the line is lost; the next one tries again
   [[maybe_unused]] const auto written = ::write(fd, bytes.data(), bytes.size());
   ::close(fd);

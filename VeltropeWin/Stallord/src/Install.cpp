@@ -1,6 +1,8 @@
 // Installation of the printer: INF, folders, files, monitor, port, driver, printer, registry values.
 #include <cwchar>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "SetupServices.h"
 #include "SetupState.h"
@@ -10,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/ini.h"
 #include "platform/machine.h"
 #include "platform/process.h"
 #include "platform/registry.h"
@@ -82,10 +85,8 @@ std::wstring toSlashes(std::wstring path) {
 
 void createFolder(const std::wstring& path) { plat::createDirectory(U8(path)); }
 
-bool copyReported(const std::wstring& source, const std::wstring& target, const wchar_t* logFormat, int logLevel) {
-  ReportInfo(source, target);
-  LogWrite(logLevel, logFormat, source.c_str(), target.c_str());
-  const bool ok = plat::copyFile(U8(source), U8(target), true);
+// Reports the outcome of one copy with the last error; returns it.
+bool ReportCopy(bool ok) {
   const std::uint32_t code = plat::lastError();
   if (ok) {
     ReportSuccess(code, L"Copied");
@@ -93,6 +94,13 @@ bool copyReported(const std::wstring& source, const std::wstring& target, const 
     ReportError(code, L"Copy failed");
   }
   return ok;
+}
+
+bool copyReported(const std::wstring& source, const std::wstring& target, const wchar_t* logFormat, int logLevel) {
+  ReportInfo(source, target);
+  LogWrite(logLevel, logFormat, source.c_str(), target.c_str());
+  const bool ok = plat::copyFile(U8(source), U8(target), true);
+  return ReportCopy(ok);
 }
 
 void CopyDictionaryFiles(const Call& call, const Folders& folders) {
@@ -153,6 +161,28 @@ void CopySetupFilesWin(const Call& call, const Folders& folders, const std::wstr
   }
 }
 
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The medium's Config.ini over the installed one: what the medium sets wins, every other key
+// of the installed file (the login key files, the default user) stays. The file holds the
+// default password: its owner alone reads it.
+bool MergeConfigFile(const std::wstring& source, const std::wstring& target) {
+  ReportInfo(source, target);
+  LogWrite(5, L"InstallVeltropeService: copying %s into %s", source.c_str(), target.c_str());
+  const auto medium = ReadWholeFile(U8(source));
+  if (!medium) {
+    ReportError(plat::kFileNotFound, L"Copy failed");
+    return false;
+  }
+  const std::string merged = plat::addMissingIniValues(*medium, ReadWholeFile(U8(target)).value_or(std::string()));
+  const bool ok = plat::replaceFileContents(U8(target), merged, 0600);
+  return ReportCopy(ok);
+}
+
 bool InstallVeltropeService(const Call& call, const Folders& folders, bool& allCopied) {
   const std::wstring kill = std::wstring(L"taskkill /F /IM ") + kHelperImage;
   if (auto process = plat::createProcess(U8(kill))) process->wait();
@@ -164,9 +194,7 @@ bool InstallVeltropeService(const Call& call, const Folders& folders, bool& allC
     DeleteLockedFile(target);
     allCopied &= copyReported(source + local, target, L"InstallVeltropeService: copying %s into %s", 6);
   }
-  const std::wstring configTarget = folders.data + L"/Config.ini";
-  DeleteLockedFile(configTarget);
-  allCopied &= copyReported(call.driverPath + L"Config.ini", configTarget, L"InstallVeltropeService: copying %s into %s", 5);
+  allCopied &= MergeConfigFile(call.driverPath + L"Config.ini", folders.data + L"/Config.ini");
   return true;
 }
 

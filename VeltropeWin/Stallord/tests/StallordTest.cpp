@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -224,6 +225,34 @@ TEST_F(Install, LeftoverFilesInTheDriveRootGo) {
   EXPECT_FALSE(fs::exists(root_ + "/drive_c/Tolvane.exe"));
   EXPECT_FALSE(fs::exists(root_ + "/drive_c/QJVPS.DLL"));
   EXPECT_TRUE(fs::exists(root_ + "/drive_c/keep.txt"));
+}
+
+TEST_F(Install, TheLibraryUnloadsAndSetsItselfUpAgainOnTheNextLoad) {
+  const std::string path = programFolder() + "/libStallord.so";
+  load();
+  unload();
+  EXPECT_EQ(::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "still mapped after dlclose";
+  load();
+  unload();
+  std::size_t attached = 0;
+  const std::string log = logText();
+  for (auto at = log.find("DLL_PROCESS_ATTACH"); at != std::string::npos; at = log.find("DLL_PROCESS_ATTACH", at + 1)) ++attached;
+  EXPECT_EQ(attached, 2u) << log;
+  EXPECT_NE(log.find("DLL_PROCESS_DETACH"), std::string::npos);
+}
+
+TEST_F(Install, ARepairKeepsTheInstalledSettingsTheMediumDoesNotSet) {
+  ASSERT_EQ(install(), 0);
+  unload();
+  const std::string ini = dataFolder() + "/Config.ini";
+  writeFile(ini, readFile(ini) + "[Login]\r\nPasswordPublicKeyFile=Keys/public.pem\r\nDefaultLoginUser=operator\r\n");
+  writeFile(work_ + "/Release/Config.ini", "[VeltropeInstaller]\r\nLogLevel=9\r\n[VeltropeHelper]\r\nLogLevel=2\r\n");
+  ASSERT_EQ(install(), 0);
+  const std::string merged = readFile(ini);
+  EXPECT_NE(merged.find("LogLevel=2"), std::string::npos) << merged;
+  EXPECT_NE(merged.find("PasswordPublicKeyFile=Keys/public.pem"), std::string::npos) << merged;
+  EXPECT_NE(merged.find("DefaultLoginUser=operator"), std::string::npos) << merged;
+  EXPECT_EQ(fs::status(ini).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 class Silent : public Install {

@@ -78,12 +78,13 @@ TEST_F(TextLogger, LinesHaveTheirFixedShape) {
   LogWrite(4, L"wide %s and %d", L"Zantrel \u00e9", 42);
   LogWriteA(4, "narrow %s", "text");
   const std::string text = contents();
-  const std::regex line(R"(\nTID \d{4,} -> \d\d:\d\d:\d\d ->( \*\*ERROR\*\*| WARNING:| SUCCESS:| INFO:|) [^\n]*)");
+  const std::regex line(R"(TID \d{4,} -> \d\d:\d\d:\d\d ->( \*\*ERROR\*\*| WARNING:| SUCCESS:| INFO:|) [^\n]*\n)");
   std::size_t count = 0;
   for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) ++count;
   EXPECT_EQ(count, 8u) << text;
-  EXPECT_EQ(text.front(), '\n');
-  EXPECT_NE(text.back(), '\n');
+  // Lines end with their newline: the file starts with a line and ends with a whole one.
+  EXPECT_EQ(text.rfind("TID ", 0), 0u);
+  EXPECT_EQ(text.back(), '\n');
   EXPECT_NE(text.find("-> line 5"), std::string::npos);
   EXPECT_NE(text.find("-> line 6"), std::string::npos);
   EXPECT_NE(text.find(" INFO: wide Zantrel \xc3\xa9 and 42"), std::string::npos);
@@ -99,7 +100,7 @@ TEST_F(TextLogger, LongMessagesAndLinesAreCut) {
   const std::string text = contents();
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(text.size(), 1023u);
-  EXPECT_EQ(text.substr(text.size() - 10), std::string(10, 'x'));
+  EXPECT_EQ(text.substr(text.size() - 11), std::string(10, 'x') + "\n");
 }
 
 TEST_F(TextLogger, LastErrorTextsNeedLevelTwo) {
@@ -111,7 +112,7 @@ TEST_F(TextLogger, LastErrorTextsNeedLevelTwo) {
   LogLastError(987654);  // no text for this code
   const std::string text = contents();
   EXPECT_NE(text.find(" WARNING: GetLastError(): The file could not be found."), std::string::npos) << text;
-  EXPECT_EQ(text.find('\n', 1), std::string::npos);
+  EXPECT_EQ(text.find('\n'), text.size() - 1);
 }
 
 TEST_F(TextLogger, LinesOfTwoThreadsNeverMix) {
@@ -124,7 +125,7 @@ TEST_F(TextLogger, LinesOfTwoThreadsNeverMix) {
   a.join();
   b.join();
   const std::string text = contents();
-  const std::regex whole(R"(\nTID \d+ -> \d\d:\d\d:\d\d -> INFO: (a{300}|b{300}))");
+  const std::regex whole(R"(TID \d+ -> \d\d:\d\d:\d\d -> INFO: (a{300}|b{300})\n)");
   std::size_t count = 0;
   for (std::sregex_iterator it(text.begin(), text.end(), whole), end; it != end; ++it) ++count;
   EXPECT_EQ(count, 400u);

@@ -17,6 +17,7 @@
 #include "SessionLauncher.h"
 #include "TextLogger/TextLogger.h"
 #include "platform/crash.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -58,7 +59,7 @@ void HelperExceptionFilter(const plat::CrashInfo& info) {
   put(", Exception Address:0x");
   hex(reinterpret_cast<std::uintptr_t>(info.address));
   put("\n");
-  const int fd = ::open("Tolvane.log", O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = ::open("Tolvane.log", O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0640);
   if (fd < 0) return;
   [[maybe_unused]] const ssize_t written = ::write(fd, line, n);
   ::close(fd);
@@ -153,6 +154,8 @@ void ServiceMainProc() {
   LogWrite(5, L"ServiceMainProc: %s %s", self.c_str(), gCommandLine.c_str());
   const std::wstring option = gCommandLine.size() > kCommandLineField ? std::wstring() : Lower(gCommandLine);
   if (option == L"-t") {
+    // Spooled files a former helper left for deletion at the restart go now.
+    plat::deletePendingUnder(plat::windowsFolder() + "/System32/spool/PRINTERS");
     StartThreads();
   } else if (option == L"-s") {
     LaunchHelperInUserSession();

@@ -20,6 +20,8 @@ HelperPeriods Load() {
   Override("VELTROPE_HELPER_IDLE_S", periods.idleSeconds);
   Override("VELTROPE_HELPER_KEY_PAUSE_MS", periods.missingKeyPauseMs);
   Override("VELTROPE_HELPER_DRAIN_MS", periods.drainPollMs);
+  Override("VELTROPE_HELPER_READ_MS", periods.requestReadMs);
+  if (periods.requestReadMs == 0) periods.requestReadMs = 1;
   if (periods.cleanupCheckMs == 0) periods.cleanupCheckMs = 1;  // a check loop never spins
   return periods;
 }

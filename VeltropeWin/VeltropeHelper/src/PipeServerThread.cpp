@@ -2,15 +2,18 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 #include "Helper.h"
+#include "HelperPeriods.h"
 #include "HelperState.h"
 #include "Requests.h"
 #include "SessionLauncher.h"
 #include "TextLogger/TextLogger.h"
+#include "platform/crash.h"
 #include "platform/errors.h"
 #include "platform/text.h"
 
@@ -25,6 +28,39 @@ std::mutex gServerMutex;
 std::unique_ptr<plat::PipeServer> gServer;
 std::atomic<bool> gStopping{false};
 
+// Clients that have connected but sent nothing wait in the pipe server, at most this many; of
+// the clients that have sent their request, at most kMaxRequestThreads are served at once.
+constexpr std::size_t kMaxWaitingClients = 256;
+constexpr int kMaxRequestThreads = 64;
+std::mutex gThreadsMutex;
+std::condition_variable gThreadEnded;
+int gRequestThreads = 0;
+
+void LogDroppedClient(const plat::PeerCredentials& peer, plat::PipeDrop why) {
+  const wchar_t* reason = why == plat::PipeDrop::ForeignPeer ? L"it runs as another user"
+                          : why == plat::PipeDrop::Idle      ? L"it sent no request in time"
+                                                             : L"too many clients are waiting";
+  LogWrite(1, L"PipeServerMainThread: client dropped (process %d, user %d): %s", static_cast<int>(peer.pid),
+           static_cast<int>(peer.uid), reason);
+}
+
+// Blocks while the most request threads run; false once the server stops.
+bool AwaitRequestSlot() {
+  std::unique_lock lock(gThreadsMutex);
+  gThreadEnded.wait(lock, [] { return gRequestThreads < kMaxRequestThreads || gStopping; });
+  if (gStopping) return false;
+  ++gRequestThreads;
+  return true;
+}
+
+void ReleaseRequestSlot() {
+  {
+    const std::lock_guard lock(gThreadsMutex);
+    --gRequestThreads;
+  }
+  gThreadEnded.notify_one();
+}
+
 void Dispatch(const std::wstring& request) {
   const std::wstring command = Before(request);
   if (command == L"SEND_FILE_COMMAND") {
@@ -33,10 +69,13 @@ void Dispatch(const std::wstring& request) {
     HandleDisplayUIRequest(request);
   } else if (command == L"UPD_PAPERS_COMMAND") {
     HandleUpdatePapersCommand(request);
+  } else {
+    LogWrite(1, L"InstanceThread: request dropped, the command is unknown");
   }
 }
 
 void RunInstance(plat::PipeConnection connection) {
+  const plat::AlternateSignalStack signalStack;  // a crash in the request is still recorded
   try {
     InstanceThread(std::move(connection));
   } catch (const std::exception& e) {
@@ -44,11 +83,13 @@ void RunInstance(plat::PipeConnection connection) {
   } catch (...) {
     LogWrite(1, L"InstanceThread: request failed");
   }
+  ReleaseRequestSlot();
 }
 
 bool CreateServer() {
   auto server = plat::PipeServer::create(kPipeName);
   if (!server) return false;
+  server->setLimits(Periods().requestReadMs, kMaxWaitingClients, &LogDroppedClient);
   const std::lock_guard guard(gServerMutex);
   if (gStopping) return false;
   gServer = std::move(server);
@@ -64,10 +105,18 @@ void CloseServer() {
 
 std::optional<std::wstring> ReadRequest(plat::PipeConnection& connection) {
   const auto bytes = connection.readMessage(kMaxRequestBytes);
-  if (!bytes || bytes->empty()) return std::nullopt;
+  if (!bytes || bytes->empty()) {
+    LogWrite(1, plat::lastError() == plat::kMoreData ? L"InstanceThread: request dropped, it is longer than %d bytes"
+                                                     : L"InstanceThread: request dropped, the client sent nothing",
+             static_cast<int>(kMaxRequestBytes));
+    return std::nullopt;
+  }
   std::u16string utf16 = plat::leBytesToUtf16(bytes->substr(0, bytes->size() & ~std::size_t{1}));
   utf16 = utf16.substr(0, utf16.find(u'\0'));
-  if (utf16.empty()) return std::nullopt;
+  if (utf16.empty()) {
+    LogWrite(1, L"InstanceThread: request dropped, its text is empty");
+    return std::nullopt;
+  }
   const auto utf8 = plat::utf16ToUtf8(utf16);
   if (!utf8) {
     LogWrite(1, L"InstanceThread: request dropped, it is not valid UTF-16 text");
@@ -79,8 +128,9 @@ std::optional<std::wstring> ReadRequest(plat::PipeConnection& connection) {
 int InstanceThread(plat::PipeConnection connection) {
   int result = 1;
   if (const auto request = ReadRequest(connection)) {
-    LogWrite(5, L"InstanceThread: Client Request String: \"%s\" ", request->c_str());
+    LogWrite(5, L"InstanceThread: Client Request String: \"%s\" ", EscapeForLog(*request).c_str());
     if (Before(*request).empty()) {
+      LogWrite(1, L"InstanceThread: request dropped, its command is empty");
       result = 0;
     } else {
       Dispatch(*request);
@@ -92,7 +142,11 @@ int InstanceThread(plat::PipeConnection connection) {
 }
 
 void StopPipeServer() {
-  gStopping = true;
+  {
+    const std::lock_guard lock(gThreadsMutex);
+    gStopping = true;
+  }
+  gThreadEnded.notify_all();
   const std::lock_guard guard(gServerMutex);
   if (gServer) gServer->shutdown();
 }
@@ -123,10 +177,12 @@ void PipeServerMainThread() {
         CloseServer();
         RelaunchInActiveSession();
       }
+      if (!AwaitRequestSlot()) break;
       try {
         std::thread(RunInstance, std::move(*connection)).detach();
         LogWrite(5, L"PipeServerMainThread: InstanceThread thread creation succeeded");
       } catch (const std::system_error& e) {
+        ReleaseRequestSlot();
         LogWrite(1, L"PipeServerMainThread: InstanceThread thread creation failed");
         LogLastError(static_cast<std::uint32_t>(e.code().value()));
       }

@@ -36,10 +36,8 @@ constexpr std::size_t kMaxQueueName = 263;
 constexpr std::size_t kMaxJobIdText = 263;
 constexpr std::size_t kMaxJobFile = 1023;
 
-// Process-wide state of the driver library (its configuration object, session and logger)
-// would be shared by overlapping requests, and its clean-up releases all of it: one request
-// at a time uses the library, from load to unload.
-std::mutex gDriverCalls;
+// Taking a job (checking that no request has it and marking it) is one step.
+std::mutex gTakeJobs;
 
 std::string Utf8(const std::wstring& text) { return plat::wideToUtf8(text); }
 
@@ -51,12 +49,13 @@ void SetEvent(const std::string& name) {
 std::optional<plat::Printer> OpenDriverPrinter(const std::wstring& printerName, const wchar_t* handler) {
   auto printer = plat::Printer::open(Utf8(printerName));
   if (!printer) {
-    LogWrite(1, L"%s: request dropped, \"%s\" is no printer (error %u)", handler, printerName.c_str(), plat::lastError());
+    LogWrite(1, L"%s: request dropped, \"%s\" is no printer (error %u)", handler, EscapeForLog(printerName).c_str(),
+             plat::lastError());
     return std::nullopt;
   }
   const auto info = printer->getInfo();
   if (!info || info->portName != kDriverPort) {
-    LogWrite(1, L"%s: request dropped, \"%s\" is not a printer of this driver", handler, printerName.c_str());
+    LogWrite(1, L"%s: request dropped, \"%s\" is not a printer of this driver", handler, EscapeForLog(printerName).c_str());
     return std::nullopt;
   }
   return printer;
@@ -101,11 +100,39 @@ bool CheckJob(const plat::Printer& printer, long jobId, const std::wstring& jobF
   }
   const std::string file = Utf8(jobFile);
   if (!SameFile(file, job->spoolFile) || !UnderSpoolFolder(file)) {
-    LogWrite(1, L"HandleSendJobRequest: request dropped, \"%s\" is not the spooled file of job %ld", jobFile.c_str(),
+    LogWrite(1, L"HandleSendJobRequest: request dropped, \"%s\" is not the spooled file of job %ld", EscapeForLog(jobFile).c_str(),
              jobId);
     return false;
   }
   return true;
+}
+
+// Marks the job as being sent; false when a request has taken it already (a replay).
+bool TakeJob(plat::Printer& printer, long jobId) {
+  const std::lock_guard guard(gTakeJobs);
+  const auto job = printer.getJob(static_cast<std::uint32_t>(jobId));
+  if (!job || (job->status & (plat::kJobStatusPrinting | plat::kJobStatusPrinted)) != 0) return false;
+  return printer.setJob(static_cast<std::uint32_t>(jobId), job->status | plat::kJobStatusPrinting, job->statusText);
+}
+
+void SetJobProcessedEvent(const std::wstring& printerName, const std::wstring& jobIdText) {
+  SetEvent(EventName(L"Global\\" + printerName + jobIdText + L"JobProcessedEvent"));
+}
+
+// A request refused by the helper's own checks ends like a failed send: the job of this
+// driver's printer (when it is one not taken by another request) gets the failure status, and
+// the client's event is set so that it does not wait out its time-out.
+void RefuseJob(const std::wstring& printerName, const std::wstring& jobIdText) {
+  if (auto printer = plat::Printer::open(Utf8(printerName))) {
+    const auto info = printer->getInfo();
+    const long jobId = ParseJobId(jobIdText);
+    const auto job = jobId > 0 ? printer->getJob(static_cast<std::uint32_t>(jobId)) : std::nullopt;
+    if (info && info->portName == kDriverPort && job &&
+        (job->status & (plat::kJobStatusPrinting | plat::kJobStatusPrinted)) == 0) {
+      printer->setJob(static_cast<std::uint32_t>(jobId), plat::kJobStatusPaused | plat::kJobStatusError, Utf8(kTextFailed));
+    }
+  }
+  SetJobProcessedEvent(printerName, jobIdText);
 }
 
 // Under one hold of the table: false when the printer's settings are already shown (or no
@@ -134,6 +161,25 @@ std::wstring After(const std::wstring& text) {
 }
 
 std::wstring Before(const std::wstring& text) { return text.substr(0, text.find(L';')); }
+
+std::wstring EscapeForLog(const std::wstring& text) {
+  std::wstring out;
+  out.reserve(text.size());
+  for (const wchar_t c : text) {
+    if (c == L'\r') {
+      out += L"\\r";
+    } else if (c == L'\n') {
+      out += L"\\n";
+    } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029) {
+      wchar_t escape[12];
+      std::swprintf(escape, 12, L"\\x%02X", static_cast<unsigned>(c));
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 std::string EventName(const std::wstring& name) {
   std::u16string utf16 = plat::utf8ToUtf16(Utf8(name)).value_or(std::u16string());
@@ -169,28 +215,40 @@ void SetPrinterJobStatus(const std::wstring& printerName, std::uint32_t jobId, s
 }
 
 bool HandleSendJobRequest(const std::wstring& request) {
-  LogWrite(5, L"HandleSendJobRequest: Client Request String: \"%s\" ", request.c_str());
+  LogWrite(5, L"HandleSendJobRequest: Client Request String: \"%s\" ", EscapeForLog(request).c_str());
+  const auto Incomplete = [] {
+    LogWrite(1, L"HandleSendJobRequest: request dropped, a field is missing");
+    return false;
+  };
   std::wstring rest = After(request);
-  if (rest.empty()) return false;
+  if (rest.empty()) return Incomplete();
   const std::wstring printerName = Before(rest);
-  if (printerName.empty()) return false;
+  if (printerName.empty()) return Incomplete();
   rest = After(rest);
-  if (rest.empty()) return false;
+  if (rest.empty()) return Incomplete();
   const std::wstring jobIdText = Before(rest);
-  if (jobIdText.empty()) return false;
+  if (jobIdText.empty()) return Incomplete();
   rest = After(rest);
-  if (rest.empty()) return false;
+  if (rest.empty()) return Incomplete();
   const std::wstring jobFile = Before(rest);
-  if (jobFile.empty()) return false;
+  if (jobFile.empty()) return Incomplete();
 
   if (printerName.size() > kMaxQueueName || jobIdText.size() > kMaxJobIdText || jobFile.size() > kMaxJobFile) {
-    LogWrite(1, L"HandleSendJobRequest: request dropped, a field is longer than its limit");
+    LogWrite(1, L"HandleSendJobRequest: request refused, a field is longer than its limit");
+    RefuseJob(printerName, jobIdText);
     return false;
   }
   auto printer = OpenDriverPrinter(printerName, L"HandleSendJobRequest");
-  if (!printer) return false;
   const long jobId = ParseJobId(jobIdText);
-  if (!CheckJob(*printer, jobId, jobFile)) return false;
+  if (!printer || !CheckJob(*printer, jobId, jobFile)) {
+    RefuseJob(printerName, jobIdText);
+    return false;
+  }
+  if (!TakeJob(*printer, jobId)) {
+    // Its own request reports the outcome; a replay changes nothing.
+    LogWrite(1, L"HandleSendJobRequest: request refused, job %ld is already taken", jobId);
+    return false;
+  }
   printer->close();
 
   plat::moveFile(Utf8(jobFile), "", plat::kMoveDelayUntilReboot);
@@ -206,7 +264,6 @@ bool HandleSendJobRequest(const std::wstring& request) {
     LogWrite(5, L"HandleSendJobRequest: UniqueID:%s", uniqueId.c_str());
     table.setInUse(uniqueId, true);
     {
-      const std::lock_guard calls(gDriverCalls);
       DriverLibrary library(uniqueId, printerName);
       library.Initialize();
       outcome = library.SendJob(jobFile);
@@ -221,7 +278,7 @@ bool HandleSendJobRequest(const std::wstring& request) {
              static_cast<int>(jobId), text);
     LogWrite(5, L"HandleSendJobRequest: LeaveCriticalSection");
   }
-  SetEvent(EventName(L"Global\\" + printerName + jobIdText + L"JobProcessedEvent"));
+  SetJobProcessedEvent(printerName, jobIdText);
   return true;
 }
 
@@ -231,27 +288,33 @@ void SendDisplayClosedEvent(const std::wstring& printerName) {
   auto event = plat::NamedEvent::open(name);
   if (!event) {
     LogWrite(5, L"SendDisplayClosedEvent: OpenEventW for %s failed. hDisplayClosedEvent=0x%x Error code(%d)",
-             wideName.c_str(), 0u, static_cast<int>(plat::lastError()));
+             EscapeForLog(wideName).c_str(), 0u, static_cast<int>(plat::lastError()));
     return;
   }
-  LogWrite(5, L"HandleDisplayUIRequest: Sending %s event to the driver", wideName.c_str());
+  LogWrite(5, L"HandleDisplayUIRequest: Sending %s event to the driver", EscapeForLog(wideName).c_str());
   if (!event->set()) {
-    LogWrite(5, L"SendDisplayClosedEvent: SetEvent(%s) failed. Error code(%d)", wideName.c_str(),
+    LogWrite(5, L"SendDisplayClosedEvent: SetEvent(%s) failed. Error code(%d)", EscapeForLog(wideName).c_str(),
              static_cast<int>(plat::lastError()));
   }
 }
 
 void HandleDisplayUIRequest(const std::wstring& request) {
-  LogWrite(5, L"HandleDisplayUIRequest: Client Request String: \"%s\" ", request.c_str());
+  LogWrite(5, L"HandleDisplayUIRequest: Client Request String: \"%s\" ", EscapeForLog(request).c_str());
   const std::wstring rest = After(request);
-  if (rest.empty()) return;
-  const std::wstring printerName = Before(rest);
-  if (printerName.empty()) return;
-  if (printerName.size() > kMaxQueueName) {
-    LogWrite(1, L"HandleDisplayUIRequest: request dropped, the printer name is longer than its limit");
+  const std::wstring printerName = rest.empty() ? std::wstring() : Before(rest);
+  if (printerName.empty()) {
+    LogWrite(1, L"HandleDisplayUIRequest: request dropped, the printer name is missing");
     return;
   }
-  if (!OpenDriverPrinter(printerName, L"HandleDisplayUIRequest")) return;
+  if (printerName.size() > kMaxQueueName) {
+    LogWrite(1, L"HandleDisplayUIRequest: request refused, the printer name is longer than its limit");
+    SendDisplayClosedEvent(printerName);
+    return;
+  }
+  if (!OpenDriverPrinter(printerName, L"HandleDisplayUIRequest")) {
+    SendDisplayClosedEvent(printerName);
+    return;
+  }
 
   stallord::GenerateUniqueID(printerName, false);
   std::wstring uniqueId;
@@ -262,7 +325,6 @@ void HandleDisplayUIRequest(const std::wstring& request) {
     return;
   }
   {
-    const std::lock_guard calls(gDriverCalls);
     DriverLibrary library(uniqueId, printerName);
     library.Initialize();
     library.DisplayUI();
@@ -275,7 +337,7 @@ void HandleDisplayUIRequest(const std::wstring& request) {
 }
 
 bool HandleUpdatePapersCommand(const std::wstring& request) {
-  LogWrite(5, L"HandleUpdatePapersCommand: Client Request String: \"%s\" ", request.c_str());
+  LogWrite(5, L"HandleUpdatePapersCommand: Client Request String: \"%s\" ", EscapeForLog(request).c_str());
   SetEvent(kUpdatePapersEvent);
   return true;
 }

@@ -19,6 +19,8 @@ void ReadPrinterUniqueId(const std::wstring& printerName, std::wstring& uniqueId
 // The text after the first ';' (all of it without one), and the text up to it.
 std::wstring After(const std::wstring& text);
 std::wstring Before(const std::wstring& text);
+// Request text fit for one log line: CR, LF and other control characters written as escapes.
+std::wstring EscapeForLog(const std::wstring& text);
 // A global event name as clients create it: cut at 129 characters.
 std::string EventName(const std::wstring& name);
 

@@ -35,10 +35,9 @@ bool LaunchHelperInUserSession() {
   const std::string commandLine = HelperCommandLine();
   const std::string folder = plat::currentFolder();
   if (token) {
-    if (const auto environment = plat::environmentBlock(*token)) {
-      plat::createProcessAsUser(*token, commandLine, *environment, &folder);
-      return true;
-    }
+    // The copy runs as the session's user or not at all: never with the launcher's rights.
+    const auto environment = plat::environmentBlock(*token);
+    return environment && plat::createProcessAsUser(*token, commandLine, *environment, &folder).has_value();
   }
   return plat::createProcess(commandLine, nullptr, &folder).has_value();
 }

@@ -1,11 +1,21 @@
 #include "HelperFixture.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace helper_test {
 namespace {
 
 const std::string kSent = "File sent successfully";
 const std::string kNotConfigured = "Job Failed. Configure the Printer through Change Settings on Printer Dialog";
 const std::string kFailed = "Failed to send job";
+
+// Sessions whose helper must start belong to a user the system knows: the one running the tests.
+std::string CurrentUser() {
+  const passwd* pw = ::getpwuid(::geteuid());
+  return pw != nullptr ? pw->pw_name : "root";
+}
 
 std::string UniqueIdOf(const std::string& printer) {
   std::string value;
@@ -79,25 +89,15 @@ TEST_F(HelperTest, AJobIsHandedToTheDriverAndItsOutcomeSetOnTheSpoolerJob) {
   EXPECT_TRUE(contains(log, "Changing job status of " + uid + ", job id = 1 to File sent successfully"));
 }
 
-TEST_F(HelperTest, RequestsThatFailAFieldCheckAreDroppedAndTheHelperServesOn) {
+TEST_F(HelperTest, IncompleteRequestsAreDroppedWithOneLogLineEachAndTheHelperServesOn) {
   startHelper({"-t"});
   const auto [id, file] = spoolJob();
-  const auto [otherId, otherFile] = spoolJob("Elsewhere");
   const std::string job = std::to_string(id);
-  const std::string outside = root_ + "/outside.ps";
-  writeFile(outside, "%!PS\n");
   const std::vector<std::string> dropped = {
-      "send_file_command;Office;" + job + ";" + file,
-      ";SEND_FILE_COMMAND;Office;" + job + ";" + file,
-      "SEND_FILE_COMMAND;;" + job + ";" + file,
-      "SEND_FILE_COMMAND;Office;" + job,                       // the file path is "<job>"
-      "SEND_FILE_COMMAND;Office;" + job + ";" + outside,       // not the job's spooled file
-      "SEND_FILE_COMMAND;Office;" + std::to_string(otherId) + ";" + otherFile,  // another queue's job
-      "SEND_FILE_COMMAND;Elsewhere;" + std::to_string(otherId) + ";" + otherFile,  // not this driver's
-      "SEND_FILE_COMMAND;Nobody;" + job + ";" + file,
-      "SEND_FILE_COMMAND;Office;x" + job + ";" + file,        // no number: job 0
-      "SEND_FILE_COMMAND;" + std::string(300, 'O') + ";" + job + ";" + file,
-      "DISPLAY_UI_COMMAND;Elsewhere",
+      "send_file_command;Office;" + job + ";" + file,  // unknown command
+      ";SEND_FILE_COMMAND;Office;" + job + ";" + file,  // empty command
+      "SEND_FILE_COMMAND;;" + job + ";" + file,         // empty printer name
+      "SEND_FILE_COMMAND;Office",                         // no job id
       "DISPLAY_UI_COMMAND",
   };
   auto processed = plat::NamedEvent::create("Global\\Office" + job + "JobProcessedEvent");
@@ -110,18 +110,89 @@ TEST_F(HelperTest, RequestsThatFailAFieldCheckAreDroppedAndTheHelperServesOn) {
     text.append(5000, u'x');
     connection->writeMessage(plat::utf16ToLeBytes(text));
   }
-  EXPECT_FALSE(processed->wait(500));
-  EXPECT_TRUE(eventually([&] { return contains(helperLog(), "request dropped, \"Nobody\" is no printer"); }));
+  const auto droppedLines = [&] {
+    const std::string log = helperLog();
+    std::size_t count = 0;
+    for (auto at = log.find("request dropped"); at != std::string::npos; at = log.find("request dropped", at + 1)) ++count;
+    return count;
+  };
+  EXPECT_TRUE(eventually([&] { return droppedLines() == dropped.size() + 1; })) << helperLog();
+  EXPECT_FALSE(processed->wait(300));
   EXPECT_EQ(driverCalls(), "");
   EXPECT_EQ(plat::spooler::findJob(id)->status, 0u);
   EXPECT_TRUE(contains(helperLog(), "InstanceThread: Client Request String: \"send_file_command;Office;"));
-  EXPECT_TRUE(contains(helperLog(), "is not the spooled file of job"));
   EXPECT_FALSE(contains(helperLog(), "UPD_PAPERS_COMMAND;xxx"));
 
   driverSettings("result=0\n");
   ASSERT_TRUE(send("SEND_FILE_COMMAND;Office;" + job + ";" + file));
   EXPECT_TRUE(processed->wait(10000));
   EXPECT_EQ(plat::spooler::findJob(id)->statusText, kSent);
+}
+
+struct RefusedCase {
+  std::string request;
+  std::string event;        // the event the request's client waits on
+  std::uint32_t job;        // the job that must end failed (0: none)
+};
+
+TEST_F(HelperTest, ARequestRefusedByAFieldCheckFailsItsJobAndSetsItsEventAtOnce) {
+  startHelper({"-t"});
+  const auto [otherId, otherFile] = spoolJob("Elsewhere");
+  const std::string outside = root_ + "/outside.ps";
+  writeFile(outside, "%!PS\n");
+  std::vector<RefusedCase> cases;
+  const auto add = [&](const std::string& printer, const std::string& idText, const std::string& file, std::uint32_t job) {
+    const std::string queue = printer.empty() ? std::string("Office") : printer;
+    cases.push_back({"SEND_FILE_COMMAND;" + queue + ";" + idText + ";" + file,
+                     ("Global\\" + queue + idText + "JobProcessedEvent").substr(0, 129), job});
+  };
+  auto [a, aFile] = spoolJob();
+  add("", std::to_string(a), outside, a);  // not the job's spooled file
+  auto [b, bFile] = spoolJob();
+  add("", std::to_string(b), std::to_string(b), b);  // the path is the job id
+  add("", std::to_string(otherId), otherFile, 0);      // another queue's job
+  add("Elsewhere", std::to_string(otherId), otherFile, 0);  // not this driver's printer
+  add("Nobody", "1", aFile, 0);
+  auto [c, cFile] = spoolJob();
+  add("", "x" + std::to_string(c), cFile, 0);  // no number: job 0
+  add(std::string(300, 'O'), "1", aFile, 0);   // longer than a queue name
+  for (const auto& refused : cases) {
+    SCOPED_TRACE(refused.request);
+    auto processed = plat::NamedEvent::create(refused.event);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(send(refused.request));
+    ASSERT_TRUE(processed->wait(3000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2000ms);
+    if (refused.job != 0) {
+      const auto job = plat::spooler::findJob(refused.job);
+      EXPECT_EQ(job->status, plat::kJobStatusPaused | plat::kJobStatusError);
+      EXPECT_EQ(job->statusText, kFailed);
+    }
+  }
+  EXPECT_EQ(plat::spooler::findJob(otherId)->status, 0u);  // another printer's job is left alone
+  EXPECT_EQ(plat::spooler::findJob(c)->status, 0u);
+  auto closed = plat::NamedEvent::create("Global\\ElsewhereDisplayClosedEvent");
+  ASSERT_TRUE(send("DISPLAY_UI_COMMAND;Elsewhere"));
+  EXPECT_TRUE(closed->wait(3000));
+  EXPECT_EQ(driverCalls(), "");
+}
+
+TEST_F(HelperTest, APrintCommandWhoseRequestIsRefusedEndsAtOnceWithTheFailure) {
+  startHelper({"-t"});
+  const std::string name(270, 'P');  // the spooler takes it; the helper's field holds 263
+  addPrinter(name);
+  writeFile(work_ + "/doc.ps", "%!PS\nshowpage\n");
+  const auto start = std::chrono::steady_clock::now();
+  auto print = plat::spawnProcess({fs::path(HELPER_PATH).parent_path().string() + "/veltrope-print", "--timeout", "60",
+                                   name, work_ + "/doc.ps"});
+  ASSERT_TRUE(print);
+  ASSERT_TRUE(print->wait(10000));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3000ms);
+  EXPECT_EQ(print->exitCode(), 1);
+  const auto jobs = plat::spooler::snapshot().jobs;
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].status, plat::kJobStatusPaused | plat::kJobStatusError);
+  EXPECT_EQ(jobs[0].statusText, kFailed);
 }
 
 TEST_F(HelperTest, EventNamesKeepTheJobIdTextAndAreCutAt129Characters) {
@@ -182,20 +253,59 @@ TEST_F(HelperTest, ASecondSettingsRequestForAnOpenWindowIsAnsweredAtOnce) {
   EXPECT_EQ(calls, "Initialize ctx=null\nDisplayUI ctx=null uid=" + uid + " queue=Office\nDisplayUI end\nCleanup ctx=null\n");
 }
 
-TEST_F(HelperTest, AJobWaitsForAnOpenSettingsWindowInsteadOfSharingTheDriver) {
+TEST_F(HelperTest, AJobIsSentWhileASettingsWindowIsOpen) {
   startHelper({"-t"});
   addPrinter("Plotter");
-  driverSettings("display_delay_ms=800\nresult=0\n");
+  driverSettings("display_delay_ms=4000\nresult=0\n");
   auto closed = plat::NamedEvent::create("Global\\PlotterDisplayClosedEvent");
   ASSERT_TRUE(send("DISPLAY_UI_COMMAND;Plotter"));
   ASSERT_TRUE(eventually([&] { return contains(driverCalls(), "DisplayUI ctx=null"); }));
   const auto [id, file] = spoolJob();
   auto processed = plat::NamedEvent::create("Global\\Office" + std::to_string(id) + "JobProcessedEvent");
   ASSERT_TRUE(send("SEND_FILE_COMMAND;Office;" + std::to_string(id) + ";" + file));
+  ASSERT_TRUE(processed->wait(3000));
+  EXPECT_EQ(plat::spooler::findJob(id)->statusText, kSent);
+  EXPECT_FALSE(contains(driverCalls(), "DisplayUI end")) << driverCalls();
+  ASSERT_TRUE(closed->wait(8000));
+}
+
+TEST_F(HelperTest, SpooledFilesGoWithTheirJobsAndAtTheNextStart) {
+  plat::Process& helper = startHelper({"-t"});
+  driverSettings("result=0\n");
+  for (int i = 0; i < 2; ++i) {
+    const auto [id, file] = spoolJob();
+    auto processed = plat::NamedEvent::create("Global\\Office" + std::to_string(id) + "JobProcessedEvent");
+    ASSERT_TRUE(send("SEND_FILE_COMMAND;Office;" + std::to_string(id) + ";" + file));
+    ASSERT_TRUE(processed->wait(10000));
+    EXPECT_FALSE(fs::exists(file)) << file;
+  }
+  // A failed job's file stays for the restart; the next helper's start carries that out.
+  driverSettings("result=7\n");
+  const auto [failed, failedFile] = spoolJob();
+  auto processed = plat::NamedEvent::create("Global\\Office" + std::to_string(failed) + "JobProcessedEvent");
+  ASSERT_TRUE(send("SEND_FILE_COMMAND;Office;" + std::to_string(failed) + ";" + failedFile));
   ASSERT_TRUE(processed->wait(10000));
-  ASSERT_TRUE(closed->wait(5000));
-  const std::string calls = driverCalls();
-  EXPECT_LT(calls.find("Cleanup"), calls.find("SendJob ctx")) << calls;
+  EXPECT_TRUE(fs::exists(failedFile));
+  ::kill(helper.pid(), SIGTERM);
+  ASSERT_EQ(exitCodeWithin(helper, 5000ms), 0);
+  startHelper({"-t"});
+  EXPECT_FALSE(fs::exists(failedFile));
+  const auto pending = plat::pendingRestartDeletions();
+  EXPECT_EQ(std::find(pending.begin(), pending.end(), failedFile), pending.end());
+}
+
+TEST_F(HelperTest, ThePrintCommandSpoolsItsCopyForItsOwnerOnly) {
+  startHelper({"-t"});
+  driverSettings("result=7\n");  // the job stays, and with it its spooled file
+  writeFile(work_ + "/doc.ps", "%!PS\nshowpage\n");
+  auto print = plat::spawnProcess({fs::path(HELPER_PATH).parent_path().string() + "/veltrope-print", "--timeout", "20",
+                                   "Office", work_ + "/doc.ps"});
+  ASSERT_TRUE(print && print->wait(30000));
+  const auto jobs = plat::spooler::snapshot().jobs;
+  ASSERT_EQ(jobs.size(), 1u);
+  struct stat st {};
+  ASSERT_EQ(::stat(jobs[0].spoolFile.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST_F(HelperTest, AHelperThatServedOnlyJobsEndsAtItsFirstCheck) {
@@ -234,7 +344,7 @@ TEST_F(HelperTest, TheLauncherStartsTheInstalledHelperInTheActiveSession) {
   plat::Environment sessionEnv = {"FAKE_DRIVER_MARK=session-two", "VELTROPE_HELPER_CHECK_MS=600000",
                                   "VELTROPE_HELPER_DRAIN_MS=100"};
   plat::writeSessions({{1, plat::SessionState::Disconnected, "someone", {}},
-                       {2, plat::SessionState::Connected, "operator", sessionEnv}},
+                       {2, plat::SessionState::Connected, CurrentUser(), sessionEnv}},
                       2);
   plat::Environment env;
   for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
@@ -254,7 +364,7 @@ TEST_F(HelperTest, TheLauncherStartsTheInstalledHelperInTheActiveSession) {
 TEST_F(HelperTest, AClientAfterASessionSwitchMakesTheHelperMoveToTheNewSession) {
   plat::Environment one = {"FAKE_DRIVER_MARK=one", "VELTROPE_HELPER_CHECK_MS=600000"};
   plat::Environment two = {"FAKE_DRIVER_MARK=two", "VELTROPE_HELPER_CHECK_MS=600000"};
-  plat::writeSessions({{1, plat::SessionState::Active, "first", one}, {2, plat::SessionState::Disconnected, "second", two}}, 1);
+  plat::writeSessions({{1, plat::SessionState::Active, "first", one}, {2, plat::SessionState::Disconnected, CurrentUser(), two}}, 1);
   plat::Environment env;
   for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
   env.emplace_back("VELTROPE_SESSION_ID=1");
@@ -263,7 +373,7 @@ TEST_F(HelperTest, AClientAfterASessionSwitchMakesTheHelperMoveToTheNewSession) 
   driverSettings("result=0\n");
   const auto [id, file] = spoolJob();
 
-  plat::writeSessions({{1, plat::SessionState::Disconnected, "first", one}, {2, plat::SessionState::Active, "second", two}}, 2);
+  plat::writeSessions({{1, plat::SessionState::Disconnected, "first", one}, {2, plat::SessionState::Active, CurrentUser(), two}}, 2);
   auto start = plat::NamedEvent::create(kStartEvent);
   auto processed = plat::NamedEvent::create("Global\\Office" + std::to_string(id) + "JobProcessedEvent");
   ASSERT_TRUE(send("SEND_FILE_COMMAND;Office;" + std::to_string(id) + ";" + file));
@@ -285,7 +395,10 @@ TEST_F(HelperTest, ADriverCrashLeavesOneLineInTheCrashLogOfTheCurrentFolder) {
   const auto [id, file] = spoolJob();
   ASSERT_TRUE(send("SEND_FILE_COMMAND;Office;" + std::to_string(id) + ";" + file));
   EXPECT_NE(exitCodeWithin(helper, 5000ms), -1000);
-  EXPECT_EQ(readFile(work_ + "/Tolvane.log"), "Exception Code:c0000005, Exception Address:0x0\n");
+  // The faulting instruction, not the null data address the driver wrote to.
+  const std::string line = readFile(work_ + "/Tolvane.log");
+  EXPECT_EQ(line.rfind("Exception Code:c0000005, Exception Address:0x", 0), 0u) << line;
+  EXPECT_NE(line, "Exception Code:c0000005, Exception Address:0x0\n");
 }
 
 TEST_F(HelperTest, AMissingDriverLibraryFailsTheJobAndTheWorkingFolderIsNeverSearched) {

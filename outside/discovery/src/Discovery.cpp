@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <exception>
 
+#include "FoundServer.h"
+#include "HostProbe.h"
+
 namespace tarvo {
 
 namespace {
 
 constexpr int kRunning = -1;
+// The simulated server speaks the current protocol, major version 7.
+constexpr std::int32_t kProbedMajorVersion = 7;
+constexpr auto kProbeTimeout = std::chrono::milliseconds(1000);
 
 bool callFound(ServerFoundCallback found, DiscoveredServerRef server, void* context) {
   try {
@@ -113,9 +119,33 @@ int Discovery::nextStatus(std::unique_lock<std::mutex>& lock, const Run& run) {
   return kRunning;
 }
 
+// Asks each candidate host in turn and reports those that answer. Called with the lock held.
+int Discovery::probeCandidates(std::unique_lock<std::mutex>& lock, const Run& run) {
+  lock.unlock();
+  int status = kRunning;
+  for (const std::string& host : CandidateHosts()) {
+    lock.lock();
+    const bool cancelled = m_cancel;
+    lock.unlock();
+    if (cancelled) break;
+    const auto name = ProbeHost(host, kProbeTimeout);
+    if (!name) continue;
+    lock.lock();
+    const bool late = m_cancel;
+    lock.unlock();
+    if (late) break;
+    if (!callFound(run.found, std::make_shared<FoundServer>(*name, host, kProbedMajorVersion), run.context)) {
+      status = kTarvoDiscoveryStopped;
+      break;
+    }
+  }
+  lock.lock();
+  return m_cancel ? kTarvoDiscoveryCancelled : status;
+}
+
 void Discovery::work(Run run) {
   std::unique_lock lock(m_mutex);
-  int status = kRunning;
+  int status = probeCandidates(lock, run);
   while (status == kRunning) status = nextStatus(lock, run);
   m_reporting = false;
   for (auto& waiting : m_queue) waiting->finished = true;

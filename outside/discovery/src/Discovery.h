@@ -42,6 +42,7 @@ private:
   };
 
   void work(Run run);
+  int probeCandidates(std::unique_lock<std::mutex>& lock, const Run& run);
   int nextStatus(std::unique_lock<std::mutex>& lock, const Run& run);
   bool onWorker() const;
 

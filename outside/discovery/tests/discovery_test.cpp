@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include <chrono>
 #include <condition_variable>
@@ -8,6 +13,8 @@
 #include <vector>
 
 #include "TarvoServerDiscovery/DiscoverySimulation.h"
+#include "dravix/DravixInterface.h"
+#include "dravix/SimServer.h"
 #include "TarvoServerDiscovery/TarvoServerDiscovery.h"
 
 namespace {
@@ -29,6 +36,7 @@ struct Recorder {
     self->found.push_back(std::string(server->GetName()) + "|" + server->GetAddress() + "|" +
                           std::to_string(server->GetMajorVersion()));
     self->threads.push_back(std::this_thread::get_id());
+    self->changed.notify_all();
     return self->keepGoing;
   }
   static void onDone(int status, void* context) {
@@ -50,8 +58,37 @@ int start(Recorder& recorder, int seconds = 10) {
 
 class Discovery : public ::testing::Test {
 protected:
+  // A machine of its own whose discovery asks no host unless the test lists one.
+  void SetUp() override {
+    char pattern[] = "/tmp/vtdXXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    m_root = pattern;
+    ::setenv("VELTROPE_PLATFORM_ROOT", m_root.c_str(), 1);
+    setHosts("");
+  }
   // The recorders outlive every discovery of the test.
-  void TearDown() override { CancelTarvoDiscovery(); }
+  void TearDown() override {
+    CancelTarvoDiscovery();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_root, ignored);
+  }
+  void setHosts(const std::string& hosts) const {
+    const std::string folder = m_root + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/Config.ini") << "[Discovery]\r\nHosts=" << hosts << "\r\n";
+  }
+  // The simulated server on loopback, where the discovery's probe finds it.
+  dravix::SimServer& startServer() {
+    dravix::SimServer::Options options;
+    options.root = m_root + "/server";
+    std::filesystem::create_directories(options.root);
+    m_server = std::make_unique<dravix::SimServer>(options);
+    EXPECT_TRUE(m_server->start());
+    ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(m_server->port()).c_str(), 1);
+    return *m_server;
+  }
+  std::string m_root;
+  std::unique_ptr<dravix::SimServer> m_server;
   Recorder recorder;
   Recorder first;
   Recorder second;
@@ -141,6 +178,40 @@ TEST_F(Discovery, CancelFromInsideACallbackDoesNotHang) {
   ASSERT_TRUE(recorder.waitDone(5s));
   std::lock_guard lock(recorder.mutex);
   EXPECT_EQ(recorder.done, std::vector<int>{kTarvoDiscoveryCancelled});
+}
+
+TEST_F(Discovery, FindsTheServersThatAnswerTheProbeOnTheListedHosts) {
+  dravix::SimServer& server = startServer();
+  // 127.0.0.2 answers nothing; a broadcast address is never asked.
+  setHosts("127.0.0.2, 255.255.255.255 127.0.0.1");
+  ASSERT_EQ(start(recorder, 3), kTarvoDiscoveryStarted);
+  {
+    std::unique_lock lock(recorder.mutex);
+    ASSERT_TRUE(recorder.changed.wait_for(lock, 5s, [&] { return !recorder.found.empty(); }));
+  }
+  EXPECT_TRUE(TarvoDiscoveryAnnounce("Announced", "10.1.2.3", 7));  // still taken for tests
+  CancelTarvoDiscovery();
+  ::unsetenv(DRAVIX_PORT_OVERRIDE_ENV);
+  std::lock_guard lock(recorder.mutex);
+  EXPECT_EQ(recorder.found, (std::vector<std::string>{"Tarvo-Server.Simulated|127.0.0.1|7", "Announced|10.1.2.3|7"}));
+  for (const auto& id : recorder.threads) EXPECT_NE(id, std::this_thread::get_id());
+  std::size_t probes = 0;
+  for (const auto& record : server.records()) probes += record.kind == dravix::SimRecord::Kind::Probe ? 1 : 0;
+  EXPECT_EQ(probes, 1u);
+}
+
+TEST_F(Discovery, WithoutTheSettingOnlyTheLoopbackAddressIsAsked) {
+  std::filesystem::remove(m_root + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver/Config.ini");
+  startServer();
+  ASSERT_EQ(start(recorder, 3), kTarvoDiscoveryStarted);
+  {
+    std::unique_lock lock(recorder.mutex);
+    recorder.changed.wait_for(lock, 5s, [&] { return !recorder.found.empty(); });
+  }
+  CancelTarvoDiscovery();
+  ::unsetenv(DRAVIX_PORT_OVERRIDE_ENV);
+  std::lock_guard lock(recorder.mutex);
+  EXPECT_EQ(recorder.found, std::vector<std::string>{"Tarvo-Server.Simulated|127.0.0.1|7"});
 }
 
 }  // namespace

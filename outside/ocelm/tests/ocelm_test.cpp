@@ -14,32 +14,15 @@
 
 #include "Ocelm/Ocelm.h"
 #include "Ocelm/OcelmControl.h"
+#include "TestProfiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-Bytes Save(cmsHPROFILE profile) {
-  cmsUInt32Number size = 0;
-  cmsSaveProfileToMem(profile, nullptr, &size);
-  Bytes bytes(size);
-  cmsSaveProfileToMem(profile, bytes.data(), &size);
-  cmsCloseProfile(profile);
-  return bytes;
-}
-
-// A wide-gamut RGB profile with gamma 1.8: its colours differ from sRGB's.
-Bytes WideRgbProfile() {
-  const cmsCIExyY white{0.3127, 0.3290, 1.0};
-  const cmsCIExyYTRIPLE primaries{{0.7347, 0.2653, 1.0}, {0.1152, 0.8264, 1.0}, {0.1566, 0.0177, 1.0}};
-  cmsToneCurve* gamma = cmsBuildGamma(nullptr, 1.8);
-  cmsToneCurve* curves[3] = {gamma, gamma, gamma};
-  cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-  cmsFreeToneCurve(gamma);
-  return Save(profile);
-}
+using ocelm::test::Bytes;
+using ocelm::test::Save;
+using ocelm::test::WideRgbProfile;
 
 Bytes SrgbProfile() { return Save(cmsCreate_sRGBProfile()); }
 

@@ -11,8 +11,14 @@ inline constexpr std::uint32_t kMoveReplaceExisting = 0x1;
 inline constexpr std::uint32_t kMoveDelayUntilReboot = 0x4;
 inline constexpr std::uint32_t kMoveWriteThrough = 0x8;
 
+// Copies everything from in's file offset to out's, in the kernel where the file systems
+// allow; false with errno set when a read or write fails. Sets no last error.
+bool copyDescriptorData(int in, int out);
 // Copies a file's bytes (into a temporary beside the target, then renamed over it).
 bool copyFile(const std::string& source, const std::string& target, bool overwrite);
+// Writes the bytes into a temporary file beside `path` (created with `mode`, every write
+// checked, synced) and renames it over `path`; on any failure `path` stays as it was.
+bool replaceFileContents(const std::string& path, std::string_view bytes, unsigned mode);
 // Fails with kAccessDenied for a file a running process holds (see holdFile).
 bool deleteFile(const std::string& path);
 // With kMoveDelayUntilReboot and an empty target the source is deleted at the next restart.
@@ -40,5 +46,8 @@ void holdFile(const std::string& path);
 void simulateRestart();
 // The paths scheduled for deletion at the next restart.
 std::vector<std::string> pendingRestartDeletions();
+// Carries out the scheduled deletions of the files below `folder` now (files that a process
+// holds stay scheduled); the other entries stay for the restart.
+void deletePendingUnder(const std::string& folder);
 
 }  // namespace plat

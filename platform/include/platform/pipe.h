@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class PipeConnection {
   std::optional<std::string> readMessage(std::size_t maxBytes);
   bool writeMessage(std::string_view bytes);
   PeerCredentials peer() const;
+  // The socket, for waiting on several connections at once.
+  int handle() const { return fd_; }
   // Nothing is buffered on our side; kept for the callers' flush-then-disconnect order.
   bool flush() { return fd_ >= 0; }
   void close();
@@ -46,14 +49,24 @@ class PipeConnection {
   int fd_ = -1;
 };
 
+// Why the server closed a client without handing it out.
+enum class PipeDrop { ForeignPeer, Idle, TooMany };
+
 class PipeServer {
  public:
-  // Binds the pipe. A live server on the same name gives kPipeBusy; a socket left behind
-  // by a server that has gone is replaced.
+  // Binds the pipe. The name is taken under a lock file beside the socket, so that of two
+  // servers starting at once one binds and the other gets kPipeBusy; a socket left behind by
+  // a server that has gone is replaced.
   static std::unique_ptr<PipeServer> create(std::string_view pipeName);
   ~PipeServer();
   PipeServer(const PipeServer&) = delete;
   PipeServer& operator=(const PipeServer&) = delete;
+
+  using DropHandler = std::function<void(const PeerCredentials&, PipeDrop)>;
+  // With an idle limit, accept hands out only clients that have sent a message (or hung up);
+  // one that sends nothing within `idleMs` is closed, and of more than `maxWaiting` waiting
+  // clients the oldest is closed. Every closed client is reported to `onDrop`.
+  void setLimits(std::uint32_t idleMs, std::size_t maxWaiting, DropHandler onDrop);
 
   // Waits for the next client. Clients other than root and this process's user are closed
   // at once. nullopt once shutdown() has been called (or on a failure).
@@ -62,11 +75,17 @@ class PipeServer {
   void shutdown();
 
  private:
-  PipeServer(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  struct Waiting;
+  PipeServer(int fd, int lockFd, std::string path);
+  std::optional<PipeConnection> acceptOne();
+  void drop(PipeConnection& connection, PipeDrop why) const;
   int fd_ = -1;
+  int lockFd_ = -1;
   int wakeRead_ = -1;
   int wakeWrite_ = -1;
   std::string path_;
+  ino_t inode_ = 0;
+  std::unique_ptr<Waiting> waiting_;
 };
 
 // Connects to a pipe; kFileNotFound when no server listens.

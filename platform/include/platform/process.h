@@ -1,6 +1,8 @@
 #pragma once
 // Starting programs (always from an argument vector, never through a shell), waiting for them,
 // and the few system tools the set-up code runs by command line.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,12 +42,27 @@ std::vector<std::string> parseCommandLine(std::string_view commandLine);
 std::optional<Process> spawnProcess(const std::vector<std::string>& argv, const Environment* environment = nullptr,
                                     const std::string* workingFolder = nullptr);
 
+// The account a started program runs as: user, group and supplementary groups.
+struct ProcessAccount {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  std::vector<gid_t> groups;
+};
+
+// As spawnProcess, but the program runs as `account` (switching needs root); it is never
+// started when the switch fails.
+std::optional<Process> spawnProcessAs(const ProcessAccount& account, const std::vector<std::string>& argv,
+                                      const Environment& environment, const std::string* workingFolder);
+
 // Runs a command line: the program name goes through mappedFileName and '\' becomes '/'.
 // "taskkill /F /IM <image>" ends the processes registered under the machine root with that
 // image ("spoolsv.exe": the spooler service's process) and "RUNDLL32.EXE SETUPAPI.DLL,
 // InstallHinfSection <section> <mode> <inf>" records the INF installation; both run in place.
 std::optional<Process> createProcess(std::string_view commandLine, const Environment* environment = nullptr,
                                      const std::string* workingFolder = nullptr);
+// The same as `account` (see spawnProcessAs).
+std::optional<Process> createProcessAs(const ProcessAccount& account, std::string_view commandLine,
+                                       const Environment& environment, const std::string* workingFolder);
 
 // The running program's own path, and the current folder.
 std::string selfPath();

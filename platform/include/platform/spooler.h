@@ -17,6 +17,7 @@ inline constexpr const char* kMonitorsKey = "System\\CurrentControlSet\\Control\
 inline constexpr std::uint32_t kPrinterAttributeShared = 0x8;
 inline constexpr std::uint32_t kJobStatusPaused = 0x1;
 inline constexpr std::uint32_t kJobStatusError = 0x2;
+inline constexpr std::uint32_t kJobStatusPrinting = 0x10;
 inline constexpr std::uint32_t kJobStatusPrinted = 0x80;
 // Driver add flag: copy the driver's files that are newer.
 inline constexpr std::uint32_t kCopyNewFiles = 0x4;

@@ -149,6 +149,9 @@ class ParentBasePropertyAdapter {
   T ReadScalar(int type, int id, int index, const char* key, int valueType, T defaultValue);
   template <class T>
   bool ReadElements(int type, int id, const char* key, int valueType, wxVector<T>& out);
+  // Element index of a key; `pending`: the pending list holds the key, so only it answers.
+  bool ReadValueAt(bool pending, int type, int id, const char* key, int valueType, void* out, int index);
+  bool ReadStringAt(bool pending, int type, int id, const char* key, wxString& out, int index);
   void GiveContainerToList();
   void PickList(int type, const char* idKey, const char* nameKey, ItemListArray* items, int low, int high,
                 bool verifierOnly);

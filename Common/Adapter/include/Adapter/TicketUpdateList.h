@@ -23,7 +23,8 @@ class TICKET_UPDATE_LIST {
   // value: int32 for value type 2, double for 3, zero-terminated wide text for 4, null for 6.
   using ChangedCallback = void (*)(int type, int id, const char* key, int valueType, const void* value);
   using DiscardedCallback = void (*)(int type, int id);
-  using CommittedCallback = void (*)(int type, int id, STICKET_ACCESS* ticket);
+  // removedKeys: null-terminated, the keys the commit removed (they are not in the ticket).
+  using CommittedCallback = void (*)(int type, int id, STICKET_ACCESS* ticket, const char* const* removedKeys);
 
   // Results of the getters.
   enum : int { kUnknown = 0, kDelivered = 1, kRemoved = 2 };
@@ -39,6 +40,9 @@ class TICKET_UPDATE_LIST {
   virtual bool AcceptChanges(ClientContainer* container, uint64_t* result, void* context);
   virtual void SetContainer(ClientContainer* container);
   virtual void ResetLocalContainer(ClientContainer* container);
+  // Forgets the session: every pending change and removed value and the containers held, so
+  // that a later session on another server sees nothing of this one. Callbacks stay.
+  virtual void Reset();
   virtual void MergeToContainer(int type, int id, const STICKET_ACCESS* source, const char* const* keys);
   virtual void SyncToServerContainer(int type);
   virtual int GetParameter(int type, int id, const char* key, int valueType, void* out, int index);
@@ -85,6 +89,7 @@ class TICKET_UPDATE_LIST {
     int type;
     int id;
     STICKET_ACCESS* ticket;
+    std::vector<std::string> removed;
   };
 
   // Writes one entry into the container (lock held); a ticket for the committed callback may
@@ -96,6 +101,7 @@ class TICKET_UPDATE_LIST {
   // The container accept commits into.
   virtual ClientContainer* CommitContainer(ClientContainer* given) { return given; }
   void CallCommitted(std::vector<Committed>& committed);
+  static void ApplyRemovals(ClientContainer* container, int type, int id, const Entry& entry);
 
   Entry* Find(Map& map, int type, int id);
   Entry* GetOrCreate(Map& map, int type, int id);
@@ -120,6 +126,7 @@ class Veltrope_TICKET_UPDATE_LIST : public TICKET_UPDATE_LIST {
 
   void SetContainer(ClientContainer* container) override;
   void ResetLocalContainer(ClientContainer* container) override;
+  void Reset() override;
   void MergeToContainer(int type, int id, const STICKET_ACCESS* source, const char* const* keys) override;
   void SyncToServerContainer(int type) override;
   ClientContainer* GetLocalContainer();
@@ -133,6 +140,7 @@ class Veltrope_TICKET_UPDATE_LIST : public TICKET_UPDATE_LIST {
 
  private:
   void CreateLocalContainer();
+  void DestroyLocalContainer();
 
   ClientContainer* m_ServerContainer = nullptr;
 };

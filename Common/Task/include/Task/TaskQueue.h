@@ -24,7 +24,8 @@ class CTaskQueue {
   // Starts max(workerCount, 1) workers; throws boost::thread_resource_error when a thread
   // cannot be started (the workers already running are stopped first).
   explicit CTaskQueue(int workerCount);
-  // Stops as Stop does, then deletes the tasks nobody ran. Must not run on one of its workers.
+  // Stops as Stop does, then deletes the tasks nobody ran. Run from one of its own workers (a
+  // task deleting its queue), that worker is let go and ends after the task; the rest are joined.
   virtual ~CTaskQueue();
 
   CTaskQueue(const CTaskQueue&) = delete;
@@ -43,7 +44,8 @@ class CTaskQueue {
  private:
   class CTaskExecutor;
 
-  void StopWorkers();
+  // releaseSelf: the calling worker, if any, is let go instead of refused.
+  void StopWorkers(bool releaseSelf);
   // Blocks until a task is available; false when the worker has been told to stop.
   bool TakeTask(const CTaskExecutor& worker, ITask*& task);
 

@@ -1,0 +1,156 @@
+// The helper under load and abuse: stalled and replaying clients, jobs printed at once from
+// cold, and the account the launcher starts it as.
+#include <pwd.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <regex>
+
+#include "HelperFixture.h"
+
+namespace helper_test {
+namespace {
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+std::string PrintCommand() { return fs::path(HELPER_PATH).parent_path().string() + "/veltrope-print"; }
+
+TEST_F(HelperTest, StalledClientsAreDroppedAndAGoodJobIsStillServed) {
+  ::setenv("VELTROPE_HELPER_READ_MS", "1000", 1);
+  startHelper({"-t"});
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+  ::setrlimit(RLIMIT_NOFILE, &files);
+  ASSERT_GE(files.rlim_cur, 1200u);
+
+  std::vector<plat::PipeConnection> stalled;
+  for (int i = 0; i < 1100; ++i) {
+    auto connection = plat::connectPipe(kPipe);
+    ASSERT_TRUE(connection) << i;
+    stalled.push_back(std::move(*connection));
+  }
+  driverSettings("result=0\n");
+  const auto [id, file] = spoolJob();
+  auto processed = plat::NamedEvent::create("Global\\Office" + std::to_string(id) + "JobProcessedEvent");
+  ASSERT_TRUE(send("SEND_FILE_COMMAND;Office;" + std::to_string(id) + ";" + file));
+  ASSERT_TRUE(processed->wait(10000));
+  EXPECT_EQ(plat::spooler::findJob(id)->statusText, "File sent successfully");
+  // Every stalled client leaves one line when it is dropped.
+  EXPECT_TRUE(eventually([&] { return Count(helperLog(), "client dropped") == 1100; }, 15000ms))
+      << Count(helperLog(), "client dropped");
+}
+
+TEST_F(HelperTest, AReplayedRequestIsRefusedAndTheJobIsSentOnce) {
+  startHelper({"-t"});
+  driverSettings("result=0\nsend_delay_ms=500\n");
+  const auto [id, file] = spoolJob();
+  const std::string request = "SEND_FILE_COMMAND;Office;" + std::to_string(id) + ";" + file;
+  auto processed = plat::NamedEvent::create("Global\\Office" + std::to_string(id) + "JobProcessedEvent");
+  ASSERT_TRUE(send(request));
+  ASSERT_TRUE(eventually([&] { return contains(driverCalls(), "SendJob ctx"); }));
+  ASSERT_TRUE(send(request));  // while it is being sent
+  ASSERT_TRUE(processed->wait(10000));
+  ASSERT_TRUE(send(request));  // after it was sent
+  EXPECT_TRUE(eventually([&] { return Count(helperLog(), "request refused, job") + Count(helperLog(), "is not a job of this printer") == 2; }))
+      << helperLog();
+  EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), 1u) << driverCalls();
+  EXPECT_EQ(plat::spooler::findJob(id)->statusText, "File sent successfully");
+}
+
+TEST_F(HelperTest, RequestTextReachesTheLogWithControlCharactersEscaped) {
+  startHelper({"-t"});
+  auto papers = plat::NamedEvent::create("Global\\VarnockVeltropeQuentaUpdatePapersevent");
+  ASSERT_TRUE(send("UPD_PAPERS_COMMAND;x\r\nTID 0001 -> 00:00:00 -> forged\x1b[2J"));
+  ASSERT_TRUE(papers->wait(5000));
+  const std::string log = helperLog();
+  EXPECT_FALSE(contains(log, "\nTID 0001 -> 00:00:00 -> forged")) << log;
+  EXPECT_TRUE(contains(log, "UPD_PAPERS_COMMAND;x\\r\\nTID 0001 -> 00:00:00 -> forged\\x1B[2J\"")) << log;
+}
+
+TEST_F(HelperTest, JobsPrintedAtOnceFromColdAllArrive) {
+  driverSettings("result=0\n");
+  writeFile(work_ + "/doc.ps", "%!PS\nshowpage\n");
+  std::vector<plat::Process> prints;
+  for (int i = 0; i < 30; ++i) {
+    auto print = plat::spawnProcess({PrintCommand(), "--timeout", "60", "Office", work_ + "/doc.ps"}, nullptr, &work_);
+    ASSERT_TRUE(print);
+    prints.push_back(*print);
+  }
+  int printed = 0;
+  for (auto& print : prints) {
+    ASSERT_TRUE(print.wait(90000));
+    printed += print.exitCode() == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(printed, 30);
+  EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), 30u);
+}
+
+// The processes running the installed helper with "-t".
+std::vector<int> ServingHelpers(const std::string& program) {
+  std::vector<int> pids;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream in(entry.path() / "cmdline", std::ios::binary);
+    const std::string cmdline((std::istreambuf_iterator<char>(in)), {});
+    if (cmdline == program + std::string("\0-t\0", 4)) pids.push_back(std::stoi(name));
+  }
+  return pids;
+}
+
+std::string StatusLine(int pid, const std::string& key) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(key + ":", 0) == 0) return line.substr(key.size() + 1);
+  }
+  return {};
+}
+
+TEST_F(HelperTest, TheLauncherStartsTheHelperAsTheSessionsUserAndNeverAsRoot) {
+  if (::geteuid() != 0) GTEST_SKIP() << "switching users needs root";
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  const uid_t uid = nobody->pw_uid;
+  const gid_t gid = nobody->pw_gid;
+  // The user can reach its program and working folders.
+  for (fs::path p = work_; p != "/"; p = p.parent_path()) ::chmod(p.c_str(), 0755);
+  for (fs::path p = driverFolder_; p.string().size() > root_.size(); p = p.parent_path()) ::chmod(p.c_str(), 0755);
+  const std::string program = driverFolder_ + "/Tolvane";
+  plat::Environment env;
+  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+
+  plat::writeSessions({{1, plat::SessionState::Active, "no-such-user-here", {"VELTROPE_HELPER_CHECK_MS=600000"}}}, 1);
+  plat::Process& refused = startHelper({"-s"}, false, &env);
+  EXPECT_EQ(exitCodeWithin(refused, 5000ms), 0);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(ServingHelpers(program).empty()) << "a helper started for an unknown user";
+
+  plat::writeSessions({{1, plat::SessionState::Active, "nobody", {"VELTROPE_HELPER_CHECK_MS=600000", "DISPLAY=:42"}}}, 1);
+  plat::Process& launcher = startHelper({"-s"}, false, &env);
+  EXPECT_EQ(exitCodeWithin(launcher, 5000ms), 0);
+  std::vector<int> started;
+  ASSERT_TRUE(eventually([&] { return !(started = ServingHelpers(program)).empty(); }));
+  const int pid = started.front();
+  const std::string ids = StatusLine(pid, "Uid");
+  EXPECT_TRUE(std::regex_match(ids, std::regex("\\s*" + std::to_string(uid) + "\\s+" + std::to_string(uid) + "\\s+" +
+                                               std::to_string(uid) + "\\s+" + std::to_string(uid) + "\\s*")))
+      << ids;
+  EXPECT_TRUE(std::regex_match(StatusLine(pid, "Gid"), std::regex("\\s*" + std::to_string(gid) + "\\s.*")));
+  std::ifstream in("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+  const std::string environment((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_TRUE(contains(environment, std::string("USER=nobody\0", 12)));
+  EXPECT_TRUE(contains(environment, std::string("HOME=") + nobody->pw_dir + std::string("\0", 1)));
+  EXPECT_TRUE(contains(environment, "XDG_RUNTIME_DIR=/run/user/" + std::to_string(uid)));
+  EXPECT_TRUE(contains(environment, std::string("DISPLAY=:42\0", 12)));
+  for (const int p : started) ::kill(p, SIGKILL);
+}
+
+}  // namespace
+}  // namespace helper_test

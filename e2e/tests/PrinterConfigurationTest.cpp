@@ -1,0 +1,145 @@
+// Printers installed through the set-up library and configured by veltrope-configure-printer,
+// then printed through the print command, the helper and the driver library to the simulated
+// server (in this process, seeded from the examples).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dravix/DravixInterface.h"
+#include "dravix/SimServer.h"
+#include "platform/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string BinFolder() { return fs::path(plat::selfPath()).parent_path().string(); }
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class PrinterConfiguration : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/vtcXXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    m_root = pattern;
+    m_machine = m_root + "/machine";
+    fs::create_directories(m_machine);
+    fs::create_directories(m_root + "/server");
+    ::setenv("VELTROPE_PLATFORM_ROOT", m_machine.c_str(), 1);
+    ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0", 1);
+    dravix::SimServer::Options options;
+    options.root = m_root + "/server";
+    m_server = std::make_unique<dravix::SimServer>(options);
+    ASSERT_TRUE(m_server->loadSeed(std::string(EXAMPLES_DIR) + "/server-seed"));
+    ASSERT_TRUE(m_server->start());
+    ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(m_server->port()).c_str(), 1);
+  }
+  void TearDown() override {
+    Run({BinFolder() + "/veltrope-install-printer", "remove", m_root + "/medium"});
+    plat::killRegisteredProcesses("Tolvane.exe");
+    m_server->stop();
+    std::error_code ec;
+    fs::remove_all(m_root, ec);
+  }
+
+  // Runs a tool with its output in `output`; returns its exit code.
+  int Run(const std::vector<std::string>& argv, std::string* output = nullptr, const std::string& limits = "") {
+    std::string command = limits;
+    for (const auto& a : argv) command += " '" + a + "'";
+    const std::string log = m_root + "/tool.out";
+    auto process = plat::spawnProcess({"/bin/bash", "-c", command + " >'" + log + "' 2>&1"});
+    if (!process || !process->wait(120000)) return -1;
+    if (output) *output = ReadFile(log);
+    return process->exitCode().value_or(-1);
+  }
+  int Install(const std::string& printer) {
+    return Run({BinFolder() + "/veltrope-install-printer", "install", m_root + "/medium", printer});
+  }
+  int Configure(const std::string& printer, std::string* output = nullptr, const std::string& limits = "") {
+    return Run({BinFolder() + "/veltrope-configure-printer", printer, EXAMPLES_DIR}, output, limits);
+  }
+  int Print(const std::string& printer, std::string* output = nullptr) {
+    return Run({BinFolder() + "/veltrope-print", "--timeout", "60", printer, std::string(EXAMPLES_DIR) + "/job.ps"}, output);
+  }
+  std::string DataFolder() const { return m_machine + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver"; }
+
+  // Every file of the data folder with its contents.
+  std::map<std::string, std::string> DataFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(DataFolder())) {
+      if (entry.is_regular_file() && entry.path().extension() != ".log")
+        files[entry.path().string()] = ReadFile(entry.path());
+    }
+    return files;
+  }
+
+  std::string m_root, m_machine;
+  std::unique_ptr<dravix::SimServer> m_server;
+};
+
+TEST_F(PrinterConfiguration, PrintersConfiguredInTurnKeepOneKeyPairAndEachPrintsAlsoAfterARepair) {
+  const std::vector<std::string> printers = {"Roll one", "Roll two", "Roll three", "Roll four"};
+  for (const auto& printer : printers) {
+    ASSERT_EQ(Install(printer), 0) << printer;
+    std::string output;
+    ASSERT_EQ(Configure(printer, &output), 0) << output;
+  }
+  for (const auto& printer : printers) {
+    std::string output;
+    EXPECT_EQ(Print(printer, &output), 0) << printer << ": " << output;
+  }
+  // A repair installation keeps what the configuration added to Config.ini.
+  ASSERT_EQ(Install(printers[0]), 0);
+  const std::string ini = ReadFile(DataFolder() + "/Config.ini");
+  EXPECT_NE(ini.find("PasswordPrivateKeyFile="), std::string::npos) << ini;
+  EXPECT_NE(ini.find("[VeltropeHelper]"), std::string::npos) << ini;
+  struct stat st {};
+  ASSERT_EQ(::stat((DataFolder() + "/Config.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  std::string output;
+  EXPECT_EQ(Print(printers[1], &output), 0) << output;
+
+  // Nothing below the machine root that holds jobs, logs or settings is world-readable.
+  std::vector<std::string> readable;
+  for (const auto& entry : fs::recursive_directory_iterator(m_machine)) {
+    const std::string path = entry.path().string();
+    if (!entry.is_regular_file() || path.find("/Program Files/") != std::string::npos ||
+        path.find("/spool/drivers/") != std::string::npos)
+      continue;
+    if ((entry.status().permissions() & fs::perms::others_read) != fs::perms::none) readable.push_back(path);
+  }
+  EXPECT_TRUE(readable.empty()) << readable.size() << " world-readable, first " << readable.front();
+}
+
+TEST_F(PrinterConfiguration, AConfigurationThatCannotBeSavedFailsAndChangesNothing) {
+  ASSERT_EQ(Install("Roll one"), 0);
+  ASSERT_EQ(Install("Roll two"), 0);
+  // On a full disk (a file-size limit of 1 KiB) the first configuration cannot even make its keys.
+  const std::string fullDisk = "trap '' XFSZ; ulimit -f 1;";
+  const auto before = DataFiles();
+  std::string output;
+  EXPECT_EQ(Configure("Roll one", &output, fullDisk), 1) << output;
+  EXPECT_NE(output.find("veltrope-configure-printer: "), std::string::npos) << output;
+  EXPECT_EQ(DataFiles(), before);
+
+  ASSERT_EQ(Configure("Roll one", &output), 0) << output;
+  const auto configured = DataFiles();
+  EXPECT_EQ(Configure("Roll two", &output, fullDisk), 1) << output;
+  EXPECT_NE(output.find("cannot"), std::string::npos) << output;
+  EXPECT_EQ(DataFiles(), configured);
+  // The first printer still prints.
+  EXPECT_EQ(Print("Roll one", &output), 0) << output;
+}
+
+}  // namespace
