@@ -150,3 +150,11 @@ void CDravixLink::SetMultiParameter(int type, int id, SETMULTIPAR_LIST& list) {
     return 0;
   });
 }
+
+int CDravixLink::GetNameValueMap(int type, int id, const char* nameKey, const char* valueKey, NameValueMap& out) {
+  return WithContainer(static_cast<int>(COMERR_SERVER_UNAVAIL), [&](ClientContainer* c) {
+    out.clear();
+    GetContainerNameValueMap(c, type, id, nameKey, valueKey, out);
+    return 0;
+  });
+}

@@ -156,6 +156,16 @@ int TICKET_UPDATE_LIST::GetParameter(int type, int id, const char* key, int valu
   return entry->removed.count(key) ? kRemoved : kUnknown;
 }
 
+int TICKET_UPDATE_LIST::GetNameValueMap(int type, int id, const char* nameKey, const char* valueKey,
+                                        NameValueMap& out) {
+  const Lock lock(m_Mutex);
+  Entry* entry = Find(m_Pending, type, id);
+  if (!nameKey || !valueKey || !entry || !entry->touched.count(nameKey)) return kUnknown;
+  out.clear();
+  if (GetTicketNameValueMap(entry->ticket, nameKey, valueKey, out)) return kDelivered;
+  return entry->removed.count(nameKey) ? kDelivered : kUnknown;
+}
+
 int TICKET_UPDATE_LIST::GetString(int type, int id, const char* key, wxString& out, int index) {
   static const wxString kNull = "DEFAULT_NULL_STRING";
   const Lock lock(m_Mutex);

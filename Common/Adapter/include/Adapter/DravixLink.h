@@ -11,6 +11,8 @@
 #include <wx/dynlib.h>
 #include <wx/string.h>
 
+#include "Adapter/NameValueMap.h"
+
 // The tables published by the first CDravixLink::GetInstance; null before.
 const STICKET_FACTORY* GetDravixTicketTable();
 const DRAVIX_LOCALCONTAINER_TABLE* GetDravixLocalContainerTable();
@@ -36,6 +38,8 @@ class CDravixLink {
   int GetDoubleArray(int type, int id, const char* key, std::vector<double>& out);  // -2005
   int GetStringArray(int type, int id, const char* key, std::vector<wxString>& out);  // -2005
   int RemoveValue(int type, int id, const char* key, int index);  // 0
+  // The map emptied and filled from the server; 0, or -2005 without a container.
+  int GetNameValueMap(int type, int id, const char* nameKey, const char* valueKey, NameValueMap& out);
   void SetMultiParameter(int type, int id, SETMULTIPAR_LIST& list);
 
  private:

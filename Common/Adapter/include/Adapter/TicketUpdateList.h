@@ -16,6 +16,8 @@
 #include <settara/SticketTypes.h>
 #include <wx/string.h>
 
+#include "Adapter/NameValueMap.h"
+
 class TICKET_UPDATE_LIST {
  public:
   // value: int32 for value type 2, double for 3, zero-terminated wide text for 4, null for 6.
@@ -51,6 +53,9 @@ class TICKET_UPDATE_LIST {
   virtual int GetRemovedStringArray(int type, int id, const char* key, std::vector<wxString>& out);
   virtual int GetRemovedDoubleArray(int type, int id, const char* key, std::vector<double>& out);
   virtual int GetRemovedIntArray(int type, int id, const char* key, std::vector<int>& out);
+  // 0 when the list knows nothing of the name key; 1 when it answered (filled, or the name key
+  // removed and the map left empty).
+  int GetNameValueMap(int type, int id, const char* nameKey, const char* valueKey, NameValueMap& out);
 
   // A null value records a removal; value type 4 takes wide text.
   bool SetParameter(int type, int id, const char* key, int valueType, const void* value, int index, bool notify);
