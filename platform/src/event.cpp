@@ -27,15 +27,42 @@ std::uint64_t hash(std::string_view text) {
 
 sem_t* asSem(void* handle) { return static_cast<sem_t*>(handle); }
 
+// A folder the shared group may use; its files take that group (setgid).
+void shareFolder(const std::string& folder) {
+  const unsigned group = sharedGroup();
+  if (group == 0) return;
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::fchown(fd, static_cast<uid_t>(-1), group) == 0) ::fchmod(fd, 02770);
+  ::close(fd);
+}
+
+// The folder of the setters' locks, made by whoever comes first.
+std::string lockFolder() {
+  ensureRoot();
+  const std::string folder = rootPath("events");
+  ::mkdir(folder.c_str(), 0770);
+  shareFolder(folder);
+  return folder;
+}
+
+// Only the owner and the shared group open an event; never through a link.
+bool shareEvent(const std::string& object) {
+  const int fd = ::open(("/dev/shm/sem." + object.substr(1)).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const unsigned group = sharedGroup();
+  const bool shared = ::fchmod(fd, 0660) == 0 && (group == 0 || ::fchown(fd, static_cast<uid_t>(-1), group) == 0);
+  ::close(fd);
+  return shared;
+}
+
 // Setters of one event, in any process, take turns: a look at the count and the post that
 // follows it are one step, so that two setters leave the event set once. The lock is one of a
 // few files below the machine root, chosen by the name.
 class SetterLock {
  public:
   explicit SetterLock(std::string_view objectName) {
-    ensureRoot();
-    const std::string folder = rootPath("events");
-    ::mkdir(folder.c_str(), 0770);
+    const std::string folder = lockFolder();
     char file[32];
     std::snprintf(file, sizeof file, "/set-%02u.lock", static_cast<unsigned>(hash(objectName) % 64));
     fd_ = ::open((folder + file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0660);
@@ -76,7 +103,8 @@ std::optional<NamedEvent> NamedEvent::create(std::string_view name) {
     return std::nullopt;
   }
   // The waiter and the helper may run as different users of one group; nobody else signals it.
-  ::chmod(("/dev/shm/sem." + object.substr(1)).c_str(), 0660);
+  shareEvent(object);
+  lockFolder();
   setLastError(kSuccess);
   return NamedEvent(sem, std::move(object), true);
 }

@@ -83,6 +83,12 @@ bool ensureRoot() {
   return true;
 }
 
+unsigned sharedGroup() {
+  struct stat st {};
+  if (::stat(machineRoot().c_str(), &st) != 0) return 0;
+  return st.st_gid;
+}
+
 std::string mappedFileName(std::string_view windowsName) {
   const std::string key = lower(windowsName);
   for (const auto& mapping : kNames) {

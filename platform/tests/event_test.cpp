@@ -1,5 +1,9 @@
 #include "platform/event.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -28,6 +32,39 @@ TEST_F(Events, NamesOfAnotherRootAreApart) {
   ::setenv("VELTROPE_PLATFORM_ROOT", "/tmp/elsewhere", 1);
   EXPECT_NE(plat::NamedEvent::objectName("Global\\x"), here);
   ::setenv("VELTROPE_PLATFORM_ROOT", root_.c_str(), 1);
+}
+
+// The print path (root) creates a job's event; the helper, running as the session's user, sets it
+// when that user is in the machine root's group, and not otherwise.
+TEST_F(Events, TheMachineRootsGroupSetsAnEventRootCreated) {
+  if (::geteuid() != 0) GTEST_SKIP() << "switching users needs root";
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  const plat::ProcessAccount account{nobody->pw_uid, nobody->pw_gid, {nobody->pw_gid}};
+  const std::vector<std::string> env = {"VELTROPE_PLATFORM_ROOT=" + root_};
+  const std::string probe = std::filesystem::absolute("platform_probe").string();
+  auto setAsNobody = [&](const std::string& name) {
+    auto setter = plat::spawnProcessAs(account, {probe, "set-event", name}, env, nullptr);
+    return setter && setter->wait(5000) ? setter->exitCode().value_or(-1) : -1;
+  };
+  ASSERT_EQ(::chmod(root_.c_str(), 0750), 0);
+  auto unshared = plat::NamedEvent::create("Global\\Office6JobProcessedEvent");
+  ASSERT_TRUE(unshared);
+  EXPECT_EQ(setAsNobody("Global\\Office6JobProcessedEvent"), 2);
+
+  ASSERT_EQ(::chown(root_.c_str(), static_cast<uid_t>(-1), nobody->pw_gid), 0);
+  auto event = plat::NamedEvent::create("Global\\Office7JobProcessedEvent");
+  ASSERT_TRUE(event);
+  struct stat st {};
+  const std::string object = plat::NamedEvent::objectName("Global\\Office7JobProcessedEvent");
+  ASSERT_EQ(::stat(("/dev/shm/sem." + object.substr(1)).c_str(), &st), 0);
+  EXPECT_EQ(st.st_gid, nobody->pw_gid);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+  EXPECT_EQ(setAsNobody("Global\\Office7JobProcessedEvent"), 0);
+  EXPECT_TRUE(event->wait(0));
+  ASSERT_EQ(::stat(path("events").c_str(), &st), 0);
+  EXPECT_EQ(st.st_gid, nobody->pw_gid);
+  EXPECT_EQ(st.st_mode & 07777, 02770u);
 }
 
 TEST_F(Events, ASetInAnotherProcessWakesTheWaiter) {

@@ -1,8 +1,17 @@
 #include "SessionLauncher.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/folders.h"
+#include "platform/ini.h"
+#include "platform/machine.h"
 #include "platform/process.h"
 
 namespace tolvane {
@@ -18,6 +27,84 @@ std::uint32_t ChosenSession() {
 
 std::string HelperCommandLine() {
   return "\"" + plat::programFiles() + "\\Zantrel\\Zantrel Tarvo Vururazir Driver\\Driver\\Tolvane.exe\" -t";
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Gives an open file or folder to the user, readable by its owner only.
+void GiveTo(int fd, mode_t keep, uid_t uid, gid_t gid) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || ::fchmod(fd, st.st_mode & keep) != 0) return;
+  if (::fchown(fd, uid, gid) != 0) return;
+}
+
+// A file below the data folder, never a link, and the folder below it that holds it: a key file
+// setting naming anything else is not handed over (the user holding Config.ini could name any file).
+void HandOverFile(const std::string& dataFolder, const std::string& file, uid_t uid, gid_t gid) {
+  std::error_code ec;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(file, ec);
+  if (ec || real.string().rfind(dataFolder + "/", 0) != 0) return;
+  const Descriptor fd(::open(real.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  struct stat st {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return;
+  GiveTo(fd.get(), 0600, uid, gid);
+  if (real.parent_path() == dataFolder) return;
+  const Descriptor folder(::open(real.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (folder.get() >= 0) GiveTo(folder.get(), 0700, uid, gid);
+}
+
+std::string InDataFolder(const std::string& dataFolder, const std::string& name) {
+  return name.empty() || name.front() == '/' ? name : dataFolder + "/" + name;
+}
+
+// The pipe folder and what it holds belong to the user whose helper serves it.
+void HandOverPipeFolder(uid_t uid, gid_t gid) {
+  plat::ensureRoot();
+  const std::string folder = plat::rootPath("pipe");
+  ::mkdir(folder.c_str(), 0700);
+  const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (fd.get() < 0) return;
+  GiveTo(fd.get(), 0700, uid, gid);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (::fchownat(fd.get(), name.c_str(), uid, gid, AT_SYMLINK_NOFOLLOW) != 0) continue;
+  }
+}
+
+// What the session's helper alone uses is handed to its user before it starts: the pipe
+// folder, Config.ini and the key files it names. They stay readable by their owner only.
+void HandOverToUser(const std::string& userName) {
+  if (::geteuid() != 0) return;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* user = nullptr;
+  if (::getpwnam_r(userName.c_str(), &entry, buffer.data(), buffer.size(), &user) != 0 || user == nullptr ||
+      user->pw_uid == 0)
+    return;
+  HandOverPipeFolder(user->pw_uid, user->pw_gid);
+  std::error_code ec;
+  const std::string dataFolder = std::filesystem::weakly_canonical(
+      plat::commonAppData() + "/Zantrel/Zantrel Tarvo Vururazir Driver", ec).string();
+  if (ec) return;
+  const std::string ini = dataFolder + "/Config.ini";
+  HandOverFile(dataFolder, ini, user->pw_uid, user->pw_gid);
+  for (const char* key : {"PasswordPublicKeyFile", "PasswordPrivateKeyFile"}) {
+    const std::string file = InDataFolder(dataFolder, plat::readIniString(ini, "Login", key, "", 1024));
+    if (!file.empty()) HandOverFile(dataFolder, file, user->pw_uid, user->pw_gid);
+  }
 }
 
 }  // namespace
@@ -37,6 +124,7 @@ bool LaunchHelperInUserSession() {
   if (token) {
     // The copy runs as the session's user or not at all: never with the launcher's rights.
     const auto environment = plat::environmentBlock(*token);
+    if (environment) HandOverToUser(token->userName);
     return environment && plat::createProcessAsUser(*token, commandLine, *environment, &folder).has_value();
   }
   return plat::createProcess(commandLine, nullptr, &folder).has_value();

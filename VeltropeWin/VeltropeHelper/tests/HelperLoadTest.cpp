@@ -2,6 +2,7 @@
 // cold, and the account the launcher starts it as.
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -132,6 +133,16 @@ TEST_F(HelperTest, TheLauncherStartsTheHelperAsTheSessionsUserAndNeverAsRoot) {
   std::this_thread::sleep_for(500ms);
   EXPECT_TRUE(ServingHelpers(program).empty()) << "a helper started for an unknown user";
 
+  // The settings and key files are handed to the user; a key setting naming a file outside the
+  // data folder (the user holding Config.ini could write one) hands nothing over.
+  fs::create_directories(dataFolder_ + "/Keys");
+  writeFile(dataFolder_ + "/Keys/private.pem", "key");
+  writeFile(work_ + "/elsewhere.pem", "not the user's");
+  ::chmod((work_ + "/elsewhere.pem").c_str(), 0644);
+  writeFile(dataFolder_ + "/Config.ini", "[VeltropeHelper]\r\nLogLevel=5\r\n[Login]\r\nPasswordPrivateKeyFile=Keys/private.pem\r\n"
+                                         "PasswordPublicKeyFile=" + work_ + "/elsewhere.pem\r\n");
+  for (const auto* file : {"/Config.ini", "/Keys/private.pem"}) ::chmod((dataFolder_ + file).c_str(), 0640);
+  ::chmod((dataFolder_ + "/Keys").c_str(), 0750);
   plat::writeSessions({{1, plat::SessionState::Active, "nobody", {"VELTROPE_HELPER_CHECK_MS=600000", "DISPLAY=:42"}}}, 1);
   plat::Process& launcher = startHelper({"-s"}, false, &env);
   EXPECT_EQ(exitCodeWithin(launcher, 5000ms), 0);
@@ -149,6 +160,23 @@ TEST_F(HelperTest, TheLauncherStartsTheHelperAsTheSessionsUserAndNeverAsRoot) {
   EXPECT_TRUE(contains(environment, std::string("HOME=") + nobody->pw_dir + std::string("\0", 1)));
   EXPECT_TRUE(contains(environment, "XDG_RUNTIME_DIR=/run/user/" + std::to_string(uid)));
   EXPECT_TRUE(contains(environment, std::string("DISPLAY=:42\0", 12)));
+  // The helper serves its pipe as the user, and the print path (root) reaches it.
+  EXPECT_TRUE(eventually([] { return plat::connectPipe(kPipe).has_value(); })) << helperLog();
+  const struct {
+    std::string path;
+    uid_t owner;
+    unsigned mode;
+  } handed[] = {{dataFolder_ + "/Config.ini", uid, 0600},
+                {dataFolder_ + "/Keys/private.pem", uid, 0600},
+                {dataFolder_ + "/Keys", uid, 0700},
+                {root_ + "/pipe", uid, 0700},
+                {work_ + "/elsewhere.pem", 0, 0644}};
+  for (const auto& h : handed) {
+    struct stat st {};
+    ASSERT_EQ(::stat(h.path.c_str(), &st), 0) << h.path;
+    EXPECT_EQ(st.st_uid, h.owner) << h.path;
+    EXPECT_EQ(st.st_mode & 07777, h.mode) << h.path;
+  }
   for (const int p : started) ::kill(p, SIGKILL);
 }
 

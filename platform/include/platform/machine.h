@@ -19,6 +19,9 @@ std::string machineRoot();
 std::string rootPath(std::string_view relative);
 // Creates the root (and its parents) when missing, never world-writable.
 bool ensureRoot();
+// The machine root's group when it is not root's (0 otherwise): what the print path and the
+// session's helper both open (events) is given to this group.
+unsigned sharedGroup();
 
 // The file name a deliverable has on this machine: "Veltrope.dll" -> "libVeltrope.so",
 // "Tolvane.exe" -> "Tolvane". Unknown names come back unchanged. Case-insensitive.
