@@ -19,14 +19,18 @@ std::string WriteGif(const std::string& name) {
   image.SetRGB(wxRect(0, 0, 32, 8), 255, 255, 255);
   image.SetRGB(wxRect(0, 0, 12, 8), 0, 120, 215);
   wxImage paletted;
-  wxQuantize::Quantize(image, paletted, 256);
+  // Without the reserved system colours: with them the toolkit writes past its palette.
+  wxQuantize::Quantize(image, paletted, 256, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE);
   EXPECT_TRUE(paletted.SaveFile(path, wxBITMAP_TYPE_GIF));
   return path;
 }
 
 TEST(WaitDialog, QuarterOfTheDisplayCentredWithItsMessageAtTenTen) {
   const std::string gif = WriteGif("veltrope_wait_test.gif");
-  CIndefiniteMessageDlg dialog(nullptr, wxID_ANY, "Please wait", gif);
+  // On the heap and destroyed as the toolkit expects: a top-level window with a playing
+  // animation must not be torn down by a plain destructor.
+  auto* owned = new CIndefiniteMessageDlg(nullptr, wxID_ANY, "Please wait", gif);
+  CIndefiniteMessageDlg& dialog = *owned;
   dialog.SetMessage("Restoring the environment");
   const wxRect display = wxGetClientDisplayRect();
   EXPECT_EQ(dialog.GetSize(), wxSize(display.width / 4, display.height / 4));
@@ -43,6 +47,8 @@ TEST(WaitDialog, QuarterOfTheDisplayCentredWithItsMessageAtTenTen) {
   const uitest::ModalAnswer answer(wxID_CANCEL);
   EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
   EXPECT_EQ(answer.Count(), 1) << "shown through the modal seam";
+  dialog.Destroy();
+  uitest::Pump();
   std::filesystem::remove(gif);
 }
 
