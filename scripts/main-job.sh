@@ -48,16 +48,8 @@ finish() {
 trap finish EXIT
 
 echo "== Starting the simulated RIP server from examples/server-seed on loopback"
-"$bin/dravix-simd" --port 0 --root "$work/server" --seed "$here/examples/server-seed" \
-  >"$work/simd.out" 2>"$work/simd.log" &
-simd=$!
-for _ in $(seq 1 100); do
-  grep -q '^ready ' "$work/simd.out" 2>/dev/null && break
-  sleep 0.1
-done
-ready=$(grep '^ready ' "$work/simd.out") || { echo "the server did not start"; cat "$work/simd.log"; exit 1; }
-port=$(sed -E 's/.* port=([0-9]+).*/\1/' <<<"$ready")
-control=$(sed -E 's/.* control=([0-9]+).*/\1/' <<<"$ready")
+. "$here/scripts/simd.sh"
+start_simd "$bin" "$work" "$here/examples/server-seed" || exit 1
 echo "  $ready"
 export DRAVIX_PORT_OVERRIDE=$port
 

@@ -15,6 +15,7 @@
 
 #include "Localization/LanguageCodes.h"
 #include "Quillet/Quillet.h"
+#include "platform/crash.h"
 
 // The library's application object; the toolkit creates it when the GUI thread starts.
 class Veltrope_DllApp : public wxApp {
@@ -104,6 +105,7 @@ class GuiThread {
   }
 
   void Main() {
+    const plat::AlternateSignalStack signalStack;  // window work of requests runs here
     const bool started = StartToolkit();
     if (started) StartLocale();
     {

@@ -1,6 +1,7 @@
 #include "PostScriptTicket.h"
 
 #include <fcntl.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,8 +11,10 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "Quillet/Quillet.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -21,9 +24,11 @@ constexpr std::string_view kReadProc = "/ReadBinTicket {currentfile binStr reads
 constexpr std::string_view kEndBinary = "\n%%EndBinary\r\n";
 
 // Pieces as a line reader with a 1024-byte buffer hands them out: through the next line feed,
-// or 1023 bytes of a longer line.
+// or 1023 bytes of a longer line. The placeholder counts only wholly inside one piece.
 constexpr std::size_t kLinePiece = 1023;
-constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::size_t kCopyChunk = 1024 * 1024;
+// Bytes kept past a search window, so a piece starting in it ends in the buffer.
+constexpr std::size_t kLookAhead = 2 * kLinePiece + kTicketPlaceholder.size();
 
 class IoError : public std::runtime_error {
  public:
@@ -53,63 +58,6 @@ class FileDescriptor {
   int m_fd;
 };
 
-class JobReader {
- public:
-  explicit JobReader(int fd) : m_fd(fd) {}
-
-  // The next line piece; false at the end of the file.
-  bool NextPiece(std::string_view& piece) {
-    while (!m_eof && Available().size() < kLinePiece &&
-           Available().find('\n') == std::string_view::npos)
-      ReadMore();
-    const std::string_view available = Available();
-    if (available.empty())
-      return false;
-    const std::size_t limit = std::min(available.size(), kLinePiece);
-    const std::size_t end = available.substr(0, limit).find('\n');
-    const std::size_t length = end == std::string_view::npos ? limit : end + 1;
-    piece = available.substr(0, length);
-    m_pos += length;
-    return true;
-  }
-
-  // The buffered bytes not handed out yet, then each further chunk; empty at the end.
-  std::string_view NextBlock() {
-    if (Available().empty() && !m_eof)
-      ReadMore();
-    const std::string_view block = Available();
-    m_pos = m_buffer.size();
-    return block;
-  }
-
- private:
-  std::string_view Available() const {
-    return std::string_view(m_buffer).substr(m_pos);
-  }
-
-  void ReadMore() {
-    m_buffer.erase(0, m_pos);
-    m_pos = 0;
-    const std::size_t old = m_buffer.size();
-    m_buffer.resize(old + kReadChunk);
-    ssize_t n;
-    do {
-      n = ::read(m_fd, m_buffer.data() + old, kReadChunk);
-    } while (n < 0 && errno == EINTR);
-    const int error = errno;
-    m_buffer.resize(old + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-    if (n < 0)
-      throw IoError("cannot read the job file", error);
-    if (n == 0)
-      m_eof = true;
-  }
-
-  int m_fd;
-  std::string m_buffer;
-  std::size_t m_pos = 0;
-  bool m_eof = false;
-};
-
 void WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -122,23 +70,111 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
-// Copies the job into out, the first placeholder line replaced by block. True when replaced.
-bool CopyWithBlock(int in, int out, std::string_view block) {
-  JobReader reader(in);
-  std::string_view piece;
-  bool replaced = false;
-  while (reader.NextPiece(piece)) {
-    if (piece.find(kTicketPlaceholder) != std::string_view::npos) {
-      WriteAll(out, block);
-      replaced = true;
-      break;
+// Appends up to `size` bytes of the job to buffer; false at the end of the file.
+bool ReadMore(int fd, std::string& buffer, std::size_t size) {
+  const std::size_t old = buffer.size();
+  buffer.resize(old + size);
+  ssize_t n;
+  do {
+    n = ::read(fd, buffer.data() + old, size);
+  } while (n < 0 && errno == EINTR);
+  const int error = errno;
+  buffer.resize(old + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+  if (n < 0)
+    throw IoError("cannot read the job file", error);
+  return n > 0;
+}
+
+// The job's bytes in large blocks, with the piece arithmetic of a line reader.
+class JobScanner {
+ public:
+  explicit JobScanner(int fd) : m_fd(fd) { m_buffer.reserve(kCopyChunk + kLookAhead); }
+
+  // Writes the bytes before the first placeholder piece to out and skips that piece; false,
+  // with every byte of the job written, when there is none.
+  bool CopyToPlaceholder(int out) {
+    for (;;) {
+      Fill();
+      const std::size_t window = m_eof ? m_buffer.size() : m_buffer.size() - kLookAhead;
+      if (const auto piece = FindPiece(window)) {
+        WriteAll(out, std::string_view(m_buffer).substr(0, piece->first));
+        m_buffer.erase(0, piece->second);
+        return true;
+      }
+      if (m_eof) {
+        WriteAll(out, m_buffer);
+        m_buffer.clear();
+        return false;
+      }
+      // A piece holding a later match starts at most one piece before the window's end.
+      const std::size_t done = window - kLinePiece;
+      WriteAll(out, std::string_view(m_buffer).substr(0, done));
+      m_offset = PieceOffset(done);
+      m_buffer.erase(0, done);
     }
-    WriteAll(out, piece);
   }
-  if (replaced) {
-    for (std::string_view block = reader.NextBlock(); !block.empty(); block = reader.NextBlock())
-      WriteAll(out, block);
+
+  // The rest of the job: what is buffered, then the file's remainder as one copy.
+  void CopyRest(int out) {
+    WriteAll(out, m_buffer);
+    m_buffer.clear();
+    if (!m_eof && !plat::copyDescriptorData(m_fd, out))
+      throw IoError("cannot copy the job into the temporary file", errno);
+    m_eof = true;
   }
+
+ private:
+  void Fill() {
+    while (!m_eof && m_buffer.size() < kCopyChunk + kLookAhead)
+      m_eof = !ReadMore(m_fd, m_buffer, kCopyChunk + kLookAhead - m_buffer.size());
+  }
+
+  // How far into its piece the byte at pos lies.
+  std::size_t PieceOffset(std::size_t pos) const {
+    const void* feed = pos ? ::memrchr(m_buffer.data(), '\n', pos) : nullptr;
+    if (feed == nullptr)
+      return (m_offset + pos) % kLinePiece;
+    const std::size_t lineStart = static_cast<const char*>(feed) - m_buffer.data() + 1;
+    return (pos - lineStart) % kLinePiece;
+  }
+
+  // Start and end of the first piece that wholly holds the placeholder and starts before the
+  // window's end.
+  std::optional<std::pair<std::size_t, std::size_t>> FindPiece(std::size_t window) const {
+    const std::string_view all(m_buffer);
+    for (std::size_t from = 0; from < window;) {
+      const void* hit = ::memmem(all.data() + from, all.size() - from, kTicketPlaceholder.data(),
+                                 kTicketPlaceholder.size());
+      if (hit == nullptr)
+        return std::nullopt;
+      const std::size_t at = static_cast<const char*>(hit) - all.data();
+      const std::size_t offset = PieceOffset(at);
+      if (at - offset >= window)
+        return std::nullopt;
+      if (offset + kTicketPlaceholder.size() <= kLinePiece) {
+        const std::size_t start = at - offset;
+        const std::size_t limit = std::min(all.size(), start + kLinePiece);
+        const std::size_t feed = all.substr(0, limit).find('\n', at);
+        return std::make_pair(start, feed == std::string_view::npos ? limit : feed + 1);
+      }
+      from = at + 1;
+    }
+    return std::nullopt;
+  }
+
+  int m_fd;
+  std::string m_buffer;
+  std::size_t m_offset = 0;  // piece offset of m_buffer[0]
+  bool m_eof = false;
+};
+
+// Copies the job into out, the first placeholder piece replaced by block. True when replaced.
+bool CopyWithBlock(int in, int out, std::string_view block) {
+  JobScanner scanner(in);
+  const bool replaced = scanner.CopyToPlaceholder(out);
+  if (replaced)
+    WriteAll(out, block);
+  scanner.CopyRest(out);
   return replaced;
 }
 

@@ -3,6 +3,8 @@
 // runs in its own process, as the helper program runs each request in a fresh load.
 #include <thread>
 
+#include <unistd.h>
+
 #include "BinTicketReader.h"
 #include "JobRoadFixture.h"
 #include "PostScriptTicket.h"
@@ -239,6 +241,42 @@ TEST_F(JobRoadTest, TwoRequestsInOneProcessEachStartClean) {
   ASSERT_EQ(SendJob(), VR_SUCCESS);
   EXPECT_EQ(RecordsOf(Kind::SendJob).size(), 2u);
   EXPECT_EQ(RecordsOf(Kind::Logout).size(), 2u);
+}
+
+// Large jobs travel in chunks: this one is sparse after its placeholder line, so it costs
+// little disk until the driver rewrites it.
+TEST_F(JobRoadTest, AJobOfThreeHundredMegabytesArrivesByteExact) {
+  constexpr off_t kSize = 300 * 1024 * 1024;
+  StartServer();
+  WritePrinter({});
+  const std::string job = WriteJob();
+  ASSERT_EQ(::truncate(m_jobFile.c_str(), kSize), 0);
+
+  ASSERT_EQ(SendJob(), VR_SUCCESS);
+
+  const auto uploads = RecordsOf(Kind::SendJob);
+  ASSERT_EQ(uploads.size(), 1u);
+  const auto local = m_server->localPath(uploads[0].uploadFolder + "/" + uploads[0].name);
+  ASSERT_TRUE(local);
+  std::ifstream in(*local, std::ios::binary);
+  std::string head(64 * 1024, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  std::string stream;
+  ASSERT_TRUE(FindEmbeddedBinTicket(head, &stream));
+  const std::string expected = ReplacePlaceholder(job, MakeTicketBlock(stream));
+  EXPECT_EQ(head.substr(0, expected.size()), expected);
+  const auto size = static_cast<off_t>(expected.size()) + kSize - static_cast<off_t>(job.size());
+  EXPECT_EQ(static_cast<off_t>(fs::file_size(*local)), size);
+  EXPECT_EQ(uploads[0].bytes, static_cast<uint64_t>(size));
+
+  // Everything after the job's own bytes is the sparse tail: zeros.
+  in.seekg(static_cast<std::streamoff>(expected.size()));
+  std::string chunk(1024 * 1024, '\0');
+  std::size_t nonZero = std::string_view::npos;
+  while (nonZero == std::string_view::npos &&
+         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0)
+    nonZero = std::string_view(chunk.data(), static_cast<std::size_t>(in.gcount())).find_first_not_of('\0');
+  EXPECT_EQ(nonZero, std::string_view::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 #include <dravix/DravixInterface.h>
@@ -9,7 +10,15 @@ namespace gatekin::settings {
 namespace {
 std::mutex g_mutex;
 std::string g_libraryName = DRAVIX_LIBRARY_FILE;
-std::atomic<long long> g_probePeriodMs{15000};
+
+// GATEKIN_PROBE_PERIOD_MS shortens the period for tests that load the library by name.
+long long InitialProbePeriodMs() {
+  const char* text = std::getenv("GATEKIN_PROBE_PERIOD_MS");
+  const long long ms = text ? std::atoll(text) : 0;
+  return ms > 0 ? ms : 15000;
+}
+
+std::atomic<long long> g_probePeriodMs{InitialProbePeriodMs()};
 }  // namespace
 
 std::string DravixLibraryName() {

@@ -10,7 +10,8 @@ namespace gatekin::settings {
 std::string DravixLibraryName();
 void SetDravixLibraryName(const std::string& name);
 
-// Period of the server liveness probe (15 seconds).
+// Period of the server liveness probe (15 seconds; GATEKIN_PROBE_PERIOD_MS in the environment
+// when the library is loaded sets another).
 std::chrono::milliseconds ProbePeriod();
 void SetProbePeriod(std::chrono::milliseconds period);
 

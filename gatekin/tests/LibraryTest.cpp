@@ -1,4 +1,5 @@
-// The library as its user loads it: by name, through its two exports, at the real probe period.
+// The library as its user loads it: by name, through its two exports, probing at a period set
+// through its environment setting.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -18,6 +19,8 @@ TEST(GatekinLibrary, LoadedByNameLogsInNotifiesGoesOfflineAndLogsOut) {
   LogCapture log;
   SimFixture sim;
   const std::string folder = std::filesystem::canonical("/proc/self/exe").parent_path().string();
+  // The library reads its probe period once, when it is loaded.
+  ::setenv("GATEKIN_PROBE_PERIOD_MS", "100", 1);
   void* library = dlopen((folder + "/libGatekin.so").c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();
   auto getV2 = reinterpret_cast<IGatekinV2* (*)()>(dlsym(library, "GetGatekinV2"));
@@ -50,7 +53,7 @@ TEST(GatekinLibrary, LoadedByNameLogsInNotifiesGoesOfflineAndLogsOut) {
   EXPECT_EQ(sink.OfKind(1)[0].data.valueText, "banner");
   EXPECT_EQ(sink.OfKind(1)[0].data.serverAddress, key);
 
-  // Offline after three missed probes, 15 seconds apart.
+  // Offline after three missed probes, one period apart.
   sim.Server().setProbeMode(dravix::SimServer::ProbeMode::Negative);
   ASSERT_TRUE(Eventually([&] { return !sink.OfKind(NOTIFICATION_SERVER_OFFLINE).empty(); }, 60s));
   EXPECT_EQ(sink.OfKind(NOTIFICATION_SERVER_OFFLINE)[0].data.serverAddress, key);

@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -64,6 +65,33 @@ void onAbort(int) {
 }
 
 }  // namespace
+
+AlternateSignalStack::AlternateSignalStack() {
+  const std::size_t size = 64 * 1024;
+  void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) return;  // the thread goes on without one
+  stack_t alt{};
+  alt.ss_sp = memory;
+  alt.ss_size = size;
+  if (::sigaltstack(&alt, nullptr) != 0) {
+    ::munmap(memory, size);
+    return;
+  }
+  m_memory = memory;
+  m_size = size;
+}
+
+AlternateSignalStack::~AlternateSignalStack() {
+  if (!m_memory) return;
+  stack_t current{};
+  // Only a stack that is still this one's is taken away.
+  if (::sigaltstack(nullptr, &current) == 0 && current.ss_sp == m_memory) {
+    stack_t off{};
+    off.ss_flags = SS_DISABLE;
+    ::sigaltstack(&off, nullptr);
+  }
+  ::munmap(m_memory, m_size);
+}
 
 void installCrashHandler(CrashHandler handler) {
   gHandler = handler;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/machine.h"
@@ -74,6 +75,24 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
+bool copyDescriptorData(int in, int out) {
+  for (;;) {
+    const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t(1) << 30, 0);
+    if (n > 0) continue;
+    if (n == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
+    break;  // not between these files: through a buffer
+  }
+  std::vector<char> buffer(1024 * 1024);
+  for (;;) {
+    const ssize_t n = ::read(in, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0;
+    if (!writeAll(out, buffer.data(), static_cast<std::size_t>(n))) return false;
+  }
+}
+
 bool copyFile(const std::string& source, const std::string& target, bool overwrite) {
   std::error_code ec;
   if (!fs::is_regular_file(source, ec)) return fail(fs::exists(source, ec) ? kAccessDenied : kFileNotFound);
@@ -89,18 +108,7 @@ bool copyFile(const std::string& source, const std::string& target, bool overwri
     ::close(in);
     return fail(fromErrno(err));
   }
-  bool ok = true;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(in, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    if (!writeAll(out, buffer, static_cast<std::size_t>(n))) {
-      ok = false;
-      break;
-    }
-  }
+  bool ok = copyDescriptorData(in, out);
   const int err = errno;
   ok = (::close(out) == 0) && ok;
   ::close(in);

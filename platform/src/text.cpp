@@ -1,6 +1,8 @@
 #include "platform/text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace plat {
 namespace {
@@ -74,12 +76,26 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Log lines and paths are mostly ASCII: eight bytes at a time until a byte with the top bit set.
+std::size_t asciiPrefix(std::string_view text, std::size_t pos) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  while (pos + 8 <= text.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + pos, 8);
+    if (word & kHighBits) break;
+    pos += 8;
+  }
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+  return pos;
+}
+
 }  // namespace
 
 bool isValidUtf8(std::string_view text) {
-  std::size_t pos = 0;
+  std::size_t pos = asciiPrefix(text, 0);
   while (pos < text.size()) {
     if (!decodeOne(text, pos)) return false;
+    pos = asciiPrefix(text, pos);
   }
   return true;
 }

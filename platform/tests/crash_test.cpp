@@ -39,6 +39,16 @@ TEST_F(Crash, AnAccessViolationWritesOneLineWithTheFaultingInstructionAndEndsThe
   EXPECT_LT(address, function + 64) << written[0];
 }
 
+TEST_F(Crash, AThreadThatOverflowsItsStackIsRecorded) {
+  const std::string log = path("Tolvane.log");
+  auto p = plat::spawnProcess({"./platform_probe", "overflow", log});
+  ASSERT_TRUE(p && p->wait(10000));
+  EXPECT_EQ(p->exitCode(), 128 + SIGSEGV);
+  const auto written = lines(log);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].rfind("Exception Code:c0000005", 0), 0u) << written[0];
+}
+
 TEST_F(Crash, AnExceptionNobodyCatchesIsReportedOnce) {
   const std::string log = path("Tolvane.log");
   auto p = plat::spawnProcess({"./platform_probe", "throw", log});

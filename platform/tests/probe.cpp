@@ -27,6 +27,15 @@ void writeCrashLine(const plat::CrashInfo& info) {
   ::close(fd);
 }
 
+// Recurses until the thread's stack is gone (the limit is never reached).
+volatile int gDepthLimit = 1 << 30;
+int Overflow(int depth) {
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  if (depth > gDepthLimit) return frame[0];
+  return Overflow(depth + 1) + frame[0];
+}
+
 // Faults on its first store; the crash line must name an instruction in here.
 int* volatile gNowhere = nullptr;
 
@@ -64,6 +73,15 @@ int main(int argc, char** argv) {
     std::thread([&] {
       if (mode == "throw") throw std::runtime_error("nobody catches this");
       faultHere();
+    }).join();
+    return 0;
+  }
+  if (mode == "overflow") {
+    gCrashLog = argv[2];
+    plat::installCrashHandler(writeCrashLine);
+    std::thread([] {
+      const plat::AlternateSignalStack signalStack;
+      Overflow(0);
     }).join();
     return 0;
   }

@@ -2,6 +2,9 @@
 
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/system.h"
 
 namespace {
@@ -18,6 +21,17 @@ TEST(System, ThreadIdsDifferBetweenThreads) {
   std::thread([&] { other = plat::currentThreadId(); }).join();
   EXPECT_NE(mine, 0u);
   EXPECT_NE(mine, other);
+}
+
+TEST(System, AForkedChildHasItsOwnThreadId) {
+  const auto parent = plat::currentThreadId();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(plat::currentThreadId() == static_cast<std::uint32_t>(::getpid()) ? 0 : 1);
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(plat::currentThreadId(), parent);
 }
 
 TEST(System, LocalTimeHasMilliseconds) {

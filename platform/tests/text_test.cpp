@@ -18,6 +18,18 @@ TEST(Text, Utf8WideRoundTripAndInvalidInput) {
   EXPECT_EQ(plat::utf8ToWideLenient("a\xFF" "b"), std::wstring(L"a\uFFFDb"));
 }
 
+TEST(Text, ValidityHoldsAtEveryPlaceInALongLine) {
+  const std::string ascii(40, 'a');
+  for (std::size_t at = 0; at <= ascii.size(); ++at) {
+    const std::string head = ascii.substr(0, at), tail = ascii.substr(at);
+    EXPECT_TRUE(plat::isValidUtf8(head + "\xE2\x82\xAC" + tail)) << at;
+    EXPECT_FALSE(plat::isValidUtf8(head + "\xE2\x82" + tail)) << at;
+    EXPECT_FALSE(plat::isValidUtf8(head + "\x80" + tail)) << at;
+  }
+  EXPECT_TRUE(plat::isValidUtf8(ascii));
+  EXPECT_TRUE(plat::isValidUtf8(""));
+}
+
 TEST(Text, Utf16SurrogatesAndLittleEndianBytes) {
   const auto u16 = plat::utf8ToUtf16("\xF0\x9F\x98\x80z");
   ASSERT_TRUE(u16);

@@ -20,7 +20,7 @@ namespace {
 // Log levels of the sink, as the trace facade counts them.
 constexpr int kError = 1;
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, std::string_view text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -29,6 +29,39 @@ bool WriteAll(int fd, const std::string& text) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// Copies source to a new file target, which must not exist yet; errno tells why not.
+bool CopyFileExclusive(const std::string& source, const std::string& target) {
+  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (out < 0) {
+    const int error = errno;
+    ::close(in);
+    errno = error;
+    return false;
+  }
+  bool ok = true;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(in, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    if (!WriteAll(out, std::string_view(chunk, static_cast<std::size_t>(n)))) {
+      ok = false;
+      break;
+    }
+  }
+  const int error = errno;
+  ok = ::close(out) == 0 && ok;
+  ::close(in);
+  if (!ok) ::unlink(target.c_str());
+  errno = ok ? 0 : (error != 0 ? error : EIO);
+  return ok;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -84,6 +117,7 @@ bool STICKET_FILE::LocalSetParameter(const char* key, int32_t type, const void* 
 void STICKET_FILE::Load() {
   m_Values.Clear();
   m_bUnreadable = false;
+  m_bDamaged = false;
   const int fd = ::open(m_FileName.c_str(), O_RDONLY | O_CLOEXEC);
   std::string text;
   if (fd < 0) {
@@ -108,10 +142,20 @@ void STICKET_FILE::Load() {
         std::strerror(errno));
     text.clear();
   }
-  if (!text.empty())
-    ReadTicketXml(text, [this](const char* key, int32_t type, const void* value) {
+  if (!text.empty()) {
+    const TicketXmlRead read = ReadTicketXml(text, [this](const char* key, int32_t type, const void* value) {
       LocalSetParameter(key, type, value, STICKET_INDEX_APPEND);
     });
+    if (read == TicketXmlRead::TooDeep) {
+      m_bDamaged = true;
+      Log(kError, "STICKET_FILE \"%s\" is nested deeper than %zu levels and was read only in part; it is kept "
+          "before the next save", m_FileName.c_str(), kTicketXmlDepthLimit);
+    } else if (read == TicketXmlRead::Damaged) {
+      m_bDamaged = true;
+      Log(kError, "STICKET_FILE \"%s\" is damaged and was read only in part; it is kept before the next save",
+          m_FileName.c_str());
+    }
+  }
   m_bLoaded = true;
   m_LastAccess = Now();
 }
@@ -129,6 +173,10 @@ bool STICKET_FILE::Save() {
     Trace(this, 2000, "STICKET_FILE deleted empty ticket \"%s\"", m_FileName.c_str());
     m_bDirty = false;
     return true;
+  }
+  if (m_bDamaged) {
+    if (!KeepDamagedFile()) return false;
+    m_bDamaged = false;
   }
   const std::string text = WriteTicketXml(m_Values, Codec());
   const std::string temporary = m_FileName + ".tmp";
@@ -163,12 +211,32 @@ bool STICKET_FILE::Save() {
   return true;
 }
 
+// What could not be read would be lost with the next save: the file is kept beside itself
+// first, once; an earlier copy is never overwritten.
+bool STICKET_FILE::KeepDamagedFile() const {
+  const std::string copy = m_FileName + ".damaged";
+  if (::link(m_FileName.c_str(), copy.c_str()) == 0 || (errno != EEXIST && CopyFileExclusive(m_FileName, copy))) {
+    Log(kError, "STICKET_FILE kept the damaged \"%s\" as \"%s\"", m_FileName.c_str(), copy.c_str());
+    return true;
+  }
+  if (errno == EEXIST) {
+    Log(kError, "STICKET_FILE saves over the damaged \"%s\"; an earlier copy \"%s\" is kept", m_FileName.c_str(),
+        copy.c_str());
+    return true;
+  }
+  if (errno == ENOENT) return true;  // the damaged file is gone already
+  Log(kError, "STICKET_FILE cannot keep the damaged \"%s\" (%s); it is not saved over", m_FileName.c_str(),
+      std::strerror(errno));
+  return false;
+}
+
 bool STICKET_FILE::Unload(bool partial) {
   if (m_bLoaded) {
     if (m_bDirty && !Save()) return false;
     m_Values.Clear();
     m_bLoaded = false;
     m_bUnreadable = false;
+    m_bDamaged = false;
   }
   m_bPartial = partial;
   return true;

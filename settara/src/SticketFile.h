@@ -27,6 +27,7 @@ class STICKET_FILE final : public STICKET {
   // False when the file could not be written; the values then stay in memory, still dirty.
   bool Save();
   bool Unload(bool partial);
+  bool KeepDamagedFile() const;
   void MakeAvailable();
   void MakeAvailableFor(const char* key);
   void FullLoad();
@@ -44,6 +45,8 @@ class STICKET_FILE final : public STICKET {
   bool m_bDirty = false;
   // The file exists but could not be read: it must not be replaced by what memory holds.
   bool m_bUnreadable = false;
+  // The file parsed only in part: it is kept as "<name>.damaged" before it is saved over.
+  bool m_bDamaged = false;
   int64_t m_LastAccess;
   int64_t m_FirstChange;
 };

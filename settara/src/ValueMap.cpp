@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "settara/Numbers.h"
@@ -340,21 +341,8 @@ bool STICKET_VALUEMAP::Place(const char* key, STICKET_VALUE&& value, int32_t ind
     m_Values[key] = std::move(value);
     return true;
   }
+  if (index == -2) return Append(key, std::move(value));
   auto it = m_Values.find(key);
-  if (index == -2) {
-    if (it == m_Values.end()) {
-      m_Values.emplace(key, std::move(value));
-    } else if (it->second.GetKind() == STICKET_VALUE::Array) {
-      it->second.Elements().push_back(std::move(value));
-    } else {
-      STICKET_VALUE array = STICKET_VALUE::MakeArray();
-      array.Elements().reserve(2);
-      array.Elements().push_back(std::move(it->second));
-      array.Elements().push_back(std::move(value));
-      it->second = std::move(array);
-    }
-    return true;
-  }
   if (it == m_Values.end()) {
     it = m_Values.emplace(key, STICKET_VALUE::MakeArray()).first;
   } else if (it->second.GetKind() != STICKET_VALUE::Array) {
@@ -372,6 +360,35 @@ bool STICKET_VALUEMAP::Place(const char* key, STICKET_VALUE&& value, int32_t ind
     return true;
   }
   return false;
+}
+
+bool STICKET_VALUEMAP::Append(const char* key, STICKET_VALUE&& value) {
+  // Files are read in key order, so a key at or after the last one is found without a search.
+  auto it = m_Values.end();
+  bool found = false;
+  if (!m_Values.empty()) {
+    const auto last = std::prev(m_Values.end());
+    const int order = last->first.compare(key);
+    if (order == 0) {
+      it = last;
+      found = true;
+    } else if (order > 0) {
+      it = m_Values.lower_bound(key);
+      found = it->first == key;
+    }
+  }
+  if (!found) {
+    m_Values.emplace_hint(it, key, std::move(value));
+  } else if (it->second.GetKind() == STICKET_VALUE::Array) {
+    it->second.Elements().push_back(std::move(value));
+  } else {
+    STICKET_VALUE array = STICKET_VALUE::MakeArray();
+    array.Elements().reserve(2);
+    array.Elements().push_back(std::move(it->second));
+    array.Elements().push_back(std::move(value));
+    it->second = std::move(array);
+  }
+  return true;
 }
 
 bool STICKET_VALUEMAP::Remove(const char* key, int32_t index) {

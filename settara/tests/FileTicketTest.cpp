@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 #include "TicketTestUtil.h"
 #include "settara/FileSupport.h"
+#include "settara/TicketXml.h"
 #include "settara/TicketLog.h"
 
 namespace {
@@ -168,6 +169,77 @@ TEST_F(FileTicket, FileThatCannotBeReadIsNeverOverwritten) {
   }
   EXPECT_TRUE(Exists(path + "/inside"));
   EXPECT_FALSE(Exists(path + ".tmp"));
+}
+
+TEST_F(FileTicket, DamagedFileIsKeptOnceBeforeItIsSavedOver) {
+  const std::string kept = path + ".damaged";
+  const std::string damaged[] = {
+      "<ticket>\r\n\t<A type=\"int\">1</A>\r\n\t<B type=\"int\">2</B>\r\n\t<C type=\"int\">3<</ticket>\r\n",
+      "<ticket>\r\n\t<A type=\"int\">1</A>\r\n\t<B type=\"int\">2</B>\r\n\t<C typ",
+  };
+  for (const std::string& text : damaged) {
+    WriteFile(path, text);
+    {
+      TicketPtr ticket(CreateTicket(path.c_str()));
+      T t{ticket.get()};
+      EXPECT_EQ(t.Int("B"), 2);
+      t.SetInt("X", 9);
+      EXPECT_TRUE(Op(ticket.get(), STICKET_OP_SAVE));
+      t.SetInt("Y", 10);  // a second save writes without another copy
+      EXPECT_TRUE(Op(ticket.get(), STICKET_OP_SAVE));
+    }
+    // The first damaged file stays as it was; a later one never replaces it.
+    EXPECT_EQ(ReadFile(kept), damaged[0]);
+    const std::string saved = ReadFile(path);
+    EXPECT_NE(saved.find("<X type=\"int\">9</X>"), std::string::npos);
+    EXPECT_NE(saved.find("<Y type=\"int\">10</Y>"), std::string::npos);
+  }
+  bool logged = false;
+  for (const auto& line : gLogLines) logged = logged || line.find("kept the damaged") != std::string::npos;
+  EXPECT_TRUE(logged);
+
+  // A whole file is saved over without a copy.
+  ASSERT_EQ(::unlink(kept.c_str()), 0);
+  {
+    TicketPtr ticket(CreateTicket(path.c_str()));
+    T{ticket.get()}.SetInt("Z", 1);
+  }
+  EXPECT_FALSE(Exists(kept));
+}
+
+// Nesting far beyond any stack: refused past the limit with a clear error, without a crash,
+// and kept before the next save like any file read in part.
+TEST_F(FileTicket, TwoHundredThousandLevelsAreRefusedPastTheLimit) {
+  constexpr int kLevels = 200000;
+  std::string text = "<ticket><Top type=\"int\">1</Top>";
+  for (int i = 0; i < kLevels; ++i) text += "<L>";
+  text += "<V type=\"int\">7</V>";
+  for (int i = 0; i < kLevels; ++i) text += "</L>";
+  text += "</ticket>";
+  WriteFile(path, text);
+  {
+    TicketPtr ticket(CreateTicket(path.c_str()));
+    T t{ticket.get()};
+    EXPECT_EQ(t.Int("Top"), 1);
+    t.SetInt("Top", 2);
+  }
+  bool logged = false;
+  for (const auto& line : gLogLines) logged = logged || line.find("nested deeper than 1000 levels") != std::string::npos;
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(ReadFile(path + ".damaged"), text);
+  EXPECT_NE(ReadFile(path).find("<Top type=\"int\">2</Top>"), std::string::npos);
+
+  // Up to the limit a file reads whole: the root, 998 levels and the value make 1000.
+  std::string deepest = "<ticket>", key;
+  for (std::size_t i = 2; i < kTicketXmlDepthLimit; ++i) {
+    deepest += "<L>";
+    key += "L/";
+  }
+  deepest += "<V type=\"int\">7</V>";
+  for (std::size_t i = 2; i < kTicketXmlDepthLimit; ++i) deepest += "</L>";
+  WriteFile(path, deepest + "</ticket>");
+  TicketPtr ticket(CreateTicket(path.c_str()));
+  EXPECT_EQ(T{ticket.get()}.Int((key + "V").c_str()), 7);
 }
 
 TEST_F(FileTicket, EmptyPathIsAFileTicket) {

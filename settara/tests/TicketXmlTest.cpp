@@ -4,8 +4,11 @@
 #include <bit>
 #include <cmath>
 
+#include <sstream>
+
 #include "TempFolder.h"
 #include "TicketTestUtil.h"
+#include "WriterCases.h"
 #include "settara/TicketXml.h"
 
 namespace {
@@ -138,6 +141,67 @@ TEST(TicketXml, KeysThatAreNotElementNamesReadBackUnchanged) {
   std::vector<std::string> expected = keys;
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(got, expected);
+}
+
+TEST(TicketXml, TicketSegmentsSurviveASaveAndReload) {
+  TicketPtr t(CreateTicket(nullptr));
+  T w{t.get()};
+  const std::vector<std::string> keys = {"B/ticket/C", "D/ticket", "D/ticket/E", "F/ticket", "ticket", "ticket/A"};
+  for (const auto& k : keys) w.SetInt(k.c_str(), 1);
+  const std::string text = WriteTicket(t.get());
+  std::vector<std::string> got;
+  for (const auto& r : WalkAll(ReadIntoTicket(text).get(), 8000)) got.push_back(r.key);
+  EXPECT_EQ(got, keys);
+  // A value named "ticket" without children keeps its plain element.
+  EXPECT_NE(text.find("\t\t<ticket type=\"int\">1</ticket>\r\n"), std::string::npos);
+}
+
+// The writer's bytes are those of the files kept under fixtures/writer.
+TEST(TicketXml, WriterOutputMatchesTheKeptFiles) {
+  const std::string folder = SETTARA_FIXTURES "/writer/";
+  for (const char* name : {"example-17_5", "example-2_3", "example-7_7", "example-custom-workflow"}) {
+    STICKET_VALUEMAP map;
+    EXPECT_EQ(ReadTicketXml(ReadFile(folder + name + ".input.xml"),
+                            [&](const char* key, int32_t type, const void* v) {
+                              map.Set(key, type, v, STICKET_INDEX_APPEND);
+                            }),
+              TicketXmlRead::Whole);
+    EXPECT_EQ(WriteTicketXml(map), ReadFile(folder + name + ".written.xml")) << name;
+  }
+  EXPECT_EQ(WriteTicketXml(writer_cases::Mixed()), ReadFile(folder + "mixed.written.xml"));
+  EXPECT_EQ(WriteTicketXml(writer_cases::WideLevel()), ReadFile(folder + "wide-level.written.xml"));
+}
+
+template <class N>
+N StreamRead(const std::string& text) {
+  std::istringstream in(text);
+  N v{};
+  in >> v;
+  return v;
+}
+
+// Numbers read as a standard stream reads them, whatever the text.
+TEST(TicketXml, NumbersReadAsAStreamReadsThem) {
+  const char* texts[] = {"42", "-17", "007", "+5", "2147483648", "-2147483649", "12abc", "x", "1 2", "-",
+                         "9223372036854775808", "-1", "18446744073709551616", "0.5", "1.e-03", "500.e-003",
+                         "12.3456789e+006", ".25", "1e", "1e+", "1e999", "-1e-999", "inf", "nan", "0x10", "1.5.5"};
+  for (const std::string text : texts) {
+    const std::string file = "<ticket><I type=\"int\">" + text + "</I><D type=\"double\">" + text +
+                             "</D><S type=\"int64\">" + text + "</S><U type=\"uint64\">" + text + "</U></ticket>";
+    TicketPtr t = ReadIntoTicket(file);
+    int32_t i = -1;
+    double d = -1;
+    int64_t s = -1;
+    uint64_t u = 1;
+    t->GetParameter(t->handle, "I", STICKET_TYPE_INT, &i, -1);
+    t->GetParameter(t->handle, "D", STICKET_TYPE_DOUBLE, &d, -1);
+    t->GetParameter(t->handle, "S", STICKET_TYPE_INT64, &s, -1);
+    t->GetParameter(t->handle, "U", STICKET_TYPE_UINT64, &u, -1);
+    EXPECT_EQ(i, StreamRead<int32_t>(text)) << text;
+    EXPECT_EQ(d, StreamRead<double>(text)) << text;
+    EXPECT_EQ(s, StreamRead<int64_t>(text)) << text;
+    EXPECT_EQ(u, StreamRead<uint64_t>(text)) << text;
+  }
 }
 
 TEST(TicketXml, ReaderTolerance) {

@@ -51,7 +51,7 @@ void CLogger::Init(const wxString& logName, unsigned logLevel) {
   params.isEnabled = [logger](int level) { return logger->IsEnabled(level); };
   std::copy(std::begin(kLevelMap), std::end(kLevelMap), params.levelMap);
   params.signalSafeLog = [](void* context, int level, const char* text) {
-    static_cast<ITarvoLogger*>(context)->LogFromSignal(level, text);
+    TarvoLogFromSignal(static_cast<ITarvoLogger*>(context), level, text);
   };
   params.signalSafeContext = logger;
   Quillet::ILogger::getInstance()->init(params);

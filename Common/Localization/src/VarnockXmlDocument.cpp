@@ -25,13 +25,19 @@ VarnockXmlNode::VarnockXmlNode(int type, const wxString& name, const wxString& c
 
 VarnockXmlNode::~VarnockXmlNode() {
   delete m_attributes;
-  // Siblings are deleted in a loop; only nesting depth recurses.
-  VarnockXmlNode* child = m_firstChild;
-  while (child) {
-    VarnockXmlNode* next = child->m_next;
-    child->m_next = nullptr;
-    delete child;
-    child = next;
+  // Each node's children join the list to delete before the node goes, so every node is
+  // deleted childless: neither long sibling lists nor deep nesting recurse.
+  VarnockXmlNode* pending = m_firstChild;
+  while (pending) {
+    VarnockXmlNode* node = pending;
+    pending = node->m_next;
+    if (node->m_firstChild) {
+      node->m_lastChild->m_next = pending;
+      pending = node->m_firstChild;
+      node->m_firstChild = node->m_lastChild = nullptr;
+    }
+    node->m_next = nullptr;
+    delete node;
   }
 }
 

@@ -158,3 +158,24 @@ TEST(VarnockXmlDocument, ManySiblingsAreFreedWithoutDeepRecursion) {
   ASSERT_TRUE(doc);
   EXPECT_EQ(Children(doc->GetRoot()).size(), 200000u);
 }
+
+TEST(VarnockXmlDocument, TwoHundredThousandLevelsLoadAndAreFreed) {
+  constexpr int kLevels = 200000;
+  std::string text = "<root>";
+  for (int i = 0; i < kLevels; ++i) text += "<e>";
+  text += "<entry key=\"kDeep\" value=\"deep\"/>";
+  for (int i = 0; i < kLevels; ++i) text += "</e>";
+  text += "<entry key=\"kTop\"/></root>";
+  TempFolder dir;
+  auto doc = LoadText(dir, text);
+  ASSERT_TRUE(doc);
+  int depth = 0;
+  const VarnockXmlNode* node = doc->GetRoot()->GetChildren();
+  for (; node && node->GetName() == "e"; node = node->GetChildren()) ++depth;
+  EXPECT_EQ(depth, kLevels);
+  ASSERT_TRUE(node);
+  EXPECT_EQ(node->GetAttributes()->GetValue(), "kDeep");
+  ASSERT_TRUE(doc->GetRoot()->GetChildren()->GetNext());
+  EXPECT_EQ(doc->GetRoot()->GetChildren()->GetNext()->GetName(), "entry");
+  doc.reset();  // the whole tree goes without recursing
+}

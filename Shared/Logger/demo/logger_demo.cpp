@@ -16,7 +16,7 @@ void bind(ITarvoLogger* fileLogger) {
   const int levelMap[Quillet::kLevelCount] = {0, 0, 1, 2, 3, 4, 5};
   std::copy(std::begin(levelMap), std::end(levelMap), params.levelMap);
   params.signalSafeLog = [](void* context, int level, const char* text) {
-    static_cast<ITarvoLogger*>(context)->LogFromSignal(level, text);
+    TarvoLogFromSignal(static_cast<ITarvoLogger*>(context), level, text);
   };
   params.signalSafeContext = fileLogger;
   Quillet::ILogger::getInstance()->init(params);

@@ -14,8 +14,8 @@ class LogFile {
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
 
-  // Writes the UTF-8 line and its end; invalid UTF-8 leaves only the end of line.
-  void writeLine(std::string_view line);
+  // Writes finished lines, ends included, in one system call where the file takes them.
+  void write(std::string_view lines);
   // For the signal path, which may not lock.
   int descriptor() const { return fd_; }
 
@@ -26,5 +26,8 @@ class LogFile {
 
 // Writes all of data; false when the file refused it.
 bool writeAll(int fd, const char* data, std::size_t size);
+
+// UTF-8 check with a fast path for ASCII, which nearly every log line is.
+bool isValidLineText(std::string_view text);
 
 }  // namespace tarvo

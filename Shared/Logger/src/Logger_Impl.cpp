@@ -4,7 +4,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -24,15 +26,26 @@ constexpr std::chrono::milliseconds kReleaseDrainLimit{3000};
 std::mutex g_instanceLock;
 Logger_Impl* g_instance = nullptr;
 
-class LoggerTask final : public ITask {
- public:
-  LoggerTask(std::shared_ptr<LogFile> file, std::string line) : file_(std::move(file)), line_(std::move(line)) {}
-  void Execute() override { file_->writeLine(line_); }
+// A message this long or shorter is formatted once, on the stack.
+constexpr std::size_t kFormatBuffer = 2048;
 
- private:
-  std::shared_ptr<LogFile> file_;
-  std::string line_;
-};
+// The calling thread's line buffer, reused so that a line costs no allocation.
+std::string& threadLine() {
+  thread_local std::string line;
+  line.clear();
+  return line;
+}
+
+std::uint32_t threadId() {
+  thread_local const std::uint32_t id = plat::currentThreadId();
+  return id;
+}
+
+template <class N>
+void appendNumber(std::string& out, N value) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 std::string fileNameFor(const std::tm& started) {
   char name[64];
@@ -78,7 +91,10 @@ bool Logger_Impl::IsEnabled(int level) { return level <= level_; }
 void Logger_Impl::Log(int level, const char* text) {
   if (level > level_ || !text) return;
   try {
-    write(buildLine(level, text));
+    std::string& line = threadLine();
+    appendHeader(line, level);
+    line += text;
+    write(line);
   } catch (...) {
   }
 }
@@ -86,47 +102,72 @@ void Logger_Impl::Log(int level, const char* text) {
 void Logger_Impl::LogFormatted(int level, const char* format, ...) {
   if (level > level_ || !format) return;
   try {
-    std::string message;
+    std::string& line = threadLine();
+    appendHeader(line, level);
+    char buffer[kFormatBuffer];
     va_list args;
     va_start(args, format);
-    va_list measure;
-    va_copy(measure, args);
-    const int length = std::vsnprintf(nullptr, 0, format, measure);
-    va_end(measure);
-    if (length > 0) {
-      message.resize(static_cast<std::size_t>(length) + 1);
-      std::vsnprintf(message.data(), message.size(), format, args);
-      message.resize(static_cast<std::size_t>(length));
-    }
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    write(buildLine(level, message));
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof buffer) {
+      line.append(buffer, static_cast<std::size_t>(length));
+    } else if (length > 0) {
+      // Longer than the buffer: the one case that formats a second time.
+      const std::size_t head = line.size();
+      line.resize(head + static_cast<std::size_t>(length) + 1);
+      std::vsnprintf(line.data() + head, static_cast<std::size_t>(length) + 1, format, again);
+      line.resize(head + static_cast<std::size_t>(length));
+    }
+    va_end(again);
+    write(line);
   } catch (...) {
   }
 }
 
-std::string Logger_Impl::buildLine(int level, const std::string& message) {
-  const plat::LocalTime now = plat::localTimeNow();
-  utcOffsetSeconds_ = now.tm.tm_gmtoff;
-  char stamp[48];
-  const std::size_t used = std::strftime(stamp, sizeof stamp, "%d/%m/%Y %H:%M:%S", &now.tm);
-  std::snprintf(stamp + used, sizeof stamp - used, ".%03d", now.milliseconds);
-  return std::string(stamp) + " " + std::to_string(level * 1000) + " " + std::to_string(plat::currentThreadId()) +
-         " " + computerName_ + " " + message;
+void Logger_Impl::appendHeader(std::string& line, int level) {
+  // The date and time text changes once a second; each thread keeps the last one it made.
+  struct Stamp {
+    std::time_t second = -1;
+    char text[24] = {};
+    std::size_t length = 0;
+  };
+  thread_local Stamp stamp;
+  struct timespec now = {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  if (now.tv_sec != stamp.second) {
+    std::tm local = {};
+    localtime_r(&now.tv_sec, &local);
+    utcOffsetSeconds_ = local.tm_gmtoff;
+    stamp.length = std::strftime(stamp.text, sizeof stamp.text, "%d/%m/%Y %H:%M:%S", &local);
+    stamp.second = now.tv_sec;
+  }
+  line.append(stamp.text, stamp.length);
+  const long milliseconds = now.tv_nsec / 1'000'000;
+  const char fraction[5] = {'.', static_cast<char>('0' + milliseconds / 100), static_cast<char>('0' + milliseconds / 10 % 10),
+                            static_cast<char>('0' + milliseconds % 10), ' '};
+  line.append(fraction, sizeof fraction);
+  appendNumber(line, level * 1000);
+  line += ' ';
+  appendNumber(line, threadId());
+  line += ' ';
+  line += computerName_;
+  line += ' ';
 }
 
-void Logger_Impl::write(std::string line) {
+void Logger_Impl::write(std::string& line) {
   const WriteMode mode = writeMode_;
   if (mode == WriteMode::none) return;
-  std::shared_ptr<LogFile> file;
-  {
-    std::lock_guard lock(fileGuard_);
-    file = file_;
-  }
-  if (!file) return;
+  // Invalid UTF-8 leaves only the end of the line.
+  if (!isValidLineText(line)) line.clear();
+  line += '\n';
+  std::lock_guard lock(fileGuard_);
+  if (!file_) return;
   if (mode == WriteMode::direct)
-    file->writeLine(line);
+    file_->write(line);
   else
-    queue_.Enqueue(std::make_unique<LoggerTask>(std::move(file), std::move(line)));
+    queue_.Enqueue(file_, line);
 }
 
 void Logger_Impl::LogFromSignal(int level, const char* text) {
@@ -165,6 +206,11 @@ ITarvoLogger* GetLogger() {
   } catch (...) {
     return nullptr;
   }
+}
+
+void TarvoLogFromSignal(ITarvoLogger* logger, int level, const char* text) {
+  // Every ITarvoLogger there is comes from this library.
+  if (logger) static_cast<tarvo::Logger_Impl*>(logger)->LogFromSignal(level, text);
 }
 
 ITarvoLogger* GetNewLogger() {

@@ -21,13 +21,16 @@ class Logger_Impl : public ITarvoLogger {
   void SetLevel(unsigned level) override;
   bool IsEnabled(int level) override;
   bool Release() override;
-  void LogFromSignal(int level, const char* text) override;
+  // Async-signal-safe: no allocation, no lock.
+  void LogFromSignal(int level, const char* text);
 
  private:
   enum class WriteMode { none, direct, queued };
 
-  std::string buildLine(int level, const std::string& message);
-  void write(std::string line);
+  // Date, time, level, thread and computer, each followed by a blank.
+  void appendHeader(std::string& line, int level);
+  // line: header and message; the end of line is added here.
+  void write(std::string& line);
 
   std::atomic<int> level_{0};
   std::string folder_;

@@ -19,7 +19,7 @@ void bindFacade(ITarvoLogger* fileLogger) {
   const int map[] = {0, 0, 1, 2, 3, 4, 5};
   std::copy(std::begin(map), std::end(map), p.levelMap);
   p.signalSafeLog = [](void* context, int level, const char* text) {
-    static_cast<ITarvoLogger*>(context)->LogFromSignal(level, text);
+    TarvoLogFromSignal(static_cast<ITarvoLogger*>(context), level, text);
   };
   p.signalSafeContext = fileLogger;
   Quillet::ILogger::getInstance()->init(p);

@@ -235,8 +235,8 @@ TEST(FileLogger, SignalPathWritesTheSameLineShape) {
   LogFolder folder("signal");
   ITarvoLogger* logger = GetNewLogger();
   logger->Init(folder.str().c_str(), 3, 0);
-  logger->LogFromSignal(4, "below the level");
-  logger->LogFromSignal(0, "FILE: Quillet LINE: 49 Process exiting due to signal = 11");
+  TarvoLogFromSignal(logger, 4, "below the level");
+  TarvoLogFromSignal(logger, 0, "FILE: Quillet LINE: 49 Process exiting due to signal = 11");
   logger->Release();
 
   const auto lines = parsedLines(folder);

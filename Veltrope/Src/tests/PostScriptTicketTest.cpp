@@ -19,6 +19,17 @@ namespace {
 
 const std::string kPlaceholder = "%%VarnockVeltrope: ticket placeholder";
 
+// n bytes of short lines, the last one ending at byte n.
+std::string Lines(std::size_t n) {
+  std::string text;
+  while (text.size() < n) text += std::string(99, 'l') + "\n";
+  text.resize(n);
+  text.back() = '\n';
+  return text;
+}
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
 class PostScriptTicketTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -98,6 +109,10 @@ TEST_F(PostScriptTicketTest, ReplacesTheFirstPlaceholderLine) {
       // piece is found, and only that piece is replaced.
       {"second piece of a long line", std::string(1023, 'a'), kPlaceholder + " tail\n", "z\n"},
       {"big remainder", "%!PS\n", kPlaceholder + "\n", std::string(200000, '\0') + binary},
+      // Jobs are searched a large block at a time: matches across and beyond block ends.
+      {"across the first block end", Lines(kMiB - 10), kPlaceholder + "\n", "z\n"},
+      {"after the first blocks", Lines(3 * kMiB + 7), kPlaceholder + "\n", Lines(kMiB)},
+      {"piece deep in a long line", std::string(1023 * 1500, 'a'), kPlaceholder + " tail\n", "z\n"},
   };
   for (const auto& c : cases) {
     const std::string job = WriteJob(c.before + c.placeholderLine + c.after);
@@ -120,6 +135,7 @@ TEST_F(PostScriptTicketTest, JobsWithoutPlaceholderComeOutIdentical) {
       straddling,
       std::string(300000, 'q') + "\n" + std::string(70000, '\0'),
       "%%VarnockVeltrope: ticket\nplaceholder\n",
+      std::string(1023 * 1500 - 10, 'a') + kPlaceholder + "\n" + Lines(kMiB),  // split deep in a long line
   };
   for (const auto& content : contents) {
     const std::string job = WriteJob(content);

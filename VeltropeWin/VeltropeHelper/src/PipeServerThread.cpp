@@ -13,6 +13,7 @@
 #include "Requests.h"
 #include "SessionLauncher.h"
 #include "TextLogger/TextLogger.h"
+#include "platform/crash.h"
 #include "platform/errors.h"
 #include "platform/text.h"
 
@@ -74,6 +75,7 @@ void Dispatch(const std::wstring& request) {
 }
 
 void RunInstance(plat::PipeConnection connection) {
+  const plat::AlternateSignalStack signalStack;  // a crash in the request is still recorded
   try {
     InstanceThread(std::move(connection));
   } catch (const std::exception& e) {

@@ -2,8 +2,8 @@
 
 namespace dravix {
 
-Connection::Connection(Socket socket, PushHandler onPush)
-    : socket_(std::move(socket)), onPush_(std::move(onPush)), reader_([this] { readLoop(); }) {}
+Connection::Connection(Socket socket, PushHandler onPush, uint32_t maxBody)
+    : socket_(std::move(socket)), onPush_(std::move(onPush)), maxBody_(maxBody), reader_([this] { readLoop(); }) {}
 
 Connection::~Connection() {
     close();
@@ -59,11 +59,22 @@ std::optional<std::vector<uint8_t>> Connection::request(Op op, std::vector<uint8
     return std::move(slot->payload);
 }
 
+bool Connection::post(Op op, const uint8_t* payload, size_t size) {
+    if (lost_) return false;
+    bool sent;
+    {
+        std::lock_guard lk(sendMu_);
+        sent = writeFrame(socket_, FrameKind::Request, 0, static_cast<uint16_t>(op), payload, size);
+    }
+    if (!sent) close();
+    return sent;
+}
+
 void Connection::readLoop() {
     for (;;) {
         Frame f;
         std::string why;
-        if (readFrame(socket_, f, why) != ReadResult::Ok) break;
+        if (readFrame(socket_, f, why, maxBody_) != ReadResult::Ok) break;
         if (f.kind == FrameKind::Push) {
             try {
                 onPush_(f);

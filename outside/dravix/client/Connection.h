@@ -24,14 +24,17 @@ class Connection {
 public:
     using PushHandler = std::function<void(const Frame&)>;
 
-    // Takes a connected socket; onPush runs on the reader thread.
-    Connection(Socket socket, PushHandler onPush);
+    // Takes a connected socket; onPush runs on the reader thread. Longer frames from the server
+    // than maxBody close the connection.
+    Connection(Socket socket, PushHandler onPush, uint32_t maxBody = FRAME_MAX_BODY);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     // The reply payload; nothing when the connection is lost or no reply came within timeout.
     std::optional<std::vector<uint8_t>> request(Op op, std::vector<uint8_t> payload, std::chrono::milliseconds timeout);
+    // Sends a request that gets no reply; false once the connection is lost.
+    bool post(Op op, const uint8_t* payload, size_t size);
     bool lost() const { return lost_; }
     void close();
     uint32_t localAddressV4() const { return socket_.localAddressV4(); }
@@ -46,6 +49,7 @@ private:
 
     Socket socket_;
     PushHandler onPush_;
+    const uint32_t maxBody_;
     std::mutex sendMu_;
     std::mutex mu_;
     std::condition_variable cv_;

@@ -1,6 +1,8 @@
 // Fills the entry slots both client containers publish alike.
 #pragma once
 
+#include "Guarded.h"
+
 #include <dravix/DravixInterface.h>
 
 namespace dravix {
@@ -12,16 +14,16 @@ void FillContainerTable(ClientContainer& table, Container* handle, uint8_t hasMa
     table.version = 1;
     table.handle = handle;
     table.hasMacroResolver = hasMacroResolver;
-    table.GetParameter = Container::GetParameter;
-    table.GetMultiParameter = Container::GetMultiParameter;
-    table.WalkTickets = Container::WalkTickets;
-    table.SetParameter = Container::SetParameter;
-    table.SetMultiParameter = Container::SetMultiParameter;
-    table.MergeTicket = Container::MergeTicket;
-    table.Operation = Container::Operation;
-    table.Connect = Container::Connect;
-    table.GetChangeSource = Container::GetChangeSource;
-    table.LoadTicket = Container::LoadTicket;
+    table.GetParameter = Guarded<Container::GetParameter>::call;
+    table.GetMultiParameter = Guarded<Container::GetMultiParameter>::call;
+    table.WalkTickets = Guarded<Container::WalkTickets>::call;
+    table.SetParameter = Guarded<Container::SetParameter>::call;
+    table.SetMultiParameter = Guarded<Container::SetMultiParameter>::call;
+    table.MergeTicket = Guarded<Container::MergeTicket>::call;
+    table.Operation = Guarded<Container::Operation>::call;
+    table.Connect = Guarded<Container::Connect>::call;
+    table.GetChangeSource = Guarded<Container::GetChangeSource>::call;
+    table.LoadTicket = Guarded<Container::LoadTicket>::call;
 }
 
 }  // namespace dravix

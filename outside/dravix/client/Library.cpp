@@ -18,11 +18,14 @@ using namespace dravix;
 
 namespace {
 
-// Every entry catches everything: no exception may reach the caller's C code.
+// Every entry catches everything: no exception may reach the caller's C code. A reply too short
+// for its fields is the server's fault, not the caller's.
 template <class F>
 int guarded(F&& f, int onError = COMERR_BAD_ARGUMENT) {
     try {
         return f();
+    } catch (const WireError&) {
+        return COMERR_SERVER_UNAVAIL;
     } catch (...) {
         return onError;
     }
@@ -33,7 +36,7 @@ std::optional<std::string> probe(const char* host, int port) {
     if (!host) return std::nullopt;
     Socket s = Socket::connectTo(host, effectivePort(port), probeTimeout());
     if (!s.valid()) return std::nullopt;
-    Connection c(std::move(s), [](const Frame&) {});
+    Connection c(std::move(s), [](const Frame&) {}, FRAME_MAX_BODY_BEFORE_LOGIN);
     WireWriter w;
     w.i32(0);
     const auto reply = c.request(Op::Probe, w.take(), probeTimeout());

@@ -9,7 +9,7 @@ LocalContainer::LocalContainer() {
 }
 
 LocalContainer* LocalContainer::fromTable(ClientContainer* c) {
-    return c && c->GetParameter == GetParameter ? static_cast<LocalContainer*>(c->handle) : nullptr;
+    return c && c->GetParameter == Guarded<GetParameter>::call ? static_cast<LocalContainer*>(c->handle) : nullptr;
 }
 
 const DRAVIX_LOCALCONTAINER_TABLE* LocalContainer::localContainerTable() {

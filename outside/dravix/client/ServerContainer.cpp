@@ -99,8 +99,8 @@ bool TicketLock(void* h, int32_t slot, int32_t* owner, bool lock) {
 ServerContainer::ServerContainer(std::weak_ptr<Session> session, MacroResolver* resolver)
     : session_(std::move(session)), resolver_(resolver) {
     FillContainerTable(table_, this, 1);
-    table_.SetKeySubscription = SetKeySubscription;
-    table_.RegisterKeySubscriber = RegisterKeySubscriber;
+    table_.SetKeySubscription = Guarded<SetKeySubscription>::call;
+    table_.RegisterKeySubscriber = Guarded<RegisterKeySubscriber>::call;
 }
 
 std::shared_ptr<Session> ServerContainer::liveSession() const { return dead_ ? nullptr : session_.lock(); }
@@ -125,14 +125,14 @@ RemoteTicket* ServerContainer::insertLocked(int type, int id) {
     t->cache.reset(GetTicketFactory()->CreateTicket(nullptr));
     t->access.size = STICKET_ACCESS_SIZE;
     t->access.version = STICKET_ACCESS_VERSION;
-    t->access.GetParameter = TicketGet;
-    t->access.GetMultiParameter = TicketGetMulti;
-    t->access.WalkParameter = TicketWalk;
-    t->access.SetParameter = TicketSet;
-    t->access.SetMultiParameter = TicketSetMulti;
-    t->access.MergeTicket = TicketMerge;
-    t->access.Operation = TicketOperation;
-    t->access.Lock = TicketLock;
+    t->access.GetParameter = Guarded<TicketGet>::call;
+    t->access.GetMultiParameter = Guarded<TicketGetMulti>::call;
+    t->access.WalkParameter = Guarded<TicketWalk>::call;
+    t->access.SetParameter = Guarded<TicketSet>::call;
+    t->access.SetMultiParameter = Guarded<TicketSetMulti>::call;
+    t->access.MergeTicket = Guarded<TicketMerge>::call;
+    t->access.Operation = Guarded<TicketOperation>::call;
+    t->access.Lock = Guarded<TicketLock>::call;
     RemoteTicket* raw = Graveyard::keep(std::move(t));
     raw->access.handle = raw;
     slot = raw;

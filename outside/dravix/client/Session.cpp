@@ -7,6 +7,10 @@
 #include "../protocol/TicketIO.h"
 #include "../protocol/Wire.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,10 +30,14 @@ std::chrono::milliseconds envMillis(const char* name, int fallback) {
 std::string fixedText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 bool readLocal(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    out.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(out.data(), size);
+    return in.gcount() == size;
 }
 
 // A get lands in "<local>.part" first and is renamed, so a reader never sees half a file.
@@ -345,11 +353,44 @@ int Session::getFile(const std::string& local, const std::string& remote, bool w
     return 0;
 }
 
+namespace {
+constexpr size_t kJobChunk = 1024 * 1024;
+}  // namespace
+
+// The job file, read chunk by chunk.
+class JobFile {
+public:
+    explicit JobFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~JobFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    JobFile(const JobFile&) = delete;
+    JobFile& operator=(const JobFile&) = delete;
+    bool valid() const { return fd_ >= 0; }
+    // Bytes read into out (0 at the end), -1 on a read error.
+    ssize_t read(uint8_t* out, size_t size) const {
+        ssize_t n;
+        do {
+            n = ::read(fd_, out, size);
+        } while (n < 0 && errno == EINTR);
+        return n;
+    }
+
+private:
+    int fd_;
+};
+
 int Session::sendJob(const TSendJobInfo& info, const std::string& local, const std::string& remoteName) {
     // The caller frees the folder text right after the call: it is copied here, at once.
     const std::string folder = info.cpUploadFolder ? info.cpUploadFolder : "$(UPLOADJOB)";
-    std::string data;
-    if (!readLocal(local, data)) return COMERR_LOCAL_FILE;
+    const JobFile file(local);
+    if (!file.valid()) return COMERR_LOCAL_FILE;
+    std::shared_ptr<Connection> connection;
+    {
+        std::lock_guard lk(mu_);
+        connection = connection_;
+    }
+    if (!connection) return COMERR_SERVER_UNAVAIL;
     WireWriter w;
     w.i32(info.iSendJobHandle);
     w.i32(info.iJobTicketId);
@@ -357,8 +398,34 @@ int Session::sendJob(const TSendJobInfo& info, const std::string& local, const s
     w.i32(info.iValueB);
     w.bytes(folder);
     w.bytes(remoteName);
-    w.bytes(data);
-    return replyCode(request(Op::SendJob, w.take()));
+    const auto opened = connection->request(Op::SendJob, w.take(), replyTimeout());
+    if (!opened) return COMERR_SERVER_UNAVAIL;
+    WireReader r(*opened);
+    const int code = r.i32();
+    if (code != 0) return code;
+    const uint32_t upload = r.u32();
+    return streamJob(*connection, file, upload);
+}
+
+// One buffer of a chunk's size, whatever the job's size.
+int Session::streamJob(Connection& connection, const JobFile& file, uint32_t upload) {
+    std::vector<uint8_t> chunk(4 + kJobChunk);
+    std::memcpy(chunk.data(), &upload, 4);
+    uint64_t total = 0;
+    bool complete = true;
+    for (;;) {
+        const ssize_t n = file.read(chunk.data() + 4, kJobChunk);
+        if (n < 0) complete = false;
+        if (n <= 0) break;
+        if (!connection.post(Op::JobData, chunk.data(), 4 + size_t(n))) return COMERR_SERVER_UNAVAIL;
+        total += uint64_t(n);
+    }
+    WireWriter w;
+    w.u32(upload);
+    w.u64(total);
+    w.u8(complete ? 1 : 0);
+    const int code = replyCode(connection.request(Op::JobEnd, w.take(), replyTimeout()));
+    return complete ? code : int(COMERR_LOCAL_FILE);
 }
 
 int Session::stopJob(const std::string& name) {

@@ -18,6 +18,7 @@
 
 namespace dravix {
 
+class JobFile;
 class MacroResolver;
 class MultiparArray;
 class ServerContainer;
@@ -69,6 +70,7 @@ private:
     void deliver(const std::vector<std::pair<int, Subscriber>>& targets, int kind, int param, int type, int id,
                  std::shared_ptr<MultiparArray> data);
     void shutdownConnection();
+    int streamJob(Connection& connection, const JobFile& file, uint32_t upload);
 
     const int64_t handle_;
     std::string host_;

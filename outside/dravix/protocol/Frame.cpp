@@ -3,12 +3,33 @@
 #include "Socket.h"
 #include "Wire.h"
 
+#include <algorithm>
+
 namespace dravix {
 
-ReadResult readFrame(const Socket& s, Frame& out, std::string& why) {
+namespace {
+
+// Beyond the capacity the buffer already has, it grows from this size and at most doubles per
+// step, so what it holds never exceeds twice what the peer really sent.
+constexpr size_t kFirstStep = 64 * 1024;
+
+bool receivePayload(const Socket& s, std::vector<uint8_t>& payload, size_t size) {
+    payload.clear();
+    while (payload.size() < size) {
+        const size_t have = payload.size();
+        const size_t step = std::min(size - have, std::max({kFirstStep, have, payload.capacity() - have}));
+        payload.resize(have + step);
+        if (!s.recvAll(payload.data() + have, step)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ReadResult readFrame(const Socket& s, Frame& out, std::string& why, uint32_t maxBody) {
     uint32_t length = 0;
     if (!s.recvAll(&length, 4)) return ReadResult::Closed;
-    if (length < FRAME_HEADER_BYTES || length > FRAME_MAX_BODY) {
+    if (length < FRAME_HEADER_BYTES || length > std::min(maxBody, FRAME_MAX_BODY)) {
         why = "frame length " + std::to_string(length) + " out of range";
         return ReadResult::Malformed;
     }
@@ -27,21 +48,23 @@ ReadResult readFrame(const Socket& s, Frame& out, std::string& why) {
     out.kind = static_cast<FrameKind>(kind);
     out.seq = r.u32();
     out.op = r.u16();
-    out.payload.resize(length - FRAME_HEADER_BYTES);
-    if (!out.payload.empty() && !s.recvAll(out.payload.data(), out.payload.size())) return ReadResult::Closed;
+    if (!receivePayload(s, out.payload, length - FRAME_HEADER_BYTES)) return ReadResult::Closed;
     return ReadResult::Ok;
 }
 
-bool writeFrame(const Socket& s, const Frame& f) {
-    if (f.payload.size() > FRAME_MAX_BODY - FRAME_HEADER_BYTES) return false;
+bool writeFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* payload, size_t size) {
+    if (size > FRAME_MAX_BODY - FRAME_HEADER_BYTES) return false;
     WireWriter w;
-    w.u32(static_cast<uint32_t>(FRAME_HEADER_BYTES + f.payload.size()));
+    w.u32(static_cast<uint32_t>(FRAME_HEADER_BYTES + size));
     w.u16(FRAME_MAGIC);
-    w.u8(static_cast<uint8_t>(f.kind));
-    w.u32(f.seq);
-    w.u16(f.op);
-    w.raw(f.payload.data(), f.payload.size());
-    return s.sendAll(w.data().data(), w.data().size());
+    w.u8(static_cast<uint8_t>(kind));
+    w.u32(seq);
+    w.u16(op);
+    return s.sendAll(w.data().data(), w.data().size(), payload, size);
+}
+
+bool writeFrame(const Socket& s, const Frame& f) {
+    return writeFrame(s, f.kind, f.seq, f.op, f.payload.data(), f.payload.size());
 }
 
 }  // namespace dravix

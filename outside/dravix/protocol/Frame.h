@@ -15,7 +15,10 @@ enum class FrameKind : uint8_t { Request = 1, Reply = 2, Push = 3 };
 
 constexpr uint16_t FRAME_MAGIC = 0x5844;  // "DX"
 constexpr uint32_t FRAME_HEADER_BYTES = 9;
+// A guard against a bad peer, never a limit on a job: jobs travel in chunks.
 constexpr uint32_t FRAME_MAX_BODY = 256u * 1024u * 1024u;
+// What a peer may send before it has logged in (a probe or a login).
+constexpr uint32_t FRAME_MAX_BODY_BEFORE_LOGIN = 64u * 1024u;
 
 struct Frame {
     FrameKind kind = FrameKind::Request;
@@ -26,8 +29,12 @@ struct Frame {
 
 enum class ReadResult { Ok, Closed, Malformed };
 
-// Malformed: a length out of range, a wrong magic or an unknown kind; `why` says which.
-ReadResult readFrame(const Socket& s, Frame& out, std::string& why);
+// Malformed: a length out of range (above maxBody), a wrong magic or an unknown kind; `why`
+// says which. The payload buffer grows only as its bytes arrive, so a header announcing a large
+// body costs nothing until the body is really sent.
+ReadResult readFrame(const Socket& s, Frame& out, std::string& why, uint32_t maxBody = FRAME_MAX_BODY);
 bool writeFrame(const Socket& s, const Frame& f);
+// The same frame from its parts, without copying the payload.
+bool writeFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* payload, size_t size);
 
 }  // namespace dravix

@@ -22,8 +22,12 @@ enum class Op : uint16_t {
     TicketIds = 12,     // type -> code, ids
     PutFile = 13,       // remote, data -> code
     GetFile = 14,       // remote -> code, data
-    SendJob = 15,       // handle, jobId, valueA, valueB, upload folder, remote name, data -> code
+    SendJob = 15,       // handle, jobId, valueA, valueB, upload folder, remote name -> code, upload id
     StopJob = 16,       // name -> code
+    // A job travels as an opened upload, chunks of it, then its end. Chunks get no reply; the end
+    // is answered once every chunk is stored. A connection lost before the end leaves no job.
+    JobData = 17,       // upload id, bytes (the rest of the payload); no reply
+    JobEnd = 18,        // upload id, total bytes, complete (u8; 0 discards the upload) -> code
 
     // Pushes (server to client).
     Changed = 100,  // type, id, keys

@@ -8,6 +8,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -125,6 +126,31 @@ bool Socket::sendAll(const void* data, size_t n) const {
         if (k <= 0) return false;
         p += k;
         n -= static_cast<size_t>(k);
+    }
+    return true;
+}
+
+bool Socket::sendAll(const void* first, size_t firstSize, const void* second, size_t secondSize) const {
+    iovec parts[2] = {{const_cast<void*>(first), firstSize}, {const_cast<void*>(second), secondSize}};
+    iovec* part = parts;
+    int count = secondSize ? 2 : 1;
+    while (count > 0) {
+        msghdr m{};
+        m.msg_iov = part;
+        m.msg_iovlen = static_cast<size_t>(count);
+        const ssize_t k = ::sendmsg(fd_, &m, MSG_NOSIGNAL);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        size_t sent = static_cast<size_t>(k);
+        while (count > 0 && sent >= part->iov_len) {
+            sent -= part->iov_len;
+            ++part;
+            --count;
+        }
+        if (count > 0) {
+            part->iov_base = static_cast<char*>(part->iov_base) + sent;
+            part->iov_len -= sent;
+        }
     }
     return true;
 }

@@ -33,6 +33,8 @@ public:
     uint32_t localAddressV4() const;
 
     bool sendAll(const void* data, size_t n) const;
+    // Both parts in order, as one stream write where the kernel allows.
+    bool sendAll(const void* first, size_t firstSize, const void* second, size_t secondSize) const;
     // false on end of stream or error before n bytes arrived.
     bool recvAll(void* data, size_t n) const;
 

@@ -71,6 +71,8 @@ public:
         p_ += n;
     }
     size_t remaining() const { return static_cast<size_t>(end_ - p_); }
+    // The bytes not read yet.
+    const uint8_t* position() const { return p_; }
     void expectEnd() const {
         if (p_ != end_) throw WireError("trailing bytes in payload");
     }

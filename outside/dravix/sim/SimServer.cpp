@@ -1,6 +1,7 @@
 #include <dravix/SimServer.h>
 
 #include "Credentials.h"
+#include "JobUpload.h"
 #include "SeedLoader.h"
 #include "../protocol/Frame.h"
 #include "../protocol/Messages.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr const char* kMasked = "********";
 constexpr const char* kStatusKey = "Job/Identification/Status";
+constexpr size_t kKeptPayloadCapacity = 4u * 1024u * 1024u;
 
 const std::map<std::string, std::string>& macroFolders() {
     static const std::map<std::string, std::string> folders{
@@ -91,6 +93,13 @@ struct SimServer::Impl {
         bool loggedIn = false;
         std::string user;
         uint64_t serial = 0;
+        // Job uploads in progress, touched by the connection's own thread only.
+        struct Upload {
+            SimRecord rec;
+            std::unique_ptr<JobUpload> file;
+        };
+        std::map<uint32_t, Upload> uploads;
+        uint32_t nextUpload = 1;
     };
     struct Delayed {
         std::chrono::steady_clock::time_point at;
@@ -114,6 +123,7 @@ struct SimServer::Impl {
     std::vector<SimPreparedJob> prepared;
     std::map<std::string, int> uploadedJobs;  // remote name -> job id
     std::atomic<ProbeMode> probeMode{ProbeMode::Answer};
+    std::atomic<uint64_t> dropUploadAfter{UINT64_MAX};
 
     mutable std::mutex recordsMu;
     std::vector<SimRecord> recordList;
@@ -362,10 +372,10 @@ struct SimServer::Impl {
         const std::string tag = "connection " + std::to_string(c.serial);
         log(tag + " opened");
         try {
+            Frame f;  // reused: one payload buffer per connection
             for (;;) {
-                Frame f;
                 std::string why;
-                const ReadResult r = readFrame(c.sock, f, why);
+                const ReadResult r = readFrame(c.sock, f, why, c.loggedIn ? FRAME_MAX_BODY : FRAME_MAX_BODY_BEFORE_LOGIN);
                 if (r == ReadResult::Closed) break;
                 if (r == ReadResult::Malformed) {
                     log(tag + ": bad frame (" + why + "), closing");
@@ -381,6 +391,7 @@ struct SimServer::Impl {
                     log(tag + ": bad payload (" + std::string(e.what()) + "), closing");
                     break;
                 }
+                if (f.payload.capacity() > kKeptPayloadCapacity) f.payload = {};
             }
         } catch (const std::exception& e) {
             log(tag + ": " + e.what() + ", closing");
@@ -389,6 +400,9 @@ struct SimServer::Impl {
             std::lock_guard lk(connMu);
             c.loggedIn = false;
         }
+        // Before the peer can see the close: a lost upload is gone by then.
+        if (!c.uploads.empty()) log(tag + ": " + std::to_string(c.uploads.size()) + " unfinished upload(s) discarded");
+        c.uploads.clear();
         c.sock.shutdown();
         log(tag + " closed");
         c.finished = true;
@@ -527,6 +541,8 @@ struct SimServer::Impl {
             break;
         }
         case Op::SendJob: return handleSendJob(c, f, r);
+        case Op::JobData: return handleJobData(c, r);
+        case Op::JobEnd: return handleJobEnd(c, f, r);
         case Op::StopJob: {
             const std::string name = r.bytes();
             r.expectEnd();
@@ -684,6 +700,7 @@ struct SimServer::Impl {
         return send(c, FrameKind::Reply, f.seq, Op::TicketCommand, w.take());
     }
 
+    // Opens an upload; its bytes follow as JobData, the job is taken at JobEnd.
     bool handleSendJob(Connection& c, const Frame& f, WireReader& r) {
         SimRecord rec{.kind = SimRecord::Kind::SendJob, .user = c.user};
         rec.handle = r.i32();
@@ -693,35 +710,86 @@ struct SimServer::Impl {
         rec.valueB = r.i32();
         rec.uploadFolder = r.bytes();
         rec.name = r.bytes();
-        const std::string data = r.bytes();
         r.expectEnd();
-        rec.bytes = data.size();
+        const uint32_t id = c.nextUpload++;
+        std::unique_ptr<JobUpload> file;
         int code = 0;
         {
             std::lock_guard lk(mu);
             const auto local = paths.resolve(rec.uploadFolder + "/" + rec.name);
             if (!sendJobHandles.count(rec.handle)) code = COMERR_UNKNOWN_JOB;
             else if (!local || rec.name.find('/') != std::string::npos) code = COMERR_REMOTE_FILE;
-            else if (!writeFileAtomically(*local, data)) code = COMERR_REMOTE_FILE;
-            if (code == 0) {
-                uploadedJobs[rec.name] = rec.id;
-                const int jobId = rec.id;
-                schedule(options.statusDelay, [this, jobId] {
-                    std::lock_guard lk2(mu);
-                    if (!ticket(DRAVIX_TT_JOB, jobId)) return;
-                    ValueWrite w = captureWrite(kStatusKey, STICKET_TYPE_INT, &options.uploadedStatus, -1);
-                    std::vector<KeyValue> changed;
-                    applyWrites(DRAVIX_TT_JOB, jobId, {w}, changed);
-                    log("job " + std::to_string(jobId) + " status set");
-                });
-            }
+            else file = std::make_unique<JobUpload>(*local, std::to_string(c.serial) + "-" + std::to_string(id));
+            if (file && !file->valid()) code = COMERR_REMOTE_FILE;
+        }
+        WireWriter w;
+        w.i32(code);
+        if (code == 0) {
+            w.u32(id);
+            c.uploads[id] = {std::move(rec), std::move(file)};
+        } else {
+            finishUpload(rec, code);
+        }
+        return send(c, FrameKind::Reply, f.seq, Op::SendJob, w.take());
+    }
+
+    bool handleJobData(Connection& c, WireReader& r) {
+        const uint32_t id = r.u32();
+        const auto it = c.uploads.find(id);
+        if (it == c.uploads.end()) {
+            log("connection " + std::to_string(c.serial) + ": data for no open upload, closing");
+            return false;
+        }
+        JobUpload& file = *it->second.file;
+        file.append(r.position(), r.remaining());
+        if (file.bytes() > dropUploadAfter) {
+            log("connection " + std::to_string(c.serial) + ": dropped during an upload, as told");
+            return false;
+        }
+        return true;
+    }
+
+    bool handleJobEnd(Connection& c, const Frame& f, WireReader& r) {
+        const uint32_t id = r.u32();
+        const uint64_t total = r.u64();
+        const bool complete = r.boolean();
+        r.expectEnd();
+        auto node = c.uploads.extract(id);
+        if (node.empty()) {
+            log("connection " + std::to_string(c.serial) + ": end of no open upload, closing");
+            return false;
+        }
+        Connection::Upload& upload = node.mapped();
+        upload.rec.bytes = upload.file->bytes();
+        int code = 0;
+        if (!complete) code = COMERR_LOCAL_FILE;  // the client could not read its file: nothing is kept
+        else if (!upload.file->commit(total)) code = COMERR_REMOTE_FILE;
+        upload.file.reset();
+        if (complete) finishUpload(upload.rec, code);
+        else log("job upload " + upload.rec.name + " given up by the client");
+        WireWriter w;
+        w.i32(code);
+        return send(c, FrameKind::Reply, f.seq, Op::JobEnd, w.take());
+    }
+
+    // A job stored in full counts as taken: its status follows after the status delay.
+    void finishUpload(SimRecord& rec, int code) {
+        if (code == 0) {
+            std::lock_guard lk(mu);
+            uploadedJobs[rec.name] = rec.id;
+            const int jobId = rec.id;
+            schedule(options.statusDelay, [this, jobId] {
+                std::lock_guard lk2(mu);
+                if (!ticket(DRAVIX_TT_JOB, jobId)) return;
+                ValueWrite w = captureWrite(kStatusKey, STICKET_TYPE_INT, &options.uploadedStatus, -1);
+                std::vector<KeyValue> changed;
+                applyWrites(DRAVIX_TT_JOB, jobId, {w}, changed);
+                log("job " + std::to_string(jobId) + " status set");
+            });
         }
         rec.code = code;
         log("job upload " + rec.name + " for job " + std::to_string(rec.id) + ": " + std::to_string(code));
         record(rec);
-        WireWriter w;
-        w.i32(code);
-        return send(c, FrameKind::Reply, f.seq, Op::SendJob, w.take());
     }
 
     // --- built-in commands --------------------------------------------------------------------
@@ -911,9 +979,12 @@ void SimServer::clearFaults() {
     impl_->failures.clear();
     impl_->overrides.clear();
     impl_->probeMode = ProbeMode::Answer;
+    impl_->dropUploadAfter = UINT64_MAX;
 }
 
 void SimServer::setProbeMode(ProbeMode mode) { impl_->probeMode = mode; }
+
+void SimServer::dropUploadsAfter(std::optional<uint64_t> bytes) { impl_->dropUploadAfter = bytes.value_or(UINT64_MAX); }
 
 void SimServer::emit(int kind, int ticketType, int ticketId, const std::string& key, const TicketValue& value,
                      std::optional<int32_t> intValue) {

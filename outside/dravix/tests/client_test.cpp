@@ -1,4 +1,9 @@
 // libDravix.so through its raw C table against the simulated server on loopback.
+#include "../protocol/Frame.h"
+#include "../protocol/Messages.h"
+#include "../protocol/Socket.h"
+#include "../protocol/Wire.h"
+
 #include <dravix/DravixInterface.h>
 #include <dravix/SimServer.h>
 #include <settara/SticketTypes.h>
@@ -6,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -100,6 +107,42 @@ struct Recorder {
     }
 };
 
+// A bad server: logs anyone in, then answers every request with a code of 0 and nothing more.
+class CuttingPeer {
+public:
+    CuttingPeer() : listener_(Socket::listenOn("127.0.0.1", 0)), thread_([this] { run(); }) {}
+    ~CuttingPeer() {
+        listener_.shutdown();
+        if (const int fd = served_.load(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
+        thread_.join();
+    }
+    int port() const { return listener_.localPort(); }
+
+private:
+    void run() {
+        Socket c = listener_.accept();
+        served_ = c.fd();
+        Frame f;
+        std::string why;
+        while (c.valid() && readFrame(c, f, why) == ReadResult::Ok) {
+            WireWriter w;
+            w.i32(0);
+            if (f.op == static_cast<uint16_t>(Op::Login)) {
+                w.i32(1);  // user id, access level, no macros, no tickets
+                w.i32(1);
+                w.u32(0);
+                w.u32(0);
+            }
+            if (f.seq) writeFrame(c, {FrameKind::Reply, f.seq, f.op, w.take()});
+        }
+        served_ = -1;
+    }
+
+    Socket listener_;
+    std::atomic<int> served_{-1};
+    std::thread thread_;
+};
+
 class TempDir {
 public:
     TempDir() {
@@ -174,6 +217,33 @@ protected:
     static std::string getText(ClientContainer* c, int type, int id, const char* key, int index = -1) {
         const char* s = nullptr;
         return c->GetParameter(c->handle, type, id, key, STICKET_TYPE_STRING, &s, index) && s ? s : "<none>";
+    }
+
+    // A send-job handle and a new job ticket, ready for ComSendJob.
+    TSendJobInfo jobInfo(const TLogin& l, const std::string& folder) {
+        std::vector<uint8_t> block(REMOTE_COMMAND_BLOCK_SIZE, 0);
+        auto* b = reinterpret_cast<RemoteCommandBlock*>(block.data());
+        b->tag = DRAVIX_COMMAND_TAG;
+        b->size = REMOTE_COMMAND_BLOCK_SIZE;
+        b->objectId = -1;
+        std::strcpy(b->text2, folder.c_str());
+        EXPECT_EQ(lib().ComSendCommand(l.hSession, "remote.get.sendjob.handle", REMOTE_COMMAND_BLOCK_SIZE, b), 0);
+        TSendJobInfo info{};
+        info.iSize = TSENDJOBINFO_SIZE;
+        info.iSendJobHandle = b->result;
+        std::memset(block.data() + 8, 0, block.size() - 8);
+        b->objectId = DRAVIX_ID_NEW;
+        b->objectType = DRAVIX_TT_JOB;
+        EXPECT_EQ(lib().ComSendCommand(l.hSession, "remote.system.createticket", REMOTE_COMMAND_BLOCK_SIZE, b), 0);
+        EXPECT_EQ(b->result, 1);
+        info.iJobTicketId = b->objectId;
+        return info;
+    }
+    std::vector<SimRecord> recordsOf(SimRecord::Kind kind) const {
+        std::vector<SimRecord> found;
+        for (const auto& r : server.records())
+            if (r.kind == kind) found.push_back(r);
+        return found;
     }
 
     // Outlives the sessions: callbacks may run until logout.
@@ -486,25 +556,9 @@ TEST_F(DravixClientTest, FilesAndJobsTravelByteExact) {
     ASSERT_TRUE(eventually([&] { return readAll(root.path() + "/Backup/b.bin") == data; }));
 
     // The job road: handle, ticket, prepare, upload with the caller freeing the folder text at once.
-    std::vector<uint8_t> block(REMOTE_COMMAND_BLOCK_SIZE, 0);
-    auto* b = reinterpret_cast<RemoteCommandBlock*>(block.data());
-    b->tag = DRAVIX_COMMAND_TAG;
-    b->size = REMOTE_COMMAND_BLOCK_SIZE;
-    b->objectId = -1;
-    std::strcpy(b->text2, local.path().c_str());
-    ASSERT_EQ(lib().ComSendCommand(l.hSession, "remote.get.sendjob.handle", REMOTE_COMMAND_BLOCK_SIZE, b), 0);
-    const int handle = b->result;
-    std::memset(block.data() + 8, 0, block.size() - 8);
-    b->objectId = DRAVIX_ID_NEW;
-    b->objectType = DRAVIX_TT_JOB;
-    ASSERT_EQ(lib().ComSendCommand(l.hSession, "remote.system.createticket", REMOTE_COMMAND_BLOCK_SIZE, b), 0);
-    ASSERT_EQ(b->result, 1);
-    const int jobId = b->objectId;
-
-    TSendJobInfo info{};
-    info.iSize = TSENDJOBINFO_SIZE;
-    info.iJobTicketId = jobId;
-    info.iSendJobHandle = handle;
+    TSendJobInfo info = jobInfo(l, local.path());
+    const int handle = info.iSendJobHandle;
+    const int jobId = info.iJobTicketId;
     info.cpUploadFolder = strdup("$(UPLOADJOB)");
     const int code = lib().ComSendJob(l.hSession, &info, src.c_str(), "job.ps");
     std::memset(info.cpUploadFolder, 'X', 12);
@@ -528,6 +582,82 @@ TEST_F(DravixClientTest, FilesAndJobsTravelByteExact) {
     TSendJobInfo wrong = info;
     wrong.iSize = 100;
     EXPECT_EQ(lib().ComSendJob(l.hSession, &wrong, src.c_str(), "job.ps"), COMERR_BAD_ARGUMENT);
+}
+
+TEST_F(DravixClientTest, AJobOfManyChunksArrivesWholeAndADroppedUploadLeavesNothing) {
+    TLogin& l = session();
+    TempDir local;
+    std::string data;
+    for (size_t i = 0; data.size() < 3 * 1024 * 1024 + 517; ++i) data += static_cast<char>((i * 131) >> 3);
+    const std::string src = local.path() + "/big.ps";
+    std::ofstream(src, std::ios::binary) << data;
+
+    TSendJobInfo info = jobInfo(l, local.path());
+    ASSERT_EQ(lib().ComSendJob(l.hSession, &info, src.c_str(), "big.ps"), 0);
+    EXPECT_TRUE(readAll(root.path() + "/UploadJob/big.ps") == data);
+    ASSERT_EQ(recordsOf(SimRecord::Kind::SendJob).size(), 1u);
+    EXPECT_EQ(recordsOf(SimRecord::Kind::SendJob)[0].bytes, data.size());
+
+    // The server breaks off after the first chunk: a lost connection, and no half job.
+    server.dropUploadsAfter(1024 * 1024);
+    TSendJobInfo second = jobInfo(l, local.path());
+    EXPECT_EQ(lib().ComSendJob(l.hSession, &second, src.c_str(), "cut.ps"), COMERR_SERVER_UNAVAIL);
+    ASSERT_TRUE(eventually([&] { return server.sessionCount() == 0; }));
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(root.path() + "/UploadJob")) left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"big.ps"});
+    EXPECT_EQ(recordsOf(SimRecord::Kind::SendJob).size(), 1u);
+    EXPECT_EQ(lib().ComStopJob(l.hSession, "cut.ps"), COMERR_SERVER_UNAVAIL);
+    EXPECT_FALSE(server.key(DRAVIX_TT_JOB, second.iJobTicketId, "Job/Identification/Status"));
+
+    // A missing file fails before anything is sent.
+    server.clearFaults();
+    TLogin& again = session();
+    TSendJobInfo third = jobInfo(again, local.path());
+    EXPECT_EQ(lib().ComSendJob(again.hSession, &third, (local.path() + "/missing.ps").c_str(), "m.ps"), COMERR_LOCAL_FILE);
+    EXPECT_EQ(lib().ComStopJob(again.hSession, "big.ps"), 0);
+}
+
+TEST(DravixLibrary, RepliesTooShortForTheirFieldsGiveErrorResults) {
+    CuttingPeer peer;
+    setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(peer.port()).c_str(), 1);
+    TLogin l{};
+    l.iSize = TLOGIN_SIZE;
+    std::strcpy(l.cpUserName, "admin");
+    std::strcpy(l.cpIpServer, "127.0.0.1");
+    l.iPort = DRAVIX_SERVER_PORT;
+    ASSERT_EQ(lib().ComInitUTF8Support(&l), 0);
+    ASSERT_EQ(lib().ComLogin(&l), 0);
+    ClientContainer* c = lib().ComGetClientContainer(l.hSession);
+    ASSERT_NE(c, nullptr);
+    TempDir local;
+    const std::string job = local.path() + "/job.ps";
+    std::ofstream(job) << "%!PS\n";
+
+    const struct {
+        const char* entry;
+        std::function<bool()> failed;
+    } cases[] = {
+        {"ComGetTicketData", [&] {
+             int32_t buffer[4];
+             int size = sizeof(buffer);
+             return lib().ComGetTicketData(l.hSession, DRAVIX_TT_JOB, 1, 0, &size, buffer) == COMERR_SERVER_UNAVAIL;
+         }},
+        {"ComSendJob", [&] {
+             TSendJobInfo info{};
+             info.iSize = TSENDJOBINFO_SIZE;
+             return lib().ComSendJob(l.hSession, &info, job.c_str(), "job.ps") == COMERR_SERVER_UNAVAIL;
+         }},
+        {"SetParameter", [&] { return !c->SetParameter(c->handle, 3, 1, "K", STICKET_TYPE_STRING, "v", -1); }},
+        {"Operation new ticket", [&] {
+             int id = 0;
+             return !c->Operation(c->handle, DRAVIX_TT_JOB, DRAVIX_ID_NEW, DRAVIX_OP_NEW_TICKET, &id) && id == -1;
+         }},
+        {"LoadTicket", [&] { return c->LoadTicket(c->handle, 3, 1, 0) == nullptr; }},
+    };
+    for (const auto& k : cases) EXPECT_TRUE(k.failed()) << k.entry;
+    lib().ComLogout(l.hSession);
+    lib().ComUninitialize(&l);
 }
 
 TEST_F(DravixClientTest, CommandsCarryExactlyTheirBytesAndTicketCommandsTheirValues) {

@@ -41,6 +41,38 @@ const RemoteCommandBlock& rec(const std::vector<uint8_t>& block) {
     return *reinterpret_cast<const RemoteCommandBlock*>(block.data());
 }
 
+// Opens an upload, sends its chunks and ends it; the end's code, or the opening's on failure.
+int upload(SimClient& c, int handle, int jobId, const std::string& name, const std::vector<std::string>& chunks) {
+    WireWriter open;
+    open.i32(handle);
+    open.i32(jobId);
+    open.i32(0);
+    open.i32(0);
+    open.bytes("$(UPLOADJOB)");
+    open.bytes(name);
+    const auto opened = c.request(Op::SendJob, open.take());
+    if (!opened) return COMERR_SERVER_UNAVAIL;
+    WireReader r(*opened);
+    const int code = r.i32();
+    if (code != 0) return code;
+    const uint32_t id = r.u32();
+    uint64_t total = 0;
+    for (const auto& chunk : chunks) {
+        WireWriter data;
+        data.u32(id);
+        data.raw(chunk.data(), chunk.size());
+        if (!writeFrame(c.socket(), {FrameKind::Request, 0, static_cast<uint16_t>(Op::JobData), data.take()}))
+            return COMERR_SERVER_UNAVAIL;
+        total += chunk.size();
+    }
+    WireWriter end;
+    end.u32(id);
+    end.u64(total);
+    end.u8(1);
+    const auto ended = c.request(Op::JobEnd, end.take());
+    return ended ? WireReader(*ended).i32() : int(COMERR_SERVER_UNAVAIL);
+}
+
 class SimServerTest : public ::testing::Test {
 protected:
     SimServerTest() : server(options(root.path())) {
@@ -172,17 +204,7 @@ TEST_F(SimServerTest, PrepareRecordsItsFieldsAndUploadIsStoredThenStatusSet) {
     EXPECT_EQ(it->request, makeBlock(jobId, 12, handle, 34, "5", "$(JOB)/a.ps"));
 
     const std::string data("%!PS\0\x01\xff end", 12);
-    WireWriter w;
-    w.i32(handle);
-    w.i32(jobId);
-    w.i32(0);
-    w.i32(0);
-    w.bytes("$(UPLOADJOB)");
-    w.bytes("a.ps");
-    w.bytes(data);
-    const auto reply = c->request(Op::SendJob, w.take());
-    ASSERT_TRUE(reply);
-    EXPECT_EQ(WireReader(*reply).i32(), 0);
+    EXPECT_EQ(upload(*c, handle, jobId, "a.ps", {data.substr(0, 5), data.substr(5)}), 0);
     EXPECT_EQ(readAll(root.path() + "/UploadJob/a.ps"), data);
     EXPECT_FALSE(server.key(DRAVIX_TT_JOB, jobId, "Job/Identification/Status"));
 
@@ -281,6 +303,90 @@ TEST_F(SimServerTest, MalformedFrameClosesOnlyThatConnection) {
     auto block = makeBlock(0, 0, 0, -1);
     ASSERT_EQ(good->command("remote.system.isalive", block), 0);
     EXPECT_GE(rec(block).result, 0);
+}
+
+namespace {
+
+// Resident memory of this process, the in-process server's included.
+size_t residentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
+    return 0;
+}
+
+// A frame header announcing `body` bytes that never follow.
+std::vector<uint8_t> announce(uint32_t body, Op op) {
+    WireWriter w;
+    w.u32(body);
+    w.u16(FRAME_MAGIC);
+    w.u8(static_cast<uint8_t>(FrameKind::Request));
+    w.u32(1);
+    w.u16(static_cast<uint16_t>(op));
+    w.raw("partial", 7);
+    return w.take();
+}
+
+}  // namespace
+
+TEST_F(SimServerTest, AnnouncedHugeFramesCostNothingUntilTheirBytesArrive) {
+    const size_t before = residentBytes();
+    std::vector<std::unique_ptr<SimClient>> peers;
+    for (int i = 0; i < 12; ++i) {
+        // Half of them log in first, so the large post-login cap applies to them.
+        auto peer = i % 2 ? admin() : std::make_unique<SimClient>(server.port());
+        const auto bytes = announce(FRAME_MAX_BODY, Op::PutFile);
+        ASSERT_TRUE(peer->socket().sendAll(bytes.data(), bytes.size()));
+        peers.push_back(std::move(peer));
+    }
+    for (int i = 0; i < 12; i += 2) EXPECT_TRUE(peers[i]->waitClosed()) << "before login the cap is small";
+    std::this_thread::sleep_for(200ms);  // lets the logged-in readers reach their payloads
+    EXPECT_LT(residentBytes(), before + 64u * 1024u * 1024u);
+    auto block = makeBlock(0, 0, 0, -1);
+    EXPECT_EQ(admin()->command("remote.system.isalive", block), 0);
+}
+
+TEST_F(SimServerTest, UploadsAreTakenWholeOrNotAtAll) {
+    auto c = admin();
+    auto handleBlock = makeBlock(-1, 0, 0, 0, "", "/home/u/jobs");
+    ASSERT_EQ(c->command("remote.get.sendjob.handle", handleBlock), 0);
+    const int handle = rec(handleBlock).result;
+    EXPECT_EQ(upload(*c, handle + 1, 1, "x.ps", {"a"}), COMERR_UNKNOWN_JOB);
+    EXPECT_EQ(upload(*c, handle, 1, "../x.ps", {"a"}), COMERR_REMOTE_FILE);
+
+    // Fewer bytes than announced at the end: refused, and nothing is left behind.
+    WireWriter open;
+    open.i32(handle);
+    open.i32(1);
+    open.i32(0);
+    open.i32(0);
+    open.bytes("$(UPLOADJOB)");
+    open.bytes("short.ps");
+    auto opened = c->request(Op::SendJob, open.take());
+    ASSERT_TRUE(opened);
+    WireReader r(*opened);
+    ASSERT_EQ(r.i32(), 0);
+    WireWriter end;
+    end.u32(r.u32());
+    end.u64(10);
+    end.u8(1);
+    const auto ended = c->request(Op::JobEnd, end.take());
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(WireReader(*ended).i32(), COMERR_REMOTE_FILE);
+    EXPECT_TRUE(fs::is_empty(root.path() + "/UploadJob"));
+
+    // A connection lost halfway leaves no part file and no taken job.
+    server.dropUploadsAfter(3);
+    EXPECT_EQ(upload(*c, handle, 1, "cut.ps", {"abc", "def"}), COMERR_SERVER_UNAVAIL);
+    EXPECT_TRUE(c->waitClosed());
+    server.clearFaults();
+    EXPECT_TRUE(fs::is_empty(root.path() + "/UploadJob"));
+    auto other = admin();
+    WireWriter name;
+    name.bytes("cut.ps");
+    const auto stopped = other->request(Op::StopJob, name.take());
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(WireReader(*stopped).i32(), COMERR_UNKNOWN_JOB);
 }
 
 TEST_F(SimServerTest, FaultsCanBeInjected) {

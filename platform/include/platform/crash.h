@@ -1,5 +1,6 @@
 #pragma once
 // The process's last chance at a crash, and its orderly end on a termination signal.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -21,6 +22,21 @@ struct CrashInfo {
 // The process then ends.
 using CrashHandler = void (*)(const CrashInfo& info);
 void installCrashHandler(CrashHandler handler);
+
+// Gives the calling thread a signal stack of its own while the object lives, so that the crash
+// handler runs even when the thread has overflowed its stack. Threads that run requests
+// hold one; installCrashHandler gives the thread that calls it one for good.
+class AlternateSignalStack {
+ public:
+  AlternateSignalStack();
+  ~AlternateSignalStack();
+  AlternateSignalStack(const AlternateSignalStack&) = delete;
+  AlternateSignalStack& operator=(const AlternateSignalStack&) = delete;
+
+ private:
+  void* m_memory = nullptr;
+  std::size_t m_size = 0;
+};
 
 // From now on SIGTERM and SIGINT (and SIGABRT) reach `handler` on a thread of its own, with
 // the signal's number. Call it before any other thread starts, so that every thread leaves

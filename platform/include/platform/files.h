@@ -11,6 +11,9 @@ inline constexpr std::uint32_t kMoveReplaceExisting = 0x1;
 inline constexpr std::uint32_t kMoveDelayUntilReboot = 0x4;
 inline constexpr std::uint32_t kMoveWriteThrough = 0x8;
 
+// Copies everything from in's file offset to out's, in the kernel where the file systems
+// allow; false with errno set when a read or write fails. Sets no last error.
+bool copyDescriptorData(int in, int out);
 // Copies a file's bytes (into a temporary beside the target, then renamed over it).
 bool copyFile(const std::string& source, const std::string& target, bool overwrite);
 // Writes the bytes into a temporary file beside `path` (created with `mode`, every write

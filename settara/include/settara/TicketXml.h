@@ -1,5 +1,6 @@
 #pragma once
 // The ticket XML file format: the writer's byte layout and the tolerant reader.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,7 +26,14 @@ class ITicketTextCodec {
 // "/" are skipped, as the format cannot hold them.
 std::string WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec = nullptr);
 
+// Elements nested deeper than this are refused: every level is indented in the file, so such
+// a file could never be written back at a sane size.
+inline constexpr std::size_t kTicketXmlDepthLimit = 1000;
+
+enum class TicketXmlRead { Whole, Damaged, TooDeep };
+
 // Reads a file's text, handing every value to store (key, type, value pointer as for
-// SetParameter). A damaged file yields the values before the damage.
+// SetParameter). A damaged file yields the values before the damage; a file nested deeper
+// than the limit yields the values met before the first element too deep.
 using TicketValueSink = std::function<void(const char* key, int32_t type, const void* value)>;
-void ReadTicketXml(std::string_view text, const TicketValueSink& store);
+TicketXmlRead ReadTicketXml(std::string_view text, const TicketValueSink& store);

@@ -1,6 +1,8 @@
 #pragma once
 // The typed values of a ticket, kept in one flat map ordered by the key's bytes.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,6 +68,7 @@ class STICKET_VALUEMAP {
   // Visits every key whatever the prefix. Writes from inside the callback are refused.
   bool Walk(STICKET_WALK_CALLBACK callback, void* context, const char* prefix, int32_t level) const;
   int32_t CountValues() const;
+  std::size_t KeyCount() const { return m_Values.size(); }
   bool HasValues() const;
   bool Clear();  // false while a walk runs
   bool Walking() const { return m_WalkDepth > 0; }
@@ -73,7 +76,9 @@ class STICKET_VALUEMAP {
  private:
   bool Remove(const char* key, int32_t index);
   bool Place(const char* key, STICKET_VALUE&& value, int32_t index);
+  // Index -2: a new key, or one more element of an existing one; one search at most.
+  bool Append(const char* key, STICKET_VALUE&& value);
 
-  std::map<std::string, STICKET_VALUE> m_Values;
+  std::map<std::string, STICKET_VALUE, std::less<>> m_Values;
   mutable int m_WalkDepth = 0;
 };

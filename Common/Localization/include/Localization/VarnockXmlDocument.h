@@ -33,7 +33,7 @@ class VarnockXmlNode {
   VarnockXmlNode(int type, const wxString& name, const wxString& content = wxString());
   VarnockXmlNode(const VarnockXmlNode&) = delete;
   VarnockXmlNode& operator=(const VarnockXmlNode&) = delete;
-  // Deletes the attributes and, with them, every child and the children's siblings.
+  // Deletes the attributes and every descendant, however deep, without recursion.
   ~VarnockXmlNode();
 
   int GetType() const { return m_type; }

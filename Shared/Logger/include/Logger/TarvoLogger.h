@@ -3,8 +3,13 @@
 #define TARVO_LOGGER_API __attribute__((visibility("default")))
 
 // Levels run from 0 (most severe) to 5; a line is written when its level is at most the
-// logger's level.
+// logger's level. The virtual operations keep this order: the destructor, then Init to
+// Release; clients compiled against that table rely on it.
 class ITarvoLogger {
+ protected:
+  // Never called by clients: Release ends a logger.
+  virtual ~ITarvoLogger() = default;
+
  public:
   // folder: UTF-8, null keeps the earlier one. synchronous nonzero writes on the calling
   // thread; zero hands each line to the logger's own writer thread.
@@ -17,11 +22,6 @@ class ITarvoLogger {
   virtual bool IsEnabled(int level) = 0;
   // Writes what is still queued (for a bounded time), closes the file and frees the logger.
   virtual bool Release() = 0;
-  // One line from inside a fatal-signal handler: async-signal-safe, written at once.
-  virtual void LogFromSignal(int level, const char* text) = 0;
-
- protected:
-  virtual ~ITarvoLogger() = default;
 };
 
 extern "C" {
@@ -29,4 +29,7 @@ extern "C" {
 TARVO_LOGGER_API ITarvoLogger* GetLogger();
 // A new logger on every call; the caller ends it with Release.
 TARVO_LOGGER_API ITarvoLogger* GetNewLogger();
+// One line from inside a fatal-signal handler, for a logger of this library:
+// async-signal-safe, written at once.
+TARVO_LOGGER_API void TarvoLogFromSignal(ITarvoLogger* logger, int level, const char* text);
 }

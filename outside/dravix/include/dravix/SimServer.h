@@ -122,6 +122,8 @@ public:
     void overrideReply(const std::string& name, int offset, int32_t value);  // int32 at offset of the reply block
     void clearFaults();
     void setProbeMode(ProbeMode mode);
+    // Closes a connection once more than `bytes` of one job upload arrived on it; nothing: never.
+    void dropUploadsAfter(std::optional<uint64_t> bytes);
     // Sends a notification of any kind to every session.
     void emit(int kind, int ticketType, int ticketId, const std::string& key, const TicketValue& value,
               std::optional<int32_t> intValue = std::nullopt);

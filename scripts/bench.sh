@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The benchmark: installs what it needs, builds with the programs in bench/, and prints every
+# pair as ours, the reference and their ratio (medians of paired runs in this one run).
+#   VT_BENCH_RUNS  pairs per figure (default 3)   VT_BENCH_TMP  scratch folder (default /tmp)
+# Figures from a machine that is busy with other work are only indicative.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${VT_BUILD_DIR:-$here/build}
+bin="$build/bin"
+runs=${VT_BENCH_RUNS:-3}
+
+bash "$here/scripts/install-deps.sh"
+# spdlog is the logger's reference only: the product never links it.
+if ! dpkg-query -W -f='${Status}' libspdlog-dev 2>/dev/null | grep -q "install ok installed"; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends libspdlog-dev
+fi
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${VT_BUILD_TYPE:-RelWithDebInfo} -DVT_BENCH=ON >/dev/null
+cmake --build "$build" -j "${VT_JOBS:-$(nproc)}"
+
+scratch=$(mktemp -d "${VT_BENCH_TMP:-/tmp}/veltrope-bench.XXXXXX")
+simd=
+sampler=
+finish() {
+  set +e
+  [ -n "$sampler" ] && kill "$sampler" 2>/dev/null
+  if [ -d "$scratch/medium" ]; then
+    VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" remove "$scratch/medium" >/dev/null 2>&1
+  fi
+  if [ -n "$simd" ]; then
+    kill "$simd" 2>/dev/null
+    wait "$simd" 2>/dev/null
+  fi
+  rm -rf "$scratch"
+}
+trap finish EXIT
+
+median() { sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+now() { date +%s.%N; }
+since() { awk -v a="$1" -v b="$(now)" 'BEGIN {print b - a}'; }
+# Prints one pair line from two files of figures.
+report() {  # what reference unit ours-file theirs-file
+  local a b
+  a=$(median <"$4")
+  b=$(median <"$5")
+  awk -v w="$1" -v r="$2" -v u="$3" -v a="$a" -v b="$b" \
+    'BEGIN {printf "%-44s ours %9.3f %s   %-22s %9.3f %s   ratio %6.2f\n", w, a, u, r, b, u, a/b}'
+}
+
+echo "== Ticket XML files (settara) against pugixml"
+"$bin/bench-tickets" "$scratch" "$runs"
+rm -f "$scratch"/*.xml*
+
+echo "== File logger against spdlog"
+"$bin/bench-logger" "$scratch/logs" "$runs"
+rm -rf "$scratch/logs"
+
+echo "== The job road: print command -> helper -> driver library -> simulated server"
+printer="Bench roll printer"
+export VELTROPE_PLATFORM_ROOT="$scratch/root"
+mkdir -p "$scratch/server" "$VELTROPE_PLATFORM_ROOT"
+. "$here/scripts/simd.sh"
+start_simd "$bin" "$scratch" "$here/examples/server-seed"
+export DRAVIX_PORT_OVERRIDE=$port
+VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$scratch/medium" "$printer" >/dev/null
+"$bin/veltrope-configure-printer" "$printer" "$here/examples" >/dev/null
+
+# The highest resident size (kB) the helper of this machine root reached, sampled while it runs.
+sample_helper() {
+  local peak=0
+  while :; do
+    for pid in $(pgrep -x Tolvane); do
+      grep -qz "^VELTROPE_PLATFORM_ROOT=$VELTROPE_PLATFORM_ROOT\$" "/proc/$pid/environ" 2>/dev/null || continue
+      hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+      [ -n "$hwm" ] && [ "$hwm" -gt "$peak" ] && peak=$hwm && echo "$peak" >"$scratch/helper.peak"
+    done
+    sleep 0.02
+  done
+}
+server_kb() { awk -v k="$1" '$1 == k":" {print $2}' "/proc/$simd/status"; }
+
+print_job() {  # file
+  "$bin/veltrope-print" --timeout 600 "$printer" "$1" | grep -q 'File sent successfully' ||
+    { echo "the job $1 did not print"; exit 1; }
+  rm -f "$scratch"/server/UploadJob/* "$scratch"/server/Job/* 2>/dev/null || true
+}
+make_job() {  # file bytes
+  { cat "$here/examples/job.ps"; head -c "$2" /dev/zero; } >"$1"
+}
+peak_for() {  # label file
+  echo 0 >"$scratch/helper.peak"
+  sample_helper &
+  sampler=$!
+  print_job "$2"
+  sleep 0.1
+  kill "$sampler"
+  wait "$sampler" 2>/dev/null || true
+  sampler=
+  echo "$(cat "$scratch/helper.peak") $(server_kb VmHWM)"
+}
+
+server_idle=$(server_kb VmRSS)
+read -r helper_idle _ < <(peak_for small "$here/examples/job.ps")
+for size in 100 1024; do
+  make_job "$scratch/job.ps" $((size * 1024 * 1024))
+  read -r helper_peak server_peak < <(peak_for "$size MiB" "$scratch/job.ps")
+  awk -v s="$size" -v hi="$helper_idle" -v hp="$helper_peak" -v si="$server_idle" -v sp="$server_peak" 'BEGIN {
+    printf "peak resident memory, %4d MiB job: helper %6.1f MiB (+%5.1f over a small job), server %6.1f MiB (+%5.1f over idle)\n",
+      s, hp/1024, (hp-hi)/1024, sp/1024, (sp-si)/1024 }'
+done
+
+# The 1 GiB job from above: printed, copied, and sent over loopback TCP into a file.
+: >"$scratch/print.t"
+: >"$scratch/cp.t"
+: >"$scratch/tcp.t"
+for _ in $(seq 1 "$runs"); do
+  t0=$(now); print_job "$scratch/job.ps"; since "$t0" >>"$scratch/print.t"
+  t0=$(now); cp "$scratch/job.ps" "$scratch/copy.ps"; since "$t0" >>"$scratch/cp.t"
+  rm -f "$scratch/copy.ps"
+  rm -f "$scratch/tcp.port"
+  t0=$(now)
+  "$bin/bench-tcp" receive "$scratch/received.ps" >"$scratch/tcp.port" &
+  receiver=$!
+  until [ -s "$scratch/tcp.port" ]; do sleep 0.001; done
+  "$bin/bench-tcp" send "$(cat "$scratch/tcp.port")" "$scratch/job.ps"
+  wait "$receiver"
+  since "$t0" >>"$scratch/tcp.t"
+  rm -f "$scratch/received.ps"
+done
+report "1 GiB job printed" "cp of the file" s "$scratch/print.t" "$scratch/cp.t"
+report "1 GiB job printed" "loopback TCP to a file" s "$scratch/print.t" "$scratch/tcp.t"
