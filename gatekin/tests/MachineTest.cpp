@@ -296,7 +296,9 @@ TEST_F(Machine, WithoutASinkNotificationsAndTheOfflineRecordAreDropped) {
   ASSERT_TRUE(machine->EnableDisableNotification(3, job, keys));
   sim.Server().setKey(3, job, dravix::KeyValue::scalar("Job/Step", dravix::TicketValue::text("x")));
   sim.Server().setProbeMode(dravix::SimServer::ProbeMode::Negative);
-  EXPECT_TRUE(log.WaitFor("Failed to connect to server 127.0.0.1"));
+  // The checker's last line: it has dropped the offline record by then.
+  EXPECT_TRUE(log.WaitFor("CheckServerStatus thread stopped for Server 127.0.0.1"));
+  EXPECT_TRUE(log.Has("Failed to connect to server 127.0.0.1"));
   machine->SetNotification(&sink);
   machine->Logout();
   EXPECT_TRUE(sink.Records().empty());

@@ -145,8 +145,8 @@ TEST(TaskQueue, StopWaitsForRunningTaskAndLeavesTheRestUnrun) {
 }
 
 TEST(TaskQueue, WorkerStoppingItsOwnQueueGetsDeadlockError) {
+  Journal journal;  // outlives the queue: the worker may still be inside Add when the test ends
   CTaskQueue queue(1);
-  Journal journal;
   queue.Enqueue(new FnTask([&] {
     try {
       queue.Stop();
@@ -191,8 +191,8 @@ TEST(TaskQueue, ATaskMayDeleteItsOwnQueue) {
 }
 
 TEST(TaskQueue, ThrowingTaskDoesNotEndTheWorker) {
-  CTaskQueue queue(1);
   Journal journal;
+  CTaskQueue queue(1);
   queue.Enqueue(new FnTask([] { throw std::runtime_error("task failure"); }));
   queue.Enqueue(new FnTask([&] { journal.Add("next"); }));
   EXPECT_TRUE(journal.WaitFor(1));
