@@ -122,9 +122,11 @@ TEST(ToggleVariants, AnswerAsButtonsAndPaintTheirBackground) {
   frame.Panel()->SetSizer(sizer);
   frame.Panel()->Layout();
   frame.Show();
+  // A loaded display may need a few cycles before the first paint reaches the capture.
+  const auto unlikeWhite = [&] { return uitest::CountPixelsUnlike(uitest::Capture(white), wxRect(2, 2, 16, 16), *wxWHITE); };
+  uitest::PumpUntil([&] { return unlikeWhite() == 0; });
   uitest::SaveCapture(frame.Panel(), "ToggleVariants");
-  const wxImage image = uitest::Capture(white);
-  EXPECT_EQ(uitest::CountPixelsUnlike(image, wxRect(2, 2, 16, 16), *wxWHITE), 0) << "white in state 0";
+  EXPECT_EQ(unlikeWhite(), 0) << "white in state 0";
 }
 
 }  // namespace
