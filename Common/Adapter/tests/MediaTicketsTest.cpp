@@ -1,5 +1,7 @@
 // Custom papers, external media and the supported features against the simulated server's
 // tickets.
+#include <filesystem>
+#include <functional>
 #include <numeric>
 
 #include "Adapter/CustomPaperAdapter.h"
@@ -8,6 +10,22 @@
 #include "Adapter/TicketTypes.h"
 #include "MediaFixture.h"
 #include "TestEvents.h"
+
+namespace dravix {
+// Recorded requests in failure messages: "key=[1, 2]", "key=7", "key absent".
+void PrintTo(const KeyValue& kv, std::ostream* os) {
+  *os << kv.key;
+  if (!kv.present) {
+    *os << " absent";
+    return;
+  }
+  *os << (kv.isArray ? "=[" : "=");
+  for (size_t i = 0; i < kv.elements.size(); ++i)
+    *os << (i ? ", " : "") << (kv.elements[i].kind == TicketValue::Kind::String ? kv.elements[i].bytes
+                                                                              : std::to_string(kv.elements[i].asDouble()));
+  *os << (kv.isArray ? "]" : "");
+}
+}  // namespace dravix
 
 namespace {
 
@@ -223,6 +241,109 @@ TEST_F(ExternalMedia, PresetPairsAreEditedOnTheServerAtOnce) {
   entry.MoveMediaPreset(1, 12);
   ExpectPairs(1, {12, 12}, {"/lin/x.bpl", "/lin/y.bpl"});
   EXPECT_FALSE(entry.HasAnyChanges());
+}
+
+// The model seed's tickets, loaded into the running server (its macro folders can only be
+// seeded before the server listens, so only the ticket files are taken). Custom papers: group 1
+// holds 10001 and 10002, group 2 holds 10003; presets 1 and 2 (group 1) use sizes 10001 and 1,
+// preset 3 (group 2) size 11. External media: entries 1, 2 and 3.
+class SeededMedia : public MediaFixture {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(DRAVIX_MODEL_SEED))
+      if (entry.path().extension() == ".xml") fs::copy_file(entry.path(), fs::path(m_Seed.Path()) / entry.path().filename());
+    std::string why;
+    ASSERT_TRUE(Server().loadSeed(m_Seed.Path(), &why)) << why;
+    LogIn();
+  }
+  // The requests of one ticket command as the server recorded them. A list of one value goes
+  // out as a scalar (the ticket store does not tell them apart), so arrays are compared as values.
+  std::vector<std::vector<dravix::KeyValue>> Requests(const std::string& name) {
+    std::vector<std::vector<dravix::KeyValue>> out;
+    for (auto& r : m_Sim.Records(dravix::SimRecord::Kind::TicketCommand, name)) {
+      for (auto& kv : r.keys) kv.isArray = false;
+      out.push_back(r.keys);
+    }
+    return out;
+  }
+  static dravix::KeyValue Number(const std::string& key, int value) {
+    return dravix::KeyValue::scalar(key, dravix::TicketValue::number(value));
+  }
+  static dravix::KeyValue Numbers(const std::string& key, const Ids& values) {
+    dravix::KeyValue kv{key, true, false, {}};
+    for (const int v : values) kv.elements.push_back(dravix::TicketValue::number(v));
+    return kv;
+  }
+
+  gatekin::test::TempFolder m_Seed;
+};
+
+TEST_F(SeededMedia, CanDeleteCustomPapersAsksTheServer) {
+  const std::string command = "remote.device.custommedia.candelete";
+  const auto fixed = [&](std::vector<dravix::KeyValue> keys) {
+    return [&, keys](dravix::SimServer& server) {
+      dravix::SimScript script;
+      script.fixed = true;
+      script.answerKeys = keys;
+      server.scriptCommand(command, script);
+    };
+  };
+  const struct {
+    const char* label;
+    int group;
+    Ids ids;
+    std::function<void(dravix::SimServer&)> script;
+    bool allowed;
+  } cases[] = {
+      {"no preset of the group uses them: 1", 1, {10002}, nullptr, true},
+      {"preset 1 uses 10001: 0", 1, {10002, 10001}, nullptr, false},
+      {"10001 is used in another group only: 1", 2, {10003, 10001}, nullptr, true},
+      {"no answer key", 1, {10002}, fixed({}), false},
+      {"another key only", 1, {10002}, fixed({Number("Can/Delete/CustomPaper", 1)}), false},
+      {"a scripted failure",
+       1,
+       {10002},
+       [&](dravix::SimServer& server) {
+         dravix::SimScript failing;
+         failing.code = -77;
+         server.scriptCommand(command, failing);
+       },
+       false},
+      {"a failure that still answers 1",
+       1,
+       {10002},
+       [&](dravix::SimServer& server) {
+         server.clearScript(command);
+         server.onTicketCommand(command, [](const std::vector<dravix::KeyValue>&, std::vector<dravix::KeyValue>& out) {
+           out = {Number("Can/Delete/CustomPapaer", 1)};
+           return -77;
+         });
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (c.script) c.script(Server());
+    Server().clearRecords();
+    EXPECT_EQ(CCustomPaperAdapter(c.group).CanDeleteCustomPapers(c.ids), c.allowed);
+    const std::vector<dravix::KeyValue> request{Number("Output/Prn/Info/Parent/ID", c.group),
+                                                Numbers("Output/Prn/Media/Custom/ID", c.ids)};
+    EXPECT_EQ(Requests(command), (std::vector<std::vector<dravix::KeyValue>>{request})) << "one request, as recorded";
+  }
+  EXPECT_EQ(ServerNumbers(TT_CUSTOMPAPER, 1, "Output/Prn/Media/Custom/ID"), (Values{10001, 10002})) << "asking deletes nothing";
+}
+
+TEST_F(SeededMedia, DeleteExternalMediaRemovesTheListedTickets) {
+  CEMTs().DeleteExternalMedia({1, 3});
+  EXPECT_EQ(Requests("remote.mismedia.delete"),
+            (std::vector<std::vector<dravix::KeyValue>>{{Numbers("External/Media/Id", {1, 3})}}));
+  EXPECT_EQ(Server().ticketIds(TT_EXTERNALMEDIA), (Ids{2}));
+  EXPECT_TRUE(Eventually([] {
+    Ids ids;
+    CEMTs().GetIds(ids);
+    return ids == Ids{2};
+  })) << "seen by the client";
 }
 
 class Features : public MediaFixture {};
