@@ -1,6 +1,7 @@
 #include <dravix/SimServer.h>
 
 #include "Credentials.h"
+#include "FileIO.h"
 #include "JobUpload.h"
 #include "ModelCommands.h"
 #include "SeedLoader.h"
@@ -56,33 +57,6 @@ void setText(char* field, const std::string& text) {
 }
 
 std::string fieldText(const char* field) { return std::string(field, strnlen(field, DRAVIX_COMMAND_TEXT_LEN)); }
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-// Written beside the target and renamed over it, so a failed write leaves no half file.
-bool writeFileAtomically(const std::string& path, const std::string& data) {
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string tmp = path + ".part";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.close();
-        if (!out) {
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    fs::rename(tmp, path, ec);
-    if (ec) fs::remove(tmp, ec);
-    return !ec;
-}
 
 }  // namespace
 
@@ -544,7 +518,9 @@ struct SimServer::Impl {
             r.expectEnd();
             const auto local = paths.resolve(remote);
             std::string data;
-            const int code = local && readFile(*local, data) ? 0 : COMERR_REMOTE_FILE;
+            const auto read = local ? readWholeFile(*local) : std::nullopt;
+            if (read) data = *read;
+            const int code = read ? 0 : COMERR_REMOTE_FILE;
             record({.kind = SimRecord::Kind::GetFile, .user = c.user, .name = remote, .code = code, .bytes = data.size()});
             log("get " + remote + ": " + std::to_string(code));
             w.i32(code);

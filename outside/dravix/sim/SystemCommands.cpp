@@ -1,5 +1,6 @@
 // Backup, restore and server environments: files under "$(BACKUP)" and "$(ENVIRONMENTS)".
 #include "CommandLogic.h"
+#include "FileIO.h"
 
 #include "../protocol/TicketIO.h"
 #include "../protocol/Wire.h"
@@ -36,31 +37,6 @@ std::optional<std::string> nameAfter(const std::string& remote, const std::strin
     std::string name = remote.substr(prefix.size());
     if (!plainFileName(name)) return std::nullopt;
     return name;
-}
-
-bool writeFile(const std::string& path, const std::string& data) {
-    const std::string tmp = path + ".part";
-    std::error_code ec;
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.close();
-        if (!out) {
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    fs::rename(tmp, path, ec);
-    if (ec) fs::remove(tmp, ec);
-    return !ec;
-}
-
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 bool knownParts(const std::string& parts) {
@@ -150,7 +126,7 @@ int backupSystem(SimServer& server, CommandCall& call) {
     }
     const std::string remote = "$(BACKUP)/" + name;
     const auto local = server.localPath(remote);
-    if (!knownParts(parts) || !local || !writeFile(*local, kBackupMagic + ("parts " + parts + "\n"))) {
+    if (!knownParts(parts) || !local || !writeFileAtomically(*local, kBackupMagic + ("parts " + parts + "\n"))) {
         call.setField(Field::W5, kUnknownError);
         return 0;
     }
@@ -174,7 +150,7 @@ int restoreSystem(SimServer& server, CommandCall& call) {
     int result = 0;
     if (!local) result = kInvalidFile;
     else if (!fs::is_regular_file(*local, ec)) result = kNoFile;
-    else if (const auto data = readFile(*local); !data || data->rfind(kBackupMagic, 0) != 0) result = kInvalidFile;
+    else if (const auto data = readWholeFile(*local); !data || data->rfind(kBackupMagic, 0) != 0) result = kInvalidFile;
     if (result == 0) {
         server.setKey(kSystem, 0, intKey("System/RestoreAtStartup", 1));
         server.setKey(kSystem, 0, textKey("System/RestoreFilename", remote));
@@ -214,7 +190,7 @@ int saveEnvironment(SimServer& server, CommandCall& call) {
             tickets.push_back({kWorkflow, id, server.keys(kWorkflow, id)});
     const std::string remote = "$(ENVIRONMENTS)/" + name;
     const auto local = server.localPath(remote);
-    if (!local || !writeFile(*local, encodeEnvironment(tickets))) {
+    if (!local || !writeFileAtomically(*local, encodeEnvironment(tickets))) {
         call.setField(Field::W5, kUnknownError);
         return 0;
     }
@@ -237,7 +213,7 @@ int restoreEnvironment(SimServer& server, CommandCall& call) {
         call.setField(Field::W5, kNoFile);
         return 0;
     }
-    const auto data = readFile(*local);
+    const auto data = readWholeFile(*local);
     const auto tickets = data ? decodeEnvironment(*data) : std::nullopt;
     const int device = tickets ? recreate(server, *tickets) : -1;
     if (device < 0) {
