@@ -1,4 +1,5 @@
 // libDravix.so through its raw C table against the simulated server on loopback.
+#include "TempDir.h"
 #include "../protocol/Frame.h"
 #include "../protocol/Messages.h"
 #include "../protocol/Socket.h"
@@ -143,21 +144,6 @@ private:
     std::thread thread_;
 };
 
-class TempDir {
-public:
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "dravix-client-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 class DravixClientTest : public ::testing::Test {
 protected:
@@ -249,7 +235,7 @@ protected:
     // Outlives the sessions: callbacks may run until logout.
     Recorder& recorder() { return recorders.emplace_back(); }
 
-    TempDir root;
+    TempDir root{"dravix-client"};
     SimServer server;
     std::deque<Recorder> recorders;
     std::vector<std::unique_ptr<TLogin>> logins;
@@ -539,7 +525,7 @@ TEST_F(DravixClientTest, FilesAndJobsTravelByteExact) {
     TLogin& l = session();
     Recorder& rec = recorder();
     registerCallback(l, rec);
-    TempDir local;
+    TempDir local{"dravix-client"};
     std::string data("\0\x01\xfe\xff payload\r\n", 14);
     data += std::string(300000, 'z');
     const std::string src = local.path() + "/src.bin";
@@ -595,7 +581,7 @@ TEST_F(DravixClientTest, FilesAndJobsTravelByteExact) {
 
 TEST_F(DravixClientTest, AJobOfManyChunksArrivesWholeAndADroppedUploadLeavesNothing) {
     TLogin& l = session();
-    TempDir local;
+    TempDir local{"dravix-client"};
     std::string data;
     for (size_t i = 0; data.size() < 3 * 1024 * 1024 + 517; ++i) data += static_cast<char>((i * 131) >> 3);
     const std::string src = local.path() + "/big.ps";
@@ -639,7 +625,7 @@ TEST(DravixLibrary, RepliesTooShortForTheirFieldsGiveErrorResults) {
     ASSERT_EQ(lib().ComLogin(&l), 0);
     ClientContainer* c = lib().ComGetClientContainer(l.hSession);
     ASSERT_NE(c, nullptr);
-    TempDir local;
+    TempDir local{"dravix-client"};
     const std::string job = local.path() + "/job.ps";
     std::ofstream(job) << "%!PS\n";
 

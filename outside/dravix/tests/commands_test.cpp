@@ -1,5 +1,6 @@
 // The model's remote commands against the simulated server started from the model seed: their
 // effect on tickets and files, their refusals, scripted answers, and the seed's own references.
+#include "TempDir.h"
 #include "SimClient.h"
 #include "SimProgram.h"
 
@@ -24,21 +25,6 @@ constexpr int kSystem = 0, kUser = 1, kWorkflow = 2, kJob = 3, kPrinter = 5, kDe
               kLinearisation = 10, kCustomPaper = 11, kMediaPreset = 17, kPrinterInfo = 19, kExternalMedia = 29,
               kPaperProfiles = 38, kPrinterOptions = 40;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "dravix-commands-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 KeyValue ints(const std::string& key, std::vector<int> values) {
     KeyValue kv{key, true, true, {}};
@@ -88,7 +74,7 @@ public:
         return fs::path(*server.localPath("$(" + macro + ")/_")).parent_path();
     }
 
-    TempDir root;
+    TempDir root{"dravix-commands"};
     SimServer server;
     std::unique_ptr<SimClient> client;
 };
@@ -610,7 +596,7 @@ TEST(ModelSeed, HoldsWhatTheModelReadsAndItsFoldersResolve) {
 // --- the program ----------------------------------------------------------------------------
 
 TEST(ModelCommandProgram, ControlLinesScriptTheCommands) {
-    TempDir dir;
+    TempDir dir{"dravix-commands"};
     Program p({"./dravix-simd", "--port", "0", "--seed", DRAVIX_MODEL_SEED, "--root", dir.path() + "/root",
                "--control-port", "0"});
     const std::string ready = p.readLine();

@@ -1,4 +1,5 @@
 // The simulated server through its own protocol on loopback.
+#include "TempDir.h"
 #include "SimClient.h"
 
 #include <dravix/SimServer.h>
@@ -16,21 +17,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "dravix-sim-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -62,7 +48,7 @@ protected:
         return c;
     }
 
-    TempDir root;
+    TempDir root{"dravix-sim"};
     SimServer server;
 };
 
@@ -402,7 +388,7 @@ TEST_F(SimServerTest, StopsAndRestartsOnTheSamePort) {
 }
 
 TEST(SimServerSeed, LoadsUsersAndRefusesAMissingFolder) {
-    TempDir root, seed;
+    TempDir root{"dravix-sim"}, seed{"dravix-sim"};
     std::ofstream(seed.path() + "/users.txt") << "# name password id level locked kinds\n"
                                                   "admin secret 1 16\nop pass 2 4 1 0x4\n";
     std::ofstream(seed.path() + "/notes.xml") << "not a ticket name";
@@ -423,7 +409,7 @@ TEST(SimServerSeed, LoadsUsersAndRefusesAMissingFolder) {
 }
 
 TEST(SimServerSeed, LoadsTicketXmlFiles) {
-    TempDir root, seed;
+    TempDir root{"dravix-sim"}, seed{"dravix-sim"};
     std::ofstream(seed.path() + "/5_1.xml", std::ios::binary)
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ticket>\r\n\t<Printer>\r\n"
            "\t\t<Name type=\"string\">Big One</Name>\r\n\t\t<Width type=\"int\">1600</Width>\r\n"
