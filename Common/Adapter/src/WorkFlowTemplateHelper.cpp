@@ -3,7 +3,7 @@
 #include <Quillet/Quillet.h>
 
 #include "Adapter/TicketTypes.h"
-#include "ParameterListAdds.h"
+#include "ParameterListHelpers.h"
 
 namespace {
 

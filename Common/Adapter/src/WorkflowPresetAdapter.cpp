@@ -3,6 +3,7 @@
 #include <Quillet/Quillet.h>
 
 #include "Adapter/TicketTypes.h"
+#include "ParameterListHelpers.h"
 
 namespace {
 
@@ -34,15 +35,11 @@ void CWorkflowPresetAdapter::SetMediaPresetID(int mediaPresetId) {
 void CWorkflowPresetAdapter::SaveMediaPresetID(int mediaPresetId) {
   QTRACE_SCOPE();
   SETMULTIPAR_LIST list;
-  list.Add(kMediaPresetId, STICKET_TYPE_INT, &mediaPresetId, -1);
+  AddInt(list, kMediaPresetId, mediaPresetId);
   Merge(TT_WORKFLOW, m_WorkflowId, list);
 }
 
 void CWorkflowPresetAdapter::SetUserConnected(int userId, bool connect) {
   QTRACE_SCOPE();
-  const int index = FindIntIndex(TT_WORKFLOW, m_WorkflowId, kConnectedUser, userId);
-  SETMULTIPAR_LIST list;
-  if (connect && index < 0) list.Add(kConnectedUser, STICKET_TYPE_INT, &userId, -2);
-  if (!connect && index >= 0) list.Add(kConnectedUser, STICKET_TYPE_NONE, nullptr, index);
-  Merge(TT_WORKFLOW, m_WorkflowId, list);
+  MergeIntMembership(*this, TT_WORKFLOW, m_WorkflowId, kConnectedUser, userId, connect);
 }

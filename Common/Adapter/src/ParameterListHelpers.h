@@ -1,5 +1,6 @@
 #pragma once
-// Typed adds to a parameter list, and the creation stamp that new workflows and templates carry.
+// Typed adds to a parameter list, immediate membership changes of multi-valued keys and the
+// creation stamp that new workflows and templates carry.
 #include <cstdint>
 
 #include <settara/SetMultiParList.h>
@@ -14,5 +15,9 @@ inline void AddText(SETMULTIPAR_LIST& list, const char* key, const wxString& val
   const std::string utf8 = value.utf8_string();
   list.Add(key, STICKET_TYPE_STRING, utf8.c_str(), -1);
 }
+// Adds value to or removes it from a multi-valued int key at once; nothing is sent when the
+// key already is as asked.
+void MergeIntMembership(ParentBasePropertyAdapter& adapter, int type, int id, const char* key, int value,
+                        bool member);
 // "Workflow/CreationDate" (now, as text) and "Workflow/Creator" (the logged-in user's name).
 void AddCreationStamp(ParentBasePropertyAdapter& adapter, SETMULTIPAR_LIST& list);
