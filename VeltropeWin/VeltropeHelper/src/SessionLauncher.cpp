@@ -59,6 +59,9 @@ void HandOverFile(const std::string& dataFolder, const std::string& file, uid_t 
   const Descriptor fd(::open(real.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   struct stat st {};
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return;
+  // The user owns the key folder and could swap a folder of the path for a link after the check:
+  // what was opened must be the file that was checked.
+  if (std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd.get()), ec) != real || ec) return;
   GiveTo(fd.get(), 0600, uid, gid);
   if (real.parent_path() == dataFolder) return;
   const Descriptor folder(::open(real.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -84,8 +87,24 @@ void HandOverPipeFolder(uid_t uid, gid_t gid) {
   }
 }
 
+// The driver library's log folder, which the helpers of every session's user write: the shared
+// group's, with the files root made there opened to that group too.
+void ShareLogFolder(const std::string& folder) {
+  if (!plat::ensureSharedFolder(folder)) return;
+  const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (fd.get() < 0) return;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    const Descriptor file(::openat(fd.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (file.get() >= 0 && ::fstat(file.get(), &st) == 0 && S_ISREG(st.st_mode)) plat::shareOpenFile(file.get());
+  }
+}
+
 // What the session's helper alone uses is handed to its user before it starts: the pipe
-// folder, Config.ini and the key files it names. They stay readable by their owner only.
+// folder, Config.ini and the key files it names. They stay readable by their owner only. The
+// driver's log folder is shared with the machine root's group.
 void HandOverToUser(const std::string& userName) {
   if (::geteuid() != 0) return;
   std::vector<char> buffer(16384);
@@ -99,6 +118,7 @@ void HandOverToUser(const std::string& userName) {
   const std::string dataFolder = std::filesystem::weakly_canonical(
       plat::commonAppData() + "/Zantrel/Zantrel Tarvo Vururazir Driver", ec).string();
   if (ec) return;
+  ShareLogFolder(dataFolder + "/Log");
   const std::string ini = dataFolder + "/Config.ini";
   HandOverFile(dataFolder, ini, user->pw_uid, user->pw_gid);
   for (const char* key : {"PasswordPublicKeyFile", "PasswordPrivateKeyFile"}) {
