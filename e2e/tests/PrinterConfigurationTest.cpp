@@ -178,12 +178,16 @@ TEST_F(PrinterConfiguration, AJobPrintsThroughTheHelperRunningAsTheSessionsUser)
   const passwd* nobody = ::getpwnam("nobody");
   ASSERT_NE(nobody, nullptr);
   const uid_t uid = nobody->pw_uid;
+  // Its home and runtime folders do not exist: a job needs neither.
+  EXPECT_FALSE(fs::exists(nobody->pw_dir));
+  EXPECT_FALSE(fs::exists("/run/user/" + std::to_string(uid)));
+  // The machine root is the group's (setgid): what the installation makes below it takes the group.
+  ASSERT_EQ(::chmod(m_root.c_str(), 0755), 0);
+  ASSERT_EQ(::chown(m_machine.c_str(), static_cast<uid_t>(-1), nobody->pw_gid), 0);
+  ASSERT_EQ(::chmod(m_machine.c_str(), 02750), 0);
   ASSERT_EQ(Install("Roll one"), 0);
   std::string output;
   ASSERT_EQ(Configure("Roll one", &output), 0) << output;
-  ASSERT_EQ(::chmod(m_root.c_str(), 0755), 0);
-  ASSERT_EQ(::chown(m_machine.c_str(), static_cast<uid_t>(-1), nobody->pw_gid), 0);
-  ASSERT_EQ(::chmod(m_machine.c_str(), 0750), 0);
   plat::writeSessions({{1, plat::SessionState::Active, "nobody",
                         {"PATH=/usr/bin:/bin", "VELTROPE_PLATFORM_SLEEP_SCALE=0",
                          std::string(DRAVIX_PORT_OVERRIDE_ENV) + "=" + std::to_string(m_server->port())}}},

@@ -128,7 +128,7 @@ StoreLock::StoreLock(const std::string& path) {
   const std::string lockPath = path + ".lock";
   fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0660);
   if (fd_ < 0 && errno == EACCES) fd_ = ::open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  shareOpenFile(fd_);
+  if (lockPath.rfind(rootPath(kStoreFolder) + "/", 0) == 0) shareOpenFile(fd_);
   if (fd_ >= 0) {
     while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
     }
