@@ -7,6 +7,7 @@
 #include <wx/imaglist.h>
 #include <wx/sizer.h>
 #include <wx/tooltip.h>
+#include <wx/wupdlock.h>
 
 #include "platform/control_queries.h"
 #include "platform/memory_probe.h"
@@ -42,11 +43,10 @@ wxImageList* EnsureImageList(wxImageList* list, const wxBitmap& first) {
 
 // Keeps image indexes equal to entry indexes: a missing bitmap takes a blank place.
 void AddImage(wxImageList& list, const wxBitmap& bitmap) {
-  int width = 0;
-  int height = 0;
-  list.GetSize(0, width, height);
+  const int width = list.GetSize().x;
+  const int height = list.GetSize().y;
   if (width <= 0 || height <= 0) return;
-  if (bitmap.IsOk() && bitmap.GetSize() == wxSize(width, height)) {
+  if (bitmap.IsOk() && bitmap.GetSize() == list.GetSize()) {
     list.Add(bitmap);
     return;
   }
@@ -55,12 +55,7 @@ void AddImage(wxImageList& list, const wxBitmap& bitmap) {
   list.Add(wxBitmap(blank));
 }
 
-wxSize ImageSize(const wxImageList* list) {
-  int width = 0;
-  int height = 0;
-  if (list) list->GetSize(0, width, height);
-  return {width, height};
-}
+wxSize ImageSize(const wxImageList* list) { return list ? list->GetSize() : wxSize(0, 0); }
 
 }  // namespace
 
@@ -214,7 +209,8 @@ void CListView::DrawEntry(wxDC& dc, int index) const {
     at = wxPoint(r.x + m_leftMargin, r.y + (r.height - image.y) / 2);
   else if (m_listStyle & kListTextBelow)
     at.y = r.y + (r.height - image.y - text.y) / 2;
-  if (images) const_cast<wxImageList*>(images)->Draw(index, dc, at.x, at.y, wxIMAGELIST_DRAW_TRANSPARENT);
+  if (images && index < images->GetImageCount())
+    const_cast<wxImageList*>(images)->Draw(index, dc, at.x, at.y, wxIMAGELIST_DRAW_TRANSPARENT);
   dc.SetTextForeground(textColour);
   if (m_listStyle & kListTextRight)
     dc.DrawText(title, r.x + m_imageTextGap + image.x, r.y + (r.height - text.y) / 2);

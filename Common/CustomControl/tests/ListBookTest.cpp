@@ -44,12 +44,12 @@ class ListBookTest : public ::testing::Test {
       book->AddPage(page, wxString::Format("Page %d", i), Filled(colours[i]), Filled(colours[i]), Filled(colours[i]));
     }
     book->ChangeSelection(0);
-    for (const wxEventType type : {wxEVT_CLISTBOOK_PAGE_CHANGING, wxEVT_CLISTBOOK_PAGE_CHANGED}) {
-      book->Bind(type, [this](CListBookEvent& event) {
-        notices.push_back({event.GetEventType(), event.GetSelection(), event.GetOldSelection()});
-        if (veto && event.GetEventType() == wxEVT_CLISTBOOK_PAGE_CHANGING) event.Veto();
-      });
-    }
+    const auto record = [this](CListBookEvent& event) {
+      notices.push_back({event.GetEventType(), event.GetSelection(), event.GetOldSelection()});
+      if (veto && event.GetEventType() == wxEVT_CLISTBOOK_PAGE_CHANGING) event.Veto();
+    };
+    book->Bind(wxEVT_CLISTBOOK_PAGE_CHANGING, record);
+    book->Bind(wxEVT_CLISTBOOK_PAGE_CHANGED, record);
     frame.Show();
     frame.Frame()->Layout();
     uitest::Pump();

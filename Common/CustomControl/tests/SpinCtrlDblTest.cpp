@@ -99,7 +99,7 @@ TEST_F(SpinTest, DecimalsBeyondTheFormatAreRefusedUnlessSelected) {
   text->SetSelection(2, 4);
   EXPECT_FALSE(KeyConsumed(text, '7')) << "over selected decimals";
   spin->SetFormat("%.3f");
-  spin->ChangeValue(1.25);
+  text->ChangeValue("1.25");
   text->SetInsertionPointEnd();
   EXPECT_FALSE(KeyConsumed(text, '7')) << "three decimals allowed";
 }
@@ -250,7 +250,7 @@ TEST(SpinCommaLocale, ShowsTheCommaAndRefusesACommaPaste) {
   text->SelectAll();
   {
     wxClipboardLocker clipboard;
-    ASSERT_TRUE(static_cast<bool>(clipboard));
+    ASSERT_FALSE(!clipboard);
     wxTheClipboard->SetData(new wxTextDataObject("3,5"));
   }
   EXPECT_FALSE(wxSpinCtrlDblTextCtrl::IsPasteValid(*text));
@@ -311,6 +311,7 @@ TEST(SpinScreenshot, SpinScreenshot) {
   spin->SetFormat("%.2f");
   spin->SetValue(42.5);
   frame.Show();
+  spin->GetTextCtrl()->SelectNone();
   EXPECT_EQ(spin->GetSize(), wxSize(60, 20));
   EXPECT_EQ(spin->GetSpinButton()->GetSize().x, 15);
   const std::string path = uitest::SaveCapture(spin, "spin");

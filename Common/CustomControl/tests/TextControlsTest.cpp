@@ -63,13 +63,13 @@ class NavigationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     field = new wxTextCtrlWithNavigation(frame.Panel(), 77);
-    for (const wxEventType type : {wxEVT_TEXTNAV_VALUE_CHANGED, wxEVT_TEXTNAV_EDIT_DONE}) {
-      field->Bind(type, [this](wxCommandEvent& event) {
-        EXPECT_EQ(event.GetString(), "fromToolbar");
-        EXPECT_EQ(event.GetEventObject(), field);
-        notices.push_back(event.GetEventType());
-      });
-    }
+    const auto record = [this](wxCommandEvent& event) {
+      EXPECT_EQ(event.GetString(), "fromToolbar");
+      EXPECT_EQ(event.GetEventObject(), field);
+      notices.push_back(event.GetEventType());
+    };
+    field->Bind(wxEVT_TEXTNAV_VALUE_CHANGED, record);
+    field->Bind(wxEVT_TEXTNAV_EDIT_DONE, record);
   }
 
   uitest::TestFrame frame;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
 #include <wx/valtext.h>
 
 #include "CustomControl/SpinButton.h"
@@ -178,7 +179,9 @@ void wxSpinCtrlDbl::SetDigits(int digits, int kind) {
     wxFAIL_MSG("invalid spinctrl format");
     return;
   }
-  if (digits == -1 && kind != kGeneral) {
+  if (digits == -1 && kind != kFixed && kind != kExponential && kind != kGeneral) {
+    digits = 0;
+  } else if (digits == -1 && kind != kGeneral) {
     // As many decimals as the increment shows.
     const bool exponential = kind == kExponential;
     const std::string printed = PrintDouble(exponential ? "%le" : "%lf", m_increment).utf8_string();

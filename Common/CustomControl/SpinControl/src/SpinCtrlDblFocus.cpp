@@ -11,15 +11,16 @@ wxBEGIN_EVENT_TABLE(wxSpinCtrlDblFocus, wxSpinCtrlDbl)
   EVT_TEXT(wxID_ANY, wxSpinCtrlDblFocus::OnText)
 wxEND_EVENT_TABLE()
 
-namespace {
+wxSpinCtrlDblFocus::wxSpinCtrlDblFocus() {
+  // Built here: the event type is numbered at load, in another file's initialisation.
+  const int events[] = {EVT_MEASUREMENT_UNIT_CHANGED, -1};
+  Broadcaster::GetInstance()->RegisterEvents(events, this);
+}
 
-const int kUnitEvents[] = {EVT_MEASUREMENT_UNIT_CHANGED, -1};
-
-}  // namespace
-
-wxSpinCtrlDblFocus::wxSpinCtrlDblFocus() { Broadcaster::GetInstance()->RegisterEvents(kUnitEvents, this); }
-
-wxSpinCtrlDblFocus::~wxSpinCtrlDblFocus() { Broadcaster::GetInstance()->UnregisterEvents(kUnitEvents, this); }
+wxSpinCtrlDblFocus::~wxSpinCtrlDblFocus() {
+  const int events[] = {EVT_MEASUREMENT_UNIT_CHANGED, -1};
+  Broadcaster::GetInstance()->UnregisterEvents(events, this);
+}
 
 void wxSpinCtrlDblFocus::SetMillimetres(double minimum, double maximum, double value) {
   m_minMillimetres = minimum;

@@ -1,5 +1,22 @@
+#include <gtk/gtk.h>
+
 #include "CustomControl/EditMenu.h"
 #include "SpinControl/SpinCtrlDbl.h"
+
+namespace {
+
+// The toolkit's entry asks for more height and padding than the 20 pixels of a spin control;
+// a compact style lets its text show whole.
+void MakeCompact(GtkWidget* entry) {
+  if (!entry) return;
+  GtkCssProvider* const provider = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(provider, "entry { padding: 0 3px; min-height: 0; }", -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(entry), GTK_STYLE_PROVIDER(provider),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(provider);
+}
+
+}  // namespace
 
 wxBEGIN_EVENT_TABLE(wxSpinCtrlDblTextCtrl, VarnockTextCtrl)
   EVT_CHAR(wxSpinCtrlDblTextCtrl::OnChar)
@@ -20,7 +37,9 @@ wxSpinCtrlDblTextCtrl::wxSpinCtrlDblTextCtrl(wxSpinCtrlDbl* owner, wxWindowID id
                       style | wxTE_PROCESS_ENTER | wxTE_NOHIDESEL, wxDefaultValidator,
                       wxASCII_STR(wxTextCtrlNameStr)),
       m_owner(owner),
-      m_timer(this, wxID_ANY) {}
+      m_timer(this, wxID_ANY) {
+  MakeCompact(GetHandle());
+}
 
 wxSpinCtrlDblTextCtrl::~wxSpinCtrlDblTextCtrl() {
   m_timer.Stop();

@@ -2,7 +2,7 @@
 // Owner-drawn controls for dialogs with coloured or image backgrounds: an image push button,
 // a label that acts as a hyperlink, an underlined hyperlink and a panel that paints nothing.
 #include <wx/bitmap.h>
-#include <wx/generic/hyperlink.h>
+#include <wx/hyperlink.h>
 #include <wx/generic/stattextg.h>
 #include <wx/panel.h>
 
