@@ -44,6 +44,17 @@ bool IsPercentPaste(const wxTextCtrl& field, const wxString& pasted) {
   return Matches(candidate, "^[0-9]*%$");
 }
 
+void NavigateFromKey(wxWindow& control, const wxKeyEvent& key) {
+  wxWindow* const parent = control.GetParent();
+  if (!parent) return;
+  wxNavigationKeyEvent navigation;
+  navigation.SetEventObject(parent);
+  navigation.SetDirection(!key.ShiftDown());
+  navigation.SetWindowChange(key.ControlDown());
+  navigation.SetCurrentFocus(&control);
+  parent->GetEventHandler()->ProcessEvent(navigation);
+}
+
 void ShowEditMenu(wxWindow& window) {
   wxMenu menu;
   menu.Append(wxID_UNDO, TranslateKey("&Undo"));

@@ -434,14 +434,19 @@ void CListBook::SetListHighlightTextColour(const wxColour& colour) {
   if (m_list) m_list->SetHighlightTextColour(colour);
 }
 
+// False when a handler vetoed the notification.
+bool CListBook::Notify(wxEventType type, const CListViewEvent& cause) {
+  CListBookEvent notice(type, GetId(), cause.GetSelection(), cause.GetOldSelection());
+  notice.SetEventObject(this);
+  return !GetEventHandler()->ProcessEvent(notice) || notice.IsAllowed();
+}
+
 void CListBook::OnListChanging(CListViewEvent& event) {
   if (event.GetEventObject() != m_list) {
     event.Skip();
     return;
   }
-  CListBookEvent notice(wxEVT_CLISTBOOK_PAGE_CHANGING, GetId(), event.GetSelection(), event.GetOldSelection());
-  notice.SetEventObject(this);
-  if (GetEventHandler()->ProcessEvent(notice) && !notice.IsAllowed()) event.Veto();
+  if (!Notify(wxEVT_CLISTBOOK_PAGE_CHANGING, event)) event.Veto();
 }
 
 void CListBook::OnListChanged(CListViewEvent& event) {
@@ -449,9 +454,7 @@ void CListBook::OnListChanged(CListViewEvent& event) {
     event.Skip();
     return;
   }
-  CListBookEvent notice(wxEVT_CLISTBOOK_PAGE_CHANGED, GetId(), event.GetSelection(), event.GetOldSelection());
-  notice.SetEventObject(this);
-  GetEventHandler()->ProcessEvent(notice);
+  Notify(wxEVT_CLISTBOOK_PAGE_CHANGED, event);
   if (event.GetSelection() != m_current) ChangeSelection(event.GetSelection());
 }
 

@@ -10,6 +10,21 @@
 wxBEGIN_EVENT_TABLE(CPlainDialog, wxDialog)
 wxEND_EVENT_TABLE()
 
+namespace {
+
+// A title or an item: highlighted while hot, its text at x and vertically centred.
+void DrawMenuCell(wxDC& dc, const wxRect& cell, const wxString& label, bool hot, int textX) {
+  if (hot) {
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
+    dc.DrawRectangle(cell);
+  }
+  dc.SetTextForeground(wxSystemSettings::GetColour(hot ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_MENUTEXT));
+  dc.DrawText(label, textX, cell.y + (cell.height - dc.GetCharHeight()) / 2);
+}
+
+}  // namespace
+
 // ---- CMenuPopupWindow ----
 
 wxBEGIN_EVENT_TABLE(CMenuPopupWindow, CPlainDialog)
@@ -79,14 +94,7 @@ void CMenuPopupWindow::OnPopupPaint(wxPaintEvent&) {
       dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
       dc.DrawLine(4, cell.y + height / 2, width - 4, cell.y + height / 2);
     } else {
-      const bool hot = row == m_hot;
-      if (hot) {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
-        dc.DrawRectangle(cell);
-      }
-      dc.SetTextForeground(wxSystemSettings::GetColour(hot ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_MENUTEXT));
-      dc.DrawText(item->GetItemLabelText(), 12, cell.y + 4);
+      DrawMenuCell(dc, cell, item->GetItemLabelText(), row == m_hot, 12);
     }
     ++row;
   }
@@ -250,15 +258,7 @@ void CMenuStrip::PaintStrip(wxDC& dc) {
   dc.SetFont(GetDefaultGuiFont());
   for (int i = 0; i < GetItemCount(); ++i) {
     const wxRect cell = GetItemRect(i);
-    const bool hot = i == m_hot;
-    if (hot) {
-      dc.SetPen(*wxTRANSPARENT_PEN);
-      dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
-      dc.DrawRectangle(cell);
-    }
-    dc.SetTextForeground(wxSystemSettings::GetColour(hot ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_MENUTEXT));
-    dc.DrawText(m_items[static_cast<size_t>(i)].title, cell.x + m_leftPadding,
-                (cell.height - dc.GetCharHeight()) / 2);
+    DrawMenuCell(dc, cell, m_items[static_cast<size_t>(i)].title, i == m_hot, cell.x + m_leftPadding);
   }
 }
 

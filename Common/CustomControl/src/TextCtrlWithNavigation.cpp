@@ -64,16 +64,7 @@ void wxTextCtrlWithNavigation::OnChar(wxKeyEvent& event) {
   const bool wasRunning = IsCommitPending();
   if (m_timer) m_timer->Stop();
   const int key = event.GetKeyCode();
-  if (key == WXK_TAB) {
-    if (wxWindow* const parent = GetParent()) {
-      wxNavigationKeyEvent navigation;
-      navigation.SetEventObject(parent);
-      navigation.SetDirection(!event.ShiftDown());
-      navigation.SetWindowChange(event.ControlDown());
-      navigation.SetCurrentFocus(this);
-      parent->GetEventHandler()->ProcessEvent(navigation);
-    }
-  }
+  if (key == WXK_TAB) NavigateFromKey(*this, event);
   if (key == WXK_TAB || key == WXK_RETURN || key == WXK_CONTROL) {
     if (wasRunning) CommitValue();
     SendEditDone();

@@ -7,6 +7,7 @@
 #include <wx/spinctrl.h>
 #include <wx/valtext.h>
 
+#include "CustomControl/EditMenu.h"
 #include "CustomControl/SpinButton.h"
 #include "HelperClass/UnitConverter.h"
 
@@ -105,6 +106,15 @@ wxString wxSpinCtrlDbl::FormatValue(double value) const {
   return text;
 }
 
+// With the event, the field sends wxEVT_TEXT; either way it counts as unedited.
+void wxSpinCtrlDbl::PutText(const wxString& text, bool withEvent) {
+  if (withEvent)
+    m_text->SetValue(text);
+  else
+    m_text->ChangeValue(text);
+  m_text->DiscardEdits();
+}
+
 void wxSpinCtrlDbl::ShowValue(double value, bool force, bool withEvent) {
   if (!m_text || !InRange(value)) return;
   if (m_snapToTicks && m_increment != 0) {
@@ -124,11 +134,7 @@ void wxSpinCtrlDbl::ShowValue(double value, bool force, bool withEvent) {
     update = text != current || force || force != m_lastForce;
   }
   if (update) {
-    if (withEvent)
-      m_text->SetValue(text);
-    else
-      m_text->ChangeValue(text);
-    m_text->DiscardEdits();
+    PutText(text, withEvent);
     m_value = value;
   }
   m_lastForce = force;
@@ -139,11 +145,7 @@ void wxSpinCtrlDbl::ShowText(const wxString& text, bool force, bool withEvent) {
   if (ParseDouble(text, value)) {
     ShowValue(value, false, withEvent);
   } else if (force && m_text) {
-    if (withEvent)
-      m_text->SetValue(text);
-    else
-      m_text->ChangeValue(text);
-    m_text->DiscardEdits();
+    PutText(text, withEvent);
   }
   m_lastForce = force;
 }
@@ -324,14 +326,7 @@ void wxSpinCtrlDbl::OnChar(wxKeyEvent& event) {
       return;
     case WXK_TAB: {
       if (m_text->IsEmpty()) SetValue(FormatValue(0.0), false);
-      wxWindow* const parent = GetParent();
-      if (!parent) return;
-      wxNavigationKeyEvent navigation;
-      navigation.SetEventObject(parent);
-      navigation.SetDirection(!event.ShiftDown());
-      navigation.SetWindowChange(event.ControlDown());
-      navigation.SetCurrentFocus(this);
-      parent->GetEventHandler()->ProcessEvent(navigation);
+      NavigateFromKey(*this, event);
       return;
     }
     default:

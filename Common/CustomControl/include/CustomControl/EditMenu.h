@@ -1,11 +1,16 @@
 #pragma once
-// What the numeric fields share: their edit menu and the text a paste would leave.
+// What the numeric fields share: their edit menu, the text a paste would leave, and Tab.
 #include <optional>
 
 #include <wx/string.h>
 
+class wxKeyEvent;
 class wxTextCtrl;
 class wxWindow;
+
+// Tab from the control: the parent moves the focus, backwards with Shift, to another window
+// with Ctrl.
+void NavigateFromKey(wxWindow& control, const wxKeyEvent& key);
 
 // The clipboard's text; nothing when the clipboard cannot be opened.
 std::optional<wxString> ReadClipboardText();

@@ -12,33 +12,33 @@
 class wxBoxSizer;
 class wxImageList;
 
-// Selection and old selection; the same layout for the list's and the book's notifications.
-class CListViewEvent : public wxNotifyEvent {
+// Selection and old selection: what the list's and the book's notifications carry.
+class CListSelectionEvent : public wxNotifyEvent {
  public:
-  explicit CListViewEvent(wxEventType type = wxEVT_NULL, int id = -1, int selection = -1, int oldSelection = -1)
+  CListSelectionEvent(wxEventType type, int id, int selection, int oldSelection)
       : wxNotifyEvent(type, id), m_selection(selection), m_oldSelection(oldSelection) {}
-  wxEvent* Clone() const override { return new CListViewEvent(*this); }
   int GetSelection() const { return m_selection; }
   int GetOldSelection() const { return m_oldSelection; }
 
  private:
   int m_selection;
   int m_oldSelection;
+};
+
+class CListViewEvent : public CListSelectionEvent {
+ public:
+  explicit CListViewEvent(wxEventType type = wxEVT_NULL, int id = -1, int selection = -1, int oldSelection = -1)
+      : CListSelectionEvent(type, id, selection, oldSelection) {}
+  wxEvent* Clone() const override { return new CListViewEvent(*this); }
 
   wxDECLARE_DYNAMIC_CLASS(CListViewEvent);
 };
 
-class CListBookEvent : public wxNotifyEvent {
+class CListBookEvent : public CListSelectionEvent {
  public:
   explicit CListBookEvent(wxEventType type = wxEVT_NULL, int id = -1, int selection = -1, int oldSelection = -1)
-      : wxNotifyEvent(type, id), m_selection(selection), m_oldSelection(oldSelection) {}
+      : CListSelectionEvent(type, id, selection, oldSelection) {}
   wxEvent* Clone() const override { return new CListBookEvent(*this); }
-  int GetSelection() const { return m_selection; }
-  int GetOldSelection() const { return m_oldSelection; }
-
- private:
-  int m_selection;
-  int m_oldSelection;
 
   wxDECLARE_DYNAMIC_CLASS(CListBookEvent);
 };
@@ -190,6 +190,7 @@ class CListBook : public AUTLTabCtrlT<CListBook, wxPanel> {
   void BuildSizers(long bookStyle);
   AutomationReply AnswerItemRect(std::uintptr_t index, std::intptr_t lParam) const;
   AutomationReply AnswerItem(std::uintptr_t index, std::intptr_t lParam) const;
+  bool Notify(wxEventType type, const CListViewEvent& cause);
   void OnListChanging(CListViewEvent& event);
   void OnListChanged(CListViewEvent& event);
 

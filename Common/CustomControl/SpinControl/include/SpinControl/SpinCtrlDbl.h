@@ -112,6 +112,7 @@ class wxSpinCtrlDbl : public wxControl {
   wxString FormatValue(double value) const;
 
  private:
+  void PutText(const wxString& text, bool withEvent);
   void ShowValue(double value, bool force, bool withEvent);
   void ShowText(const wxString& text, bool force, bool withEvent);
   void StepBy(double delta);
