@@ -11,7 +11,8 @@ namespace {
 // An unset colour paints black, as it always has.
 wxColour Solid(const wxColour& colour) { return colour.IsOk() ? colour : *wxBLACK; }
 
-wxColour Mix(const wxColour& from, const wxColour& to, double red, double green, double blue) {
+// The start colour moved by the running per-channel sums of the gradient.
+wxColour Mix(const wxColour& from, double red, double green, double blue) {
   return wxColour(static_cast<unsigned char>(from.Red() + static_cast<int>(red)),
                   static_cast<unsigned char>(from.Green() + static_cast<int>(green)),
                   static_cast<unsigned char>(from.Blue() + static_cast<int>(blue)));
@@ -259,7 +260,7 @@ void FBCaptionBar::DrawGradient(wxDC& dc, const wxRect& area, bool vertical) {
   double blue = 0;
   dc.SetPen(*wxTRANSPARENT_PEN);
   for (int i = 0; i < steps; ++i) {
-    dc.SetBrush(wxBrush(Mix(from, to, red, green, blue)));
+    dc.SetBrush(wxBrush(Mix(from, red, green, blue)));
     if (vertical)
       dc.DrawRectangle(area.x, area.y + i, area.width, 1);
     else

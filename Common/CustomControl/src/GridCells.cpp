@@ -12,6 +12,10 @@ namespace {
 constexpr long kChoiceEditorStyle = wxBORDER_NONE | wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB | wxCB_READONLY;
 static_assert(kChoiceEditorStyle == 0x200450);
 
+}  // namespace
+
+namespace grid_tables {
+
 // Two windows of the grid source that exist only as event tables: they are registered with
 // the others at load and never made.
 class GridComboBoxTable : public wxComboBox {
@@ -32,8 +36,6 @@ class GridTextCtrlTable : public wxTextCtrl {
   wxDECLARE_EVENT_TABLE();
 };
 
-}  // namespace
-
 wxBEGIN_EVENT_TABLE(GridComboBoxTable, wxComboBox)
   EVT_COMBOBOX(wxID_ANY, GridComboBoxTable::ForwardComboSelected)
 wxEND_EVENT_TABLE()
@@ -41,6 +43,8 @@ wxEND_EVENT_TABLE()
 wxBEGIN_EVENT_TABLE(GridTextCtrlTable, wxTextCtrl)
   EVT_CHAR(GridTextCtrlTable::ForwardChar)
 wxEND_EVENT_TABLE()
+
+}  // namespace grid_tables
 
 wxBEGIN_EVENT_TABLE(wxChoiceEx, wxWindow)
   EVT_CHOICE(wxID_ANY, wxChoiceEx::ForwardChoiceSelected)
@@ -56,6 +60,8 @@ void wxChoiceEx::OnChoiceSelected(wxCommandEvent&) {
 
 VarnockGridCellChoiceEditor::VarnockGridCellChoiceEditor(const wxArrayString& choices, bool allowOthers)
     : m_choices(choices), m_allowOthers(allowOthers) {}
+
+wxChoice* VarnockGridCellChoiceEditor::Choice() const { return static_cast<wxChoice*>(m_control); }
 
 void VarnockGridCellChoiceEditor::SetChoices(const wxArrayString& choices) {
   m_choices = choices;

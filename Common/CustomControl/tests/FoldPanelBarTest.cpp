@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/panel.h>

@@ -40,6 +40,7 @@ class GridFixture {
   }
   int RowTop(int row) const { return grid->CellToRect(row, 0).y + grid->GetColLabelSize(); }
 
+  paneltest::TemporaryConfig config;
   uitest::TestFrame frame;
   EzGrid* grid = nullptr;
 };

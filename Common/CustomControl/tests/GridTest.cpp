@@ -1,12 +1,8 @@
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
-#include <wx/fileconf.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
@@ -18,6 +14,7 @@
 #include "UiTestSupport.h"
 
 using paneltest::Filled;
+using paneltest::TemporaryConfig;
 
 namespace {
 
@@ -27,33 +24,8 @@ EzGrid* MakeGrid(wxWindow* parent, int rows, int columns) {
   return grid;
 }
 
-// A file configuration on a temporary file installed as the global one while it lives.
-class TemporaryConfig {
- public:
-  TemporaryConfig()
-      : m_path(std::filesystem::temp_directory_path() /
-               ("ezgrid-" + std::to_string(::getpid()) + ".ini")) {
-    std::filesystem::remove(m_path);
-    m_config = new wxFileConfig(wxEmptyString, wxEmptyString, m_path.string(), wxEmptyString,
-                                wxCONFIG_USE_LOCAL_FILE);
-    m_previous = wxConfigBase::Set(m_config);
-  }
-  ~TemporaryConfig() {
-    wxConfigBase::Set(m_previous);
-    delete m_config;
-    std::filesystem::remove(m_path);
-  }
-  TemporaryConfig(const TemporaryConfig&) = delete;
-  TemporaryConfig& operator=(const TemporaryConfig&) = delete;
-  wxConfigBase& Config() const { return *m_config; }
-
- private:
-  std::filesystem::path m_path;
-  wxFileConfig* m_config;
-  wxConfigBase* m_previous;
-};
-
 TEST(EzGrid, ConstructorSizesLabelsAndRowsFromTheLabelFont) {
+  TemporaryConfig config;
   uitest::TestFrame frame;
   EzGrid* const grid = MakeGrid(frame.Panel(), 2, 2);
   const wxFont font = grid->GetLabelFont();
@@ -85,6 +57,7 @@ TEST(EzGrid, DestroyedGridWritesItsColumnWidthsToTheConfiguration) {
 }
 
 TEST(EzGrid, RowClickModeSelectsRowsAndLetsTheSelectedRowThrough) {
+  TemporaryConfig config;
   struct Case {
     const char* name;
     std::vector<int> selectedBefore;
@@ -130,6 +103,7 @@ TEST(EzGrid, RowClickModeSelectsRowsAndLetsTheSelectedRowThrough) {
 }
 
 TEST(GridChoiceEditor, SetChoicesAppendsToTheControlAndClearEmptiesIt) {
+  TemporaryConfig config;
   uitest::TestFrame frame;
   EzGrid* const grid = MakeGrid(frame.Panel(), 2, 2);
   auto* const editor = new VarnockGridCellChoiceEditor(wxArrayString(2, std::vector<wxString>{"a", "b"}.data()));
@@ -159,6 +133,7 @@ TEST(GridChoiceEditor, SetChoicesAppendsToTheControlAndClearEmptiesIt) {
 }
 
 TEST(GridTextEditor, FinishedEditReachesTheParentTrimmedOnTheRight) {
+  TemporaryConfig config;
   uitest::TestFrame frame;
   std::vector<GridCellEditRecord> records;
   frame.Panel()->Bind(EVT_GRID_CELL_TEXT_EDITED, [&records](wxCommandEvent& event) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -31,6 +33,7 @@ FBCaptionBarStyle PropertyPageStyle() {
 }
 
 TEST(PanelScreenshot, PropertyPageBarAndGridWithLabelIcon) {
+  paneltest::TemporaryConfig config;
   uitest::TestFrame frame(wxSize(420, 520));
   wxPanel* const panel = frame.Panel();
   auto* const sizer = new wxBoxSizer(wxVERTICAL);

@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <wx/dcmemory.h>
+#include <wx/fileconf.h>
 #include <wx/image.h>
 
 #include "custom_control/AutomationDispatcher.h"
@@ -56,6 +60,33 @@ class AssertRecorder {
     Messages().push_back((condition + " " + message).utf8_string());
   }
   wxAssertHandler_t m_previous;
+};
+
+// A file configuration on a temporary file, installed as the global one while it lives, so
+// that grids keep their column widths away from the home folder.
+class TemporaryConfig {
+ public:
+  TemporaryConfig()
+      : m_path(std::filesystem::temp_directory_path() /
+               ("ezgrid-" + std::to_string(::getpid()) + ".ini")) {
+    std::filesystem::remove(m_path);
+    m_config = new wxFileConfig(wxEmptyString, wxEmptyString, m_path.string(), wxEmptyString,
+                                wxCONFIG_USE_LOCAL_FILE);
+    m_previous = wxConfigBase::Set(m_config);
+  }
+  ~TemporaryConfig() {
+    wxConfigBase::Set(m_previous);
+    delete m_config;
+    std::filesystem::remove(m_path);
+  }
+  TemporaryConfig(const TemporaryConfig&) = delete;
+  TemporaryConfig& operator=(const TemporaryConfig&) = delete;
+  wxConfigBase& Config() const { return *m_config; }
+
+ private:
+  std::filesystem::path m_path;
+  wxFileConfig* m_config;
+  wxConfigBase* m_previous;
 };
 
 inline bool Near(const wxImage& image, int x, int y, const wxColour& colour, int tolerance) {

@@ -3,6 +3,8 @@
 #include <wx/bitmap.h>
 #include <wx/grid.h>
 
+class wxChoice;
+
 // What a finished text edit reports to the grid's parent, as the event's client data; the
 // receiver deletes it.
 struct GridCellEditRecord {
@@ -35,7 +37,7 @@ class VarnockGridCellChoiceEditor : public wxGridCellEditor {
   wxGridCellEditor* Clone() const override;
 
  private:
-  wxChoice* Choice() const { return static_cast<wxChoice*>(m_control); }
+  wxChoice* Choice() const;
 
   wxArrayString m_choices;
   bool m_allowOthers;
