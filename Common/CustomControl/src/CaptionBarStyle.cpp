@@ -12,22 +12,22 @@ void MergeValue(CaptionStyleValue<T>& target, const CaptionStyleValue<T>& source
 }  // namespace
 
 const wxColour& FBCaptionBarStyle::GetFirstColour() const {
-  wxASSERT(m_firstColour.used);
+  wxASSERT_MSG(m_firstColour.used, "m_firstColourUsed");
   return m_firstColour.value;
 }
 
 const wxColour& FBCaptionBarStyle::GetSecondColour() const {
-  wxASSERT(m_secondColour.used);
+  wxASSERT_MSG(m_secondColour.used, "m_secondColourUsed");
   return m_secondColour.value;
 }
 
 int FBCaptionBarStyle::GetCaptionStyle() const {
-  wxASSERT(m_captionStyle.used);
+  wxASSERT_MSG(m_captionStyle.used, "m_captionStyleUsed");
   return m_captionStyle.value;
 }
 
 const wxFont& FBCaptionBarStyle::GetCaptionFont() const {
-  wxASSERT(m_captionFont.used);
+  wxASSERT_MSG(m_captionFont.used, "m_captionFontUsed");
   return m_captionFont.value;
 }
 

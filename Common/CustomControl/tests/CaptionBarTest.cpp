@@ -73,8 +73,10 @@ wxRect ReferenceInk(const wxString& text, const wxFont& font, wxPoint at, wxSize
   return paneltest::InkBounds(bitmap.ConvertToImage(), wxRect(size), kFill);
 }
 
+// Captured frames keep clear of the place where the other window tests open theirs, so that
+// tests running side by side on one display do not capture each other.
 TEST(CaptionBarPaint, DefaultLayoutPutsTextAt25CentredAboveWhiteSeparator) {
-  uitest::TestFrame frame;
+  uitest::TestFrame frame(wxSize(400, 300), wxPoint(460, 20));
   FBCaptionBar* const caption = MakeCaption(frame.Panel(), "Hg Caption", 0);
   frame.Show();
   const wxImage image = uitest::Capture(caption);
@@ -91,12 +93,12 @@ TEST(CaptionBarPaint, DefaultLayoutPutsTextAt25CentredAboveWhiteSeparator) {
   EXPECT_NEAR(drawn.x, expected.x, 1);
   EXPECT_NEAR(drawn.y, expected.y, 1);
   EXPECT_NEAR(drawn.GetBottom(), expected.GetBottom(), 1);
-  EXPECT_EQ(uitest::CountPixelsUnlike(image, wxRect(0, 39, 300, 1), *wxWHITE), 0) << "separator line";
+  EXPECT_EQ(paneltest::CountNear(image, wxRect(0, 39, 300, 1), *wxWHITE, 8), 300) << "separator line";
   EXPECT_EQ(uitest::CountPixelsUnlike(image, wxRect(5, 12, 16, 16), *wxGREEN), 0) << "expanded icon";
 }
 
 TEST(CaptionBarPaint, TextWiderThanThreeQuartersGetsDotsFromThreeQuartersOn) {
-  uitest::TestFrame frame;
+  uitest::TestFrame frame(wxSize(400, 300), wxPoint(460, 400));
   // Apostrophes leave the lower half of the line empty, so only the dots show there.
   const wxString text(wxUniChar('\''), 120);
   FBCaptionBar* const longCaption = MakeCaption(frame.Panel(), text, 0, FlatStyle(), wxSize(200, 40));

@@ -136,6 +136,8 @@ TEST(GridAutomation, GetItemFillsTheAskedParts) {
 
 TEST(GridAutomation, EditorHandlesAndKindsResolveThroughTheRegistry) {
   GridFixture f;
+  f.grid->SetCellValue(0, 0, "1");
+  f.grid->SetCellValue(0, 2, "4");
   f.grid->SetCellEditor(0, 0, new wxGridCellBoolEditor);
   f.grid->SetCellEditor(0, 1, new wxGridCellChoiceEditor(wxArrayString(1, std::vector<wxString>{"a"}.data())));
   f.grid->SetCellEditor(0, 2, new wxGridCellNumberEditor(0, 10));

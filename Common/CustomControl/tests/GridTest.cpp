@@ -34,7 +34,9 @@ TEST(EzGrid, ConstructorSizesLabelsAndRowsFromTheLabelFont) {
   EXPECT_GT(textHeight, 0);
   EXPECT_EQ(grid->GetColLabelSize(), textHeight + 6);
   EXPECT_EQ(grid->GetDefaultRowSize(), textHeight + 4);
-  EXPECT_EQ(grid->GetBestSize(), wxSize(100, 80));
+  // A size given at creation is also the minimum, which the best size never undercuts.
+  auto* const unsized = new EzGrid(frame.Panel(), wxID_ANY);
+  EXPECT_EQ(unsized->GetBestSize(), wxSize(100, 80));
 }
 
 TEST(EzGrid, DestroyedGridWritesItsColumnWidthsToTheConfiguration) {

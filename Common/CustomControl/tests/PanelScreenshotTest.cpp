@@ -34,7 +34,8 @@ FBCaptionBarStyle PropertyPageStyle() {
 
 TEST(PanelScreenshot, PropertyPageBarAndGridWithLabelIcon) {
   paneltest::TemporaryConfig config;
-  uitest::TestFrame frame(wxSize(420, 520));
+  // Clear of the place where the other window tests open their frames.
+  uitest::TestFrame frame(wxSize(420, 520), wxPoint(860, 20));
   wxPanel* const panel = frame.Panel();
   auto* const sizer = new wxBoxSizer(wxVERTICAL);
   auto* const bar = new CFoldPanelBar(panel, wxID_ANY, Filled(wxColour(40, 40, 200), 12, 12),
