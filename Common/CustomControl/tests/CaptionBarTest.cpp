@@ -53,6 +53,18 @@ FBCaptionBar* MakeCaption(wxWindow* parent, const wxString& text, int flags = kC
   return caption;
 }
 
+// A shown caption "Section" whose events its parent records.
+struct ListeningCaption {
+  explicit ListeningCaption(int flags = kCaptionSelectable) {
+    heard.Listen(frame.Panel());
+    caption = MakeCaption(frame.Panel(), "Section", flags);
+    frame.Show();
+  }
+  uitest::TestFrame frame;
+  Heard heard;
+  FBCaptionBar* caption = nullptr;
+};
+
 CImageButton* ImageButtonOf(wxWindow* caption) {
   for (wxWindow* child : caption->GetChildren())
     if (auto* const button = dynamic_cast<CImageButton*>(child)) return button;
@@ -122,11 +134,9 @@ TEST(CaptionBarPaint, TextWiderThanThreeQuartersGetsDotsFromThreeQuartersOn) {
 }
 
 TEST(CaptionBarMouse, DoubleClickFoldsAnywhereSingleClickOnlyOnTheIcon) {
-  uitest::TestFrame frame;
-  Heard heard;
-  heard.Listen(frame.Panel());
-  FBCaptionBar* const caption = MakeCaption(frame.Panel(), "Section");
-  frame.Show();
+  ListeningCaption fixture;
+  Heard& heard = fixture.heard;
+  FBCaptionBar* const caption = fixture.caption;
 
   uitest::SendMouse(caption, wxEVT_LEFT_DCLICK, wxPoint(150, 20));
   ASSERT_EQ(heard.folds.size(), 1u);
@@ -153,11 +163,10 @@ TEST(CaptionBarMouse, DoubleClickFoldsAnywhereSingleClickOnlyOnTheIcon) {
 }
 
 TEST(CaptionBarMouse, RightClickSelectsThenAsksForTheMenu) {
-  uitest::TestFrame frame;
-  Heard heard;
-  heard.Listen(frame.Panel());
-  FBCaptionBar* const caption = MakeCaption(frame.Panel(), "Section");
-  frame.Show();
+  ListeningCaption fixture;
+  uitest::TestFrame& frame = fixture.frame;
+  Heard& heard = fixture.heard;
+  FBCaptionBar* const caption = fixture.caption;
 
   uitest::SendMouse(caption, wxEVT_RIGHT_UP, wxPoint(60, 8));
   EXPECT_TRUE(caption->IsSelected());
@@ -172,11 +181,10 @@ TEST(CaptionBarMouse, RightClickSelectsThenAsksForTheMenu) {
 }
 
 TEST(CaptionBarSelect, VetoLeavesSelectionColourAndRepaintAsTheyWere) {
-  uitest::TestFrame frame;
-  Heard heard;
-  heard.Listen(frame.Panel());
-  FBCaptionBar* const caption = MakeCaption(frame.Panel(), "Section");
-  frame.Show();
+  ListeningCaption fixture;
+  uitest::TestFrame& frame = fixture.frame;
+  Heard& heard = fixture.heard;
+  FBCaptionBar* const caption = fixture.caption;
   CImageButton* const button = ImageButtonOf(caption);
   ASSERT_TRUE(button);
   EXPECT_FALSE(button->IsShown());
@@ -207,11 +215,10 @@ TEST(CaptionBarSelect, VetoLeavesSelectionColourAndRepaintAsTheyWere) {
 }
 
 TEST(CaptionBarEvents, CheckBoxAndWheelArePostedWithTheSectionId) {
-  uitest::TestFrame frame;
-  Heard heard;
-  heard.Listen(frame.Panel());
-  FBCaptionBar* const caption = MakeCaption(frame.Panel(), "Section", kCaptionCheckBox);
-  frame.Show();
+  ListeningCaption fixture(kCaptionCheckBox);
+  uitest::TestFrame& frame = fixture.frame;
+  Heard& heard = fixture.heard;
+  FBCaptionBar* const caption = fixture.caption;
   auto* const box = dynamic_cast<wxCheckBox*>(caption->FindWindow(kCaptionCheckBoxId));
   ASSERT_TRUE(box);
   EXPECT_TRUE(box->IsShown());
