@@ -23,6 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kShortPoll = "\r\n[Veltrope]\r\nJobStatusPollSeconds=0.02\r\n";
+
 std::string BinFolder() { return fs::path(plat::selfPath()).parent_path().string(); }
 
 // The uids (real, effective, saved, file system) of the running helpers of a machine root.
@@ -89,7 +91,10 @@ class PrinterConfiguration : public ::testing::Test {
   int Configure(const std::string& printer, std::string* output = nullptr, const std::string& limits = "") {
     return Run({BinFolder() + "/veltrope-configure-printer", printer, EXAMPLES_DIR}, output, limits);
   }
+  // The driver asks for a sent job's status at a short period of its own setting.
   int Print(const std::string& printer, std::string* output = nullptr) {
+    const std::string ini = DataFolder() + "/Config.ini";
+    if (ReadFile(ini).find(kShortPoll) == std::string::npos) std::ofstream(ini, std::ios::app) << kShortPoll;
     return Run({BinFolder() + "/veltrope-print", "--timeout", "60", printer, std::string(EXAMPLES_DIR) + "/job.ps"}, output);
   }
   std::string DataFolder() const { return m_machine + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver"; }

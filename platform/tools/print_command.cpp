@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +29,22 @@ namespace {
 namespace fs = std::filesystem;
 constexpr const char* kPipeName = "\\\\.\\pipe\\Varnock_Veltrope";
 constexpr const char* kStartEvent = "Global\\VarnockVeltropeQuentaevent";
+
+// Copies the document to its new spool file without holding it in memory. The copy holds the
+// user's document, so its owner alone reads it; a failed copy leaves nothing behind. It lives
+// only as long as its job, so it is not flushed to the disk.
+bool spoolCopy(const std::string& source, const std::string& spoolFile) {
+  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  const int out = ::open(spoolFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  bool ok = out >= 0 && plat::copyDescriptorData(in, out);
+  const int error = errno;
+  if (out >= 0) ok = ::close(out) == 0 && ok;
+  ::close(in);
+  if (!ok && out >= 0) ::unlink(spoolFile.c_str());
+  errno = error;
+  return ok;
+}
 
 int usage() {
   std::fprintf(stderr,
@@ -118,11 +134,8 @@ int main(int argc, char** argv) {
   plat::ensureSharedFolder(spoolFolder);
   const std::string spoolFile = spoolFolder + "/" + std::to_string(::getpid()) + "-" +
                                 std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) + ".ps";
-  // The spooled copy holds the user's document: its owner alone reads it.
-  std::ifstream in(source, std::ios::binary);
-  const std::string document((std::istreambuf_iterator<char>(in)), {});
-  if (!in.is_open() || in.bad() || !plat::replaceFileContents(spoolFile, document, 0600)) {
-    std::fprintf(stderr, "veltrope-print: cannot spool %s (error %u)\n", source.c_str(), plat::lastError());
+  if (!spoolCopy(source, spoolFile)) {
+    std::fprintf(stderr, "veltrope-print: cannot spool %s (%s)\n", source.c_str(), std::strerror(errno));
     return 2;
   }
   const char* user = std::getenv("USER");
