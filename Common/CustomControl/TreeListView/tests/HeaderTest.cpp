@@ -24,7 +24,8 @@ constexpr std::uint32_t kGetItemW = 4619;
 
 // Columns of 100, 50 and 80 px over two rows.
 struct Columns {
-  explicit Columns(long style = wxTR_HIDE_ROOT | wxTR_NO_LINES) : frame(style) {
+  explicit Columns(long style = wxTR_HIDE_ROOT | wxTR_NO_LINES, wxPoint position = wxPoint(20, 20))
+      : frame(style, wxSize(360, 200), position) {
     frame.control->AddColumn("Name", 100);
     frame.control->AddColumn("Length", 50);
     frame.control->AddColumn("Size", 80, wxALIGN_RIGHT);
@@ -37,7 +38,7 @@ struct Columns {
     wxMouseEvent event(type);
     event.SetEventObject(Header());
     event.SetPosition(wxPoint(x, y));
-    event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION;
+    event.m_leftDown = type == wxEVT_LEFT_DOWN;
     Header()->ProcessWindowEvent(event);
   }
   void Settle() {
@@ -203,7 +204,11 @@ TEST(Mouse, BordersAreGrabbedWithinTwoPixels) {
     ASSERT_FALSE(records.empty()) << c.x;
     EXPECT_EQ(records[0].type, c.expected) << c.x;
     EXPECT_EQ(records[0].column, c.column) << c.x;
-    if (c.expected == wxEVT_LIST_COL_BEGIN_DRAG) columns.Mouse(wxEVT_LEFT_UP, c.x);
+    if (c.expected != wxEVT_LIST_COL_BEGIN_DRAG) continue;
+    // The release applies the drag line's place as the width: put it back.
+    columns.Mouse(wxEVT_LEFT_UP, c.x);
+    EXPECT_EQ(columns.Header()->GetColumnWidth(c.column), c.x - (c.column ? 100 : 0));
+    columns.Header()->SetColumnWidth(c.column, c.column ? 50 : 100);
   }
 }
 
@@ -335,7 +340,7 @@ TEST(Automation, ItemTextIsTruncatedToTheCapacityAndNeedsAWritableBuffer) {
 }
 
 TEST(Screenshot, HeaderAndResizeLineScreenshot) {
-  Columns columns;
+  Columns columns(wxTR_HIDE_ROOT | wxTR_NO_LINES, wxPoint(860, 480));
   columns.Settle();
   columns.Mouse(wxEVT_LEFT_DOWN, 150);
   columns.Mouse(wxEVT_MOTION, 200);

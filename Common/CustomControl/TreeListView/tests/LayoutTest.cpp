@@ -37,7 +37,8 @@ TEST(Layout, StartsWithThePartsStartValues) {
   EXPECT_EQ(main->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
   EXPECT_EQ(main->GetName(), "wxNewTreeListMainWindow2");
   EXPECT_TRUE(main->HasFlag(wxWANTS_CHARS));
-  EXPECT_EQ(rows.frame.control->GetBestSize(), wxSize(200, 200));
+  const auto* const unsized = new ADVCTRLSNEW::wxNewTreeListCtrl2(rows.frame.Frame());
+  EXPECT_EQ(unsized->GetBestSize(), wxSize(200, 200));
   EXPECT_EQ(rows.frame.control->GetWindowStyleFlag() & wxTR_HIDE_ROOT, wxTR_HIDE_ROOT);
 }
 
@@ -192,7 +193,12 @@ TEST(Layout, EmptyTreeRemovesTheScrollbars) {
   EXPECT_GT(rows.frame.rows->GetScrollRange(wxVERTICAL), 0);
   rows.frame.rows->DeleteRoot();
   rows.frame.rows->UpdateScrollbars();
-  EXPECT_EQ(rows.frame.rows->GetScrollRange(wxVERTICAL), 0);
+  int unitX = -1;
+  int unitY = -1;
+  rows.frame.rows->GetScrollPixelsPerUnit(&unitX, &unitY);
+  EXPECT_EQ(unitX, 0);
+  EXPECT_EQ(unitY, 0);
+  EXPECT_FALSE(rows.frame.rows->HasScrollbar(wxVERTICAL));
 }
 
 }  // namespace

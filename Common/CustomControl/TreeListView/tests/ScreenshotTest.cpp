@@ -24,7 +24,7 @@ int HighlightPixels(const wxImage& image, const wxRect& rect) {
 
 TEST(Screenshot, FilledTreeListScreenshot) {
   const long style = wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT | wxTR_NO_LINES | wxTR_HAS_BUTTONS | wxTR_MULTIPLE;
-  TreeFrame frame(style, wxSize(360, 180));
+  TreeFrame frame(style, wxSize(360, 180), wxPoint(860, 60));
   RecordingCtrl* const control = frame.control;
   control->AddColumn("Name", 140);
   control->AddColumn("Type", 90);
@@ -91,7 +91,7 @@ TEST(Screenshot, FilledTreeListScreenshot) {
 }
 
 TEST(Screenshot, RightAlignedTextWiderThanItsColumnStartsAtTheMargin) {
-  TreeFrame frame(wxTR_HIDE_ROOT | wxTR_NO_LINES, wxSize(300, 120));
+  TreeFrame frame(wxTR_HIDE_ROOT | wxTR_NO_LINES, wxSize(300, 120), wxPoint(860, 300));
   frame.control->AddColumn("Name", 100);
   frame.control->AddColumn("Size", 60, wxALIGN_RIGHT);
   const wxTreeItemId root = frame.control->AddRoot("Root");

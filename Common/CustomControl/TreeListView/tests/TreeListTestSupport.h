@@ -67,20 +67,16 @@ struct TreeEventRecord {
 // Records the tree events a control sends; can veto one type.
 class EventLog {
  public:
-  explicit EventLog(wxWindow* control) {
-    const wxEventType types[] = {wxEVT_TREE_DELETE_ITEM,       wxEVT_TREE_SEL_CHANGING,     wxEVT_TREE_SEL_CHANGED,
-                                 wxEVT_TREE_ITEM_EXPANDING,    wxEVT_TREE_ITEM_EXPANDED,    wxEVT_TREE_ITEM_COLLAPSING,
-                                 wxEVT_TREE_ITEM_COLLAPSED,    wxEVT_TREE_BEGIN_LABEL_EDIT, wxEVT_TREE_END_LABEL_EDIT};
-    for (const wxEventType type : types) {
-      control->Bind(wxEventTypeTag<wxTreeEvent>(type), [this](wxTreeEvent& event) {
-        records.push_back({event.GetEventType(), treelist::ItemOf(event.GetItem()), treelist::ItemOf(event.GetOldItem()),
-                           event.GetInt(), event.GetLabel().utf8_string(), event.IsEditCancelled()});
-        if (event.GetEventType() == veto) event.Veto();
-        if (!replaceLabel.empty() && event.GetEventType() == wxEVT_TREE_END_LABEL_EDIT)
-          event.SetLabel(wxString::FromUTF8(replaceLabel));
-      });
-    }
+  explicit EventLog(wxWindow* control) : m_control(control) {
+    for (const wxEventType type : kTypes) m_control->Bind(wxEventTypeTag<wxTreeEvent>(type), &EventLog::OnEvent, this);
   }
+  ~EventLog() {
+    for (const wxEventType type : kTypes)
+      m_control->Unbind(wxEventTypeTag<wxTreeEvent>(type), &EventLog::OnEvent, this);
+  }
+  EventLog(const EventLog&) = delete;
+  EventLog& operator=(const EventLog&) = delete;
+
   std::vector<TreeEventRecord> Of(wxEventType type) const {
     std::vector<TreeEventRecord> found;
     for (const TreeEventRecord& record : records) {
@@ -92,6 +88,20 @@ class EventLog {
   std::vector<TreeEventRecord> records;
   wxEventType veto = wxEVT_NULL;
   std::string replaceLabel;
+
+ private:
+  void OnEvent(wxTreeEvent& event) {
+    records.push_back({event.GetEventType(), treelist::ItemOf(event.GetItem()), treelist::ItemOf(event.GetOldItem()),
+                       event.GetInt(), event.GetLabel().utf8_string(), event.IsEditCancelled()});
+    if (event.GetEventType() == veto) event.Veto();
+    if (!replaceLabel.empty() && event.GetEventType() == wxEVT_TREE_END_LABEL_EDIT)
+      event.SetLabel(wxString::FromUTF8(replaceLabel));
+  }
+  inline static const wxEventType kTypes[] = {
+      wxEVT_TREE_DELETE_ITEM,    wxEVT_TREE_SEL_CHANGING,   wxEVT_TREE_SEL_CHANGED,
+      wxEVT_TREE_ITEM_EXPANDING, wxEVT_TREE_ITEM_EXPANDED,  wxEVT_TREE_ITEM_COLLAPSING,
+      wxEVT_TREE_ITEM_COLLAPSED, wxEVT_TREE_BEGIN_LABEL_EDIT, wxEVT_TREE_END_LABEL_EDIT};
+  wxWindow* m_control;
 };
 
 // Rows that record the editor rectangle they are asked for and the scroll-bar updates.
@@ -131,7 +141,9 @@ class RecordingCtrl : public ADVCTRLSNEW::wxNewTreeListCtrl2 {
 // A shown frame with one tree list filling it.
 class TreeFrame {
  public:
-  explicit TreeFrame(long style, wxSize size = wxSize(360, 200)) : m_frame(size) {
+  // Frames that are captured get a place of their own on the screen, away from other tests' frames.
+  explicit TreeFrame(long style, wxSize size = wxSize(360, 200), wxPoint position = wxPoint(20, 20))
+      : m_frame(size, position) {
     control = new RecordingCtrl(m_frame.Panel(), style);
     control->SetSize(size);
     rows = control->rows;
