@@ -364,27 +364,24 @@ wxTreeItemId MainWindow::GetLastVisible(bool fullRow, bool within) const {
 
 void MainWindow::Expand(const wxTreeItemId& id) {
   if (!TL_CHECK(id.IsOk(), "item", wxString::Format("invalid item in %s::Expand", m_family.mainWindowClass))) return;
-  Item* const item = ItemOf(id);
-  if (!item->HasPlus() || item->IsExpanded()) return;
-  wxTreeEvent event(wxEVT_TREE_ITEM_EXPANDING, 0);
-  event.SetInt(m_currentColumn);
-  if (SendEvent(wxEVT_TREE_ITEM_EXPANDING, item, &event) && !event.IsAllowed()) return;
-  item->SetExpanded(true);
-  m_dirty = true;
-  SendEvent(wxEVT_TREE_ITEM_EXPANDED, item, &event);
+  ChangeExpansion(ItemOf(id), true);
 }
 
 void MainWindow::Collapse(const wxTreeItemId& id) {
   if (!TL_CHECK(id.IsOk(), "item", wxString::Format("invalid item in %s::Collapse", m_family.mainWindowClass)))
     return;
-  Item* const item = ItemOf(id);
-  if (!item->HasPlus() || !item->IsExpanded()) return;
-  wxTreeEvent event(wxEVT_TREE_ITEM_COLLAPSING, 0);
+  ChangeExpansion(ItemOf(id), false);
+}
+
+void MainWindow::ChangeExpansion(Item* item, bool expand) {
+  if (!item->HasPlus() || item->IsExpanded() == expand) return;
+  const wxEventType asking = expand ? wxEVT_TREE_ITEM_EXPANDING : wxEVT_TREE_ITEM_COLLAPSING;
+  wxTreeEvent event(asking, 0);
   event.SetInt(m_currentColumn);
-  if (SendEvent(wxEVT_TREE_ITEM_COLLAPSING, item, &event) && !event.IsAllowed()) return;
-  item->SetExpanded(false);
+  if (SendEvent(asking, item, &event) && !event.IsAllowed()) return;
+  item->SetExpanded(expand);
   m_dirty = true;
-  SendEvent(wxEVT_TREE_ITEM_COLLAPSED, item, &event);
+  SendEvent(expand ? wxEVT_TREE_ITEM_EXPANDED : wxEVT_TREE_ITEM_COLLAPSED, item, &event);
 }
 
 void MainWindow::Toggle(const wxTreeItemId& id) {

@@ -210,6 +210,8 @@ class MainWindow : public wxScrolledWindow {
   Item* NewItem(Item* parent, const wxString& text, int image, int selectedImage, wxTreeItemData* data);
   // Clears every member that still names the item, then destroys it.
   void DestroyItem(Item* item);
+  // Expands or collapses after a vetoable event; only an item with children or the mark.
+  void ChangeExpansion(Item* item, bool expand);
   wxTreeItemId WalkNext(const wxTreeItemId& item, int mode) const;
   wxTreeItemId FirstOfTree() const;
   bool Matches(const Item* item, const wxString& text, int mode) const;
