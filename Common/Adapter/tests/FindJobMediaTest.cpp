@@ -273,16 +273,10 @@ class Catalogue : public MediaFixture {
     setenv("TZ", "CET-1", 1);
     tzset();
   }
-  // The file-time halves of a UTC time.
-  static std::vector<int> FileTime(int year, int month, int day, int hour, int minute) {
-    std::tm utc{};
-    utc.tm_year = year - 1900;
-    utc.tm_mon = month - 1;
-    utc.tm_mday = day;
-    utc.tm_hour = hour;
-    utc.tm_min = minute;
-    const uint64_t ticks = (static_cast<uint64_t>(timegm(&utc)) + 11644473600ULL) * 10000000ULL;
-    return {static_cast<int>(ticks >> 32), static_cast<int>(static_cast<uint32_t>(ticks))};
+  // The two-element array the ticket holds.
+  static std::vector<int> Halves(int year, int month, int day, int hour, int minute) {
+    const auto [high, low] = FileTime(year, month, day, hour, minute);
+    return {high, low};
   }
 };
 
@@ -291,11 +285,11 @@ TEST_F(Catalogue, CreationTimeInLocalTime) {
     std::vector<int> halves;
     const char* text;
   } cases[] = {
-      {FileTime(2023, 7, 4, 12, 5), "07/04/2023 01:05 PM"},
-      {FileTime(2023, 7, 4, 11, 30), "07/04/2023 12:30 PM"},
-      {FileTime(2023, 7, 3, 23, 30), "07/04/2023 12:30 AM"},
-      {FileTime(2023, 7, 4, 10, 59), "07/04/2023 11:59 AM"},
-      {{FileTime(2023, 7, 4, 12, 5)[0]}, ""},
+      {Halves(2023, 7, 4, 12, 5), "07/04/2023 01:05 PM"},
+      {Halves(2023, 7, 4, 11, 30), "07/04/2023 12:30 PM"},
+      {Halves(2023, 7, 3, 23, 30), "07/04/2023 12:30 AM"},
+      {Halves(2023, 7, 4, 10, 59), "07/04/2023 11:59 AM"},
+      {{FileTime(2023, 7, 4, 12, 5).first}, ""},
       {{static_cast<int>(0x80000000u), 0}, ""},
   };
   int id = 1;
