@@ -77,12 +77,12 @@ TempFolder::~TempFolder() {
   if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
-SimFixture::SimFixture() {
+SimFixture::SimFixture(int operatorUserId) {
   dravix::SimServer::Options options;
   options.root = root_.Path();
   options.serverName = "Tarvo-Server.Main";
   server_ = std::make_unique<dravix::SimServer>(options);
-  server_->addUser({kUser, kPassword, 7, 4, false, DRAVIX_CLIENT_KIND_ALL});
+  server_->addUser({kUser, kPassword, operatorUserId, 4, false, DRAVIX_CLIENT_KIND_ALL});
   server_->addUser({kAdmin, kAdminPassword, 1, DRAVIX_ACCESS_ADMIN, false, DRAVIX_CLIENT_KIND_ALL});
   if (server_->start())
     setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(server_->port()).c_str(), 1);

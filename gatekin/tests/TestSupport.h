@@ -56,10 +56,11 @@ constexpr const char* kPassword = "S3cret-Pa55word";
 constexpr const char* kAdmin = "admin";
 constexpr const char* kAdminPassword = "Adm1n-Secret";
 
-// A started server with two users; the communication library is pointed at it.
+// A started server with two users; the communication library is pointed at it. The operator's
+// user id is also the id of its user ticket.
 class SimFixture {
  public:
-  SimFixture();
+  explicit SimFixture(int operatorUserId = 7);
   ~SimFixture();
   dravix::SimServer& Server() { return *server_; }
   const std::string& Root() const { return root_.Path(); }

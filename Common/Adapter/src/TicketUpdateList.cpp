@@ -105,6 +105,10 @@ TICKET_UPDATE_LIST::Entry* TICKET_UPDATE_LIST::GetOrCreate(Map& map, int type, i
   return &it->second;
 }
 
+STICKET_ACCESS* TICKET_UPDATE_LIST::ArraySource(int type, int id, const char*) {
+  return GetContainerTicket(m_Container, type, id);
+}
+
 bool TICKET_UPDATE_LIST::SetParameter(int type, int id, const char* key, int valueType, const void* value, int index,
                                       bool notify) {
   ChangedCallback callback = nullptr;
@@ -118,15 +122,17 @@ bool TICKET_UPDATE_LIST::SetParameter(int type, int id, const char* key, int val
       entry->removed.erase(key);
     } else {
       entry->removed.insert(key);
+      if (index == -1) entry->replaced.insert(key);
       removedValues = GetOrCreate(m_RemovedValues, type, id);
     }
     const bool newKey = entry->touched.insert(key).second;
     const bool serverTicket = static_cast<uint32_t>(type) <= 99u && static_cast<uint32_t>(id) <= 0xFFFFFFu;
     STICKET_ACCESS* source = serverTicket ? GetContainerTicket(m_Container, type, id) : nullptr;
-    if (index != -1 && newKey && source) {
+    if (index != -1 && newKey) {
+      STICKET_ACCESS* array = serverTicket ? ArraySource(type, id, key) : nullptr;
       // An element write changes a copy of the whole array.
       const char* const keys[] = {key, nullptr};
-      entry->ticket->MergeTicket(entry->ticket->handle, source, keys, false);
+      if (array) entry->ticket->MergeTicket(entry->ticket->handle, array, keys, false);
     }
     if (!value && removedValues && source) KeepRemovedValue(m_Container, type, id, key, index, removedValues->ticket);
 
@@ -150,10 +156,20 @@ int TICKET_UPDATE_LIST::GetParameter(int type, int id, const char* key, int valu
   if (!key) return kUnknown;
   if (!entry || !entry->touched.count(key)) {
     ClientContainer* c = FallbackContainer();
-    return c && c->GetParameter(c->handle, type, id, key, valueType, out, index) ? kDelivered : kUnknown;
+    if (c && c->GetParameter(c->handle, type, id, key, valueType, out, index)) return kDelivered;
+    return FallbackMiss(type, id, key, index);
   }
   if (entry->ticket->GetParameter(entry->ticket->handle, key, valueType, out, index) && out) return kDelivered;
   return entry->removed.count(key) ? kRemoved : kUnknown;
+}
+
+int TICKET_UPDATE_LIST::FallbackMiss(int type, int id, const char* key, int index) {
+  // An array the fallback holds replaces the server's as a whole: past its end the server's
+  // later elements must not show through.
+  if (index < 0) return kUnknown;
+  ClientContainer* c = FallbackContainer();
+  const bool held = c && c->GetParameter(c->handle, type, id, key, STICKET_TYPE_NONE, nullptr, -1);
+  return held ? kRemoved : kUnknown;
 }
 
 int TICKET_UPDATE_LIST::GetNameValueMap(int type, int id, const char* nameKey, const char* valueKey,
@@ -180,7 +196,7 @@ int TICKET_UPDATE_LIST::GetString(int type, int id, const char* key, wxString& o
       return kDelivered;
     }
     out = kNull;
-    return kUnknown;
+    return FallbackMiss(type, id, key, index);
   }
   wxString text;
   if (!GetTicketString(entry->ticket, key, text, index)) text = kNull;
@@ -419,8 +435,16 @@ void TICKET_UPDATE_LIST::ApplyRemovals(ClientContainer* c, int type, int id, con
   if (removals.Count() > 0) c->SetMultiParameter(c->handle, type, id, removals.GetArray());
 }
 
+void TICKET_UPDATE_LIST::ClearReplacedKeys(ClientContainer* c, int type, int id, const Entry& entry) {
+  SETMULTIPAR_LIST clears;
+  for (const auto& key : entry.replaced)
+    if (!entry.removed.count(key)) clears.Add(key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
+  if (clears.Count() > 0) c->SetMultiParameter(c->handle, type, id, clears.GetArray());
+}
+
 void TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int id, const Entry& entry,
                                       std::vector<Committed>&) {
+  ClearReplacedKeys(c, type, id, entry);
   c->MergeTicket(c->handle, type, id, entry.ticket, nullptr, 0);
   ApplyRemovals(c, type, id, entry);
   if (type == TT_JOB) {
@@ -507,8 +531,17 @@ void Veltrope_TICKET_UPDATE_LIST::SyncToServerContainer(int type) {
       m_Container, type);
 }
 
+STICKET_ACCESS* Veltrope_TICKET_UPDATE_LIST::ArraySource(int type, int id, const char* key) {
+  if (STICKET_ACCESS* local = GetContainerTicket(m_Container, type, id)) {
+    int32_t storedType = 0;
+    if (local->GetParameter(local->handle, key, STICKET_TYPE_NONE, &storedType, -1)) return local;
+  }
+  return GetContainerTicket(m_ServerContainer, type, id);
+}
+
 void Veltrope_TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int id, const Entry& entry,
                                                std::vector<Committed>& committed) {
+  ClearReplacedKeys(c, type, id, entry);
   c->MergeTicket(c->handle, type, id, entry.ticket, nullptr, 0);
   ApplyRemovals(c, type, id, entry);
   if (!m_Committed) return;

@@ -15,6 +15,8 @@
 
 class MediaFixture : public ::testing::Test {
  protected:
+  explicit MediaFixture(int operatorUserId = 7) : m_Sim(operatorUserId) {}
+
   void TearDown() override {
     if (!m_App) return;
     BasePropertyAdapter().DiscardAllChanges();

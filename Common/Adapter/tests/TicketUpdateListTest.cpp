@@ -182,6 +182,34 @@ TEST_F(PendingList, DriverCommitMergesIntoTheLocalCopyAndHandsOverTheTicket) {
   EXPECT_EQ(server.connects.size(), 6u) << "each reset connects one new local container";
 }
 
+// The driver's local copy shadows the server's arrays as a whole: an element write copies the
+// array the reads see, and a replaced array leaves no old elements behind, neither in the copy
+// nor by falling through to the server.
+TEST_F(PendingList, DriverArraysShadowTheServerAsAWhole) {
+  Veltrope_TICKET_UPDATE_LIST driver;
+  driver.SetContainer(server.get());
+  for (int i = 0; i < 3; ++i) server.SetInt(2, 7, "Ids", i + 1, i);
+  const auto read = [&](int index, int& value) { return driver.GetParameter(2, 7, "Ids", 2, &value, index); };
+  const int nine = 9, five = 5;
+  uint64_t word = 0;
+
+  driver.SetParameter(2, 7, "Ids", 2, &nine, 1, false);
+  ASSERT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
+  int value = 0;
+  for (const auto& [index, expected] : {std::pair{0, 1}, {1, 9}, {2, 3}}) {
+    EXPECT_EQ(read(index, value), TICKET_UPDATE_LIST::kDelivered) << index;
+    EXPECT_EQ(value, expected) << "copied from the server before the write";
+  }
+
+  driver.SetParameter(2, 7, "Ids", 0, nullptr, -1, false);
+  driver.SetParameter(2, 7, "Ids", 2, &five, 0, false);
+  ASSERT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
+  EXPECT_EQ(read(0, value), TICKET_UPDATE_LIST::kDelivered);
+  EXPECT_EQ(value, 5);
+  EXPECT_EQ(read(1, value), TICKET_UPDATE_LIST::kRemoved) << "past the copy's end, not the server's 2";
+  EXPECT_EQ(read(-1, value), TICKET_UPDATE_LIST::kDelivered) << "the key itself is held";
+}
+
 // After a log-off the next session, maybe on another server, starts from nothing.
 TEST_F(PendingList, ResetForgetsTheSessionAndItsServer) {
   Veltrope_TICKET_UPDATE_LIST driver;

@@ -68,6 +68,13 @@ unsigned char Mask(uint8_t position) {
   return static_cast<unsigned char>(first ^ PasswordScrambleTable2[first]);
 }
 
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void AppendHexByte(std::string& out, unsigned char byte) {
+  out += kHexDigits[byte >> 4];
+  out += kHexDigits[byte & 0x0F];
+}
+
 int Nibble(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -77,13 +84,9 @@ int Nibble(char c) {
 }  // namespace
 
 bool EncodeScrambledPassword(const std::string& password, std::string& out) {
-  static const char kHex[] = "0123456789ABCDEF";
   uint8_t position = 0;  // wraps after 255
-  for (const char c : password) {
-    const unsigned char s = static_cast<unsigned char>(static_cast<unsigned char>(c) ^ Mask(position++));
-    out += kHex[s >> 4];
-    out += kHex[s & 0x0F];
-  }
+  for (const char c : password)
+    AppendHexByte(out, static_cast<unsigned char>(static_cast<unsigned char>(c) ^ Mask(position++)));
   return true;
 }
 
@@ -95,4 +98,14 @@ bool DecodeScrambledPassword(const std::string& text, std::string& out) {
     out += static_cast<char>(static_cast<unsigned char>(high * 16 + low) ^ Mask(position++));
   }
   return true;
+}
+
+std::string Md5HexUpper(const std::string& text) {
+  Md5Context context;
+  Md5Init(context);
+  Md5Update(context, text.data(), static_cast<uint32_t>(text.size()));
+  Md5Final(context);
+  std::string out;
+  for (const unsigned char byte : context.digest) AppendHexByte(out, byte);
+  return out;
 }

@@ -43,6 +43,13 @@ TEST(Md5, Rfc1321TestSuite) {
   }
 }
 
+TEST(Md5, HexUpperOfTextBytes) {
+  EXPECT_EQ(Md5HexUpper(""), "D41D8CD98F00B204E9800998ECF8427E");
+  EXPECT_EQ(Md5HexUpper("message digest"), "F96B697D7CB7938D525A2F31AAF161D0");
+  // UTF-8 bytes as given: "Ã¤" is one letter, two bytes.
+  EXPECT_EQ(Md5HexUpper("\xc3\xa4"), "8419B71C87A225A2C70B50486FBEE545");
+}
+
 TEST(PasswordScrambler, RoundTripsAndWraps) {
   std::string all;
   for (int i = 0; i < 300; ++i) all += static_cast<char>(i * 7 + 3);  // 300 bytes: positions wrap at 256

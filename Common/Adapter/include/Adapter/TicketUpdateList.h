@@ -82,6 +82,9 @@ class TICKET_UPDATE_LIST {
   struct Entry {
     std::set<std::string> removed;
     std::set<std::string> touched;
+    // Keys removed as a whole and written again: the container's array goes before the merge,
+    // or its elements beyond the new ones would stay.
+    std::set<std::string> replaced;
     STICKET_ACCESS* ticket = nullptr;
   };
   using Map = std::map<std::pair<int, int>, Entry>;
@@ -98,10 +101,16 @@ class TICKET_UPDATE_LIST {
                             std::vector<Committed>& committed);
   // The container reads fall through to when the list knows nothing (driver variant).
   virtual ClientContainer* FallbackContainer() { return nullptr; }
+  // The ticket whose array a first element write of the key copies (lock held): the array
+  // the adapters read, so that its other elements survive the commit.
+  virtual STICKET_ACCESS* ArraySource(int type, int id, const char* key);
   // The container accept commits into.
   virtual ClientContainer* CommitContainer(ClientContainer* given) { return given; }
   void CallCommitted(std::vector<Committed>& committed);
   static void ApplyRemovals(ClientContainer* container, int type, int id, const Entry& entry);
+  // The answer for an element the fallback container does not deliver (lock held).
+  int FallbackMiss(int type, int id, const char* key, int index);
+  static void ClearReplacedKeys(ClientContainer* container, int type, int id, const Entry& entry);
 
   Entry* Find(Map& map, int type, int id);
   Entry* GetOrCreate(Map& map, int type, int id);
@@ -136,6 +145,8 @@ class Veltrope_TICKET_UPDATE_LIST : public TICKET_UPDATE_LIST {
   void CommitTicket(ClientContainer* container, int type, int id, const Entry& entry,
                     std::vector<Committed>& committed) override;
   ClientContainer* FallbackContainer() override { return m_Container; }
+  // The local copy's array when it holds the key (it shadows the server), else the server's.
+  STICKET_ACCESS* ArraySource(int type, int id, const char* key) override;
   ClientContainer* CommitContainer(ClientContainer* given) override { return m_Container ? m_Container : given; }
 
  private:

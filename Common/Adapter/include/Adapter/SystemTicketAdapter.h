@@ -1,0 +1,50 @@
+#pragma once
+// The server's system tickets as the caller points the adapter (SetTicket): (TT_SYSTEM, 1) for
+// the contour-cut lists and the visual linearisations, (TT_SYSTEM, 0) for the folders, the
+// spot-colour table and the restore settings. The contour-cut writers commit their ticket at once.
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <wx/vector.h>
+
+#include "Adapter/PropertyAdapter.h"
+
+class SystemTicketAdapter : public BasePropertyAdapter {
+ public:
+  SystemTicketAdapter() = default;
+  ~SystemTicketAdapter() override = default;
+
+  // The list getters read element by element up to the first missing one; true when any was read.
+  bool GetContourCutNameList(wxArrayString& names);
+  // One type per name; when the server keeps no types, one 0 per name.
+  bool GetContourCutTypes(wxVector<int>& types);
+  bool GetContourCutMethodTypeList(wxVector<int>& types);
+  bool GetContourCutMethodList(wxArrayString& methods);
+  // The file names of the visual linearisations.
+  bool GetVisualLinearisationNames(wxArrayString& names);
+
+  // Replace the whole list and commit; the commit's result (0 when nothing was pending).
+  int UpdateContourCutNameList(const wxArrayString& names);
+  int SetContourCutTypes(const wxVector<int>& types);
+  // Renames oldName (appends newName when oldName is unknown) with type 1 and commits. False,
+  // with nothing changed, for an empty name or one the list holds already in any letter case.
+  bool UpdateContourCutName(const wxString& newName, const wxString& oldName);
+
+  // Forward slashes, lower case.
+  wxString GetRemoteOutputFolder();
+  wxString GetBackupFolderSetting();
+  wxString GetSpotColorTableFolder();
+  int GetSpotColorTableId();
+  wxString GetRestoreFilename();
+  bool IsRestoreAtStartup();
+
+  // The version a backup must have to be restored. The text getters default to 7.0.0, the
+  // others to 6.5.0, as the two places that show them expect.
+  int GetSupportedRestoreMajorVersionText();
+  int GetSupportedRestoreMinorVersionText();
+  int GetSupportedRestoreMajorVersion();
+  int GetSupportedRestoreMinorVersion();
+  int GetSupportedRestorePatchlevelVersion();
+
+ private:
+  int CommitOwnTicket();
+};

@@ -1,0 +1,89 @@
+#include "Adapter/SystemTicketAdapter.h"
+
+#include "Adapter/TicketTypes.h"
+#include "HelperClass/TextHelpers.h"
+
+namespace {
+
+const char kCutNames[] = "System/ContourCutNameList";
+const char kCutTypes[] = "System/ContourCutType";
+const char kMajor[] = "System/SupportedRestore/MajorVersion";
+const char kMinor[] = "System/SupportedRestore/MinorVersion";
+
+}  // namespace
+
+bool SystemTicketAdapter::GetContourCutNameList(wxArrayString& names) { return GetStringValues(kCutNames, names); }
+
+bool SystemTicketAdapter::GetContourCutTypes(wxVector<int>& types) {
+  if (GetIntVector(kCutTypes, types)) return true;
+  wxArrayString names;
+  GetContourCutNameList(names);
+  types.assign(names.size(), 0);
+  return !types.empty();
+}
+
+bool SystemTicketAdapter::GetContourCutMethodTypeList(wxVector<int>& types) {
+  return GetIntVector("System/ContourCutMethodTypeList", types);
+}
+
+bool SystemTicketAdapter::GetContourCutMethodList(wxArrayString& methods) {
+  return GetStringValues("System/ContourCutMethodList", methods);
+}
+
+bool SystemTicketAdapter::GetVisualLinearisationNames(wxArrayString& names) {
+  wxArrayString paths;
+  const bool any = GetStringValues("System/Linearisation/Visual", paths);
+  for (const wxString& path : paths) names.Add(GetFileNameFromPath(path));
+  return any;
+}
+
+int SystemTicketAdapter::CommitOwnTicket() {
+  int type = m_TicketType;
+  int id = m_TicketId;
+  return AcceptChanges(type, id);
+}
+
+int SystemTicketAdapter::UpdateContourCutNameList(const wxArrayString& names) {
+  RemoveValue(kCutNames, -1);
+  for (size_t i = 0; i < names.size(); ++i) SetStringValue(kCutNames, names[i], static_cast<int>(i));
+  return CommitOwnTicket();
+}
+
+int SystemTicketAdapter::SetContourCutTypes(const wxVector<int>& types) {
+  RemoveValue(kCutTypes, -1);
+  for (size_t i = 0; i < types.size(); ++i) SetIntValue(kCutTypes, types[i], static_cast<int>(i));
+  return CommitOwnTicket();
+}
+
+bool SystemTicketAdapter::UpdateContourCutName(const wxString& newName, const wxString& oldName) {
+  if (newName.empty()) return false;
+  if (FindStringIndex(TT_SYSTEM, m_TicketId, kCutNames, newName, false) >= 0) return false;
+  int index = FindStringIndex(TT_SYSTEM, m_TicketId, kCutNames, oldName, false);
+  if (index < 0) index = -2;
+  SetStringValue(kCutNames, newName, index);
+  SetIntValue(kCutTypes, 1, index);
+  CommitOwnTicket();
+  return true;
+}
+
+wxString SystemTicketAdapter::GetRemoteOutputFolder() {
+  wxString folder = GetStringValue("System/Folders/RemoteOut", wxString());
+  folder.Replace("\\", "/");
+  return folder.Lower();
+}
+
+wxString SystemTicketAdapter::GetBackupFolderSetting() { return GetStringValue("System/Folders/Backup", wxString()); }
+wxString SystemTicketAdapter::GetSpotColorTableFolder() {
+  return GetStringValue("System/Folders/SpotcolorTable", wxString());
+}
+int SystemTicketAdapter::GetSpotColorTableId() { return GetIntValue("System/SpotColorTable", 0); }
+wxString SystemTicketAdapter::GetRestoreFilename() { return GetStringValue("System/RestoreFilename", wxString()); }
+bool SystemTicketAdapter::IsRestoreAtStartup() { return GetIntValue("System/RestoreAtStartup", 0) == 1; }
+
+int SystemTicketAdapter::GetSupportedRestoreMajorVersionText() { return GetIntValue(kMajor, 7); }
+int SystemTicketAdapter::GetSupportedRestoreMinorVersionText() { return GetIntValue(kMinor, 0); }
+int SystemTicketAdapter::GetSupportedRestoreMajorVersion() { return GetIntValue(kMajor, 6); }
+int SystemTicketAdapter::GetSupportedRestoreMinorVersion() { return GetIntValue(kMinor, 5); }
+int SystemTicketAdapter::GetSupportedRestorePatchlevelVersion() {
+  return GetIntValue("System/SupportedRestore/PatchlevelVersion", 0);
+}

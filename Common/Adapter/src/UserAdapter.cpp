@@ -1,0 +1,243 @@
+#include "Adapter/UserAdapter.h"
+
+#include <cstdint>
+#include <ctime>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+#include <Localization/TranslationDictionary.h>
+#include <Quillet/Quillet.h>
+
+#include "Adapter/TicketTypes.h"
+#include "Adapter/ToUpperLocaleAware.h"
+#include "HelperClass/DataFolders.h"
+#include "HelperClass/Md5.h"
+#include "HelperClass/WorkspaceDataGenerator.h"
+#include "platform/ini.h"
+
+namespace {
+
+const char kName[] = "User/Name";
+const char kUserId[] = "User/ID";
+const char kGeneralId[] = "General/ID";
+const char kPassword[] = "User/Password";
+const char kCreated[] = "User/Ticket/CreatedTime";
+const char kModified[] = "User/Ticket/LastModifiedTime";
+const char kDeviceUsers[] = "Output/Prn/ConnectedUser/ID";
+const char kWorkflowUsers[] = "Workflow/ConnectedUser/ID";
+
+struct Connections {
+  int type;
+  const char* key;
+};
+constexpr Connections kConnections[] = {{TT_OUTPUTDEVICE, kDeviceUsers}, {TT_WORKFLOW, kWorkflowUsers}};
+
+std::mutex gHookMutex;
+UserAdapter::MessagePopupHook gPopupHook;
+
+// The password a new user starts with: an installation setting, never built in.
+std::string NewUserPassword() {
+  const std::string settings = std::string(GetDataFolder().utf8_str()) + "Config.ini";
+  return plat::readIniString(settings, "Login", "NewUserPassword", "", 1024);
+}
+
+void AddInt(SETMULTIPAR_LIST& list, const char* key, int value) { list.Add(key, STICKET_TYPE_INT, &value, -1); }
+
+void AddIdentity(SETMULTIPAR_LIST& list, int ticketId) {
+  AddInt(list, kGeneralId, ticketId);
+  AddInt(list, kUserId, ticketId + 1);
+  const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
+  list.Add(kModified, STICKET_TYPE_UINT32, &now, -1);
+  list.Add(kCreated, STICKET_TYPE_UINT32, &now, -1);
+}
+
+// Visits every device and workflow with the key of its connected users.
+template <class Visit>
+void ForEachConnectionList(ParentBasePropertyAdapter& adapter, Visit visit) {
+  for (const Connections& c : kConnections) {
+    std::vector<int> ids;
+    adapter.GetTicketIDs(c.type, ids);
+    for (const int id : ids) visit(c, id);
+  }
+}
+
+// Immediate.
+void Append(ParentBasePropertyAdapter& adapter, const Connections& c, int ticketId, int userId) {
+  SETMULTIPAR_LIST list;
+  list.Add(c.key, STICKET_TYPE_INT, &userId, -2);
+  adapter.Merge(c.type, ticketId, list);
+}
+
+}  // namespace
+
+UserAdapter::UserAdapter() { SetTicket(TT_USER, -1); }
+UserAdapter::UserAdapter(int userTicketId) { SetTicket(TT_USER, userTicketId); }
+
+void UserAdapter::SetMessagePopupHook(MessagePopupHook hook) {
+  const std::lock_guard lock(gHookMutex);
+  gPopupHook = std::move(hook);
+}
+
+void UserAdapter::ShowPopup(const char* messageKey) {
+  MessagePopupHook hook;
+  {
+    const std::lock_guard lock(gHookMutex);
+    hook = gPopupHook;
+  }
+  if (!hook) return;
+  hook({ToUpperLocaleAware(TranslateKey("kInformation")), TranslateKey(""), TranslateKey(messageKey),
+        TranslateKey("kOk")});
+}
+
+int UserAdapter::AddUserToServe(const wxString& name) {
+  QTRACE_SCOPE();
+  std::string password;
+  try {
+    password = Md5HexUpper(NewUserPassword());
+  } catch (const std::runtime_error& e) {
+    QLOG(1, "UserAdapter::AddUserToServe(): no password digest (%s); the user is not created", e.what());
+    return -1;
+  }
+  const std::string utf8 = name.utf8_string();
+  SETMULTIPAR_LIST list;
+  list.Add(kName, STICKET_TYPE_STRING, utf8.c_str(), -1);
+  AddInt(list, "User/AccessLevel", 1);
+  AddInt(list, "User/Description", 1);
+  AddInt(list, "User/Group", 0);
+  list.Add(kPassword, STICKET_TYPE_STRING, password.c_str(), -1);
+  AddInt(list, "User/Locked", 0);
+  AddInt(list, "User/Workspace/Allocated", 0);
+  CWorkspace_Data_Generator().Generate(list);
+
+  const int newId = CreateNextTicket(TT_USER);
+  if (newId < 0) return -1;
+  AddIdentity(list, newId);
+  const std::string version = GetStringValue(TT_SYSTEM, 1, "System/TicketVersion", wxString()).utf8_string();
+  list.Add("User/Ticket/Version", STICKET_TYPE_STRING, version.c_str(), -1);
+  Merge(TT_USER, newId, list);
+  ConnectToAll(newId + 1);
+  QLOG(6, "UserAdapter::AddUserToServe(): User %s is added to server", utf8.c_str());
+  return newId;
+}
+
+int UserAdapter::DuplicateUser(int userTicketId, const wxString& newName) {
+  QTRACE_SCOPE();
+  static const char* const kOwnKeys[] = {kName, kGeneralId, kUserId, kModified, kCreated, nullptr};
+  SETMULTIPAR_LIST list;
+  FilteredMerge(list, TT_USER, userTicketId, kOwnKeys);
+  const std::string utf8 = newName.utf8_string();
+  list.Add(kName, STICKET_TYPE_STRING, utf8.c_str(), -1);
+  const int newId = CreateNextTicket(TT_USER);
+  if (newId < 0) return -1;
+  AddIdentity(list, newId);
+  Merge(TT_USER, newId, list);
+  ConnectWhereConnected(userTicketId + 1, newId + 1);
+  QLOG(6, "UserAdapter::DuplicateUser(): Duplicate Username %s with UserTicketID %d", utf8.c_str(), userTicketId);
+  return newId;
+}
+
+void UserAdapter::ConnectToAll(int userId) {
+  ForEachConnectionList(*this, [&](const Connections& c, int id) { Append(*this, c, id, userId); });
+}
+
+void UserAdapter::ConnectWhereConnected(int sourceUserId, int userId) {
+  ForEachConnectionList(*this, [&](const Connections& c, int id) {
+    if (FindIntIndex(c.type, id, c.key, sourceUserId) >= 0) Append(*this, c, id, userId);
+  });
+}
+
+void UserAdapter::DisconnectFromAll(int userId) {
+  ForEachConnectionList(*this, [&](const Connections& c, int id) {
+    const int index = FindIntIndex(c.type, id, c.key, userId);
+    if (index < 0) return;
+    SETMULTIPAR_LIST list;
+    list.Add(c.key, STICKET_TYPE_NONE, nullptr, index);
+    if (!Merge(c.type, id, list))
+      QLOG(1, "UserAdapter::DeleteUser(): user %d stays connected to ticket %d of type %d", userId, id, c.type);
+  });
+}
+
+void UserAdapter::DeleteUser(const int& userTicketId) {
+  QTRACE_SCOPE();
+  DisconnectFromAll(userTicketId + 1);
+  if (!DeleteTicket(TT_USER, userTicketId))
+    QLOG(1, "UserAdapter::DeleteUser(): the server did not delete user ticket %d", userTicketId);
+}
+
+void UserAdapter::GetUserList(UserIdentificationList& users) {
+  users.clear();
+  int count = 0;
+  int size = sizeof count;
+  if (GetTicketData(TT_USER, 0, 0, &size, &count) != 0 || count <= 0) return;
+  std::vector<int> ids(count);
+  size = static_cast<int>(ids.size() * sizeof(int));
+  if (GetTicketData(TT_USER, 1, 0, &size, ids.data()) != 0) return;
+  for (const int id : ids) {
+    auto user = std::make_unique<UserIdentification>();
+    user->userId = GetUserIdOfTicket(id);
+    user->ticketId = id;
+    user->name = GetUserDisplayName(id);
+    user->enabled = GetIntValue(TT_USER, id, "User/Locked", 0) == 0;
+    users.push_back(std::move(user));
+  }
+}
+
+int UserAdapter::GetUserIdOfTicket(int userTicketId) { return GetIntValue(TT_USER, userTicketId, kUserId, -1); }
+int UserAdapter::GetLoggedInUserId() { return GetUserId(); }
+
+wxString UserAdapter::GetUserDisplayName(int userTicketId) {
+  wxString name = GetStringValue(TT_USER, userTicketId, kName, wxString());
+  if (name.empty()) name = GetStringValue(TT_USER, userTicketId, "Input/PDF/Producer", wxString());
+  if (name.empty()) name = GetStringValue(TT_USER, userTicketId, "Input/Creator", wxString());
+  return name;
+}
+
+wxString UserAdapter::GetUserName() { return GetUserDisplayName(m_TicketId); }
+
+bool UserAdapter::GetColorManagementAllowed() { return GetIntValue("User/Edit/DenyColorManagement", 0) == 0; }
+
+void UserAdapter::SetAccessLevel(int level) {
+  if (m_TicketId > 1) SetIntValue("User/AccessLevel", level);
+}
+
+bool UserAdapter::SetPassword(const wxString& password) {
+  try {
+    return SetStringValue(kPassword, wxString::FromUTF8(Md5HexUpper(password.utf8_string())));
+  } catch (const std::runtime_error& e) {
+    QLOG(1, "UserAdapter::SetPassword(): no password digest (%s); the password stays", e.what());
+    return false;
+  }
+}
+
+int UserAdapter::ValidateUserName(int userTicketId, wxString& name) {
+  wxString current;
+  m_Link->GetStringValue(TT_USER, userTicketId, kName, current, -1);
+  if (name.IsSameAs(current, false)) return 1;
+  name.Trim(true);
+  if (name.empty()) {
+    ShowPopup("kUserNameInvalid");
+    name = current;
+    return 2;
+  }
+  UserIdentificationList users;
+  GetUserList(users);
+  for (const auto& user : users)
+    if (user->ticketId != userTicketId && user->name.IsSameAs(name, false)) {
+      ShowPopup("kUserNameExists");
+      name = current;
+      return 3;
+    }
+  return 0;
+}
+
+int UserAdapter::SetUserName(int userTicketId, const wxString& name, bool validate) {
+  wxString checked = name;
+  int code = 0;
+  if (validate) {
+    code = ValidateUserName(userTicketId, checked);
+    if (code == 1) return 1;
+  }
+  SetStringValue(TT_USER, userTicketId, kName, checked, -1);
+  return code;
+}
