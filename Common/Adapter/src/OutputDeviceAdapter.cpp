@@ -6,6 +6,7 @@
 
 #include "Adapter/TicketTypes.h"
 #include "Login/LoginApp.h"
+#include "ParameterListHelpers.h"
 
 namespace {
 
@@ -57,11 +58,7 @@ bool COutputDeviceAdapter::IsUserConnected(int userId) {
 
 void COutputDeviceAdapter::SetUserConnected(int userId, bool connected) {
   QTRACE_SCOPE();
-  const int index = FindIntIndex(TT_OUTPUTDEVICE, m_DeviceId, kConnectedUser, userId);
-  SETMULTIPAR_LIST list;
-  if (connected && index < 0) list.Add(kConnectedUser, STICKET_TYPE_INT, &userId, -2);
-  if (!connected && index >= 0) list.Add(kConnectedUser, STICKET_TYPE_NONE, nullptr, index);
-  Merge(TT_OUTPUTDEVICE, m_DeviceId, list);
+  MergeIntMembership(*this, TT_OUTPUTDEVICE, m_DeviceId, kConnectedUser, userId, connected);
 }
 
 void COutputDeviceAdapter::SetConfigUpdated() {

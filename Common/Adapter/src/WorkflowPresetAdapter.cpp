@@ -1,0 +1,45 @@
+#include "Adapter/WorkflowPresetAdapter.h"
+
+#include <Quillet/Quillet.h>
+
+#include "Adapter/TicketTypes.h"
+#include "ParameterListHelpers.h"
+
+namespace {
+
+const char kMediaPresetId[] = "Workflow/MediaPresetId";
+const char kConnectedUser[] = "Workflow/ConnectedUser/ID";
+
+}  // namespace
+
+CWorkflowPresetAdapter::CWorkflowPresetAdapter(int workflowId) : m_WorkflowId(workflowId) {}
+
+int CWorkflowPresetAdapter::GetConnectedPrinterID() {
+  return GetIntValue(TT_WORKFLOW, m_WorkflowId, "Workflow/ConnectedPrinter/ID", -1);
+}
+
+int CWorkflowPresetAdapter::GetMediaPresetID() { return GetIntValue(TT_WORKFLOW, m_WorkflowId, kMediaPresetId, -1); }
+
+int CWorkflowPresetAdapter::GetPreviousConnectedPrinterID() {
+  return GetIntValue(TT_WORKFLOW, m_WorkflowId, "Workflow/PreviousConnectedPrinter/ID", -1);
+}
+
+bool CWorkflowPresetAdapter::IsUserConnected(int userId) {
+  return FindIntIndex(TT_WORKFLOW, m_WorkflowId, kConnectedUser, userId) >= 0;
+}
+
+void CWorkflowPresetAdapter::SetMediaPresetID(int mediaPresetId) {
+  SetIntValue(TT_WORKFLOW, m_WorkflowId, kMediaPresetId, mediaPresetId, -1);
+}
+
+void CWorkflowPresetAdapter::SaveMediaPresetID(int mediaPresetId) {
+  QTRACE_SCOPE();
+  SETMULTIPAR_LIST list;
+  AddInt(list, kMediaPresetId, mediaPresetId);
+  Merge(TT_WORKFLOW, m_WorkflowId, list);
+}
+
+void CWorkflowPresetAdapter::SetUserConnected(int userId, bool connect) {
+  QTRACE_SCOPE();
+  MergeIntMembership(*this, TT_WORKFLOW, m_WorkflowId, kConnectedUser, userId, connect);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The simulated server holding the model seed's tickets; each test adds its own keys before it
+// logs in. Port and device tickets made on the client side are freed with the fixture.
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <settara/SticketTypes.h>
+
+#include "Adapter/DravixLink.h"
+#include "MediaFixture.h"
+
+class SeededServerFixture : public MediaFixture {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(DRAVIX_MODEL_SEED))
+      if (entry.path().extension() == ".xml")
+        fs::copy_file(entry.path(), fs::path(m_Seed.Path()) / entry.path().filename());
+    std::string why;
+    ASSERT_TRUE(Server().loadSeed(m_Seed.Path(), &why)) << why;
+  }
+
+  // The driver's list keeps its local copy of the server's tickets across log-offs.
+  void TearDown() override {
+    MediaFixture::TearDown();
+    GetTicketUpdateList()->Reset();
+  }
+
+  // An empty client-side ticket, freed with the fixture.
+  STICKET_ACCESS* NewTicket() {
+    CDravixLink::GetInstance();
+    const STICKET_FACTORY* table = GetDravixTicketTable();
+    if (!table) return nullptr;
+    m_Tickets.emplace_back(table->CreateTicket(nullptr), Release{table});
+    return m_Tickets.back().get();
+  }
+  static void Put(const STICKET_ACCESS* t, const char* key, int value) {
+    int32_t v = value;
+    t->SetParameter(t->handle, key, STICKET_TYPE_INT, &v, -1);
+  }
+  static void Put(const STICKET_ACCESS* t, const char* key, const char* text) {
+    t->SetParameter(t->handle, key, STICKET_TYPE_STRING, text, -1);
+  }
+  static bool IntOf(const STICKET_ACCESS* t, const char* key, int& out) {
+    int32_t v = 0;
+    if (!t->GetParameter(t->handle, key, STICKET_TYPE_INT, &v, -1)) return false;
+    out = v;
+    return true;
+  }
+  static std::string TextOf(const STICKET_ACCESS* t, const char* key) {
+    const char* text = nullptr;
+    return t->GetParameter(t->handle, key, STICKET_TYPE_STRING, &text, -1) && text ? text : "<none>";
+  }
+
+  // The writes the server received for one ticket.
+  size_t WritesTo(int type, int id) {
+    size_t n = 0;
+    for (const auto& r : m_Sim.Records(dravix::SimRecord::Kind::Write))
+      if (r.type == type && r.id == id) ++n;
+    return n;
+  }
+  bool Pending(int type, int id) { return BasePropertyAdapter().HasChanges(type, id); }
+  // A key's single value as the server holds it: a number, or its text.
+  std::string ServerValue(int type, int id, const std::string& key) {
+    const auto kv = Server().key(type, id, key);
+    if (!kv || !kv->present || kv->elements.empty()) return "<none>";
+    const auto& e = kv->elements.front();
+    if (e.kind == dravix::TicketValue::Kind::String) return "'" + e.bytes + "'";
+    std::ostringstream number;
+    number << e.asDouble();
+    return number.str();
+  }
+
+ private:
+  struct Release {
+    const STICKET_FACTORY* table;
+    void operator()(STICKET_ACCESS* t) const {
+      if (t) table->ReleaseTicket(&t);
+    }
+  };
+  gatekin::test::TempFolder m_Seed;
+  std::vector<std::unique_ptr<STICKET_ACCESS, Release>> m_Tickets;
+};
