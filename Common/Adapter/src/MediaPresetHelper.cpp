@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <ctime>
+#include <set>
 #include <string>
 
 #include <HelperClass/DataFolders.h>
 #include <HelperClass/DriverHelpers.h>
 #include <Quillet/Quillet.h>
 
+#include "Adapter/ServerInfoAdapter.h"
 #include "Adapter/TicketTypes.h"
+#include "Adapter/WorkflowPresetAdapter.h"
 
 namespace {
 
@@ -81,4 +84,14 @@ void CMediaPresetHelper::DuplicateMediaPresets(const std::vector<int>& mediaPres
     AddIdentity(list, name);
     newIds.push_back(CreateNextTicketAndMerge(TT_MEDIAPRESET, list));
   }
+}
+
+void CMediaPresetHelper::GetPresetsInUse(int deviceId, const std::vector<int>& mediaPresetIds,
+                                         std::vector<int>& inUse) {
+  std::vector<int> workflows;
+  CServerInfoAdapter().GetWorkflowIDsOfPrinter(deviceId, workflows);
+  std::set<int> used;
+  for (const int workflow : workflows) used.insert(CWorkflowPresetAdapter(workflow).GetMediaPresetID());
+  for (const int preset : mediaPresetIds)
+    if (used.count(preset)) inUse.push_back(preset);
 }

@@ -215,6 +215,23 @@ TEST_F(Presets, IdsAndUniqueNamesOfADevice) {
   EXPECT_EQ(helper.MakeUniqueMediaPresetName(4, "Glossy"), "Glossy") << "another device's names do not count";
 }
 
+TEST_F(Presets, PresetsInUseByTheDevicesWorkflows) {
+  SetInt(TT_WORKFLOW, 1, "Workflow/ConnectedPrinter/ID", 3);
+  SetInt(TT_WORKFLOW, 1, "Workflow/MediaPresetId", 2);
+  SetInt(TT_WORKFLOW, 2, "Workflow/ConnectedPrinter/ID", 4);
+  SetInt(TT_WORKFLOW, 2, "Workflow/MediaPresetId", 1);
+  SetInt(TT_WORKFLOW, 3, "Workflow/ConnectedPrinter/ID", 3);
+  SetInt(TT_WORKFLOW, 3, "Workflow/MediaPresetId", 4);
+  LogIn();
+  CMediaPresetHelper helper;
+  Ids inUse{9};
+  helper.GetPresetsInUse(3, {4, 1, 2, 3}, inUse);
+  EXPECT_EQ(inUse, (Ids{9, 4, 2})) << "appended in input order; preset 1 is used on another device only";
+  inUse.clear();
+  helper.GetPresetsInUse(5, {1, 2}, inUse);
+  EXPECT_TRUE(inUse.empty()) << "a device without workflows";
+}
+
 TEST_F(Presets, CopyGetsTheTargetDeviceAndANewIdentity) {
   LogIn();
   const uint32_t before = static_cast<uint32_t>(std::time(nullptr));

@@ -19,4 +19,6 @@ class CMediaPresetHelper : public BasePropertyAdapter {
   // A copy of each preset on its own device under a new name, without the external-media
   // mapping; one id (or -1) per input.
   void DuplicateMediaPresets(const std::vector<int>& mediaPresetIds, std::vector<int>& newIds);
+  // Appends, in input order, the presets a workflow of the device uses.
+  void GetPresetsInUse(int deviceId, const std::vector<int>& mediaPresetIds, std::vector<int>& inUse);
 };
