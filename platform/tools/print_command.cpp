@@ -1,8 +1,10 @@
 // veltrope-print: spools a PostScript file to a printer and hands it to the job-forwarding
 // helper over its pipe, as the print path's port monitor does, then reports the job's status.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include "platform/event.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/machine.h"
 #include "platform/pipe.h"
 #include "platform/process.h"
 #include "platform/spooler.h"
@@ -70,6 +73,18 @@ std::optional<plat::PipeConnection> startHelper(const std::string& helper, std::
   }
 }
 
+// The helper serving the pipe may run as the session's user: the spooled file becomes that
+// user's, still readable by its owner alone.
+void handToServer(const std::string& spoolFile, const plat::PeerCredentials& server) {
+  if (::geteuid() != 0 || server.uid == 0) return;
+  const int fd = ::open(spoolFile.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::fchown(fd, server.uid, server.gid) != 0) {
+    std::fprintf(stderr, "veltrope-print: cannot hand the spooled file to the helper's user (error %d)\n", errno);
+  }
+  ::close(fd);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,8 +111,11 @@ int main(int argc, char** argv) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
 
   std::error_code ec;
+  // The session's helper rewrites the job beside itself and removes it: the folder is the
+  // shared group's.
   const std::string spoolFolder = plat::windowsFolder() + "/System32/spool/PRINTERS";
-  fs::create_directories(spoolFolder, ec);
+  fs::create_directories(fs::path(spoolFolder).parent_path(), ec);
+  plat::ensureSharedFolder(spoolFolder);
   const std::string spoolFile = spoolFolder + "/" + std::to_string(::getpid()) + "-" +
                                 std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) + ".ps";
   // The spooled copy holds the user's document: its owner alone reads it.
@@ -126,6 +144,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "veltrope-print: the helper's pipe cannot be reached\n");
     return 2;
   }
+  handToServer(spoolFile, connection->peer());
   const std::string request = "SEND_FILE_COMMAND;" + printer + ";" + jobText + ";" + spoolFile;
   auto utf16 = plat::utf8ToUtf16(request).value_or(std::u16string());
   utf16.push_back(u'\0');
