@@ -42,6 +42,9 @@ class ServerTasks : public ModelFixture {
     s.code = 5;
     return s;
   }
+  static bool WaitForFile(const std::string& path) {
+    return WaitUntil([&] { return fs::is_regular_file(path); });
+  }
   bool LogHas(const char* line) { return m_Log.Has(line, 1); }
 };
 
@@ -73,7 +76,7 @@ TEST_F(ServerTasks, BackupFetchesTheFileOrReportsTheAnswer) {
   m_Model->PerformBackUp(true, false, true, false, false, false, m_Local.Path());
   ASSERT_TRUE(WaitChanged(&COrvanAppModel::GetBackUpStatus, 99));
   EXPECT_EQ(m_Model->GetBackUpStatus(), 0);
-  EXPECT_TRUE(fs::is_regular_file(m_Local.Path() + "/" + kBackupName));
+  EXPECT_TRUE(WaitForFile(m_Local.Path() + "/" + kBackupName));
   ASSERT_EQ(m_Sim.Records(dravix::SimRecord::Kind::GetFile).size(), 1u);
 
   const std::tuple<dravix::SimScript, int, const char*> outcomes[] = {
@@ -267,7 +270,7 @@ TEST_F(ServerTasks, SaveAndRestoreAnEnvironment) {
   m_Model->SetSaveEnvironmentStatus(99);
   Run(CSaveAsEnvironmentTask(1, local));
   EXPECT_EQ(m_Model->GetSaveEnvironmentStatus(), 0);
-  EXPECT_TRUE(fs::is_regular_file(local));
+  EXPECT_TRUE(WaitForFile(local)) << "fetched in the background";
   EXPECT_TRUE(m_Log.Has("Save As Environment Successfull", 4));
 
   fs::remove(*Server().localPath("$(ENVIRONMENTS)/device1.env"));
@@ -277,6 +280,8 @@ TEST_F(ServerTasks, SaveAndRestoreAnEnvironment) {
   const int device = m_Model->GetRestoredDeviceID();
   EXPECT_NE(device, 1);
   EXPECT_TRUE(Server().hasTicket(TT_OUTPUTDEVICE, device));
+  // The restore fetches the file back, in the background too.
+  EXPECT_TRUE(WaitUntil([&] { return m_Sim.Records(dravix::SimRecord::Kind::GetFile).size() == 2; }));
 
   Server().scriptCommand("remote.system.save.environment", Failing());
   Server().scriptCommand("remote.system.restore.environment", Failing());
