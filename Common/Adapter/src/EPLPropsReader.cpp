@@ -9,6 +9,7 @@
 #include <Localization/TranslationDictionary.h>
 #include <settara/ISettara.h>
 
+#include "FileTimeText.h"
 #include "ScreenColour.h"
 
 namespace {
@@ -19,18 +20,6 @@ constexpr const char* kResolutionX = "Output/Prn/Printer/ResolutionX";
 constexpr const char* kResolutionY = "Output/Prn/Printer/ResolutionY";
 
 wxString DashedText(const wxString& text) { return text.empty() ? wxString("--") : text; }
-
-// Seconds between 1601-01-01 and 1970-01-01.
-constexpr int64_t kEpochDifference = 11644473600LL;
-
-// A FILETIME (100 ns ticks since 1601, UTC) as local time; false for values a FILETIME
-// cannot hold (the top bit set).
-bool ToLocalTime(uint32_t high, uint32_t low, std::tm& local) {
-  const uint64_t ticks = (static_cast<uint64_t>(high) << 32) | low;
-  if (ticks > static_cast<uint64_t>(INT64_MAX)) return false;
-  const std::time_t seconds = static_cast<std::time_t>(static_cast<int64_t>(ticks / 10000000) - kEpochDifference);
-  return localtime_r(&seconds, &local) != nullptr;
-}
 
 // The low 8 bits of the value truncated towards zero.
 unsigned char LowByte(double value) {
@@ -63,13 +52,7 @@ wxString CEPLPropsReader::GetDotSizeName() { return Dashed("Output/Prn/Specific/
 wxString CEPLPropsReader::GetCreationTime() {
   std::vector<int> parts;
   GetIntArray(m_ticketType, m_ticketId, "Output/Prn/BPL/Creationtime", parts);
-  std::tm local{};
-  if (parts.size() < 2 || !ToLocalTime(static_cast<uint32_t>(parts[0]), static_cast<uint32_t>(parts[1]), local))
-    return "--";
-  // Noon and midnight show as 12, as a 12-hour clock does.
-  const int hour = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
-  return wxString::Format("%02d/%02d/%d %02d:%02d %s", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900, hour,
-                          local.tm_min, local.tm_hour >= 12 ? "PM" : "AM");
+  return DashedText(FileTimeText(parts));
 }
 
 wxString CEPLPropsReader::GetBPLFolder() {

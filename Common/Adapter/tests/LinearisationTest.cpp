@@ -102,18 +102,6 @@ TEST_F(Linearisation, KeyTableAndDisplayTexts) {
   EXPECT_EQ(names, (std::vector<wxString>{"a", "b"}));
 }
 
-// 100 ns ticks since 1601 of a UTC time.
-std::pair<int, int> FileTime(int year, int month, int day, int hour, int minute) {
-  std::tm utc{};
-  utc.tm_year = year - 1900;
-  utc.tm_mon = month - 1;
-  utc.tm_mday = day;
-  utc.tm_hour = hour;
-  utc.tm_min = minute;
-  const uint64_t ticks = (static_cast<uint64_t>(timegm(&utc)) + 11644473600ULL) * 10000000ULL;
-  return {static_cast<int>(static_cast<uint32_t>(ticks >> 32)), static_cast<int>(static_cast<uint32_t>(ticks))};
-}
-
 TEST_F(Linearisation, CreationTimeInLocalTime) {
   const auto pm = FileTime(2021, 3, 3, 13, 5);     // 14:05 local
   const auto noon = FileTime(2021, 3, 3, 11, 30);  // 12:30 local

@@ -3,7 +3,10 @@
 // before the login, and the server's values read back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../../gatekin/tests/TestSupport.h"
@@ -66,3 +69,15 @@ class MediaFixture : public ::testing::Test {
   gatekin::test::SimFixture m_Sim;
   CLoginApp* m_App = nullptr;
 };
+
+// The two halves (high, low) of a Windows file time, 100 ns ticks since 1601, of a UTC time.
+inline std::pair<int, int> FileTime(int year, int month, int day, int hour, int minute) {
+  std::tm utc{};
+  utc.tm_year = year - 1900;
+  utc.tm_mon = month - 1;
+  utc.tm_mday = day;
+  utc.tm_hour = hour;
+  utc.tm_min = minute;
+  const uint64_t ticks = (static_cast<uint64_t>(timegm(&utc)) + 11644473600ULL) * 10000000ULL;
+  return {static_cast<int>(static_cast<uint32_t>(ticks >> 32)), static_cast<int>(static_cast<uint32_t>(ticks))};
+}
