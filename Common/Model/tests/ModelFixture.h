@@ -1,0 +1,71 @@
+#pragma once
+// A logged-in model against the seeded simulated server, with the trace lines captured and
+// "kBackup" translated. The model goes before the session is released.
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <Localization/TranslationDictionary.h>
+
+#include "Model/OrvanAppModel.h"
+#include "SeededServerFixture.h"
+
+class ModelFixture : public SeededServerFixture {
+ protected:
+  static constexpr const char* kBackupName = "Sicherung.bak";
+
+  void SetUp() override {
+    SeededServerFixture::SetUp();
+    GetTranslationDictionary()->current["kBackup"] = kBackupName;
+  }
+  void StartModel() {
+    LogIn();
+    m_Model = std::make_unique<COrvanAppModel>();
+  }
+  void TearDown() override {
+    m_Model.reset();
+    GetTranslationDictionary()->current.erase("kBackup");
+    SeededServerFixture::TearDown();
+  }
+
+  // Polls until the condition holds or five seconds have passed.
+  static bool WaitUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+  // Waits for a status value to move off the value set before the task was queued.
+  template <class Get>
+  bool WaitChanged(Get get, int before) {
+    return WaitUntil([&] { return (m_Model.get()->*get)() != before; });
+  }
+
+  // A zero-terminated text of a recorded command block.
+  static std::string TextAt(const std::vector<uint8_t>& block, size_t offset) {
+    if (block.size() < offset) return "<short>";
+    const char* start = reinterpret_cast<const char*>(block.data() + offset);
+    return std::string(start, strnlen(start, 258));
+  }
+  static int32_t WordAt(const std::vector<uint8_t>& block, int word) {
+    int32_t value = 0;
+    if (block.size() >= static_cast<size_t>(word + 1) * 4) std::memcpy(&value, block.data() + word * 4, 4);
+    return value;
+  }
+  // A status value as the pending-change list holds it; -12345 when none was set.
+  static int GetIntValueOf(const char* key) {
+    return BasePropertyAdapter().GetIntValue(1000, 0, key, -12345);
+  }
+  std::vector<dravix::SimRecord> Commands(const std::string& name) {
+    return m_Sim.Records(dravix::SimRecord::Kind::Command, name);
+  }
+
+  gatekin::test::LogCapture m_Log;
+  gatekin::test::TempFolder m_Local;
+  std::unique_ptr<COrvanAppModel> m_Model;
+};

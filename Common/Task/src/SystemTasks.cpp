@@ -1,0 +1,144 @@
+#include "Task/SystemTasks.h"
+
+#include <Localization/TranslationDictionary.h>
+#include <Quillet/Quillet.h>
+
+#include "CommandRecord.h"
+#include "Login/LoginApp.h"
+#include "Model/IModel.h"
+
+namespace {
+
+struct CleanStep {
+  const char* command;
+  const char* message;
+};
+constexpr CleanStep kCleanSteps[6] = {
+    {"remote.system.cleanoutput", "Cleaning Output files"},
+    {"remote.system.cleanpreview", "Cleaning Preview files"},
+    {"remote.system.cleantemporary", "Cleaning Temporary files"},
+    {"remote.system.cleanmissingtab", "Cleaning Spot Colour Definition files"},
+    {"remote.system.cleanjobtickets", "Cleaning Job Tickets"},
+    {"remote.system.cleanlogs", "Cleaning Log files"},
+};
+
+// The outcome of a send that did not go through.
+constexpr int kNotSent = -1;
+
+wxString RestoreMessage(int result) {
+  switch (result) {
+    case 0: return "Please restart server to apply settings";
+    case -13: return "Invalid file";
+    case -7:
+    case -1: return "Unknown error";
+    case -2: return "No file";
+    default: return wxString();
+  }
+}
+
+}  // namespace
+
+// ---- backup
+
+CBackUpTask::CBackUpTask(bool referenceFiles, bool bctFiles, bool cccFiles, bool tickets, const wxString& targetFolder)
+    : m_reference(referenceFiles), m_bct(bctFiles), m_ccc(cccFiles), m_tickets(tickets), m_targetFolder(targetFolder) {}
+
+void CBackUpTask::Execute() {
+  QTRACE_PERF_SCOPE();
+  Guarded([this] {
+    wxString parts;
+    if (m_reference) parts += "REF,";
+    if (m_bct) parts += "BCT,";
+    if (m_ccc) parts += "CCC,";
+    if (m_tickets) parts += "TIK,";
+    if (!parts.empty()) parts.RemoveLast();
+
+    CCommandRecord r;
+    CLoginApp& session = *Session();
+    if (!r.SetText(r.block.text1, parts) || !r.SetText(r.block.text2, TranslateKey("kBackup")) ||
+        r.Send(session, "remote.system.backup") != 0)
+      return Failed();
+    const int result = r.block.result;
+    if (result == 0) {
+      const wxString server = CCommandRecord::Text(r.block.text2);
+      const wxString name = FileNameOf(server);
+      if (!IsPlainFileName(name)) return Failed();
+      session.GetFile(m_targetFolder + "/" + name, server);
+    }
+    Model()->SetBackUpStatus(result);
+  });
+}
+
+void CBackUpTask::Failed() {
+  QLOG(1, "BackupSettings failed");
+  Model()->SetBackUpStatus(kNotSent);
+}
+
+// ---- clean-up
+
+CCleanUpTask::CCleanUpTask(bool output, bool preview, bool temporary, bool spotColourDefinitions, bool jobTickets,
+                           bool logs)
+    : m_chosen{output, preview, temporary, spotColourDefinitions, jobTickets, logs} {}
+
+void CCleanUpTask::Execute() {
+  QTRACE_PERF_SCOPE();
+  Guarded([this] {
+    bool allSent = true;
+    for (size_t i = 0; i < std::size(kCleanSteps); ++i) {
+      if (!m_chosen[i]) continue;
+      Model()->SetCleanUpStatusMessage(TranslateKey(kCleanSteps[i].message));
+      CCommandRecord r;
+      r.block.objectId = -1;
+      r.block.result = -1;
+      if (r.Send(*Session(), kCleanSteps[i].command) != 0) {
+        QLOG(1, "SendCommand with null value failed");
+        allSent = false;
+      }
+    }
+    // 2: not everything went through.
+    Model()->SetCleanUpStatus(allSent ? 1 : 2);
+  });
+}
+
+void CCleanUpTask::Failed() { Model()->SetCleanUpStatus(2); }
+
+// ---- restore
+
+CRestoreTask::CRestoreTask(bool fromLocalMachine, const wxString& backupFile)
+    : m_fromLocal(fromLocalMachine), m_backupFile(backupFile) {}
+
+void CRestoreTask::Execute() {
+  QTRACE_PERF_SCOPE();
+  Guarded([this] {
+    CCommandRecord r;
+    r.block.objectId = 1;
+    const wxString server = "$(BACKUP)/" + FileNameOf(m_backupFile);
+    if (!r.SetText(r.block.text1, server)) return Failed();
+    CLoginApp& session = *Session();
+    if (m_fromLocal) session.PutFileInSync(m_backupFile, server);
+    if (r.Send(session, "remote.system.restore") != 0) return Failed();
+    const int result = r.block.result;
+    if (const wxString message = RestoreMessage(result); !message.empty()) Model()->SetRestoreStatusMessage(message);
+    Model()->SetRestoreStatus(result);
+  });
+}
+
+void CRestoreTask::Failed() {
+  if (m_fromLocal) QLOG(1, "Restore settings from local machine failed");
+  else QLOG(1, "Restore settings from remote machine failed");
+  Model()->SetRestoreStatusMessage(RestoreMessage(kNotSent));
+  Model()->SetRestoreStatus(kNotSent);
+}
+
+// ---- restore reset
+
+void CRestoreResetTask::Execute() {
+  QTRACE_PERF_SCOPE();
+  Guarded([this] {
+    CCommandRecord r;
+    r.block.objectId = m_flag != 0 ? 1 : 0;
+    if (r.Send(*Session(), "remote.system.restorereset") != 0) Failed();
+  });
+}
+
+void CRestoreResetTask::Failed() { QLOG(1, "Restore reset failed"); }
