@@ -101,11 +101,13 @@ wxString QorvikMediaSpecialSettingsAdapter::GetSpecialSettingsString(const wxStr
   return GetStringValue(TT_PRINTEROPTIONS, GetSpecialSettingsTicketID(), Utf8(key), defaultValue);
 }
 bool QorvikMediaSpecialSettingsAdapter::GetSpecialSettingsIntArray(const wxString& key, std::vector<int>& out) {
+  out.clear();
   GetIntArray(TT_PRINTEROPTIONS, GetSpecialSettingsTicketID(), Utf8(key), out);
   return !out.empty();
 }
 bool QorvikMediaSpecialSettingsAdapter::GetSpecialSettingsStringArray(const wxString& key,
                                                                       std::vector<wxString>& out) {
+  out.clear();
   GetStringArray(TT_PRINTEROPTIONS, GetSpecialSettingsTicketID(), Utf8(key), out);
   return !out.empty();
 }
@@ -220,6 +222,7 @@ bool QorvikMediaSpecialSettingsAdapter::IsPortRequestSucceeded() {
 }
 
 void QorvikMediaSpecialSettingsAdapter::GetPortStatusStrings(const wxString& key, std::vector<wxString>& out) {
+  out.clear();
   GetStringArray(TT_PORT, GetPortStatusTicketID(), Utf8(key), out);
 }
 

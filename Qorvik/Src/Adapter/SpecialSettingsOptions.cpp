@@ -194,6 +194,7 @@ bool QorvikMediaSpecialSettingsAdapter::IsHP25500Model() {
 }
 
 void QorvikMediaSpecialSettingsAdapter::GetFeatureRectanglePluginIDs(std::vector<wxString>& ids) {
+  ids.clear();
   GetStringArray(TT_PRINTEROPTIONS, GetPrinterModelID(), K::kFeatureRectanglePlugins, ids);
 }
 

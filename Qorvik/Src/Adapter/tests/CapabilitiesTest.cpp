@@ -267,14 +267,16 @@ TEST_F(Capabilities, Smoothing) {
 }
 
 TEST_F(Capabilities, DefaultsGoToThePrinterInfoTicketOnly) {
+  SetInt(TT_PRINTERINFO, 12, K::kDefaultPrintMode, 1);
   LogIn();
   auto lin = WithLinearisation();
   Preset().SetIntByKey("Output/Prn/Specific/Count", 5);
   lin.CopyDefaultsToPrinterInfo(12);
-  EXPECT_EQ(ServerNumbers(TT_PRINTERINFO, 12, K::kDefaultResolutionX), std::vector<double>{720.4});
-  EXPECT_EQ(ServerNumbers(TT_PRINTERINFO, 12, K::kDefaultResolutionY), std::vector<double>{1440});
-  EXPECT_EQ(ServerNumbers(TT_PRINTERINFO, 12, K::kDefaultPrintMode), std::vector<double>{30});
-  EXPECT_EQ(ServerNumbers(TT_PRINTERINFO, 12, K::kDefaultMediaType), std::vector<double>{2});
+  EXPECT_FALSE(lin.HasChanges(TT_PRINTERINFO, 12)) << "committed";
+  EXPECT_DOUBLE_EQ(lin.GetDoubleValue(TT_PRINTERINFO, 12, K::kDefaultResolutionX, 0), 720.4);
+  EXPECT_DOUBLE_EQ(lin.GetDoubleValue(TT_PRINTERINFO, 12, K::kDefaultResolutionY, 0), 1440);
+  EXPECT_EQ(lin.GetIntValue(TT_PRINTERINFO, 12, K::kDefaultPrintMode, 0), 30);
+  EXPECT_EQ(lin.GetIntValue(TT_PRINTERINFO, 12, K::kDefaultMediaType, 0), 2);
   EXPECT_TRUE(lin.HasChanges(TT_MEDIAPRESET, kPreset)) << "other tickets stay pending";
 }
 

@@ -75,9 +75,11 @@ TEST_F(SpecialSettings, ByKeyReadsAndPendingWrites) {
   preset.SetSpecialSettingsString("Output/Prn/Info/Custom", "x");
   EXPECT_EQ(preset.GetSpecialSettingsString("Output/Prn/Info/Custom", ""), "x");
   EXPECT_TRUE(ServerTexts(TT_PRINTEROPTIONS, kSpecial, "Output/Prn/Info/Custom").empty());
-  preset.AcceptChanges();
-  EXPECT_EQ(ServerNumbers(TT_MEDIAPRESET, kPreset, "Output/Prn/Specific/Gap"), std::vector<double>{2.5});
-  EXPECT_EQ(ServerTexts(TT_PRINTEROPTIONS, kSpecial, "Output/Prn/Info/Custom"), Strings{"x"});
+  EXPECT_EQ(preset.AcceptChanges(), 0);
+  // The driver commits into its local copy of the server's tickets.
+  EXPECT_FALSE(preset.HasAnyChanges());
+  EXPECT_DOUBLE_EQ(preset.GetDoubleByKey("Output/Prn/Specific/Gap", 0), 2.5);
+  EXPECT_EQ(preset.GetSpecialSettingsString("Output/Prn/Info/Custom", ""), "x");
 }
 
 TEST_F(SpecialSettings, ServerIntValueIgnoresPendingChanges) {
@@ -104,14 +106,13 @@ TEST_F(SpecialSettings, ArrayReplacementNotifiesOnceAndMayEmpty) {
   GetTicketUpdateList()->SetChangedCallback(nullptr);
   EXPECT_EQ(notified, 1);
   EXPECT_EQ(lastType, STICKET_TYPE_ARRAY);
-  std::vector<double> heat{1};
-  preset.GetDoubleArray(TT_MEDIAPRESET, kPreset, "Output/Prn/Specific/Heat", heat);
-  EXPECT_TRUE(heat.empty()) << "removed while pending";
+  EXPECT_DOUBLE_EQ(preset.GetDoubleByKey("Output/Prn/Specific/Heat", -1), -1) << "removed while pending";
 
   preset.SetStringArrayByKey("Output/Prn/Specific/Names", {"a", "b"});
-  preset.AcceptChanges();
-  EXPECT_TRUE(ServerNumbers(TT_MEDIAPRESET, kPreset, "Output/Prn/Specific/Heat").empty());
-  EXPECT_EQ(ServerTexts(TT_MEDIAPRESET, kPreset, "Output/Prn/Specific/Names"), (Strings{"a", "b"}));
+  EXPECT_EQ(preset.AcceptChanges(), 0);
+  std::vector<wxString> names;
+  preset.GetStringArray(TT_MEDIAPRESET, kPreset, "Output/Prn/Specific/Names", names);
+  EXPECT_EQ(names, (std::vector<wxString>{"a", "b"}));
 }
 
 TEST_F(SpecialSettings, ImmediateWritesReachTheServerAtOnce) {
@@ -147,9 +148,11 @@ TEST_F(SpecialSettings, ImmediateWriteAfterPendingSurvivesTheAccept) {
   preset.SetSpecialSettingsString("Output/Prn/Info/Text", "old");
   preset.SaveMediaPresetIntKey("Output/Prn/Specific/Count", 2);
   preset.SaveSpecialSettingsStringKey("Output/Prn/Info/Text", "new");
-  preset.AcceptChanges();
   EXPECT_EQ(ServerNumbers(TT_MEDIAPRESET, kPreset, "Output/Prn/Specific/Count"), std::vector<double>{2});
   EXPECT_EQ(ServerTexts(TT_PRINTEROPTIONS, kSpecial, "Output/Prn/Info/Text"), Strings{"new"});
+  EXPECT_EQ(preset.AcceptChanges(), 0);
+  EXPECT_EQ(preset.GetIntByKey("Output/Prn/Specific/Count", 0), 2) << "the commit keeps the immediate value";
+  EXPECT_EQ(preset.GetSpecialSettingsString("Output/Prn/Info/Text", ""), "new");
 }
 
 TEST_F(SpecialSettings, ImmediateWritesWithoutSessionOnlyLog) {
