@@ -2,6 +2,7 @@
 # The benchmark: installs what it needs, builds with the programs in bench/, and prints every
 # pair as ours, the reference and their ratio (medians of paired runs in this one run).
 #   VT_BENCH_RUNS  pairs per figure (default 3)   VT_BENCH_TMP  scratch folder (default /tmp)
+#   VT_BENCH_POLL_SECONDS  the driver's job status poll period for the job road (default 0.02)
 # Figures from a machine that is busy with other work are only indicative.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -65,6 +66,13 @@ start_simd "$bin" "$scratch" "$here/examples/server-seed"
 export DRAVIX_PORT_OVERRIDE=$port
 VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$scratch/medium" "$printer" >/dev/null
 "$bin/veltrope-configure-printer" "$printer" "$here/examples" >/dev/null
+# The driver asks for the job's status once a second by default; the figures are for the
+# period in VT_BENCH_POLL_SECONDS (0.02 unless set; empty keeps the default).
+poll=${VT_BENCH_POLL_SECONDS-0.02}
+if [ -n "$poll" ]; then
+  printf '[Veltrope]\r\nJobStatusPollSeconds=%s\r\n' "$poll" \
+    >>"$VELTROPE_PLATFORM_ROOT/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver/Config.ini"
+fi
 
 # The highest resident size (kB) the helper of this machine root reached, sampled while it runs.
 sample_helper() {

@@ -3,11 +3,11 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
-  libwxgtk3.2-dev libexpat1-dev libssl-dev libpugixml-dev liblcms2-dev
+  libwxgtk3.2-dev libgtk-3-dev libexpat1-dev libssl-dev libpugixml-dev liblcms2-dev
   libboost-thread-dev libboost-filesystem-dev libboost-regex-dev
   libboost-date-time-dev libboost-system-dev
   libgtest-dev libgmock-dev googletest
-  xvfb xauth openssl fonts-dejavu-core
+  xvfb xauth openssl fonts-dejavu-core locales
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t kMaxValueChars = 1024;
 constexpr long kDefaultJobStatusTimeoutSeconds = 600;
+constexpr long kDefaultJobStatusPollMilliseconds = 1000;
 
 std::string ReadSetting(const char* section, const char* key, const char* fallback) {
   return plat::readIniString(DriverSettingsFile(), section, key, fallback, kMaxValueChars);
@@ -18,6 +19,16 @@ std::string ReadSetting(const char* section, const char* key, const char* fallba
 std::string InDataFolder(const std::string& name) {
   if (name.empty() || name.front() == '/') return name;
   return std::string(GetDataFolder().utf8_str()) + name;
+}
+
+// A [Veltrope] setting in seconds (fractions allowed), whole milliseconds from 1 to the bound;
+// the fallback when unset or anything else.
+std::chrono::milliseconds Seconds(const char* key, double most, std::chrono::milliseconds fallback) {
+  const std::string text = ReadSetting("Veltrope", key, "");
+  char* end = nullptr;
+  const double seconds = text.empty() ? 0.0 : std::strtod(text.c_str(), &end);
+  if (text.empty() || end == nullptr || *end != '\0' || !(seconds >= 0.001) || seconds > most) return fallback;
+  return std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0));
 }
 
 }  // namespace
@@ -36,12 +47,11 @@ PasswordKeyFiles PasswordKeyFilesFromSettings() {
 }
 
 std::chrono::milliseconds JobStatusTimeout() {
-  const std::string text = ReadSetting("Veltrope", "JobStatusTimeoutSeconds", "");
-  char* end = nullptr;
-  const double seconds = text.empty() ? 0.0 : std::strtod(text.c_str(), &end);
-  if (text.empty() || end == nullptr || *end != '\0' || !(seconds > 0.0) || seconds > 86400.0)
-    return std::chrono::seconds(kDefaultJobStatusTimeoutSeconds);
-  return std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0));
+  return Seconds("JobStatusTimeoutSeconds", 86400.0, std::chrono::seconds(kDefaultJobStatusTimeoutSeconds));
+}
+
+std::chrono::milliseconds JobStatusPollPeriod() {
+  return Seconds("JobStatusPollSeconds", 60.0, std::chrono::milliseconds(kDefaultJobStatusPollMilliseconds));
 }
 
 }  // namespace veltrope

@@ -26,5 +26,8 @@ PasswordKeyFiles PasswordKeyFilesFromSettings();
 // [Veltrope] JobStatusTimeoutSeconds: how long a request waits for the server to take a sent
 // job; 600 seconds when unset or not a positive number.
 std::chrono::milliseconds JobStatusTimeout();
+// [Veltrope] JobStatusPollSeconds: how often that wait asks the server for the job's status;
+// 1 second when unset or not a number from 0.001 to 60.
+std::chrono::milliseconds JobStatusPollPeriod();
 
 }  // namespace veltrope

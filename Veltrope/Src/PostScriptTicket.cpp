@@ -243,8 +243,8 @@ EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath) {
     // The new file takes the job's place, so it keeps the job's permissions.
     if (::fchmod(tmp.Get(), status.st_mode & 0777) != 0)
       throw IoError("cannot set the permissions of the temporary file", errno);
-    if (::fsync(tmp.Get()) != 0)
-      throw IoError("cannot flush the temporary file", errno);
+    // No fsync: the rewritten job lives only until it is sent, and the rename alone keeps the
+    // original whole on any failure of this process; a flush would only wait for the disk.
     tmp.Close("cannot close the temporary file");
     if (::rename(tmpPath.c_str(), jobPath) != 0)
       throw IoError("cannot rename the temporary file over the job", errno);

@@ -42,7 +42,6 @@ namespace {
 constexpr const char* kConfigFileName = "Veltrope_Config.xml";
 constexpr const char* kScratchFileName = "VeltropePrefs.xml";
 constexpr const char* kJobStatusKey = "Job/Identification/Status";
-constexpr auto kPollPeriod = std::chrono::milliseconds(1000);
 
 std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
 
@@ -427,6 +426,7 @@ bool CVeltropeManager::ConnectionLost() {
 }
 
 bool CVeltropeManager::WaitForJobTaken(std::chrono::milliseconds bound) {
+  const auto period = veltrope::JobStatusPollPeriod();
   const auto end = std::chrono::steady_clock::now() + bound;
   for (;;) {
     if (IsJobUploaded()) return true;
@@ -439,7 +439,7 @@ bool CVeltropeManager::WaitForJobTaken(std::chrono::milliseconds bound) {
       LogF(0, "CVeltropeManager::WaitForJobTaken(): the server did not take job %d in time", m_iJobID);
       return false;
     }
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kPollPeriod, end - now));
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(period, end - now));
   }
 }
 

@@ -141,6 +141,7 @@ TEST_F(MachineRoot, SettingsFallBackWhenUnset) {
   EXPECT_EQ(keys.publicKeyFile, "");
   EXPECT_EQ(keys.privateKeyFile, "");
   EXPECT_EQ(veltrope::JobStatusTimeout(), std::chrono::seconds(600));
+  EXPECT_EQ(veltrope::JobStatusPollPeriod(), std::chrono::seconds(1));
   EXPECT_EQ(veltrope::DefaultLoginUser(), "admin");
   EXPECT_EQ(veltrope::DefaultLoginPassword(), "");
 }
@@ -149,11 +150,12 @@ TEST_F(MachineRoot, SettingsAreReadFromTheDataFolder) {
   WriteSettings(
       "[Login]\nDefaultLoginUser=chief\nDefaultLoginPassword=Pa55wrd\n"
       "PasswordPublicKeyFile=Keys/pub.pem\nPasswordPrivateKeyFile=/etc/keys/priv.pem\n"
-      "[Veltrope]\nJobStatusTimeoutSeconds=2.5\n");
+      "[Veltrope]\nJobStatusTimeoutSeconds=2.5\nJobStatusPollSeconds=0.02\n");
   const auto keys = veltrope::PasswordKeyFilesFromSettings();
   EXPECT_EQ(keys.publicKeyFile, m_driverFolder + "Keys/pub.pem");
   EXPECT_EQ(keys.privateKeyFile, "/etc/keys/priv.pem");
   EXPECT_EQ(veltrope::JobStatusTimeout(), std::chrono::milliseconds(2500));
+  EXPECT_EQ(veltrope::JobStatusPollPeriod(), std::chrono::milliseconds(20));
 
   const CLoginDetails defaults;
   EXPECT_EQ(defaults.GetUserName(), "chief");
@@ -161,11 +163,13 @@ TEST_F(MachineRoot, SettingsAreReadFromTheDataFolder) {
   EXPECT_EQ(defaults.GetServer(), "127.0.0.1");
 }
 
-TEST_F(MachineRoot, ABadStatusBoundGivesTheDefault) {
-  for (const char* value : {"0", "-3", "ten", "5s", "1e9"}) {
+TEST_F(MachineRoot, ABadStatusBoundOrPollPeriodGivesTheDefault) {
+  for (const char* value : {"0", "-3", "ten", "5s", "1e9", "0.0001"}) {
     SCOPED_TRACE(value);
-    WriteSettings(std::string("[Veltrope]\nJobStatusTimeoutSeconds=") + value + "\n");
+    WriteSettings(std::string("[Veltrope]\nJobStatusTimeoutSeconds=") + value + "\nJobStatusPollSeconds=" + value +
+                  "\n");
     EXPECT_EQ(veltrope::JobStatusTimeout(), std::chrono::seconds(600));
+    EXPECT_EQ(veltrope::JobStatusPollPeriod(), std::chrono::seconds(1));
   }
 }
 

@@ -64,6 +64,7 @@ struct PrinterSetup {
   bool useLocalSettings = true;
   std::string password = kPassword;  // stored encrypted
   double statusTimeoutSeconds = 0;   // 0: the default bound
+  double statusPollSeconds = 0.02;   // 0: the default period
   int logLevel = 5;
 };
 
@@ -113,7 +114,9 @@ class JobRoadTest : public ::testing::Test {
     std::ofstream ini(m_driverFolder + "Config.ini");
     ini << "[Login]\nPasswordPublicKeyFile=" << m_keys.publicKeyFile
         << "\nPasswordPrivateKeyFile=" << m_keys.privateKeyFile << "\n";
-    if (setup.statusTimeoutSeconds > 0) ini << "[Veltrope]\nJobStatusTimeoutSeconds=" << setup.statusTimeoutSeconds << "\n";
+    ini << "[Veltrope]\n";
+    if (setup.statusTimeoutSeconds > 0) ini << "JobStatusTimeoutSeconds=" << setup.statusTimeoutSeconds << "\n";
+    if (setup.statusPollSeconds > 0) ini << "JobStatusPollSeconds=" << setup.statusPollSeconds << "\n";
     ini.close();
     if (!setup.configured) return;
     ISettara* config = GetSettara();

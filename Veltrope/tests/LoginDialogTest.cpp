@@ -109,6 +109,8 @@ wxDialog* ModalDialog() {
 
 TEST_F(JobRoadTest, AJobIsSentWhileASettingsRequestWaitsInTheLoginDialog) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  // The dialog's busy wait after the cancel is the platform's fixed wait, scaled down here.
+  ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0.05", 1);
   StartServer();
   WritePrinter(PrinterSetup{});
   WriteJob();

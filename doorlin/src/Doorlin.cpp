@@ -13,6 +13,7 @@
 #include "Doorlin_fbp.h"
 #include "LoginDefaults.h"
 #include "TarvoServersList.h"
+#include "platform/machine.h"
 
 namespace doorlin {
 
@@ -190,7 +191,7 @@ void Doorlin::BringWindowToFront() {
 
 void Doorlin::ShowBusyMessage() {
   wxBusyInfo busy(wxBusyInfoFlags().Parent(this).Text("Working, please wait..."));
-  wxMilliSleep(kBusyMilliseconds);
+  plat::sleepMs(kBusyMilliseconds);  // the system's fixed waits all go through the platform
 }
 
 }  // namespace doorlin

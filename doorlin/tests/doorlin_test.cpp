@@ -272,6 +272,8 @@ TEST_F(LoginDialog, EnterInTheServerBoxAcceptsWithoutTheChecks) {
 }
 
 TEST_F(LoginDialog, CancelAndTheCloseBoxReturnZeroAfterTheBusyWaitAndKeepTheGivenValues) {
+  // The busy wait is the platform's fixed wait of 2 s, scaled down here to a tenth.
+  ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0.1", 1);
   IDoorlin* doorlin = open();
   whenModal(dialog(doorlin), [&](wxDialog& dlg) {
     serverBox(dlg).SetValue("other");
@@ -281,7 +283,7 @@ TEST_F(LoginDialog, CancelAndTheCloseBoxReturnZeroAfterTheBusyWaitAndKeepTheGive
   });
   auto begin = std::chrono::steady_clock::now();
   EXPECT_EQ(doorlin->Login("rip", "bob", "pw"), 0);
-  EXPECT_GE(std::chrono::steady_clock::now() - begin, 2000ms);
+  EXPECT_GE(std::chrono::steady_clock::now() - begin, 200ms);
   EXPECT_EQ(doorlin->GetServer(), "rip");
   EXPECT_EQ(doorlin->GetUser(), "bob");
   EXPECT_EQ(doorlin->GetPassword(), "pw");
@@ -292,9 +294,10 @@ TEST_F(LoginDialog, CancelAndTheCloseBoxReturnZeroAfterTheBusyWaitAndKeepTheGive
   });
   begin = std::chrono::steady_clock::now();
   EXPECT_EQ(doorlin->Login("", "", ""), 0);
-  EXPECT_GE(std::chrono::steady_clock::now() - begin, 2000ms);
+  EXPECT_GE(std::chrono::steady_clock::now() - begin, 200ms);
   EXPECT_EQ(doorlin->GetServer(), "localhost");
   EXPECT_EQ(doorlin->GetUser(), "admin");
+  ::unsetenv("VELTROPE_PLATFORM_SLEEP_SCALE");
 }
 
 TEST_F(LoginDialog, SetTextsReplacesTitleAndLabelsAsGiven) {

@@ -2,8 +2,10 @@
 // then printed through the print command, the helper and the driver library to the simulated
 // server (in this process, seeded from the examples).
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,12 +17,32 @@
 #include "dravix/DravixInterface.h"
 #include "dravix/SimServer.h"
 #include "platform/process.h"
+#include "platform/session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kShortPoll = "\r\n[Veltrope]\r\nJobStatusPollSeconds=0.02\r\n";
+
 std::string BinFolder() { return fs::path(plat::selfPath()).parent_path().string(); }
+
+// The uids (real, effective, saved, file system) of the running helpers of a machine root.
+std::vector<std::string> HelperUids(const std::string& machine) {
+  std::vector<std::string> uids;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string exe = fs::read_symlink(entry.path() / "exe", ec).string();
+    if (ec || exe.rfind(machine + "/", 0) != 0 || fs::path(exe).filename() != "Tolvane") continue;
+    std::ifstream status(entry.path() / "status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("Uid:", 0) == 0) uids.push_back(line.substr(4));
+    }
+  }
+  return uids;
+}
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -69,10 +91,21 @@ class PrinterConfiguration : public ::testing::Test {
   int Configure(const std::string& printer, std::string* output = nullptr, const std::string& limits = "") {
     return Run({BinFolder() + "/veltrope-configure-printer", printer, EXAMPLES_DIR}, output, limits);
   }
+  // The driver asks for a sent job's status at a short period of its own setting.
   int Print(const std::string& printer, std::string* output = nullptr) {
+    const std::string ini = DataFolder() + "/Config.ini";
+    if (ReadFile(ini).find(kShortPoll) == std::string::npos) std::ofstream(ini, std::ios::app) << kShortPoll;
     return Run({BinFolder() + "/veltrope-print", "--timeout", "60", printer, std::string(EXAMPLES_DIR) + "/job.ps"}, output);
   }
   std::string DataFolder() const { return m_machine + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver"; }
+  // The helper's log, all its dated files.
+  std::string HelperLog() const {
+    std::string log;
+    for (const auto& entry : fs::directory_iterator(DataFolder())) {
+      if (entry.path().filename().string().rfind("VeltropeLog-", 0) == 0) log += ReadFile(entry.path());
+    }
+    return log;
+  }
 
   // Every file of the data folder with its contents.
   std::map<std::string, std::string> DataFiles() const {
@@ -140,6 +173,48 @@ TEST_F(PrinterConfiguration, AConfigurationThatCannotBeSavedFailsAndChangesNothi
   EXPECT_EQ(DataFiles(), configured);
   // The first printer still prints.
   EXPECT_EQ(Print("Roll one", &output), 0) << output;
+}
+
+// A session of `nobody`: the helper the print command starts runs as that user, and the job still
+// reaches the server, with the logs written and no spooled file left behind. Session users are
+// members of the machine root's group.
+TEST_F(PrinterConfiguration, AJobPrintsThroughTheHelperRunningAsTheSessionsUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "switching users needs root";
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  const uid_t uid = nobody->pw_uid;
+  // Its home and runtime folders do not exist: a job needs neither.
+  EXPECT_FALSE(fs::exists(nobody->pw_dir));
+  EXPECT_FALSE(fs::exists("/run/user/" + std::to_string(uid)));
+  // The machine root is the group's (setgid): what the installation makes below it takes the group.
+  ASSERT_EQ(::chmod(m_root.c_str(), 0755), 0);
+  ASSERT_EQ(::chown(m_machine.c_str(), static_cast<uid_t>(-1), nobody->pw_gid), 0);
+  ASSERT_EQ(::chmod(m_machine.c_str(), 02750), 0);
+  ASSERT_EQ(Install("Roll one"), 0);
+  std::string output;
+  ASSERT_EQ(Configure("Roll one", &output), 0) << output;
+  plat::writeSessions({{1, plat::SessionState::Active, "nobody",
+                        {"PATH=/usr/bin:/bin", "VELTROPE_PLATFORM_SLEEP_SCALE=0",
+                         std::string(DRAVIX_PORT_OVERRIDE_ENV) + "=" + std::to_string(m_server->port())}}},
+                      1);
+
+  EXPECT_EQ(Print("Roll one", &output), 0) << output << HelperLog();
+  const std::string asNobody = std::to_string(uid) + "\t" + std::to_string(uid) + "\t" + std::to_string(uid) + "\t" +
+                               std::to_string(uid);
+  EXPECT_EQ(HelperUids(m_machine), std::vector<std::string>{"\t" + asNobody});
+  EXPECT_EQ(m_server->preparedJobs().size(), 1u);
+  // The helper's lines reach its log; the driver library's reach its log folder.
+  EXPECT_NE(HelperLog().find("HandleSendJobRequest"), std::string::npos);
+  std::string driverLog;
+  for (const auto& entry : fs::directory_iterator(DataFolder() + "/Log")) driverLog += ReadFile(entry.path());
+  EXPECT_NE(driverLog.find("SendJob"), std::string::npos) << driverLog;
+  const std::string spool = m_machine + "/Windows/System32/spool/PRINTERS";
+  EXPECT_TRUE(fs::is_empty(spool)) << fs::directory_iterator(spool)->path();
+  // Nothing was opened to every user on the way.
+  for (const auto& entry : fs::recursive_directory_iterator(m_machine)) {
+    if (entry.is_symlink()) continue;
+    EXPECT_EQ(entry.status().permissions() & fs::perms::others_write, fs::perms::none) << entry.path();
+  }
 }
 
 }  // namespace

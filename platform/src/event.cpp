@@ -27,22 +27,11 @@ std::uint64_t hash(std::string_view text) {
 
 sem_t* asSem(void* handle) { return static_cast<sem_t*>(handle); }
 
-// A folder the shared group may use; its files take that group (setgid).
-void shareFolder(const std::string& folder) {
-  const unsigned group = sharedGroup();
-  if (group == 0) return;
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return;
-  if (::fchown(fd, static_cast<uid_t>(-1), group) == 0) ::fchmod(fd, 02770);
-  ::close(fd);
-}
-
 // The folder of the setters' locks, made by whoever comes first.
 std::string lockFolder() {
   ensureRoot();
   const std::string folder = rootPath("events");
-  ::mkdir(folder.c_str(), 0770);
-  shareFolder(folder);
+  ensureSharedFolder(folder);
   return folder;
 }
 

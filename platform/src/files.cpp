@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/folders.h"
 #include "platform/machine.h"
 #include "store.h"
 
@@ -19,8 +20,16 @@ namespace plat {
 namespace {
 
 namespace fs = std::filesystem;
+// Deletions at the restart asked by root, in a list only root writes; those asked by others (the
+// session's helper) go to a list in the shared stores, and are carried out only below the spool
+// folder, where its writers may delete anyway.
 constexpr const char* kPending = "pending-deletes.txt";
 constexpr const char* kHeld = "held-files.txt";
+
+std::string rootPendingList() { return rootPath(kPending); }
+std::string sharedPendingList() { return detail::storesFolder() + "/" + kPending; }
+std::string ownPendingList() { return ::geteuid() == 0 ? rootPendingList() : sharedPendingList(); }
+std::string spoolFolder() { return windowsFolder() + "/System32/spool/PRINTERS"; }
 
 bool fail(std::uint32_t code) {
   setLastError(code);
@@ -34,32 +43,41 @@ std::string identity(const std::string& path) {
   return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
 }
 
-std::vector<std::string> readLines(const std::string& name) {
+std::vector<std::string> readLines(const std::string& path) {
   std::vector<std::string> lines;
-  std::ifstream in(rootPath(name));
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty()) lines.push_back(line);
+  const std::string text = detail::readFileNoFollow(path, path != rootPendingList()).value_or("");
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    if (end > at) lines.push_back(text.substr(at, end - at));
+    at = end + 1;
   }
   return lines;
 }
 
-void appendLine(const std::string& name, const std::string& line) {
-  const std::string path = rootPath(name);
+bool appendLine(const std::string& path, const std::string& line) {
   const detail::StoreLock lock(path);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  if (path != rootPendingList()) shareOpenFile(fd);
   const std::string text = line + "\n";
-  [[maybe_unused]] const auto written = ::write(fd, text.data(), text.size());
-  ::close(fd);
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  return ::close(fd) == 0 && written;
 }
 
 bool isHeld(const std::string& path) {
   const std::string id = identity(path);
   if (id.empty()) return false;
-  const std::string lockPath = rootPath(kHeld);
-  const detail::StoreLock lock(lockPath);
-  const auto held = readLines(kHeld);
-  return std::find(held.begin(), held.end(), id) != held.end();
+  const std::string held = detail::storePath(kHeld);
+  const detail::StoreLock lock(held);
+  const auto lines = readLines(held);
+  return std::find(lines.begin(), lines.end(), id) != lines.end();
+}
+
+bool isBelow(const fs::path& base, const std::string& entry) {
+  std::error_code ec;
+  const fs::path file = fs::weakly_canonical(entry, ec);
+  const auto rel = ec ? fs::path() : file.lexically_relative(base);
+  return !rel.empty() && *rel.begin() != ".." && rel != ".";
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -152,7 +170,7 @@ bool moveFile(const std::string& source, const std::string& target, std::uint32_
   if (target.empty()) {
     if (!(flags & kMoveDelayUntilReboot)) return fail(kInvalidParameter);
     ensureRoot();
-    appendLine(kPending, source);
+    if (!appendLine(ownPendingList(), source)) return failErrno();
     setLastError(kSuccess);
     return true;
   }
@@ -207,51 +225,73 @@ bool copyTree(const std::string& source, const std::string& target) {
 void holdFile(const std::string& path) {
   const std::string id = identity(path);
   if (id.empty()) return;
-  ensureRoot();
-  appendLine(kHeld, id);
+  appendLine(detail::storePath(kHeld), id);
 }
 
 void simulateRestart() {
   std::error_code ec;
   {
-    const detail::StoreLock lock(rootPath(kHeld));
-    fs::remove(rootPath(kHeld), ec);
+    const std::string held = detail::storePath(kHeld);
+    const detail::StoreLock lock(held);
+    fs::remove(held, ec);
   }
-  const detail::StoreLock lock(rootPath(kPending));
-  for (const auto& path : readLines(kPending)) fs::remove_all(path, ec);
-  fs::remove(rootPath(kPending), ec);
+  {
+    const detail::StoreLock lock(rootPendingList());
+    for (const auto& path : readLines(rootPendingList())) fs::remove_all(path, ec);
+    fs::remove(rootPendingList(), ec);
+  }
+  const std::string shared = sharedPendingList();
+  const detail::StoreLock lock(shared);
+  const fs::path spool = fs::weakly_canonical(spoolFolder(), ec);
+  for (const auto& path : readLines(shared)) {
+    if (!ec && isBelow(spool, path)) ::unlink(path.c_str());
+  }
+  fs::remove(shared, ec);
 }
 
-void deletePendingUnder(const std::string& folder) {
-  std::error_code ec;
-  const fs::path base = fs::weakly_canonical(folder, ec);
-  if (ec) return;
-  const std::string path = rootPath(kPending);
-  const detail::StoreLock lock(path);
+namespace {
+
+// Carries out the entries of one list below `base` that no process holds; the rest stay.
+void deleteListedUnder(const std::string& list, const fs::path& base) {
+  const detail::StoreLock lock(list);
   std::string kept;
   bool changed = false;
-  for (const auto& entry : readLines(kPending)) {
-    const fs::path file = fs::weakly_canonical(entry, ec);
-    const auto rel = ec ? fs::path() : file.lexically_relative(base);
-    const bool below = !rel.empty() && *rel.begin() != ".." && rel != ".";
-    if (below && !isHeld(entry) && (::unlink(entry.c_str()) == 0 || errno == ENOENT)) {
+  for (const auto& entry : readLines(list)) {
+    if (isBelow(base, entry) && !isHeld(entry) && (::unlink(entry.c_str()) == 0 || errno == ENOENT)) {
       changed = true;
       continue;
     }
     kept += entry + "\n";
   }
   if (!changed) return;
-  const std::string temp = path + ".new";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0640);
+  const std::string temp = list + ".new";
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return;
+  if (list != rootPendingList()) shareOpenFile(fd);
   const bool ok = writeAll(fd, kept.data(), kept.size());
   ::close(fd);
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) std::remove(temp.c_str());
+  if (!ok || std::rename(temp.c_str(), list.c_str()) != 0) std::remove(temp.c_str());
+}
+
+}  // namespace
+
+void deletePendingUnder(const std::string& folder) {
+  std::error_code ec;
+  const fs::path base = fs::weakly_canonical(folder, ec);
+  if (ec) return;
+  if (::geteuid() == 0) deleteListedUnder(rootPendingList(), base);
+  deleteListedUnder(sharedPendingList(), base);
 }
 
 std::vector<std::string> pendingRestartDeletions() {
-  const detail::StoreLock lock(rootPath(kPending));
-  return readLines(kPending);
+  std::vector<std::string> all;
+  for (const std::string& list : {rootPendingList(), sharedPendingList()}) {
+    const detail::StoreLock lock(list);
+    const auto lines = readLines(list);
+    all.insert(all.end(), lines.begin(), lines.end());
+  }
+  return all;
 }
 
 }  // namespace plat

@@ -1,6 +1,8 @@
 #include "platform/machine.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -87,6 +89,29 @@ unsigned sharedGroup() {
   struct stat st {};
   if (::stat(machineRoot().c_str(), &st) != 0) return 0;
   return st.st_gid;
+}
+
+bool ensureSharedFolder(const std::string& folder) {
+  ::mkdir(folder.c_str(), 0770);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const unsigned group = sharedGroup();
+  if (group != 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
+      ::fchown(fd, static_cast<uid_t>(-1), group) == 0) {
+    ::fchmod(fd, 02770);
+  }
+  ::close(fd);
+  return true;
+}
+
+void shareOpenFile(int fd) {
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) return;
+  const unsigned group = sharedGroup();
+  const bool regroup = group != 0 && st.st_gid != group;
+  if (regroup && ::fchown(fd, static_cast<uid_t>(-1), group) != 0) return;
+  ::fchmod(fd, 0660);
 }
 
 std::string mappedFileName(std::string_view windowsName) {

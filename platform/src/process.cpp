@@ -305,10 +305,16 @@ std::string currentFolder() {
 
 void registerRunningImage(std::string_view image) {
   ensureRoot();
-  ::mkdir(procFolder().c_str(), 0700);
+  // Shared: the session's helper registers itself as its user, the installer ends it as root.
+  ensureSharedFolder(procFolder());
   const std::string file = procFolder() + "/" + std::to_string(::getpid());
-  std::ofstream(file, std::ios::trunc) << image << '\n';
-  gRegistration.file = file;
+  ::unlink(file.c_str());
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0640);
+  if (fd < 0) return;
+  const std::string line = std::string(image) + "\n";
+  const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  ::close(fd);
+  if (written) gRegistration.file = file;
 }
 
 int killRegisteredProcesses(std::string_view image) {

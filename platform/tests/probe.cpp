@@ -12,7 +12,9 @@
 
 #include "platform/crash.h"
 #include "platform/event.h"
+#include "platform/files.h"
 #include "platform/process.h"
+#include "platform/spooler.h"
 
 namespace {
 
@@ -56,6 +58,14 @@ int main(int argc, char** argv) {
   if (mode == "sleep") {
     std::this_thread::sleep_for(std::chrono::seconds(std::atoi(argv[2])));
     return 0;
+  }
+  if (mode == "finish-job" && argc > 3) {
+    auto printer = plat::Printer::open(argv[2]);
+    const auto id = static_cast<std::uint32_t>(std::atoi(argv[3]));
+    return printer && printer->setJob(id, plat::kJobStatusPrinted, "done") && printer->deleteJob(id) ? 0 : 2;
+  }
+  if (mode == "delete-at-restart") {
+    return plat::moveFile(argv[2], "", plat::kMoveDelayUntilReboot) ? 0 : 2;
   }
   if (mode == "set-event") {
     auto event = plat::NamedEvent::open(argv[2]);

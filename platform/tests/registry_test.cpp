@@ -63,7 +63,7 @@ TEST_F(Registry, ALostWriteIsNeverReportedAsSuccess) {
   auto key = plat::RegistryKey::open(kKey);
   ASSERT_TRUE(key);
   ASSERT_EQ(key->setString("UniqueID", "kept"), plat::kSuccess);
-  const std::string store = path("registry.xml");
+  const std::string store = path("stores/registry.xml");
   const std::string before = readFile(store);
 
   // The store cannot be written: its temporary's place is taken.

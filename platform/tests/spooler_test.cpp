@@ -1,7 +1,15 @@
 #include "platform/spooler.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "machine_root.h"
 #include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/machine.h"
+#include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 
@@ -195,6 +203,77 @@ TEST_F(Spooler, EveryCallFailsWhileTheSpoolerIsStopped) {
   EXPECT_EQ(plat::lastError(), plat::kSpoolerUnavailable);
   EXPECT_FALSE(plat::spooler::addPrinter(printer("Other")));
   EXPECT_FALSE(plat::spooler::submitJob("Office", "a", "b", "c"));
+}
+
+// The print path (root) and the session's helper (a member of the machine root's group) share
+// the stores; a store an earlier version kept in the machine root itself moves to them.
+TEST_F(Spooler, TheMachineRootsGroupSharesTheStoresAndStoresOfAnEarlierVersionMoveThere) {
+  if (::geteuid() != 0) GTEST_SKIP() << "switching users needs root";
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  const plat::ProcessAccount account{nobody->pw_uid, nobody->pw_gid, {nobody->pw_gid}};
+  const std::string probe = std::filesystem::absolute("platform_probe").string();
+  auto asNobody = [&](const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {probe};
+    argv.insert(argv.end(), args.begin(), args.end());
+    auto p = plat::spawnProcessAs(account, argv, {"VELTROPE_PLATFORM_ROOT=" + root_}, nullptr);
+    return p && p->wait(5000) ? p->exitCode().value_or(-1) : -1;
+  };
+  installBasics();
+  // As an earlier version left it: the spooler store in the machine root, readable by root alone.
+  ASSERT_EQ(::rename(path("stores/spooler.xml").c_str(), path("spooler.xml").c_str()), 0);
+  ASSERT_EQ(::chmod(path("spooler.xml").c_str(), 0600), 0);
+  ASSERT_EQ(::chown(root_.c_str(), static_cast<uid_t>(-1), nobody->pw_gid), 0);
+  ASSERT_EQ(::chmod(root_.c_str(), 0750), 0);
+
+  const std::string spool = plat::windowsFolder() + "/System32/spool/PRINTERS";
+  std::filesystem::create_directories(std::filesystem::path(spool).parent_path());
+  ASSERT_TRUE(plat::ensureSharedFolder(spool));
+  writeFile(spool + "/1.ps", "%!PS");
+  ASSERT_EQ(::chown((spool + "/1.ps").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  const auto id = plat::spooler::submitJob("Office", "doc", "user", spool + "/1.ps");
+  ASSERT_TRUE(id);
+  EXPECT_FALSE(std::filesystem::exists(path("spooler.xml")));
+  const struct {
+    std::string path;
+    unsigned mode;
+  } shared[] = {{path("stores"), 02770}, {path("stores/spooler.xml"), 0660}, {path("stores/services.xml"), 0660},
+                {path("stores/spooler.xml.lock"), 0660}, {spool, 02770}};
+  for (const auto& item : shared) {
+    struct stat st {};
+    ASSERT_EQ(::stat(item.path.c_str(), &st), 0) << item.path;
+    EXPECT_EQ(st.st_gid, nobody->pw_gid) << item.path;
+    EXPECT_EQ(st.st_mode & 07777, item.mode) << item.path;
+  }
+
+  // The helper's part, as nobody: the job's status, its end with its spooled file, and a deletion
+  // left for the restart, which is carried out only in the spool folder.
+  EXPECT_EQ(asNobody({"finish-job", "Office", std::to_string(*id)}), 0);
+  bool queued = true;
+  const auto job = plat::spooler::findJob(*id, &queued);
+  ASSERT_TRUE(job);
+  EXPECT_EQ(job->status, plat::kJobStatusPrinted);
+  EXPECT_FALSE(queued);
+  EXPECT_FALSE(std::filesystem::exists(spool + "/1.ps"));
+  writeFile(spool + "/2.ps", "%!PS");
+  writeFile(path("root-only.txt"), "kept");
+  EXPECT_EQ(asNobody({"delete-at-restart", spool + "/2.ps"}), 0);
+  EXPECT_EQ(asNobody({"delete-at-restart", path("root-only.txt")}), 0);
+  EXPECT_EQ(plat::pendingRestartDeletions(), (std::vector<std::string>{spool + "/2.ps", path("root-only.txt")}));
+  plat::simulateRestart();
+  EXPECT_FALSE(std::filesystem::exists(spool + "/2.ps"));
+  EXPECT_EQ(readFile(path("root-only.txt")), "kept");
+  EXPECT_TRUE(plat::pendingRestartDeletions().empty());
+}
+
+// Members of the group may leave anything in the stores folder: a write never follows a link.
+TEST_F(Spooler, AStoreWriteNeverFollowsALinkLeftInTheStores) {
+  installBasics();
+  writeFile(path("victim.txt"), "untouched");
+  std::filesystem::create_symlink(path("victim.txt"), path("stores/spooler.xml.new"));
+  EXPECT_TRUE(plat::spooler::submitJob("Office", "doc", "user", path("job.ps")));
+  EXPECT_EQ(readFile(path("victim.txt")), "untouched");
+  EXPECT_EQ(plat::spooler::snapshot().jobs.size(), 1u);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // veltrope-print: spools a PostScript file to a printer and hands it to the job-forwarding
 // helper over its pipe, as the print path's port monitor does, then reports the job's status.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "platform/event.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/machine.h"
 #include "platform/pipe.h"
 #include "platform/process.h"
 #include "platform/spooler.h"
@@ -26,6 +29,22 @@ namespace {
 namespace fs = std::filesystem;
 constexpr const char* kPipeName = "\\\\.\\pipe\\Varnock_Veltrope";
 constexpr const char* kStartEvent = "Global\\VarnockVeltropeQuentaevent";
+
+// Copies the document to its new spool file without holding it in memory. The copy holds the
+// user's document, so its owner alone reads it; a failed copy leaves nothing behind. It lives
+// only as long as its job, so it is not flushed to the disk.
+bool spoolCopy(const std::string& source, const std::string& spoolFile) {
+  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  const int out = ::open(spoolFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  bool ok = out >= 0 && plat::copyDescriptorData(in, out);
+  const int error = errno;
+  if (out >= 0) ok = ::close(out) == 0 && ok;
+  ::close(in);
+  if (!ok && out >= 0) ::unlink(spoolFile.c_str());
+  errno = error;
+  return ok;
+}
 
 int usage() {
   std::fprintf(stderr,
@@ -70,6 +89,18 @@ std::optional<plat::PipeConnection> startHelper(const std::string& helper, std::
   }
 }
 
+// The helper serving the pipe may run as the session's user: the spooled file becomes that
+// user's, still readable by its owner alone.
+void handToServer(const std::string& spoolFile, const plat::PeerCredentials& server) {
+  if (::geteuid() != 0 || server.uid == 0) return;
+  const int fd = ::open(spoolFile.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::fchown(fd, server.uid, server.gid) != 0) {
+    std::fprintf(stderr, "veltrope-print: cannot hand the spooled file to the helper's user (error %d)\n", errno);
+  }
+  ::close(fd);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,15 +127,15 @@ int main(int argc, char** argv) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
 
   std::error_code ec;
+  // The session's helper rewrites the job beside itself and removes it: the folder is the
+  // shared group's.
   const std::string spoolFolder = plat::windowsFolder() + "/System32/spool/PRINTERS";
-  fs::create_directories(spoolFolder, ec);
+  fs::create_directories(fs::path(spoolFolder).parent_path(), ec);
+  plat::ensureSharedFolder(spoolFolder);
   const std::string spoolFile = spoolFolder + "/" + std::to_string(::getpid()) + "-" +
                                 std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) + ".ps";
-  // The spooled copy holds the user's document: its owner alone reads it.
-  std::ifstream in(source, std::ios::binary);
-  const std::string document((std::istreambuf_iterator<char>(in)), {});
-  if (!in.is_open() || in.bad() || !plat::replaceFileContents(spoolFile, document, 0600)) {
-    std::fprintf(stderr, "veltrope-print: cannot spool %s (error %u)\n", source.c_str(), plat::lastError());
+  if (!spoolCopy(source, spoolFile)) {
+    std::fprintf(stderr, "veltrope-print: cannot spool %s (%s)\n", source.c_str(), std::strerror(errno));
     return 2;
   }
   const char* user = std::getenv("USER");
@@ -126,6 +157,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "veltrope-print: the helper's pipe cannot be reached\n");
     return 2;
   }
+  handToServer(spoolFile, connection->peer());
   const std::string request = "SEND_FILE_COMMAND;" + printer + ";" + jobText + ";" + spoolFile;
   auto utf16 = plat::utf8ToUtf16(request).value_or(std::u16string());
   utf16.push_back(u'\0');

@@ -31,6 +31,25 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
+// The whole of an open file; its size only sizes the first read, so a file that grows still
+// reads in full. False with errno set when a read fails.
+bool ReadWhole(int fd, std::string& text) {
+  struct stat status {};
+  const std::size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0 ? status.st_size : 0;
+  std::size_t used = 0;
+  text.resize(expected + 4096);
+  for (;;) {
+    if (used == text.size()) text.resize(2 * text.size());
+    const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  text.resize(used);
+  return true;
+}
+
 // Copies source to a new file target, which must not exist yet; errno tells why not.
 bool CopyFileExclusive(const std::string& source, const std::string& target) {
   const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
@@ -124,17 +143,7 @@ void STICKET_FILE::Load() {
     // A missing file is an empty ticket; one that is there but cannot be read is not.
     if (errno != ENOENT && errno != ENOTDIR) m_bUnreadable = true;
   } else {
-    char chunk[4095];
-    for (;;) {
-      const ssize_t n = ::read(fd, chunk, sizeof chunk);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        m_bUnreadable = true;
-        break;
-      }
-      if (n == 0) break;
-      text.append(chunk, static_cast<std::size_t>(n));
-    }
+    m_bUnreadable = !ReadWhole(fd, text);
     ::close(fd);
   }
   if (m_bUnreadable) {
@@ -143,7 +152,7 @@ void STICKET_FILE::Load() {
     text.clear();
   }
   if (!text.empty()) {
-    const TicketXmlRead read = ReadTicketXml(text, [this](const char* key, int32_t type, const void* value) {
+    const TicketXmlRead read = ReadTicketXmlInPlace(text, [this](const char* key, int32_t type, const void* value) {
       LocalSetParameter(key, type, value, STICKET_INDEX_APPEND);
     });
     if (read == TicketXmlRead::TooDeep) {

@@ -17,10 +17,13 @@
 
 #include <pugixml.hpp>
 
+#include "ByteWords.h"
 #include "TicketXmlWriter.h"
 #include "settara/ValueMap.h"
 
 using settara_detail::AppendBestDouble;
+using settara_detail::BelowOrHigh;
+using settara_detail::LoadWord;
 using settara_detail::AppendEscaped;
 using settara_detail::kEncodedElement;
 using settara_detail::TicketXmlWriter;
@@ -65,17 +68,27 @@ std::string Fold(std::string_view raw) {
   return out;
 }
 
+// Bytes 0x21 to 0x7F, which folding never touches.
+constexpr std::array<bool, 256> MakeKeptBytes() {
+  std::array<bool, 256> kept{};
+  for (int c = 0x21; c <= 0x7F; ++c) kept[c] = true;
+  return kept;
+}
+constexpr std::array<bool, 256> kKeptBytes = MakeKeptBytes();
+
 // Trims and folds only when the text needs it; most texts are returned as they stand.
 std::string_view Folded(const char* raw, std::string& storage) {
   const std::string_view text(raw);
   if (text.empty()) return text;
-  // Unchanged by folding: no blank at either end, and inside only single spaces between
-  // bytes 0x21 to 0x7F.
-  bool clean = !Blank(static_cast<unsigned char>(text.front())) && !Blank(static_cast<unsigned char>(text.back())) &&
-               static_cast<unsigned char>(text.front()) <= 0x7F;
-  for (std::size_t i = 1; clean && i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    clean = (c >= 0x21 && c <= 0x7F) || (c == ' ' && text[i - 1] != ' ');
+  // Unchanged by folding: bytes 0x21 to 0x7F with single spaces between them.
+  const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = begin + text.size();
+  bool clean = kKeptBytes[*begin] && kKeptBytes[end[-1]];
+  for (const unsigned char* p = begin + 1; clean && p < end; ++p) {
+    while (end - p >= 8 && BelowOrHigh(LoadWord(p), 0x21) == 0) p += 8;
+    if (p == end) break;
+    if (kKeptBytes[*p]) continue;
+    clean = *p == ' ' && kKeptBytes[p[-1]];
   }
   if (clean) return text;
   storage = Fold(text);
@@ -287,16 +300,34 @@ std::string WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* cod
   return out;
 }
 
+namespace {
+
+// No entity decoding, no white-space conversion: the folding rules are applied per value.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_fragment;
+
+TicketXmlRead Visited(const pugi::xml_document& doc, bool parsed, const TicketValueSink& store) {
+  Reader reader(store);
+  reader.Visit(doc);
+  if (reader.m_TooDeep) return TicketXmlRead::TooDeep;
+  return parsed ? TicketXmlRead::Whole : TicketXmlRead::Damaged;
+}
+
+}  // namespace
+
 TicketXmlRead ReadTicketXml(std::string_view text, const TicketValueSink& store) {
   const auto start = text.find('<');
   if (start == std::string_view::npos) return TicketXmlRead::Whole;
   text.remove_prefix(start);
   pugi::xml_document doc;
-  // No entity decoding, no white-space conversion: the folding rules are applied per value.
-  const pugi::xml_parse_result parsed =
-      doc.load_buffer(text.data(), text.size(), pugi::parse_cdata | pugi::parse_fragment, pugi::encoding_utf8);
-  Reader reader(store);
-  reader.Visit(doc);
-  if (reader.m_TooDeep) return TicketXmlRead::TooDeep;
-  return parsed ? TicketXmlRead::Whole : TicketXmlRead::Damaged;
+  const bool parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+  return Visited(doc, parsed, store);
+}
+
+TicketXmlRead ReadTicketXmlInPlace(std::string& text, const TicketValueSink& store) {
+  const auto start = text.find('<');
+  if (start == std::string::npos) return TicketXmlRead::Whole;
+  pugi::xml_document doc;
+  const bool parsed =
+      doc.load_buffer_inplace(text.data() + start, text.size() - start, kParseOptions, pugi::encoding_utf8);
+  return Visited(doc, parsed, store);
 }

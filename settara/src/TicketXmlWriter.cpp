@@ -1,11 +1,13 @@
 #include "TicketXmlWriter.h"
 
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "ByteWords.h"
 #include "settara/SticketTypes.h"
 #include "settara/TicketXml.h"
 
@@ -18,8 +20,30 @@ constexpr uint32_t kSearchedChildren = 16;
 
 const char kHex[] = "0123456789ABCDEF";
 
-bool NameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
-bool NameChar(unsigned char c) { return NameStart(c) || std::isdigit(c) || c == '-' || c == '.'; }
+// Letters and digits of ASCII only, whatever the locale says.
+bool AsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool NameStart(unsigned char c) { return AsciiLetter(c) || c == '_' || c == ':' || c >= 0x80; }
+bool NameChar(unsigned char c) { return NameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+// How AppendEscaped treats each byte: copied, always escaped, escaped in attributes only, or a
+// space (escaped where the reader would trim or fold it).
+enum ByteClass : uint8_t { kPlain, kEscaped, kQuote, kSpace };
+
+constexpr std::array<uint8_t, 256> MakeByteClasses() {
+  std::array<uint8_t, 256> classes{};
+  for (int c = 0; c < 256; ++c)
+    classes[c] = (c < 0x20 || c >= 0x7F || c == '<' || c == '>' || c == '\\') ? kEscaped : kPlain;
+  classes['"'] = kQuote;
+  classes[' '] = kSpace;
+  return classes;
+}
+constexpr std::array<uint8_t, 256> kByteClasses = MakeByteClasses();
+
+// Eight bytes that are all plain whatever their place (a space may not be).
+bool PlainWord(uint64_t word) {
+  return !(BelowOrHigh(word, 0x21) | HasByte(word, 0x7F) | HasByte(word, '<') | HasByte(word, '>') |
+           HasByte(word, '\\') | HasByte(word, '"'));
+}
 
 bool IsPlainName(std::string_view s) {
   if (s.empty() || !NameStart(static_cast<unsigned char>(s[0]))) return false;
@@ -88,33 +112,32 @@ void AppendEscaped(std::string& out, std::string_view bytes, bool forAttribute) 
     out += '\\';
     return;
   }
-  const std::size_t last = bytes.size() - 1;
+  const std::size_t size = bytes.size();
   std::size_t plainFrom = 0;  // bytes from here on are copied as they stand, in one go
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
+  for (std::size_t i = 0; i < size; ++i) {
+    while (size - i >= 8 && PlainWord(LoadWord(bytes.data() + i))) i += 8;
+    if (i == size) break;
     const auto c = static_cast<unsigned char>(bytes[i]);
-    const char* named = nullptr;
-    switch (c) {
-      case '\\': named = "\\\\"; break;
-      case '\r': named = "\\r"; break;
-      case '\n': named = "\\n"; break;
-      case '\t': named = "\\t"; break;
-      default: break;
-    }
+    const uint8_t kind = kByteClasses[c];
+    if (kind == kPlain) continue;
     // A space after a space would be folded by the reader; a space that opens or ends the
     // text would be trimmed, so it is escaped too and the value reads back unchanged.
-    const bool lostSpace = c == ' ' && (i == 0 || i == last || bytes[i - 1] == ' ');
-    const bool special = c < 0x20 || c >= 0x7F || c == '<' || c == '>' || (forAttribute && c == '"');
-    if (named == nullptr && !special && !lostSpace) continue;
+    if (kind == kSpace && !(i == 0 || i == size - 1 || bytes[i - 1] == ' ')) continue;
+    if (kind == kQuote && !forAttribute) continue;
     out.append(bytes.data() + plainFrom, i - plainFrom);
     plainFrom = i + 1;
-    if (named != nullptr) {
-      out += named;
-    } else {
-      const char hex[4] = {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
-      out.append(hex, sizeof hex);
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      default: {
+        const char hex[4] = {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+        out.append(hex, sizeof hex);
+      }
     }
   }
-  out.append(bytes.data() + plainFrom, bytes.size() - plainFrom);
+  out.append(bytes.data() + plainFrom, size - plainFrom);
 }
 
 // One element of the tree, linked to its parent's other children. Plain data, so that the

@@ -57,7 +57,7 @@ bool ReadScalar(const STICKET_VALUE& v, int32_t type, void* out) {
       return true;
     case STICKET_TYPE_STRING:
       if (kind != STICKET_VALUE::String) break;
-      *static_cast<const char**>(out) = v.AsText().c_str();
+      *static_cast<const char**>(out) = v.AsText().data();
       return true;
     case STICKET_TYPE_BINSTR:
       if (kind != STICKET_VALUE::String && kind != STICKET_VALUE::Binstr) break;
@@ -152,7 +152,7 @@ struct Reporter {
         }
         return callback(context, key, STICKET_TYPE_DOUBLE, v.NumberPtr(), index);
       }
-      case STICKET_VALUE::String: return callback(context, key, STICKET_TYPE_STRING, v.AsText().c_str(), index);
+      case STICKET_VALUE::String: return callback(context, key, STICKET_TYPE_STRING, v.AsText().data(), index);
       case STICKET_VALUE::Binstr: {
         const STICKET_BINSTR b{v.AsText().data(), v.AsText().size()};
         return callback(context, key, STICKET_TYPE_BINSTR, &b, index);
@@ -180,13 +180,33 @@ struct Reporter {
 
 }  // namespace
 
+// ---- STICKET_KEY
+
+STICKET_KEY::STICKET_KEY(std::string_view key) : m_Size(static_cast<uint32_t>(key.size())) {
+  char* to = m_Inline;
+  if (m_Size > kInline) to = m_Heap = new char[m_Size + 1];
+  std::memcpy(to, key.data(), m_Size);
+  to[m_Size] = '\0';
+}
+
 // ---- STICKET_VALUE
 
+char* STICKET_VALUE::NewText(const char* bytes, uint64_t length) {
+  char* text = new char[sizeof length + length + 1];
+  std::memcpy(text, &length, sizeof length);
+  if (length != 0) std::memcpy(text + sizeof length, bytes, length);
+  text[sizeof length + length] = '\0';
+  return text;
+}
+
 STICKET_VALUE::STICKET_VALUE(const STICKET_VALUE& other) : m_Kind(other.m_Kind), m_Payload(other.m_Payload) {
-  if (m_Kind == String || m_Kind == Binstr)
-    m_Payload.text = new std::string(*other.m_Payload.text);
-  else if (m_Kind == Array)
+  if (m_Kind == String || m_Kind == Binstr) {
+    const std::string_view text = other.AsText();
+    m_Payload.text = NewText(text.data(), text.size());
+  }
+  else if (m_Kind == Array) {
     m_Payload.array = new std::vector<STICKET_VALUE>(*other.m_Payload.array);
+  }
 }
 
 STICKET_VALUE::STICKET_VALUE(STICKET_VALUE&& other) noexcept : m_Kind(other.m_Kind), m_Payload(other.m_Payload) {
@@ -212,7 +232,7 @@ STICKET_VALUE& STICKET_VALUE::operator=(STICKET_VALUE&& other) noexcept {
 
 void STICKET_VALUE::Reset() {
   if (m_Kind == String || m_Kind == Binstr)
-    delete m_Payload.text;
+    delete[] m_Payload.text;
   else if (m_Kind == Array)
     delete m_Payload.array;
   m_Kind = Empty;
@@ -228,14 +248,14 @@ STICKET_VALUE STICKET_VALUE::MakeNumber(double d) {
 
 STICKET_VALUE STICKET_VALUE::MakeString(const char* text) {
   STICKET_VALUE v;
-  v.m_Payload.text = new std::string(text ? text : "");
+  v.m_Payload.text = text ? NewText(text, std::strlen(text)) : NewText(nullptr, 0);
   v.m_Kind = String;
   return v;
 }
 
 STICKET_VALUE STICKET_VALUE::MakeBinstr(const void* data, uint64_t length) {
   STICKET_VALUE v;
-  v.m_Payload.text = data && length ? new std::string(static_cast<const char*>(data), length) : new std::string();
+  v.m_Payload.text = data && length ? NewText(static_cast<const char*>(data), length) : NewText(nullptr, 0);
   v.m_Kind = Binstr;
   return v;
 }
@@ -285,7 +305,7 @@ int32_t STICKET_VALUE::PublicType() const {
 
 bool STICKET_VALUEMAP::Get(const char* key, int32_t type, void* out, int32_t index) const {
   if (key == nullptr || !ValidType(type)) return false;
-  const auto it = m_Values.find(key);
+  const auto it = m_Values.find(std::string_view(key));
   if (out == nullptr) {
     if (it == m_Values.end()) return false;
     if (index == -1) return true;
@@ -337,14 +357,19 @@ bool STICKET_VALUEMAP::Set(const char* key, int32_t type, const void* value, int
 }
 
 bool STICKET_VALUEMAP::Place(const char* key, STICKET_VALUE&& value, int32_t index) {
+  const std::string_view name(key);
+  if (index == -2) return Append(name, std::move(value));
+  auto it = m_Values.lower_bound(name);
+  const bool found = it != m_Values.end() && it->first.View() == name;
   if (index == -1) {
-    m_Values[key] = std::move(value);
+    if (found)
+      it->second = std::move(value);
+    else
+      m_Values.emplace_hint(it, name, std::move(value));
     return true;
   }
-  if (index == -2) return Append(key, std::move(value));
-  auto it = m_Values.find(key);
-  if (it == m_Values.end()) {
-    it = m_Values.emplace(key, STICKET_VALUE::MakeArray()).first;
+  if (!found) {
+    it = m_Values.emplace_hint(it, name, STICKET_VALUE::MakeArray());
   } else if (it->second.GetKind() != STICKET_VALUE::Array) {
     STICKET_VALUE array = STICKET_VALUE::MakeArray();
     array.Elements().push_back(std::move(it->second));
@@ -362,19 +387,19 @@ bool STICKET_VALUEMAP::Place(const char* key, STICKET_VALUE&& value, int32_t ind
   return false;
 }
 
-bool STICKET_VALUEMAP::Append(const char* key, STICKET_VALUE&& value) {
+bool STICKET_VALUEMAP::Append(std::string_view key, STICKET_VALUE&& value) {
   // Files are read in key order, so a key at or after the last one is found without a search.
   auto it = m_Values.end();
   bool found = false;
   if (!m_Values.empty()) {
     const auto last = std::prev(m_Values.end());
-    const int order = last->first.compare(key);
+    const int order = last->first.View().compare(key);
     if (order == 0) {
       it = last;
       found = true;
     } else if (order > 0) {
       it = m_Values.lower_bound(key);
-      found = it->first == key;
+      found = it->first.View() == key;
     }
   }
   if (!found) {
@@ -393,7 +418,7 @@ bool STICKET_VALUEMAP::Append(const char* key, STICKET_VALUE&& value) {
 
 bool STICKET_VALUEMAP::Remove(const char* key, int32_t index) {
   if (index == -2) return false;
-  const auto it = m_Values.find(key);
+  const auto it = m_Values.find(std::string_view(key));
   if (it == m_Values.end()) return false;
   if (index == -1) {
     m_Values.erase(it);

@@ -1,6 +1,7 @@
 #include "LogFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,8 +38,26 @@ bool isValidLineText(std::string_view text) {
   return pos == text.size() || plat::isValidUtf8(text.substr(pos));
 }
 
-LogFile::LogFile(const std::string& path)
-    : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {}
+namespace {
+
+// A log in a folder kept for a group (setgid) is that group's to write too: processes of its
+// users take turns at the same dated file. Elsewhere only its owner writes it.
+int openLog(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  struct stat file {};
+  struct stat dir {};
+  if (fd >= 0 && ::fstat(fd, &file) == 0 && file.st_uid == ::geteuid() && ::stat(folder.c_str(), &dir) == 0 &&
+      (dir.st_mode & S_ISGID) && file.st_gid == dir.st_gid) {
+    ::fchmod(fd, 0660);
+  }
+  return fd;
+}
+
+}  // namespace
+
+LogFile::LogFile(const std::string& path) : fd_(openLog(path)) {}
 
 LogFile::~LogFile() {
   if (fd_ >= 0) ::close(fd_);

@@ -13,6 +13,7 @@
 
 #include "platform/errors.h"
 #include "platform/ini.h"
+#include "platform/machine.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
@@ -144,7 +145,10 @@ void LogInit(const wchar_t* baseName) {
   const std::lock_guard lock(state().fileMutex);
   state().logFile = cut(name, kField - 1);
   const std::string path = localPath(state().logFile);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  // The launcher (root) makes the day's file below the machine root; the helper it starts as the
+  // session's user adds to it.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0640);
+  if (path.rfind(plat::machineRoot() + "/", 0) == 0) plat::shareOpenFile(fd);
   if (fd >= 0) ::close(fd);
 }
 

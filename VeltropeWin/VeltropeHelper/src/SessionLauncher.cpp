@@ -1,5 +1,6 @@
 #include "SessionLauncher.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -59,6 +60,9 @@ void HandOverFile(const std::string& dataFolder, const std::string& file, uid_t 
   const Descriptor fd(::open(real.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   struct stat st {};
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return;
+  // The user owns the key folder and could swap a folder of the path for a link after the check:
+  // what was opened must be the file that was checked.
+  if (std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd.get()), ec) != real || ec) return;
   GiveTo(fd.get(), 0600, uid, gid);
   if (real.parent_path() == dataFolder) return;
   const Descriptor folder(::open(real.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -84,8 +88,62 @@ void HandOverPipeFolder(uid_t uid, gid_t gid) {
   }
 }
 
+// The driver library's log folder, which the helpers of every session's user write: the shared
+// group's, with the files root made there opened to that group too.
+void ShareLogFolder(const std::string& folder) {
+  if (!plat::ensureSharedFolder(folder)) return;
+  const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (fd.get() < 0) return;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    const Descriptor file(::openat(fd.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (file.get() >= 0 && ::fstat(file.get(), &st) == 0 && S_ISREG(st.st_mode)) plat::shareOpenFile(file.get());
+  }
+}
+
+// A folder of the data folder and what it holds (the printers' settings, which the driver library
+// reads and rewrites for a job) become the user's, readable by their owner only. The walk goes
+// through descriptors and never follows a link, so what a former owner left there changes nothing
+// else.
+void HandOverTree(int folderFd, uid_t uid, gid_t gid, int depth) {
+  GiveTo(folderFd, 0700, uid, gid);
+  if (depth == 0) return;
+  const int listFd = ::dup(folderFd);
+  DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+  if (dir == nullptr) {
+    if (listFd >= 0) ::close(listFd);
+    return;
+  }
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    const Descriptor fd(::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      HandOverTree(fd.get(), uid, gid, depth - 1);
+    } else if (S_ISREG(st.st_mode) && st.st_nlink == 1) {
+      GiveTo(fd.get(), 0600, uid, gid);
+    }
+  }
+  ::closedir(dir);
+}
+
+void HandOverDataFolders(const std::string& dataFolder, uid_t uid, gid_t gid) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dataFolder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "Log" || name == "Keys") continue;  // shared, and guarded on its own
+    const Descriptor fd(::open(entry.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() >= 0) HandOverTree(fd.get(), uid, gid, 8);
+  }
+}
+
 // What the session's helper alone uses is handed to its user before it starts: the pipe
-// folder, Config.ini and the key files it names. They stay readable by their owner only.
+// folder, Config.ini, the key files it names and the data folder's other folders. They stay
+// readable by their owner only. The driver's log folder is shared with the machine root's group.
 void HandOverToUser(const std::string& userName) {
   if (::geteuid() != 0) return;
   std::vector<char> buffer(16384);
@@ -99,6 +157,8 @@ void HandOverToUser(const std::string& userName) {
   const std::string dataFolder = std::filesystem::weakly_canonical(
       plat::commonAppData() + "/Zantrel/Zantrel Tarvo Vururazir Driver", ec).string();
   if (ec) return;
+  ShareLogFolder(dataFolder + "/Log");
+  HandOverDataFolders(dataFolder, user->pw_uid, user->pw_gid);
   const std::string ini = dataFolder + "/Config.ini";
   HandOverFile(dataFolder, ini, user->pw_uid, user->pw_gid);
   for (const char* key : {"PasswordPublicKeyFile", "PasswordPrivateKeyFile"}) {

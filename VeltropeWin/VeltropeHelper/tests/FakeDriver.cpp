@@ -1,6 +1,7 @@
 // A stand-in for the driver library in the helper's tests. It exports the four names and is
 // driven by <machine root>/fake-driver.txt ("result=N", "send_delay_ms=N",
-// "display_delay_ms=N", "crash=1"); every call is appended to <machine root>/fake-driver.log.
+// "display_delay_ms=N", "close_on_file=1", "crash=1"); every call is appended to
+// <machine root>/fake-driver.log.
 #include <unistd.h>
 
 #include <chrono>
@@ -59,6 +60,18 @@ void Pause(const char* key) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// The settings window stays display_delay_ms; with close_on_file=1 it closes earlier once
+// <machine root>/close-window appears, as when the user closes it.
+void StayOpen() {
+  auto settings = Settings();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings["display_delay_ms"]);
+  const std::string closer = Root() + "/close-window";
+  while (std::chrono::steady_clock::now() < until) {
+    if (settings["close_on_file"] == 1 && ::access(closer.c_str(), F_OK) == 0) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 }  // namespace
 
 FAKE_EXPORT int Veltrope_Initialize(void* context) {
@@ -90,7 +103,7 @@ FAKE_EXPORT int Veltrope_SendJob(void* context, const wchar_t* uniqueId, const w
 
 FAKE_EXPORT int Veltrope_DisplayUI(void* context, const wchar_t* uniqueId, const wchar_t* printerName) {
   Log("DisplayUI ctx=" + Ctx(context) + " uid=" + Narrow(uniqueId) + " queue=" + Narrow(printerName));
-  Pause("display_delay_ms");
+  StayOpen();
   Log("DisplayUI end");
   return 0;
 }

@@ -237,7 +237,7 @@ TEST_F(HelperTest, APrinterWithoutRegistryKeyIsSentWithAnEmptyIdAfterAPause) {
 
 TEST_F(HelperTest, ASecondSettingsRequestForAnOpenWindowIsAnsweredAtOnce) {
   startHelper({"-t"});
-  driverSettings("display_delay_ms=1500\n");
+  driverSettings("display_delay_ms=20000\nclose_on_file=1\n");
   auto closed = plat::NamedEvent::create("Global\\OfficeDisplayClosedEvent");
   ASSERT_TRUE(send("DISPLAY_UI_COMMAND;Office"));
   ASSERT_TRUE(eventually([&] { return contains(driverCalls(), "DisplayUI ctx=null"); }));
@@ -248,6 +248,7 @@ TEST_F(HelperTest, ASecondSettingsRequestForAnOpenWindowIsAnsweredAtOnce) {
   const std::string uid = UniqueIdOf("Office");
   EXPECT_TRUE(contains(helperLog(), " WARNING: HandleDisplayUIRequest: For UniqueID:" + uid +
                                         ", isDisplayingUI returned TRUE. Exiting..."));
+  writeFile(root_ + "/close-window", "");
   ASSERT_TRUE(closed->wait(5000));  // the first window closes
   const std::string calls = driverCalls();
   EXPECT_EQ(calls, "Initialize ctx=null\nDisplayUI ctx=null uid=" + uid + " queue=Office\nDisplayUI end\nCleanup ctx=null\n");
@@ -256,7 +257,8 @@ TEST_F(HelperTest, ASecondSettingsRequestForAnOpenWindowIsAnsweredAtOnce) {
 TEST_F(HelperTest, AJobIsSentWhileASettingsWindowIsOpen) {
   startHelper({"-t"});
   addPrinter("Plotter");
-  driverSettings("display_delay_ms=4000\nresult=0\n");
+  // The window stays open until the test closes it, after the job.
+  driverSettings("display_delay_ms=20000\nclose_on_file=1\nresult=0\n");
   auto closed = plat::NamedEvent::create("Global\\PlotterDisplayClosedEvent");
   ASSERT_TRUE(send("DISPLAY_UI_COMMAND;Plotter"));
   ASSERT_TRUE(eventually([&] { return contains(driverCalls(), "DisplayUI ctx=null"); }));
@@ -266,6 +268,7 @@ TEST_F(HelperTest, AJobIsSentWhileASettingsWindowIsOpen) {
   ASSERT_TRUE(processed->wait(3000));
   EXPECT_EQ(plat::spooler::findJob(id)->statusText, kSent);
   EXPECT_FALSE(contains(driverCalls(), "DisplayUI end")) << driverCalls();
+  writeFile(root_ + "/close-window", "");
   ASSERT_TRUE(closed->wait(8000));
 }
 

@@ -20,8 +20,14 @@ std::string rootPath(std::string_view relative);
 // Creates the root (and its parents) when missing, never world-writable.
 bool ensureRoot();
 // The machine root's group when it is not root's (0 otherwise): what the print path and the
-// session's helper both open (events) is given to this group.
+// session's helper both open (events, stores, the spool folder, logs) is given to this group.
 unsigned sharedGroup();
+// Creates `folder` when missing (0770, never through a link) and, when the caller owns it and
+// there is a shared group, makes it that group's: setgid 02770, so that what is made in it
+// takes the group. False when the folder cannot be made or is no folder.
+bool ensureSharedFolder(const std::string& folder);
+// A file both sides write, open in `fd`: when the caller owns it, 0660 with the shared group.
+void shareOpenFile(int fd);
 
 // The file name a deliverable has on this machine: "Veltrope.dll" -> "libVeltrope.so",
 // "Tolvane.exe" -> "Tolvane". Unknown names come back unchanged. Case-insensitive.

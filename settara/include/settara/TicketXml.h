@@ -37,3 +37,5 @@ enum class TicketXmlRead { Whole, Damaged, TooDeep };
 // than the limit yields the values met before the first element too deep.
 using TicketValueSink = std::function<void(const char* key, int32_t type, const void* value)>;
 TicketXmlRead ReadTicketXml(std::string_view text, const TicketValueSink& store);
+// The same, parsing the text where it stands: cheaper, and text is changed.
+TicketXmlRead ReadTicketXmlInPlace(std::string& text, const TicketValueSink& store);

@@ -2,15 +2,17 @@
 // The typed values of a ticket, kept in one flat map ordered by the key's bytes.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settara/SticketTypes.h"
 
 // One stored value: a 32-bit kind and an 8-byte payload. Texts, byte strings and arrays
-// are owned; a pointer is only kept.
+// are owned (a text in one allocation with its length and a closing zero); a pointer is only kept.
 class STICKET_VALUE {
  public:
   enum Kind : uint32_t { Empty = 0, Number = 1, String = 2, Binstr = 3, Pointer = 4, Array = 5, Int64 = 6, UInt64 = 7 };
@@ -42,7 +44,12 @@ class STICKET_VALUE {
   int64_t AsInt64() const { return m_Payload.i64; }
   uint64_t AsUInt64() const { return m_Payload.u64; }
   void* AsPointer() const { return m_Payload.pointer; }
-  const std::string& AsText() const { return *m_Payload.text; }  // String and Binstr
+  // String and Binstr; the bytes are followed by a zero.
+  std::string_view AsText() const {
+    uint64_t length;
+    std::memcpy(&length, m_Payload.text, sizeof length);
+    return {m_Payload.text + sizeof length, length};
+  }
   std::vector<STICKET_VALUE>& Elements() { return *m_Payload.array; }
   const std::vector<STICKET_VALUE>& Elements() const { return *m_Payload.array; }
 
@@ -53,11 +60,43 @@ class STICKET_VALUE {
     int64_t i64;
     uint64_t u64;
     void* pointer;
-    std::string* text;
+    char* text;
     std::vector<STICKET_VALUE>* array;
   } m_Payload{};
+
+  static char* NewText(const char* bytes, uint64_t length);
 };
 static_assert(sizeof(STICKET_VALUE) == 16);
+
+// A key of the map, kept in place when short (most are), else in one allocation of its own.
+class STICKET_KEY {
+ public:
+  explicit STICKET_KEY(std::string_view key);
+  STICKET_KEY(const STICKET_KEY& other) : STICKET_KEY(other.View()) {}
+  STICKET_KEY& operator=(const STICKET_KEY&) = delete;
+  ~STICKET_KEY() {
+    if (m_Size > kInline) delete[] m_Heap;
+  }
+
+  const char* c_str() const { return m_Size > kInline ? m_Heap : m_Inline; }
+  std::string_view View() const { return {c_str(), m_Size}; }
+
+  // Orders keys by their bytes, also against plain views.
+  struct Less {
+    using is_transparent = void;
+    bool operator()(const STICKET_KEY& a, const STICKET_KEY& b) const { return a.View() < b.View(); }
+    bool operator()(const STICKET_KEY& a, std::string_view b) const { return a.View() < b; }
+    bool operator()(std::string_view a, const STICKET_KEY& b) const { return a < b.View(); }
+  };
+
+ private:
+  static constexpr std::size_t kInline = 43;
+  uint32_t m_Size;
+  union {
+    char m_Inline[kInline + 1];
+    char* m_Heap;
+  };
+};
 
 class STICKET_VALUEMAP {
  public:
@@ -77,8 +116,8 @@ class STICKET_VALUEMAP {
   bool Remove(const char* key, int32_t index);
   bool Place(const char* key, STICKET_VALUE&& value, int32_t index);
   // Index -2: a new key, or one more element of an existing one; one search at most.
-  bool Append(const char* key, STICKET_VALUE&& value);
+  bool Append(std::string_view key, STICKET_VALUE&& value);
 
-  std::map<std::string, STICKET_VALUE, std::less<>> m_Values;
+  std::map<STICKET_KEY, STICKET_VALUE, STICKET_KEY::Less> m_Values;
   mutable int m_WalkDepth = 0;
 };

@@ -15,6 +15,10 @@ wxDECLARE_EVENT(VT_EVT_SERVER_NOTIFICATION, ServerNotificationEvent);
 // server's address).
 wxDECLARE_EVENT(VT_EVT_SERVER_MESSAGE, wxCommandEvent);
 
+// The user changed the display unit: the id is the new unit's code. Later views call
+// it wxEVT_UNIT_CHANGED as well.
+wxDECLARE_EVENT(EVT_MEASUREMENT_UNIT_CHANGED, wxCommandEvent);
+
 // The int a connection-lost server message carries.
 constexpr int kServerMessageConnectionLost = 1000220;
 

@@ -1,15 +1,15 @@
 #include "UiTestSupport.h"
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <mutex>
 #include <thread>
 #include <utility>
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/colordlg.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -131,17 +131,28 @@ int ShowModalAndThen(wxDialog& dialog, std::function<void(wxDialog&)> whileShown
   return ShowModalDialog(dialog);
 }
 
+// The toolkit draws the window into an image of its own: neither other windows on the shared
+// display (tests run side by side) nor an earlier capture can spoil what is read.
 wxImage Capture(wxWindow* window) {
   PumpFor(100);
-  const wxPoint origin = window->GetScreenPosition();
-  const wxSize size = window->GetSize();
-  wxBitmap bitmap(size.x, size.y, 24);
-  {
-    wxMemoryDC memory(bitmap);
-    wxScreenDC screen;
-    memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+  GtkWidget* const widget = window->GetHandle();
+  const int width = gtk_widget_get_allocated_width(widget);
+  const int height = gtk_widget_get_allocated_height(widget);
+  wxImage image(width, height);
+  cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* const cr = cairo_create(surface);
+  gtk_widget_draw(widget, cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const unsigned char* const data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    // Native-endian 32-bit pixels: blue, green, red, unused on this machine.
+    const unsigned char* pixel = data + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int x = 0; x < width; ++x, pixel += 4) image.SetRGB(x, y, pixel[2], pixel[1], pixel[0]);
   }
-  return bitmap.ConvertToImage();
+  cairo_surface_destroy(surface);
+  return image;
 }
 
 std::string SaveCapture(wxWindow* window, const std::string& name) {

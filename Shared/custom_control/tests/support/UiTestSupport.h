@@ -73,7 +73,7 @@ std::function<int(wxDialog&)> PickColour(const wxColour& colour);
 // from an idle event (it has to end the loop). Returns the loop's result.
 int ShowModalAndThen(wxDialog& dialog, std::function<void(wxDialog&)> whileShown);
 
-// The window's pixels as they are on the screen (shown, unobscured).
+// The window's pixels as the toolkit draws it (shown; other windows may cover it).
 wxImage Capture(wxWindow* window);
 // Captures into captures/<name>.png beside the test program's working folder; returns the path.
 std::string SaveCapture(wxWindow* window, const std::string& name);
