@@ -18,6 +18,13 @@ constexpr int kMaxPrintTagOperation = 3;
 
 bool TakesZeroAsOne(int modelId) { return modelId == 261 || modelId == 262; }
 
+// The first name equal ignoring case, or -1.
+int NamePosition(const std::vector<wxString>& names, const wxString& name) {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i].CmpNoCase(name) == 0) return static_cast<int>(i);
+  return -1;
+}
+
 double AtLeastOne(int value) { return value <= 0 ? 1.0 : static_cast<double>(value); }
 }  // namespace
 
@@ -80,17 +87,13 @@ void QorvikMediaSpecialSettingsAdapter::FindOptionByName(int& start, int& count,
 }
 
 int QorvikMediaSpecialSettingsAdapter::GetOptionDefaultByName(const wxString& name) {
-  const std::vector<wxString> names = Texts(K::kOptionName);
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i].CmpNoCase(name) == 0) return OptionInt(K::kOptionDefault, static_cast<int>(i));
-  return 0;
+  const int at = NamePosition(Texts(K::kOptionName), name);
+  return at == -1 ? 0 : OptionInt(K::kOptionDefault, at);
 }
 
 int QorvikMediaSpecialSettingsAdapter::GetPrintDirectionOptionDefault() {
-  const std::vector<wxString> names = Texts(K::kOptionName);
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i].CmpNoCase("Print direction") == 0) return OptionInt(K::kOptionDefault, static_cast<int>(i));
-  return -1;
+  const int at = NamePosition(Texts(K::kOptionName), "Print direction");
+  return at == -1 ? -1 : OptionInt(K::kOptionDefault, at);
 }
 
 bool QorvikMediaSpecialSettingsAdapter::HasTwoPrintDirections() {
