@@ -302,16 +302,22 @@ bool ParentBasePropertyAdapter::SetIntVector(int type, int id, const char* key, 
 bool ParentBasePropertyAdapter::SetIntVector(const char* key, const wxVector<int>& values) {
   return SetIntVector(m_TicketType, m_TicketId, key, values);
 }
-bool ParentBasePropertyAdapter::SetDoubleVector(const char* key, const wxVector<double>& values) {
-  return ReplaceArray<double>(m_PendingList, m_TicketType, m_TicketId, key, values.size(), [&](std::size_t i) {
+bool ParentBasePropertyAdapter::SetDoubleVector(int type, int id, const char* key, const std::vector<double>& values) {
+  return ReplaceArray<double>(m_PendingList, type, id, key, values.size(), [&](std::size_t i) {
     double v = values[i];
-    m_PendingList->SetParameter(m_TicketType, m_TicketId, key, STICKET_TYPE_DOUBLE, &v, -2, false);
+    m_PendingList->SetParameter(type, id, key, STICKET_TYPE_DOUBLE, &v, -2, false);
+  });
+}
+bool ParentBasePropertyAdapter::SetDoubleVector(const char* key, const wxVector<double>& values) {
+  return SetDoubleVector(m_TicketType, m_TicketId, key, std::vector<double>(values.begin(), values.end()));
+}
+bool ParentBasePropertyAdapter::SetStringArray(int type, int id, const char* key, const std::vector<wxString>& values) {
+  return ReplaceArray<wxString>(m_PendingList, type, id, key, values.size(), [&](std::size_t i) {
+    m_PendingList->SetParameter(type, id, key, STICKET_TYPE_STRING, values[i].wc_str(), -2, false);
   });
 }
 bool ParentBasePropertyAdapter::SetStringArray(const char* key, const wxArrayString& values) {
-  return ReplaceArray<wxString>(m_PendingList, m_TicketType, m_TicketId, key, values.size(), [&](std::size_t i) {
-    m_PendingList->SetParameter(m_TicketType, m_TicketId, key, STICKET_TYPE_STRING, values[i].wc_str(), -2, false);
-  });
+  return SetStringArray(m_TicketType, m_TicketId, key, std::vector<wxString>(values.begin(), values.end()));
 }
 
 namespace {

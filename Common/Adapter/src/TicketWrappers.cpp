@@ -181,6 +181,12 @@ bool SetContainerIntArray(const ClientContainer* c, int type, int id, const char
       [&](STICKET_MULTIPAR* records) { c->SetMultiParameter(c->handle, type, id, records); });
 }
 
+bool SetContainerString(const ClientContainer* c, int type, int id, const char* key, const wxString& value,
+                        int index) {
+  const wxScopedCharBuffer utf8 = value.utf8_str();
+  return c->SetParameter(c->handle, type, id, key, STICKET_TYPE_STRING, utf8.data(), index);
+}
+
 bool SetContainerStringArray(const ClientContainer* c, int type, int id, const char* key,
                              const std::vector<wxString>& values) {
   return WriteTexts(

@@ -87,7 +87,9 @@ class ParentBasePropertyAdapter {
   bool SetIntVector(const char* key, const wxVector<int>& values);
   bool SetIntVector(int type, int id, const char* key, const wxVector<int>& values);
   bool SetDoubleVector(const char* key, const wxVector<double>& values);
+  bool SetDoubleVector(int type, int id, const char* key, const std::vector<double>& values);
   bool SetStringArray(const char* key, const wxArrayString& values);
+  bool SetStringArray(int type, int id, const char* key, const std::vector<wxString>& values);
 
   // Job tickets: the change goes to the children of a parent job too.
   bool SetIntValueWithChildren(const char* key, int value, int index);

@@ -22,6 +22,8 @@ bool GetContainerTextArray(const ClientContainer* c, int type, int id, const cha
                            std::vector<const char*>& out);
 bool GetContainerStringArray(const ClientContainer* c, int type, int id, const char* key, std::vector<wxString>& out);
 wxString ExpandContainerMacro(const ClientContainer* c, const char* text);
+// The text as UTF-8; the container's answer.
+bool SetContainerString(const ClientContainer* c, int type, int id, const char* key, const wxString& value, int index);
 // An empty vector removes the key (true whatever the container answers).
 bool SetContainerIntArray(const ClientContainer* c, int type, int id, const char* key, const std::vector<int32_t>& values);
 bool SetContainerStringArray(const ClientContainer* c, int type, int id, const char* key,

@@ -1,0 +1,246 @@
+#pragma once
+// The printer-specific settings of one media preset (TT_MEDIAPRESET) and the capabilities of
+// the printer it is connected to (its special-settings ticket, TT_PRINTEROPTIONS). Built per
+// call. It never attaches itself to a ticket: every read or write names the preset or a ticket
+// found from it, and every lookup is made again on each call.
+#include <vector>
+
+#include <utility>
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <wx/vector.h>
+
+#include "Adapter/PropertyAdapter.h"
+
+class QorvikMediaSpecialSettingsAdapter : public BasePropertyAdapter {
+ public:
+  explicit QorvikMediaSpecialSettingsAdapter(int mediaPresetId);
+  ~QorvikMediaSpecialSettingsAdapter() override = default;
+
+  // Tickets reached from the preset.
+  int GetConnectedPrinterID();
+  int GetSpecialSettingsTicketID();
+  static int GetSpecialSettingsTicketType();
+  // "Port/StatusTicketID" of the device, else the device id plus 100.
+  int GetPortStatusTicketID();
+  // -1 when the preset has no linearisation.
+  int GetEPLID();
+  wxString GetConnectedPrinterName();
+  int GetConnectedPortType();
+
+  // The preset by key; reads see pending changes first, writes stay pending.
+  bool GetBoolByKey(const wxString& key, bool defaultValue);
+  int GetIntByKey(const wxString& key, int defaultValue);
+  double GetDoubleByKey(const wxString& key, double defaultValue);
+  wxString GetStringByKey(const wxString& key, const wxString& defaultValue);
+  void SetBoolByKey(const wxString& key, bool value);
+  void SetIntByKey(const wxString& key, int value);
+  void SetDoubleByKey(const wxString& key, double value);
+  void SetStringByKey(const wxString& key, const wxString& value);
+  // Replace the whole key; an empty vector leaves it removed. One change notification.
+  void SetDoubleArrayByKey(const wxString& key, const std::vector<double>& values);
+  void SetStringArrayByKey(const wxString& key, const std::vector<wxString>& values);
+  // The server's own value, pending changes ignored; 0 when it cannot be read.
+  int GetServerIntValue(const wxString& key);
+
+  // The special-settings ticket by key.
+  int GetSpecialSettingsInt(const wxString& key, int defaultValue);
+  wxString GetSpecialSettingsString(const wxString& key, const wxString& defaultValue);
+  // True when at least one element was read.
+  bool GetSpecialSettingsIntArray(const wxString& key, std::vector<int>& out);
+  bool GetSpecialSettingsStringArray(const wxString& key, std::vector<wxString>& out);
+  void SetSpecialSettingsInt(const wxString& key, int value);
+  void SetSpecialSettingsString(const wxString& key, const wxString& value);
+  // Immediate.
+  void DeleteSpecialSettingsKey(const wxString& key, int index);
+
+  // Immediate writes. Without a session they write nothing and log. A key with a pending
+  // change of the same ticket takes the new value there too, so that accepting the pending
+  // list later cannot bring an older value back.
+  void SaveMediaPresetKey(const wxString& key, const wxString& value);
+  void SaveMediaPresetIntKey(const wxString& key, int value);
+  void SaveMediaPresetDoubleKey(const wxString& key, double value);
+  void SaveSpecialSettingsKey(int specialSettingsId, const wxString& key, int value);
+  void SaveSpecialSettingsIntKey(const wxString& key, int value);
+  void SaveSpecialSettingsStringKey(const wxString& key, const wxString& value);
+  // An empty vector deletes the key.
+  void SaveSpecialSettingsStringArray(const wxString& key, const std::vector<wxString>& values);
+
+  // A linearisation's values by key.
+  double GetEPLDoubleByKey(const wxString& key, int eplId);
+  wxString GetEPLStringByKey(const wxString& key, int eplId);
+  bool GetEPLDoubleArrayByKey(const wxString& key, int eplId, std::vector<double>& out);
+  bool GetEPLStringArrayByKey(const wxString& key, int eplId, std::vector<wxString>& out);
+  // Selector 1 colour mode, 2 print quality, 3 halftone mode; others -1.
+  int GetEPLIntValue(int eplId, int selector);
+  // Selector 1 to 3 the display names of those, 4 screening file, 5 quality mode; others empty.
+  wxString GetEPLStringValue(int eplId, int selector);
+
+  // Port and server.
+  bool IsPortRequestSucceeded();
+  void GetPortStatusStrings(const wxString& key, std::vector<wxString>& out);
+  // False, with nothing written, when a device of the server already has exactly this
+  // address; else "Port/Name" of the connected device becomes the name (pending).
+  bool SetPortNameIfAvailable(const wxString& name);
+  void GetVisualCorrectionFiles(wxArrayString& files);
+
+
+  // Option lookups. Positions are flat positions of the supported-value arrays.
+  int FindOptionIndex(int optionId);
+  int GetOptionDefault(int optionId, int fallback);
+  // The first option of that name, ignoring case; nothing found leaves start and count 0 and
+  // the default as it was.
+  void FindOptionByName(int& start, int& count, int& defaultValue, const wxString& name);
+  void FindOptionByName(int& start, int& count, double& defaultValue, const wxString& name);
+  int GetOptionDefaultByName(const wxString& name);
+  int GetPrintDirectionOptionDefault();
+  bool HasTwoPrintDirections();
+  int GetOptionSupValue1(int position);
+  double GetOptionSupValue1Scaled(int position);
+  double GetOptionSupValue2(int position);
+  double GetOptionSupStep(int position);
+  wxString GetOptionSupName(int position);
+  // Option ranges by id: start must be 0 on entry (it is added to); true when listed.
+  bool IsMetallicInkMixingSupported(int& start, int& count);
+  bool IsMetallicInkModeSupported(int& start, int& count);
+  bool IsPrimerInkModeSupported(int& start, int& count);
+  bool FindOption61Range(int& start, int& count);
+  bool FindOption101Range(int& start, int& count);
+  // Presence tests.
+  bool IsOption15Supported();
+  bool IsOption15DefaultZero();
+  bool IsOption86Supported();
+  bool IsOption87Supported();
+  bool IsOption90Supported();
+  bool FindOption91(int& index);
+  bool IsOption92Supported();
+  bool IsOption93Supported();
+  bool FindOption95(int& index);
+  bool IsOption96Supported();
+  bool IsOption117Supported();
+  bool IsOption138Supported();
+  bool IsOption143Missing();
+  bool IsOption144Supported();
+  bool IsOption692Supported();
+  bool IsPrinterMediaTypeSupported();
+  bool IsPrinterResolutionSupported();
+  // Printer model and manufacturer.
+  int GetPrinterModelID();
+  int GetManufacturerID();
+  bool IsHP25500Model();
+  void GetFeatureRectanglePluginIDs(std::vector<wxString>& ids);
+  // Verdicts.
+  bool IsPrinterModeSupported();
+  bool IsPrinterConfiguredToPrintAndCut();
+  bool IsPrinterContourCuttingCheckBoxSupported();
+
+  // Plain readers of the printer's print modes, resolutions and media types.
+  void GetQualityValues(std::vector<int>& out);
+  void GetQualityNames(std::vector<wxString>& out);
+  void GetSmoothingLevelNames(std::vector<wxString>& out);
+  void GetColorNames(std::vector<wxString>& out);
+  void GetSupportedResolutionsX(std::vector<double>& out);
+  void GetSupportedResolutionsY(std::vector<double>& out);
+  double GetDefaultResolutionX();
+  double GetDefaultResolutionY();
+  void GetSupportedMediaTypeIDs(std::vector<int>& out);
+  void GetSupportedMediaTypeNames(std::vector<wxString>& out);
+  int GetSupportedMediaTypeIDAt(int index);
+
+  // Print modes of the preset.
+  int GetPrintQuality();
+  void SetPrintQuality(int quality);
+  wxString GetPrintQualityName();
+  void SetPrintQualityName(const wxString& name);
+  int GetResolvedPrintQuality();
+  int GetDefaultPrintMode();
+  wxString GetDefaultPrintQualityName();
+  // The availability table; with colour blocks only the current colour mode's block, cut to
+  // the elements present.
+  void GetQualityIndexTable(std::vector<int>& out);
+  void GetQualitiesForResolution(std::vector<int>& out, int resolution);
+  void FilterQualitiesForResolution(std::vector<int>& out, const std::vector<int>& candidates, int resolution);
+  void GetMediaQualitiesForResolution(std::vector<int>& out, int mediaTypeId, int resolution);
+  void GetQualitiesForResolutionXY(std::vector<int>& out, double x, double y);
+  void GetSupportedPrintModes(int resolution, std::vector<int>& values, std::vector<wxString>& names);
+  bool HasMediaTypeQualityLists();
+  bool IsColorModeSupported();
+
+  // Smoothing.
+  int GetSmoothingLevelCount();
+  int GetEPLSmoothingLevel();
+  wxString GetEPLSmoothingLevelName();
+  void SetSmoothingLevel(int level);
+  wxString GetSmoothingLevelName();
+  void SetSmoothingLevelName(const wxString& name);
+
+  // Resolutions.
+  void GetPrintResolution(double& x, double& y);
+  void GetPrinterResolution(double& x, double& y, bool useDefaults);
+  void SetPrinterResolution(double x, double y);
+  void GetRipResolution(double& x, double& y);
+  int FindResolutionIndex(double x, double y);
+  // The offered resolutions; returns the index matching the preset's, else the first offered.
+  int GetAvailableResolutions(std::vector<std::pair<double, double>>& list);
+
+  // Media types.
+  int GetMediaTypeID();
+  int GetMediaTypeIDOrEPL();
+  int GetCurrentMediaTypeID();
+  void GetDefaultMediaType(int& io);
+  void GetDefaultMediaTypeName(wxString& io);
+  void GetCurrentMediaType(wxString& name, int& id);
+  wxString GetMediaTypeNameByID(int id);
+  wxString GetMediaTypeUniqueIDByID(int id);
+  void SetMediaTypeByIndex(int index);
+  void GetEPLMediaType(wxString& name, int& id);
+
+  // Linearisation summaries.
+  bool GetEPLValues(double& resX, double& resY, double unused, int& printQuality, int& mediaTypeId, int& dotSize);
+  void GetEPLResolutionValues(double (&values)[2]);
+  double GetEPLResolutionAxis(int eplId, int axis);
+  // Writes the preset's resolution, print mode and media type as the printer-info ticket's
+  // defaults and commits that ticket.
+  void CopyDefaultsToPrinterInfo(int printerInfoId);
+
+  // The custom-GUI description.
+  wxVector<int> GetCustomGuiTypes();
+  void GetCustomGuiEntries(wxVector<int>* numOfSup, wxArrayString* ids, wxArrayString* labels,
+                           wxArrayString* defaults, wxArrayString* ticketKeys);
+  void GetCustomGuiSupportedItems(wxArrayString* ids, wxArrayString* labels, wxArrayString* values);
+  void GetCustomGuiConstraintRules(wxArrayString* guids, wxArrayString* ruleIds, bool* changed);
+  void GetCustomGuiConstraintFilter(const wxString& guid, wxArrayString* values);
+  void GetCustomGuiConstraintRule(const wxString& rule, wxArrayString* keys, wxVector<int>* values,
+                                  wxVector<int>* nums);
+  // The sub-item values of the first entry editing exactly this key.
+  std::vector<wxString> GetCustomGuiSupportedValues(const wxString& ticketKey);
+  // Choice kinds: the sub-items' labels (none unless all are present); others: the first value.
+  std::vector<wxString> GetCustomGuiSupportedLabels(const wxString& ticketKey);
+  std::vector<wxString> GetCustomGuiConstraint(const wxString& name, const wxString& group);
+  std::vector<wxString> GetCustomGuiQualityLayerNames();
+
+ private:
+  // The connected device as the preset names it, read directly.
+  int DeviceId();
+  // Writes one value straight into the server ticket; see the immediate writes above.
+  void SaveNow(const char* caller, int type, int id, const wxString& key, int valueType, const void* value);
+
+  // Special-settings arrays; empty when absent.
+  std::vector<int> Ints(const char* key);
+  std::vector<double> Doubles(const char* key);
+  std::vector<wxString> Texts(const char* key);
+  // The flat range of the first option with this id; false when it is not listed.
+  bool OptionRange(int optionId, int& start, int& count);
+  bool IsOptionListed(int optionId) { return FindOptionIndex(optionId) != -1; }
+  int OptionInt(const char* key, int position);
+  double Factor(int position);
+  bool LogRange(const char* name, const char* what, int optionId, int& start, int& count);
+  // The media type's print-mode list at a resolution, in either key form.
+  std::vector<int> MediaQualityList(int mediaTypeId, int resolution);
+  void QualitiesOfChunk(std::vector<int>& out, int resolution, const std::vector<int>* candidates);
+  int ResolvedQuality();
+
+  const int m_Type;
+  const int m_MediaPresetId;
+};
