@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -30,6 +31,15 @@ class MediaFixture : public ::testing::Test {
   }
 
   dravix::SimServer& Server() { return m_Sim.Server(); }
+
+  // Loads the ticket files of a seed folder through a private copy, which the server may change.
+  void LoadSeedCopy(const char* seedFolder, const std::string& copyFolder) {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(seedFolder))
+      if (entry.path().extension() == ".xml") fs::copy_file(entry.path(), fs::path(copyFolder) / entry.path().filename());
+    std::string why;
+    ASSERT_TRUE(Server().loadSeed(copyFolder, &why)) << why;
+  }
 
   void SetInt(int type, int id, const std::string& key, int value) {
     Server().setKey(type, id, dravix::KeyValue::scalar(key, dravix::TicketValue::number(value)));

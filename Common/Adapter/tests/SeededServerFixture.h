@@ -15,12 +15,7 @@
 class SeededServerFixture : public MediaFixture {
  protected:
   void SetUp() override {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(DRAVIX_MODEL_SEED))
-      if (entry.path().extension() == ".xml")
-        fs::copy_file(entry.path(), fs::path(m_Seed.Path()) / entry.path().filename());
-    std::string why;
-    ASSERT_TRUE(Server().loadSeed(m_Seed.Path(), &why)) << why;
+    LoadSeedCopy(DRAVIX_MODEL_SEED, m_Seed.Path());
   }
 
   // The driver's list keeps its local copy of the server's tickets across log-offs.

@@ -22,12 +22,9 @@ class SystemUserFixture : public MediaFixture {
 
   void SetUp() override {
     PrepareMachineOnce();
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(DRAVIX_MODEL_SEED))
-      if (entry.path().extension() == ".xml")
-        fs::copy_file(entry.path(), fs::path(m_Seed.Path()) / entry.path().filename());
+    LoadSeedCopy(DRAVIX_MODEL_SEED, m_Seed.Path());
+    if (HasFatalFailure()) return;
     std::string why;
-    ASSERT_TRUE(Server().loadSeed(m_Seed.Path(), &why)) << why;
     ASSERT_TRUE(Server().loadSeed(SYSTEM_USER_SEED, &why)) << why;
   }
 
