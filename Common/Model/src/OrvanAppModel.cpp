@@ -3,7 +3,6 @@
 #include "Adapter/TicketTypes.h"
 #include "Adapter/TicketWrappers.h"
 #include "Login/LoginApp.h"
-#include "Task/CreateTasks.h"
 #include "Task/FileUploadTask.h"
 #include "Task/QorvikSATask.h"
 #include "Task/SplitTileTask.h"
@@ -22,13 +21,6 @@ COrvanAppModel::~COrvanAppModel() { m_pTaskQueue.reset(); }
 void COrvanAppModel::Queue(std::unique_ptr<ITask> task) {
   task->SetModel(this);
   m_pTaskQueue->Enqueue(task.release());
-}
-
-// ---- ports, jobs and ticket checks
-
-void COrvanAppModel::CreatePrinter(int id) { Queue(std::make_unique<CCreatePrinterTask>(id)); }
-void COrvanAppModel::CreateDeviceFromDetails(STICKET_ACCESS* details) {
-  Queue(std::make_unique<CCreateDeviceTask_1>(details));
 }
 
 // ---- backup, restore, clean-up
