@@ -1,0 +1,163 @@
+// Preview settings, the server's resource folders and lists, and the UPDL switch, through the
+// model against the seeded server.
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Adapter/TicketTypes.h"
+#include "ServerFamiliesFixture.h"
+
+namespace {
+
+class ModelResources : public ServerFamiliesFixture {};
+
+// ---- preview
+
+TEST_F(ModelResources, PreviewSettingsStayPendingUntilAccepted) {
+  StartModel();
+  IModel& model = *m_Model;
+  EXPECT_EQ(model.GetPreviewMode(), 1);
+  EXPECT_DOUBLE_EQ(model.GetPreviewResolution(), 72.5);
+  EXPECT_EQ(model.GetPreviewQuality(), 2);
+
+  model.SetPreviewMode(0);
+  model.SetPreviewResolution(150.25);
+  model.SetPreviewQuality(3);
+  EXPECT_EQ(model.GetPreviewMode(), 0);
+  EXPECT_DOUBLE_EQ(model.GetPreviewResolution(), 150.25);
+  EXPECT_EQ(model.GetPreviewQuality(), 3);
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewMode"), "1");
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewResolution"), "72.5");
+
+  EXPECT_EQ(Flush(), 0);
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewMode"), "0");
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewResolution"), "150.25");
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewQuality"), "3");
+}
+
+TEST_F(ModelResources, PreviewDefaultsOnAServerWithoutThem) {
+  RemoveKey(TT_SYSTEM, 1, "System/PreviewMode");
+  RemoveKey(TT_SYSTEM, 1, "System/PreviewResolution");
+  RemoveKey(TT_SYSTEM, 1, "System/PreviewQuality");
+  StartModel();
+  EXPECT_EQ(m_Model->GetPreviewMode(), 0);
+  EXPECT_DOUBLE_EQ(m_Model->GetPreviewResolution(), 0.0);
+  EXPECT_EQ(m_Model->GetPreviewQuality(), 1) << "low quality when the server does not say";
+}
+
+TEST_F(ModelResources, QualityChoicesAreAppendedTranslated) {
+  auto& texts = GetTranslationDictionary()->current;
+  texts["Low"] = "Niedrig";
+  texts["kMedium"] = "Mittel";
+  texts["High"] = "Hoch";
+  StartModelLoggedOff();
+  std::vector<wxString> names;
+  std::vector<int> values;
+  m_Model->GetPreviewQualityChoices(names, values);
+  m_Model->GetPreviewQualityChoices(names, values);
+  for (const char* key : {"Low", "kMedium", "High"}) texts.erase(key);
+  EXPECT_EQ(names, (std::vector<wxString>{"Niedrig", "Mittel", "Hoch", "Niedrig", "Mittel", "Hoch"}));
+  EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 1, 2, 3}));
+}
+
+// ---- resource folders and lists
+
+using FolderRead = wxString (IModel::*)();
+using ListRead = wxArrayString (IModel::*)();
+
+// Each folder's key and the macro folder the seed names.
+const std::tuple<FolderRead, const char*, const char*> kFolders[] = {
+    {&IModel::GetReferenceProfilesPath, "System/Folders/ReferenceProfiles", "RefProfiles"},
+    {&IModel::GetSpotColorTablePath, "System/Folders/SpotcolorTable", "SpotColorTable"},
+    {&IModel::GetLabLinearisationPath, "System/Folders/Linearisation/LAB", "Linearisation/LAB"},
+    {&IModel::GetSpotColorLinearisationPath, "System/Folders/Linearisation/SpotColor", "Linearisation/SpotColor"},
+    {&IModel::GetVisualLinearisationPath, "System/Folders/Linearisation/Visual", "Linearisation/Visual"},
+    {&IModel::GetSPTPath, "System/Folders/SPT", "SPT"},
+    {&IModel::GetPaperProfilesPath, "System/Folders/PaperProfiles", "PaperProfiles"},
+};
+
+TEST_F(ModelResources, FoldersAreTheServersResolvedValuesWhateverIsPending) {
+  StartModel();
+  for (const auto& [read, key, folder] : kFolders) {
+    PendingText(TT_SYSTEM, 0, key, "/pending/elsewhere");
+    const wxString path = (m_Model.get()->*read)();
+    EXPECT_FALSE(path.StartsWith("$(")) << key << ": " << path;
+    EXPECT_TRUE(path.EndsWith(std::string("/") + folder)) << key << ": " << path;
+  }
+}
+
+TEST_F(ModelResources, AFolderWithoutAMacroOrWithoutAValue) {
+  SetText(TT_SYSTEM, 0, "System/Folders/SPT", "/srv/screens");
+  RemoveKey(TT_SYSTEM, 0, "System/Folders/PaperProfiles");
+  StartModel();
+  EXPECT_EQ(m_Model->GetSPTPath(), "/srv/screens");
+  EXPECT_EQ(m_Model->GetPaperProfilesPath(), "");
+}
+
+// Each list's key and the file names the seed lists, in order.
+const std::tuple<ListRead, const char*, std::vector<const char*>> kLists[] = {
+    {&IModel::GetLabReferenceProfiles, "System/ReferenceProfile/LAB", {"Lab_D50.icc"}},
+    {&IModel::GetCMYKReferenceProfileList, "System/ReferenceProfile/CMYK", {"ISOcoated_v2.icc", "PSO_Uncoated.icc"}},
+    {&IModel::GetRGBReferenceProfileList, "System/ReferenceProfile/RGB", {"sRGB.icc", "AdobeRGB1998.icc"}},
+    {&IModel::GetGrayReferenceProfileList, "System/ReferenceProfile/GRAY", {"Gray_Gamma22.icc"}},
+    {&IModel::GetSpotColorTables, "System/SpotcolorTable", {"Basic.bct", "Corporate.bct"}},
+    {&IModel::GetLabLinearisations, "System/Linearisation/LAB", {"Gloss.3cc"}},
+    {&IModel::GetVisualLinearisationList, "System/Linearisation/Visual", {"Gloss.vcc", "Matte.vpc"}},
+    {&IModel::GetPlateLinearisations, "System/Linearisation/Plate", {"Plate.3cc"}},
+    {&IModel::GetScreenings, "System/Screening", {"Stochastic.spt", "AM150.spt"}},
+};
+
+TEST_F(ModelResources, ListsAreTheServersInOrderWhateverIsPending) {
+  StartModel();
+  for (const auto& [read, key, names] : kLists) {
+    PendingText(TT_SYSTEM, 1, key, "/pending/other.icc");
+    const wxArrayString list = (m_Model.get()->*read)();
+    ASSERT_EQ(list.size(), names.size()) << key;
+    for (size_t i = 0; i < names.size(); ++i) {
+      EXPECT_FALSE(list[i].StartsWith("$(")) << list[i];
+      EXPECT_TRUE(list[i].EndsWith(std::string("/") + names[i])) << key << ": " << list[i];
+    }
+  }
+}
+
+TEST_F(ModelResources, AListTheServerDoesNotHoldIsEmpty) {
+  RemoveKey(TT_SYSTEM, 1, "System/Screening");
+  StartModel();
+  EXPECT_TRUE(m_Model->GetScreenings().empty());
+}
+
+// ---- UPDL
+
+class UpdlInstalled : public ModelResources, public ::testing::WithParamInterface<std::tuple<std::optional<int>, bool>> {};
+
+TEST_P(UpdlInstalled, OnlyAPositiveValueCounts) {
+  const auto& [value, installed] = GetParam();
+  if (value)
+    SetInt(TT_SYSTEM, 0, "System/UpdlInstalled", *value);
+  else
+    RemoveKey(TT_SYSTEM, 0, "System/UpdlInstalled");
+  StartModel();
+  EXPECT_EQ(m_Model->GetUpdlInstalled(), installed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, UpdlInstalled,
+                         ::testing::Values(std::make_tuple(std::optional<int>{}, false), std::make_tuple(0, false),
+                                           std::make_tuple(1, true), std::make_tuple(3, true)));
+
+// ---- no session
+
+TEST_F(ModelResources, WithoutASessionEveryReadGivesItsDefault) {
+  StartModelLoggedOff();
+  EXPECT_EQ(m_Model->GetPreviewMode(), 0);
+  EXPECT_EQ(m_Model->GetPreviewQuality(), 1);
+  EXPECT_DOUBLE_EQ(m_Model->GetPreviewResolution(), 0.0);
+  EXPECT_EQ(m_Model->GetReferenceProfilesPath(), "");
+  EXPECT_EQ(m_Model->GetPaperProfilesPath(), "");
+  EXPECT_TRUE(m_Model->GetCMYKReferenceProfileList().empty());
+  EXPECT_TRUE(m_Model->GetScreenings().empty());
+  EXPECT_FALSE(m_Model->GetUpdlInstalled());
+  EXPECT_EQ(m_Model->GetCreatePrinterStatus(), 0);
+}
+
+}  // namespace
