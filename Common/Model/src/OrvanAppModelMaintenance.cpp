@@ -222,11 +222,5 @@ uint64_t COrvanAppModel::CancelPendingFolderMoves() {
   IModel& model = *this;
   for (const FolderMove& move : kMoves)
     if ((model.*move.pending)()) (model.*move.setTarget)((model.*move.current)());
-  return FlushPendingChanges();
-}
-
-// 0 also without a session: nothing could be sent, and the changes stay pending.
-uint64_t COrvanAppModel::FlushPendingChanges() {
-  const int result = m_serverInfo.AcceptChanges();
-  return result > 0 ? static_cast<uint64_t>(result) : 0;
+  return model.FlushServerInfoChanges();
 }

@@ -37,7 +37,7 @@ class ModelMaintenance : public ServerFamiliesFixture {
 // ---- local folders
 
 TEST_F(ModelMaintenance, LocalFoldersComeFromTheConfigurationElseTheDefaults) {
-  StartModelLoggedOff();
+  StartModelLoggedOut();
   ISettara* config = OpenConfig();
   const wxString backupDefault = GetBackupFolder();
   const wxString environmentDefault = GetQorvikDataFolder();
@@ -241,7 +241,7 @@ TEST_F(FolderMoves, TargetsAndErrorsStayPendingUntilAccepted) {
     EXPECT_EQ(ServerValue(TT_SYSTEM, 0, row.error), "'Kein Platz'");
     EXPECT_EQ((model.*row.getCurrent)(), Folder(row));
   }
-  EXPECT_EQ(Flush(), 0);
+  EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
   for (const MoveRow& row : kMoves) {
     EXPECT_EQ(ServerValue(TT_SYSTEM, 0, row.target), "'" + Moved(row) + "'");
     EXPECT_EQ(ServerValue(TT_SYSTEM, 0, row.error), "''");
@@ -263,7 +263,7 @@ TEST_F(FolderMoves, TheJdfListenerPathMovesOnAnyDifference) {
   EXPECT_EQ(m_Model->GetJDFFolderMoveError(), "none");
   EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfPath), "'/srv/jdf'");
 
-  EXPECT_EQ(Flush(), 0);
+  EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
   EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfPath), "'/SRV/jdf'");
   EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfError), "'none'");
   EXPECT_FALSE(m_Model->IsJDFFolderMovePending());
@@ -339,7 +339,7 @@ TEST_F(ModelMaintenance, AnEmptyServerGivesTheDefaults) {
 }
 
 TEST_F(ModelMaintenance, WithoutASessionEveryReadGivesItsDefault) {
-  StartModelLoggedOff();
+  StartModelLoggedOut();
   IModel& model = *m_Model;
   EXPECT_EQ(model.GetJobTargetFolder(), "");
   EXPECT_EQ(model.GetJDFListenerFolder(), "");

@@ -30,7 +30,7 @@ TEST_F(ModelResources, PreviewSettingsStayPendingUntilAccepted) {
   EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewMode"), "1");
   EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewResolution"), "72.5");
 
-  EXPECT_EQ(Flush(), 0);
+  EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
   EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewMode"), "0");
   EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewResolution"), "150.25");
   EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewQuality"), "3");
@@ -47,16 +47,14 @@ TEST_F(ModelResources, PreviewDefaultsOnAServerWithoutThem) {
 }
 
 TEST_F(ModelResources, QualityChoicesAreAppendedTranslated) {
-  auto& texts = GetTranslationDictionary()->current;
-  texts["Low"] = "Niedrig";
-  texts["kMedium"] = "Mittel";
-  texts["High"] = "Hoch";
-  StartModelLoggedOff();
+  Translate("Low", "Niedrig");
+  Translate("kMedium", "Mittel");
+  Translate("High", "Hoch");
+  StartModelLoggedOut();
   std::vector<wxString> names;
   std::vector<int> values;
   m_Model->GetPreviewQualityChoices(names, values);
   m_Model->GetPreviewQualityChoices(names, values);
-  for (const char* key : {"Low", "kMedium", "High"}) texts.erase(key);
   EXPECT_EQ(names, (std::vector<wxString>{"Niedrig", "Mittel", "Hoch", "Niedrig", "Mittel", "Hoch"}));
   EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 1, 2, 3}));
 }
@@ -148,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Values, UpdlInstalled,
 // ---- no session
 
 TEST_F(ModelResources, WithoutASessionEveryReadGivesItsDefault) {
-  StartModelLoggedOff();
+  StartModelLoggedOut();
   EXPECT_EQ(m_Model->GetPreviewMode(), 0);
   EXPECT_EQ(m_Model->GetPreviewQuality(), 1);
   EXPECT_DOUBLE_EQ(m_Model->GetPreviewResolution(), 0.0);

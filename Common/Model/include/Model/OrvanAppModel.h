@@ -18,8 +18,80 @@ class COrvanAppModel : public IModel {
   COrvanAppModel(const COrvanAppModel&) = delete;
   COrvanAppModel& operator=(const COrvanAppModel&) = delete;
 
+  wxString GetJobDisplayStatusText(int jobId) override;
+  bool RequestPrinterTicket(int printerId) override;
+  void GetPrinterPortTicket(int printerId, STICKET_ACCESS* portTicket) override;
+  bool IsPhysicalAddressUnused(const STICKET_ACCESS* portTicket) override;
+  bool IsPortTypeAllowed(const STICKET_ACCESS* portTicket) override;
+  bool ValidatePortTicket(const STICKET_ACCESS* portTicket) override;
+  int GetPortType(const STICKET_ACCESS* portTicket) override;
   void CreatePrinter(int id) override;
   void CreateDeviceFromDetails(STICKET_ACCESS* details) override;
+  bool RequestTicket(int ticketType, int ticketId) override;
+  void PrintJob(int jobId) override;
+  void CancelJobOp(int jobId) override;
+  void ProcessandHoldJob(int jobId) override;
+  uint64_t FlushServerInfoChanges() override;
+  bool IsValueChanged() override;
+  bool IsLocalServer() override;
+  bool IsTicketValid(int ticketType, int ticketId) override;
+  bool DoesDeviceExist(int deviceId) override;
+
+  int64_t GetInstalledHDMemory() override;
+  int64_t GetAvailableHDMemory() override;
+  int64_t GetInstalledMemory() override;
+  int64_t GetAvailableMemory() override;
+  wxString GetServerConnectionName() override;
+  wxString GetServerName() override;
+  wxString GetServerVersion() override;
+  void ResetRTLNumber() override;
+  int GetNumberOfCpsiInstances() override;
+  void SetNumberOfCpsiInstances(int n) override;
+  int GetRequestedCpsiInstances() override;
+  void SetRequestedCpsiInstances(int n) override;
+  void GetCpsiInstanceChoices(std::vector<int>& choices) override;
+  bool IsCpsiInstanceChangePending() override;
+  bool IsAPPEInstanceChangePending() override;
+  int GetNumberOfAPPEInstances() override;
+  void SetNumberOfAPPEInstances(int n) override;
+  int GetRequestedAPPEInstances() override;
+  void SetRequestedAPPEInstances(int n) override;
+  void GetAPPEInstanceChoices(std::vector<int>& choices) override;
+  bool IsPantonePlusTableUsed() override;
+  void SetPantonePlusTableUsed(bool on) override;
+  bool GetUpdlActive() override;
+  void SetUpdlActive(bool on) override;
+  bool GetFaceDetectionEnabled() override;
+  bool GetFaceDetectionActive() override;
+  void SetFaceDetectionActive(bool on) override;
+  bool GetPrintPreviewActive() override;
+  void SetPrintPreviewActive(bool on) override;
+  void SetMonitorProfile(const wxString& path) override;
+  wxString GetMonitorProfile() override;
+  bool IsColorVerifierUsed() override;
+  void SetColorVerifierUsed(bool on) override;
+  int GetJDFEnabled() override;
+  void SetJDFEnabled(uint8_t value) override;
+  void ToggleJDFCommunication() override;
+  void ReservedNoOp() override;
+  bool GetUpdateNotificationStatus() override;
+  void SetUpdateNotificationStatus(bool on) override;
+  int GetProcessingThreads() override;
+  size_t GetInstalledHDNames(std::vector<wxString>& names) override;
+  size_t GetInstalledHDSpace(std::vector<int64_t>& space) override;
+  size_t GetAvailableHDSpace(std::vector<int64_t>& space) override;
+  bool ReservedFlag1() override;
+  bool ReservedFlag2() override;
+  bool ReservedFlag3() override;
+  bool ReservedFlag4() override;
+  bool ReservedFlag5() override;
+  bool ReservedFlag6() override;
+  bool ReservedFlag7() override;
+  bool ReservedFlag8() override;
+  bool ReservedFlag9() override;
+  bool ReservedFlag10() override;
+  bool ReservedFlag11() override;
+  bool ReservedFlag12() override;
 
   wxString GetBackUpFolder() override;
   void SetBackUpFolder(const wxString& folder) override;
@@ -135,8 +207,6 @@ class COrvanAppModel : public IModel {
  private:
   // Hands the task the model and queues it; the queue owns it from then on.
   void Queue(std::unique_ptr<ITask> task);
-  // Every pending change of every ticket to the server; the status values are dropped.
-  uint64_t FlushPendingChanges();
 
   CServerInfoAdapter m_serverInfo;
   std::unique_ptr<CTaskQueue> m_pTaskQueue;
