@@ -65,16 +65,16 @@ class DiscardRecorder : public wxEvtHandler {
  public:
   DiscardRecorder() {
     Bind(VT_EVT_DISCARD, [this](DiscardEvent& e) { seen.emplace_back(e.GetTicketType(), e.GetTicketId()); });
-    Broadcaster::GetInstance()->RegisterEvents(kTypes, this);
+    Broadcaster::GetInstance()->RegisterEvents(m_Types, this);
   }
-  ~DiscardRecorder() override { Broadcaster::GetInstance()->UnregisterEvents(kTypes, this); }
+  ~DiscardRecorder() override { Broadcaster::GetInstance()->UnregisterEvents(m_Types, this); }
   std::vector<std::pair<int, int>> Collect() {
     ProcessPendingEvents();
     return std::exchange(seen, {});
   }
 
  private:
-  static constexpr int kTypes[] = {VT_EVT_DISCARD, -1};
+  const int m_Types[2] = {VT_EVT_DISCARD, -1};
   std::vector<std::pair<int, int>> seen;
 };
 
@@ -243,8 +243,9 @@ TEST_F(FolderMoves, TargetsAndErrorsStayPendingUntilAccepted) {
   }
   EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
   for (const MoveRow& row : kMoves) {
-    EXPECT_EQ(ServerValue(TT_SYSTEM, 0, row.target), "'" + Moved(row) + "'");
-    EXPECT_EQ(ServerValue(TT_SYSTEM, 0, row.error), "''");
+    EXPECT_EQ(CopiedText(TT_SYSTEM, 0, row.target), "'" + Moved(row) + "'");
+    EXPECT_EQ(CopiedText(TT_SYSTEM, 0, row.error), "''");
+    EXPECT_EQ((model.*row.getTarget)(), Moved(row)) << "accepted, still asked for";
   }
 }
 
@@ -264,9 +265,9 @@ TEST_F(FolderMoves, TheJdfListenerPathMovesOnAnyDifference) {
   EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfPath), "'/srv/jdf'");
 
   EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
-  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfPath), "'/SRV/jdf'");
-  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfError), "'none'");
-  EXPECT_FALSE(m_Model->IsJDFFolderMovePending());
+  EXPECT_EQ(CopiedText(TT_SYSTEM, 0, kJdfPath), "'/SRV/jdf'");
+  EXPECT_EQ(CopiedText(TT_SYSTEM, 0, kJdfError), "'none'");
+  EXPECT_EQ(m_Model->GetJDFListenerPath(), "/SRV/jdf");
 }
 
 TEST_F(FolderMoves, CancelTakesEveryMoveBackAndSendsEveryChange) {
@@ -279,12 +280,12 @@ TEST_F(FolderMoves, CancelTakesEveryMoveBackAndSendsEveryChange) {
 
   EXPECT_EQ(model.CancelPendingFolderMoves(), 0u);
   for (const MoveRow& row : kMoves) {
-    EXPECT_EQ(ServerValue(TT_SYSTEM, 0, row.target), "'" + Folder(row) + "'") << row.target;
+    EXPECT_EQ(CopiedText(TT_SYSTEM, 0, row.target), "'" + Folder(row) + "'") << row.target;
     EXPECT_FALSE((model.*row.pending)()) << row.target;
   }
-  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfPath), "'/srv/jdf'");
+  EXPECT_EQ(CopiedText(TT_SYSTEM, 0, kJdfPath), "'/srv/jdf'");
   EXPECT_FALSE(model.IsJDFFolderMovePending());
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, 1, "Test/Note"), "'sent along'");
+  EXPECT_EQ(CopiedText(TT_WORKFLOW, 1, "Test/Note"), "'sent along'");
   EXPECT_FALSE(BasePropertyAdapter().HasAnyChanges());
   EXPECT_EQ(model.GetBackUpStatus(), 0) << "the status values went with the accept";
   EXPECT_FALSE(Server().hasTicket(TT_LOCALSTATUS, 0));
@@ -293,10 +294,11 @@ TEST_F(FolderMoves, CancelTakesEveryMoveBackAndSendsEveryChange) {
 TEST_F(FolderMoves, CancelWithNothingToTakeBackStillSendsTheOtherChanges) {
   StartModel();
   PendingText(TT_WORKFLOW, 1, "Test/Note", "sent along");
-  m_Sim.Server().clearRecords();
   EXPECT_EQ(m_Model->CancelPendingFolderMoves(), 0u);
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, 1, "Test/Note"), "'sent along'");
-  EXPECT_EQ(WritesTo(TT_SYSTEM, 0), 0u) << "no folder was moved, none is written";
+  EXPECT_EQ(CopiedText(TT_WORKFLOW, 1, "Test/Note"), "'sent along'");
+  EXPECT_FALSE(BasePropertyAdapter().HasAnyChanges());
+  for (const MoveRow& row : kMoves) EXPECT_EQ(CopiedText(TT_SYSTEM, 0, row.target), "<none>") << row.target;
+  EXPECT_EQ(CopiedText(TT_SYSTEM, 0, kJdfPath), "<none>") << "no folder was moved, none is written";
 }
 
 // A page's model that asks for the job folder to be taken back, wherever it points.
@@ -310,15 +312,18 @@ TEST_F(FolderMoves, CancelGoesThroughTheInterface) {
   LogIn();
   m_Model = std::make_unique<JobFolderModel>();
   EXPECT_EQ(m_Model->CancelPendingFolderMoves(), 0u);
-  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, "System/Folders/JobMoveLoc"), "'/srv/kept-jobs'");
-  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, "System/Folders/TempMoveLoc"), "<none>");
+  EXPECT_EQ(CopiedText(TT_SYSTEM, 0, "System/Folders/JobMoveLoc"), "'/srv/kept-jobs'");
+  EXPECT_EQ(CopiedText(TT_SYSTEM, 0, "System/Folders/TempMoveLoc"), "<none>");
 }
 
 // ---- an empty server and no session
 
 TEST_F(ModelMaintenance, AnEmptyServerGivesTheDefaults) {
-  ASSERT_TRUE(Server().deleteTicket(TT_SYSTEM, 0));
-  ASSERT_TRUE(Server().deleteTicket(TT_SYSTEM, 1));
+  for (const MoveRow& row : kMoves)
+    for (const char* key : {row.current, row.target, row.error}) RemoveKey(TT_SYSTEM, 0, key);
+  for (const char* key : {kJdfPath, kJdfError, "System/RestoreAtStartup", "System/RestoreFilename"})
+    RemoveKey(TT_SYSTEM, 0, key);
+  RemoveKey(TT_SYSTEM, 1, "System/BackupSets");
   StartModel();
   IModel& model = *m_Model;
   for (const MoveRow& row : kMoves) {

@@ -1,5 +1,6 @@
 // Preview settings, the server's resource folders and lists, and the UPDL switch, through the
 // model against the seeded server.
+#include <map>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -31,9 +32,10 @@ TEST_F(ModelResources, PreviewSettingsStayPendingUntilAccepted) {
   EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewResolution"), "72.5");
 
   EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
-  EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewMode"), "0");
-  EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewResolution"), "150.25");
-  EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewQuality"), "3");
+  EXPECT_EQ(CopiedNumber(TT_SYSTEM, 1, "System/PreviewMode"), "0");
+  EXPECT_EQ(CopiedNumber(TT_SYSTEM, 1, "System/PreviewResolution"), "150.25");
+  EXPECT_EQ(CopiedNumber(TT_SYSTEM, 1, "System/PreviewQuality"), "3");
+  EXPECT_EQ(model.GetPreviewQuality(), 3);
 }
 
 TEST_F(ModelResources, PreviewDefaultsOnAServerWithoutThem) {
@@ -64,20 +66,21 @@ TEST_F(ModelResources, QualityChoicesAreAppendedTranslated) {
 using FolderRead = wxString (IModel::*)();
 using ListRead = wxArrayString (IModel::*)();
 
-// Each folder's key and the macro folder the seed names.
-const std::tuple<FolderRead, const char*, const char*> kFolders[] = {
-    {&IModel::GetReferenceProfilesPath, "System/Folders/ReferenceProfiles", "RefProfiles"},
-    {&IModel::GetSpotColorTablePath, "System/Folders/SpotcolorTable", "SpotColorTable"},
-    {&IModel::GetLabLinearisationPath, "System/Folders/Linearisation/LAB", "Linearisation/LAB"},
-    {&IModel::GetSpotColorLinearisationPath, "System/Folders/Linearisation/SpotColor", "Linearisation/SpotColor"},
-    {&IModel::GetVisualLinearisationPath, "System/Folders/Linearisation/Visual", "Linearisation/Visual"},
-    {&IModel::GetSPTPath, "System/Folders/SPT", "SPT"},
-    {&IModel::GetPaperProfilesPath, "System/Folders/PaperProfiles", "PaperProfiles"},
+// Each folder's key, the server's macro value and the folder it names.
+const std::tuple<FolderRead, const char*, const char*, const char*> kFolders[] = {
+    {&IModel::GetReferenceProfilesPath, "System/Folders/ReferenceProfiles", "$(TEMP)", "Temp"},
+    {&IModel::GetSpotColorTablePath, "System/Folders/SpotcolorTable", "$(OUTPUT)", "Output"},
+    {&IModel::GetLabLinearisationPath, "System/Folders/Linearisation/LAB", "$(PREVIEW)", "Preview"},
+    {&IModel::GetSpotColorLinearisationPath, "System/Folders/Linearisation/SpotColor", "$(THUMBNAIL)", "Thumbnail"},
+    {&IModel::GetVisualLinearisationPath, "System/Folders/Linearisation/Visual", "$(LOGO)", "Logo"},
+    {&IModel::GetSPTPath, "System/Folders/SPT", "$(ENVIRONMENTS)", "Environments"},
+    {&IModel::GetPaperProfilesPath, "System/Folders/PaperProfiles", "$(UPLOADJOB)", "UploadJob"},
 };
 
 TEST_F(ModelResources, FoldersAreTheServersResolvedValuesWhateverIsPending) {
+  for (const auto& [read, key, macro, folder] : kFolders) SetText(TT_SYSTEM, 0, key, macro);
   StartModel();
-  for (const auto& [read, key, folder] : kFolders) {
+  for (const auto& [read, key, macro, folder] : kFolders) {
     PendingText(TT_SYSTEM, 0, key, "/pending/elsewhere");
     const wxString path = (m_Model.get()->*read)();
     EXPECT_FALSE(path.StartsWith("$(")) << key << ": " << path;
@@ -93,28 +96,42 @@ TEST_F(ModelResources, AFolderWithoutAMacroOrWithoutAValue) {
   EXPECT_EQ(m_Model->GetPaperProfilesPath(), "");
 }
 
-// Each list's key and the file names the seed lists, in order.
-const std::tuple<ListRead, const char*, std::vector<const char*>> kLists[] = {
-    {&IModel::GetLabReferenceProfiles, "System/ReferenceProfile/LAB", {"Lab_D50.icc"}},
-    {&IModel::GetCMYKReferenceProfileList, "System/ReferenceProfile/CMYK", {"ISOcoated_v2.icc", "PSO_Uncoated.icc"}},
-    {&IModel::GetRGBReferenceProfileList, "System/ReferenceProfile/RGB", {"sRGB.icc", "AdobeRGB1998.icc"}},
-    {&IModel::GetGrayReferenceProfileList, "System/ReferenceProfile/GRAY", {"Gray_Gamma22.icc"}},
-    {&IModel::GetSpotColorTables, "System/SpotcolorTable", {"Basic.bct", "Corporate.bct"}},
-    {&IModel::GetLabLinearisations, "System/Linearisation/LAB", {"Gloss.3cc"}},
-    {&IModel::GetVisualLinearisationList, "System/Linearisation/Visual", {"Gloss.vcc", "Matte.vpc"}},
-    {&IModel::GetPlateLinearisations, "System/Linearisation/Plate", {"Plate.3cc"}},
-    {&IModel::GetScreenings, "System/Screening", {"Stochastic.spt", "AM150.spt"}},
+using Entries = std::vector<std::string>;
+
+// Each list's key and the server's entries, in order.
+const std::tuple<ListRead, const char*, Entries> kLists[] = {
+    {&IModel::GetLabReferenceProfiles, "System/ReferenceProfile/LAB", {"$(TEMP)/Lab_D50.icc"}},
+    {&IModel::GetCMYKReferenceProfileList, "System/ReferenceProfile/CMYK", {"$(TEMP)/Coated.icc", "/srv/Uncoated.icc"}},
+    {&IModel::GetRGBReferenceProfileList, "System/ReferenceProfile/RGB", {"/srv/sRGB.icc", "$(TEMP)/AdobeRGB.icc"}},
+    {&IModel::GetGrayReferenceProfileList, "System/ReferenceProfile/GRAY", {"$(TEMP)/Gray.icc"}},
+    {&IModel::GetSpotColorTables, "System/SpotcolorTable", {"$(OUTPUT)/Basic.bct", "$(OUTPUT)/Corporate.bct"}},
+    {&IModel::GetLabLinearisations, "System/Linearisation/LAB", {"$(PREVIEW)/Gloss.3cc", "$(PREVIEW)/Matte.3cc"}},
+    {&IModel::GetVisualLinearisationList, "System/Linearisation/Visual", {"$(LOGO)/Gloss.vcc", "$(LOGO)/Matte.vpc"}},
+    {&IModel::GetPlateLinearisations, "System/Linearisation/Plate", {"$(PREVIEW)/Plate.3cc"}},
+    {&IModel::GetScreenings, "System/Screening", {"$(ENVIRONMENTS)/Stochastic.spt", "/srv/AM150.spt", "$(ENVIRONMENTS)/FM.spt"}},
 };
 
+// The end an entry has once its macro is resolved: the macro's folder and the rest; a plain
+// path as it is.
+std::string ResolvedEnd(const std::string& entry) {
+  static const std::map<std::string, std::string> folders{
+      {"TEMP", "Temp"}, {"OUTPUT", "Output"}, {"PREVIEW", "Preview"}, {"LOGO", "Logo"}, {"ENVIRONMENTS", "Environments"}};
+  const auto close = entry.find(')');
+  if (entry.rfind("$(", 0) != 0 || close == std::string::npos) return entry;
+  return "/" + folders.at(entry.substr(2, close - 2)) + entry.substr(close + 1);
+}
+
 TEST_F(ModelResources, ListsAreTheServersInOrderWhateverIsPending) {
+  for (const auto& [read, key, entries] : kLists) SetTexts(TT_SYSTEM, 1, key, entries);
   StartModel();
-  for (const auto& [read, key, names] : kLists) {
+  for (const auto& [read, key, entries] : kLists) {
     PendingText(TT_SYSTEM, 1, key, "/pending/other.icc");
     const wxArrayString list = (m_Model.get()->*read)();
-    ASSERT_EQ(list.size(), names.size()) << key;
-    for (size_t i = 0; i < names.size(); ++i) {
-      EXPECT_FALSE(list[i].StartsWith("$(")) << list[i];
-      EXPECT_TRUE(list[i].EndsWith(std::string("/") + names[i])) << key << ": " << list[i];
+    ASSERT_EQ(list.size(), entries.size()) << key;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const std::string entry = list[i].utf8_string();
+      EXPECT_FALSE(entry.rfind("$(", 0) == 0) << key << ": " << entry;
+      EXPECT_TRUE(entry.ends_with(ResolvedEnd(entries[i]))) << key << ": " << entry;
     }
   }
 }
