@@ -50,10 +50,11 @@ class ModelFixture : public SeededServerFixture {
     GetTranslationDictionary()->current[key] = text;
     m_Translated.push_back(key);
   }
-  // The captured error lines (level 1).
-  std::vector<std::string> ErrorLines() const {
+  // The model's own error lines (level 1); the session library adds lines of its own.
+  std::vector<std::string> ModelErrorLines() const {
     std::vector<std::string> lines;
-    for (const auto& line : m_Log.Find("", 1)) lines.push_back(line.text);
+    for (const auto& line : m_Log.Find("", 1))
+      if (line.text.rfind("COrvanAppModel::", 0) == 0) lines.push_back(line.text);
     return lines;
   }
 

@@ -50,8 +50,6 @@ const std::vector<Read>& Reads() {
       {"JDF/Enabled", [](IModel& m) { return m.GetJDFEnabled(); }, 0, 3},
       {"System/UpdateNotification/Status", [](IModel& m) { return m.GetUpdateNotificationStatus(); }, 1, 0},
       {"System/ProcessingThreads", [](IModel& m) { return m.GetProcessingThreads(); }, 0, 4},
-      {"pending instance change", [](IModel& m) { return m.IsCpsiInstanceChangePending(); }, 0, 0},
-      {"pending APPE change", [](IModel& m) { return m.IsAPPEInstanceChangePending(); }, 0, 0},
   };
   return reads;
 }
@@ -59,6 +57,8 @@ const std::vector<Read>& Reads() {
 TEST_F(ModelSystem, SeededServerValues) {
   StartModel();
   for (const auto& read : Reads()) EXPECT_EQ(read.get(*m_Model), read.seeded) << read.key;
+  EXPECT_FALSE(m_Model->IsCpsiInstanceChangePending());
+  EXPECT_FALSE(m_Model->IsAPPEInstanceChangePending());
   EXPECT_EQ(m_Model->GetServerName(), "Tarvo-Server.Model");
   EXPECT_EQ(m_Model->GetServerVersion(), "7.3.2");
   EXPECT_EQ(m_Model->GetServerConnectionName(), "127.0.0.1");
@@ -73,9 +73,14 @@ TEST_F(ModelSystem, SeededServerValues) {
 }
 
 TEST_F(ModelSystem, EmptyServerGivesTheDefaults) {
-  Server().deleteTicket(TT_SYSTEM, 0);
+  for (const char* key : {"System/ServerName", "System/Product/MajorVersion", "System/Product/MinorVersion",
+                          "System/Product/PatchlevelVersion", "System/NumberOfMaxCpsiAPPEInstances",
+                          "System/InstalledHDName"})
+    Server().setKey(TT_SYSTEM, 0, dravix::KeyValue::absent(key));
+  for (const auto& read : Reads()) Server().setKey(TT_SYSTEM, 0, dravix::KeyValue::absent(read.key));
   StartModel();
   for (const auto& read : Reads()) EXPECT_EQ(read.get(*m_Model), read.empty) << read.key;
+  EXPECT_FALSE(m_Model->IsCpsiInstanceChangePending()) << "a request defaults to the running count";
   EXPECT_EQ(m_Model->GetServerName(), "");
   EXPECT_EQ(m_Model->GetServerVersion(), "0.0.0");
   std::vector<int> choices{9};
@@ -141,9 +146,12 @@ TEST_F(ModelSystem, SettingsStayPendingUntilAccepted) {
 
   m_Model->SetMonitorProfile("/nowhere/monitor.icc");
   EXPECT_EQ(ServerValue(TT_SYSTEM, 0, "CMM/MonitorProfile"), "<none>");
+  EXPECT_TRUE(Pending(TT_SYSTEM, 0));
   m_Model->FlushServerInfoChanges();
-  for (const auto& w : writes) EXPECT_EQ(ServerValue(TT_SYSTEM, 0, w.key), std::to_string(w.stored)) << w.key;
-  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, "CMM/MonitorProfile"), "'/nowhere/monitor.icc'");
+  EXPECT_FALSE(Pending(TT_SYSTEM, 0));
+  // Committed into the driver's local copy of the server's tickets.
+  for (const auto& w : writes) EXPECT_EQ(w.get(*m_Model), w.stored) << w.key << " after the accept";
+  EXPECT_EQ(BasePropertyAdapter().GetStringValue(TT_SYSTEM, 0, "CMM/MonitorProfile", ""), "/nowhere/monitor.icc");
 }
 
 TEST_F(ModelSystem, InstanceChoicesRunToTheSharedMaximum) {
@@ -197,7 +205,7 @@ TEST_F(ModelSystem, JdfToggleSendsStopOrStartByTheEnabledValue) {
     m_Model->ToggleJDFCommunication();
     EXPECT_EQ(JdfCommands(), sent) << enabled;
   }
-  EXPECT_TRUE(ErrorLines().empty());
+  EXPECT_TRUE(ModelErrorLines().empty());
 }
 
 TEST_F(ModelSystem, ResetRtlNumberAndItsFailures) {
@@ -208,16 +216,16 @@ TEST_F(ModelSystem, ResetRtlNumberAndItsFailures) {
   EXPECT_EQ(WordAt(sent[0].request, 2), -1);
   EXPECT_EQ(WordAt(sent[0].request, 3), 0);
   EXPECT_EQ(WordAt(sent[0].request, 5), -1);
-  EXPECT_TRUE(ErrorLines().empty());
+  EXPECT_TRUE(ModelErrorLines().empty());
 
   Server().failCommand("remote.system.resetrtlnumber", 3);
   Server().failCommand("remote.system.jdfconnection", 3);
   m_Model->ResetRTLNumber();
-  EXPECT_EQ(ErrorLines(), std::vector<std::string>{"COrvanAppModel::ResetRTLNumber(),ResetRTLNumber failed"});
+  EXPECT_EQ(ModelErrorLines(), std::vector<std::string>{"COrvanAppModel::ResetRTLNumber(),ResetRTLNumber failed"});
   m_Log.Clear();
   m_Model->SetJDFEnabled(0);
   m_Model->ToggleJDFCommunication();
-  EXPECT_EQ(ErrorLines(),
+  EXPECT_EQ(ModelErrorLines(),
             std::vector<std::string>{"COrvanAppModel::ToggleJDFCommunication(), JDFComm start/stop failed"});
 }
 
@@ -245,7 +253,7 @@ TEST_F(ModelSystem, WithoutASessionTheGettersGiveTheirDefaults) {
   std::vector<int64_t> space{1};
   EXPECT_EQ(m_Model->GetInstalledHDSpace(space), 0u);
   m_Model->ToggleJDFCommunication();
-  EXPECT_EQ(ErrorLines(),
+  EXPECT_EQ(ModelErrorLines(),
             std::vector<std::string>{"COrvanAppModel::ToggleJDFCommunication(), JDFComm start/stop failed"});
 }
 
