@@ -93,6 +93,14 @@ class COrvanAppModel : public IModel {
   bool ReservedFlag11() override;
   bool ReservedFlag12() override;
 
+  wxString GetBackUpFolder() override;
+  void SetBackUpFolder(const wxString& folder) override;
+  void SetEnvironmentFolder(const wxString& folder) override;
+  wxString GetEnvironmentFolder() override;
+  void DiscardWorkflowChanges(const int& workflowId) override;
+  void DiscardDeviceChanges(const int& deviceId) override;
+  void DiscardMediaPresetChanges(const int& mediaPresetId) override;
+  bool GetBackUpDataSets(std::vector<wxString>& sets) override;
   CLoginApp* GetLoginApp() override;
   void PerformCleanUp(bool output, bool preview, bool temporary, bool spotColourDefinitions, bool jobTickets,
                       bool logs) override;
@@ -103,8 +111,11 @@ class COrvanAppModel : public IModel {
   wxString GetCleanUpStatusMessage() override;
   bool SetCleanUpStatus(int value) override;
   bool SetCleanUpStatusMessage(const wxString& text) override;
+  void ReloadSystemValues() override;
   int GetBackUpStatus() override;
+  wxString GetBackUpStatusMessage() override;
   bool SetBackUpStatus(int value) override;
+  bool SetBackUpStatusMessage(const wxString& text) override;
   bool SetSaveEnvironmentStatus(int value) override;
   int GetSaveEnvironmentStatus() override;
   bool SetRestoreEnvironmentStatus(int value) override;
@@ -116,12 +127,72 @@ class COrvanAppModel : public IModel {
   bool SetRestoreStatusMessage(const wxString& text) override;
   int GetRestoreStatus() override;
   bool SetRestoreStatus(int value) override;
+  bool SetReferenceProfilesMoveLocation(const wxString& folder) override;
+  bool SetPaperProfilesMoveLocation(const wxString& folder) override;
+  bool SetJobFolderMoveLocation(const wxString& folder) override;
+  bool SetPrintFolderMoveLocation(const wxString& folder) override;
+  bool SetTempFolderMoveLocation(const wxString& folder) override;
+  bool SetJDFListenerPath(const wxString& path) override;
+  wxString GetReferenceProfilesTargetFolder() override;
+  wxString GetPaperProfilesTargetFolder() override;
+  wxString GetJobTargetFolder() override;
+  wxString GetPrintTargetFolder() override;
+  wxString GetTempTargetFolder() override;
+  wxString GetJDFListenerPath() override;
+  wxString GetReferenceProfilesMoveError() override;
+  wxString GetPaperProfilesMoveError() override;
+  wxString GetJobFolderMoveError() override;
+  wxString GetPrintFolderMoveError() override;
+  wxString GetTempFolderMoveError() override;
+  wxString GetJDFFolderMoveError() override;
+  bool SetReferenceProfilesMoveError(const wxString& error) override;
+  bool SetPaperProfilesMoveError(const wxString& error) override;
+  bool SetJobFolderMoveError(const wxString& error) override;
+  bool SetPrintFolderMoveError(const wxString& error) override;
+  bool SetTempFolderMoveError(const wxString& error) override;
+  bool SetJDFFolderMoveError(const wxString& error) override;
+  wxString GetReferenceProfilesFolder() override;
+  wxString GetPaperProfilesFolder() override;
+  wxString GetJobFolder() override;
+  wxString GetPrintFolder() override;
+  wxString GetTempFolder() override;
+  wxString GetJDFListenerFolder() override;
+  bool IsReferenceProfilesMovePending() override;
+  bool IsPaperProfilesMovePending() override;
+  bool IsJobFolderMovePending() override;
+  bool IsPrintFolderMovePending() override;
+  bool IsTempFolderMovePending() override;
+  bool IsJDFFolderMovePending() override;
+  bool IsRestoreAtStartup() override;
+  wxString GetSupportedRestoreVersion() override;
+  wxString GetSupportedRestoreVersionText() override;
+  wxString GetRestoreFilename() override;
+  uint64_t CancelPendingFolderMoves() override;
+
+  int GetPreviewMode() override;
+  double GetPreviewResolution() override;
+  int GetPreviewQuality() override;
+  void GetPreviewQualityChoices(std::vector<wxString>& texts, std::vector<int>& values) override;
+  void SetPreviewMode(int mode) override;
+  void SetPreviewResolution(double resolution) override;
+  void SetPreviewQuality(int quality) override;
 
   wxString GetReferenceProfilesPath() override;
   wxString GetSpotColorTablePath() override;
   wxString GetLabLinearisationPath() override;
+  wxString GetSpotColorLinearisationPath() override;
   wxString GetVisualLinearisationPath() override;
   wxString GetSPTPath() override;
+  wxString GetPaperProfilesPath() override;
+  wxArrayString GetLabReferenceProfiles() override;
+  wxArrayString GetCMYKReferenceProfileList() override;
+  wxArrayString GetRGBReferenceProfileList() override;
+  wxArrayString GetGrayReferenceProfileList() override;
+  wxArrayString GetSpotColorTables() override;
+  wxArrayString GetLabLinearisations() override;
+  wxArrayString GetVisualLinearisationList() override;
+  wxArrayString GetPlateLinearisations() override;
+  wxArrayString GetScreenings() override;
   void SendFiles(const wxArrayString& files, const wxString& targetFolder, int sortByKind) override;
   int GetFileUploadStatus() override;
   int SetFileUploadStatus(int status) override;
@@ -129,13 +200,13 @@ class COrvanAppModel : public IModel {
   int SetFileUploadStatusMessage(const wxString& message) override;
   void QueueSATask(IServerViewFlag* item) override;
 
+  bool GetUpdlInstalled() override;
   int GetCreatePrinterStatus() override;
   int SetCreatePrinterStatus(int status) override;
 
  private:
   // Hands the task the model and queues it; the queue owns it from then on.
   void Queue(std::unique_ptr<ITask> task);
-  wxString SystemFolder(const char* key);
 
   CServerInfoAdapter m_serverInfo;
   std::unique_ptr<CTaskQueue> m_pTaskQueue;
