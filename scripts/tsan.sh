@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the test programs of the session library, the task queue and the server-information
-# and production adapters (status values and the tiling split from task workers) under ThreadSanitizer into a build folder of
-# their own and runs each whole; a test failure or any race report fails the run.
+# and production adapters (status values and the tiling split set from task workers) under
+# ThreadSanitizer into a build folder of their own and runs each whole; a test failure or any
+# race report fails the run.
 # Not part of the CI run: the instrumented build and runs take too long for it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
