@@ -107,13 +107,14 @@ TEST_F(Production, NestingDefaultsAndStoredForms) {
   EXPECT_DOUBLE_EQ(w, 20);
   EXPECT_DOUBLE_EQ(h, 30);
 
-  // A removed fill mode reads as the default while pending.
+  // A removed fill mode reads as the default, pending and once accepted.
   EXPECT_EQ(a.GetNestingFillMode(), 4);
   a.RemoveNestingFillMode();
   EXPECT_EQ(a.GetNestingFillMode(), 0);
   int type = TT_WORKFLOW, id = kWorkflow + 1;
   EXPECT_EQ(a.AcceptChanges(type, id), 0);
   EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow + 1));
+  EXPECT_EQ(a.GetNestingFillMode(), 0);
   EXPECT_EQ(a.GetIntValue("Nesting/Transform/Scale1/KeepProp", -1), 0);  // from the local copy
 }
 
