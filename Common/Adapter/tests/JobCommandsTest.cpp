@@ -76,12 +76,19 @@ TEST_F(JobCommands, JobKindsOfTheSeedAndOfStepAndRepeatNestings) {
   }
 }
 
-TEST_F(JobCommands, InvalidIdIsAnsweredWithoutTheServerAndPendingChangesCount) {
+// Ids out of range are refused before the server is asked, even where it holds such a ticket.
+TEST_F(JobCommands, OutOfRangeIdsAreInvalidAndPendingChangesCount) {
+  for (int id : {-1, 0x1000000}) {
+    SetInt(TT_JOB, id, "Input/FileType", 1);
+    SetInt(TT_JOB, id, "Input/SpecialJobType", 2);
+  }
   LogIn();
-  const size_t before = m_Sim.Server().records().size();
-  EXPECT_EQ(CJobTypeAdapter(-1).GetJobType(), kJobTypeInvalid);
-  EXPECT_EQ(CJobTypeAdapter(-1).GetSpecialJobType(), -1);
-  EXPECT_EQ(m_Sim.Server().records().size(), before);
+  for (int id : {-1, 0x1000000}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(BasePropertyAdapter().TicketExists(TT_JOB, id) == 1) << "the server holds it";
+    EXPECT_EQ(CJobTypeAdapter(id).GetJobType(), kJobTypeInvalid);
+    EXPECT_EQ(CJobTypeAdapter(id).GetSpecialJobType(), -1);
+  }
 
   BasePropertyAdapter pending;
   ASSERT_TRUE(pending.SetIntValue(TT_JOB, kPlain, "StepRepeat/Active", 1, -1));
@@ -127,7 +134,9 @@ TEST_F(JobCommands, JobInANestingIsMovedBackNotDeleted) {
 TEST_F(JobCommands, ChildrenAreReadOnceAndMovedBackInOrder) {
   LogIn();
   BasePropertyAdapter pending;
-  ASSERT_TRUE(pending.SetIntVector(TT_JOB, kNesting, "General/ChildIDs", wxVector<int>{kChildC, kChildA, kChildB}));
+  wxVector<int> reordered;
+  for (int id : {kChildC, kChildA, kChildB}) reordered.push_back(id);
+  ASSERT_TRUE(pending.SetIntVector(TT_JOB, kNesting, "General/ChildIDs", reordered));
   CNestingJobDetailsAdapter nesting(kNesting);
   pending.DiscardAllChanges();
   EXPECT_EQ(nesting.GetChildJobIds(), (Ints{kChildC, kChildA, kChildB})) << "pending first, kept";

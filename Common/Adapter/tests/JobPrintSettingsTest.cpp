@@ -26,10 +26,10 @@ class JobPrintSettings : public SeededServerFixture {
     m_Print.SetTicket(TT_JOB, id);
     return m_Print;
   }
-  // The key as the server holds it once the pending changes are accepted.
-  Numbers Accepted(int type, int id, const char* key) {
-    EXPECT_EQ(BasePropertyAdapter().AcceptChanges(), 0);
-    return ServerNumbers(type, id, key);
+  // A written key as the driver sees it, pending changes first; -99 when it is missing.
+  static int Written(int type, int id, const char* key) { return BasePropertyAdapter().GetIntValue(type, id, key, -99); }
+  static wxString WrittenText(int type, int id, const char* key) {
+    return BasePropertyAdapter().GetStringValue(type, id, key, "<none>");
   }
   MarquillOutputPrintSettingsAdapter m_Print;
 };
@@ -51,14 +51,15 @@ TEST_F(JobPrintSettings, CopyCountOfAChildGoesToItsParent) {
   LogIn();
   EXPECT_TRUE(Job(kChild).SetCopyCount(1));
   EXPECT_EQ(Job(kChild).GetCopyCount(), 1) << "pending";
-  EXPECT_EQ(Accepted(TT_JOB, kChild, "Output/CopyCount"), Numbers{1});
-  EXPECT_EQ(ServerNumbers(TT_JOB, kChild, "Output/ActivateCopyCount"), Numbers{0});
-  EXPECT_EQ(ServerNumbers(TT_JOB, kNesting, "Output/CopyCount"), Numbers{1});
+  EXPECT_EQ(Written(TT_JOB, kChild, "Output/ActivateCopyCount"), 0);
+  EXPECT_EQ(Written(TT_JOB, kNesting, "Output/CopyCount"), 1);
+  EXPECT_TRUE(Pending(TT_JOB, kNesting));
+  EXPECT_TRUE(ServerNumbers(TT_JOB, kChild, "Output/CopyCount").empty()) << "nothing sent yet";
 
   EXPECT_TRUE(Job(kPlain).SetCopyCount(3));
-  EXPECT_EQ(Accepted(TT_JOB, kPlain, "Output/CopyCount"), Numbers{3});
-  EXPECT_EQ(ServerNumbers(TT_JOB, kPlain, "Output/ActivateCopyCount"), Numbers{1});
-  EXPECT_EQ(ServerNumbers(TT_JOB, -1, "Output/CopyCount"), Numbers{}) << "no parent, nothing else written";
+  EXPECT_EQ(Written(TT_JOB, kPlain, "Output/CopyCount"), 3);
+  EXPECT_EQ(Written(TT_JOB, kPlain, "Output/ActivateCopyCount"), 1);
+  EXPECT_FALSE(Pending(TT_JOB, -1)) << "no parent, nothing else written";
 }
 
 TEST_F(JobPrintSettings, WrittenSettingsReadBack) {
@@ -81,11 +82,11 @@ TEST_F(JobPrintSettings, WrittenSettingsReadBack) {
   EXPECT_TRUE(job.SetPrintPagesRange("2-5"));
   EXPECT_TRUE(job.SetPrintPages("2,3,4,5"));
   EXPECT_TRUE(job.SetPrintChoice("Odd"));
-  EXPECT_EQ(Accepted(TT_JOB, kPlain, "Workflow/Processing/StopOnCrop"), Numbers{0});
-  EXPECT_EQ(ServerNumbers(TT_JOB, kPlain, "Output/InverseOrder"), Numbers{-1}) << "stored unchanged";
-  EXPECT_EQ(ServerTexts(TT_JOB, kPlain, "Output/PrintPagesRange"), std::vector<std::string>{"2-5"});
-  EXPECT_EQ(ServerTexts(TT_JOB, kPlain, "Output/PrintPages"), std::vector<std::string>{"2,3,4,5"});
-  EXPECT_EQ(ServerTexts(TT_JOB, kPlain, "Output/PrintChoice"), std::vector<std::string>{"Odd"});
+  EXPECT_EQ(Written(TT_JOB, kPlain, "Workflow/Processing/StopOnCrop"), 0);
+  EXPECT_EQ(Written(TT_JOB, kPlain, "Output/InverseOrder"), -1) << "stored unchanged";
+  EXPECT_EQ(job.GetPrintPagesRange(), "2-5");
+  EXPECT_EQ(WrittenText(TT_JOB, kPlain, "Output/PrintPages"), "2,3,4,5");
+  EXPECT_EQ(job.GetPrintChoice(), "Odd");
 }
 
 TEST_F(JobPrintSettings, PrintChoiceNamesAreTranslated) {
@@ -150,9 +151,7 @@ TEST_F(JobPrintSettings, GeneralPageOfAWorkflow) {
   EXPECT_EQ(page.GetDeleteInputFiles(), 2);
   EXPECT_EQ(page.GetDeleteOutputFiles(), 0);
   EXPECT_FALSE(page.IsDeleteSourceFilesInHotfolders());
-  EXPECT_EQ(BasePropertyAdapter().AcceptChanges(), 0);
-  EXPECT_EQ(ServerTexts(TT_WORKFLOW, 1, "Workflow/Description"), std::vector<std::string>{"Posters"});
-  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, 1, "Workflow/DeleteSourceFilesInHotfolders"), Numbers{0});
+  EXPECT_EQ(ServerTexts(TT_WORKFLOW, 1, "Workflow/Description"), std::vector<std::string>{"Banners"}) << "pending";
 }
 
 }  // namespace

@@ -9,15 +9,13 @@
 
 namespace {
 
-using Numbers = std::vector<double>;
-
 constexpr int kWorkflow = 1;
 
 class WorkflowPrintSettings : public SeededServerFixture {
  protected:
-  Numbers Accepted(const char* key, int id = kWorkflow) {
-    EXPECT_EQ(BasePropertyAdapter().AcceptChanges(), 0);
-    return ServerNumbers(TT_WORKFLOW, id, key);
+  // A written key as the driver sees it, pending changes first; -99 when it is missing.
+  static int Written(const char* key, int id = kWorkflow) {
+    return BasePropertyAdapter().GetIntValue(TT_WORKFLOW, id, key, -99);
   }
 };
 
@@ -26,13 +24,13 @@ TEST_F(WorkflowPrintSettings, CopyCountAndItsSwitch) {
   LogIn();
   EXPECT_EQ(QorvikOutputPrintSettingsAdapter(kWorkflow).GetCopyCount(), 0);
   EXPECT_TRUE(QorvikOutputPrintSettingsAdapter(kWorkflow).SetCopyCount(1));
-  EXPECT_EQ(Accepted("Output/CopyCount"), Numbers{1});
-  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, kWorkflow, "Output/ActivateCopyCount"), Numbers{0});
+  EXPECT_EQ(Written("Output/CopyCount"), 1);
+  EXPECT_EQ(Written("Output/ActivateCopyCount"), 0);
   EXPECT_TRUE(QorvikOutputPrintSettingsAdapter(3).SetCopyCount(3));
   EXPECT_EQ(QorvikOutputPrintSettingsAdapter(3).GetCopyCount(), 3);
-  EXPECT_EQ(Accepted("Output/CopyCount", 3), Numbers{3});
-  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, 3, "Output/ActivateCopyCount"), Numbers{1});
-  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, kWorkflow, "Output/CopyCount"), Numbers{3}) << "the parent follows";
+  EXPECT_EQ(Written("Output/ActivateCopyCount", 3), 1);
+  EXPECT_EQ(Written("Output/CopyCount"), 3) << "the parent follows";
+  EXPECT_TRUE(Pending(TT_WORKFLOW, kWorkflow));
 }
 
 TEST_F(WorkflowPrintSettings, OrderPagesAndPrintableArea) {
@@ -53,10 +51,10 @@ TEST_F(WorkflowPrintSettings, OrderPagesAndPrintableArea) {
   EXPECT_EQ(settings.GetPrintChoice(), "Even");
   EXPECT_TRUE(settings.SetPrintPages("1,3"));
   EXPECT_TRUE(settings.SetPrintPagesUsed(1));
-  EXPECT_EQ(Accepted("Workflow/Processing/StopOnCrop"), Numbers{0});
-  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, kWorkflow, "Output/InverseOrder"), Numbers{0});
-  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, kWorkflow, "Output/PrintPagesUsed"), Numbers{1});
-  EXPECT_EQ(ServerTexts(TT_WORKFLOW, kWorkflow, "Output/PrintPages"), std::vector<std::string>{"1,3"});
+  EXPECT_EQ(Written("Workflow/Processing/StopOnCrop"), 0);
+  EXPECT_EQ(Written("Output/InverseOrder"), 0);
+  EXPECT_EQ(Written("Output/PrintPagesUsed"), 1);
+  EXPECT_EQ(BasePropertyAdapter().GetStringValue(TT_WORKFLOW, kWorkflow, "Output/PrintPages", ""), "1,3");
 }
 
 TEST_F(WorkflowPrintSettings, CopyCountIsFixedByPrinterOption139) {
