@@ -1,5 +1,6 @@
 #include "Adapter/QorvikOutputPrintSettingsAdapter.h"
 
+#include "Adapter/ProductionAdapter.h"
 #include "Adapter/QorvikMediaSpecialSettingsAdapter.h"
 #include "Adapter/TicketTypes.h"
 
@@ -16,6 +17,8 @@ QorvikOutputPrintSettingsAdapter::QorvikOutputPrintSettingsAdapter(int workflowI
 }
 
 bool QorvikOutputPrintSettingsAdapter::IsCopyCountFixed() {
-  const int preset = GetIntValue("Workflow/MediaPresetId", -1);
+  ProductionAdapter production;
+  production.SetTicket(TT_WORKFLOW, GetTicketId());
+  const int preset = production.GetMediaPresetID();
   return QorvikMediaSpecialSettingsAdapter(preset).FindOptionIndex(kFixedCopyCountOption) != -1;
 }
