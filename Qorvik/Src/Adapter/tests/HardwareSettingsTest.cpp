@@ -129,6 +129,8 @@ TEST_F(MediaHardware, CalibrationSettersDropTheLatestCalibration) {
   EXPECT_EQ(Preset(kPlainPreset).GetIntByKey(kLatest, -1), -1);
   EXPECT_EQ(Stored(kPreset, kLatest), std::vector<double>{20260101}) << "pending";
   Accept();
+  EXPECT_TRUE(Read(kPreset, kLatest).empty());
+  EXPECT_TRUE(Read(kPlainPreset, kLatest).empty());
   EXPECT_EQ(Read(kPreset, "Output/Prn/Calibration/Type"), std::vector<double>{3});
   EXPECT_EQ(Read(kPlainPreset, "Output/Prn/Calibration/Day"), std::vector<double>{14});
 }
