@@ -119,14 +119,14 @@ STICKET_FILE::~STICKET_FILE() {
 
 // ---- loading and saving
 
-bool STICKET_FILE::LocalSetParameter(const char* key, int32_t type, const void* value, int32_t index) {
+bool STICKET_FILE::LocalSetParameter(const char* key, int32_t type, const void* value) {
   try {
     if (m_bPartial && m_FilterKeys.count(key) == 0) return true;
     if (type == STICKET_TYPE_STRING && Codec() != nullptr && value != nullptr && *static_cast<const char*>(value)) {
       const std::string decoded = Codec()->Decode(static_cast<const char*>(value));
-      return m_Values.Set(key, type, decoded.c_str(), index);
+      return m_Values.Load(key, type, decoded.c_str());
     }
-    return m_Values.Set(key, type, value, index);
+    return m_Values.Load(key, type, value);
   } catch (...) {
     Trace(this, 0, "STICKET_FILE::LocalSetParameter(%d, %d) catch(...)", m_TicketType, m_TicketId);
     return false;
@@ -153,7 +153,7 @@ void STICKET_FILE::Load() {
   }
   if (!text.empty()) {
     const TicketXmlRead read = ReadTicketXmlInPlace(text, [this](const char* key, int32_t type, const void* value) {
-      LocalSetParameter(key, type, value, STICKET_INDEX_APPEND);
+      LocalSetParameter(key, type, value);
     });
     if (read == TicketXmlRead::TooDeep) {
       m_bDamaged = true;
