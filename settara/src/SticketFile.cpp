@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include "settara/FileSupport.h"
 #include "settara/TicketXml.h"
@@ -31,22 +32,32 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-// The whole of an open file; its size only sizes the first read, so a file that grows still
-// reads in full. False with errno set when a read fails.
-bool ReadWhole(int fd, std::string& text) {
+// The whole of an open file, in a buffer left unset until read into; its size only sizes the
+// first read, so a file that grows still reads in full.
+struct FileText {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+};
+
+// False with errno set when a read fails.
+bool ReadWhole(int fd, FileText& text) {
   struct stat status {};
-  const std::size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0 ? status.st_size : 0;
-  std::size_t used = 0;
-  text.resize(expected + 4096);
+  std::size_t capacity = (::fstat(fd, &status) == 0 && status.st_size > 0 ? status.st_size : 0) + 4096;
+  text.bytes.reset(new char[capacity]);
+  text.size = 0;
   for (;;) {
-    if (used == text.size()) text.resize(2 * text.size());
-    const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+    if (text.size == capacity) {
+      std::unique_ptr<char[]> larger(new char[2 * capacity]);
+      std::memcpy(larger.get(), text.bytes.get(), text.size);
+      text.bytes = std::move(larger);
+      capacity *= 2;
+    }
+    const ssize_t n = ::read(fd, text.bytes.get() + text.size, capacity - text.size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) break;
-    used += static_cast<std::size_t>(n);
+    text.size += static_cast<std::size_t>(n);
   }
-  text.resize(used);
   return true;
 }
 
@@ -119,14 +130,14 @@ STICKET_FILE::~STICKET_FILE() {
 
 // ---- loading and saving
 
-bool STICKET_FILE::LocalSetParameter(const char* key, int32_t type, const void* value, int32_t index) {
+bool STICKET_FILE::LocalSetParameter(const char* key, int32_t type, const void* value) {
   try {
     if (m_bPartial && m_FilterKeys.count(key) == 0) return true;
     if (type == STICKET_TYPE_STRING && Codec() != nullptr && value != nullptr && *static_cast<const char*>(value)) {
       const std::string decoded = Codec()->Decode(static_cast<const char*>(value));
-      return m_Values.Set(key, type, decoded.c_str(), index);
+      return m_Values.Load(key, type, decoded.c_str());
     }
-    return m_Values.Set(key, type, value, index);
+    return m_Values.Load(key, type, value);
   } catch (...) {
     Trace(this, 0, "STICKET_FILE::LocalSetParameter(%d, %d) catch(...)", m_TicketType, m_TicketId);
     return false;
@@ -138,7 +149,7 @@ void STICKET_FILE::Load() {
   m_bUnreadable = false;
   m_bDamaged = false;
   const int fd = ::open(m_FileName.c_str(), O_RDONLY | O_CLOEXEC);
-  std::string text;
+  FileText text;
   if (fd < 0) {
     // A missing file is an empty ticket; one that is there but cannot be read is not.
     if (errno != ENOENT && errno != ENOTDIR) m_bUnreadable = true;
@@ -149,11 +160,11 @@ void STICKET_FILE::Load() {
   if (m_bUnreadable) {
     Log(kError, "STICKET_FILE cannot read \"%s\" (%s); the file will not be saved over", m_FileName.c_str(),
         std::strerror(errno));
-    text.clear();
+    text.size = 0;
   }
-  if (!text.empty()) {
-    const TicketXmlRead read = ReadTicketXmlInPlace(text, [this](const char* key, int32_t type, const void* value) {
-      LocalSetParameter(key, type, value, STICKET_INDEX_APPEND);
+  if (text.size != 0) {
+    const TicketXmlRead read = ReadTicketXmlInPlace(text.bytes.get(), text.size, [this](const char* key, int32_t type, const void* value) {
+      LocalSetParameter(key, type, value);
     });
     if (read == TicketXmlRead::TooDeep) {
       m_bDamaged = true;

@@ -22,7 +22,7 @@ class STICKET_FILE final : public STICKET {
   static bool Operation(void* handle, int32_t kind, void* argument);
 
  private:
-  bool LocalSetParameter(const char* key, int32_t type, const void* value, int32_t index);
+  bool LocalSetParameter(const char* key, int32_t type, const void* value);
   void Load();
   // False when the file could not be written; the values then stay in memory, still dirty.
   bool Save();

@@ -17,6 +17,10 @@
 
 #include <pugixml.hpp>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "ByteWords.h"
 #include "TicketXmlWriter.h"
 #include "settara/ValueMap.h"
@@ -76,10 +80,29 @@ constexpr std::array<bool, 256> MakeKeptBytes() {
 }
 constexpr std::array<bool, 256> kKeptBytes = MakeKeptBytes();
 
+// True when every byte lies in 0x21..0x7F, the common case, tested 16 bytes at a time.
+bool AllKept(std::string_view text) {
+#ifdef __SSE2__
+  if (text.size() >= 16) {
+    // Signed, bytes from 0x80 up are below 0x21 too.
+    const __m128i limit = _mm_set1_epi8(0x21);
+    const auto load = [&](std::size_t at) {
+      return _mm_cmplt_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at)), limit);
+    };
+    __m128i odd = load(text.size() - 16);
+    for (std::size_t at = 0; at + 16 < text.size(); at += 16) odd = _mm_or_si128(odd, load(at));
+    return _mm_movemask_epi8(odd) == 0;
+  }
+#endif
+  for (const char c : text)
+    if (!kKeptBytes[static_cast<unsigned char>(c)]) return false;
+  return true;
+}
+
 // Trims and folds only when the text needs it; most texts are returned as they stand.
 std::string_view Folded(const char* raw, std::string& storage) {
   const std::string_view text(raw);
-  if (text.empty()) return text;
+  if (text.empty() || AllKept(text)) return text;
   // Unchanged by folding: bytes 0x21 to 0x7F with single spaces between them.
   const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = begin + text.size();
@@ -323,11 +346,10 @@ TicketXmlRead ReadTicketXml(std::string_view text, const TicketValueSink& store)
   return Visited(doc, parsed, store);
 }
 
-TicketXmlRead ReadTicketXmlInPlace(std::string& text, const TicketValueSink& store) {
-  const auto start = text.find('<');
-  if (start == std::string::npos) return TicketXmlRead::Whole;
+TicketXmlRead ReadTicketXmlInPlace(char* text, std::size_t size, const TicketValueSink& store) {
+  char* const start = static_cast<char*>(std::memchr(text, '<', size));
+  if (start == nullptr) return TicketXmlRead::Whole;
   pugi::xml_document doc;
-  const bool parsed =
-      doc.load_buffer_inplace(text.data() + start, text.size() - start, kParseOptions, pugi::encoding_utf8);
+  const bool parsed = doc.load_buffer_inplace(start, size - (start - text), kParseOptions, pugi::encoding_utf8);
   return Visited(doc, parsed, store);
 }

@@ -191,11 +191,15 @@ STICKET_KEY::STICKET_KEY(std::string_view key) : m_Size(static_cast<uint32_t>(ke
 
 // ---- STICKET_VALUE
 
-char* STICKET_VALUE::NewText(const char* bytes, uint64_t length) {
-  char* text = new char[sizeof length + length + 1];
+void STICKET_VALUE::FillText(char* text, const char* bytes, uint64_t length) {
   std::memcpy(text, &length, sizeof length);
   if (length != 0) std::memcpy(text + sizeof length, bytes, length);
   text[sizeof length + length] = '\0';
+}
+
+char* STICKET_VALUE::NewText(const char* bytes, uint64_t length) {
+  char* text = new char[sizeof length + length + 1];
+  FillText(text, bytes, length);
   return text;
 }
 
@@ -209,8 +213,10 @@ STICKET_VALUE::STICKET_VALUE(const STICKET_VALUE& other) : m_Kind(other.m_Kind),
   }
 }
 
-STICKET_VALUE::STICKET_VALUE(STICKET_VALUE&& other) noexcept : m_Kind(other.m_Kind), m_Payload(other.m_Payload) {
+STICKET_VALUE::STICKET_VALUE(STICKET_VALUE&& other) noexcept
+    : m_Kind(other.m_Kind), m_Pooled(other.m_Pooled), m_Payload(other.m_Payload) {
   other.m_Kind = Empty;
+  other.m_Pooled = false;
   other.m_Payload = {};
 }
 
@@ -223,19 +229,22 @@ STICKET_VALUE& STICKET_VALUE::operator=(STICKET_VALUE&& other) noexcept {
   if (this != &other) {
     Reset();
     m_Kind = other.m_Kind;
+    m_Pooled = other.m_Pooled;
     m_Payload = other.m_Payload;
     other.m_Kind = Empty;
+    other.m_Pooled = false;
     other.m_Payload = {};
   }
   return *this;
 }
 
 void STICKET_VALUE::Reset() {
-  if (m_Kind == String || m_Kind == Binstr)
+  if ((m_Kind == String || m_Kind == Binstr) && !m_Pooled)
     delete[] m_Payload.text;
   else if (m_Kind == Array)
     delete m_Payload.array;
   m_Kind = Empty;
+  m_Pooled = false;
   m_Payload = {};
 }
 
@@ -257,6 +266,15 @@ STICKET_VALUE STICKET_VALUE::MakeBinstr(const void* data, uint64_t length) {
   STICKET_VALUE v;
   v.m_Payload.text = data && length ? NewText(static_cast<const char*>(data), length) : NewText(nullptr, 0);
   v.m_Kind = Binstr;
+  return v;
+}
+
+STICKET_VALUE STICKET_VALUE::MakePooledText(Kind kind, const char* bytes, uint64_t length, STICKET_POOL& pool) {
+  STICKET_VALUE v;
+  v.m_Payload.text = pool.Bytes(sizeof length + length + 1);
+  FillText(v.m_Payload.text, bytes, length);
+  v.m_Kind = kind;
+  v.m_Pooled = true;
   return v;
 }
 
@@ -302,6 +320,20 @@ int32_t STICKET_VALUE::PublicType() const {
 }
 
 // ---- STICKET_VALUEMAP
+
+STICKET_VALUEMAP::STICKET_VALUEMAP(const STICKET_VALUEMAP& other) {
+  for (const auto& entry : other.m_Values) m_Values.emplace_hint(m_Values.end(), entry);
+}
+
+STICKET_VALUEMAP& STICKET_VALUEMAP::operator=(const STICKET_VALUEMAP& other) {
+  if (this != &other) {
+    STICKET_VALUEMAP copy(other);
+    // The pools go with their maps' nodes.
+    std::swap(m_Pool, copy.m_Pool);
+    m_Values.swap(copy.m_Values);
+  }
+  return *this;
+}
 
 bool STICKET_VALUEMAP::Get(const char* key, int32_t type, void* out, int32_t index) const {
   if (key == nullptr || !ValidType(type)) return false;
@@ -354,6 +386,21 @@ bool STICKET_VALUEMAP::Set(const char* key, int32_t type, const void* value, int
   STICKET_VALUE v;
   if (!BuildValue(type, value, v)) return false;
   return Place(key, std::move(v), index);
+}
+
+bool STICKET_VALUEMAP::Load(const char* key, int32_t type, const void* value) {
+  if (key == nullptr || Walking()) return false;
+  if (type == STICKET_TYPE_STRING) {
+    const char* text = value ? static_cast<const char*>(value) : "";
+    return Append(key, STICKET_VALUE::MakePooledText(STICKET_VALUE::String, text, std::strlen(text), *m_Pool));
+  }
+  if (type == STICKET_TYPE_BINSTR) {
+    if (value == nullptr) return false;
+    const auto& b = *static_cast<const STICKET_BINSTR*>(value);
+    return Append(key, STICKET_VALUE::MakePooledText(STICKET_VALUE::Binstr, b.data ? static_cast<const char*>(b.data) : "",
+                                                     b.data ? b.length : 0, *m_Pool));
+  }
+  return Set(key, type, value, STICKET_INDEX_APPEND);
 }
 
 bool STICKET_VALUEMAP::Place(const char* key, STICKET_VALUE&& value, int32_t index) {
@@ -492,5 +539,6 @@ bool STICKET_VALUEMAP::HasValues() const {
 bool STICKET_VALUEMAP::Clear() {
   if (Walking()) return false;
   m_Values.clear();
+  m_Pool->Release();
   return true;
 }

@@ -58,6 +58,33 @@ TEST_F(FileTicket, LoadsLazilyAndSavesThroughATemporaryFile) {
   EXPECT_STREQ(user, "admin");
 }
 
+// Texts read from a file live in the ticket's pool: they must stay right when the values
+// around them change, when they are copied out, and when the file is read again.
+TEST_F(FileTicket, LoadedTextsSurviveChangesCopiesAndReloads) {
+  WriteFile(path,
+            "<ticket><A><Name type=\"string\">first</Name><Name type=\"string\">second</Name></A>"
+            "<B type=\"binstr\">x\\x00y</B><C type=\"string\"> folded \t\r\n text </C><D type=\"string\">dropped</D></ticket>");
+  TicketPtr file(CreateTicket(path.c_str()));
+  T t{file.get()};
+  EXPECT_EQ(t.Count("A/Name"), 2u);
+  t.Set("A/Name", STICKET_TYPE_STRING, "third", 2);
+  t.Set("A/Name", STICKET_TYPE_STRING, "replaced", 0);
+  t.Set("D", STICKET_TYPE_NONE, nullptr);
+  TicketPtr memory(CreateTicket(nullptr));
+  ASSERT_TRUE(MergeTicket(memory.get(), file.get(), nullptr, true));
+  const std::vector<WalkRecord> expected = {{"A/Name", STICKET_TYPE_STRING, "replaced", 0},
+                                            {"A/Name", STICKET_TYPE_STRING, "second", 1},
+                                            {"A/Name", STICKET_TYPE_STRING, "third", 2},
+                                            {"B", STICKET_TYPE_BINSTR, std::string("bin:x\0y", 7), -1},
+                                            {"C", STICKET_TYPE_STRING, "folded text", -1}};
+  EXPECT_EQ(WalkAll(file.get(), 12), expected);
+  EXPECT_TRUE(Op(file.get(), STICKET_OP_UNLOAD));  // unsaved changes are written, the values dropped
+  file.reset();
+  EXPECT_EQ(WalkAll(memory.get(), 12), expected);
+  TicketPtr again(CreateTicket(path.c_str()));
+  EXPECT_EQ(WalkAll(again.get(), 12), expected);
+}
+
 TEST_F(FileTicket, DestructorSavesAndAnEmptiedTicketDeletesItsFile) {
   {
     TicketPtr ticket(CreateTicket(path.c_str()));

@@ -38,4 +38,4 @@ enum class TicketXmlRead { Whole, Damaged, TooDeep };
 using TicketValueSink = std::function<void(const char* key, int32_t type, const void* value)>;
 TicketXmlRead ReadTicketXml(std::string_view text, const TicketValueSink& store);
 // The same, parsing the text where it stands: cheaper, and text is changed.
-TicketXmlRead ReadTicketXmlInPlace(std::string& text, const TicketValueSink& store);
+TicketXmlRead ReadTicketXmlInPlace(char* text, std::size_t size, const TicketValueSink& store);

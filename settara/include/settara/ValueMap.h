@@ -5,14 +5,17 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "settara/SticketTypes.h"
+#include "settara/ValuePool.h"
 
 // One stored value: a 32-bit kind and an 8-byte payload. Texts, byte strings and arrays
-// are owned (a text in one allocation with its length and a closing zero); a pointer is only kept.
+// are owned (a text in one allocation with its length and a closing zero), or, for texts read
+// from a file, held by the map's pool; a pointer is only kept.
 class STICKET_VALUE {
  public:
   enum Kind : uint32_t { Empty = 0, Number = 1, String = 2, Binstr = 3, Pointer = 4, Array = 5, Int64 = 6, UInt64 = 7 };
@@ -31,6 +34,8 @@ class STICKET_VALUE {
   static STICKET_VALUE MakeInt64(int64_t v);
   static STICKET_VALUE MakeUInt64(uint64_t v);
   static STICKET_VALUE MakeArray();
+  // A String or Binstr whose bytes live in pool; copies of it own theirs.
+  static STICKET_VALUE MakePooledText(Kind kind, const char* bytes, uint64_t length, STICKET_POOL& pool);
 
   void Reset();
   Kind GetKind() const { return m_Kind; }
@@ -55,6 +60,7 @@ class STICKET_VALUE {
 
  private:
   Kind m_Kind = Empty;
+  bool m_Pooled = false;  // the text belongs to a pool
   union Payload {
     double number;
     int64_t i64;
@@ -65,6 +71,7 @@ class STICKET_VALUE {
   } m_Payload{};
 
   static char* NewText(const char* bytes, uint64_t length);
+  static void FillText(char* text, const char* bytes, uint64_t length);
 };
 static_assert(sizeof(STICKET_VALUE) == 16);
 
@@ -100,10 +107,16 @@ class STICKET_KEY {
 
 class STICKET_VALUEMAP {
  public:
+  STICKET_VALUEMAP() = default;
+  STICKET_VALUEMAP(const STICKET_VALUEMAP& other);
+  STICKET_VALUEMAP& operator=(const STICKET_VALUEMAP& other);
+
   bool Get(const char* key, int32_t type, void* out, int32_t index) const;
   bool Set(const char* key, int32_t type, const void* value, int32_t index);
   bool GetMulti(STICKET_MULTIPAR* records) const;
   bool SetMulti(STICKET_MULTIPAR* records);
+  // A value read from a file, as Set with STICKET_INDEX_APPEND; its text goes to the pool.
+  bool Load(const char* key, int32_t type, const void* value);
   // Visits every key whatever the prefix. Writes from inside the callback are refused.
   bool Walk(STICKET_WALK_CALLBACK callback, void* context, const char* prefix, int32_t level) const;
   int32_t CountValues() const;
@@ -118,6 +131,11 @@ class STICKET_VALUEMAP {
   // Index -2: a new key, or one more element of an existing one; one search at most.
   bool Append(std::string_view key, STICKET_VALUE&& value);
 
-  std::map<STICKET_KEY, STICKET_VALUE, STICKET_KEY::Less> m_Values;
+  using Entry = std::pair<const STICKET_KEY, STICKET_VALUE>;
+  using Values = std::map<STICKET_KEY, STICKET_VALUE, STICKET_KEY::Less, STICKET_POOL_ALLOCATOR<Entry>>;
+
+  // Declared first, so that it outlives the map's nodes and texts.
+  std::unique_ptr<STICKET_POOL> m_Pool = std::make_unique<STICKET_POOL>();
+  Values m_Values{Values::allocator_type(m_Pool.get())};
   mutable int m_WalkDepth = 0;
 };
