@@ -3,6 +3,7 @@
 #include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/debug.h>
+#include <wx/stattext.h>
 
 namespace {
 

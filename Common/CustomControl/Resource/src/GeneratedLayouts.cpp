@@ -108,8 +108,8 @@ wxSpinCtrlDbl* Spin(wxWindow* parent, int id) {
   return spin;
 }
 
-constexpr int kCell = wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM;
-constexpr int kHeading = wxALIGN_CENTER | wxLEFT | wxRIGHT | wxTOP;
+const int kCell = wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM;
+const int kHeading = wxALIGN_CENTER | wxLEFT | wxRIGHT | wxTOP;
 
 wxSizer* HeadingRow(wxWindow* parent, int firstId, const wxString& first, int secondId, const wxString& second) {
   auto* const row = new wxBoxSizer(wxHORIZONTAL);
@@ -137,7 +137,7 @@ wxSizer* OutputAdvancedSettingsLayout(wxWindow* parent, bool callFit, bool setSi
   auto* const top = new wxBoxSizer(wxVERTICAL);
   auto* const body = new wxBoxSizer(wxVERTICAL);
   top->Add(body, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 20);
-  constexpr int kRow = wxEXPAND | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxBOTTOM;
+  const int kRow = wxEXPAND | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxBOTTOM;
   body->Add(new wxBoxSizer(wxHORIZONTAL), 0, kRow, 0);
   body->Add(0, 10, 0, wxALIGN_CENTER_VERTICAL, 0);
   auto* const titleRow = new wxBoxSizer(wxHORIZONTAL);
@@ -162,8 +162,8 @@ wxSizer* ZccCutterSettingsLayout(wxWindow* parent, bool callFit, bool setSizer) 
   auto* const top = new wxBoxSizer(wxVERTICAL);
   auto* const rows = new wxBoxSizer(wxVERTICAL);
   top->Add(rows, 0, wxALIGN_CENTER | wxALL, 5);
-  constexpr int kSpaced = wxEXPAND | wxALIGN_CENTER_VERTICAL | wxRIGHT | wxTOP | wxBOTTOM;
-  constexpr int kBelow = wxEXPAND | wxALIGN_CENTER_VERTICAL | wxRIGHT | wxBOTTOM;
+  const int kSpaced = wxEXPAND | wxALIGN_CENTER_VERTICAL | wxRIGHT | wxTOP | wxBOTTOM;
+  const int kBelow = wxEXPAND | wxALIGN_CENTER_VERTICAL | wxRIGHT | wxBOTTOM;
 
   rows->Add(HeadingRow(parent, 13636, "Line Length:", 13637, "Bit Diameter:"), 0, kSpaced, 5);
   auto* const sizes = new wxBoxSizer(wxHORIZONTAL);
