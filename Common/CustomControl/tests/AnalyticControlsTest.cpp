@@ -79,18 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ButtonCase{"Flat",
                                  [](wxWindow* parent) {
                                    return GetAnalyticControlFactory()->CreateFlatButton(
-                                       parent, wxID_ANY, "Save", wxDefaultPosition, wxDefaultSize, kSavePreset);
+                                       parent, wxID_ANY, "Save", wxDefaultPosition, wxDefaultSize, kAnalyticsSavePreset);
                                  }},
                       ButtonCase{"Image",
                                  [](wxWindow* parent) {
                                    return GetAnalyticControlFactory()->CreateImageButton(
                                        parent, wxID_ANY, Image(), Image(), Image(), wxDefaultPosition, wxDefaultSize,
-                                       "Save", kSavePreset);
+                                       "Save", kAnalyticsSavePreset);
                                  }},
                       ButtonCase{"Colored",
                                  [](wxWindow* parent) {
                                    return GetAnalyticControlFactory()->CreateColoredFlatButton(
-                                       parent, wxID_ANY, "Save", wxDefaultPosition, wxDefaultSize, kSavePreset);
+                                       parent, wxID_ANY, "Save", wxDefaultPosition, wxDefaultSize, kAnalyticsSavePreset);
                                  }}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -105,10 +105,10 @@ TEST_F(AnalyticControls, CheckBoxesReportTheirStateAndAThirdStateCountsAsChecked
   IControlFactory* const factory = GetAnalyticControlFactory();
   wxCheckBox* const boxes[] = {
       factory->CreateCheckBox(m_frame.Panel(), wxID_ANY, "Sort Copies", wxDefaultPosition, wxDefaultSize,
-                              wxCHK_3STATE, wxDefaultValidator, wxCheckBoxNameStr, kPrinterPrintSettingsSortCopies),
+                              wxCHK_3STATE, wxDefaultValidator, wxCheckBoxNameStr, kAnalyticsPrinterPrintSettingsSortCopies),
       factory->CreateEllipsizedCheckBox(m_frame.Panel(), wxID_ANY, "Sort Copies", wxDefaultPosition, wxDefaultSize,
                                         wxCHK_3STATE, wxDefaultValidator, wxCheckBoxNameStr,
-                                        kPrinterPrintSettingsSortCopies)};
+                                        kAnalyticsPrinterPrintSettingsSortCopies)};
   for (wxCheckBox* box : boxes) {
     for (const auto& [value, selected] : {std::pair{1, "true"}, std::pair{0, "false"}, std::pair{2, "true"}}) {
       rec::Clear();

@@ -57,7 +57,7 @@ TEST_P(ParseAnalyticsText, SplitsNamePropertiesAndTags) {
   const ParseCase& c = GetParam();
   Properties properties;
   Tags tags;
-  ButtonTask task(wxString());
+  ButtonTask task{wxString()};
   EXPECT_EQ(task.ParseAnalyticsText(c.text, properties, tags), c.name);
   EXPECT_EQ(properties, c.properties);
   EXPECT_EQ(tags, c.tags);
@@ -67,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ParseAnalyticsText,
     ::testing::Values(
         ParseCase{"Plain", "Sort Copies", "Sort Copies", {}, {}},
-        ParseCase{"TabAndPane", kPrinterPrintSettingsSortCopies, "Sort Copies",
+        ParseCase{"TabAndPane", kAnalyticsPrinterPrintSettingsSortCopies, "Sort Copies",
                   {{"Tab", "Printer"}, {"Pane", "Print Settings"}}, {}},
-        ParseCase{"BlanksKept", kCutMaterialFinishingCutMarks, "Cut Material ",
+        ParseCase{"BlanksKept", kAnalyticsCutMaterialFinishingCutMarks, "Cut Material ",
                   {{" Tab", "Finishing "}, {" Pane ", " Cut Marks"}}, {}},
         ParseCase{"FurtherPiecesAreTags", "JobInfo| BottomTool bar | button", "JobInfo", {},
                   {" BottomTool bar ", " button"}},
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseAnalyticsTextEmpty, GivesNoNameAndLeavesTheOutputsAlone) {
   Properties properties{{"kept", "yes"}};
   Tags tags{"kept"};
-  ButtonTask task(wxString());
+  ButtonTask task{wxString()};
   EXPECT_EQ(task.ParseAnalyticsText(wxString(), properties, tags), wxString());
   EXPECT_EQ(properties, (Properties{{"kept", "yes"}}));
   EXPECT_EQ(tags, (Tags{"kept"}));
@@ -119,16 +119,16 @@ TEST_P(TaskEvent, SendsOneEventWithItsPropertiesAndTags) {
 INSTANTIATE_TEST_SUITE_P(
     Tasks, TaskEvent,
     ::testing::Values(
-        TaskCase{"Button", [] { return new ButtonTask(kSavePreset); }, "Save Preset", {}, {"click", "button"}},
+        TaskCase{"Button", [] { return new ButtonTask(kAnalyticsSavePreset); }, "Save Preset", {}, {"click", "button"}},
         TaskCase{"ButtonWithTags", [] { return new ButtonTask("JobInfo| BottomTool bar | button"); }, "JobInfo", {},
                  {" BottomTool bar ", " button", "click", "button"}},
-        TaskCase{"Checked", [] { return new CheckBoxTask(kPrinterPrintSettingsSortCopies, true); }, "Sort Copies",
+        TaskCase{"Checked", [] { return new CheckBoxTask(kAnalyticsPrinterPrintSettingsSortCopies, true); }, "Sort Copies",
                  {{"Tab", "Printer"}, {"Pane", "Print Settings"}, {"selected", "true"}}, {"checkBox"}},
         TaskCase{"Unchecked", [] { return new CheckBoxTask("Reverse order", false); }, "Reverse order",
                  {{"selected", "false"}}, {"checkBox"}},
         TaskCase{"TextHoldsSelected", [] { return new CheckBoxTask("Locked|selected:maybe", true); }, "Locked",
                  {{"selected", "maybe"}}, {"checkBox"}},
-        TaskCase{"Choice", [] { return new ChoiceBoxTask(kCutMaterialFinishingCutMarks, "Vinyl"); }, "Cut Material ",
+        TaskCase{"Choice", [] { return new ChoiceBoxTask(kAnalyticsCutMaterialFinishingCutMarks, "Vinyl"); }, "Cut Material ",
                  {{" Tab", "Finishing "}, {" Pane ", " Cut Marks"}, {"selectedItem", "Vinyl"}}, {"choiceBox"}},
         TaskCase{"ContextMenu", [] { return new ContextMenuTask("Rename device"); }, "Rename device", {},
                  {"click", "context menu"}},
@@ -271,15 +271,17 @@ TEST(MainMenuAnalyticsName, AllCommandIdsHaveTheirTextAndNoOtherHasOne) {
     EXPECT_EQ(GetMainMenuAnalyticsName(id), wxString(text)) << id;
     ids.insert(id);
   }
-  for (int id = 0; id <= 6000; ++id)
-    if (!ids.count(id)) EXPECT_EQ(GetMainMenuAnalyticsName(id), wxString()) << id;
+  for (int id = 0; id <= 6000; ++id) {
+    if (ids.count(id)) continue;
+    EXPECT_EQ(GetMainMenuAnalyticsName(id), wxString()) << id;
+  }
   EXPECT_EQ(GetMainMenuAnalyticsName(-3004), wxString());
 }
 
 TEST_F(AnalyticsTest, AFirstConstructionWithTrackingOffStartsNothing) {
   const std::size_t threads = ThreadCount();
   AnalyticsManager off(false);
-  off.TrackButtonClick(kSavePreset);
+  off.TrackButtonClick(kAnalyticsSavePreset);
   off.TrackMainMenu(3004);
   EXPECT_FALSE(rec::WaitForEvents(1, 200));
   EXPECT_TRUE(rec::Calls().empty());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dirdlg.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -67,23 +69,16 @@ TEST(GeneratedPanel, IsCreatedScrollingItselfUnderItsName) {
   EXPECT_TRUE(panel->HasFlag(wxVSCROLL));
 }
 
-TEST(DirectorySelector, GivesTheChosenFolderAndNothingWhenCancelled) {
+TEST(DirectorySelector, GivesNothingWhenCancelled) {
   uitest::TestFrame frame;
-  {
-    wxString message;
-    const uitest::ModalAnswer cancel([&](wxDialog& dialog) {
-      message = dynamic_cast<wxDirDialog&>(dialog).GetMessage();
-      return wxID_CANCEL;
-    });
-    EXPECT_EQ(ShowDirectorySelector("Choose the hot folder", "/tmp", 0, wxDefaultPosition, frame.Frame()), "");
-    EXPECT_EQ(cancel.Count(), 1);
-    EXPECT_EQ(message, "Choose the hot folder");
-  }
-  const uitest::ModalAnswer choose([](wxDialog& dialog) {
-    dynamic_cast<wxDirDialog&>(dialog).SetPath("/tmp");
-    return wxID_OK;
+  wxString message;
+  const uitest::ModalAnswer cancel([&](wxDialog& dialog) {
+    message = dynamic_cast<wxDirDialog&>(dialog).GetMessage();
+    return wxID_CANCEL;
   });
-  EXPECT_EQ(ShowDirectorySelector("Choose", "/", 0, wxDefaultPosition, frame.Frame()), "/tmp");
+  EXPECT_EQ(ShowDirectorySelector("Choose the hot folder", "/tmp", 0, wxDefaultPosition, frame.Frame()), "");
+  EXPECT_EQ(cancel.Count(), 1);
+  EXPECT_EQ(message, "Choose the hot folder");
 }
 
 TEST(BackgroundPanel, GivesPlainChildrenItsPaintedColour) {

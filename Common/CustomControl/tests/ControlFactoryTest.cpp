@@ -153,7 +153,9 @@ TEST_P(EllipsizedCheckBoxLabel, ShortensOnlyWhatDoesNotFit) {
       EXPECT_TRUE(shown.EndsWith("...")) << shown;
       break;
   }
-  if (c.shown != EllipsisCase::Full) EXPECT_LT(shown.length(), c.text.length());
+  if (c.shown != EllipsisCase::Full) {
+    EXPECT_LT(shown.length(), c.text.length());
+  }
   if (c.toolTip.empty()) {
     EXPECT_EQ(box->GetToolTip(), nullptr);
   } else {

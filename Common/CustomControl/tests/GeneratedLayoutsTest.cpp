@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/frame.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/slider.h>
@@ -148,7 +149,9 @@ TEST(BitmapTables, AnswerByIndexAndImageIdWithTheirSizesAndKinds) {
     EXPECT_EQ(bitmap.GetMask() != nullptr, c.masked) << c.key;
   }
   const wxImage masked = JobTicketBitmapsFunc(106).ConvertToImage();
-  EXPECT_EQ(wxColour(masked.GetMaskRed(), masked.GetMaskGreen(), masked.GetMaskBlue()), wxColour(240, 240, 240));
+  ASSERT_TRUE(masked.HasMask());
+  EXPECT_TRUE(masked.IsTransparent(0, 0)) << "the corner holds the mask colour";
+  EXPECT_FALSE(masked.IsTransparent(100, 100));
 }
 
 TEST(BitmapTables, AnyOtherKeyGivesAnInvalidBitmap) {

@@ -78,9 +78,13 @@ TEST(IPCtrl, ClampsThePortAndTellsTheParent) {
   control->SetPortRange(100, 200);
   PortField(control)->SetValue("5");
   EXPECT_EQ(PortField(control)->GetValue(), "100");
+  uitest::Pump();
 
   changes = 0;
-  AddressField(control)->SetValue("10.1.1.1");
+  AddressField(control)->ChangeValue("10.1.1.1");
+  wxCommandEvent typed(wxEVT_TEXT, 18557);
+  typed.SetEventObject(AddressField(control));
+  AddressField(control)->ProcessWindowEvent(typed);
   uitest::Pump();
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(control->GetURL(), "http://10.1.1.1:100");

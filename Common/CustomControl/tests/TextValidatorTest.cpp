@@ -111,7 +111,7 @@ TEST_P(TextValidatorValidate, ChecksTheWholeTextAndNamesTheFailedRule) {
   EXPECT_EQ(field.Validator()->Validate(frame.Panel()), c.message.empty());
   EXPECT_EQ(answer.Count(), c.message.empty() ? 0 : 1);
   EXPECT_EQ(message, c.message);
-  if (!c.message.empty()) EXPECT_EQ(title, "VALIDATION CONFLICT");
+  EXPECT_EQ(title, c.message.empty() ? wxString() : wxString("VALIDATION CONFLICT"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
