@@ -7,6 +7,7 @@
 #include "HelperClass/DriverLogger.h"
 #include "Adapter/DravixLink.h"
 #include "Adapter/TicketUpdateList.h"
+#include "CustomControl/AnalyticsManager.h"
 #include "Login/LoginApp.h"
 #include "PasswordProtector.h"
 #include "VeltropeApi.h"
@@ -59,6 +60,7 @@ VELTROPE_EXPORT int Veltrope_Cleanup(void*) {
     const veltrope::LibraryTurn turn;
     if (!veltrope::LeaveUse()) return 0;
     veltrope::StopGuiThread();
+    AnalyticsManager::Shutdown();
     GetTicketUpdateList()->Reset();
     CLoginApp::GetInstance()->Release();
     if (ISettara* config = GetSettara()) config->Release();

@@ -1,0 +1,301 @@
+#pragma once
+// The analytics texts that name each user action: the action, then "|Tab:" and the inspector
+// tab, then "|Pane:" and the pane, or a whole text where no tab applies. Built at load.
+#include <wx/string.h>
+
+// Texts without tab and pane.
+extern const wxString kAnalyticsDeletePreset;
+extern const wxString kAnalyticsSavePreset;
+extern const wxString kAnalyticsPresetChoice;
+extern const wxString kAnalyticsSmoothGradationsAndCompressionArtefacts;
+extern const wxString kAnalyticsCutMaterialFinishingCutMarks;
+
+// Control texts, by tab and pane.
+// Tab "Printer", pane "Connection".
+extern const wxString kAnalyticsPrinterConnectionCompression;
+extern const wxString kAnalyticsPrinterConnectionTest;
+extern const wxString kAnalyticsPrinterConnectionConnect;
+extern const wxString kAnalyticsPrinterConnectionConnectionType;
+extern const wxString kAnalyticsPrinterConnectionDeviceLinkProfile;
+extern const wxString kAnalyticsPrinterConnectionFileExportPathSelection;
+extern const wxString kAnalyticsPrinterConnectionKeepInputResolutionForBitmapImages;
+extern const wxString kAnalyticsPrinterConnectionPortSpooler;
+extern const wxString kAnalyticsPrinterConnectionPrintBidirectional;
+extern const wxString kAnalyticsPrinterConnectionPrintViaPort;
+extern const wxString kAnalyticsPrinterConnectionPrinterProfile;
+extern const wxString kAnalyticsPrinterConnectionRipAndPrintOnTheFly;
+extern const wxString kAnalyticsPrinterConnectionUseDeviceLinkedProfiles;
+extern const wxString kAnalyticsPrinterConnectionVisualCorrection;
+// Tab "Printer", pane "Print Settings".
+extern const wxString kAnalyticsPrinterPrintSettingsCompression;
+extern const wxString kAnalyticsPrinterPrintSettingsPrintJobsThatExceedPrintableArea;
+extern const wxString kAnalyticsPrinterPrintSettingsImmediatelyAfterSpooling;
+extern const wxString kAnalyticsPrinterPrintSettingsInclude3ccProfile;
+extern const wxString kAnalyticsPrinterPrintSettingsPages;
+extern const wxString kAnalyticsPrinterPrintSettingsPrintAdvancedSettings;
+extern const wxString kAnalyticsPrinterPrintSettingsPrintOtherSettings;
+extern const wxString kAnalyticsPrinterPrintSettingsReverseOrder;
+extern const wxString kAnalyticsPrinterPrintSettingsSeparations;
+extern const wxString kAnalyticsPrinterPrintSettingsSortCopies;
+extern const wxString kAnalyticsPrinterPrintSettingsChoose;
+// Tab "Printer", pane "Media Settings".
+extern const wxString kAnalyticsPrinterMediaSettingsCreateCustomMedia;
+extern const wxString kAnalyticsPrinterMediaSettingsDeleteCustomMedia;
+// Tab "Printer", pane "Media Associated".
+extern const wxString kAnalyticsPrinterMediaAssociatedDefaultMediaPreset;
+// Tab "Media", pane "Media Configuration".
+extern const wxString kAnalyticsMediaMediaConfigurationInkType;
+extern const wxString kAnalyticsMediaMediaConfigurationLoadFromMIS;
+extern const wxString kAnalyticsMediaMediaConfigurationManageMedia;
+extern const wxString kAnalyticsMediaMediaConfigurationColorMode;
+extern const wxString kAnalyticsMediaMediaConfigurationDotSize;
+extern const wxString kAnalyticsMediaMediaConfigurationHalftoningMode;
+extern const wxString kAnalyticsMediaMediaConfigurationMediaMapping;
+extern const wxString kAnalyticsMediaMediaConfigurationMediaName;
+extern const wxString kAnalyticsMediaMediaConfigurationPrintMode;
+extern const wxString kAnalyticsMediaMediaConfigurationResultingCalibration;
+extern const wxString kAnalyticsMediaMediaConfigurationMediaResolution;
+extern const wxString kAnalyticsMediaMediaConfigurationVisualCorrection;
+extern const wxString kAnalyticsMediaMediaConfigurationNewCalibrationAndProfile;
+extern const wxString kAnalyticsMediaMediaConfigurationReCalibration;
+// Tab "Media", pane "Media Settings".
+extern const wxString kAnalyticsMediaMediaSettingsMediaFormat;
+extern const wxString kAnalyticsMediaMediaSettingsMediaSource;
+// Tab "Layout", pane "Layout Options".
+extern const wxString kAnalyticsLayoutLayoutOptionsRotateJob;
+extern const wxString kAnalyticsLayoutLayoutOptionsScaleJob;
+// Tab "Layout", pane "Nesting".
+extern const wxString kAnalyticsLayoutNestingAlwaysNestAfter;
+extern const wxString kAnalyticsLayoutNestingNestingOptimization;
+extern const wxString kAnalyticsLayoutNestingNestingOrientation;
+extern const wxString kAnalyticsLayoutNestingUniformScaling;
+// Tab "Layout", pane "Step and Repeat".
+extern const wxString kAnalyticsLayoutStepAndRepeatStepAndRepeatFlipOrRotate;
+extern const wxString kAnalyticsLayoutStepAndRepeatStepAndRepeatOffset;
+extern const wxString kAnalyticsLayoutStepAndRepeatStepAndRepeatHorizontalPattern;
+extern const wxString kAnalyticsLayoutStepAndRepeatStepAndRepeatVerticalPattern;
+extern const wxString kAnalyticsLayoutStepAndRepeatDropSize;
+extern const wxString kAnalyticsLayoutStepAndRepeatFillLastRow;
+extern const wxString kAnalyticsLayoutStepAndRepeatStepAndRepeatFlipRotateColumn;
+extern const wxString kAnalyticsLayoutStepAndRepeatStepAndRepeatFlipRotateRow;
+// Tab "Layout", pane "Tiling".
+extern const wxString kAnalyticsLayoutTilingAllowRotation;
+extern const wxString kAnalyticsLayoutTilingApplyGlueAreaToOverlappingOnly;
+extern const wxString kAnalyticsLayoutTilingNestAllTiles;
+extern const wxString kAnalyticsLayoutTilingOverlapGlue;
+extern const wxString kAnalyticsLayoutTilingOverlappingMarks;
+extern const wxString kAnalyticsLayoutTilingOverlappingMarksUnit;
+extern const wxString kAnalyticsLayoutTilingPrinterName;
+extern const wxString kAnalyticsLayoutTilingPrinterResolution;
+extern const wxString kAnalyticsLayoutTilingRotateSecondTileBy180;
+extern const wxString kAnalyticsLayoutTilingTileName;
+extern const wxString kAnalyticsLayoutTilingTileNumber;
+// Tab "Layout", pane "Job Label".
+extern const wxString kAnalyticsLayoutJobLabelEditJobLabel;
+extern const wxString kAnalyticsLayoutJobLabelJobLabelPreset;
+extern const wxString kAnalyticsLayoutJobLabelMustNotExceedPageSize;
+// Tab "Color", pane "Color Management".
+extern const wxString kAnalyticsColorColorManagementCMYKSourceProfile;
+extern const wxString kAnalyticsColorColorManagementCMYKSourceProfileRenderingIntent;
+extern const wxString kAnalyticsColorColorManagementConvertToGrayscale;
+extern const wxString kAnalyticsColorColorManagementColorAdvancedSettings;
+extern const wxString kAnalyticsColorColorManagementGrayscaleSourceProfile;
+extern const wxString kAnalyticsColorColorManagementGrayscaleSourceProfileRenderingIntent;
+extern const wxString kAnalyticsColorColorManagementMulticolorSourceProfile;
+extern const wxString kAnalyticsColorColorManagementMulticolorSourceProfileRenderingIntent;
+extern const wxString kAnalyticsColorColorManagementUsePDFOutputIntentWhenPresent;
+extern const wxString kAnalyticsColorColorManagementRGBSourceProfile;
+extern const wxString kAnalyticsColorColorManagementRGBSourceProfileRenderingIntent;
+extern const wxString kAnalyticsColorColorManagementSimulationProfile;
+extern const wxString kAnalyticsColorColorManagementSimulationProfileRenderingIntent;
+extern const wxString kAnalyticsColorColorManagementManageSourceProfiles;
+extern const wxString kAnalyticsColorColorManagementUseDynamicRenderingIntent;
+extern const wxString kAnalyticsColorColorManagementUseEmbeddedProfiles;
+// Tab "Color", pane "Color Adjustment".
+extern const wxString kAnalyticsColorColorAdjustmentApplyColorCorrectionToStaticWedge;
+extern const wxString kAnalyticsColorColorAdjustmentColorOptimization;
+extern const wxString kAnalyticsColorColorAdjustmentLABOptimization;
+extern const wxString kAnalyticsColorColorAdjustmentLightAdaptation;
+extern const wxString kAnalyticsColorColorAdjustmentPlateCompensation;
+extern const wxString kAnalyticsColorColorAdjustmentSpotColorOptimization;
+// Tab "Color", pane "Spot Colors".
+extern const wxString kAnalyticsColorSpotColorsPrintUnknownSpotColorsAsWarningColor;
+extern const wxString kAnalyticsColorSpotColorsSpotColorPriority1;
+extern const wxString kAnalyticsColorSpotColorsSpotColorPriority2;
+extern const wxString kAnalyticsColorSpotColorsSpotColorPriority3;
+extern const wxString kAnalyticsColorSpotColorsSpotColorPriority4;
+extern const wxString kAnalyticsColorSpotColorsSpotColorHandling;
+extern const wxString kAnalyticsColorSpotColorsSpotColorInputHandling;
+extern const wxString kAnalyticsColorSpotColorsSpotColorLibrary;
+extern const wxString kAnalyticsColorSpotColorsReset;
+// Tab "File", pane "Basic Information".
+extern const wxString kAnalyticsFileBasicInformationDeleteSourceFileFromHotFolder;
+extern const wxString kAnalyticsFileBasicInformationDeleteOutputFiles;
+extern const wxString kAnalyticsFileBasicInformationDeleteSourceFiles;
+// Tab "File", pane "Job Detection".
+extern const wxString kAnalyticsFileJobDetectionCreateVirtualPrinter;
+extern const wxString kAnalyticsFileJobDetectionJobOnHold;
+extern const wxString kAnalyticsFileJobDetectionLoadBalancing;
+extern const wxString kAnalyticsFileJobDetectionChoose;
+extern const wxString kAnalyticsFileJobDetectionReset;
+// Tab "File", pane "PS/EPS/PDF".
+extern const wxString kAnalyticsFilePSEPSPDFImageEPSPDFPrintEngine;
+extern const wxString kAnalyticsFilePSEPSPDFDivideMultiPagePDFsToSingleJobs;
+extern const wxString kAnalyticsFilePSEPSPDFWorkingColorSpace;
+extern const wxString kAnalyticsFilePSEPSPDFInRIPSeparation;
+extern const wxString kAnalyticsFilePSEPSPDFPDFPrintEngine;
+extern const wxString kAnalyticsFilePSEPSPDFSizeDefinition;
+extern const wxString kAnalyticsFilePSEPSPDFSimulateOverprinting;
+extern const wxString kAnalyticsFilePSEPSPDFStopProcessIfFontMissing;
+// Tab "Finishing", pane "Marks".
+extern const wxString kAnalyticsFinishingMarksBarcode;
+extern const wxString kAnalyticsFinishingMarksBarcodePosition;
+extern const wxString kAnalyticsFinishingMarksContourCutting;
+extern const wxString kAnalyticsFinishingMarksCropMarksType;
+extern const wxString kAnalyticsFinishingMarksCutMarksManufacturer;
+extern const wxString kAnalyticsFinishingMarksCutMarksModel;
+extern const wxString kAnalyticsFinishingMarksCutMarksColor;
+extern const wxString kAnalyticsFinishingMarksCutMarksType;
+extern const wxString kAnalyticsFinishingMarksExtractContourPathFromEPSPDF;
+extern const wxString kAnalyticsFinishingMarksLimitToCollection;
+extern const wxString kAnalyticsFinishingMarksPrintBetweenLayoutElements;
+extern const wxString kAnalyticsFinishingMarksPrintWithTintedBackgroundColor;
+extern const wxString kAnalyticsFinishingMarksSendToCutServerAfterPrinting;
+// Tab "Finishing", pane "Grommet".
+extern const wxString kAnalyticsFinishingGrommetAdjustGrommets;
+extern const wxString kAnalyticsFinishingGrommetGrommetType;
+extern const wxString kAnalyticsFinishingGrommetLimitToCollection;
+// Tab "Verify", pane "Verify Control Bar".
+extern const wxString kAnalyticsVerifyVerifyControlBarCharacterizationData;
+extern const wxString kAnalyticsVerifyVerifyControlBarControlBar1;
+extern const wxString kAnalyticsVerifyVerifyControlBarControlBar2;
+extern const wxString kAnalyticsVerifyVerifyControlBarDeltaEFormat;
+extern const wxString kAnalyticsVerifyVerifyControlBarMeasuringDevice;
+extern const wxString kAnalyticsVerifyVerifyControlBarUseOnNestingSheetInsteadOfJobSheet2;
+extern const wxString kAnalyticsVerifyVerifyControlBarUseOnNestingSheetInsteadOfJobSheet1;
+extern const wxString kAnalyticsVerifyVerifyControlBarPatchCount;
+extern const wxString kAnalyticsVerifyVerifyControlBarPrintWithColorManagement2;
+extern const wxString kAnalyticsVerifyVerifyControlBarPrintWithColorManagement1;
+extern const wxString kAnalyticsVerifyVerifyControlBarPrintOnlyIfVerificationResultsPassed;
+extern const wxString kAnalyticsVerifyVerifyControlBarPrintLabelAfterVerificationAutomatically;
+extern const wxString kAnalyticsVerifyVerifyControlBarStopJobPrintingAfterFirstJobFailsVerification;
+extern const wxString kAnalyticsVerifyVerifyControlBarTargetTolerancesPreset;
+extern const wxString kAnalyticsVerifyVerifyControlBarDynamicWedge;
+extern const wxString kAnalyticsVerifyVerifyControlBarDynamicWedgeInGamut;
+
+// Menu command texts (GetMainMenuAnalyticsName).
+extern const wxString kAnalyticsMenuNewWorkflow;
+extern const wxString kAnalyticsMenuNewMedia;
+extern const wxString kAnalyticsMenuRenameDevice;
+extern const wxString kAnalyticsMenuDeleteDevice;
+extern const wxString kAnalyticsMenuSaveAsEnvironment;
+extern const wxString kAnalyticsMenuFile;
+extern const wxString kAnalyticsMenuSave;
+extern const wxString kAnalyticsMenuDiscard;
+extern const wxString kAnalyticsMenuProcessAndHold;
+extern const wxString kAnalyticsMenuPrint;
+extern const wxString kAnalyticsMenuCancel;
+extern const wxString kAnalyticsMenuSaveAsWorkflow;
+extern const wxString kAnalyticsMenuQuit;
+extern const wxString kAnalyticsMenuEdit;
+extern const wxString kAnalyticsMenuCut;
+extern const wxString kAnalyticsMenuCopy;
+extern const wxString kAnalyticsMenuPaste;
+extern const wxString kAnalyticsMenuClone;
+extern const wxString kAnalyticsMenuSelectAll;
+extern const wxString kAnalyticsMenuEditUpdateLayout;
+extern const wxString kAnalyticsMenuChildJobs;
+extern const wxString kAnalyticsMenuAddJobsToNesting;
+extern const wxString kAnalyticsMenuUnit;
+extern const wxString kAnalyticsMenuMm;
+extern const wxString kAnalyticsMenuCm;
+extern const wxString kAnalyticsMenuMeter;
+extern const wxString kAnalyticsMenuInch;
+extern const wxString kAnalyticsMenuFoot;
+extern const wxString kAnalyticsMenuView;
+extern const wxString kAnalyticsMenuZoomIn;
+extern const wxString kAnalyticsMenuZoomOut;
+extern const wxString kAnalyticsMenuActualSize;
+extern const wxString kAnalyticsMenuFitToSheet;
+extern const wxString kAnalyticsMenuFitToWidth;
+extern const wxString kAnalyticsMenuFitToSelection;
+extern const wxString kAnalyticsMenuClearGuides;
+extern const wxString kAnalyticsMenuSnapTo;
+extern const wxString kAnalyticsMenuSnapToGuides;
+extern const wxString kAnalyticsMenuSnapToGrids;
+extern const wxString kAnalyticsMenuSnapToObjects;
+extern const wxString kAnalyticsMenuVisualAids;
+extern const wxString kAnalyticsMenuVisualAidsRulers;
+extern const wxString kAnalyticsMenuVisualAidsGuides;
+extern const wxString kAnalyticsMenuVisualAidsGrids;
+extern const wxString kAnalyticsMenuVisualAidsTiles;
+extern const wxString kAnalyticsMenuVisualAidsMarks;
+extern const wxString kAnalyticsMenuVisualAidsPageFrame;
+extern const wxString kAnalyticsMenuVisualAidsOverlaps;
+extern const wxString kAnalyticsMenuVisualAidsSheetMargins;
+extern const wxString kAnalyticsMenuVisualAidsAll;
+extern const wxString kAnalyticsMenuVisualAidsNone;
+extern const wxString kAnalyticsMenuRenameWorkflow;
+extern const wxString kAnalyticsMenuDeleteWorkflow;
+extern const wxString kAnalyticsMenuDuplicateWorkflow;
+extern const wxString kAnalyticsMenuSaveWorkflowAsTemplate;
+extern const wxString kAnalyticsMenuSetWorkflowAsDefault;
+extern const wxString kAnalyticsMenuCopyWorkflowToPrinter;
+extern const wxString kAnalyticsMenuHelp;
+extern const wxString kAnalyticsMenuVarnockWebsite;
+extern const wxString kAnalyticsMenuVarnockTechSupport;
+extern const wxString kAnalyticsMenuVarnockOnlineHelp;
+extern const wxString kAnalyticsMenuAboutZantrelTarvo;
+extern const wxString kAnalyticsMenuMedia;
+extern const wxString kAnalyticsMenuMediaUpdateLayout;
+extern const wxString kAnalyticsMenuMediaPaste;
+extern const wxString kAnalyticsMenuMediaAddJobsToNesting;
+extern const wxString kAnalyticsMenuAddSheet;
+extern const wxString kAnalyticsMenuDeleteSheet;
+extern const wxString kAnalyticsMenuJob;
+extern const wxString kAnalyticsMenuDelete;
+extern const wxString kAnalyticsMenuLocked;
+extern const wxString kAnalyticsMenuResetPage;
+extern const wxString kAnalyticsMenuRemoveClone;
+extern const wxString kAnalyticsMenuJobDetails;
+extern const wxString kAnalyticsMenuTile;
+extern const wxString kAnalyticsMenuMergeTiles;
+extern const wxString kAnalyticsMenuSplitTile;
+extern const wxString kAnalyticsMenuPrintDoNotPrint;
+extern const wxString kAnalyticsMenuRotateTileBy180DoNotRotate;
+extern const wxString kAnalyticsMenuNesting;
+extern const wxString kAnalyticsMenuSelect;
+extern const wxString kAnalyticsMenuSelectNone;
+extern const wxString kAnalyticsMenuCrop;
+extern const wxString kAnalyticsMenuApplyCrop;
+extern const wxString kAnalyticsMenuCancelCrop;
+extern const wxString kAnalyticsMenuTileLine;
+extern const wxString kAnalyticsMenuAddTileEdge;
+extern const wxString kAnalyticsMenuDeleteTileEdge;
+extern const wxString kAnalyticsMenuSplitTileEdge;
+extern const wxString kAnalyticsMenuMergeTileEdge;
+extern const wxString kAnalyticsMenuLockTileEdge;
+extern const wxString kAnalyticsMenuScalePercent;
+extern const wxString kAnalyticsMenuScale10Percent;
+extern const wxString kAnalyticsMenuScale25Percent;
+extern const wxString kAnalyticsMenuScale50Percent;
+extern const wxString kAnalyticsMenuScale100Percent;
+extern const wxString kAnalyticsMenuScale125Percent;
+extern const wxString kAnalyticsMenuScale150Percent;
+extern const wxString kAnalyticsMenuScale200Percent;
+extern const wxString kAnalyticsMenuMaxScale;
+extern const wxString kAnalyticsMenuFitTo;
+extern const wxString kAnalyticsMenuFitToPage;
+extern const wxString kAnalyticsMenuFitToSheetWidth;
+extern const wxString kAnalyticsMenuFitToSheetHeight;
+extern const wxString kAnalyticsMenuScale;
+extern const wxString kAnalyticsMenuNoScaling;
+extern const wxString kAnalyticsMenuScaleProportionally;
+extern const wxString kAnalyticsMenuRenameMediaPreset;
+extern const wxString kAnalyticsMenuDeleteMediaPreset;
+extern const wxString kAnalyticsMenuDuplicateMediaPreset;
+extern const wxString kAnalyticsMenuSetMediaPresetAsDefault;
+extern const wxString kAnalyticsMenuCopyMediaPresetToPrinter;
+extern const wxString kAnalyticsMenuRenameUser;
+extern const wxString kAnalyticsMenuDeleteUser;
+extern const wxString kAnalyticsMenuDuplicateUser;

@@ -1,0 +1,156 @@
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "CustomControl/IPCtrl.h"
+#include "Dialogs/InfoPopup.h"
+#include "UiTestSupport.h"
+
+namespace {
+
+wxTextCtrl* PortField(CIPCtrl* control) { return wxDynamicCast(control->FindWindow(18558), wxTextCtrl); }
+wxTextCtrl* AddressField(CIPCtrl* control) { return wxDynamicCast(control->FindWindow(18557), wxTextCtrl); }
+
+TEST(IPCtrl, StartsWithItsDefaultsAndTranslatedLabels) {
+  uitest::TestFrame frame;
+  auto* const control = new CIPCtrl(frame.Panel(), 40);
+  EXPECT_EQ(control->GetURL(), "http://127.0.0.1:8013");
+  EXPECT_EQ(AddressField(control)->GetValue(), "127.0.0.1");
+  EXPECT_EQ(PortField(control)->GetValue(), "8013");
+  EXPECT_EQ(control->FindWindow(18555)->GetLabel(), "IP Address") << "the key itself without a dictionary";
+  EXPECT_EQ(control->FindWindow(18556)->GetLabel(), "k_Client_Port:");
+  EXPECT_NE(control->GetSizer(), nullptr);
+  ASSERT_NE(PortField(control)->GetValidator(), nullptr) << "the port takes digits only";
+}
+
+struct UrlCase {
+  const char* label;
+  wxString url;
+  wxString expected;
+};
+
+class IPCtrlSetURL : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(IPCtrlSetURL, TakesThePartsThatPassTheirTest) {
+  uitest::TestFrame frame;
+  auto* const control = new CIPCtrl(frame.Panel(), wxID_ANY);
+  control->SetURL(GetParam().url);
+  EXPECT_EQ(control->GetURL(), GetParam().expected);
+  EXPECT_EQ(AddressField(control)->GetValue() + ":" + PortField(control)->GetValue(),
+            GetParam().expected.AfterLast('/'))
+      << "the fields show what is stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Urls, IPCtrlSetURL,
+    ::testing::Values(UrlCase{"All", "https://192.168.1.20:9100", "https://192.168.1.20:9100"},
+                      UrlCase{"HostNameKeepsTheAddress", "ftp://printhost:21", "ftp://127.0.0.1:21"},
+                      UrlCase{"OtherProtocolKept", "lpd://10.0.0.7:515", "http://10.0.0.7:515"},
+                      UrlCase{"ThreeDotsNeeded", "http://10.0.7:80", "http://127.0.0.1:80"},
+                      UrlCase{"PortMustBeANumber", "https://10.0.0.7:web", "https://10.0.0.7:8013"},
+                      UrlCase{"NoPort", "https://10.0.0.7", "https://10.0.0.7:8013"},
+                      UrlCase{"Empty", "", "http://127.0.0.1:8013"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(IPCtrl, ClampsThePortAndTellsTheParent) {
+  uitest::TestFrame frame;
+  auto* const control = new CIPCtrl(frame.Panel(), 41);
+  int changes = 0;
+  frame.Panel()->Bind(EVT_IPCTRL_CHANGED, [&](wxCommandEvent& event) {
+    EXPECT_EQ(event.GetId(), 41);
+    ++changes;
+  });
+  struct Case {
+    wxString typed;
+    wxString port;
+  };
+  const Case cases[] = {{"0", "1"}, {"70000", "65534"}, {"", "1"}, {"65534", "65534"}, {"443", "443"}};
+  for (const Case& c : cases) {
+    changes = 0;
+    PortField(control)->SetValue(c.typed);
+    EXPECT_EQ(PortField(control)->GetValue(), c.port) << "typed " << c.typed;
+    EXPECT_EQ(control->GetURL(), "http://127.0.0.1:" + c.port);
+    uitest::Pump();
+    EXPECT_EQ(changes, 1) << "typed " << c.typed;
+  }
+  control->SetPortRange(100, 200);
+  PortField(control)->SetValue("5");
+  EXPECT_EQ(PortField(control)->GetValue(), "100");
+  uitest::Pump();
+
+  changes = 0;
+  AddressField(control)->ChangeValue("10.1.1.1");
+  wxCommandEvent typed(wxEVT_TEXT, 18557);
+  typed.SetEventObject(AddressField(control));
+  AddressField(control)->ProcessWindowEvent(typed);
+  uitest::Pump();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(control->GetURL(), "http://10.1.1.1:100");
+}
+
+TEST(IPOctetCtrl, ReplacesBadTextAndWarnsAbove255) {
+  uitest::TestFrame frame;
+  frame.Show();
+  auto* const address = new CIPAddressCtrl(frame.Panel(), 50);
+  CIPOctetCtrl* const field = address->Fields()[1];
+  int changes = 0;
+  frame.Panel()->Bind(EVT_IPADDRESS_CHANGED, [&](wxCommandEvent& event) {
+    EXPECT_EQ(event.GetId(), 50);
+    ++changes;
+  });
+  wxString message;
+  wxString title;
+  const uitest::ModalAnswer answer([&](wxDialog& dialog) {
+    auto& popup = dynamic_cast<CInfoPopup&>(dialog);
+    message = popup.GetMessage()->GetLabel();
+    title = popup.GetTitle();
+    return kPopupOk;
+  });
+  field->SetValue("200");
+  uitest::Pump();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(answer.Count(), 0);
+
+  field->SetValue("300");
+  EXPECT_EQ(answer.Count(), 1);
+  EXPECT_EQ(title, "KINFORMATION");
+  EXPECT_EQ(message, "k_Client_Please_enter_number_lesser_than_255");
+  EXPECT_EQ(field->GetValue(), "0");
+  EXPECT_EQ(field->GetStringSelection(), "0") << "all of it selected";
+
+  field->SetValue("x");
+  EXPECT_EQ(field->GetValue(), "0");
+  EXPECT_EQ(answer.Count(), 1) << "not a number: no popup";
+  uitest::Pump();
+  EXPECT_EQ(changes, 1);
+
+  field->ChangeValue("999");
+  uitest::SendFocus(field, false);
+  EXPECT_EQ(answer.Count(), 2) << "leaving with a number above 255";
+  EXPECT_EQ(field->GetValue(), "0");
+}
+
+TEST(IPOctetCtrl, ArrowsAndBackspaceMoveBetweenFields) {
+  uitest::TestFrame frame;
+  frame.Show();
+  auto* const address = new CIPAddressCtrl(frame.Panel(), wxID_ANY);
+  const auto& fields = address->Fields();
+  ASSERT_EQ(fields.size(), 4u);
+  fields[1]->SetFocus();
+  fields[1]->SetInsertionPointEnd();
+  uitest::SendKey(fields[1], wxEVT_KEY_DOWN, WXK_RIGHT);
+  EXPECT_EQ(wxWindow::FindFocus(), fields[2]);
+  fields[2]->SetInsertionPoint(0);
+  uitest::SendKey(fields[2], wxEVT_KEY_DOWN, WXK_LEFT);
+  EXPECT_EQ(wxWindow::FindFocus(), fields[1]);
+  fields[1]->SetInsertionPoint(0);
+  uitest::SendKey(fields[1], wxEVT_CHAR, WXK_BACK);
+  EXPECT_EQ(wxWindow::FindFocus(), fields[0]);
+  fields[0]->SetInsertionPoint(0);
+  uitest::SendKey(fields[0], wxEVT_KEY_DOWN, WXK_LEFT);
+  EXPECT_EQ(wxWindow::FindFocus(), fields[0]) << "nothing before the first field";
+}
+
+}  // namespace
