@@ -138,7 +138,9 @@ void MainWindow::OnMouse(wxMouseEvent& event) {
         if (previous && previous != item) RefreshRow(previous);
       }
       handled = true;
-    } else if (event.MiddleDown()) {
+    }
+    // A right or middle press also selects; the click is reported after that.
+    if (event.MiddleDown()) {
       SendEvent(wxEVT_TREE_ITEM_MIDDLE_CLICK, item);
       handled = true;
     } else if (event.RightDown()) {

@@ -67,7 +67,9 @@ TEST(TreeAutomation, TypeQueryFitsInCodeUnits) {
     buffer[0] = c.capacity;
     EXPECT_EQ(tree.Ask(AUTL_MESSAGE, c.request, reinterpret_cast<std::intptr_t>(buffer.data())), c.answer);
     EXPECT_EQ(std::u16string(buffer.data()) == u"TreeListCtrl", c.written) << int(c.capacity);
-    if (!c.written) EXPECT_EQ(buffer[1], u'#');
+    if (!c.written) {
+      EXPECT_EQ(buffer[1], u'#');
+    }
   }
 }
 

@@ -21,7 +21,7 @@ struct Sent {
 class InputLog {
  public:
   explicit InputLog(wxWindow* control) {
-    for (const wxEventType type : {wxEVT_TREE_ITEM_ACTIVATED, wxEVT_TREE_ITEM_RIGHT_CLICK, wxEVT_TREE_ITEM_MENU,
+    for (const wxEventType type : std::initializer_list<wxEventType>{wxEVT_TREE_ITEM_ACTIVATED, wxEVT_TREE_ITEM_RIGHT_CLICK, wxEVT_TREE_ITEM_MENU,
                                    wxEVT_TREE_BEGIN_DRAG, wxEVT_TREE_BEGIN_RDRAG, wxEVT_TREE_END_DRAG,
                                    static_cast<wxEventType>(ADVCTRLSNEW::wxEVT_TREELIST_ITEM_BUTTON_UP),
                                    static_cast<wxEventType>(ADVCTRLSNEW::wxEVT_TREELIST_SCROLLED),

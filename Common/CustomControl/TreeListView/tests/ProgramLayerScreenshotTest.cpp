@@ -1,5 +1,7 @@
 // A program-layer list set up as the delete-custom-media dialog sets up its list, sorted by a
 // click on its title.
+#include <wx/settings.h>
+
 #include "LayerTestSupport.h"
 
 using namespace layertest;
@@ -29,7 +31,8 @@ TEST(LayerScreenshot, MediaDialogListSortedByAClickScreenshot) {
   ASSERT_TRUE(image.IsOk());
 
   const int header = list.control->GetHeaderHeight();
-  EXPECT_EQ(PixelAt(image, 150, 2), wxColour(229, 229, 229)) << "header fill";
+  // The strip takes the face colour; the header background colour (229) lies under it.
+  EXPECT_EQ(PixelAt(image, 150, 2), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)) << "header fill";
   // The descending arrow 2 px from the title's right edge (300), vertically centred.
   const wxRect arrow(300 - 2 - 14, (header - 7) / 2, 14, 7);
   const int blue = arrow.width * arrow.height - uitest::CountPixelsUnlike(image, arrow, wxColour(0x31, 0x69, 0xC3));
