@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the test programs of the session library, the task queue and the server-information
-# adapter (status values set from task workers) under ThreadSanitizer into a build folder of
-# their own and runs each whole; a test failure or any race report fails the run.
+# and production adapters (status values and the tiling split set from task workers) under
+# ThreadSanitizer into a build folder of their own and runs each whole; a test failure or any
+# race report fails the run.
 # Not part of the CI run: the instrumented build and runs take too long for it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,7 +10,7 @@ build=${VT_TSAN_BUILD_DIR:-$here/build-tsan}
 jobs=${VT_JOBS:-$(nproc)}
 flag=-fsanitize=thread
 programs=(task_queue_tests gatekin_binding_tests gatekin_port_tests gatekin_session_tests
-  gatekin_library_tests adapters_server_workflow_tests)
+  gatekin_library_tests adapters_server_workflow_tests adapters_production_tests)
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS=$flag -DCMAKE_CXX_FLAGS=$flag \

@@ -166,6 +166,7 @@ int TICKET_UPDATE_LIST::GetParameter(int type, int id, const char* key, int valu
 int TICKET_UPDATE_LIST::FallbackMiss(int type, int id, const char* key, int index) {
   // An array the fallback holds replaces the server's as a whole: past its end the server's
   // later elements must not show through.
+  if (RemovedFromFallback(type, id, key)) return kRemoved;
   if (index < 0) return kUnknown;
   ClientContainer* c = FallbackContainer();
   const bool held = c && c->GetParameter(c->handle, type, id, key, STICKET_TYPE_NONE, nullptr, -1);
@@ -176,7 +177,12 @@ int TICKET_UPDATE_LIST::GetNameValueMap(int type, int id, const char* nameKey, c
                                         NameValueMap& out) {
   const Lock lock(m_Mutex);
   Entry* entry = Find(m_Pending, type, id);
-  if (!nameKey || !valueKey || !entry || !entry->touched.count(nameKey)) return kUnknown;
+  if (!nameKey || !valueKey) return kUnknown;
+  if (!entry || !entry->touched.count(nameKey)) {
+    if (!RemovedFromFallback(type, id, nameKey)) return kUnknown;
+    out.clear();
+    return kDelivered;
+  }
   out.clear();
   if (GetTicketNameValueMap(entry->ticket, nameKey, valueKey, out)) return kDelivered;
   return entry->removed.count(nameKey) ? kDelivered : kUnknown;
@@ -189,7 +195,7 @@ int TICKET_UPDATE_LIST::GetString(int type, int id, const char* key, wxString& o
   if (!key) return kUnknown;
   if (!entry || !entry->touched.count(key)) {
     STICKET_ACCESS* ticket = GetContainerTicket(FallbackContainer(), type, id);
-    if (!ticket) return kUnknown;
+    if (!ticket) return RemovedFromFallback(type, id, key) ? kRemoved : kUnknown;
     wxString text;
     if (GetTicketString(ticket, key, text, index)) {
       out = text;
@@ -214,7 +220,8 @@ int TICKET_UPDATE_LIST::GetString(int type, int id, const char* key, wxString& o
     if (!key) return kUnknown;                                                                    \
     if (!entry || !entry->touched.count(key)) {                                                   \
       STICKET_ACCESS* ticket = GetContainerTicket(FallbackContainer(), type, id);                 \
-      return ticket && Reader(ticket, key, out) ? kDelivered : kUnknown;                          \
+      if (ticket && Reader(ticket, key, out)) return kDelivered;                                  \
+      return RemovedFromFallback(type, id, key) ? kDelivered : kUnknown;                          \
     }                                                                                             \
     if (Reader(entry->ticket, key, out)) return kDelivered;                                       \
     return entry->removed.count(key) ? kDelivered : kUnknown;                                     \
@@ -467,6 +474,7 @@ void Veltrope_TICKET_UPDATE_LIST::Reset() {
   const Lock lock(m_Mutex);
   DestroyLocalContainer();
   m_ServerContainer = nullptr;
+  m_RemovedFromCopy.clear();
   TICKET_UPDATE_LIST::Reset();
 }
 
@@ -498,6 +506,7 @@ void Veltrope_TICKET_UPDATE_LIST::ResetLocalContainer(ClientContainer* container
     m_Container->Operation(m_Container->handle, TICKET_ID_ALL, TICKET_ID_ALL, DRAVIX_OP_CLEAR, nullptr);
     DestroyLocalContainer();
   }
+  m_RemovedFromCopy.clear();
   CreateLocalContainer();
 }
 
@@ -520,6 +529,8 @@ void Veltrope_TICKET_UPDATE_LIST::MergeToContainer(int type, int id, const STICK
 void Veltrope_TICKET_UPDATE_LIST::SyncToServerContainer(int type) {
   const Lock lock(m_Mutex);
   if (!m_Container || !m_ServerContainer) return;
+  // The copy of these tickets is the server's again.
+  std::erase_if(m_RemovedFromCopy, [type](const auto& marks) { return marks.first.first == type; });
   m_ServerContainer->WalkTickets(
       m_ServerContainer->handle,
       [](void* context, int t, int i, STICKET_ACCESS* ticket) {
@@ -544,6 +555,7 @@ void Veltrope_TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int
   ClearReplacedKeys(c, type, id, entry);
   c->MergeTicket(c->handle, type, id, entry.ticket, nullptr, 0);
   ApplyRemovals(c, type, id, entry);
+  if (c == m_Container) MarkCommittedKeys(type, id, entry);
   if (!m_Committed) return;
   STICKET_ACCESS* copy = NewTicket();
   if (!copy) return;
@@ -551,4 +563,18 @@ void Veltrope_TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int
   copy->MergeTicket(copy->handle, entry.ticket, nullptr, false);
   // The removals go along: whoever stores the ticket must drop them from its copy too.
   committed.push_back({type, id, copy, {entry.removed.begin(), entry.removed.end()}});
+}
+
+void Veltrope_TICKET_UPDATE_LIST::MarkCommittedKeys(int type, int id, const Entry& entry) {
+  std::set<std::string>& marks = m_RemovedFromCopy[{type, id}];
+  for (const auto& key : entry.touched)
+    if (!entry.removed.count(key)) marks.erase(key);
+  marks.insert(entry.removed.begin(), entry.removed.end());
+  if (marks.empty()) m_RemovedFromCopy.erase({type, id});
+}
+
+bool Veltrope_TICKET_UPDATE_LIST::RemovedFromFallback(int type, int id, const char* key) {
+  if (!Normalise(type, id)) return false;
+  const auto found = m_RemovedFromCopy.find({type, id});
+  return found != m_RemovedFromCopy.end() && found->second.count(key);
 }

@@ -143,6 +143,34 @@ TEST_F(Adapter, APendingArrayHidesTheWholeServerArray) {
   EXPECT_EQ(readInts.size(), 3u);
 }
 
+// The driver accepts into its local copy only; a key the accept removed must not come back from
+// the server's container, which still holds it until the copy is synchronised again.
+TEST_F(Adapter, AnAcceptedRemovalStaysRemovedInTheDriversCopy) {
+  Veltrope_TICKET_UPDATE_LIST driver;
+  ParentBasePropertyAdapter a(&driver);
+  a.SetTicket(TT_JOB, 6);
+  server.SetInt(3, 6, "N", 3);
+  server.SetText(3, 6, "S", "server");
+  for (int v : {4, 5}) server.SetInt(3, 6, "V", v, -2);
+  driver.SyncToServerContainer(TT_JOB);
+  for (const char* key : {"N", "S", "V"}) a.RemoveValue(key);
+  uint64_t word = 0;
+  ASSERT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
+
+  EXPECT_EQ(a.GetIntValue("N", 7), 7);
+  EXPECT_EQ(a.GetIntValue(0, "V", 7), 7) << "an element of the removed array";
+  EXPECT_EQ(a.GetStringValue("S", "d"), "d");
+  std::vector<int> whole{9};
+  EXPECT_TRUE(a.GetIntArray("V", whole));
+  EXPECT_EQ(whole, std::vector<int>{9}) << "not the server's 4, 5";
+
+  a.SetIntValue("N", 8);
+  ASSERT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
+  EXPECT_EQ(a.GetIntValue("N", 7), 8) << "written again after the removal";
+  driver.SyncToServerContainer(TT_JOB);
+  EXPECT_EQ(a.GetStringValue("S", "d"), "server") << "a sync makes the copy the server's again";
+}
+
 TEST_F(Adapter, WritesWithChildren) {
   server.SetInt(3, 10, "General/ParentID", -1);
   for (int child : {11, 12}) server.SetInt(3, 10, "General/ChildIDs", child, -2);

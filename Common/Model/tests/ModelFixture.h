@@ -1,12 +1,15 @@
 #pragma once
-// A logged-in model against the seeded simulated server, with the trace lines captured and
-// "kBackup" translated. The model goes before the session is released.
+// A model against the seeded simulated server, with the trace lines captured and a test
+// dictionary ("kBackup" translated; Translate adds more). The model goes before the session
+// is released.
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <Localization/TranslationDictionary.h>
 
@@ -19,16 +22,40 @@ class ModelFixture : public SeededServerFixture {
 
   void SetUp() override {
     SeededServerFixture::SetUp();
-    GetTranslationDictionary()->current["kBackup"] = kBackupName;
+    Translate("kBackup", kBackupName);
   }
   void StartModel() {
     LogIn();
     m_Model = std::make_unique<COrvanAppModel>();
   }
+  // The same server logged in under an address that is not this computer's.
+  void StartModelOnRemoteServer(const char* address = "192.0.2.77") {
+    m_App = CLoginApp::GetInstance();
+    setenv(DRAVIX_HOST_OVERRIDE_ENV, "127.0.0.1", 1);
+    const LOGIN_RV login = m_App->DoLogin(nullptr, gatekin::test::kUser, gatekin::test::kPassword, address);
+    unsetenv(DRAVIX_HOST_OVERRIDE_ENV);
+    ASSERT_EQ(login, LOGIN_SUCCESS);
+    m_Model = std::make_unique<COrvanAppModel>();
+  }
+  // A model without a session: no ticket container, every command fails.
+  void StartModelLoggedOut() { m_Model = std::make_unique<COrvanAppModel>(); }
   void TearDown() override {
     m_Model.reset();
-    GetTranslationDictionary()->current.erase("kBackup");
+    for (const auto& key : m_Translated) GetTranslationDictionary()->current.erase(key);
     SeededServerFixture::TearDown();
+  }
+
+  // A text of the test dictionary, removed again after the test.
+  void Translate(const std::string& key, const std::string& text) {
+    GetTranslationDictionary()->current[key] = text;
+    m_Translated.push_back(key);
+  }
+  // The model's own error lines (level 1); the session library adds lines of its own.
+  std::vector<std::string> ModelErrorLines() const {
+    std::vector<std::string> lines;
+    for (const auto& line : m_Log.Find("", 1))
+      if (line.text.rfind("COrvanAppModel::", 0) == 0) lines.push_back(line.text);
+    return lines;
   }
 
   // Polls until the condition holds or five seconds have passed.
@@ -68,4 +95,7 @@ class ModelFixture : public SeededServerFixture {
   gatekin::test::LogCapture m_Log;
   gatekin::test::TempFolder m_Local;
   std::unique_ptr<COrvanAppModel> m_Model;
+
+ private:
+  std::vector<std::string> m_Translated;
 };

@@ -106,6 +106,9 @@ class TICKET_UPDATE_LIST {
   virtual STICKET_ACCESS* ArraySource(int type, int id, const char* key);
   // The container accept commits into.
   virtual ClientContainer* CommitContainer(ClientContainer* given) { return given; }
+  // True when an accepted removal took the key out of the fallback container (lock held): the
+  // read must not fall through to another container that still holds it.
+  virtual bool RemovedFromFallback(int, int, const char*) { return false; }
   void CallCommitted(std::vector<Committed>& committed);
   static void ApplyRemovals(ClientContainer* container, int type, int id, const Entry& entry);
   // The answer for an element the fallback container does not deliver (lock held).
@@ -148,12 +151,16 @@ class Veltrope_TICKET_UPDATE_LIST : public TICKET_UPDATE_LIST {
   // The local copy's array when it holds the key (it shadows the server), else the server's.
   STICKET_ACCESS* ArraySource(int type, int id, const char* key) override;
   ClientContainer* CommitContainer(ClientContainer* given) override { return m_Container ? m_Container : given; }
+  bool RemovedFromFallback(int type, int id, const char* key) override;
 
  private:
   void CreateLocalContainer();
   void DestroyLocalContainer();
+  void MarkCommittedKeys(int type, int id, const Entry& entry);
 
   ClientContainer* m_ServerContainer = nullptr;
+  // Keys an accept removed from the local copy while the server may still hold them.
+  std::map<std::pair<int, int>, std::set<std::string>> m_RemovedFromCopy;
 };
 
 // The process-wide list; its first call installs the callbacks (key changes and discards go to

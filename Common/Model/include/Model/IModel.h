@@ -1,6 +1,8 @@
 #pragma once
 // The facade through which the driver's pages read and change the server's state. Operations
 // are grouped in families, in a fixed order; later families are added in place.
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <settara/SticketTypes.h>
@@ -15,12 +17,122 @@ class IModel {
   virtual ~IModel() = default;
 
   // ---- ports, jobs and ticket checks
+  // The translated word for the job's display status.
+  virtual wxString GetJobDisplayStatusText(int jobId) = 0;
+  virtual bool RequestPrinterTicket(int printerId) = 0;
+  // A port ticket is the caller's local ticket of a device's connection. This fills it with
+  // the printer's default connection.
+  virtual void GetPrinterPortTicket(int printerId, STICKET_ACCESS* portTicket) = 0;
+  // True when no output device drives the physical printer the port ticket names.
+  virtual bool IsPhysicalAddressUnused(const STICKET_ACCESS* portTicket) = 0;
+  // File output (64, 128, 256) needs the server on this computer.
+  virtual bool IsPortTypeAllowed(const STICKET_ACCESS* portTicket) = 0;
+  virtual bool ValidatePortTicket(const STICKET_ACCESS* portTicket) = 0;
+  // 0 when the ticket has no type.
+  virtual int GetPortType(const STICKET_ACCESS* portTicket) = 0;
   // Queues the printer-ticket creation; the outcome arrives as the create-printer status.
   virtual void CreatePrinter(int id) = 0;
   // Queues a device creation from a copy of the details ticket; the caller keeps its ticket.
   virtual void CreateDeviceFromDetails(STICKET_ACCESS* details) = 0;
+  // Asks the server's container to hold the ticket. False only without a session: a ticket
+  // the server does not have still gives true.
+  virtual bool RequestTicket(int ticketType, int ticketId) = 0;
+  // The job commands; a failure is logged, the job's new state arrives as a notification.
+  virtual void PrintJob(int jobId) = 0;
+  virtual void CancelJobOp(int jobId) = 0;
+  virtual void ProcessandHoldJob(int jobId) = 0;
+  // Sends every pending change of every ticket; 0 when nothing was pending or without a session.
+  virtual uint64_t FlushServerInfoChanges() = 0;
+  // Pending changes of any ticket but the client-side status values.
+  virtual bool IsValueChanged() = 0;
+  virtual bool IsLocalServer() = 0;
+  // False for a negative type or id; without a session the ticket counts as existing.
+  virtual bool IsTicketValid(int ticketType, int ticketId) = 0;
+  virtual bool DoesDeviceExist(int deviceId) = 0;
+
+  // ---- server information and system settings
+  // The server's figures, widened with their sign.
+  virtual int64_t GetInstalledHDMemory() = 0;
+  virtual int64_t GetAvailableHDMemory() = 0;
+  virtual int64_t GetInstalledMemory() = 0;
+  virtual int64_t GetAvailableMemory() = 0;
+  // The address the login used.
+  virtual wxString GetServerConnectionName() = 0;
+  virtual wxString GetServerName() = 0;
+  // "major.minor.patch".
+  virtual wxString GetServerVersion() = 0;
+  virtual void ResetRTLNumber() = 0;
+  // Interpreter instances. The setters are pending until the changes are accepted; a
+  // request defaults to the number running, so no request placed means no change pending.
+  virtual int GetNumberOfCpsiInstances() = 0;
+  virtual void SetNumberOfCpsiInstances(int n) = 0;
+  virtual int GetRequestedCpsiInstances() = 0;
+  virtual void SetRequestedCpsiInstances(int n) = 0;
+  // 1 to the server's maximum; empty when the maximum is 0 or less.
+  virtual void GetCpsiInstanceChoices(std::vector<int>& choices) = 0;
+  virtual bool IsCpsiInstanceChangePending() = 0;
+  virtual bool IsAPPEInstanceChangePending() = 0;
+  virtual int GetNumberOfAPPEInstances() = 0;
+  virtual void SetNumberOfAPPEInstances(int n) = 0;
+  virtual int GetRequestedAPPEInstances() = 0;
+  virtual void SetRequestedAPPEInstances(int n) = 0;
+  // Both interpreters share the one maximum.
+  virtual void GetAPPEInstanceChoices(std::vector<int>& choices) = 0;
+  // The system switches; the setters are pending.
+  virtual bool IsPantonePlusTableUsed() = 0;
+  virtual void SetPantonePlusTableUsed(bool on) = 0;
+  virtual bool GetUpdlActive() = 0;
+  virtual void SetUpdlActive(bool on) = 0;
+  virtual bool GetFaceDetectionEnabled() = 0;
+  virtual bool GetFaceDetectionActive() = 0;
+  virtual void SetFaceDetectionActive(bool on) = 0;
+  virtual bool GetPrintPreviewActive() = 0;
+  virtual void SetPrintPreviewActive(bool on) = 0;
+  virtual void SetMonitorProfile(const wxString& path) = 0;
+  // The stored profile when that file exists, else "Monitor.icc" in the monitor profile folder.
+  virtual wxString GetMonitorProfile() = 0;
+  virtual bool IsColorVerifierUsed() = 0;
+  virtual void SetColorVerifierUsed(bool on) = 0;
+  virtual int GetJDFEnabled() = 0;
+  virtual void SetJDFEnabled(uint8_t value) = 0;
+  // Stops the JDF communication when it is off (0), starts it when it is on (3); any other
+  // value sends nothing.
+  virtual void ToggleJDFCommunication() = 0;
+  virtual void ReservedNoOp() = 0;
+  virtual bool GetUpdateNotificationStatus() = 0;
+  virtual void SetUpdateNotificationStatus(bool on) = 0;
+  virtual int GetProcessingThreads() = 0;
+  // Each fills the vector and returns the number of disks.
+  virtual size_t GetInstalledHDNames(std::vector<wxString>& names) = 0;
+  virtual size_t GetInstalledHDSpace(std::vector<int64_t>& space) = 0;
+  virtual size_t GetAvailableHDSpace(std::vector<int64_t>& space) = 0;
+  // Fixed answers: true.
+  virtual bool ReservedFlag1() = 0;
+  virtual bool ReservedFlag2() = 0;
+  virtual bool ReservedFlag3() = 0;
+  virtual bool ReservedFlag4() = 0;
+  virtual bool ReservedFlag5() = 0;
+  virtual bool ReservedFlag6() = 0;
+  virtual bool ReservedFlag7() = 0;
+  virtual bool ReservedFlag8() = 0;
+  virtual bool ReservedFlag9() = 0;
+  virtual bool ReservedFlag10() = 0;
+  virtual bool ReservedFlag11() = 0;
+  virtual bool ReservedFlag12() = 0;
 
   // ---- backup, restore, clean-up and server folders
+  // The local folders of backups and saved environments: the configured folder, else the
+  // default one. Without a configuration store the setters do nothing.
+  virtual wxString GetBackUpFolder() = 0;
+  virtual void SetBackUpFolder(const wxString& folder) = 0;
+  virtual void SetEnvironmentFolder(const wxString& folder) = 0;
+  virtual wxString GetEnvironmentFolder() = 0;
+  // Drop the pending changes of one ticket; the views are told.
+  virtual void DiscardWorkflowChanges(const int& workflowId) = 0;
+  virtual void DiscardDeviceChanges(const int& deviceId) = 0;
+  virtual void DiscardMediaPresetChanges(const int& mediaPresetId) = 0;
+  // Appends the server's backup sets; sets is not emptied first.
+  virtual bool GetBackUpDataSets(std::vector<wxString>& sets) = 0;
   virtual CLoginApp* GetLoginApp() = 0;
   virtual void PerformCleanUp(bool output, bool preview, bool temporary, bool spotColourDefinitions,
                               bool jobTickets, bool logs) = 0;
@@ -28,12 +140,17 @@ class IModel {
   virtual void PerformBackUp(bool b1, bool b2, bool b3, bool b4, bool b5, bool b6, const wxString& targetFolder) = 0;
   virtual void PerformRestore(int fromLocalMachine, const wxString& backupFile) = 0;
   virtual void PerformRestoreReset(int flag) = 0;
+  // Status values of the background tasks: client-side only, 0 or empty until set.
   virtual int GetCleanUpStatus() = 0;
   virtual wxString GetCleanUpStatusMessage() = 0;
   virtual bool SetCleanUpStatus(int value) = 0;
   virtual bool SetCleanUpStatusMessage(const wxString& text) = 0;
+  // Forgets every status value.
+  virtual void ReloadSystemValues() = 0;
   virtual int GetBackUpStatus() = 0;
+  virtual wxString GetBackUpStatusMessage() = 0;
   virtual bool SetBackUpStatus(int value) = 0;
+  virtual bool SetBackUpStatusMessage(const wxString& text) = 0;
   virtual bool SetSaveEnvironmentStatus(int value) = 0;
   virtual int GetSaveEnvironmentStatus() = 0;
   virtual bool SetRestoreEnvironmentStatus(int value) = 0;
@@ -45,14 +162,88 @@ class IModel {
   virtual bool SetRestoreStatusMessage(const wxString& text) = 0;
   virtual int GetRestoreStatus() = 0;
   virtual bool SetRestoreStatus(int value) = 0;
+  // Server folder moves, pending until the changes are accepted. A move is requested by
+  // writing its target; the target reads back the current folder while none is set.
+  virtual bool SetReferenceProfilesMoveLocation(const wxString& folder) = 0;
+  virtual bool SetPaperProfilesMoveLocation(const wxString& folder) = 0;
+  virtual bool SetJobFolderMoveLocation(const wxString& folder) = 0;
+  virtual bool SetPrintFolderMoveLocation(const wxString& folder) = 0;
+  virtual bool SetTempFolderMoveLocation(const wxString& folder) = 0;
+  virtual bool SetJDFListenerPath(const wxString& path) = 0;
+  virtual wxString GetReferenceProfilesTargetFolder() = 0;
+  virtual wxString GetPaperProfilesTargetFolder() = 0;
+  virtual wxString GetJobTargetFolder() = 0;
+  virtual wxString GetPrintTargetFolder() = 0;
+  virtual wxString GetTempTargetFolder() = 0;
+  // The pending value first.
+  virtual wxString GetJDFListenerPath() = 0;
+  virtual wxString GetReferenceProfilesMoveError() = 0;
+  virtual wxString GetPaperProfilesMoveError() = 0;
+  virtual wxString GetJobFolderMoveError() = 0;
+  virtual wxString GetPrintFolderMoveError() = 0;
+  virtual wxString GetTempFolderMoveError() = 0;
+  virtual wxString GetJDFFolderMoveError() = 0;
+  virtual bool SetReferenceProfilesMoveError(const wxString& error) = 0;
+  virtual bool SetPaperProfilesMoveError(const wxString& error) = 0;
+  virtual bool SetJobFolderMoveError(const wxString& error) = 0;
+  virtual bool SetPrintFolderMoveError(const wxString& error) = 0;
+  virtual bool SetTempFolderMoveError(const wxString& error) = 0;
+  virtual bool SetJDFFolderMoveError(const wxString& error) = 0;
+  virtual wxString GetReferenceProfilesFolder() = 0;
+  virtual wxString GetPaperProfilesFolder() = 0;
+  virtual wxString GetJobFolder() = 0;
+  virtual wxString GetPrintFolder() = 0;
+  virtual wxString GetTempFolder() = 0;
+  // The server's value, whatever is pending.
+  virtual wxString GetJDFListenerFolder() = 0;
+  // A target that differs from the current folder only in letter case is no move.
+  virtual bool IsReferenceProfilesMovePending() = 0;
+  virtual bool IsPaperProfilesMovePending() = 0;
+  virtual bool IsJobFolderMovePending() = 0;
+  virtual bool IsPrintFolderMovePending() = 0;
+  virtual bool IsTempFolderMovePending() = 0;
+  // Any difference to the server's value, letter case included.
+  virtual bool IsJDFFolderMovePending() = 0;
+  virtual bool IsRestoreAtStartup() = 0;
+  // "major.minor.patch.0"; 6.5.0.0 when the server names no version.
+  virtual wxString GetSupportedRestoreVersion() = 0;
+  // The same, 7.0.0.0 when the server names no version.
+  virtual wxString GetSupportedRestoreVersionText() = 0;
+  virtual wxString GetRestoreFilename() = 0;
+  // Takes back every pending folder move, then sends every pending change of every ticket;
+  // the accept's result.
+  virtual uint64_t CancelPendingFolderMoves() = 0;
 
-  // ---- server folder paths, file upload and status of long-running operations
-  // Server folders as the server resolves them.
+  // ---- preview settings
+  virtual int GetPreviewMode() = 0;
+  virtual double GetPreviewResolution() = 0;
+  // 1 low, 2 medium, 3 high.
+  virtual int GetPreviewQuality() = 0;
+  // Appends the three qualities' names and values; nothing is cleared.
+  virtual void GetPreviewQualityChoices(std::vector<wxString>& texts, std::vector<int>& values) = 0;
+  virtual void SetPreviewMode(int mode) = 0;
+  virtual void SetPreviewResolution(double resolution) = 0;
+  virtual void SetPreviewQuality(int quality) = 0;
+
+  // ---- server folder paths, resource lists, file upload and status of long-running operations
+  // Server folders and resource lists as the server holds them (macros resolved); pending
+  // changes play no part, and a missing value reads empty.
   virtual wxString GetReferenceProfilesPath() = 0;
   virtual wxString GetSpotColorTablePath() = 0;
   virtual wxString GetLabLinearisationPath() = 0;
+  virtual wxString GetSpotColorLinearisationPath() = 0;
   virtual wxString GetVisualLinearisationPath() = 0;
   virtual wxString GetSPTPath() = 0;
+  virtual wxString GetPaperProfilesPath() = 0;
+  virtual wxArrayString GetLabReferenceProfiles() = 0;
+  virtual wxArrayString GetCMYKReferenceProfileList() = 0;
+  virtual wxArrayString GetRGBReferenceProfileList() = 0;
+  virtual wxArrayString GetGrayReferenceProfileList() = 0;
+  virtual wxArrayString GetSpotColorTables() = 0;
+  virtual wxArrayString GetLabLinearisations() = 0;
+  virtual wxArrayString GetVisualLinearisationList() = 0;
+  virtual wxArrayString GetPlateLinearisations() = 0;
+  virtual wxArrayString GetScreenings() = 0;
   // sortByKind 0: every file into targetFolder (which ends with a separator); otherwise each
   // file into the resource folder of its extension.
   virtual void SendFiles(const wxArrayString& files, const wxString& targetFolder, int sortByKind) = 0;
@@ -64,6 +255,8 @@ class IModel {
   virtual void QueueSATask(IServerViewFlag* item) = 0;
 
   // ---- last operations
+  // False when the server does not say, or says 0.
+  virtual bool GetUpdlInstalled() = 0;
   virtual int GetCreatePrinterStatus() = 0;
   virtual int SetCreatePrinterStatus(int status) = 0;
 };

@@ -220,7 +220,277 @@ class QorvikMediaSpecialSettingsAdapter : public BasePropertyAdapter {
   std::vector<wxString> GetCustomGuiConstraint(const wxString& name, const wxString& group);
   std::vector<wxString> GetCustomGuiQualityLayerNames();
 
+  // Ink layers of the preset. Getters taking a default read it when the key is missing; the
+  // separate-layer flags default to the printer's option defaults (687 to 690).
+  int GetCMYKMode();
+  void SetCMYKMode(int value);
+  int GetCMYKCoverage(int defaultValue);
+  void SetCMYKCoverage(int value);
+  int GetCMYKPasses();
+  void SetCMYKPasses(int value);
+  int GetCMYKPrintDirection();
+  void SetCMYKPrintDirection(int value);
+  int GetCMYKInksInSameLayer();
+  void SetCMYKInksInSameLayer(int value);
+  int GetCMYKPostCureLayer();
+  void SetCMYKPostCureLayer(int value);
+  int GetInkUsageOrder(int defaultValue);
+  void SetInkUsageOrder(int value);
+
+  int GetWhiteMode();
+  // Also resets the white control strip (option 96) and the opacity simulation (option 95).
+  void SetWhiteMode(int mode);
+  int GetWhiteCoverage(int defaultValue);
+  void SetWhiteCoverage(int value);
+  int GetWhiteLevel();
+  void SetWhiteLevel(int value);
+  int GetWhitePasses();
+  void SetWhitePasses(int value);
+  int GetWhitePrintDirection();
+  void SetWhitePrintDirection(int value);
+  int GetWhiteOrder();
+  void SetWhiteOrder(int value);
+  int GetWhiteDoubleHeads();
+  void SetWhiteDoubleHeads(int value);
+  int GetWhiteOpacityMode();
+  void SetWhiteOpacityMode(int value);
+  int GetWhiteOpacityCoverage(int defaultValue);
+  void SetWhiteOpacityCoverage(int value);
+  int GetWhiteOpacityPasses();
+  void SetWhiteOpacityPasses(int value);
+  double GetWhiteSpreadAndChokeRadius();  // millimetres
+  void SetWhiteSpreadAndChokeRadius(double value);
+  int GetWhiteSpreadAndChokeBrushShape();
+  void SetWhiteSpreadAndChokeBrushShape(int value);
+  int GetWhiteSeparateLayer();
+  void SetWhiteSeparateLayer(int value);
+  double GetWhiteOpacitySim();
+  void SetWhiteOpacitySim(double value);
+  double GetWhiteColorC();
+  double GetWhiteColorM();
+  double GetWhiteColorY();
+  double GetWhiteColorK();
+  void SetWhiteColorC(double value);
+  void SetWhiteColorM(double value);
+  void SetWhiteColorY(double value);
+  void SetWhiteColorK(double value);
+  // Both 0 unless the strip holds two elements.
+  void GetControlStripWhite(int& first, int& second);
+  void SetControlStripWhite(int first, int second);
+
+  int GetClearMode();
+  void SetClearMode(int value);
+  int GetClearSurface();
+  void SetClearSurface(int value);
+  int GetClearLevel();
+  void SetClearLevel(int value);
+  int GetClearDoubleHeads();
+  void SetClearDoubleHeads(int value);
+  int GetClearPrintDirection();
+  void SetClearPrintDirection(int value);
+  int GetClearGlossMode();
+  void SetClearGlossMode(int value);
+  int GetClearGlossCoverage(int defaultValue);
+  void SetClearGlossCoverage(int value);
+  int GetClearGlossPasses();
+  void SetClearGlossPasses(int value);
+  int GetClearMatteMode();
+  void SetClearMatteMode(int value);
+  int GetClearMatteCoverage(int defaultValue);
+  void SetClearMatteCoverage(int value);
+  int GetClearMattePasses();
+  void SetClearMattePasses(int value);
+  int GetClearEmbossMode();
+  void SetClearEmbossMode(int value);
+  int GetClearEmbossGlossCoverage(int defaultValue);
+  void SetClearEmbossGlossCoverage(int value);
+  int GetClearEmbossGlossPasses();
+  void SetClearEmbossGlossPasses(int value);
+  int GetClearEmbossMatteCoverage(int defaultValue);
+  void SetClearEmbossMatteCoverage(int value);
+  int GetClearEmbossMattePasses();
+  void SetClearEmbossMattePasses(int value);
+  int GetClearEmbossOnColor();
+  void SetClearEmbossOnColor(int value);
+  int GetClearEmbossOnWhite();
+  void SetClearEmbossOnWhite(int value);
+  int GetClearSeparateLayer();
+  void SetClearSeparateLayer(int value);
+
+  int GetMetallicMode();
+  void SetMetallicMode(int value);
+  int GetMetallicCoverage(int defaultValue);
+  void SetMetallicCoverage(int value);
+  int GetMetallicLevel();
+  void SetMetallicLevel(int value);
+  int GetMetallicMixing();
+  void SetMetallicMixing(int value);
+  int GetMetallicPasses();
+  void SetMetallicPasses(int value);
+  int GetMetallicPrintDirection();
+  void SetMetallicPrintDirection(int value);
+  int GetMetallicOrder();
+  void SetMetallicOrder(int value);
+  int GetMetallicSeparateLayer();
+  void SetMetallicSeparateLayer(int value);
+
+  int GetPrimerMode();
+  void SetPrimerMode(int value);
+  int GetPrimerLevel(int defaultValue);
+  int GetPrimerLevelOrZero();
+  void SetPrimerLevel(int value);
+  int GetPrimerPasses();
+  void SetPrimerPasses(int value);
+  int GetPrimerPrintDirection();
+  void SetPrimerPrintDirection(int value);
+  int GetPrimerOrder();
+  void SetPrimerOrder(int value);
+  int GetPrimerSeparateLayer();
+  void SetPrimerSeparateLayer(int value);
+  static int GetPrimerReserved() { return -1; }
+  void SetProcessingLayers(const wxString& layers);
+
+  // Hardware and output settings of the preset. "Is" getters test the stored int; bool
+  // setters store 0 or 1.
+  void SetHeaterTemperatures(const std::vector<double>& temperatures);
+  // -1 without values, 1 when any heater is used, else 0.
+  int GetHeatersUseValue();
+  // One value per heater of the printer.
+  void SetHeatersUseValue(int value);
+  // Heater use from the heater types, temperatures from the linearisation, else the printer's.
+  void ApplyHeaterDefaults();
+  int GetDryerEndOfPlot();
+  void SetDryerEndOfPlot(int value);
+  double GetDryerTime();
+  void SetDryerTime(double seconds);  // stored as whole seconds
+  int GetDryerControl();
+  void SetDryerControl(int value);
+  int GetCutterForce();
+  void SetCutterForce(double value);
+  double GetCutterOffset();
+  void SetCutterOffset(double value);
+  int GetCutterRepetitions();
+  void SetCutterRepetitions(double value);
+  int GetCutterVelocity();
+  void SetCutterVelocity(double value);
+  bool IsCutterUsingPrinterDefaults();
+  void SetCutterUsePrinterDefaults(bool value);
+  int GetPrintheadSpeed();
+  void SetPrintheadSpeed(double value);
+  bool IsPrintheadSpeedUsingPrinterDefaults();
+  void SetPrintheadSpeedUsePrinterDefaults(bool value);
+  int GetPageSpace();
+  void SetPageSpace(double value);
+  bool IsPageSpaceUsingPrinterDefaults();
+  void SetPageSpaceUsePrinterDefaults(bool value);
+  bool IsPrintHeadCtrlBarUsed();
+  void SetPrintHeadCtrlBarUseValue(int value);
+  double GetPrintHeadCtrlBarJobDistance();
+  void SetPrintHeadCtrlBarJobDistance(double value);
+  double GetPrintHeadCtrlBarGap();
+  void SetPrintHeadCtrlBarGap(double value);
+  int GetPrintHeadCtrlBarPlacement();
+  void SetPrintHeadCtrlBarPlacement(int value);
+  double GetPrintHeadCtrlBarSize();
+  void SetPrintHeadCtrlBarSize(double value);
+  int GetDuplexMode();
+  void SetDuplexMode(int value);
+  // Axis 1 is X, any other Y.
+  double GetDuplexAlign(int axis);
+  void SetDuplexAlign(double value, int axis);
+  int GetCuttingMethod();
+  void SetCuttingMethod(int value);
+  int GetCuttingMode();
+  void SetCuttingMode(int value);
+  bool IsPrintContourCutting();
+  void SetPrintContourCutting(int value);
+  int GetPrintAndCutDeviceHandlesCutMarks();
+  void SetPrintAndCutDeviceHandlesCutMarks(int value);
+  int GetPrintTagOperation();
+  void SetPrintTagOperation(int value);
+  int GetReturnToOriginAfterCut();
+  void SetReturnToOriginAfterCut(int value);
+  int GetReturnToOriginAfterPrint();
+  void SetReturnToOriginAfterPrint(int value);
+  bool IsRollAndTapeActive();
+  void SetRollAndTapeActive(bool value);
+  int GetRollAndTapeMediaType();
+  void SetRollAndTapeMediaType(int value);
+  wxString GetRollAndTapeText();
+  void SetRollAndTapeText(const wxString& value);
+  void SetRollAndTapeCopies(int value);
+  int GetOutputMethodMode();
+  void SetOutputMethodMode(int value);
+  bool IsOutputMethodSaveData();
+  void SetOutputMethodSaveData(bool value);
+  int GetAntialiasing();
+  void SetAntialiasing(int value);
+  int GetAutoCorrection();
+  void SetAutoCorrection(int value);
+  // Only on a printer that lists option 15.
+  bool IsNoMarginActive();
+  void SetNoMargin(bool value);
+  bool IsVerticalLine();
+  void SetVerticalLine(bool value);
+  bool IsRTLPreviewCreation();
+  void SetRTLPreviewCreation(int value);
+  bool GetExtraPasses();
+  void SetExtraPasses(bool value);
+  int GetPrintOptimizedPassmask();
+  void SetPrintOptimizedPassmask(int value);
+  // 1 to 10; a stored 0 reads 10.
+  int GetPrintSpeed();
+  void SetPrintSpeed(double speed);
+  int GetGlossyEnhancer();
+  int GetMediaSource();
+  int GetOutputUnit();
+  void SetOutputUnit(int value);
+  int GetCalibrationValue();
+  void SetCalibrationValue(int value);
+  // Each also drops "Output/Prn/Calibration/Latest".
+  void SetCalibrationDay(int value);
+  void SetCalibrationType(int value);
+  void SetCalibrationTime(int value);
+  int GetVacuumPower();
+  void SetVacuumPower(int value);
+  int GetPresetManufacturerID();
+  wxString GetConstraintErrorDescription();
+
+  // The printer's limits for those settings.
+  int GetCutterForceDefault();
+  int GetCutterForceMax();
+  int GetCutterForceMin();
+  double GetCutterOffsetDefault();
+  double GetCutterOffsetMax();
+  double GetCutterOffsetMin();
+  int GetCutterRepetitionsDefault();
+  int GetCutterRepetitionsMax();
+  int GetCutterRepetitionsMin();
+  int GetCutterVelocityDefault();
+  int GetCutterVelocityMax();
+  int GetCutterVelocityMin();
+  int GetPrintheadSpeedDefault();
+  int GetPrintheadSpeedMax();
+  int GetPrintheadSpeedMin();
+  int GetPageSpaceDefault();
+  int GetPageSpaceMin();
+  int GetPageSpaceMax();
+  // The printer's heaters.
+  void GetHeaterTypes(std::vector<int>& out);
+  void GetHeaterNames(std::vector<wxString>& out);
+  void GetHeaterCelsiusDefaults(std::vector<double>& out);
+  void GetHeaterCelsiusSteps(std::vector<double>& out);
+  void GetHeaterCelsiusMax(std::vector<double>& out);
+  void GetHeaterCelsiusMin(std::vector<double>& out);
+  bool HasHeaters();
+
  private:
+  int PresetInt(const char* key, int defaultValue);
+  void SetPresetInt(const char* key, int value);
+  double PresetDouble(const char* key, double defaultValue);
+  void SetPresetDouble(const char* key, double value);
+  int SpecialInt(const char* key, int defaultValue);
+  double SpecialDouble(const char* key, double defaultValue);
   // The connected device as the preset names it, read directly.
   int DeviceId();
   // Writes one value straight into the server ticket; see the immediate writes above.

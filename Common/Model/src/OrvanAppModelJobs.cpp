@@ -1,0 +1,76 @@
+// Ports, jobs and ticket checks.
+#include "Adapter/JobAdapter.h"
+#include "Adapter/SaveAdapter.h"
+#include "Adapter/TicketTypes.h"
+#include "Adapter/TicketValidAdapter.h"
+#include "Login/LoginApp.h"
+#include "ModelCommand.h"
+#include "Model/OrvanAppModel.h"
+#include "Task/CreateTasks.h"
+
+namespace {
+
+// Values the server gives the job's status and the abort.
+constexpr int kPrint = 50;
+constexpr int kProcessAndHold = 36;
+constexpr int kAbort = 81;
+
+// Any pair the save adapter gets is good: only its discard looks at it.
+constexpr int kAnyTicket = -3;
+
+}  // namespace
+
+wxString COrvanAppModel::GetJobDisplayStatusText(int jobId) { return CJobAdapter(jobId).GetStatusText(); }
+
+bool COrvanAppModel::RequestPrinterTicket(int printerId) { return RequestTicket(TT_PRINTER, printerId); }
+
+void COrvanAppModel::GetPrinterPortTicket(int printerId, STICKET_ACCESS* portTicket) {
+  RequestTicket(TT_PRINTER, printerId);
+  m_serverInfo.GetPrinterPortTicket(printerId, portTicket);
+}
+
+bool COrvanAppModel::IsPhysicalAddressUnused(const STICKET_ACCESS* portTicket) {
+  return m_serverInfo.IsPhysicalAddressUnused(portTicket);
+}
+bool COrvanAppModel::IsPortTypeAllowed(const STICKET_ACCESS* portTicket) {
+  return m_serverInfo.IsPortTypeAllowed(portTicket);
+}
+bool COrvanAppModel::ValidatePortTicket(const STICKET_ACCESS* portTicket) {
+  return m_serverInfo.ValidatePortTicket(portTicket);
+}
+int COrvanAppModel::GetPortType(const STICKET_ACCESS* portTicket) { return m_serverInfo.GetPortType(portTicket); }
+
+void COrvanAppModel::CreatePrinter(int id) { Queue(std::make_unique<CCreatePrinterTask>(id)); }
+void COrvanAppModel::CreateDeviceFromDetails(STICKET_ACCESS* details) {
+  Queue(std::make_unique<CCreateDeviceTask_1>(details));
+}
+
+bool COrvanAppModel::RequestTicket(int ticketType, int ticketId) {
+  return m_serverInfo.OpenTicket(ticketType, ticketId, 0) != -1;
+}
+
+void COrvanAppModel::PrintJob(int jobId) {
+  SendModelCommand("remote.set.jobstatus", {jobId, TT_JOB, kPrint}, "COrvanAppModel::PrintJob(),Print job failed");
+}
+void COrvanAppModel::CancelJobOp(int jobId) {
+  SendModelCommand("remote.job.abort", {jobId, TT_JOB, kAbort}, "COrvanAppModel::CancelJobOp(),Print job failed");
+}
+void COrvanAppModel::ProcessandHoldJob(int jobId) {
+  SendModelCommand("remote.set.jobstatus", {jobId, TT_JOB, kProcessAndHold},
+                   "COrvanAppModel::ProcessandHoldJob(),Print job failed");
+}
+
+// Without a session the list keeps the changes; the caller is told 0 as when nothing was pending.
+uint64_t COrvanAppModel::FlushServerInfoChanges() {
+  const int result = m_serverInfo.AcceptChanges();
+  return result < 0 ? 0 : static_cast<uint64_t>(result);
+}
+
+bool COrvanAppModel::IsValueChanged() { return CSaveAdapter(kAnyTicket, kAnyTicket).HasChanges(); }
+bool COrvanAppModel::IsLocalServer() { return GetLoginApp()->IsLocalServer(); }
+bool COrvanAppModel::IsTicketValid(int ticketType, int ticketId) {
+  return CTicketValidAdapter(ticketType, ticketId).IsTicketValid();
+}
+bool COrvanAppModel::DoesDeviceExist(int deviceId) {
+  return CTicketValidAdapter(TT_OUTPUTDEVICE, deviceId).IsTicketValid();
+}
