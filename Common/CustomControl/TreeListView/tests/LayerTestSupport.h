@@ -16,6 +16,10 @@ using ADVCTRLSNEW::CTreeListHeaderWindow;
 using ADVCTRLSNEW::CTreeListMainWindow;
 using ADVCTRLSNEW::CTreelistctrl;
 
+inline wxColour PixelAt(const wxImage& image, int x, int y) {
+  return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
 inline treelist::ColumnInfo Column(const wxString& title, int width, int menuIndex, int sortType = 0) {
   treelist::ColumnInfo column(title, width, wxALIGN_CENTER_VERTICAL);
   column.SetMenuIndex(menuIndex);

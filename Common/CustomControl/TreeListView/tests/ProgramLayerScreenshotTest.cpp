@@ -9,10 +9,6 @@ using namespace tltest;
 
 namespace {
 
-wxColour PixelAt(const wxImage& image, int x, int y) {
-  return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-}
-
 TEST(LayerScreenshot, MediaDialogListSortedByAClickScreenshot) {
   LayerList list(wxSize(320, 220), wxPoint(860, 340));
   list.MediaDialogSetup();

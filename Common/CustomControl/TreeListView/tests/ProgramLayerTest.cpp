@@ -11,10 +11,6 @@ using namespace tltest;
 
 namespace {
 
-wxColour PixelAt(const wxImage& image, int x, int y) {
-  return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-}
-
 TEST(LayerRows, RowsAlternateWhiteAndGreyAndCollapsingRenumbers) {
   LayerList list(wxSize(320, 300), wxPoint(440, 20));
   list.MediaDialogSetup();
