@@ -3,6 +3,8 @@
 #include <utility>
 
 #include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/window.h>
 
 namespace {
 
@@ -19,3 +21,32 @@ int ShowModalDialog(wxDialog& dialog) {
 }
 
 ModalHandler SetModalHandler(ModalHandler handler) { return std::exchange(Handler(), std::move(handler)); }
+
+namespace {
+
+PopupMenuHandler& MenuHandler() {
+  static PopupMenuHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+void ShowPopupMenu(wxWindow& window, wxMenu& menu, const wxPoint& at) {
+  const PopupMenuHandler& handler = MenuHandler();
+  if (!handler) {
+    window.PopupMenu(&menu, at);
+    return;
+  }
+  const int id = handler(menu);
+  wxMenuItem* const item = id == wxID_NONE ? nullptr : menu.FindItem(id);
+  if (!item) return;
+  if (item->IsCheckable()) item->Check(!item->IsChecked());
+  wxCommandEvent event(wxEVT_MENU, id);
+  event.SetEventObject(&menu);
+  event.SetInt(item->IsCheckable() && item->IsChecked() ? 1 : 0);
+  window.GetEventHandler()->ProcessEvent(event);
+}
+
+PopupMenuHandler SetPopupMenuHandler(PopupMenuHandler handler) {
+  return std::exchange(MenuHandler(), std::move(handler));
+}

@@ -358,6 +358,14 @@ void HeaderWindow::ContinueDrag(const wxMouseEvent& event, int x) {
   SendHeaderEvent(wxEVT_LIST_COL_END_DRAG, event.GetPosition());
 }
 
+void HeaderWindow::StartBorderDrag(const wxMouseEvent& event, int x) {
+  m_dragging = true;
+  CaptureMouse();
+  m_currentX = x;
+  ShowResizeLine();
+  SendHeaderEvent(wxEVT_LIST_COL_BEGIN_DRAG, event.GetPosition());
+}
+
 bool HeaderWindow::HitBorder(int x) {
   m_minX = 0;
   int right = 0;
@@ -388,11 +396,7 @@ void HeaderWindow::OnMouse(wxMouseEvent& event) {
   const bool onBorder = HitBorder(x);
   if (event.LeftDown() || event.RightUp()) {
     if (onBorder && event.LeftDown()) {
-      m_dragging = true;
-      CaptureMouse();
-      m_currentX = x;
-      ShowResizeLine();
-      SendHeaderEvent(wxEVT_LIST_COL_BEGIN_DRAG, event.GetPosition());
+      StartBorderDrag(event, x);
     } else {
       SendHeaderEvent(event.LeftDown() ? wxEVT_LIST_COL_CLICK : wxEVT_LIST_COL_RIGHT_CLICK, event.GetPosition());
     }

@@ -67,6 +67,9 @@ wxBEGIN_EVENT_TABLE(MainWindow, wxScrolledWindow)
   EVT_KILL_FOCUS(MainWindow::OnKillFocus)
   EVT_IDLE(MainWindow::OnIdle)
   EVT_MOUSE_CAPTURE_LOST(MainWindow::OnCaptureLost)
+  EVT_MOUSE_EVENTS(MainWindow::OnMouse)
+  EVT_CHAR(MainWindow::OnChar)
+  EVT_SCROLLWIN(MainWindow::OnScroll)
 wxEND_EVENT_TABLE()
 
 MainWindow::MainWindow(Family& family) : m_family(family) { Init(); }
@@ -409,12 +412,15 @@ void MainWindow::EnsureVisible(const wxTreeItemId& id) {
 }
 
 bool MainWindow::SelectItem(const wxTreeItemId& id, const wxTreeItemId& lastId, bool unselectOthers) {
-  Item* const item = ItemOf(id);
-  Item* const last = ItemOf(lastId);
+  return SelectWithEvents(ItemOf(id), ItemOf(lastId), unselectOthers, true, true, true);
+}
+
+bool MainWindow::SelectWithEvents(Item* item, Item* last, bool unselectOthers, bool honourVeto, bool sendChanged,
+                                  bool changedCarriesItem) {
   wxTreeEvent event(wxEVT_TREE_SEL_CHANGING, 0);
   event.SetInt(m_currentColumn);
   event.SetOldItem(IdOf(m_currentItem));
-  if (SendEvent(wxEVT_TREE_SEL_CHANGING, item, &event) && !event.IsAllowed()) return false;
+  if (SendEvent(wxEVT_TREE_SEL_CHANGING, item, &event) && !event.IsAllowed() && honourVeto) return false;
   bool unselectedAll = false;
   auto unselectAll = [this, &unselectedAll] {
     if (!unselectedAll && m_rootItem) UnselectAllChildren(m_rootItem);
@@ -439,7 +445,9 @@ bool MainWindow::SelectItem(const wxTreeItemId& id, const wxTreeItemId& lastId, 
   } else {
     unselectAll();
   }
-  SendEvent(wxEVT_TREE_SEL_CHANGED, item, &event);
+  if (!sendChanged) return true;
+  if (!changedCarriesItem) event.SetItem(wxTreeItemId());
+  SendEvent(wxEVT_TREE_SEL_CHANGED, changedCarriesItem ? item : nullptr, &event);
   return true;
 }
 
@@ -519,8 +527,9 @@ void MainWindow::SortChildren(const wxTreeItemId& id) {
   m_dirty = true;
   const SortGuard guard(m_family, this);
   Family& family = m_family;
-  std::sort(children.begin(), children.end(),
-            [&family](Item* a, Item* b) { return CompareDuringSort(family, a, b) < 0; });
+  // Stable: a comparison that mixes kinds (dates and texts) may not order consistently.
+  std::stable_sort(children.begin(), children.end(),
+                   [&family](Item* a, Item* b) { return CompareDuringSort(family, a, b) < 0; });
 }
 
 int MainWindow::OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second) {

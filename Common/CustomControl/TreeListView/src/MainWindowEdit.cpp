@@ -86,14 +86,8 @@ bool MainWindow::MoveToNextCell() {
       return true;
     }
   }
-  Item* const current = m_currentItem;
-  if (!current) return true;
-  Item* next = nullptr;
-  if (current->IsExpanded() && !current->GetChildren().empty()) {
-    next = current->GetChildren().front();
-  } else {
-    for (Item* item = current; item && !next; item = item->GetItemParent()) next = ItemOf(GetNextSibling(IdOf(item)));
-  }
+  if (!m_currentItem) return true;
+  Item* const next = RowBelow(m_currentItem);
   if (!next) return true;
   MakeVisibleAndCurrent(next);
   for (int column = 0; column < count; ++column) {
@@ -114,16 +108,8 @@ bool MainWindow::MoveToPreviousCell() {
       return true;
     }
   }
-  Item* const current = m_currentItem;
-  if (!current) return true;
-  Item* previous = ItemOf(GetPrevSibling(IdOf(current)));
-  if (previous) {
-    while (previous && previous->IsExpanded() && previous->HasPlus())
-      previous = previous->GetChildren().empty() ? nullptr : previous->GetChildren().back();
-  } else {
-    previous = current->GetItemParent();
-    if (previous == m_rootItem && HasFlag(wxTR_HIDE_ROOT)) previous = nullptr;
-  }
+  if (!m_currentItem) return true;
+  Item* const previous = RowAbove(m_currentItem);
   if (!previous) return true;
   MakeVisibleAndCurrent(previous);
   for (int column = header->GetColumnCount() - 1; column >= 0; --column) {

@@ -425,20 +425,29 @@ void MainWindow::DrawButton(Item* item, wxDC& dc, int x, int middle) {
 
 void MainWindow::ApplySelectionColours(Item* item, wxDC& dc, const wxColour& textColour) const {
   if (item->IsSelected()) {
-    if (m_dragging || !m_hasFocus) {
-      dc.SetBrush(*m_unfocusedHighlightBrush);
-      dc.SetPen(*wxTRANSPARENT_PEN);
-    } else {
-      dc.SetBrush(*m_highlightBrush);
-      dc.SetPen(*wxBLACK_PEN);
-    }
-    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
+    const bool focused = !m_dragging && m_hasFocus;
+    dc.SetBrush(SelectionBrush(focused));
+    dc.SetPen(focused ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
+    dc.SetTextForeground(SelectedTextColour());
   } else {
     if (item == m_currentItem) dc.SetPen(m_hasFocus ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
     // Also the current row: the DC may still hold the highlighted text colour of the row above.
     dc.SetTextForeground(textColour);
   }
 }
+
+wxColour MainWindow::RowBackground(const Item* item) const {
+  const wxItemAttr* const attributes = item->GetAttributes();
+  if (attributes && attributes->HasBackgroundColour() && attributes->GetBackgroundColour().IsOk())
+    return attributes->GetBackgroundColour();
+  return GetBackgroundColour();
+}
+
+const wxBrush& MainWindow::SelectionBrush(bool focused) const {
+  return focused ? *m_highlightBrush : *m_unfocusedHighlightBrush;
+}
+
+wxColour MainWindow::SelectedTextColour() const { return wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT); }
 
 void MainWindow::DrawRow(Item* item, wxDC& dc) {
   HeaderWindow* const header = GetHeader();
@@ -458,19 +467,18 @@ void MainWindow::DrawRow(Item* item, wxDC& dc) {
   wxCoord mainWidth = 0;
   wxCoord textHeight = 0;
   dc.GetTextExtent(mainText, &mainWidth, &textHeight);
-  const wxColour background = attributes && attributes->HasBackgroundColour() &&
-                                      attributes->GetBackgroundColour().IsOk()
-                                  ? attributes->GetBackgroundColour()
-                                  : GetBackgroundColour();
+  const wxColour background = RowBackground(item);
   dc.SetBrush(wxBrush(background));
   dc.SetPen(*wxTRANSPARENT_PEN);
   const bool fullRow = HasFlag(wxTR_FULL_ROW_HIGHLIGHT);
   if (fullRow) {
     ApplySelectionColours(item, dc, textColour);
-    dc.DrawRectangle(0, rowY + offH, totalWidth, totalHeight - offH);
   } else {
     dc.SetTextForeground(textColour);
   }
+  // Without full-row highlight the row still takes its own background.
+  if (fullRow || background != GetBackgroundColour())
+    dc.DrawRectangle(0, rowY + offH, totalWidth, totalHeight - offH);
   const int textExtra = std::max(0, (totalHeight - textHeight) / 2);
   const int imageExtra = std::max(0, (totalHeight - m_imageHeight) / 2);
   int columnX = 0;
@@ -479,26 +487,27 @@ void MainWindow::DrawRow(Item* item, wxDC& dc) {
     if (!info.IsShown()) continue;
     const int w = info.GetWidth();
     const wxDCClipper cellClip(dc, columnX, rowY, w, totalHeight);
+    const int data = DataColumnOf(i);
     int x;
     int image;
-    if (i == m_mainColumn) {
+    if (data == m_mainColumn) {
       x = item->GetX() + (HasButtons() ? m_buttonWidth - m_buttonHalfWidth + 7 : 2 - m_indent / 2);
       image = m_imageListNormal ? item->GetCurrentImage() : -1;
     } else {
       x = columnX + 2;
-      image = item->GetImage(i);
+      image = item->GetImage(data);
     }
     const int imageSpace = image != -1 ? m_imageWidth + 2 : 0;
-    const wxString text = CellText(item, i);
+    const wxString text = CellText(item, data);
     const int slack = w - imageSpace - dc.GetTextExtent(text).x - offW - 2;
     if (info.GetAlignment() == wxALIGN_RIGHT && slack > 0)
       x += slack;
     else if (info.GetAlignment() == wxALIGN_CENTRE && slack / 2 > 0)
       x += slack / 2;
     const int textX = x + imageSpace;
-    if (i == m_mainColumn) item->SetTextX(textX);
+    if (data == m_mainColumn) item->SetTextX(textX);
     if (!fullRow) {
-      if (i == m_mainColumn) {
+      if (data == m_mainColumn) {
         ApplySelectionColours(item, dc, textColour);
         dc.DrawRectangle(textX, rowY + offH, mainWidth, totalHeight - offH);
       } else {

@@ -7,7 +7,9 @@
 namespace ADVCTRLSNEW {
 
 treelist::Family& Family() {
-  static treelist::Family family{"wxNewTreeListMainWindow2", nullptr, treelist::ColumnInfo()};
+  static treelist::Family family{"wxNewTreeListMainWindow2", nullptr, treelist::ColumnInfo(),
+                                 wxEVT_TREELIST_ITEM_BUTTON_UP, wxEVT_TREELIST_SCROLLED_TO_END,
+                                 wxEVT_TREELIST_SCROLLED};
   return family;
 }
 

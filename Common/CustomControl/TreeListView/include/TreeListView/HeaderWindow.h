@@ -78,25 +78,30 @@ class HeaderWindow : public AUTLHeaderCtrlT<HeaderWindow, wxWindow> {
   void OnMouse(wxMouseEvent& event);
   void OnSetFocus(wxFocusEvent& event);
 
- private:
-  void Init();
+  // What the program layer's header builds its own handling from.
   int ToUnscrolled(int x) const;
-  int ShownColumnAt(int x) const;
-  void UpdateHotColumn(const wxMouseEvent& event, int x);
   void ContinueDrag(const wxMouseEvent& event, int x);
-  bool HitBorder(int x);
+  void StartBorderDrag(const wxMouseEvent& event, int x);
   void SetCursorFor(bool onBorder);
   void ShowResizeLine();
+  // The columns as stored, for moves that keep everything else as it is.
+  ColumnArray& Columns() { return m_columns; }
   void AfterChange(bool scrollbars);
+
+  int m_resizeColumn = 0;
+  int m_currentX = 0;
+  int m_minX = 0;
+
+ private:
+  int ShownColumnAt(int x) const;
+  void UpdateHotColumn(const wxMouseEvent& event, int x);
+  bool HitBorder(int x);
 
   Family& m_family;
   MainWindow* m_owner = nullptr;
   const wxCursor* m_currentCursor = nullptr;
   std::unique_ptr<wxCursor> m_resizeCursor;
   bool m_dragging = false;
-  int m_resizeColumn = 0;
-  int m_currentX = 0;
-  int m_minX = 0;
   ColumnArray m_columns;
   int m_totalWidth = 0;
   int m_hotColumn = -1;

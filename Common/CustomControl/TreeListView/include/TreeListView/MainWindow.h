@@ -166,6 +166,21 @@ class MainWindow : public wxScrolledWindow {
   void OnKillFocus(wxFocusEvent& event);
   void OnIdle(wxIdleEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent&) {}
+  void OnMouse(wxMouseEvent& event);
+  void OnChar(wxKeyEvent& event);
+  void OnScroll(wxScrollWinEvent& event);
+
+  // The selection operation with its events: a veto counts only when honoured; the changed
+  // event carries the item only when asked to.
+  bool SelectWithEvents(Item* item, Item* last, bool unselectOthers, bool honourVeto, bool sendChanged,
+                        bool changedCarriesItem);
+
+  // What painting a row takes from the window; the program layer replaces them.
+  virtual wxColour RowBackground(const Item* item) const;
+  virtual const wxBrush& SelectionBrush(bool focused) const;
+  virtual wxColour SelectedTextColour() const;
+  // The item data a display column shows.
+  virtual int DataColumnOf(int displayColumn) const { return displayColumn; }
 
   // Button, image and indent sizes as the next paint takes them.
   void TakePaintMetrics();
@@ -220,6 +235,18 @@ class MainWindow : public wxScrolledWindow {
   void LargestBottom(const Item* item, int& bottom) const;
   int BestWidthOf(int column, Item* item, int limit) const;
   void MakeVisibleAndCurrent(Item* item);
+  // The row the Up and Down keys reach from the item, or none.
+  Item* RowAbove(Item* item) const;
+  Item* RowBelow(Item* item) const;
+  // Selects the row a key reached (unless Ctrl holds the selection), shows it and makes it current.
+  void MoveByKey(Item* next, const wxKeyEvent& event);
+  Item* KeyTarget(const wxKeyEvent& event, bool& consumed);
+  Item* PageTarget(bool down);
+  Item* TypeAhead(int code);
+  void ShowToolTipOf(Item* item);
+  void EndDrag(bool sendEvent, Item* item, const wxPoint& point);
+  bool HandleDrag(const wxMouseEvent& event, Item* item);
+  void SendPointEvent(wxEventType type, Item* item, const wxPoint& point);
 
   Family& m_family;
   TreeListCtrl* m_owner = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // The multi-column tree list: a column header above scrolled rows. The control creates and
 // lays out the two windows and forwards its operations to them.
+#include <cstdint>
+
 #include <wx/control.h>
 #include <wx/treebase.h>
 
@@ -59,6 +61,9 @@ class TreeListCtrl : public AUTLTreeListCtrlT<TreeListCtrl, wxControl> {
   std::size_t GetSelections(wxArrayTreeItemIds& selections) const;
   void UnselectAll();
   void SortChildren(const wxTreeItemId& item);
+
+  // The tree-view queries of automation tools; item handles are looked up among this tree's rows.
+  AutomationReply MSWWindowProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
   // Window overrides.
   long GetWindowStyleFlag() const override;

@@ -1,6 +1,8 @@
 #pragma once
 // What tells one tree-list family from another: the class names its messages give and the
 // statics it shares among its windows. The two families never share these.
+#include <wx/event.h>
+
 #include "TreeListView/ColumnInfo.h"
 
 namespace treelist {
@@ -15,6 +17,10 @@ struct Family {
   MainWindow* sorting = nullptr;
   // What a column access out of range answers.
   ColumnInfo invalidColumn;
+  // The family's own events the rows send: a button released over them, vertical scrolling.
+  wxEventType buttonUpEvent = wxEVT_NULL;
+  wxEventType scrolledToEndEvent = wxEVT_NULL;
+  wxEventType scrolledEvent = wxEVT_NULL;
 };
 
 }  // namespace treelist
