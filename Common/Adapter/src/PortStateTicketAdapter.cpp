@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Adapter/SpecialSettingsKeys.h"
+#include "Adapter/PrinterOptionsKeys.h"
 
-namespace K = SpecialSettingsKey;
+namespace K = PrinterOptionsKey;
 
 namespace {
 // The per-GUID and per-rule keys name their GUID or rule at the end.

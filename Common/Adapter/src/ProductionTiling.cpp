@@ -3,7 +3,7 @@
 #include <HelperClass/RemoteCommand.h>
 
 #include "Adapter/ProductionAdapter.h"
-#include "Adapter/SpecialAdapter.h"
+#include "Adapter/AnyTicketAdapter.h"
 #include "Adapter/TicketTypes.h"
 
 int ProductionAdapter::GetTilingType(bool p) { return Side(p).GetIntValue("Edit/Tiling/TilingType", 0); }

@@ -8,7 +8,7 @@
 #include <Localization/TranslationDictionary.h>
 
 #include "Adapter/FindPrnPresetAdapter.h"
-#include "Adapter/FindSpecialSettingsAdapter.h"
+#include "Adapter/FindPrinterOptionsAdapter.h"
 #include "Adapter/JobAdapter.h"
 #include "Adapter/MediaCatalogBaseAdapter.h"
 #include "Adapter/MediaSettingsAdapter.h"

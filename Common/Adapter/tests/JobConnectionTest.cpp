@@ -2,13 +2,13 @@
 #include "Adapter/MarquillConnectionAdapter.h"
 #include "Adapter/MarquillConnectionHelper.h"
 #include "Adapter/PortStateTicketAdapter.h"
-#include "Adapter/SpecialSettingsKeys.h"
+#include "Adapter/PrinterOptionsKeys.h"
 #include "ConnectionFixture.h"
 
 namespace {
 
 using namespace connection_test;
-namespace K = SpecialSettingsKey;
+namespace K = PrinterOptionsKey;
 
 std::vector<int> Std(const wxVector<int>& v) { return std::vector<int>(v.begin(), v.end()); }
 std::vector<wxString> Std(const wxArrayString& a) { return std::vector<wxString>(a.begin(), a.end()); }

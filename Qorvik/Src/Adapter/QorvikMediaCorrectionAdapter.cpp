@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "Adapter/QorvikMediaSpecialSettingsAdapter.h"
+#include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 #include "Adapter/TicketTypes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Adapter/QorvikOutputPrintSettingsAdapter.h"
 
 #include "Adapter/ProductionAdapter.h"
-#include "Adapter/QorvikMediaSpecialSettingsAdapter.h"
+#include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 #include "Adapter/TicketTypes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // and the custom-GUI description.
 #include <utility>
 
-#include "SpecialSettingsFixture.h"
+#include "PrinterOptionsFixture.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using namespace special_settings_test;
 using Texts = std::vector<wxString>;
 using Ints = std::vector<int>;
 
-class Capabilities : public SpecialSettings {
+class Capabilities : public PrinterOptions {
  protected:
   QorvikMediaSpecialSettingsAdapter Sparse() { return QorvikMediaSpecialSettingsAdapter(kSparsePreset); }
   QorvikMediaSpecialSettingsAdapter WithLinearisation() { return QorvikMediaSpecialSettingsAdapter(kLinPreset); }

@@ -3,7 +3,7 @@
 #include "Adapter/ConnectionAdapter.h"
 #include "Adapter/ConnectionHelper.h"
 #include "ConnectionFixture.h"
-#include "SpecialSettingsFixture.h"
+#include "PrinterOptionsFixture.h"
 
 namespace {
 

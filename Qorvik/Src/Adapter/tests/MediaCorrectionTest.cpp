@@ -1,7 +1,7 @@
 // The media-correction values of a media preset.
 #include "Adapter/QorvikMediaCorrectionAdapter.h"
 #include "MediaHardwareFixture.h"
-#include "SpecialSettingsFixture.h"
+#include "PrinterOptionsFixture.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "Adapter/QorvikMediaSpecialSettingsAdapter.h"
-#include "Adapter/SpecialSettingsKeys.h"
+#include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
+#include "Adapter/PrinterOptionsKeys.h"
 #include "Adapter/TicketTypes.h"
 #include "MediaFixture.h"
 
 namespace media_hardware_test {
 
-namespace K = SpecialSettingsKey;
+namespace K = PrinterOptionsKey;
 
 constexpr int kPreset = 4;
 constexpr int kPlainPreset = 5;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Adapter/QorvikOutputPrintSettingsAdapter.h"
-#include "Adapter/SpecialSettingsKeys.h"
+#include "Adapter/PrinterOptionsKeys.h"
 #include "Adapter/TicketTypes.h"
 #include "SeededServerFixture.h"
 
@@ -58,8 +58,8 @@ TEST_F(WorkflowPrintSettings, OrderPagesAndPrintableArea) {
 }
 
 TEST_F(WorkflowPrintSettings, CopyCountIsFixedByPrinterOption139) {
-  SetNumbers<int>(TT_PRINTEROPTIONS, 1, SpecialSettingsKey::kOptionId, {15, 139});
-  SetNumbers<int>(TT_PRINTEROPTIONS, 2, SpecialSettingsKey::kOptionId, {15, 86});
+  SetNumbers<int>(TT_PRINTEROPTIONS, 1, PrinterOptionsKey::kOptionId, {15, 139});
+  SetNumbers<int>(TT_PRINTEROPTIONS, 2, PrinterOptionsKey::kOptionId, {15, 86});
   SetInt(TT_WORKFLOW, 3, "Workflow/MediaPresetId", -1);
   LogIn();
   EXPECT_TRUE(QorvikOutputPrintSettingsAdapter(kWorkflow).IsCopyCountFixed());

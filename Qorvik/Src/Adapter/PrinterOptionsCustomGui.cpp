@@ -1,9 +1,9 @@
 // The custom-GUI description of the printer: entries, sub-items, constraints and meta entries.
-#include "Adapter/QorvikMediaSpecialSettingsAdapter.h"
-#include "Adapter/SpecialSettingsKeys.h"
+#include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
+#include "Adapter/PrinterOptionsKeys.h"
 #include "Adapter/TicketTypes.h"
 
-namespace K = SpecialSettingsKey;
+namespace K = PrinterOptionsKey;
 
 wxVector<int> QorvikMediaSpecialSettingsAdapter::GetCustomGuiTypes() {
   wxVector<int> types;

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "Adapter/QorvikMediaSpecialSettingsAdapter.h"
-#include "Adapter/SpecialSettingsKeys.h"
+#include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
+#include "Adapter/PrinterOptionsKeys.h"
 #include "Adapter/TicketTypes.h"
 #include "MediaFixture.h"
 
 namespace special_settings_test {
 
 using Strings = std::vector<std::string>;
-namespace K = SpecialSettingsKey;
+namespace K = PrinterOptionsKey;
 
 constexpr int kPreset = 4;
 constexpr int kBarePreset = 5;  // its device names no special-settings ticket
@@ -64,7 +64,7 @@ class LogCapture {
   }
 };
 
-class SpecialSettings : public MediaFixture {
+class PrinterOptions : public MediaFixture {
  protected:
   void SetUp() override {
     SetInt(TT_MEDIAPRESET, kPreset, "MediaPreset/ConnectedPrinter/ID", kDevice);

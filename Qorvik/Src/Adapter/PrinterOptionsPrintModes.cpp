@@ -9,11 +9,11 @@
 
 #include "Adapter/EPLPropsReader.h"
 #include "Adapter/PrinterAdapter.h"
-#include "Adapter/QorvikMediaSpecialSettingsAdapter.h"
-#include "Adapter/SpecialSettingsKeys.h"
+#include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
+#include "Adapter/PrinterOptionsKeys.h"
 #include "Adapter/TicketTypes.h"
 
-namespace K = SpecialSettingsKey;
+namespace K = PrinterOptionsKey;
 
 namespace {
 constexpr const char* kPrintQuality = "Output/Prn/Specific/PrintQuality";

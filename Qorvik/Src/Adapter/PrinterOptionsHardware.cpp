@@ -3,7 +3,7 @@
 
 #include "Adapter/EPLPropsReader.h"
 #include "Adapter/MediaSettingsAdapter.h"
-#include "Adapter/QorvikMediaSpecialSettingsAdapter.h"
+#include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 #include "Adapter/TicketTypes.h"
 
 using Adapter = QorvikMediaSpecialSettingsAdapter;
@@ -23,7 +23,7 @@ using Adapter = QorvikMediaSpecialSettingsAdapter;
   bool Adapter::Is() { return PresetInt(key, -1) != 0; }       \
   void Adapter::Set(bool value) { SetPresetInt(key, value ? 1 : 0); }
 #define VT_HW_LIMIT_INT(Name, key) \
-  int Adapter::Get##Name() { return SpecialInt(key, -1); }
+  int Adapter::Get##Name() { return OptionsInt(key, -1); }
 
 #define VT_SPECIFIC "Output/Prn/Specific/"
 VT_HW_INT(DryerEndOfPlot, VT_SPECIFIC "Dryer/EndOfPlot", 2)
@@ -87,16 +87,16 @@ constexpr int kFastestPrintSpeed = 10;
 constexpr int kHeaterOnByDefault = 2;  // bit of a heater type
 }  // namespace
 
-int Adapter::SpecialInt(const char* key, int defaultValue) {
+int Adapter::OptionsInt(const char* key, int defaultValue) {
   return GetIntValue(TT_PRINTEROPTIONS, GetSpecialSettingsTicketID(), key, defaultValue);
 }
-double Adapter::SpecialDouble(const char* key, double defaultValue) {
+double Adapter::OptionsDouble(const char* key, double defaultValue) {
   return GetDoubleValue(TT_PRINTEROPTIONS, GetSpecialSettingsTicketID(), key, defaultValue);
 }
 
-double Adapter::GetCutterOffsetDefault() { return SpecialDouble(VT_LIMITS "CutterParameters/OffsetDefault", -1.0); }
-double Adapter::GetCutterOffsetMax() { return SpecialDouble(VT_LIMITS "CutterParameters/OffsetMax", -1.0); }
-double Adapter::GetCutterOffsetMin() { return SpecialDouble(VT_LIMITS "CutterParameters/OffsetMin", -1.0); }
+double Adapter::GetCutterOffsetDefault() { return OptionsDouble(VT_LIMITS "CutterParameters/OffsetDefault", -1.0); }
+double Adapter::GetCutterOffsetMax() { return OptionsDouble(VT_LIMITS "CutterParameters/OffsetMax", -1.0); }
+double Adapter::GetCutterOffsetMin() { return OptionsDouble(VT_LIMITS "CutterParameters/OffsetMin", -1.0); }
 
 void Adapter::GetHeaterTypes(std::vector<int>& out) { out = Ints(kHeaterType); }
 void Adapter::GetHeaterNames(std::vector<wxString>& out) { out = Texts("Output/Prn/Info/Heater/Name"); }

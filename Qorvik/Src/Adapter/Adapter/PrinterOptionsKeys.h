@@ -3,7 +3,7 @@
 // kinds of custom-GUI description entries and the flattening of sub-item arrays.
 #include <vector>
 
-namespace SpecialSettingsKey {
+namespace PrinterOptionsKey {
 // Identity and defaults.
 inline constexpr const char* kModelId = "Output/Prn/Info/Manufacturer/PrnID";
 inline constexpr const char* kManufacturerId = "Output/Prn/Info/Manufacturer/ManufacturerID";
@@ -103,7 +103,7 @@ inline constexpr const char* kConstraintFilter = "Output/Prn/Info/CustomGuiConst
 inline constexpr const char* kConstraintRuleKey = "Output/Prn/Info/CustomGuiConstraints/Rule/Key/";
 inline constexpr const char* kConstraintRuleNum = "Output/Prn/Info/CustomGuiConstraints/Rule/Num/";
 inline constexpr const char* kConstraintRuleValue = "Output/Prn/Info/CustomGuiConstraints/Rule/Value/";
-}  // namespace SpecialSettingsKey
+}  // namespace PrinterOptionsKey
 
 // Kinds of custom-GUI description entries ("Output/Prn/Info/CustomGui/GuiType").
 enum CustomGuiType {

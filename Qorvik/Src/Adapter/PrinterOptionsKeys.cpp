@@ -1,4 +1,4 @@
-#include "Adapter/SpecialSettingsKeys.h"
+#include "Adapter/PrinterOptionsKeys.h"
 
 #include <algorithm>
 

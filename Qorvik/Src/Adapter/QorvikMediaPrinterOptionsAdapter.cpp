@@ -1,4 +1,4 @@
-#include "Adapter/QorvikMediaSpecialSettingsAdapter.h"
+#include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 
 #include <Quillet/Quillet.h>
 

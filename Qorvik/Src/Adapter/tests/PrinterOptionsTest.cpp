@@ -1,12 +1,12 @@
 // A media preset's printer-specific settings against a hand-built special-settings ticket on
 // the in-process simulated server.
-#include "SpecialSettingsFixture.h"
+#include "PrinterOptionsFixture.h"
 
 namespace {
 
 using namespace special_settings_test;
 
-TEST_F(SpecialSettings, FindsTheTicketsFromThePresetEveryTime) {
+TEST_F(PrinterOptions, FindsTheTicketsFromThePresetEveryTime) {
   LogIn();
   auto preset = Preset();
   EXPECT_EQ(preset.GetConnectedPrinterID(), kDevice);
@@ -28,7 +28,7 @@ TEST_F(SpecialSettings, FindsTheTicketsFromThePresetEveryTime) {
   EXPECT_EQ(preset.GetPortStatusTicketID(), kBareDevice + 100);
 }
 
-TEST_F(SpecialSettings, DeviceWithoutTicketReadsDefaults) {
+TEST_F(PrinterOptions, DeviceWithoutTicketReadsDefaults) {
   SetInt(TT_OUTPUTDEVICE, kBareDevice, "Port/StatusTicketID", 300);
   LogIn();
   QorvikMediaSpecialSettingsAdapter bare(kBarePreset);
@@ -42,7 +42,7 @@ TEST_F(SpecialSettings, DeviceWithoutTicketReadsDefaults) {
   EXPECT_FALSE(bare.IsPortRequestSucceeded()) << "absent result reads 2";
 }
 
-TEST_F(SpecialSettings, FlatteningSkipsEmptyEntriesUnlessZeroCountsOne) {
+TEST_F(PrinterOptions, FlatteningSkipsEmptyEntriesUnlessZeroCountsOne) {
   const std::vector<int> counts{3, 0, 2};
   struct Case {
     std::size_t entry;
@@ -60,7 +60,7 @@ TEST_F(SpecialSettings, FlatteningSkipsEmptyEntriesUnlessZeroCountsOne) {
   EXPECT_EQ(FlatRangeOf({2, -4, 1}, 2).start, 2) << "a negative count owns nothing";
 }
 
-TEST_F(SpecialSettings, ByKeyReadsAndPendingWrites) {
+TEST_F(PrinterOptions, ByKeyReadsAndPendingWrites) {
   LogIn();
   auto preset = Preset();
   preset.SetDoubleByKey("Output/Prn/Specific/Gap", 2.5);
@@ -82,7 +82,7 @@ TEST_F(SpecialSettings, ByKeyReadsAndPendingWrites) {
   EXPECT_EQ(preset.GetSpecialSettingsString("Output/Prn/Info/Custom", ""), "x");
 }
 
-TEST_F(SpecialSettings, ServerIntValueIgnoresPendingChanges) {
+TEST_F(PrinterOptions, ServerIntValueIgnoresPendingChanges) {
   LogIn();
   auto preset = Preset();
   preset.SetIntByKey("Output/Prn/Specific/PrintQuality", 9);
@@ -91,7 +91,7 @@ TEST_F(SpecialSettings, ServerIntValueIgnoresPendingChanges) {
   EXPECT_EQ(preset.GetServerIntValue("Output/Prn/Specific/Absent"), 0);
 }
 
-TEST_F(SpecialSettings, ArrayReplacementNotifiesOnceAndMayEmpty) {
+TEST_F(PrinterOptions, ArrayReplacementNotifiesOnceAndMayEmpty) {
   SetNumbers<double>(TT_MEDIAPRESET, kPreset, "Output/Prn/Specific/Heat", {40, 45});
   LogIn();
   static int notified = 0;
@@ -115,7 +115,7 @@ TEST_F(SpecialSettings, ArrayReplacementNotifiesOnceAndMayEmpty) {
   EXPECT_EQ(names, (std::vector<wxString>{"a", "b"}));
 }
 
-TEST_F(SpecialSettings, ImmediateWritesReachTheServerAtOnce) {
+TEST_F(PrinterOptions, ImmediateWritesReachTheServerAtOnce) {
   SetTexts(TT_PRINTEROPTIONS, kSpecial, "Output/Prn/Info/List", {"one", "two"});
   LogIn();
   auto preset = Preset();
@@ -141,7 +141,7 @@ TEST_F(SpecialSettings, ImmediateWritesReachTheServerAtOnce) {
   EXPECT_TRUE(ServerTexts(TT_PRINTEROPTIONS, kSpecial, "Output/Prn/Info/Text").empty());
 }
 
-TEST_F(SpecialSettings, ImmediateWriteAfterPendingSurvivesTheAccept) {
+TEST_F(PrinterOptions, ImmediateWriteAfterPendingSurvivesTheAccept) {
   LogIn();
   auto preset = Preset();
   preset.SetIntByKey("Output/Prn/Specific/Count", 1);
@@ -155,7 +155,7 @@ TEST_F(SpecialSettings, ImmediateWriteAfterPendingSurvivesTheAccept) {
   EXPECT_EQ(preset.GetSpecialSettingsString("Output/Prn/Info/Text", ""), "new");
 }
 
-TEST_F(SpecialSettings, ImmediateWritesWithoutSessionOnlyLog) {
+TEST_F(PrinterOptions, ImmediateWritesWithoutSessionOnlyLog) {
   LogIn();
   m_App->DoLogoff();
   LogCapture log;
@@ -169,7 +169,7 @@ TEST_F(SpecialSettings, ImmediateWritesWithoutSessionOnlyLog) {
   EXPECT_TRUE(ServerNumbers(TT_MEDIAPRESET, kPreset, "Output/Prn/Specific/Count").empty());
 }
 
-TEST_F(SpecialSettings, PortNameMustDifferExactlyFromEveryAddress) {
+TEST_F(PrinterOptions, PortNameMustDifferExactlyFromEveryAddress) {
   LogIn();
   auto preset = Preset();
   EXPECT_FALSE(preset.SetPortNameIfAvailable("PRN-A"));
@@ -179,7 +179,7 @@ TEST_F(SpecialSettings, PortNameMustDifferExactlyFromEveryAddress) {
   EXPECT_EQ(ServerTexts(TT_OUTPUTDEVICE, kDevice, "Port/Name"), Strings{"PRN-A"}) << "pending";
 }
 
-TEST_F(SpecialSettings, LinearisationReadersOnMissingTicket) {
+TEST_F(PrinterOptions, LinearisationReadersOnMissingTicket) {
   LogIn();
   auto preset = Preset();
   EXPECT_EQ(preset.GetEPLIntValue(-1, 1), 0);

@@ -1,4 +1,4 @@
-#include "Adapter/FindSpecialSettingsAdapter.h"
+#include "Adapter/FindPrinterOptionsAdapter.h"
 
 #include "Adapter/OutputDeviceAdapter.h"
 #include "Adapter/TicketTypes.h"

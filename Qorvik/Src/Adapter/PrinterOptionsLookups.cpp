@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "Adapter/QorvikMediaSpecialSettingsAdapter.h"
-#include "Adapter/SpecialSettingsKeys.h"
+#include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
+#include "Adapter/PrinterOptionsKeys.h"
 #include "Adapter/SupportedFeatureAdapter.h"
 #include "Adapter/TicketTypes.h"
 
-namespace K = SpecialSettingsKey;
+namespace K = PrinterOptionsKey;
 
 namespace {
 constexpr int kPrintModeOffOption = 59;

@@ -1,6 +1,6 @@
 // The ink layers of a media preset: colour, white, clear coat, metallic ink and primer.
 #include "Adapter/MediaSettingsAdapter.h"
-#include "Adapter/QorvikMediaSpecialSettingsAdapter.h"
+#include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 
 using Adapter = QorvikMediaSpecialSettingsAdapter;
 

@@ -489,8 +489,8 @@ class QorvikMediaSpecialSettingsAdapter : public BasePropertyAdapter {
   void SetPresetInt(const char* key, int value);
   double PresetDouble(const char* key, double defaultValue);
   void SetPresetDouble(const char* key, double value);
-  int SpecialInt(const char* key, int defaultValue);
-  double SpecialDouble(const char* key, double defaultValue);
+  int OptionsInt(const char* key, int defaultValue);
+  double OptionsDouble(const char* key, double defaultValue);
   // The connected device as the preset names it, read directly.
   int DeviceId();
   // Writes one value straight into the server ticket; see the immediate writes above.
