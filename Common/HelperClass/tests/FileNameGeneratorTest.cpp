@@ -263,7 +263,7 @@ TEST_F(FileNames, ExtensionsByPrinterModel) {
 // ---- job folder
 
 TEST_F(FileNames, JobFolderModelsWriteTheJobsFolder) {
-  SetText(TT_JOB, kPoster, "Output/OutputFilePath", "$(EXPORT)/files");
+  SetText(TT_JOB, kPoster, "Output/OutputFilePath", "$(OUTPUT)/files");
   Job(1240, kNetworkDevice, "50%.pdf");
   SetText(TT_JOB, 1240, "Output/OutputFilePath", "D:\\out");
   Job(1241, kNetworkDevice, "child.pdf");
@@ -277,7 +277,7 @@ TEST_F(FileNames, JobFolderModelsWriteTheJobsFolder) {
   const auto folder = ServerTexts(TT_JOB, kPoster, "Job/JobOutputFolder");
   ASSERT_EQ(folder.size(), 1u);
   EXPECT_EQ(folder[0].rfind("$(", 0), std::string::npos) << "macro expanded: " << folder[0];
-  EXPECT_EQ(folder[0].substr(folder[0].size() - 29), "/Export/files\\Poster.pdf-1234");
+  EXPECT_EQ(folder[0].substr(folder[0].size() - 29), "/Output/files\\Poster.pdf-1234");
   EXPECT_EQ(ServerTexts(TT_JOB, kPoster, "Job/JobTicketFile"), std::vector<std::string>{folder[0] + "\\job.xml"});
 
   EXPECT_EQ(For(1240).GetOutputFileNameForPrinter("", 2912, 0, 0, false, 0, ""), "50%%.pdf-1240\\%s.tif");
