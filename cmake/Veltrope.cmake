@@ -30,6 +30,10 @@ function(vt_wx_pch target)
   target_precompile_headers(${target} PRIVATE <wx/wx.h>)
 endfunction()
 
+# Every test starts the toolkit without the accessibility bus and without probing OpenGL: the
+# windows draw through cairo either way, and both cost more than most cases take.
+set(VT_TEST_ENVIRONMENT "NO_AT_BRIDGE=1;GDK_GL=disable")
+
 # vt_test(name SOURCES a.cpp b.cpp LIBS x y [PROPERTIES ...])
 # A GoogleTest program in build/bin whose cases CTest discovers one by one.
 function(vt_test name)
@@ -45,7 +49,9 @@ function(vt_test name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${VT_BIN_DIR}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${T_TIMEOUT})
+    # The discovered cases take one value per property (a list would be split), hence the
+    # second variable as a modification.
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT NO_AT_BRIDGE=1 ENVIRONMENT_MODIFICATION GDK_GL=set:disable)
 endfunction()
 
 # The whole program in one process as well, in its own order and shuffled: its cases must not
@@ -54,5 +60,6 @@ function(vt_test_whole name)
   add_test(NAME ${name}_whole COMMAND ${name} WORKING_DIRECTORY ${VT_BIN_DIR})
   add_test(NAME ${name}_shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=24
     WORKING_DIRECTORY ${VT_BIN_DIR})
-  set_tests_properties(${name}_whole ${name}_shuffled PROPERTIES TIMEOUT 600)
+  set_tests_properties(${name}_whole ${name}_shuffled PROPERTIES TIMEOUT 600
+    ENVIRONMENT "${VT_TEST_ENVIRONMENT}")
 endfunction()
