@@ -37,6 +37,10 @@ class VerifierFixture : public SeededServerFixture {
   static std::string Text(MarquillColorVerifierAdapter& a, int type, int id, const char* key) {
     return a.GetStringValue(type, id, key, "<none>").utf8_string();
   }
+  // What a client reads of a chart stored behind "$(CONTROLSTRIP)/": the server's folder.
+  std::string ServerChart(const std::string& name) {
+    return Server().localPath("$(CONTROLSTRIP)/" + name).value_or("<unresolved>");
+  }
   static double Number(MarquillColorVerifierAdapter& a, int type, int id, const char* key) {
     return a.GetDoubleValue(type, id, key, -999);
   }

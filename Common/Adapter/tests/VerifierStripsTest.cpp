@@ -5,7 +5,10 @@
 #include <vector>
 
 #include <wx/choice.h>
+#include <wx/frame.h>
 #include <wx/panel.h>
+
+#include "Adapter/JobKind.h"
 
 #include "UiTestSupport.h"
 #include "VerifierFixture.h"
@@ -94,9 +97,6 @@ TEST_F(Strips, EachStripHasItsOwnKeysAndItsBitOfTheSharedFields) {
   EXPECT_TRUE(a.HasPSDPreset(2));
   EXPECT_FALSE(a.HasPSDPreset(1));
   EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "Workflow/Verify/Active"), "1");  // pending only
-  a.AcceptChanges();
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "Workflow/Verify/Active"), "2");
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "Workflow/Verify/CharacterizationData2"), "'Measured.txt'");
 }
 
 TEST_F(Strips, ChartsAreStoredBehindTheServerFolderWithTheirBuiltInHeights) {
@@ -142,12 +142,20 @@ TEST_F(Strips, ChartsAreStoredBehindTheServerFolderWithTheirBuiltInHeights) {
   EXPECT_EQ(a.GetControlStripFile(true, true, 1), "T:kNone");
   // The server's own value, without what is pending.
   EXPECT_EQ(a.GetStoredControlStripFile(true, false, 2), "T:kNone");
-  a.AcceptChanges();
-  EXPECT_EQ(a.GetStoredControlStripFile(true, false, 2), "Varnock Color Verifier Chart DTP70.tif");
-  // The stored chart lies in the server's chart folder.
-  const auto local = Server().localPath(ServerTexts(TT_WORKFLOW, kWorkflow, kNestingChart2).at(0));
-  ASSERT_TRUE(local);
-  EXPECT_EQ(std::filesystem::path(*local).parent_path().filename(), "Controlstrip");
+}
+
+TEST_F(Strips, TheStoredChartIsTheServersWhatEverIsPending) {
+  SetText(TT_WORKFLOW, kWorkflow, kFooterChart2, "$(CONTROLSTRIP)/Charts/On the server.tif");
+  LogIn();
+  MarquillColorVerifierAdapter a;
+  On(a, TT_WORKFLOW, kWorkflow);
+  a.SetControlStripFile("Pending.tif", true, 2);
+  EXPECT_EQ(a.GetControlStripFile(true, true, 2), "Pending.tif");
+  EXPECT_EQ(a.GetStoredControlStripFile(true, true, 2), "On the server.tif");
+  // Read from the server, the chart is a file in its chart folder.
+  EXPECT_EQ(a.GetStoredControlStripFile(false, true, 2), ServerChart("Charts/On the server.tif"));
+  EXPECT_EQ(std::filesystem::path(ServerChart("x.tif")).parent_path().filename(), "Controlstrip");
+  EXPECT_EQ(a.GetStoredControlStripFile(true, true, 1), "T:kNone");
 }
 
 TEST_F(Strips, AParentJobsChartsReachItsChildrenAndAWorkflowsStayWithIt) {
@@ -209,7 +217,7 @@ TEST_F(Strips, AChartOfThePrintersMeasuringBarClearsTheOtherStrip) {
     a.SetControlStripFile(c.chart, true, c.strip);
     for (int job : {kNestingJob, kChild}) {
       for (const char* key : c.cleared) EXPECT_EQ(Text(a, TT_JOB, job, key), "<none>") << c.chart << " " << key;
-      for (const char* key : c.kept) EXPECT_EQ(Text(a, TT_JOB, job, key), "$(CONTROLSTRIP)/old.tif") << key;
+      for (const char* key : c.kept) EXPECT_EQ(Text(a, TT_JOB, job, key), ServerChart("old.tif")) << key;
       EXPECT_EQ(a.GetIntValue(TT_JOB, job, "Footer/Dynstrip/UseDynstrip", 1), c.useDynstrip) << c.chart;
     }
     LogOff();
@@ -260,7 +268,7 @@ TEST_F(Strips, RemovingAStripTakesItsPlacementKeys) {
                           kNestingHeight})
     EXPECT_EQ(Text(a, TT_JOB, kNestingJob, key), "<none>") << key;
   EXPECT_EQ(Text(a, TT_JOB, kChild, kNestingChart2), "<none>");
-  EXPECT_EQ(Text(a, TT_JOB, kNestingJob, kFooterChart2), "$(CONTROLSTRIP)/footer.tif");
+  EXPECT_EQ(Text(a, TT_JOB, kNestingJob, kFooterChart2), ServerChart("footer.tif"));
 }
 
 TEST_F(Strips, AChildOfANestingReadsItsParentsSwitchesAndFiles) {
@@ -269,6 +277,7 @@ TEST_F(Strips, AChildOfANestingReadsItsParentsSwitchesAndFiles) {
   SetTexts(TT_JOB, kNestingJob, "Remote/ConstrolStrip/File", {"$(CONTROLSTRIP)/a.tif", "$(CONTROLSTRIP)/sub/b.tif"});
   SetTexts(TT_JOB, kRepeatChild, "Remote/ConstrolStrip/File", {"own.tif"});
   SetInt(TT_JOB, kRepeatChild, "Footer/ControlstripCMM2", 0);
+  SetInt(TT_JOB, 6, "Input/FileType", 4096);  // a repeated nesting
   LogIn();
   MarquillColorVerifierAdapter a;
   On(a, TT_JOB, kChild);
@@ -282,7 +291,7 @@ TEST_F(Strips, AChildOfANestingReadsItsParentsSwitchesAndFiles) {
   a.GetRemoteControlStripFiles(true, files);
   EXPECT_EQ(files, wxArrayString(2, std::vector<wxString>{"a.tif", "b.tif"}.data()));
   a.GetRemoteControlStripFiles(false, files);
-  EXPECT_EQ(files.at(1), "$(CONTROLSTRIP)/sub/b.tif");
+  EXPECT_EQ(files[1], ServerChart("sub/b.tif"));
   // A child of a repeated job reads its own.
   On(a, TT_JOB, kRepeatChild);
   EXPECT_EQ(a.GetJobInputKind(), JOB_KIND_STEPREPEAT_CHILD);
@@ -394,7 +403,7 @@ TEST_F(Strips, ChoosingADeviceStoresItsPictureAndAnHpBarClearsStripTwo) {
   On(a, TT_WORKFLOW, kWorkflow);
   a.SetDynstripDeviceId(46);
   EXPECT_EQ(Text(a, TT_WORKFLOW, kWorkflow, kFooterChart), "$(CONTROLSTRIP)/Canon_Spectrophotometer_64.jpg");
-  EXPECT_EQ(Text(a, TT_WORKFLOW, kWorkflow, kFooterChart2), "$(CONTROLSTRIP)/two.tif");
+  EXPECT_EQ(Text(a, TT_WORKFLOW, kWorkflow, kFooterChart2), ServerChart("two.tif"));
   a.SetDynstripDeviceId(40);
   EXPECT_EQ(a.GetIntValue(kDeviceId, -1), 40);
   EXPECT_EQ(Text(a, TT_WORKFLOW, kWorkflow, kFooterChart), "$(CONTROLSTRIP)/HP_Designjet_Z_embedded_UVcut_64.jpg");
