@@ -80,6 +80,14 @@ TEST_F(Tolerances, PresetsAreListedCreatedAndDeleted) {
   for (ItemListEntry* item : presets) delete item;
 }
 
+TEST_F(Tolerances, WithoutASessionNoPresetIsCreated) {
+  MarquillColorVerifierAdapter a;
+  SETMULTIPAR_LIST list(true);
+  list.Add("Name", STICKET_TYPE_STRING, "Mine", -1);
+  EXPECT_FALSE(a.CreatePreset(list));
+  EXPECT_EQ(list.Count(), 1u);  // no "PresetID" for a ticket that was not made
+}
+
 TEST_F(Tolerances, APresetIsInUseWhileAWorkflowComparesAStripWithIt) {
   SetInt(TT_WORKFLOW, kOtherWorkflow, "Workflow/Verify/ComparisonMethod2", 12);
   SetInt(TT_WORKFLOW, kWorkflow, "Workflow/Verify/ComparisonMethod", -1);
