@@ -76,6 +76,7 @@ const DeviceRow kDevices1[] = {
 const DeviceRow kDevices2[] = {{45, "EPSON SpectroProofer"}, {47, "EPSON SpectroProofer (ILS30)"}};
 const DeviceRow kDevices3[] = {{40, "HP Designjet Z embedded UVcut"}, {41, "HP Designjet Z embedded"}};
 const DeviceRow kDevices4[] = {{46, "Canon Spectrophotometer"}};
+const char* const kDefaultMeasurementDevice = kDevices1[0].name;
 
 template <size_t N>
 const char* FindDevice(const DeviceRow (&rows)[N], int32_t id) {
@@ -178,13 +179,17 @@ bool IsRollPaperFormat(const wxString& paperName) {
   return false;
 }
 
-wxString GetMeasurementDeviceImageName(int32_t deviceId, int32_t patches) {
+wxString FindMeasurementDeviceName(int32_t deviceId) {
   const char* name = FindDevice(kDevices1, deviceId);
   if (!name) name = FindDevice(kDevices2, deviceId);
   if (!name) name = FindDevice(kDevices3, deviceId);
   if (!name) name = FindDevice(kDevices4, deviceId);
-  if (!name) name = kDevices1[0].name;
-  wxString device(name);
+  return name ? wxString(name) : wxString();
+}
+
+wxString GetMeasurementDeviceImageName(int32_t deviceId, int32_t patches) {
+  wxString device = FindMeasurementDeviceName(deviceId);
+  if (device.empty()) device = kDefaultMeasurementDevice;
   device.Replace(" ", "_");
   return device + wxString::Format("_%d.jpg", static_cast<int>(patches));
 }

@@ -73,6 +73,11 @@ TEST(TextHelpers, ListsAndDevices) {
                {46, 2, "Canon_Spectrophotometer_2.jpg"},
                {26, 3, "X-Rite_i1iSis_/_Varnock_KX-8800_(USB)_3.jpg"}};
   for (const Case& c : cases) EXPECT_EQ(GetMeasurementDeviceImageName(c.id, c.patches), c.name);
+  // The names themselves: every table is searched; no table gives no name.
+  EXPECT_EQ(FindMeasurementDeviceName(21), "Varnock KX-4400");
+  EXPECT_EQ(FindMeasurementDeviceName(45), "EPSON SpectroProofer");
+  EXPECT_EQ(FindMeasurementDeviceName(46), "Canon Spectrophotometer");
+  EXPECT_EQ(FindMeasurementDeviceName(99), "");
   EXPECT_DOUBLE_EQ(PercentOf(25, 200), 12.5);
 }
 

@@ -46,6 +46,7 @@ const std::map<std::string, std::string>& macroFolders() {
         {"JOB", "Job"},         {"UPLOADJOB", "UploadJob"},       {"BACKUP", "Backup"},
         {"ENVIRONMENTS", "Environments"}, {"LOGO", "Logo"},       {"PREVIEW", "Preview"},
         {"THUMBNAIL", "Thumbnail"},       {"TEMP", "Temp"},       {"OUTPUT", "Output"},
+        {"CONTROLSTRIP", "Controlstrip"},  // the control-strip charts every server has
     };
     return folders;
 }

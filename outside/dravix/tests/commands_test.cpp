@@ -394,6 +394,16 @@ TEST(ModelCommands, EveryCommandOfTheModelHasAnEntry) {
     EXPECT_EQ(s.client->command("remote.prn.request", block), COMERR_UNKNOWN_COMMAND);
 }
 
+TEST(ModelSeed, ControlStripChartsResolveWithoutASeed) {
+    TempDir root{"dravix-controlstrip"};
+    SimServer server(ModelSeedServer::options(root.path()));
+    ASSERT_TRUE(server.start());
+    const auto chart = server.localPath("$(CONTROLSTRIP)/Ugra Fogra-MediaWedge V2.0g.tif");
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(fs::path(*chart).parent_path(), fs::path(root.path()) / "Controlstrip");
+    EXPECT_TRUE(fs::is_directory(fs::path(root.path()) / "Controlstrip"));
+}
+
 TEST(ModelCommands, DeletingAJobTakesItsUploadAlong) {
     ModelSeedServer s;
     auto handle = makeBlock(-1, 0, 0, 0, "", "/jobs");

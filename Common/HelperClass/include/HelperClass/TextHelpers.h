@@ -26,7 +26,11 @@ wxString ShortenPath(const wxString& path, bool withExtension);
 void TrimTrailingZeros(wxString& number);
 bool IsBuiltInChartFile(const wxString& fileName);  // exact names
 bool IsRollPaperFormat(const wxString& paperName);  // ignoring case
-// "<device name with '_' for blanks>_<patches>.jpg"
+// The name of a measuring device from the stand-alone and the embedded devices' tables; empty
+// for an id in none of them.
+wxString FindMeasurementDeviceName(int32_t deviceId);
+// "<device name with '_' for blanks>_<patches>.jpg"; an unknown id takes the first stand-alone
+// device's name.
 wxString GetMeasurementDeviceImageName(int32_t deviceId, int32_t patches);
 double PercentOf(double part, double whole);
 // The size of an open file, which is left at its start; 0 for null or when seeking fails.
