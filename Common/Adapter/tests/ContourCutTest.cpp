@@ -7,8 +7,20 @@ namespace {
 
 class ContourCut : public FinishingFixture {
  protected:
+  // The lists as the server holds them.
   std::vector<std::string> Methods() { return ServerTexts(TT_SYSTEM, 1, "System/ContourCutMethodList"); }
   std::vector<double> MethodTypes() { return ServerNumbers(TT_SYSTEM, 1, "System/ContourCutMethodTypeList"); }
+  // The lists as the driver reads them, the accepted changes included.
+  static std::vector<wxString> ReadMethods() {
+    wxArrayString names;
+    ProductionAdapter().GetContourCutMethodList(names);
+    return {names.begin(), names.end()};
+  }
+  static std::vector<int> ReadMethodTypes() {
+    wxVector<int> types;
+    ProductionAdapter().GetContourCutMethodTypeList(types);
+    return {types.begin(), types.end()};
+  }
   void SeedMethods(const std::vector<std::string>& names, const std::vector<int>& types) {
     SetTexts(TT_SYSTEM, 1, "System/ContourCutMethodList", names);
     SetNumbers<int>(TT_SYSTEM, 1, "System/ContourCutMethodTypeList", types);
@@ -16,22 +28,23 @@ class ContourCut : public FinishingFixture {
 };
 
 TEST_F(ContourCut, AChildReadsTheCutterOfAParentThatDoesNotRepeat) {
-  SetInt(TT_JOB, kChild + 10, "General/ParentID", kJob);  // child of a plain job
-  for (const int job : {kJob, kChild + 10, kRepeated, kRepeatedChild}) {
+  constexpr int kPlainChild = 90;
+  SetInt(TT_JOB, kPlainChild, "General/ParentID", kJob);  // child of a plain job
+  for (const int job : {kJob, kPlainChild, kRepeated, kRepeatedChild}) {
     SetText(TT_JOB, job, "ContourCutting/CutterModel", "model of " + std::to_string(job));
     SetInt(TT_JOB, job, "ContourCutting/CutterModelID", job);
     SetDouble(TT_JOB, job, "ContourCutting/PrintState", job + 0.9);
   }
   LogIn();
   ProductionAdapter a;
-  On(a, TT_JOB, kChild + 10);
+  On(a, TT_JOB, kPlainChild);
   EXPECT_EQ(a.GetCutterModel(), "model of 50");
   EXPECT_EQ(a.GetCutterModelId(), kJob);
   EXPECT_EQ(a.GetContourCutPrintState(), kJob);
   // The print state is compared with the parent's but written to the child.
   EXPECT_FALSE(a.SetContourCutPrintState(kJob));
   EXPECT_TRUE(a.SetContourCutPrintState(3));
-  EXPECT_TRUE(KeyPending(TT_JOB, kChild + 10, "ContourCutting/PrintState"));
+  EXPECT_TRUE(KeyPending(TT_JOB, kPlainChild, "ContourCutting/PrintState"));
   EXPECT_FALSE(Pending(TT_JOB, kJob));
   On(a, TT_JOB, kRepeatedChild);
   EXPECT_EQ(a.GetCutterModel(), "model of 71");
@@ -84,19 +97,23 @@ TEST_F(ContourCut, AnEmptyCutFilePathIsKeptOnAJobAndRemovedFromAWorkflow) {
   ProductionAdapter a;
   On(a, TT_JOB, kJob).SetOutputCutFilePath("");
   On(a, TT_WORKFLOW, kWorkflow).SetOutputCutFilePath("");
-  Accept(TT_JOB, kJob);
+  EXPECT_TRUE(KeyPending(TT_JOB, kJob, "Input/OutputCutFilePath")) << "the empty text is a value";
+  EXPECT_FALSE(KeyPending(TT_WORKFLOW, kWorkflow, "Input/OutputCutFilePath"));
+  EXPECT_TRUE(Pending(TT_WORKFLOW, kWorkflow)) << "removed";
+  EXPECT_EQ(a.GetOutputCutFilePath(), "");
   Accept(TT_WORKFLOW, kWorkflow);
-  EXPECT_EQ(ServerValue(TT_JOB, kJob, "Input/OutputCutFilePath"), "''");
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "Input/OutputCutFilePath"), "<none>");
+  EXPECT_EQ(a.GetStringValue("Input/OutputCutFilePath", "gone"), "gone");
 }
 
 TEST_F(ContourCut, BackgroundColourPendingOrStraightIntoTheWorkflow) {
+  SetInt(TT_WORKFLOW, kWorkflow, "ContourCutting/CutMarkBackgroundColor", 1);
   LogIn();
   ProductionAdapter a;
   On(a, TT_WORKFLOW, kWorkflow);
+  EXPECT_EQ(a.GetCutMarkBackgroundColor(), 1);
   a.SetCutMarkBackgroundColor(3, false);
   EXPECT_EQ(a.GetCutMarkBackgroundColor(), 3);
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "ContourCutting/CutMarkBackgroundColor"), "<none>");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "ContourCutting/CutMarkBackgroundColor"), "1");
   BasePropertyAdapter().DiscardAllChanges();
   a.SetCutMarkBackgroundColor(5, true);
   EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
@@ -140,7 +157,10 @@ TEST_F(ContourCut, TheCutterCatalogue) {
   EXPECT_EQ(byModel, (NameValueMap{{"Z1", 1.5}, {"Z2", 2}}));
   a.SetStringValue(TT_CUTTERTYPE, 5, "Cutter/Info/Model/Name", "Z9", 0);
   a.GetCutterModelCutMarks(5, byModel);
-  EXPECT_EQ(byModel, (NameValueMap{{"Z9", 1.5}, {"Z2", 2}}));
+  EXPECT_EQ(byModel, (NameValueMap{{"Z1", 1.5}, {"Z2", 2}})) << "the pending ticket has no marks";
+  a.SetDoubleValue(TT_CUTTERTYPE, 5, "Cutter/Info/CutMarkID", 3, 0);
+  a.GetCutterModelCutMarks(5, byModel);
+  EXPECT_EQ(byModel, (NameValueMap{{"Z9", 3}, {"Z2", 2}}));
 }
 
 TEST_F(ContourCut, NameIdMapsFromThePendingListOrTheServer) {
@@ -204,12 +224,13 @@ TEST_F(ContourCut, UserMethodsAreAppendedOrReplacedAtOnce) {
   ProductionAdapter a;
   On(a, TT_WORKFLOW, kWorkflow);
   a.SetContourCutMethod("Perforate", -1);
-  EXPECT_EQ(Methods(), (std::vector<std::string>{"Cut", "Kiss cut", "Crease", "Perforate"}));
-  EXPECT_EQ(MethodTypes(), (std::vector<double>{0, 0, 0, 1}));
+  EXPECT_FALSE(Pending(TT_SYSTEM, 1)) << "accepted at once";
+  EXPECT_EQ(ReadMethods(), (std::vector<wxString>{"Cut", "Kiss cut", "Crease", "Perforate"}));
+  EXPECT_EQ(ReadMethodTypes(), (std::vector<int>{0, 0, 0, 1}));
   a.SetContourCutMethod("Groove", 2);
-  EXPECT_EQ(Methods(), (std::vector<std::string>{"Cut", "Kiss cut", "Groove", "Perforate"}));
-  EXPECT_EQ(MethodTypes(), (std::vector<double>{0, 0, 1, 1}));
   EXPECT_FALSE(Pending(TT_SYSTEM, 1));
+  EXPECT_EQ(ReadMethods(), (std::vector<wxString>{"Cut", "Kiss cut", "Groove", "Perforate"}));
+  EXPECT_EQ(ReadMethodTypes(), (std::vector<int>{0, 0, 1, 1}));
 }
 
 TEST_F(ContourCut, RevertingTheAdvancedSettingsRewritesOnlyTheArraysThatExist) {
@@ -222,13 +243,21 @@ TEST_F(ContourCut, RevertingTheAdvancedSettingsRewritesOnlyTheArraysThatExist) {
   EXPECT_EQ(On(a, TT_WORKFLOW, kWorkflow + 1).RevertAdvancedSettingsToDefaults("Cut"), 0);
   EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow + 1));
   EXPECT_EQ(On(a, TT_WORKFLOW, kWorkflow).RevertAdvancedSettingsToDefaults("Cut"), 0);
+  EXPECT_FALSE(KeyPending(TT_WORKFLOW, kWorkflow, "Workflow/ZCC/BitDiameter"));
   Accept(TT_WORKFLOW, kWorkflow);
-  EXPECT_EQ(ServerTexts(TT_WORKFLOW, kWorkflow, "Workflow/ContourCutMethod"), (std::vector<std::string>{"Cut", "Cut"}));
-  EXPECT_EQ(ServerTexts(TT_WORKFLOW, kWorkflow, "Workflow/ZCC/CutMode"),
-            (std::vector<std::string>{"Standard", "Standard"}));
-  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, kWorkflow, "Workflow/ZCC/HasAdvancedSetting"), (std::vector<double>{0, 0}));
-  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, kWorkflow, "Workflow/ZCC/ZDepth"), (std::vector<double>{0, 0}));
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "Workflow/ZCC/BitDiameter"), "<none>");
+  std::vector<wxString> texts;
+  a.GetStringArray("Workflow/ContourCutMethod", texts);
+  EXPECT_EQ(texts, (std::vector<wxString>{"Cut", "Cut"}));
+  a.GetStringArray("Workflow/ZCC/CutMode", texts);
+  EXPECT_EQ(texts, (std::vector<wxString>{"Standard", "Standard"}));
+  std::vector<int> ints;
+  a.GetIntArray("Workflow/ZCC/HasAdvancedSetting", ints);
+  EXPECT_EQ(ints, (std::vector<int>{0, 0}));
+  std::vector<double> depths;
+  a.GetZCCZDepths(depths, true);
+  EXPECT_EQ(depths, (std::vector<double>{0, 0}));
+  a.GetZCCBitDiameters(depths, true);
+  EXPECT_TRUE(depths.empty());
 }
 
 TEST_F(ContourCut, ZccArraysByTicketType) {

@@ -99,10 +99,10 @@ TEST_F(Footer, LinesAndPlacementSelectors) {
   EXPECT_FALSE(a.SetFooterLine(-1, 1, true));
   EXPECT_TRUE(a.SetFooterLine(0, 1, false));
   EXPECT_TRUE(a.SetFooterLine(6, 0, true));
-  Accept(TT_JOB, kJob);
-  EXPECT_EQ(ServerValue(TT_JOB, kJob, "Footer/Nesting/ImageLine"), "1");
-  EXPECT_EQ(ServerValue(TT_JOB, kJob, "Footer/Line6"), "0");
-  EXPECT_EQ(ServerValue(TT_JOB, kJob, "Footer/Line7"), "<none>");
+  EXPECT_EQ(a.GetIntValue("Footer/Nesting/ImageLine", -1), 1);
+  EXPECT_EQ(a.GetIntValue("Footer/Line6", -1), 0);
+  EXPECT_EQ(a.GetIntValue("Footer/ImageLine", -1), -1);
+  EXPECT_FALSE(KeyPending(TT_JOB, kJob, "Footer/Line7"));
   EXPECT_EQ(a.GetFooterLine(), 1);
 }
 
@@ -113,10 +113,10 @@ TEST_F(Footer, LabelBoxSettersOnAParentWriteTheChildrenToo) {
   a.SetFooterTicketWidth(300, true);
   a.SetFooterFontSize(9, false);
   for (const int job : {kChild, kChild2, kNesting}) {
-    Accept(TT_JOB, job);
-    EXPECT_EQ(ServerValue(TT_JOB, job, "Footer/Ticket/Rect/WidthMM"), "300") << job;
-    EXPECT_EQ(ServerValue(TT_JOB, job, "Footer/Nesting/FontSize"), "9") << job;
+    EXPECT_DOUBLE_EQ(a.GetDoubleValue(TT_JOB, job, "Footer/Ticket/Rect/WidthMM", -1), 300) << job;
+    EXPECT_EQ(a.GetIntValue(TT_JOB, job, "Footer/Nesting/FontSize", -1), 9) << job;
   }
+  EXPECT_FALSE(Pending(TT_JOB, kJob));
   On(a, TT_JOB, kJob).SetFooterJobDistance(8, true);
   EXPECT_DOUBLE_EQ(a.GetFooterJobDistance(true), 8);
 }
@@ -247,12 +247,14 @@ TEST_F(Logos, ThePreviewIsFetchedByTheLocalBaseName) {
   ProductionAdapter a;
   const std::string target = local.Path() + "/Brand.png";
   a.LoadLogoPreview(target);
+  const auto bytes = [&] {
+    std::ifstream in(target);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  EXPECT_TRUE(gatekin::test::Eventually([&] { return bytes() == "preview bytes"; }));
   const auto gets = m_Sim.Records(dravix::SimRecord::Kind::GetFile);
   ASSERT_EQ(gets.size(), 1u);
   EXPECT_EQ(gets[0].name, "previews/Logos/Brand.jpg");
-  std::ifstream in(target);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(bytes, "preview bytes");
 }
 
 }  // namespace
