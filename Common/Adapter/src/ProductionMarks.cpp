@@ -39,6 +39,11 @@ int ProductionAdapter::GetTruncatedState(int type, int id, const char* key, int 
   return static_cast<int>(GetDoubleValue(type, id, key, defaultValue));
 }
 
+bool ProductionAdapter::SetChangedState(const char* key, int state) {
+  if (state == GetTruncatedState(GetTicketType(), GetTicketId(), key, 0)) return false;
+  return SetIntValue(key, state);
+}
+
 int ProductionAdapter::GetCropMarkType() { return GetIntValue("Edit/CropMark/Type", 0); }
 bool ProductionAdapter::SetCropMarkType(int type) { return SetIntValue("Edit/CropMark/Type", type); }
 bool ProductionAdapter::SetCropMarkTypeByName(const wxString& name) {
@@ -92,10 +97,7 @@ bool ProductionAdapter::SetCropMarkColorType(int type, int notify) {
 int ProductionAdapter::GetCropMarkPrintState() {
   return GetTruncatedState(GetTicketType(), GetTicketId(), "Edit/CropMark/PrintState", 0);
 }
-bool ProductionAdapter::SetCropMarkPrintState(int state) {
-  if (state == GetCropMarkPrintState()) return false;
-  return SetIntValue("Edit/CropMark/PrintState", state);
-}
+bool ProductionAdapter::SetCropMarkPrintState(int state) { return SetChangedState("Edit/CropMark/PrintState", state); }
 
 bool ProductionAdapter::GetCropMarkLimitToCollection() { return GetBoolValue("Edit/CropMark/LimitToCollection", false); }
 bool ProductionAdapter::SetCropMarkLimitToCollection(bool limit) {
@@ -228,8 +230,7 @@ int ProductionAdapter::GetGrommetMarkPrintState() {
   return GetTruncatedState(GetTicketType(), GetTicketId(), "Edit/GrommetMark/PrintState", 0);
 }
 bool ProductionAdapter::SetGrommetMarkPrintState(int state) {
-  if (state == GetGrommetMarkPrintState()) return false;
-  return SetIntValue("Edit/GrommetMark/PrintState", state);
+  return SetChangedState("Edit/GrommetMark/PrintState", state);
 }
 
 bool ProductionAdapter::GetGrommetMarkApplyToSheet() { return GetBoolValue("Edit/GrommetMark/ApplyToSheet", false); }

@@ -508,6 +508,8 @@ class ProductionAdapter : public BasePropertyAdapter {
   bool IsRollMediumOnTrayZero();
   // The state keys read as a double and cut toward zero.
   int GetTruncatedState(int type, int id, const char* key, int defaultValue);
+  // Writes the state only when it differs from the stored one.
+  bool SetChangedState(const char* key, int state);
   // Where a child job of a nesting reads its footer and logo keys.
   JobTicketAddress FooterTicket();
   int FooterShow(const char* item, bool single, int ownDefault, int parentDefault);
