@@ -158,3 +158,11 @@ int CDravixLink::GetNameValueMap(int type, int id, const char* nameKey, const ch
     return 0;
   });
 }
+
+int CDravixLink::GetContainerNameIdMap(int type, int id, const char* nameKey, const char* idKey, NameIdMap& out) {
+  return WithContainer(static_cast<int>(COMERR_SERVER_UNAVAIL), [&](ClientContainer* c) {
+    out.clear();
+    ReadContainerNameIdMap(c, type, id, nameKey, idKey, out);
+    return 0;
+  });
+}

@@ -173,8 +173,9 @@ int TICKET_UPDATE_LIST::FallbackMiss(int type, int id, const char* key, int inde
   return held ? kRemoved : kUnknown;
 }
 
-int TICKET_UPDATE_LIST::GetNameValueMap(int type, int id, const char* nameKey, const char* valueKey,
-                                        NameValueMap& out) {
+template <class NameMap, class Read>
+int TICKET_UPDATE_LIST::PendingMap(int type, int id, const char* nameKey, const char* valueKey, NameMap& out,
+                                   Read read) {
   const Lock lock(m_Mutex);
   Entry* entry = Find(m_Pending, type, id);
   if (!nameKey || !valueKey) return kUnknown;
@@ -184,8 +185,22 @@ int TICKET_UPDATE_LIST::GetNameValueMap(int type, int id, const char* nameKey, c
     return kDelivered;
   }
   out.clear();
-  if (GetTicketNameValueMap(entry->ticket, nameKey, valueKey, out)) return kDelivered;
+  if (read(entry->ticket)) return kDelivered;
   return entry->removed.count(nameKey) ? kDelivered : kUnknown;
+}
+
+int TICKET_UPDATE_LIST::GetNameValueMap(int type, int id, const char* nameKey, const char* valueKey,
+                                        NameValueMap& out) {
+  return PendingMap(type, id, nameKey, valueKey, out, [&](const STICKET_ACCESS* ticket) {
+    return GetTicketNameValueMap(ticket, nameKey, valueKey, out);
+  });
+}
+
+int TICKET_UPDATE_LIST::GetPendingNameIdMap(int type, int id, const char* nameKey, const char* idKey,
+                                            NameIdMap& out) {
+  return PendingMap(type, id, nameKey, idKey, out, [&](const STICKET_ACCESS* ticket) {
+    return GetTicketNameIdMap(ticket, nameKey, idKey, out, true);
+  });
 }
 
 int TICKET_UPDATE_LIST::GetString(int type, int id, const char* key, wxString& out, int index) {

@@ -40,6 +40,8 @@ class CDravixLink {
   int RemoveValue(int type, int id, const char* key, int index);  // 0
   // The map emptied and filled from the server; 0, or -2005 without a container.
   int GetNameValueMap(int type, int id, const char* nameKey, const char* valueKey, NameValueMap& out);
+  // The same with int ids.
+  int GetContainerNameIdMap(int type, int id, const char* nameKey, const char* idKey, NameIdMap& out);
   void SetMultiParameter(int type, int id, SETMULTIPAR_LIST& list);
 
  private:

@@ -1,13 +1,16 @@
 #pragma once
 // The production settings of one job or workflow ticket: placement, media and printable area,
-// nesting, step and repeat and tiling. Getters return their default when the key is missing;
+// nesting, step and repeat, tiling, finishing marks, contour cutting, footer and logos. Getters return their default when the key is missing;
 // setters record pending changes of the own ticket. The accessors with a trailing `fromPreset`
 // work on the preset member instead, which the owner attaches to a preset ticket first.
 #include <vector>
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
+#include <wx/vector.h>
 
+#include "Adapter/JobKind.h"
+#include "Adapter/NameValueMap.h"
 #include "Adapter/PresetAdapter.h"
 #include "Adapter/PropertyAdapter.h"
 
@@ -242,6 +245,255 @@ class ProductionAdapter : public BasePropertyAdapter {
   // Client-side only: the status ticket is never written to the server.
   bool SetTilingSplitStatus(int status);
 
+  // Crop marks.
+  int GetCropMarkType();
+  bool SetCropMarkType(int type);
+  bool SetCropMarkTypeByName(const wxString& name);
+  // The offered types, translated; "FOTOBA XL" and the i-cut types are accepted but not offered.
+  void GetCropMarkTypeNames(wxArrayString& names);
+  int GetCropMarkTypeFromName(const wxString& name);
+  wxString GetCropMarkTypeName(int type);
+  void GetCropMarkPreset(wxString& name, int& id);
+  void GetCropMarkColor(int& red, int& green, int& blue);
+  // Black removes the colour keys.
+  void SetCropMarkColor(unsigned char red, unsigned char green, unsigned char blue, int notify);
+  int GetCropMarkColorType();
+  bool SetCropMarkColorType(int type, int notify);
+  int GetCropMarkPrintState();
+  // Writes only a changed state.
+  bool SetCropMarkPrintState(int state);
+  bool GetCropMarkLimitToCollection();
+  bool SetCropMarkLimitToCollection(bool limit);
+  double GetCropMarkLength();  // 5 when unset or below 0.01
+  bool SetCropMarkLength(double mm);
+  double GetCropMarkWidth();  // -1 when unset or below 0.01
+  bool SetCropMarkWidth(double mm);
+  double GetCropMarkVerticalWidth();
+  bool SetCropMarkVerticalWidth(double mm);
+  double GetCropMarkGap();
+  // The gap and the four offsets take the one distance.
+  bool SetCropMarkOffset(double mm);
+  void GetCropMarkBleed(double& left, double& right, double& top, double& bottom);
+  bool SetCropMarkBleed(double left, double right, double top, double bottom);
+  int GetCropMarkBleedingType();
+  bool SetCropMarkBleedingType(int type);
+  int GetCropMarkCutSlug();
+  bool SetCropMarkCutSlug(int cut);
+  double GetKIPCutJobOffsetTop();
+  double GetKIPCutJobOffsetBottom();
+  bool SetKIPCutJobOffsetTop(double mm);
+  bool SetKIPCutJobOffsetBottom(double mm);
+  int GetKIPCutPrintSingleVerticalLine();
+  bool SetKIPCutPrintSingleVerticalLine(int single);
+  int GetCropMarkDistributionType();  // 0 by count, 1 by repeat distance
+  // Removes the settings of the other distribution.
+  bool SetCropMarkDistributionType(int type);
+  int GetCropMarkCountX();
+  int GetCropMarkCountY();
+  bool SetCropMarkCountX(int count);
+  bool SetCropMarkCountY(int count);
+  double GetCropMarkRepeatHorizontal(double defaultMm);
+  double GetCropMarkRepeatVertical(double defaultMm);
+  bool SetCropMarkRepeatHorizontal(double mm);
+  bool SetCropMarkRepeatVertical(double mm);
+
+  // Grommet marks.
+  int GetGrommetMarkType();
+  bool SetGrommetMarkType(int type);
+  void GetGrommetMarkTypeNames(wxArrayString& names);
+  double GetGrommetMarkDiameter();
+  bool SetGrommetMarkDiameter(double mm);
+  double GetGrommetMarkLineThickness();
+  bool SetGrommetMarkLineThickness(double thickness);
+  double GetGrommetMarkOffset();
+  bool SetGrommetMarkOffset(double mm);
+  int GetGrommetMarkOffsetType();
+  bool SetGrommetMarkOffsetType(int type);
+  void GetGrommetMarkColor(unsigned char& red, unsigned char& green, unsigned char& blue);
+  void SetGrommetMarkColor(unsigned char red, unsigned char green, unsigned char blue);
+  int GetGrommetMarkPrintState();
+  // Writes only a changed state.
+  bool SetGrommetMarkPrintState(int state);
+  bool GetGrommetMarkApplyToSheet();
+  bool SetGrommetMarkApplyToSheet(bool apply);
+  void GetGrommetMarkPreset(wxString& name, int& id);
+
+  // Contour cutting. The cutter and print-state getters of a child job read the parent, unless
+  // the parent repeats itself.
+  wxString GetCutterManufacturer();
+  bool SetCutterManufacturer(const wxString& name);
+  wxString GetCutterModel();
+  bool SetCutterModel(const wxString& name);
+  int GetCutterModelId();
+  bool SetCutterModelID(int id);
+  // The two kinds of cut-mark id exclude each other: setting one clears the other.
+  int GetContourCutMarkID();
+  bool SetContourCutMarkID(int id);
+  int GetTarvoCutMarkID();
+  bool SetTarvoCutMarkID(int id);
+  int GetContourCutPrintState();
+  // Writes a changed state to the own ticket.
+  bool SetContourCutPrintState(int state);
+  double GetCutMarkDistanceToJob(double defaultMm);
+  bool SetCutMarkDistanceToJob(double mm);
+  int GetCutMarkBackgroundColor();
+  // `immediate`: written into the workflow's server ticket at once, nothing pending.
+  bool SetCutMarkBackgroundColor(int color, bool immediate);
+  int GetPrintCutMarkInLayout();
+  bool SetPrintCutMarkInLayout(bool print);
+  // Stored negative for bleeding type 1; read as the absolute value.
+  double GetContourCutBleed();
+  bool SetContourCutBleed(double mm);
+  int GetContourCutBleedingType();
+  // Re-signs the stored bleed for the new type.
+  bool SetContourCutBleedingType(int type);
+  wxString GetZCCIPAddress();
+  bool SetZCCIPAddress(const wxString& address);
+  int GetZCCIPPort();
+  bool SetZCCIPPort(int port);
+  int GetZCCOutputType();
+  bool SetZCCOutputType(int type);
+  wxString GetOutputCutFilePath();
+  // An empty path removes the key of a workflow.
+  bool SetOutputCutFilePath(const wxString& path);
+  int GetSendToCutServer();
+  bool SetSendToCutServer(int send);
+  int GetContourCutMaterialTicketID();
+  int GetCutterStatusTicketID();
+  void GetCutterPreset(wxString& name, int& id);
+  void ClearCutterSelection();
+  // The cutter catalogue of cutter-type tickets.
+  void GetCutterManufacturerList(wxArrayString& names, wxVector<int>& ids, int cutterTypeId);
+  void GetCutterModelList(int cutterTypeId, wxArrayString& names, wxVector<int>& ids);
+  void GetCutterCutMethods(int cutterTypeId, wxArrayString& names, wxVector<int>& counts);
+  bool GetCutterDefaultMarks(int cutterTypeId, wxVector<double>& cutMarks, wxVector<int>& defaults);
+  void GetCutterModelCutMarks(int cutterTypeId, NameValueMap& marks);
+  // The server-wide cut methods; type 0 entries are the server's, type 1 the users'.
+  bool GetContourCutMethodList(wxArrayString& names);
+  bool GetContourCutMethodTypeList(wxVector<int>& types);
+  int FindContourCutMethod(const wxString& name);
+  // False only when a user method of that name (ignoring case) exists.
+  bool IsContourCutMethodInList(const wxString& name);
+  // Deletes the user methods of that name on the server at once.
+  void AddContourCutMethod(const wxString& name);
+  // Stores a user method at `index` (-1 appends) and accepts it at once.
+  void SetContourCutMethod(const wxString& name, int index);
+  int RevertAdvancedSettingsToDefaults(const wxString& methodName);
+  // -1: the cutter type of the manufacturer the ticket names.
+  bool IsWhiteInkCutMarkSupported(int cutterTypeId);
+  // `workflowValues`: the workflow's arrays instead of those found in the job's input.
+  void GetZCCBitDiameters(std::vector<double>& values, bool workflowValues);
+  void GetZCCGroovingAngles(std::vector<double>& values, bool workflowValues);
+  void GetZCCLineLengths(std::vector<double>& values, bool workflowValues);
+  void GetZCCZDepths(std::vector<double>& values, bool workflowValues);
+  bool IsContourCutUnsupportedFor(const wxString& what);
+
+  // Footer. `single`: the key of a single job, else that of a nesting sheet. A child of a
+  // nesting reads the items from its parent; the setters write the own ticket.
+  int GetFooterShowBCT(bool single);
+  bool SetFooterShowBCT(int value, bool single);
+  int GetFooterShowCC3(bool single);
+  bool SetFooterShowCC3(int value, bool single);
+  int GetFooterShowCleanColor(bool single);
+  bool SetFooterShowCleanColor(int value, bool single);
+  int GetFooterShowColorAdjustment(bool single);
+  bool SetFooterShowColorAdjustment(int value, bool single);
+  int GetFooterShowColorant(bool single);
+  bool SetFooterShowColorant(int value, bool single);
+  int GetFooterShowDateAndTime(bool single);
+  bool SetFooterShowDateAndTime(int value, bool single);
+  int GetFooterShowFinalRun(bool single);
+  bool SetFooterShowFinalRun(int value, bool single);
+  int GetFooterShowFilename(bool single);
+  bool SetFooterShowFilename(int value, bool single);
+  int GetFooterShowFiletype(bool single);
+  bool SetFooterShowFiletype(int value, bool single);
+  int GetFooterShowJobID(bool single);
+  bool SetFooterShowJobID(int value, bool single);
+  int GetFooterShowLinearization(bool single);
+  bool SetFooterShowLinearization(int value, bool single);
+  int GetFooterShowPSDAssessment(bool single);
+  bool SetFooterShowPSDAssessment(int value, bool single);
+  int GetFooterShowPrintCounter(bool single);
+  bool SetFooterShowPrintCounter(int value, bool single);
+  int GetFooterShowPrintResolution(bool single);
+  bool SetFooterShowPrintResolution(int value, bool single);
+  int GetFooterShowPrinterName(bool single);
+  bool SetFooterShowPrinterName(int value, bool single);
+  int GetFooterShowPrintingLayers(bool single);
+  bool SetFooterShowPrintingLayers(int value, bool single);
+  int GetFooterShowProfiles(bool single);
+  bool SetFooterShowProfiles(int value, bool single);
+  int GetFooterShowRIPResolution(bool single);
+  bool SetFooterShowRIPResolution(int value, bool single);
+  int GetFooterShowRenderintent(bool single);
+  bool SetFooterShowRenderintent(int value, bool single);
+  int GetFooterShowSPT(bool single);
+  bool SetFooterShowSPT(int value, bool single);
+  int GetFooterShowScaling(bool single);
+  bool SetFooterShowScaling(int value, bool single);
+  int GetFooterShowSpotColorCC3(bool single);
+  bool SetFooterShowSpotColorCC3(int value, bool single);
+  int GetFooterShowSpotColorNames(bool single);
+  bool SetFooterShowSpotColorNames(int value, bool single);
+  int GetFooterShowSubstrate(bool single);
+  bool SetFooterShowSubstrate(int value, bool single);
+  int GetFooterShowSystem(bool single);
+  bool SetFooterShowSystem(int value, bool single);
+  int GetFooterShowUserDefComment(bool single);
+  bool SetFooterShowUserDefComment(int value, bool single);
+  int GetFooterShowVPC(bool single);
+  bool SetFooterShowVPC(int value, bool single);
+  int GetFooterShowVisualCorrection(bool single);
+  bool SetFooterShowVisualCorrection(int value, bool single);
+  int GetFooterShowWorkflow(bool single);
+  bool SetFooterShowWorkflow(int value, bool single);
+  int GetUseFooter(bool single);
+  int IsFooterUsed(bool nesting);  // own ticket only
+  bool SetUseFooter(int use, bool single);
+  int GetFooterControlstripMode(bool single);
+  wxString GetFooterPSDAssessment(bool single);
+  bool SetFooterPSDAssessment(const wxString& text, bool single);
+  wxString GetFooterUserDefComment(bool single);
+  bool SetFooterUserDefComment(const wxString& comment, bool single);
+  // `which` 1: the nesting sheet's placement, any other value the single job's.
+  int GetFooterPlacement(int which);
+  bool SetFooterPlacement(int value, int which);
+  int GetFooterState();
+  bool SetFooterState(int state);
+  // The label box; the setters on a parent job write its children first.
+  double GetFooterJobDistance(bool single);
+  bool SetFooterJobDistance(double mm, bool single);
+  double GetFooterTicketWidth(bool single);
+  bool SetFooterTicketWidth(double mm, bool single);
+  double GetFooterTicketHeight(bool single);
+  bool SetFooterTicketHeight(double mm, bool single);
+  int GetFooterFontSize(bool single);
+  bool SetFooterFontSize(int points, bool single);
+  int GetFooterLine();  // always 1
+  // Line 0 is the image line, 1-6 the text lines; other lines change nothing.
+  bool SetFooterLine(int line, int value, bool single);
+  void GetJobTicketPreset(wxString& name, int& id, bool single);
+  void SetJobTicketPreset(const wxString& name, int id, bool single);
+  void GetJobTicketPresetList(ItemListArray* items);
+  // A job verified by one of the methods that turn the footer items off.
+  bool IsSpecialVerificationMethod(bool check, int jobId);
+
+  // Logos, kept by the server as jobs of their own.
+  wxString GetLogoFile(bool single);  // the file name of the choice
+  bool SetLogoFile(const wxString& name, bool single);
+  // The JPEG and TIFF logos' file names.
+  bool GetLogoFileNames(wxArrayString& names);
+  int GetLogoTicketID(const wxString& name);
+  // False, outputs untouched, for a name not in the catalogue.
+  bool GetLogoSize(const wxString& name, double& width, double& height, bool pixels);
+  wxString GetLogoFolder();
+  bool IsLogoJob(int jobId);
+  // Copies the logo's preview image from the server to the local path.
+  void LoadLogoPreview(const wxString& localPath);
+  // Deletes the first logo job of that base name, ignoring case and extension.
+  bool DeleteLogo(const wxString& name);
+
  private:
   ParentBasePropertyAdapter& Side(bool fromPreset);
   // Sends the 540-byte record about a job with `word5` in its answer word, which then holds the
@@ -254,6 +506,16 @@ class ProductionAdapter : public BasePropertyAdapter {
   double PrintablePaperSize(bool height);
   double PaperSizeForSheet(int sheetMode, bool height);
   bool IsRollMediumOnTrayZero();
+  // The state keys read as a double and cut toward zero.
+  int GetTruncatedState(int type, int id, const char* key, int defaultValue);
+  // Writes the state only when it differs from the stored one.
+  bool SetChangedState(const char* key, int state);
+  // Where a child job of a nesting reads its footer and logo keys.
+  JobTicketAddress FooterTicket();
+  int FooterShow(const char* item, bool single, int ownDefault, int parentDefault);
+  bool SetFooterShow(const char* item, int value, bool single);
+  std::vector<int> LogoTicketIds();
+  wxString LogoFileName(int logoJobId);
 
   PresetAdapter m_Preset;
 };

@@ -56,6 +56,8 @@ class TICKET_UPDATE_LIST {
   // 0 when the list knows nothing of the name key; 1 when it answered (filled, or the name key
   // removed and the map left empty).
   int GetNameValueMap(int type, int id, const char* nameKey, const char* valueKey, NameValueMap& out);
+  // The same with int ids.
+  int GetPendingNameIdMap(int type, int id, const char* nameKey, const char* idKey, NameIdMap& out);
 
   // A null value records a removal; value type 4 takes wide text.
   bool SetParameter(int type, int id, const char* key, int valueType, const void* value, int index, bool notify);
@@ -115,6 +117,9 @@ class TICKET_UPDATE_LIST {
   int FallbackMiss(int type, int id, const char* key, int index);
   static void ClearReplacedKeys(ClientContainer* container, int type, int id, const Entry& entry);
 
+  // The name map of a pending ticket: unknown unless the name key is pending (or was removed).
+  template <class NameMap, class Read>
+  int PendingMap(int type, int id, const char* nameKey, const char* valueKey, NameMap& out, Read read);
   Entry* Find(Map& map, int type, int id);
   Entry* GetOrCreate(Map& map, int type, int id);
   void FreeAll(Map& map);
