@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kCountRequest = 0;
 constexpr int kIdsRequest = 1;
+// Word 5 as sent: the server wrote no answer over it.
+constexpr int kUnanswered = -1;
 
 // A question the server leaves unanswered counts as "has jobs": a delete must not go ahead
 // unchecked.
@@ -159,9 +161,10 @@ bool COrvanAppModel::CheckIfDeviceUniqueIDValid(int exceptDeviceId, const wxStri
 }
 
 bool COrvanAppModel::DoesTarvoDeviceReferencesJobs(int deviceId) {
-  return HasJobs(AskModelCommand("remote.job.devicehasjobs", {deviceId, TT_JOB, -1},
-                                 "COrvanAppModel::DoesTarvoDeviceReferencesJobs(),Has jobs command failed"),
-                 "the device");
+  std::optional<int> answer = AskModelCommand("remote.job.devicehasjobs", {deviceId, TT_JOB, kUnanswered},
+                                              "COrvanAppModel::DoesTarvoDeviceReferencesJobs(),Has jobs command failed");
+  if (answer == kUnanswered) answer.reset();
+  return HasJobs(answer, "the device");
 }
 
 bool COrvanAppModel::DoesDeviceListReferenceJobs(const std::vector<int>& deviceIds) {
