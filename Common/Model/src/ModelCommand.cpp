@@ -10,13 +10,14 @@ void SendModelCommand(const char* command, const ModelCommandWords& words, const
   AskModelCommand(command, words, failureText);
 }
 
-std::optional<int> AskModelCommand(const char* command, const ModelCommandWords& words, const char* failureText) {
+std::optional<int> AskModelCommand(const char* command, const ModelCommandWords& words, const char* failureText,
+                                   const wxString& text2) {
   RemoteCommandBlock block;
   InitRemoteCommandBlock(block);
   block.objectId = words.objectId;
   block.objectType = words.ticketType;
   block.result = words.result;
-  SetRemoteCommandText(block.text2, words.text2.utf8_string());
+  SetRemoteCommandText(block.text2, text2.utf8_string());
   if (CLoginApp::GetInstance()->SendCommand(command, REMOTE_COMMAND_BLOCK_SIZE, &block) != 0) {
     if (failureText) QLOG(1, "%s", failureText);
     return std::nullopt;

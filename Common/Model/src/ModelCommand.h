@@ -10,12 +10,13 @@ struct ModelCommandWords {
   int objectId = 0;    // word 2
   int ticketType = 0;  // word 3
   int result = 0;      // word 5
-  wxString text2;      // cut to fit, on a character boundary
 };
 
 void SendModelCommand(const char* command, const ModelCommandWords& words, const char* failureText);
-// Word 5 of the answer; none, with the failure line (when given), when the send failed.
-std::optional<int> AskModelCommand(const char* command, const ModelCommandWords& words, const char* failureText);
+// Word 5 of the answer; none, with the failure line (when given), when the send failed. text2 is
+// cut to fit, on a character boundary.
+std::optional<int> AskModelCommand(const char* command, const ModelCommandWords& words, const char* failureText,
+                                   const wxString& text2 = wxString());
 // A ticket command whose request holds ids under key; the answer's int under the same key,
 // none when the send failed or the answer lacks the key.
 std::optional<int> AskTicketCommand(const char* command, const char* key, const std::vector<int>& ids);

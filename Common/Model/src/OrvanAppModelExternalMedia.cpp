@@ -6,8 +6,7 @@
 
 // The send's own result counts too: an unsent record keeps the caller's preset id.
 bool COrvanAppModel::SaveWorkflowOnServer(int& workflowId, int& resultPreset, wxString& name) {
-  ModelCommandWords words{workflowId, TT_JOB, resultPreset, name};
-  const auto answer = AskModelCommand("remote.save.workflow", words, nullptr);
+  const auto answer = AskModelCommand("remote.save.workflow", {workflowId, TT_JOB, resultPreset}, nullptr, name);
   return answer && *answer != -1;
 }
 

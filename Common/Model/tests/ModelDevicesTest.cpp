@@ -34,7 +34,7 @@ TEST_F(ModelDevices, TicketListsAndTheDevicesAUserIsConnectedTo) {
   m_Model->GetDeviceIDs(ids);
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5}));
   m_Model->GetUserIDs(ids);
-  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, kOperator}));
 
   std::vector<int> ofUser;
   m_Model->GetDeviceIDsOfUser(2, ofUser);
@@ -86,11 +86,13 @@ TEST_F(ModelDevices, NamesAndUniqueIds) {
   SetText(TT_OUTPUTDEVICE, 2, "Output/Prn/Config/UniqueIDModifiable", "");
   SetText(TT_OUTPUTDEVICE, 3, "Output/Prn/Config/UniqueIDModifiable", "MINE");
   SetText(TT_USER, 1, "User/Name", "Admin");
+  RemoveKey(TT_USER, 2, "User/Name");
+  RemoveKey(TT_USER, 3, "User/Name");
   SetText(TT_USER, 2, "Input/PDF/Producer", "Producer name");
   SetText(TT_USER, 2, "Input/Creator", "Not this one");
   SetText(TT_USER, 3, "Input/Creator", "Creator name");
   SetInt(TT_USER, 2, "User/ID", kOperator);
-  SetInt(TT_USER, 3, "User/ID", 3);
+  SetInt(TT_USER, 3, "User/ID", 33);
   StartModel();
 
   EXPECT_EQ(m_Model->GetDeviceUniqueID(1), "DEV-UID-0001");
@@ -102,10 +104,11 @@ TEST_F(ModelDevices, NamesAndUniqueIds) {
 
   EXPECT_EQ(m_Model->GetLoggedInUserId(), kOperator);
   EXPECT_EQ(m_Model->GetCurrentUserTicketId(), 2);
-  EXPECT_EQ(m_Model->GetUserTicketId(3), 3);
+  EXPECT_EQ(m_Model->GetUserTicketId(33), 3);
   EXPECT_EQ(m_Model->GetUserTicketId(99), -1);
   EXPECT_EQ(m_Model->GetUserIdOfTicket(2), kOperator);
-  EXPECT_EQ(m_Model->GetUserIdOfTicket2(1), -1) << "no user id in the ticket";
+  EXPECT_EQ(m_Model->GetUserIdOfTicket2(3), 33);
+  EXPECT_EQ(m_Model->GetUserIdOfTicket(9), -1) << "no such user ticket";
 
   EXPECT_EQ(m_Model->GetDeviceName(3), "Sheet printer file");
   EXPECT_EQ(m_Model->GetDeviceParentId(3), 102);

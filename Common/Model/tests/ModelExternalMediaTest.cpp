@@ -24,7 +24,6 @@ class ModelExternalMedia : public ServerFamiliesFixture {
     RemoveKey(TT_MEDIAPRESET, 3, kProduct);
   }
   std::vector<double> PairPresets(int medium) { return ServerNumbers(TT_EXTERNALMEDIA, medium, kPairPresets); }
-  std::string Root() { return Server().localPath("$(PAPERPROFILES)").value_or("<none>"); }
 };
 
 // ---- saving a workflow
@@ -180,7 +179,7 @@ TEST_F(ModelExternalMedia, LinearisationProperties) {
   SetText(TT_LINEARIZATION, 5, "CMM/PaperProfile", "$(PAPERPROFILES)/x/Paper.icc");
   StartModel();
 
-  EXPECT_EQ(m_Model->GetLinearisationBPLFolder(1), wxString::FromUTF8(Root() + "/Roll44"));
+  EXPECT_EQ(m_Model->GetLinearisationBPLFolder(1), "$(PAPERPROFILES)/Roll44");
   EXPECT_EQ(m_Model->GetLinearisationBPLFileName(1), "Gloss.bpl");
   EXPECT_EQ(m_Model->GetLinearisationBPLFolder(4), "a/b");
   EXPECT_EQ(m_Model->GetLinearisationBPLFileName(4), "c.bpl");
