@@ -2,6 +2,7 @@
 // and workflows, the user's workspace layout, and the environment save and restore tasks.
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <set>
 
 #include "Adapter/DeviceAdapter.h"
@@ -64,6 +65,11 @@ std::vector<wxString> NamesOf(const std::vector<int>& ids, NameOf nameOf) {
   std::vector<wxString> names;
   for (const int id : ids) names.push_back(nameOf(id));
   return names;
+}
+
+// One lookup of the user's layout; the adapter takes the id by reference.
+bool AskLayout(int userTicketId, bool (CUserInfoAdapter::*lookup)(int&), int id) {
+  return (CUserInfoAdapter(userTicketId).*lookup)(id);
 }
 
 bool SameLength(size_t n, std::initializer_list<size_t> others) {
@@ -247,32 +253,25 @@ void COrvanAppModel::SetWorkspaceSubgroupsVisibleForUser(const int& userTicketId
 }
 
 bool COrvanAppModel::IsWorkspaceGroupVisibleForAdmin(const int& userTicketId, const int& groupId) {
-  int id = groupId;
-  return CUserInfoAdapter(userTicketId).IsGroupVisibleForAdmin(id);
+  return AskLayout(userTicketId, &CUserInfoAdapter::IsGroupVisibleForAdmin, groupId);
 }
 bool COrvanAppModel::IsWorkspaceGroupVisibleForUser(const int& userTicketId, const int& groupId) {
-  int id = groupId;
-  return CUserInfoAdapter(userTicketId).IsGroupVisibleForUser(id);
+  return AskLayout(userTicketId, &CUserInfoAdapter::IsGroupVisibleForUser, groupId);
 }
 bool COrvanAppModel::IsWorkspaceSubgroupVisibleForAdmin(const int& userTicketId, const int& subgroupId) {
-  int id = subgroupId;
-  return CUserInfoAdapter(userTicketId).IsSubgroupVisibleForAdmin(id);
+  return AskLayout(userTicketId, &CUserInfoAdapter::IsSubgroupVisibleForAdmin, subgroupId);
 }
 bool COrvanAppModel::IsWorkspaceSubgroupVisibleForUser(const int& userTicketId, const int& subgroupId) {
-  int id = subgroupId;
-  return CUserInfoAdapter(userTicketId).IsSubgroupVisibleForUser(id);
+  return AskLayout(userTicketId, &CUserInfoAdapter::IsSubgroupVisibleForUser, subgroupId);
 }
 bool COrvanAppModel::IsWorkspaceGroupVisible(const int& userTicketId, const int& groupId) {
-  int id = groupId;
-  return CUserInfoAdapter(userTicketId).IsGroupVisible(id);
+  return AskLayout(userTicketId, &CUserInfoAdapter::IsGroupVisible, groupId);
 }
 bool COrvanAppModel::IsWorkspaceSubgroupVisible(const int& userTicketId, const int& subgroupId) {
-  int id = subgroupId;
-  return CUserInfoAdapter(userTicketId).IsSubgroupVisible(id);
+  return AskLayout(userTicketId, &CUserInfoAdapter::IsSubgroupVisible, subgroupId);
 }
 bool COrvanAppModel::IsWorkspaceSubgroupExpanded(const int& userTicketId, const int& subgroupId) {
-  int id = subgroupId;
-  return CUserInfoAdapter(userTicketId).IsSubgroupExpanded(id);
+  return AskLayout(userTicketId, &CUserInfoAdapter::IsSubgroupExpanded, subgroupId);
 }
 void COrvanAppModel::SetWorkspaceSubgroupExpanded(const int& userTicketId, const int& subgroupId, bool expanded) {
   int id = subgroupId;

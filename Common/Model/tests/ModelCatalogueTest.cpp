@@ -45,11 +45,6 @@ class ModelCatalogue : public ServerFamiliesFixture {
     SetInt(TT_PRINTER, id, "Output/Prn/Info/Manufacturer/PrnID", printerId);
     SetText(TT_PRINTER, id, "Output/Prn/Info/Manufacturer/PrnName", printer);
   }
-  static std::vector<std::string> Texts(const std::vector<wxString>& in) {
-    std::vector<std::string> out;
-    for (const auto& s : in) out.push_back(s.utf8_string());
-    return out;
-  }
 };
 
 TEST_F(ModelCatalogue, CataloguesGroupModelsByManufacturerName) {
@@ -70,7 +65,7 @@ TEST_F(ModelCatalogue, CataloguesGroupModelsByManufacturerName) {
   std::vector<int> printerIds;
   std::vector<wxString> names;
   list.GetPrinters("Vendo", printerIds, names);
-  EXPECT_EQ(Texts(names), (std::vector<std::string>{"Beta", "alpha", "zeta"})) << "plain text order, 9030 left out";
+  EXPECT_EQ(Utf8(names), (std::vector<std::string>{"Beta", "alpha", "zeta"})) << "plain text order, 9030 left out";
   EXPECT_EQ(printerIds, (std::vector<int>{502, 503, 501}));
   list.GetPrinters("Alpha", printerIds, names);
   EXPECT_EQ(printerIds.size(), 3u) << "9021 is never listed";
@@ -126,14 +121,14 @@ TEST_F(ModelCatalogue, SinglePrintersOfOneManufacturerAndTheManufacturerList) {
   std::vector<int> printerIds{7};
   std::vector<wxString> names{"before"};
   m_Model->GetDeviceValidation(11, printerIds, names);
-  EXPECT_EQ(Texts(names), (std::vector<std::string>{"before", "Kept", "Roll printer 44", "Sheet printer A2"}));
+  EXPECT_EQ(Utf8(names), (std::vector<std::string>{"before", "Kept", "Roll printer 44", "Sheet printer A2"}));
   EXPECT_EQ(printerIds, (std::vector<int>{7, 9030, 4401, 4402})) << "a name once, with the first id walked";
   EXPECT_TRUE(m_Log.Has("CDeviceAdapter::ValidateDevice(): validated device and device ID is 9030", 6));
 
   std::vector<int> manufacturerIds;
   std::vector<wxString> manufacturers;
   m_Model->GetManufacturerList(manufacturerIds, manufacturers);
-  EXPECT_EQ(Texts(manufacturers), (std::vector<std::string>{"Alpha", "Vendo"})) << "tickets up to 100 are catalogues";
+  EXPECT_EQ(Utf8(manufacturers), (std::vector<std::string>{"Alpha", "Vendo"})) << "tickets up to 100 are catalogues";
   EXPECT_EQ(manufacturerIds, (std::vector<int>{12, 11}));
 }
 

@@ -41,11 +41,6 @@ class ModelUsers : public ServerFamiliesFixture {
     SetInt(TT_USER, ticket, "workspace/version", LayoutVersion());
   }
   std::vector<double> Numbers(int ticket, const char* key) { return ServerNumbers(TT_USER, ticket, key); }
-  static std::vector<std::string> Texts(const std::vector<wxString>& in) {
-    std::vector<std::string> out;
-    for (const auto& s : in) out.push_back(s.utf8_string());
-    return out;
-  }
 };
 
 // ---- workspace layout
@@ -76,7 +71,7 @@ TEST_F(ModelUsers, WorkspaceGroupsAndSubgroups) {
   std::vector<wxString> names;
   m_Model->GetWorkspaceGroups(kOwnTicket, ids, names, admin, hidden);
   EXPECT_EQ(ids, (std::vector<int>{10, 30})) << "product id 2 only";
-  EXPECT_EQ(Texts(names), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(Utf8(names), (std::vector<std::string>{"A", "C"}));
   EXPECT_EQ(admin, (std::vector<int>{1, 1}));
   EXPECT_EQ(hidden, (std::vector<int>{0, 1}));
 
@@ -84,7 +79,7 @@ TEST_F(ModelUsers, WorkspaceGroupsAndSubgroups) {
   std::vector<wxString> subNames;
   m_Model->GetWorkspaceSubgroups(kOwnTicket, 10, subIds, subNames, subAdmin, subHidden);
   EXPECT_EQ(subIds, (std::vector<int>{100, 101}));
-  EXPECT_EQ(Texts(subNames), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Utf8(subNames), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(subAdmin, (std::vector<int>{1, 0}));
 
   std::vector<int> allIds, allAdmin;
@@ -203,7 +198,7 @@ TEST_F(ModelUsers, TemplatesAreListedAndDeleted) {
   std::vector<wxString> names;
   m_Model->GetWorkflowTemplates(ids, names, subTypes);
   EXPECT_EQ(ids, (std::vector<int>{0, 1, 2})) << "appended";
-  EXPECT_EQ(Texts(names), (std::vector<std::string>{"Proof template", "Poster template"}));
+  EXPECT_EQ(Utf8(names), (std::vector<std::string>{"Proof template", "Poster template"}));
   EXPECT_EQ(subTypes, (std::vector<int>{1, 2}));
   EXPECT_EQ(m_Model->GetWorkflowTemplateDescription(1), "Contract proof");
   EXPECT_EQ(m_Model->GetWorkflowTemplateName(2), "Poster template");
