@@ -1,6 +1,7 @@
 // Users, templates, unique names, connections, the workspace layout and the environment tasks,
 // through the model against the seeded server.
 #include <filesystem>
+#include <system_error>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -236,7 +237,12 @@ TEST_F(ModelUsers, AnEnvironmentIsSavedToTheLocalFileAndRestored) {
   m_Model->SaveAsEnvironment(1, wxString::FromUTF8(local));
   ASSERT_TRUE(WaitChanged(&IModel::GetSaveEnvironmentStatus, 77));
   EXPECT_EQ(m_Model->GetSaveEnvironmentStatus(), 0);
-  EXPECT_TRUE(std::filesystem::is_regular_file(local));
+  // Fetched in the background: done once the local file holds all the server handed over.
+  ASSERT_TRUE(WaitUntil([&] {
+    const auto gets = m_Sim.Records(dravix::SimRecord::Kind::GetFile);
+    std::error_code ec;
+    return gets.size() == 1 && gets[0].bytes > 0 && std::filesystem::file_size(local, ec) == gets[0].bytes;
+  }));
 
   const size_t devices = Server().ticketIds(TT_OUTPUTDEVICE).size();
   m_Model->SetRestoreEnvironmentStatus(77);
@@ -245,6 +251,7 @@ TEST_F(ModelUsers, AnEnvironmentIsSavedToTheLocalFileAndRestored) {
   EXPECT_EQ(m_Model->GetRestoreEnvironmentStatus(), 0);
   EXPECT_EQ(Server().ticketIds(TT_OUTPUTDEVICE).size(), devices + 1);
   EXPECT_EQ(m_Model->GetRestoredDeviceID(), Server().ticketIds(TT_OUTPUTDEVICE).back());
+  EXPECT_TRUE(WaitUntil([&] { return m_Sim.Records(dravix::SimRecord::Kind::GetFile).size() == 2; }));
 
   m_Model->SetRestoreEnvironmentStatus(77);
   m_Model->RestoreEnvironment(wxString::FromUTF8(m_Local.Path() + "/missing.env"), 1, 0);
