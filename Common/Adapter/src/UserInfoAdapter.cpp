@@ -134,6 +134,11 @@ void CUserInfoAdapter::Rewrite(const char* idKey, const std::vector<int>& ids, c
 void CUserInfoAdapter::SetSubgroupExpanded(int& subgroupId, bool expanded) {
   const std::vector<int> ids = Ints(kSubgroupId);
   std::vector<int> values = Ints(kSubgroupExpanded);
+  if (ids.size() != values.size()) {
+    QLOG(1, "CUserInfoAdapter: the layout holds %zu subgroup ids and %zu expanded values; nothing is written",
+         ids.size(), values.size());
+    return;
+  }
   if (const auto at = PositionOf(ids, values, subgroupId)) values[*at] = expanded ? 0 : 1;
   Rewrite(kSubgroupId, ids, kSubgroupExpanded, values);
 }
@@ -146,10 +151,16 @@ void CUserInfoAdapter::SetVisible(const char* idKey, const char* valueKey, const
   }
   const std::vector<int> stored = Ints(idKey);
   std::vector<int> visible = Ints(valueKey);
+  // Rewriting arrays of unequal length would pair ids with the wrong values.
+  if (stored.size() != visible.size()) {
+    QLOG(1, "CUserInfoAdapter: the layout holds %zu ids and %zu values for %s; nothing is written", stored.size(),
+         visible.size(), valueKey);
+    return;
+  }
   for (size_t i = 0; i < ids.size(); ++i) {
     const auto it = std::find(stored.begin(), stored.end(), ids[i]);
     const size_t j = static_cast<size_t>(it - stored.begin());
-    if (it != stored.end() && j < visible.size()) visible[j] = values[i];
+    if (it != stored.end()) visible[j] = values[i];
   }
   Rewrite(idKey, stored, valueKey, visible);
 }

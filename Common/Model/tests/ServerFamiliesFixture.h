@@ -3,6 +3,7 @@
 // the driver's working copy of the server's tickets, where accepted changes go.
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Adapter/PropertyAdapter.h"
 #include "Adapter/TicketUpdateList.h"
@@ -18,6 +19,11 @@ class ServerFamiliesFixture : public ModelFixture {
     BasePropertyAdapter().SetIntValue(type, id, key, value, -1);
   }
   void RemoveKey(int type, int id, const std::string& key) { Server().setKey(type, id, dravix::KeyValue::absent(key)); }
+  static std::vector<std::string> Utf8(const std::vector<wxString>& texts) {
+    std::vector<std::string> out;
+    for (const auto& text : texts) out.push_back(text.utf8_string());
+    return out;
+  }
 
   // A text or number of the working copy; "<none>" when it holds none.
   static std::string CopiedText(int type, int id, const char* key) {

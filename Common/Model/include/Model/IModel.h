@@ -11,6 +11,7 @@
 
 class CLoginApp;
 class IServerViewFlag;
+class Manufacturers;
 
 class IModel {
  public:
@@ -214,6 +215,166 @@ class IModel {
   // the accept's result.
   virtual uint64_t CancelPendingFolderMoves() = 0;
 
+  // ---- ticket lists, names and devices
+  // The ids of every ticket of the type in the server's order; the vector stays as it was when
+  // the server cannot say or holds none.
+  virtual void GetTicketIDs(int ticketType, std::vector<int>& ids) = 0;
+  virtual void GetUserIDs(std::vector<int>& ids) = 0;
+  virtual void GetDeviceIDs(std::vector<int>& ids) = 0;
+  // The "Of" lists and the flags append to what the vector holds.
+  virtual void GetDeviceIDsOfUser(int userId, std::vector<int>& ids) = 0;
+  virtual void GetDeviceIDsOfCurrentUser(std::vector<int>& ids) = 0;
+  virtual void GetDeviceIDsOfPrinter(int printerId, std::vector<int>& ids) = 0;
+  virtual void GetDeviceConnectionFlags(int userId, const std::vector<int>& deviceIds, std::vector<int>& flags) = 0;
+  virtual void GetWorkflowIDsOfUser(int userId, std::vector<int>& ids) = 0;
+  // The user's workflows, in the user list's order, that belong to the device.
+  virtual void GetWorkflowIDsOfPrinterForUser(int userId, int printerId, std::vector<int>& ids) = 0;
+  virtual void GetWorkflowConnectionFlags(int userId, const std::vector<int>& workflowIds, std::vector<int>& flags) = 0;
+  virtual void GetWorkflowIDsOfPrinter(int printerId, std::vector<int>& ids) = 0;
+  // The server's own templates (sub types 0 to 2) and template 0 stay.
+  virtual bool CanDeleteWorkflowTemplate(int templateId) = 0;
+  virtual int GetDevicePrinterType(int deviceId) = 0;
+  virtual int GetUserIdOfTicket(int userTicketId) = 0;
+  // -1 when no user ticket has the id.
+  virtual int GetUserTicketId(int userId) = 0;
+  virtual int GetCurrentUserTicketId() = 0;
+  // "User/Name", else "Input/PDF/Producer", else "Input/Creator".
+  virtual wxString GetUserName(int userTicketId) = 0;
+  virtual wxString GetDeviceName(int deviceId) = 0;
+  // The modifiable id whenever its key exists, even empty.
+  virtual wxString GetDeviceUniqueID(int deviceId) = 0;
+  virtual wxString GetWorkflowName(int workflowId) = 0;
+  virtual wxString GetWorkflowUniqueID(int workflowId) = 0;
+  virtual wxString GetMediaPresetUniqueID(int mediaPresetId) = 0;
+  virtual int GetWorkflowPrinterId(int workflowId) = 0;
+  virtual int GetLoggedInUserId() = 0;
+  virtual bool IsUserConnectedToDevice(int deviceId, int userId) = 0;
+  virtual bool IsUserConnectedToWorkflow(int workflowId, int userId) = 0;
+  virtual int GetUserIdOfTicket2(int userTicketId) = 0;
+  // Queued; -1: the new device reaches the pages through the server's notifications.
+  virtual int CreateDevice(const wxString& name, const wxString& secondText, int unused, const int& value) = 0;
+  // Names compare ignoring case; the excepted device may keep its own name or id.
+  virtual bool CheckIfDeviceNameValid(int exceptDeviceId, const wxString& name) = 0;
+  virtual bool CheckIfDeviceUniqueIDValid(int exceptDeviceId, const wxString& uniqueId) = 0;
+  // The has-jobs questions: a question the server does not answer counts as having jobs.
+  virtual bool DoesTarvoDeviceReferencesJobs(int deviceId) = 0;
+  virtual bool DoesDeviceListReferenceJobs(const std::vector<int>& deviceIds) = 0;
+  // Queued, one command per id.
+  virtual void DeleteDevices(const std::vector<int>& deviceIds) = 0;
+  virtual int GetDeviceParentId(int deviceId) = 0;
+  virtual bool IsTarvoWorkflowReferencedInJobs(const std::vector<int>& workflowIds) = 0;
+  virtual bool IsTarvoMediaReferencedInJobs(const std::vector<int>& mediaPresetIds) = 0;
+
+  // ---- workflows and media presets
+  // Renames, default flags and a workflow's media preset go to the server at once.
+  // Queued; -1 as for devices.
+  virtual int CreateWorkflow(int deviceId, int mediaPresetId, const wxString& name, int templateId) = 0;
+  // Devices and users keep a name that differs only in letter case; workflows and media
+  // presets take it.
+  virtual void ChangeDeviceName(int deviceId, const wxString& name) = 0;
+  virtual void ChangeWorkflowName(int workflowId, const wxString& name) = 0;
+  virtual void ChangeMediaPresetName(int mediaPresetId, const wxString& name) = 0;
+  virtual void ChangeUserName(int userTicketId, const wxString& name) = 0;
+  virtual void DuplicateUser(int userTicketId, const wxString& name) = 0;
+  virtual void DuplicateWorkflows(const std::vector<int>& workflowIds, std::vector<int>& newIds) = 0;
+  virtual void DuplicateMediaPresets(const std::vector<int>& mediaPresetIds, std::vector<int>& newIds) = 0;
+  // The copy is mapped to the external medium with the source's linearisations.
+  virtual void DuplicateMediaPresetWithMapping(int mediaPresetId, int externalMediaId) = 0;
+  // A template under a unique name; newTemplateId -1 when the server made none.
+  virtual void SaveAsWorkflow(const wxString& baseName, const wxString& description, const int& workflowId,
+                              int& newTemplateId) = 0;
+  // Several workflows get the names name1, name2, ..., not made unique.
+  virtual void SaveWorkflowAsTemplate(const wxString& name, const wxString& description,
+                                      const std::vector<int>& workflowIds, std::vector<int>& newTemplateIds) = 0;
+  virtual bool CheckIfWorkFlowPresetNameValid(int workflowId, const wxString& name) = 0;
+  virtual void DeleteWorkflows(const std::vector<int>& workflowIds) = 0;
+  virtual wxString GetUniqueMediaPresetName(int deviceId, const wxString& baseName) = 0;
+  virtual int CreateMediaPreset(int deviceId, const wxString& name) = 0;
+  virtual bool CheckIfMediaPresetNameValid(int mediaPresetId, const wxString& name) = 0;
+  virtual void DeleteMediaPresets(const std::vector<int>& mediaPresetIds) = 0;
+  // inUse receives the given presets a workflow of the device uses; true when none is.
+  virtual bool CanDeleteMediaPreset(int deviceId, const std::vector<int>& mediaPresetIds, std::vector<int>& inUse) = 0;
+  virtual int CopyWorkflowToDevice(int unused, const int& workflowId, const int& deviceId) = 0;
+  virtual int MoveWorkflowToDevice(const int& workflowId, const int& deviceId) = 0;
+  virtual int CopyMediaPresetToDevice(int unused, const int& mediaPresetId, const int& deviceId) = 0;
+  virtual void UpdateWorkflowMediaPreset(int workflowId, int oldMediaPresetId, int newMediaPresetId) = 0;
+  virtual void SetDefaultMediaPreset(const int& deviceId, const int& mediaPresetId) = 0;
+  virtual void SetDefaultWorkflow(const int& deviceId, const int& workflowId) = 0;
+  // -1 when the device has none.
+  virtual int GetDefaultMediaPreset(const int& deviceId) = 0;
+  virtual int GetDefaultWorkflow(const int& deviceId) = 0;
+  virtual int GetWorkflowMediaPresetId(const int& workflowId) = 0;
+  virtual int GetWorkflowConnectedPrinterId(const int& workflowId) = 0;
+  virtual int GetWorkflowPreviousPrinterId(const int& workflowId) = 0;
+  virtual int GetMediaPresetPrinterId(const int& mediaPresetId) = 0;
+  virtual int GetMediaPresetPreviousPrinterId(const int& mediaPresetId) = 0;
+  virtual bool IsDefaultWorkflow(const int& workflowId) = 0;
+  virtual bool GetWorkflowInputState(const int& workflowId) = 0;
+  virtual bool IsDefaultMediaPreset(const int& mediaPresetId) = 0;
+  virtual bool IsMediaPresetUsedByWorkflows(const int& deviceId, const std::vector<int>& mediaPresetIds) = 0;
+
+  // ---- users, templates, printers and workspace
+  // The user's workspace layout lives in the user ticket; its writes go to the server at once.
+  // Regenerates the current user's layout when it is missing or of another version.
+  virtual void AddUserWorkspaceData() = 0;
+  // The new user ticket id, -1 on failure.
+  virtual int CreateUser(const wxString& name) = 0;
+  virtual bool CheckIfUserNameValid(int exceptUserTicketId, const wxString& name) = 0;
+  virtual void DeleteUsers(const std::vector<int>& userTicketIds) = 0;
+  virtual bool IsUserConnected(const int& userId) = 0;
+  // Appends every template's id, name and sub type.
+  virtual void GetWorkflowTemplates(std::vector<int>& ids, std::vector<wxString>& names, std::vector<int>& subTypes) = 0;
+  // The base name, or the base followed by the smallest free number when it is taken.
+  virtual wxString GetUniqueDeviceName(const wxString& baseName) = 0;
+  virtual wxString GetUniqueUserName(const wxString& baseName) = 0;
+  virtual wxString GetUniqueWorkflowTemplateName(const wxString& baseName) = 0;
+  virtual void DeleteWorkflowTemplates(const std::vector<int>& templateIds) = 0;
+  virtual wxString GetWorkflowTemplateDescription(int templateId) = 0;
+  virtual wxString GetWorkflowTemplateName(int templateId) = 0;
+  virtual int GetMediaPresetConnectedPrinterId(int mediaPresetId) = 0;
+  virtual wxString GetMediaPresetName(int mediaPresetId) = 0;
+  // The printer catalogue for adding devices.
+  virtual void GetDeviceValidation(const int& manufacturerId, std::vector<int>& printerIds,
+                                   std::vector<wxString>& printerNames) = 0;
+  virtual void GetPrinters(Manufacturers* list) = 0;
+  virtual void GetManufacturerList(std::vector<int>& ids, std::vector<wxString>& names) = 0;
+  // flags[i] > 0 connects the user, otherwise disconnects; vectors of unequal length change nothing.
+  virtual void SetWorkflowConnectedUsers(const int& userId, const std::vector<int>& workflowIds,
+                                         const std::vector<int>& flags) = 0;
+  virtual void SetDeviceConnectedUsers(const int& userId, const std::vector<int>& deviceIds,
+                                       const std::vector<int>& flags) = 0;
+  virtual void SetUserDevicePermissionsModified(const int& userTicketId) = 0;
+  virtual void SetUserWorkspaceModified(const int& userTicketId) = 0;
+  virtual void GetWorkspaceGroupInfo(const int& userTicketId, std::vector<int>& ids, std::vector<wxString>& names,
+                                     std::vector<int>& visibleForAdmin) = 0;
+  // The groups of product id 2; a user without a layout gets the built-in one first.
+  virtual void GetWorkspaceGroups(const int& userTicketId, std::vector<int>& ids, std::vector<wxString>& names,
+                                  std::vector<int>& visibleForAdmin, std::vector<int>& canBeHidden) = 0;
+  virtual void GetWorkspaceSubgroups(const int& userTicketId, const int& groupId, std::vector<int>& ids,
+                                     std::vector<wxString>& names, std::vector<int>& visibleForAdmin,
+                                     std::vector<int>& canBeHidden) = 0;
+  // values[i] belongs to ids[i]; unequal lengths, given or stored, write nothing.
+  virtual void SetWorkspaceGroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& groupIds,
+                                                 const std::vector<int>& values) = 0;
+  virtual void SetWorkspaceGroupsVisibleForUser(const int& userTicketId, const std::vector<int>& groupIds,
+                                                const std::vector<int>& values) = 0;
+  virtual void SetWorkspaceSubgroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& subgroupIds,
+                                                    const std::vector<int>& values) = 0;
+  virtual void SetWorkspaceSubgroupsVisibleForUser(const int& userTicketId, const std::vector<int>& subgroupIds,
+                                                   const std::vector<int>& values) = 0;
+  // An id the layout does not hold, or an inconsistent layout, counts as visible and expanded.
+  virtual bool IsWorkspaceGroupVisibleForAdmin(const int& userTicketId, const int& groupId) = 0;
+  virtual bool IsWorkspaceGroupVisibleForUser(const int& userTicketId, const int& groupId) = 0;
+  virtual bool IsWorkspaceSubgroupVisibleForAdmin(const int& userTicketId, const int& subgroupId) = 0;
+  virtual bool IsWorkspaceSubgroupVisibleForUser(const int& userTicketId, const int& subgroupId) = 0;
+  virtual bool IsWorkspaceGroupVisible(const int& userTicketId, const int& groupId) = 0;
+  virtual bool IsWorkspaceSubgroupVisible(const int& userTicketId, const int& subgroupId) = 0;
+  virtual bool IsWorkspaceSubgroupExpanded(const int& userTicketId, const int& subgroupId) = 0;
+  virtual void SetWorkspaceSubgroupExpanded(const int& userTicketId, const int& subgroupId, bool expanded) = 0;
+  // Queued; the outcome arrives as the environment status values.
+  virtual void SaveAsEnvironment(int deviceId, const wxString& filePath) = 0;
+  virtual void RestoreEnvironment(const wxString& filePath, int deviceId, int uploadFirst) = 0;
+
   // ---- preview settings
   virtual int GetPreviewMode() = 0;
   virtual double GetPreviewResolution() = 0;
@@ -253,6 +414,66 @@ class IModel {
   virtual int SetFileUploadStatusMessage(const wxString& message) = 0;
   // The item's flag is cleared once a worker has taken and finished the task.
   virtual void QueueSATask(IServerViewFlag* item) = 0;
+
+  // ---- saving workflows and external-media readers
+  // True only when the server took the record and answered a preset id.
+  virtual bool SaveWorkflowOnServer(int& workflowId, int& resultPreset, wxString& name) = 0;
+  // ids stays as it was when the server holds no external media.
+  virtual void GetExternalMediaIDs(std::vector<int>& ids) = 0;
+  // Product id, name, type or size text holding the text, ignoring case; all for an empty text.
+  virtual void GetExternalMediaIDsByName(std::vector<int>& ids, const wxString& text) = 0;
+  virtual wxString GetExternalMediaProductId(int externalMediaId) = 0;
+  virtual wxString GetExternalMediaName(int externalMediaId) = 0;
+  virtual wxString GetExternalMediaType(int externalMediaId) = 0;
+  // "1000 X 50000", the width alone without a height, "--" without a width.
+  virtual wxString GetExternalMediaSizeText(int externalMediaId) = 0;
+  virtual double GetExternalMediaWidth(int externalMediaId) = 0;
+  virtual double GetExternalMediaHeight(int externalMediaId) = 0;
+
+  // ---- linearisation properties
+  virtual void GetPaperProfileIds(int mediaGroupId, std::vector<int>& ids) = 0;
+  virtual int GetMediaPresetModelGroupId(int mediaPresetId) = 0;
+  // Absent numbers read 0; the texts as their getters below give them.
+  virtual void GetLinearisationProperties(int linearisationId, int& inkType, double& resolutionX, double& resolutionY,
+                                          int& dotSize, int& colorMode, int& printQuality, int& halftoneMode,
+                                          wxString& mediaName, wxString& bplFileName,
+                                          wxString& paperProfileName) = 0;
+  // Texts show an empty value as "--", except the ink type and the BPL file name.
+  virtual wxString GetLinearisationInkType(int linearisationId) = 0;
+  virtual wxString GetLinearisationResolution(int linearisationId) = 0;
+  virtual wxString GetLinearisationDotSize(int linearisationId) = 0;
+  virtual wxString GetLinearisationColorMode(int linearisationId) = 0;
+  virtual wxString GetLinearisationPrintQuality(int linearisationId) = 0;
+  virtual wxString GetLinearisationHalftone(int linearisationId) = 0;
+  virtual wxString GetLinearisationMediaName(int linearisationId) = 0;
+  virtual wxString GetLinearisationBPLFileName(int linearisationId) = 0;
+  virtual wxString GetLinearisationPaperProfile(int linearisationId) = 0;
+  virtual wxString GetLinearisationBPLFolder(int linearisationId) = 0;
+  // CIELAB; all 0 when the ticket holds fewer than three values.
+  virtual void GetOutputMediaWhitePoint(int linearisationId, double& l, double& a, double& b) = 0;
+  // The screen colour; untouched when the ticket holds fewer than three values.
+  virtual void GetOutputMediaWhitePointBytes(int linearisationId, unsigned char& red, unsigned char& green,
+                                             unsigned char& blue) = 0;
+  virtual wxString GetLinearisationCreationTime(int linearisationId) = 0;
+  virtual wxString GetLinearisationPrintDirection(int linearisationId) = 0;
+
+  // ---- external-media mapping
+  // Each mapping change marks the preset's device for a configuration refresh.
+  virtual void MapExternalMedia(int mediaPresetId, int externalMediaId) = 0;
+  virtual bool IsExternalMediaMapped(int mediaPresetId) = 0;
+  // Replaces the preset's linearisation pairs on the external medium.
+  virtual void MapExternalMediaToPreset(int mediaPresetId, int externalMediaId,
+                                        const std::vector<int>& linearisationIds) = 0;
+  // By product id ignoring case; -1 when unmapped or unknown.
+  virtual int GetExternalMediaIdOfPreset(int mediaPresetId) = 0;
+  virtual bool IsExternalMediaMappedForDevice(int externalMediaId, int deviceId) = 0;
+  // Appends one flag per medium: a media preset carries its product id.
+  virtual void GetExternalMediaPresetMappings(const std::vector<int>& externalMediaIds, std::vector<bool>& mapped) = 0;
+  virtual void GetExternalMediaPresetMappingsForDevice(const std::vector<int>& externalMediaIds, int deviceId,
+                                                       std::vector<bool>& mapped) = 0;
+  virtual void DeleteExternalMedia(std::vector<int>& ids) = 0;
+  // Appends the ids of the linearisations mapped for the preset (-1 for a path no longer listed).
+  virtual void GetMediaPresetMappedLinearisations(int mediaPresetId, std::vector<int>& linearisationIds) = 0;
 
   // ---- last operations
   // False when the server does not say, or says 0.

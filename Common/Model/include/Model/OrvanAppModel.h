@@ -169,6 +169,131 @@ class COrvanAppModel : public IModel {
   wxString GetRestoreFilename() override;
   uint64_t CancelPendingFolderMoves() override;
 
+  void GetTicketIDs(int ticketType, std::vector<int>& ids) override;
+  void GetUserIDs(std::vector<int>& ids) override;
+  void GetDeviceIDs(std::vector<int>& ids) override;
+  void GetDeviceIDsOfUser(int userId, std::vector<int>& ids) override;
+  void GetDeviceIDsOfCurrentUser(std::vector<int>& ids) override;
+  void GetDeviceIDsOfPrinter(int printerId, std::vector<int>& ids) override;
+  void GetDeviceConnectionFlags(int userId, const std::vector<int>& deviceIds, std::vector<int>& flags) override;
+  void GetWorkflowIDsOfUser(int userId, std::vector<int>& ids) override;
+  void GetWorkflowIDsOfPrinterForUser(int userId, int printerId, std::vector<int>& ids) override;
+  void GetWorkflowConnectionFlags(int userId, const std::vector<int>& workflowIds, std::vector<int>& flags) override;
+  void GetWorkflowIDsOfPrinter(int printerId, std::vector<int>& ids) override;
+  bool CanDeleteWorkflowTemplate(int templateId) override;
+  int GetDevicePrinterType(int deviceId) override;
+  int GetUserIdOfTicket(int userTicketId) override;
+  int GetUserTicketId(int userId) override;
+  int GetCurrentUserTicketId() override;
+  wxString GetUserName(int userTicketId) override;
+  wxString GetDeviceName(int deviceId) override;
+  wxString GetDeviceUniqueID(int deviceId) override;
+  wxString GetWorkflowName(int workflowId) override;
+  wxString GetWorkflowUniqueID(int workflowId) override;
+  wxString GetMediaPresetUniqueID(int mediaPresetId) override;
+  int GetWorkflowPrinterId(int workflowId) override;
+  int GetLoggedInUserId() override;
+  bool IsUserConnectedToDevice(int deviceId, int userId) override;
+  bool IsUserConnectedToWorkflow(int workflowId, int userId) override;
+  int GetUserIdOfTicket2(int userTicketId) override;
+  int CreateDevice(const wxString& name, const wxString& secondText, int unused, const int& value) override;
+  bool CheckIfDeviceNameValid(int exceptDeviceId, const wxString& name) override;
+  bool CheckIfDeviceUniqueIDValid(int exceptDeviceId, const wxString& uniqueId) override;
+  bool DoesTarvoDeviceReferencesJobs(int deviceId) override;
+  bool DoesDeviceListReferenceJobs(const std::vector<int>& deviceIds) override;
+  void DeleteDevices(const std::vector<int>& deviceIds) override;
+  int GetDeviceParentId(int deviceId) override;
+  bool IsTarvoWorkflowReferencedInJobs(const std::vector<int>& workflowIds) override;
+  bool IsTarvoMediaReferencedInJobs(const std::vector<int>& mediaPresetIds) override;
+
+  int CreateWorkflow(int deviceId, int mediaPresetId, const wxString& name, int templateId) override;
+  void ChangeDeviceName(int deviceId, const wxString& name) override;
+  void ChangeWorkflowName(int workflowId, const wxString& name) override;
+  void ChangeMediaPresetName(int mediaPresetId, const wxString& name) override;
+  void ChangeUserName(int userTicketId, const wxString& name) override;
+  void DuplicateUser(int userTicketId, const wxString& name) override;
+  void DuplicateWorkflows(const std::vector<int>& workflowIds, std::vector<int>& newIds) override;
+  void DuplicateMediaPresets(const std::vector<int>& mediaPresetIds, std::vector<int>& newIds) override;
+  void DuplicateMediaPresetWithMapping(int mediaPresetId, int externalMediaId) override;
+  void SaveAsWorkflow(const wxString& baseName, const wxString& description, const int& workflowId,
+                              int& newTemplateId) override;
+  void SaveWorkflowAsTemplate(const wxString& name, const wxString& description,
+                                      const std::vector<int>& workflowIds, std::vector<int>& newTemplateIds) override;
+  bool CheckIfWorkFlowPresetNameValid(int workflowId, const wxString& name) override;
+  void DeleteWorkflows(const std::vector<int>& workflowIds) override;
+  wxString GetUniqueMediaPresetName(int deviceId, const wxString& baseName) override;
+  int CreateMediaPreset(int deviceId, const wxString& name) override;
+  bool CheckIfMediaPresetNameValid(int mediaPresetId, const wxString& name) override;
+  void DeleteMediaPresets(const std::vector<int>& mediaPresetIds) override;
+  bool CanDeleteMediaPreset(int deviceId, const std::vector<int>& mediaPresetIds, std::vector<int>& inUse) override;
+  int CopyWorkflowToDevice(int unused, const int& workflowId, const int& deviceId) override;
+  int MoveWorkflowToDevice(const int& workflowId, const int& deviceId) override;
+  int CopyMediaPresetToDevice(int unused, const int& mediaPresetId, const int& deviceId) override;
+  void UpdateWorkflowMediaPreset(int workflowId, int oldMediaPresetId, int newMediaPresetId) override;
+  void SetDefaultMediaPreset(const int& deviceId, const int& mediaPresetId) override;
+  void SetDefaultWorkflow(const int& deviceId, const int& workflowId) override;
+  int GetDefaultMediaPreset(const int& deviceId) override;
+  int GetDefaultWorkflow(const int& deviceId) override;
+  int GetWorkflowMediaPresetId(const int& workflowId) override;
+  int GetWorkflowConnectedPrinterId(const int& workflowId) override;
+  int GetWorkflowPreviousPrinterId(const int& workflowId) override;
+  int GetMediaPresetPrinterId(const int& mediaPresetId) override;
+  int GetMediaPresetPreviousPrinterId(const int& mediaPresetId) override;
+  bool IsDefaultWorkflow(const int& workflowId) override;
+  bool GetWorkflowInputState(const int& workflowId) override;
+  bool IsDefaultMediaPreset(const int& mediaPresetId) override;
+  bool IsMediaPresetUsedByWorkflows(const int& deviceId, const std::vector<int>& mediaPresetIds) override;
+
+  void AddUserWorkspaceData() override;
+  int CreateUser(const wxString& name) override;
+  bool CheckIfUserNameValid(int exceptUserTicketId, const wxString& name) override;
+  void DeleteUsers(const std::vector<int>& userTicketIds) override;
+  bool IsUserConnected(const int& userId) override;
+  void GetWorkflowTemplates(std::vector<int>& ids, std::vector<wxString>& names, std::vector<int>& subTypes) override;
+  wxString GetUniqueDeviceName(const wxString& baseName) override;
+  wxString GetUniqueUserName(const wxString& baseName) override;
+  wxString GetUniqueWorkflowTemplateName(const wxString& baseName) override;
+  void DeleteWorkflowTemplates(const std::vector<int>& templateIds) override;
+  wxString GetWorkflowTemplateDescription(int templateId) override;
+  wxString GetWorkflowTemplateName(int templateId) override;
+  int GetMediaPresetConnectedPrinterId(int mediaPresetId) override;
+  wxString GetMediaPresetName(int mediaPresetId) override;
+  void GetDeviceValidation(const int& manufacturerId, std::vector<int>& printerIds,
+                                   std::vector<wxString>& printerNames) override;
+  void GetPrinters(Manufacturers* list) override;
+  void GetManufacturerList(std::vector<int>& ids, std::vector<wxString>& names) override;
+  void SetWorkflowConnectedUsers(const int& userId, const std::vector<int>& workflowIds,
+                                         const std::vector<int>& flags) override;
+  void SetDeviceConnectedUsers(const int& userId, const std::vector<int>& deviceIds,
+                                       const std::vector<int>& flags) override;
+  void SetUserDevicePermissionsModified(const int& userTicketId) override;
+  void SetUserWorkspaceModified(const int& userTicketId) override;
+  void GetWorkspaceGroupInfo(const int& userTicketId, std::vector<int>& ids, std::vector<wxString>& names,
+                                     std::vector<int>& visibleForAdmin) override;
+  void GetWorkspaceGroups(const int& userTicketId, std::vector<int>& ids, std::vector<wxString>& names,
+                                  std::vector<int>& visibleForAdmin, std::vector<int>& canBeHidden) override;
+  void GetWorkspaceSubgroups(const int& userTicketId, const int& groupId, std::vector<int>& ids,
+                                     std::vector<wxString>& names, std::vector<int>& visibleForAdmin,
+                                     std::vector<int>& canBeHidden) override;
+  void SetWorkspaceGroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& groupIds,
+                                                 const std::vector<int>& values) override;
+  void SetWorkspaceGroupsVisibleForUser(const int& userTicketId, const std::vector<int>& groupIds,
+                                                const std::vector<int>& values) override;
+  void SetWorkspaceSubgroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& subgroupIds,
+                                                    const std::vector<int>& values) override;
+  void SetWorkspaceSubgroupsVisibleForUser(const int& userTicketId, const std::vector<int>& subgroupIds,
+                                                   const std::vector<int>& values) override;
+  bool IsWorkspaceGroupVisibleForAdmin(const int& userTicketId, const int& groupId) override;
+  bool IsWorkspaceGroupVisibleForUser(const int& userTicketId, const int& groupId) override;
+  bool IsWorkspaceSubgroupVisibleForAdmin(const int& userTicketId, const int& subgroupId) override;
+  bool IsWorkspaceSubgroupVisibleForUser(const int& userTicketId, const int& subgroupId) override;
+  bool IsWorkspaceGroupVisible(const int& userTicketId, const int& groupId) override;
+  bool IsWorkspaceSubgroupVisible(const int& userTicketId, const int& subgroupId) override;
+  bool IsWorkspaceSubgroupExpanded(const int& userTicketId, const int& subgroupId) override;
+  void SetWorkspaceSubgroupExpanded(const int& userTicketId, const int& subgroupId, bool expanded) override;
+  void SaveAsEnvironment(int deviceId, const wxString& filePath) override;
+  void RestoreEnvironment(const wxString& filePath, int deviceId, int uploadFirst) override;
+
   int GetPreviewMode() override;
   double GetPreviewResolution() override;
   int GetPreviewQuality() override;
@@ -199,6 +324,50 @@ class COrvanAppModel : public IModel {
   wxString GetFileUploadStatusMessage() override;
   int SetFileUploadStatusMessage(const wxString& message) override;
   void QueueSATask(IServerViewFlag* item) override;
+
+  bool SaveWorkflowOnServer(int& workflowId, int& resultPreset, wxString& name) override;
+  void GetExternalMediaIDs(std::vector<int>& ids) override;
+  void GetExternalMediaIDsByName(std::vector<int>& ids, const wxString& text) override;
+  wxString GetExternalMediaProductId(int externalMediaId) override;
+  wxString GetExternalMediaName(int externalMediaId) override;
+  wxString GetExternalMediaType(int externalMediaId) override;
+  wxString GetExternalMediaSizeText(int externalMediaId) override;
+  double GetExternalMediaWidth(int externalMediaId) override;
+  double GetExternalMediaHeight(int externalMediaId) override;
+
+  void GetPaperProfileIds(int mediaGroupId, std::vector<int>& ids) override;
+  int GetMediaPresetModelGroupId(int mediaPresetId) override;
+  void GetLinearisationProperties(int linearisationId, int& inkType, double& resolutionX, double& resolutionY,
+                                          int& dotSize, int& colorMode, int& printQuality, int& halftoneMode,
+                                          wxString& mediaName, wxString& bplFileName,
+                                          wxString& paperProfileName) override;
+  wxString GetLinearisationInkType(int linearisationId) override;
+  wxString GetLinearisationResolution(int linearisationId) override;
+  wxString GetLinearisationDotSize(int linearisationId) override;
+  wxString GetLinearisationColorMode(int linearisationId) override;
+  wxString GetLinearisationPrintQuality(int linearisationId) override;
+  wxString GetLinearisationHalftone(int linearisationId) override;
+  wxString GetLinearisationMediaName(int linearisationId) override;
+  wxString GetLinearisationBPLFileName(int linearisationId) override;
+  wxString GetLinearisationPaperProfile(int linearisationId) override;
+  wxString GetLinearisationBPLFolder(int linearisationId) override;
+  void GetOutputMediaWhitePoint(int linearisationId, double& l, double& a, double& b) override;
+  void GetOutputMediaWhitePointBytes(int linearisationId, unsigned char& red, unsigned char& green,
+                                             unsigned char& blue) override;
+  wxString GetLinearisationCreationTime(int linearisationId) override;
+  wxString GetLinearisationPrintDirection(int linearisationId) override;
+
+  void MapExternalMedia(int mediaPresetId, int externalMediaId) override;
+  bool IsExternalMediaMapped(int mediaPresetId) override;
+  void MapExternalMediaToPreset(int mediaPresetId, int externalMediaId,
+                                        const std::vector<int>& linearisationIds) override;
+  int GetExternalMediaIdOfPreset(int mediaPresetId) override;
+  bool IsExternalMediaMappedForDevice(int externalMediaId, int deviceId) override;
+  void GetExternalMediaPresetMappings(const std::vector<int>& externalMediaIds, std::vector<bool>& mapped) override;
+  void GetExternalMediaPresetMappingsForDevice(const std::vector<int>& externalMediaIds, int deviceId,
+                                                       std::vector<bool>& mapped) override;
+  void DeleteExternalMedia(std::vector<int>& ids) override;
+  void GetMediaPresetMappedLinearisations(int mediaPresetId, std::vector<int>& linearisationIds) override;
 
   bool GetUpdlInstalled() override;
   int GetCreatePrinterStatus() override;

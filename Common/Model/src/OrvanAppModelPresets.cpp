@@ -1,0 +1,234 @@
+// Creating, renaming, duplicating, copying, moving and deleting workflows and media presets,
+// renaming devices and users, preset name checks, the default workflow and media preset of a
+// device, and how workflows, media presets and devices refer to each other.
+#include <algorithm>
+
+#include <Quillet/Quillet.h>
+
+#include "Adapter/MediaPresetAdapter.h"
+#include "Adapter/MediaPresetHelper.h"
+#include "Adapter/OutputDeviceAdapter.h"
+#include "Adapter/QorvikWorkflowDetailsAdapter.h"
+#include "Adapter/TicketTypes.h"
+#include "Adapter/UserAdapter.h"
+#include "Adapter/UserInfoAdapter.h"
+#include "Adapter/WorkFlowTemplateHelper.h"
+#include "Adapter/WorkflowPresetAdapter.h"
+#include "Adapter/WorkflowTempInputAdapter.h"
+#include "Model/OrvanAppModel.h"
+#include "Task/CreateTasks.h"
+#include "Task/DeleteTasks.h"
+
+namespace {
+
+// A workflow adapter pointed at the workflow, for the operations on its own ticket.
+struct OwnWorkflow : QorvikWorkflowDetailsAdapter {
+  explicit OwnWorkflow(int workflowId) { SetTicket(TT_WORKFLOW, workflowId); }
+};
+
+// True when another preset of ids has the name, ignoring case; the refusal is logged.
+template <class NameOf>
+bool NameFree(const std::vector<int>& ids, int self, const wxString& name, NameOf nameOf, const char* refusal) {
+  const bool taken =
+      std::any_of(ids.begin(), ids.end(), [&](int id) { return id != self && nameOf(id).IsSameAs(name, false); });
+  if (taken) QLOG(6, refusal, name.utf8_string().c_str());
+  return !taken;
+}
+
+}  // namespace
+
+int COrvanAppModel::CreateWorkflow(int deviceId, int mediaPresetId, const wxString& name, int templateId) {
+  Queue(std::make_unique<CCreateWorkflowTask>(deviceId, mediaPresetId, name, templateId));
+  return -1;
+}
+
+// ---- renames and duplicates
+
+void COrvanAppModel::ChangeDeviceName(int deviceId, const wxString& name) {
+  if (GetDeviceName(deviceId).IsSameAs(name, false)) return;
+  COutputDeviceAdapter(deviceId).SaveDeviceName(GetUniqueDeviceName(name));
+}
+
+void COrvanAppModel::ChangeWorkflowName(int workflowId, const wxString& name) {
+  OwnWorkflow workflow(workflowId);
+  if (workflow.GetWorkflowName(workflowId) == name) return;
+  workflow.RenameWorkflow(workflow.GetUniqueWorkflowName(workflow.GetOwnConnectedPrinterId(), name));
+}
+
+void COrvanAppModel::ChangeMediaPresetName(int mediaPresetId, const wxString& name) {
+  CMediaPresetAdapter preset(mediaPresetId);
+  if (preset.GetName() == name) return;
+  preset.Rename(mediaPresetId, GetUniqueMediaPresetName(preset.GetConnectedPrinterId(), name));
+}
+
+void COrvanAppModel::ChangeUserName(int userTicketId, const wxString& name) {
+  CUserInfoAdapter user(userTicketId);
+  if (user.GetUserName().IsSameAs(name, false)) return;
+  user.SetUserName(GetUniqueUserName(name));
+}
+
+void COrvanAppModel::DuplicateUser(int userTicketId, const wxString& name) {
+  UserAdapter().DuplicateUser(userTicketId, GetUniqueUserName(name));
+}
+
+void COrvanAppModel::DuplicateWorkflows(const std::vector<int>& workflowIds, std::vector<int>& newIds) {
+  QorvikWorkflowDetailsAdapter().DuplicateWorkFlowPreset(workflowIds, newIds);
+}
+
+void COrvanAppModel::DuplicateMediaPresets(const std::vector<int>& mediaPresetIds, std::vector<int>& newIds) {
+  CMediaPresetHelper().DuplicateMediaPresets(mediaPresetIds, newIds);
+}
+
+void COrvanAppModel::DuplicateMediaPresetWithMapping(int mediaPresetId, int externalMediaId) {
+  std::vector<int> copies;
+  DuplicateMediaPresets({mediaPresetId}, copies);
+  if (copies.empty() || copies.front() == -1) return;
+  const int copy = copies.front();
+  MapExternalMedia(copy, externalMediaId);
+  std::vector<int> linearisations;
+  GetMediaPresetMappedLinearisations(mediaPresetId, linearisations);
+  MapExternalMediaToPreset(copy, externalMediaId, linearisations);
+}
+
+// ---- templates
+
+void COrvanAppModel::SaveAsWorkflow(const wxString& baseName, const wxString& description, const int& workflowId,
+                                    int& newTemplateId) {
+  CWorkFlowTemplateHelper().SaveWorkflowAsTemplate(GetUniqueWorkflowTemplateName(baseName), description, workflowId,
+                                                   newTemplateId);
+}
+
+void COrvanAppModel::SaveWorkflowAsTemplate(const wxString& name, const wxString& description,
+                                            const std::vector<int>& workflowIds, std::vector<int>& newTemplateIds) {
+  CWorkFlowTemplateHelper().SaveWorkflowsAsTemplates(name, description, workflowIds, newTemplateIds);
+}
+
+// ---- names, creation and deletion
+
+bool COrvanAppModel::CheckIfWorkFlowPresetNameValid(int workflowId, const wxString& name) {
+  std::vector<int> siblings;
+  GetWorkflowIDsOfPrinter(GetWorkflowPrinterId(workflowId), siblings);
+  return NameFree(siblings, workflowId, name, [this](int id) { return GetWorkflowName(id); },
+                  "COrvanAppModel::CheckIfWorkFlowPresetNameValid(): Preset workflow name %s");
+}
+
+void COrvanAppModel::DeleteWorkflows(const std::vector<int>& workflowIds) {
+  Queue(std::make_unique<CDeleteWorkflowTask>(workflowIds));
+}
+
+wxString COrvanAppModel::GetUniqueMediaPresetName(int deviceId, const wxString& baseName) {
+  return CMediaPresetHelper().MakeUniqueMediaPresetName(deviceId, baseName);
+}
+
+int COrvanAppModel::CreateMediaPreset(int deviceId, const wxString& name) {
+  Queue(std::make_unique<CCreateMediaPresetTask>(deviceId, name));
+  return -1;
+}
+
+bool COrvanAppModel::CheckIfMediaPresetNameValid(int mediaPresetId, const wxString& name) {
+  std::vector<int> siblings;
+  CMediaPresetHelper().GetMediaPresetIDsOfPrinter(GetMediaPresetPrinterId(mediaPresetId), siblings);
+  return NameFree(siblings, mediaPresetId, name, [this](int id) { return GetMediaPresetName(id); },
+                  "COrvanAppModel::CheckIfMediaPresetNameValid(): Preset Media name %s");
+}
+
+void COrvanAppModel::DeleteMediaPresets(const std::vector<int>& mediaPresetIds) {
+  Queue(std::make_unique<CDeleteMediaPresetTask>(mediaPresetIds));
+}
+
+bool COrvanAppModel::CanDeleteMediaPreset(int deviceId, const std::vector<int>& mediaPresetIds,
+                                          std::vector<int>& inUse) {
+  CMediaPresetHelper().GetPresetsInUse(deviceId, mediaPresetIds, inUse);
+  return inUse.empty();
+}
+
+// ---- copies and moves to another device
+
+int COrvanAppModel::CopyWorkflowToDevice(int, const int& workflowId, const int& deviceId) {
+  QorvikWorkflowDetailsAdapter workflows;
+  const wxString name = workflows.GetUniqueWorkflowName(deviceId, GetWorkflowName(workflowId));
+  return workflows.CopyWorkpacePresetToDevice(name, workflowId, deviceId, GetDefaultMediaPreset(deviceId));
+}
+
+int COrvanAppModel::MoveWorkflowToDevice(const int& workflowId, const int& deviceId) {
+  QorvikWorkflowDetailsAdapter workflows;
+  const wxString name = workflows.GetUniqueWorkflowName(deviceId, GetWorkflowName(workflowId));
+  return workflows.MoveWorkpacePresetToDevice(name, workflowId, deviceId, GetDefaultMediaPreset(deviceId));
+}
+
+int COrvanAppModel::CopyMediaPresetToDevice(int, const int& mediaPresetId, const int& deviceId) {
+  const wxString name = GetUniqueMediaPresetName(deviceId, GetMediaPresetName(mediaPresetId));
+  return CMediaPresetHelper().CopyMediaPreset(name, mediaPresetId, deviceId);
+}
+
+void COrvanAppModel::UpdateWorkflowMediaPreset(int workflowId, int oldMediaPresetId, int newMediaPresetId) {
+  CWorkflowPresetAdapter workflow(workflowId);
+  if (workflow.GetMediaPresetID() == oldMediaPresetId) workflow.SaveMediaPresetID(newMediaPresetId);
+}
+
+// ---- defaults
+
+void COrvanAppModel::SetDefaultMediaPreset(const int& deviceId, const int& mediaPresetId) {
+  const int current = GetDefaultMediaPreset(deviceId);
+  if (current == mediaPresetId) return;
+  CMediaPresetAdapter(mediaPresetId).SetDefault(true);
+  if (current != -1) CMediaPresetAdapter(current).SetDefault(false);
+}
+
+void COrvanAppModel::SetDefaultWorkflow(const int& deviceId, const int& workflowId) {
+  const int current = GetDefaultWorkflow(deviceId);
+  if (current == workflowId) return;
+  QorvikWorkflowDetailsAdapter workflows;
+  workflows.SetDefaultWorkflow(workflowId, true);
+  if (current != -1) workflows.SetDefaultWorkflow(current, false);
+}
+
+int COrvanAppModel::GetDefaultMediaPreset(const int& deviceId) {
+  std::vector<int> presets;
+  CMediaPresetHelper().GetMediaPresetIDsOfPrinter(deviceId, presets);
+  const auto it = std::find_if(presets.begin(), presets.end(), [this](int id) { return IsDefaultMediaPreset(id); });
+  return it == presets.end() ? -1 : *it;
+}
+
+int COrvanAppModel::GetDefaultWorkflow(const int& deviceId) {
+  std::vector<int> workflows;
+  GetWorkflowIDsOfPrinter(deviceId, workflows);
+  const auto it = std::find_if(workflows.begin(), workflows.end(), [this](int id) { return IsDefaultWorkflow(id); });
+  return it == workflows.end() ? -1 : *it;
+}
+
+// ---- relations
+
+int COrvanAppModel::GetWorkflowMediaPresetId(const int& workflowId) {
+  return CWorkflowPresetAdapter(workflowId).GetMediaPresetID();
+}
+int COrvanAppModel::GetWorkflowConnectedPrinterId(const int& workflowId) {
+  return CWorkflowPresetAdapter(workflowId).GetConnectedPrinterID();
+}
+int COrvanAppModel::GetWorkflowPreviousPrinterId(const int& workflowId) {
+  return CWorkflowPresetAdapter(workflowId).GetPreviousConnectedPrinterID();
+}
+int COrvanAppModel::GetMediaPresetPrinterId(const int& mediaPresetId) {
+  return CMediaPresetAdapter(mediaPresetId).GetConnectedPrinterId();
+}
+int COrvanAppModel::GetMediaPresetPreviousPrinterId(const int& mediaPresetId) {
+  return CMediaPresetAdapter(mediaPresetId).GetPreviousPrinterId();
+}
+bool COrvanAppModel::IsDefaultWorkflow(const int& workflowId) {
+  return QorvikWorkflowDetailsAdapter().IsDefaultWorkflow(workflowId);
+}
+bool COrvanAppModel::GetWorkflowInputState(const int& workflowId) {
+  WorkflowTempInputAdapter input;
+  input.SetTicket(TT_WORKFLOW, workflowId);
+  return input.IsInputActive();
+}
+bool COrvanAppModel::IsDefaultMediaPreset(const int& mediaPresetId) { return CMediaPresetAdapter(mediaPresetId).IsDefault(); }
+
+bool COrvanAppModel::IsMediaPresetUsedByWorkflows(const int& deviceId, const std::vector<int>& mediaPresetIds) {
+  std::vector<int> workflows;
+  GetWorkflowIDsOfPrinter(deviceId, workflows);
+  return std::any_of(workflows.begin(), workflows.end(), [&](int id) {
+    const int preset = GetWorkflowMediaPresetId(id);
+    return std::find(mediaPresetIds.begin(), mediaPresetIds.end(), preset) != mediaPresetIds.end();
+  });
+}
