@@ -72,7 +72,7 @@ int CMediaMapperlistMainWindow::CellContentWidth(const treelist::Item* item, int
 void CMediaMapperlistMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const Cell& cell) {
   if (cell.data == m_checkColumn) {
     const CMediaMapData* const data = treelist::RowData<CMediaMapData>(item);
-    treelist::DrawCellCheckBox(this, dc, cell.x, cell.textY, data && !data->m_mapped ? 0 : wxCONTROL_CHECKED);
+    treelist::DrawCellCheckBox(this, dc, cell.x, cell.textY, data && !data->m_mapped ? 0 : static_cast<int>(wxCONTROL_CHECKED));
     return;
   }
   if (cell.data != kMediaColumn && cell.data != kCalibrationColumn) {

@@ -212,8 +212,9 @@ treelist::HeaderWindow* CTreeListDblHdrCtrl::CreateHeaderWindow(wxWindow* parent
   return new CTreeListLowerHdrWindow(parent, id, owner, position, size, style, "wxNewTreeListHeaderWindow2");
 }
 
-// Group row, column titles and rows one below the other; windows not made yet are left out.
-void CTreeListDblHdrCtrl::OnSize(wxSizeEvent&) {
+void CTreeListDblHdrCtrl::OnSize(wxSizeEvent&) { LayoutHeaderAndRows(); }
+
+void CTreeListDblHdrCtrl::LayoutHeaderAndRows() {
   const wxSize client = GetClientSize();
   const int upper = m_upperHeaderHeight;
   const int headerHeight = GetHeaderHeight();
@@ -226,7 +227,7 @@ void CTreeListDblHdrCtrl::OnSize(wxSizeEvent&) {
     header->Refresh();
   }
   if (treelist::MainWindow* const rows = GetMainWindow())
-    rows->SetSize(0, upper + headerHeight + 1, client.x, client.y - headerHeight - upper - 1);
+    rows->SetSize(0, upper + headerHeight + 1, client.x, std::max(0, client.y - headerHeight - upper - 1));
 }
 
 }  // namespace ADVCTRLSNEW

@@ -126,7 +126,7 @@ bool CTreeListFilterWindow::LayoutFilterControls() {
   int x = 0;
   if (m_mainWindow) m_mainWindow->CalcScrolledPosition(0, 0, &x, nullptr);
   m_xOrigin = x;
-  const int height = GetSize().y - 2 * kMargin;
+  const int height = std::max(0, GetSize().y - 2 * kMargin);
   for (int i = 0; i < header->GetColumnCount(); ++i) {
     const treelist::ColumnInfo& column = header->GetColumn(i);
     CFilterWindowCtrl* const filter =
@@ -166,7 +166,7 @@ void CTreeListFilterWindow::OnText(wxCommandEvent& event) {
   auto* window = static_cast<wxWindow*>(source);
   while (window->GetParent() && window->GetParent() != this) window = window->GetParent();
   if (!m_owner) return;
-  wxTreeEvent changed(wxEVT_TREELIST_FILTER_CHANGED, m_owner, wxTreeItemId());
+  wxTreeEvent changed(wxEVT_TREELIST_FILTER_CHANGED, m_owner->GetId());
   changed.SetInt(window->GetId());
   changed.SetString(text);
   changed.SetEventObject(m_owner);
@@ -200,8 +200,9 @@ treelist::HeaderWindow* CTreeListFilterCtrl::CreateHeaderWindow(wxWindow* parent
   return new CFilterTreeListHeaderWindow(parent, id, owner, position, size, style, "wxNewTreeListHeaderWindow2");
 }
 
-// Header, strip and rows one below the other; windows not made yet are left out.
-void CTreeListFilterCtrl::OnSize(wxSizeEvent&) {
+void CTreeListFilterCtrl::OnSize(wxSizeEvent&) { LayoutHeaderAndRows(); }
+
+void CTreeListFilterCtrl::LayoutHeaderAndRows() {
   const wxSize client = GetClientSize();
   const int headerHeight = GetHeaderHeight();
   if (treelist::HeaderWindow* const header = GetHeaderWindow()) {
@@ -213,7 +214,8 @@ void CTreeListFilterCtrl::OnSize(wxSizeEvent&) {
     m_filterWindow->LayoutFilterControls();
   }
   if (treelist::MainWindow* const rows = GetMainWindow())
-    rows->SetSize(0, headerHeight + m_filterRowHeight + 1, client.x, client.y - headerHeight - m_filterRowHeight - 1);
+    rows->SetSize(0, headerHeight + m_filterRowHeight + 1, client.x,
+                  std::max(0, client.y - headerHeight - m_filterRowHeight - 1));
 }
 
 }  // namespace ADVCTRLSNEW

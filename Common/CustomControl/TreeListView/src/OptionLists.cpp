@@ -14,7 +14,7 @@ namespace {
 wxColour DisabledText() { return wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTIONTEXT); }
 
 int CheckBoxFlags(const wxString& state, bool enabled) {
-  int flags = state == "0" || state == "2" ? 0 : wxCONTROL_CHECKED;
+  int flags = state == "0" || state == "2" ? 0 : static_cast<int>(wxCONTROL_CHECKED);
   if (state == "2" || state == "3" || !enabled) flags |= wxCONTROL_DISABLED;
   return flags;
 }
@@ -129,7 +129,7 @@ wxColour CRadioOptionslistMainWindow::CellTextColour(const treelist::Item*, cons
 
 void CRadioOptionslistMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const Cell& cell) {
   if (cell.display == GetMainColumn()) {
-    int flags = cell.text.IsSameAs("0", false) ? 0 : wxCONTROL_CHECKED;
+    int flags = cell.text.IsSameAs("0", false) ? 0 : static_cast<int>(wxCONTROL_CHECKED);
     if (!IsEnabled()) flags |= wxCONTROL_DISABLED;
     wxRendererNative::Get().DrawRadioBitmap(this, dc, wxRect(cell.columnX, cell.rowY, cell.width, cell.rowHeight),
                                             flags);

@@ -8,7 +8,7 @@
 
 #include "CustomControl/TextCtrl2.h"
 #include "LayerTestSupport.h"
-#include "MediaListsSupport.h"
+#include "ListTestSupport.h"
 #include "TreeListView/CTreeListDblHdrCtrl.h"
 #include "TreeListView/CTreeListFilterCtrl.h"
 
@@ -76,7 +76,7 @@ TEST(FilterRow, HidingAColumnHidesItsControlAndMovesTheNext) {
 TEST(FilterRow, TypingReportsTheColumnKeyAndText) {
   FilterList filters({Filter("A", 100, 0, kFilterChoice), Filter("B", 100, 2, kFilterText),
                       Filter("C", 100, 5, kFilterText2), Filter("D", 80, 6, kFilterCombo)});
-  medialists::ListEvents events(filters.list);
+  listtest::ListEvents events(filters.list);
   dynamic_cast<wxTextCtrl*>(filters.Control(2))->SetValue("abc");
   dynamic_cast<CTextCtrl2*>(filters.Control(5))->GetTextCtrl()->SetValue("inner");
   dynamic_cast<wxComboBox*>(filters.Control(6))->SetValue("combo");
@@ -207,7 +207,7 @@ TEST(TwoLevelHeader, GroupsStandInListOrder) {
   const wxImage upper = uitest::Capture(twoLevel.Upper());
   const int height = upper.GetHeight();
   const auto darkColumn = [&](const wxImage& image, int x) {
-    return medialists::CountColour(image, wxRect(x, 0, 1, height), *wxBLACK) >= height - 1;
+    return listtest::CountColour(image, wxRect(x, 0, 1, height), *wxBLACK) >= height - 1;
   };
   EXPECT_TRUE(darkColumn(upper, 130) || darkColumn(upper, 129));
   EXPECT_TRUE(darkColumn(upper, 230) || darkColumn(upper, 229));
@@ -217,7 +217,7 @@ TEST(TwoLevelHeader, GroupsStandInListOrder) {
   const auto darkWidth = [&](int around) {
     int dark = 0;
     for (int x = around - 2; x <= around + 2; ++x)
-      if (medialists::CountColour(titles, wxRect(x, 2, 1, titles.GetHeight() - 4), *wxBLACK) >= titles.GetHeight() - 4)
+      if (listtest::CountColour(titles, wxRect(x, 2, 1, titles.GetHeight() - 4), *wxBLACK) >= titles.GetHeight() - 4)
         ++dark;
     return dark;
   };

@@ -10,11 +10,12 @@ namespace {
 using namespace medialists;
 
 const wxColour kOptionHighlight(251, 243, 230);
+using Rows = std::vector<std::pair<const char*, const char*>>;
 
 // An option list as the management views set one up: state and name columns, no header.
 template <class List>
 struct OptionList {
-  explicit OptionList(const std::vector<std::pair<const char*, const char*>>& rows, wxPoint at = wxPoint(20, 20))
+  explicit OptionList(const Rows& rows, wxPoint at = wxPoint(20, 20))
       : frame(wxSize(300, 220), at) {
     list = new List();
     list->Create(frame.Panel(), 1500, wxDefaultPosition, wxDefaultSize, 0x202804, wxDefaultValidator,
@@ -68,7 +69,7 @@ TEST(CheckBoxOptionList, ABoxClickFlipsFreeStatesOnly) {
     int toggled;  // -1: nothing sent
   } cases[] = {{"0", "1", 1}, {"1", "0", 0}, {"x", "0", 0}, {"2", "2", -1}, {"3", "3", -1}};
   for (const auto& c : cases) {
-    OptionList<CCheckBoxOptionslistctrl> options({{c.state, "Option"}});
+    OptionList<CCheckBoxOptionslistctrl> options(Rows{{c.state, "Option"}});
     ListEvents events(options.list);
     options.ClickBox(0);
     EXPECT_EQ(options.list->GetItemText(options.items[0], 0), c.after) << c.state;
@@ -84,7 +85,7 @@ TEST(CheckBoxOptionList, ABoxClickFlipsFreeStatesOnly) {
 }
 
 TEST(CheckBoxOptionList, AClickBesideTheBoxSelects) {
-  OptionList<CCheckBoxOptionslistctrl> options({{"0", "First"}, {"1", "Second"}});
+  OptionList<CCheckBoxOptionslistctrl> options(Rows{{"0", "First"}, {"1", "Second"}});
   ListEvents events(options.list);
   const auto box = options.Box(1);
   uitest::Click(options.Rows(), wxPoint(120, box.top + 8));
@@ -94,7 +95,7 @@ TEST(CheckBoxOptionList, AClickBesideTheBoxSelects) {
 }
 
 TEST(CheckBoxOptionList, BoxesAreTheRenderersAndADisabledListGreysAll) {
-  OptionList<CCheckBoxOptionslistctrl> options({{"0", "Empty"}, {"1", "Ticked"}, {"2", "Fixed"}, {"3", "Fixed on"}},
+  OptionList<CCheckBoxOptionslistctrl> options(Rows{{"0", "Empty"}, {"1", "Ticked"}, {"2", "Fixed"}, {"3", "Fixed on"}},
                                                wxPoint(340, 20));
   uitest::SaveCapture(options.frame.Frame(), "check_box_options");
   const int flags[] = {0, wxCONTROL_CHECKED, wxCONTROL_DISABLED, wxCONTROL_CHECKED | wxCONTROL_DISABLED};
@@ -120,7 +121,7 @@ TEST(CheckBoxOptionList, BoxesAreTheRenderersAndADisabledListGreysAll) {
 }
 
 TEST(RadioOptionList, ChoosingARowMovesTheOne) {
-  OptionList<CRadioOptionslistctrl> options({{"1", "First"}, {"0", "Second"}});
+  OptionList<CRadioOptionslistctrl> options(Rows{{"1", "First"}, {"0", "Second"}});
   options.list->SelectItem(options.items[0]);
   uitest::Click(options.Rows(), wxPoint(120, treelist::ItemOf(options.items[1])->GetY() + 15));
   EXPECT_EQ(options.list->GetSelection(), options.items[1]);
@@ -132,13 +133,13 @@ TEST(RadioOptionList, ChoosingARowMovesTheOne) {
 }
 
 TEST(RadioOptionList, AnyStateButZeroIsOn) {
-  OptionList<CRadioOptionslistctrl> options({{"x", "Other"}, {"0", "Off"}}, wxPoint(340, 280));
+  OptionList<CRadioOptionslistctrl> options(Rows{{"x", "Other"}, {"0", "Off"}}, wxPoint(340, 280));
   uitest::SaveCapture(options.frame.Frame(), "radio_options");
   const wxImage image = uitest::Capture(options.Rows());
   for (int row = 0; row < 2; ++row) {
     const wxRect cell(0, treelist::ItemOf(options.items[row])->GetY(), 20, 30);
     const wxImage reference =
-        RendererBox(options.Rows(), row == 0 ? wxCONTROL_CHECKED : 0, *wxWHITE, true, cell.GetSize());
+        RendererBox(options.Rows(), row == 0 ? static_cast<int>(wxCONTROL_CHECKED) : 0, *wxWHITE, true, cell.GetSize());
     EXPECT_EQ(PixelsUnlike(image, cell, reference), 0) << "row " << row;
   }
 }

@@ -112,6 +112,10 @@ class CTreeListDblHdrCtrl : public CTreelistctrl {
   CTreeListUpperHdrWindow* GetUpperHeader() const { return m_upperHeader; }
   int GetUpperHeaderHeight() const { return m_upperHeaderHeight; }
 
+  // The header, the second band and the rows one below the other; windows not made yet are
+  // left out.
+  void LayoutHeaderAndRows() override;
+
  protected:
   void OnSize(wxSizeEvent& event);
 

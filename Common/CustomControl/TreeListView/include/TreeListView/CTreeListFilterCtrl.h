@@ -127,6 +127,10 @@ class CTreeListFilterCtrl : public CTreelistctrl {
   CTreeListFilterWindow* GetFilterWindow() const { return m_filterWindow; }
   int GetFilterRowHeight() const { return m_filterRowHeight; }
 
+  // The header, the second band and the rows one below the other; windows not made yet are
+  // left out.
+  void LayoutHeaderAndRows() override;
+
  protected:
   void OnSize(wxSizeEvent& event);
 
