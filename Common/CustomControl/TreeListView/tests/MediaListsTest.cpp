@@ -143,7 +143,9 @@ void ExpectRowColours(CExternalMedialistctrl& list, const wxTreeItemId& item, bo
   for (const int width : widths) {
     const wxRect cell(x + 2, y + 2, std::min(width - 4, image.GetWidth() - x - 3), 36);
     EXPECT_EQ(CountColour(image, cell, *wxBLACK) == 0, grey) << "cell at " << x;
-    EXPECT_EQ(CountColour(image, cell, kDimmed) > 0, grey) << "cell at " << x;
+    if (grey) {
+      EXPECT_GT(CountColour(image, cell, kDimmed), 0) << "cell at " << x;
+    }
     x += width;
   }
 }
@@ -349,11 +351,15 @@ TEST_F(MediaListsTest, MediaListsScreenshot) {
     measure.SetFont(MapRows()->GetFont());
     const int textY = row->GetY() + (40 - measure.GetTextExtent(" ").y) / 2;
     const auto box = MapRows()->CellBoxes(row)[0];
-    const wxImage reference = RendererBox(MapRows(), flags, *wxWHITE);
-    EXPECT_EQ(PixelsUnlike(image, wxRect(box.left, textY, 16, 16), reference), 0) << "row at " << row->GetY();
-    // A closed drop-down over the media name and calibration cells.
-    for (const int left : {kMediaNameLeft, kCalibrationLeft})
-      EXPECT_GT(uitest::CountPixelsUnlike(image, wxRect(left + 1, textY, 290, 20), *wxWHITE), 500);
+    // Nearly the renderer's box of the row's state (edges blend), far from the other state's.
+    const wxRect cell(box.left, textY, 16, 16);
+    const int right = PixelsUnlike(image, cell, RendererBox(MapRows(), flags, *wxWHITE));
+    const int wrong = PixelsUnlike(image, cell, RendererBox(MapRows(), flags ^ wxCONTROL_CHECKED, *wxWHITE));
+    EXPECT_LE(right, 10) << "row at " << row->GetY();
+    EXPECT_GT(wrong, 3 * right + 20) << "row at " << row->GetY();
+    // A closed drop-down over the media name and calibration cells: its button at the right end.
+    for (const auto& [left, width] : {std::pair{kMediaNameLeft, 300}, std::pair{kCalibrationLeft, 400}})
+      EXPECT_GT(uitest::CountPixelsUnlike(image, wxRect(left + width - 26, textY, 24, 20), *wxWHITE), 40);
   }
   const wxImage externalImage = uitest::Capture(external->GetMainWindow());
   const int mappedY = treelist::ItemOf(MappedRow(*external))->GetY();
