@@ -21,7 +21,7 @@ treelist::MainWindow* CExternalMedialistctrl::CreateMainWindow(wxWindow*, wxWind
 }
 
 wxString CExternalMedialistctrl::OnGetItemText(wxTreeItemData* data, long column) const {
-  return m_provider ? m_provider->GetCellText(data, static_cast<int>(column)) : wxString();
+  return ProvidedCellText(m_provider, data, column);
 }
 
 CExternalMedialistMainWindow::CExternalMedialistMainWindow(treelist::TreeListCtrl* parent, wxWindowID id,

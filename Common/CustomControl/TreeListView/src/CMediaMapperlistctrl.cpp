@@ -34,7 +34,7 @@ treelist::MainWindow* CMediaMapperlistctrl::CreateMainWindow(wxWindow*, wxWindow
 }
 
 wxString CMediaMapperlistctrl::OnGetItemText(wxTreeItemData* data, long column) const {
-  return m_provider ? m_provider->GetCellText(data, static_cast<int>(column)) : wxString();
+  return ProvidedCellText(m_provider, data, column);
 }
 
 CMediaMapperlistMainWindow::CMediaMapperlistMainWindow(treelist::TreeListCtrl* parent, wxWindowID id,

@@ -5,6 +5,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+#include "BandHeight.h"
 #include "Check.h"
 #include "TreeListView/CTreeListMainWindow.h"
 #include "TreeListView/TreeListFamily.h"
@@ -198,10 +199,7 @@ bool CTreeListDblHdrCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint&
                                               "CTreeListUpperHdrWindow");
   if (auto* const lower = dynamic_cast<CTreeListLowerHdrWindow*>(GetHeaderWindow()))
     lower->SetUpperHeader(m_upperHeader);
-  int height = 0;
-  int descent = 0;
-  m_upperHeader->GetTextExtent("Hg", nullptr, &height, &descent);
-  m_upperHeaderHeight = height + descent + kUpperRowSpace;
+  m_upperHeaderHeight = treelist::TextBandHeight(*m_upperHeader, kUpperRowSpace);
   m_upperHeader->SetSize(m_upperHeader->GetSize().x, m_upperHeaderHeight);
   return true;
 }

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include "BandHeight.h"
 #include "Check.h"
 #include "TreeListView/CTreeListMainWindow.h"
 
@@ -186,10 +187,7 @@ bool CTreeListFilterCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint&
                                              "CTreeListFilterWindow");
   if (auto* const header = dynamic_cast<CFilterTreeListHeaderWindow*>(GetHeaderWindow()))
     header->SetFilterWindow(m_filterWindow);
-  int height = 0;
-  int descent = 0;
-  m_filterWindow->GetTextExtent("Hg", nullptr, &height, &descent);
-  m_filterRowHeight = height + descent + kFilterRowSpace;
+  m_filterRowHeight = treelist::TextBandHeight(*m_filterWindow, kFilterRowSpace);
   m_filterWindow->SetSize(m_filterWindow->GetSize().x, m_filterRowHeight);
   return true;
 }

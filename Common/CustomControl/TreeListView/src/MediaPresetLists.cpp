@@ -148,17 +148,13 @@ wxEND_EVENT_TABLE()
 treelist::MainWindow* CMediaCtrl::CreateMainWindow(wxWindow*, wxWindowID id, const wxPoint& position,
                                                    const wxSize& size, long style, const wxValidator& validator,
                                                    const wxString& name) {
-  auto* const rows = new CMediaCtrlMainWindow(this, id, position, size, style, validator, name);
-  rows->m_leftMargin = 2;
-  return rows;
+  return MakeRows<CMediaCtrlMainWindow>(id, position, size, style, validator, name);
 }
 
 treelist::MainWindow* CPresetCtrl::CreateMainWindow(wxWindow*, wxWindowID id, const wxPoint& position,
                                                     const wxSize& size, long style, const wxValidator& validator,
                                                     const wxString& name) {
-  auto* const rows = new CPresetCtrlMainWindow(this, id, position, size, style, validator, name);
-  rows->m_leftMargin = 2;
-  return rows;
+  return MakeRows<CPresetCtrlMainWindow>(id, position, size, style, validator, name);
 }
 
 bool CMediaCtrlMainWindow::IsMarked(const treelist::Item* item) const {

@@ -102,7 +102,7 @@ treelist::MainWindow* CRadioOptionslistctrl::CreateMainWindow(wxWindow*, wxWindo
 }
 
 wxString CRadioOptionslistctrl::OnGetItemText(wxTreeItemData* data, long column) const {
-  return m_provider ? m_provider->GetCellText(data, static_cast<int>(column)) : wxString();
+  return ProvidedCellText(m_provider, data, column);
 }
 
 void CRadioOptionslistctrl::OnSize(wxSizeEvent&) { FillSecondColumn(*this); }

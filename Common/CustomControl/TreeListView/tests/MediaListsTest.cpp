@@ -1,6 +1,7 @@
 // The external-media and media-mapping lists over the simulated server's external media and
 // linearisations, as their owning views set them up.
 #include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -60,6 +61,11 @@ class MediaListsTest : public SeededServerFixture {
  protected:
   // Linearisation 3 gets the resolution of 1, and a fourth one joins them under 1's medium,
   // so that the rows of 1, 3 and 4 merge.
+  void TearDown() override {
+    m_frame.reset();
+    SeededServerFixture::TearDown();
+  }
+
   void SetUp() override {
     SeededServerFixture::SetUp();
     SetInt(kLinearisation, 3, "Output/Prn/Printer/ResolutionX", 720);
@@ -82,6 +88,13 @@ class MediaListsTest : public SeededServerFixture {
     first = mapping->AppendItem(mapping->GetRootItem(), "0", -1, -1, rows[0].release());
     second = mapping->AppendItem(mapping->GetRootItem(), "0", -1, -1, rows[1].release());
     return mapping;
+  }
+  // The mapping list alone in a shown frame.
+  void ShowMapping() {
+    m_frame = std::make_unique<uitest::TestFrame>(wxSize(1260, 280));
+    ShowMappingList(*m_frame);
+    m_frame->Show();
+    Settle(mapping);
   }
   CMediaMapperlistMainWindow* MapRows() const {
     return dynamic_cast<CMediaMapperlistMainWindow*>(mapping->GetMainWindow());
@@ -109,6 +122,7 @@ class MediaListsTest : public SeededServerFixture {
 
   MediaMapProvider mapProvider;
   ExternalMediaProvider externalProvider;
+  std::unique_ptr<uitest::TestFrame> m_frame;
   CMediaMapperlistctrl* mapping = nullptr;
   wxTreeItemId first;
   wxTreeItemId second;
@@ -218,10 +232,7 @@ TEST_F(MediaListsTest, EqualKeysMergeIntoOneRow) {
 }
 
 TEST_F(MediaListsTest, BoxClickOnAnUnselectedRowTogglesAndSelects) {
-  uitest::TestFrame frame(wxSize(1260, 280));
-  ShowMappingList(frame);
-  frame.Show();
-  Settle(mapping);
+  ShowMapping();
   ListEvents events(mapping);
   const auto boxes = MapRows()->CellBoxes(treelist::ItemOf(second));
   ASSERT_FALSE(boxes.empty());
@@ -238,10 +249,7 @@ TEST_F(MediaListsTest, BoxClickOnAnUnselectedRowTogglesAndSelects) {
 }
 
 TEST_F(MediaListsTest, CalibrationDropDownOpensOnTheCellAndStoresThePick) {
-  uitest::TestFrame frame(wxSize(1260, 280));
-  ShowMappingList(frame);
-  frame.Show();
-  Settle(mapping);
+  ShowMapping();
   ChoiceSeam seam;
   ListEvents events(mapping);
   OpenDropDown(first, kCalibrationLeft);
@@ -264,10 +272,7 @@ TEST_F(MediaListsTest, CalibrationDropDownOpensOnTheCellAndStoresThePick) {
 }
 
 TEST_F(MediaListsTest, MediaNameDropDownTakesTheMediumsFirstId) {
-  uitest::TestFrame frame(wxSize(1260, 280));
-  ShowMappingList(frame);
-  frame.Show();
-  Settle(mapping);
+  ShowMapping();
   ChoiceSeam seam;
   ListEvents events(mapping);
   OpenDropDown(first, kMediaNameLeft);
@@ -281,11 +286,8 @@ TEST_F(MediaListsTest, MediaNameDropDownTakesTheMediumsFirstId) {
 }
 
 TEST_F(MediaListsTest, NoChosenCalibrationShowsAndEditsTheEffectiveOne) {
-  uitest::TestFrame frame(wxSize(1260, 280));
-  ShowMappingList(frame);
+  ShowMapping();
   MapData(first)->m_chosenCalibration = -1;
-  frame.Show();
-  Settle(mapping);
   EXPECT_EQ(mapProvider.GetCellText(MapData(first), 7), "Poster paper");
   EXPECT_EQ(mapProvider.GetCellText(MapData(first), 8), "Poster.bpl");
   EXPECT_EQ(mapProvider.GetCellText(MapData(second), 8), "Matte.bpl");
@@ -297,10 +299,7 @@ TEST_F(MediaListsTest, NoChosenCalibrationShowsAndEditsTheEffectiveOne) {
 }
 
 TEST_F(MediaListsTest, DeletingTheEditedRowDropsTheEdit) {
-  uitest::TestFrame frame(wxSize(1260, 280));
-  ShowMappingList(frame);
-  frame.Show();
-  Settle(mapping);
+  ShowMapping();
   ChoiceSeam seam;
   ListEvents events(mapping);
   OpenDropDown(first, kCalibrationLeft);

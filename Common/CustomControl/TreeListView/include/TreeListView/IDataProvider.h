@@ -14,4 +14,9 @@ class IDataProvider {
   virtual wxString GetCellText(wxTreeItemData* data, int column) = 0;
 };
 
+// What a list answers for a cell: the provider's text, the empty text without a provider.
+inline wxString ProvidedCellText(IDataProvider* provider, wxTreeItemData* data, long column) {
+  return provider ? provider->GetCellText(data, static_cast<int>(column)) : wxString();
+}
+
 }  // namespace ADVCTRLSNEW

@@ -51,6 +51,14 @@ class MarkedListMainWindow : public ADVCTRLSNEW::CTreeListMainWindow {
 // The controls' size and selection handling.
 class MarkedListCtrl : public ADVCTRLSNEW::CTreelistctrl {
  protected:
+  // The list's rows with the margin before marker and text.
+  template <class Rows>
+  MainWindow* MakeRows(wxWindowID id, const wxPoint& position, const wxSize& size, long style,
+                       const wxValidator& validator, const wxString& name) {
+    auto* const rows = new Rows(this, id, position, size, style, validator, name);
+    rows->m_leftMargin = 2;
+    return rows;
+  }
   void OnSize(wxSizeEvent& event);
   void OnSelChanging(wxTreeEvent& event);
 };
