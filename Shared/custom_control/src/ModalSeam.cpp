@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <gtk/gtk.h>
+
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/window.h>
@@ -49,4 +52,27 @@ void ShowPopupMenu(wxWindow& window, wxMenu& menu, const wxPoint& at) {
 
 PopupMenuHandler SetPopupMenuHandler(PopupMenuHandler handler) {
   return std::exchange(MenuHandler(), std::move(handler));
+}
+
+namespace {
+
+ChoiceListHandler& ListHandler() {
+  static ChoiceListHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+void OpenChoiceList(wxChoice& choice) {
+  if (const ChoiceListHandler& handler = ListHandler()) {
+    handler(choice);
+    return;
+  }
+  // A wxChoice is a GTK combo box; its popup is the opened list.
+  if (GtkWidget* const widget = choice.GetHandle(); widget && GTK_IS_COMBO_BOX(widget))
+    gtk_combo_box_popup(GTK_COMBO_BOX(widget));
+}
+
+ChoiceListHandler SetChoiceListHandler(ChoiceListHandler handler) {
+  return std::exchange(ListHandler(), std::move(handler));
 }

@@ -67,7 +67,7 @@ void CTreeListHeaderWindow::PaintBackground(wxDC& dc, int left, int limit, int h
   }
 }
 
-void CTreeListHeaderWindow::PaintTitle(wxDC& dc, const treelist::ColumnInfo& column, int x, int height) {
+void CTreeListHeaderWindow::PaintTitle(wxDC& dc, int index, const treelist::ColumnInfo& column, int x, int height) {
   const int width = column.GetWidth();
   wxBitmap arrow;
   if (m_sortColumn != -1 && m_sortColumn == column.GetMenuIndex())
@@ -80,7 +80,7 @@ void CTreeListHeaderWindow::PaintTitle(wxDC& dc, const treelist::ColumnInfo& col
   place.x += x;
   dc.SetBrush(*wxTRANSPARENT_BRUSH);
   if (m_drawSeparators) {
-    dc.SetPen(m_separatorPen);
+    dc.SetPen(SeparatorPen(index));
     dc.DrawLine(x + width, 0, x + width, height);
   }
   const wxDCClipper clip(dc, x, 0, width, height);
@@ -121,7 +121,7 @@ void CTreeListHeaderWindow::OnPaint(wxPaintEvent&) {
     const treelist::ColumnInfo& column = GetColumn(i);
     if (!column.IsShown()) continue;
     dc.SetFont(GetFont());
-    PaintTitle(dc, column, x, client.y);
+    PaintTitle(dc, i, column, x, client.y);
     x += column.GetWidth();
   }
   PaintMove(dc);

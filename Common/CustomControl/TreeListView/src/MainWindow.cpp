@@ -445,6 +445,7 @@ bool MainWindow::SelectWithEvents(Item* item, Item* last, bool unselectOthers, b
   } else {
     unselectAll();
   }
+  AfterSelection();
   if (!sendChanged) return true;
   if (!changedCarriesItem) event.SetItem(wxTreeItemId());
   SendEvent(wxEVT_TREE_SEL_CHANGED, changedCarriesItem ? item : nullptr, &event);

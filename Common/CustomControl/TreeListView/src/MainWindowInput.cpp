@@ -126,6 +126,8 @@ void MainWindow::OnMouse(wxMouseEvent& event) {
       Toggle(IdOf(item));
       handled = true;
     } else if (select) {
+      if (!item && StopsOnEmptyClick()) return;
+      if (item) BeforeClickSelect(event, item);
       if (event.LeftDown() && multiple && event.ShiftDown()) {
         if (!m_shiftItem) m_shiftItem = m_currentItem;
       } else {
@@ -136,6 +138,7 @@ void MainWindow::OnMouse(wxMouseEvent& event) {
         Item* const previous = m_currentItem;
         m_currentItem = item;
         if (previous && previous != item) RefreshRow(previous);
+        AfterClickSelect();
       }
       handled = true;
     }
@@ -151,18 +154,15 @@ void MainWindow::OnMouse(wxMouseEvent& event) {
       SendPointEvent(wxEVT_TREE_ITEM_MENU, item, event.GetPosition());
     }
     if (event.LeftUp()) {
-      if (m_lastOnSame) {
-        HeaderWindow* const header = GetHeader();
-        if (item && item == m_currentItem && m_currentColumn != -1 && header &&
-            header->IsColumnEditable(m_currentColumn) && (flags & (wxTREE_HITTEST_ONITEMLABEL | kHitTestOnColumn))) {
-          m_renameTimer->Start(kRenameDelayMs, wxTIMER_ONE_SHOT);
-          handled = true;
-        }
-        m_lastOnSame = false;
+      if (StartsEditOnRelease(item, flags)) {
+        m_renameTimer->Start(kRenameDelayMs, wxTIMER_ONE_SHOT);
+        handled = true;
       }
+      m_lastOnSame = false;
       SendPointEvent(m_family.buttonUpEvent, item, event.GetPosition());
     }
   }
+  if (event.LeftDClick() && !item && StopsOnEmptyClick()) return;
   if (event.LeftDClick() && mayActivate) {
     m_renameTimer->Stop();
     m_lastOnSame = false;
@@ -173,6 +173,12 @@ void MainWindow::OnMouse(wxMouseEvent& event) {
   }
   if (HandleDrag(event, item)) return;
   if (!handled) event.Skip();
+}
+
+bool MainWindow::StartsEditOnRelease(Item* item, int flags) const {
+  const HeaderWindow* const header = GetHeader();
+  return m_lastOnSame && item && item == m_currentItem && m_currentColumn != -1 && header &&
+         header->IsColumnEditable(m_currentColumn) && (flags & (wxTREE_HITTEST_ONITEMLABEL | kHitTestOnColumn));
 }
 
 Item* MainWindow::RowAbove(Item* item) const {

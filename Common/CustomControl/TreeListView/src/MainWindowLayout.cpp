@@ -427,10 +427,10 @@ void MainWindow::ApplySelectionColours(Item* item, wxDC& dc, const wxColour& tex
   if (item->IsSelected()) {
     const bool focused = !m_dragging && m_hasFocus;
     dc.SetBrush(SelectionBrush(focused));
-    dc.SetPen(focused ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
+    dc.SetPen(focused ? OutlinePen(true) : *wxTRANSPARENT_PEN);
     dc.SetTextForeground(SelectedTextColour());
   } else {
-    if (item == m_currentItem) dc.SetPen(m_hasFocus ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
+    if (item == m_currentItem) dc.SetPen(m_hasFocus ? OutlinePen(false) : *wxTRANSPARENT_PEN);
     // Also the current row: the DC may still hold the highlighted text colour of the row above.
     dc.SetTextForeground(textColour);
   }
@@ -445,6 +445,17 @@ wxColour MainWindow::RowBackground(const Item* item) const {
 
 const wxBrush& MainWindow::SelectionBrush(bool focused) const {
   return focused ? *m_highlightBrush : *m_unfocusedHighlightBrush;
+}
+
+wxPen MainWindow::OutlinePen(bool) const { return *wxBLACK_PEN; }
+
+int MainWindow::CellContentWidth(const Item*, int, wxDC& dc, const wxString& text) const {
+  return dc.GetTextExtent(text).x;
+}
+
+void MainWindow::DrawCell(Item*, wxDC& dc, const Cell& cell) {
+  if (cell.image != -1) m_imageListNormal->Draw(cell.image, dc, cell.x, cell.imageY, wxIMAGELIST_DRAW_TRANSPARENT);
+  dc.DrawText(cell.text, cell.textX, cell.textY);
 }
 
 wxColour MainWindow::SelectedTextColour() const { return wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT); }
@@ -499,7 +510,7 @@ void MainWindow::DrawRow(Item* item, wxDC& dc) {
     }
     const int imageSpace = image != -1 ? m_imageWidth + 2 : 0;
     const wxString text = CellText(item, data);
-    const int slack = w - imageSpace - dc.GetTextExtent(text).x - offW - 2;
+    const int slack = w - imageSpace - CellContentWidth(item, data, dc, text) - offW - 2;
     if (info.GetAlignment() == wxALIGN_RIGHT && slack > 0)
       x += slack;
     else if (info.GetAlignment() == wxALIGN_CENTRE && slack / 2 > 0)
@@ -519,9 +530,9 @@ void MainWindow::DrawRow(Item* item, wxDC& dc) {
       dc.DrawLine(columnX + w - 1, rowY, columnX + w - 1, rowY + totalHeight);
     }
     dc.SetBackgroundMode(wxTRANSPARENT);
-    if (image != -1 && m_imageListNormal)
-      m_imageListNormal->Draw(image, dc, x, rowY + imageExtra, wxIMAGELIST_DRAW_TRANSPARENT);
-    dc.DrawText(text, textX, rowY + textExtra);
+    dc.SetTextForeground(CellTextColour(item, dc.GetTextForeground()));
+    DrawCell(item, dc, Cell{i, data, columnX, w, x, textX, rowY + textExtra, rowY, totalHeight, rowY + imageExtra,
+                            m_imageListNormal ? image : -1, text});
     columnX += w;
   }
   dc.SetFont(m_normalFont);

@@ -3,6 +3,7 @@
 // can answer in place of the user.
 #include <functional>
 
+class wxChoice;
 class wxDialog;
 class wxMenu;
 class wxPoint;
@@ -24,3 +25,11 @@ void ShowPopupMenu(wxWindow& window, wxMenu& menu, const wxPoint& at);
 using PopupMenuHandler = std::function<int(wxMenu&)>;
 // Installs a handler (empty restores the real popup); returns the one it replaces.
 PopupMenuHandler SetPopupMenuHandler(PopupMenuHandler handler);
+
+// Opens a drop-down list's entries, as a click on it would. With a handler installed the
+// handler sees the list instead (a real popup grabs the pointer).
+void OpenChoiceList(wxChoice& choice);
+
+using ChoiceListHandler = std::function<void(wxChoice&)>;
+// Installs a handler (empty restores the real popup); returns the one it replaces.
+ChoiceListHandler SetChoiceListHandler(ChoiceListHandler handler);

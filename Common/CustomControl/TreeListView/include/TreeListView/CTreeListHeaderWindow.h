@@ -48,6 +48,8 @@ class CTreeListHeaderWindow : public wxNewTreeListHeaderWindow2 {
   const treelist::ColumnInfo* ColumnWithMenuIndex(int menuIndex) const;
 
  protected:
+  // The pen of the separator right of a column.
+  virtual wxPen SeparatorPen(int) const { return m_separatorPen; }
   void OnPaint(wxPaintEvent& event);
   void OnRightUp(wxMouseEvent& event);
   void OnMenu(wxCommandEvent& event);
@@ -58,7 +60,7 @@ class CTreeListHeaderWindow : public wxNewTreeListHeaderWindow2 {
   void Init();
   void AddMenuEntry(const treelist::ColumnInfo& column, int position);
   void PaintBackground(wxDC& dc, int left, int limit, int height);
-  void PaintTitle(wxDC& dc, const treelist::ColumnInfo& column, int x, int height);
+  void PaintTitle(wxDC& dc, int index, const treelist::ColumnInfo& column, int x, int height);
   void PaintMove(wxDC& dc);
   // Whether the pointer is on a border in the top band; sets the resize column and the target.
   bool BorderTest(int x, int y, int& border);

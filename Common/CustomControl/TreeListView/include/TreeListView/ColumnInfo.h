@@ -17,6 +17,8 @@ class ColumnInfo : public wxObject {
   ColumnInfo(const ColumnInfo&) = default;
   ColumnInfo& operator=(const ColumnInfo&) = default;
   ~ColumnInfo() override;
+  // A heap copy of the whole description, kind included.
+  virtual ColumnInfo* Clone() const { return new ColumnInfo(*this); }
 
   const wxString& GetText() const { return m_text; }
   void SetText(const wxString& text) { m_text = text; }
@@ -55,9 +57,9 @@ class ColumnArray {
   std::size_t GetCount() const { return m_columns.size(); }
   ColumnInfo& operator[](std::size_t index) { return *m_columns[index]; }
   const ColumnInfo& operator[](std::size_t index) const { return *m_columns[index]; }
-  void Add(const ColumnInfo& column) { m_columns.push_back(std::make_unique<ColumnInfo>(column)); }
+  void Add(const ColumnInfo& column) { m_columns.emplace_back(column.Clone()); }
   void Insert(const ColumnInfo& column, std::size_t before) {
-    m_columns.insert(m_columns.begin() + static_cast<std::ptrdiff_t>(before), std::make_unique<ColumnInfo>(column));
+    m_columns.insert(m_columns.begin() + static_cast<std::ptrdiff_t>(before), std::unique_ptr<ColumnInfo>(column.Clone()));
   }
   void RemoveAt(std::size_t index) { m_columns.erase(m_columns.begin() + static_cast<std::ptrdiff_t>(index)); }
   void Clear() { m_columns.clear(); }

@@ -2,6 +2,7 @@
 // The scrolled rows of a tree list: the item tree, its layout and painting, selection,
 // expansion, sorting, search and in-place editing. Tree events go to the owning control.
 #include <memory>
+#include <vector>
 
 #include <wx/brush.h>
 #include <wx/font.h>
@@ -181,6 +182,61 @@ class MainWindow : public wxScrolledWindow {
   virtual wxColour SelectedTextColour() const;
   // The item data a display column shows.
   virtual int DataColumnOf(int displayColumn) const { return displayColumn; }
+
+  // One cell as the row painting lays it out, in unscrolled coordinates.
+  struct Cell {
+    int display;   // display column
+    int data;      // the item data it shows
+    int columnX;   // left edge of the column
+    int width;     // column width
+    int x;         // content start after the alignment shift (image first, then text)
+    int textX;
+    int textY;     // row top + (row height - text height) / 2
+    int rowY;
+    int rowHeight;
+    int imageY;
+    int image;     // -1 none
+    wxString text;
+  };
+  // Hooks of the row painting for the list views. The outline of the selected (or current)
+  // row; the text colour a cell gets, given the one the row chose; the width a cell's content
+  // takes for its alignment; drawing the content of one cell.
+  virtual wxPen OutlinePen(bool selected) const;
+  virtual wxColour CellTextColour(const Item*, const wxColour& chosen) const { return chosen; }
+  virtual int CellContentWidth(const Item* item, int data, wxDC& dc, const wxString& text) const;
+  virtual void DrawCell(Item* item, wxDC& dc, const Cell& cell);
+
+  // Hooks of the mouse handling for the list views. A selecting or double click on no row
+  // ends the handling; a selecting click on a row before and after its selection; whether a
+  // left release starts the slow-click editor.
+  virtual bool StopsOnEmptyClick() const { return false; }
+  virtual void BeforeClickSelect(const wxMouseEvent&, Item*) {}
+  virtual void AfterClickSelect() {}
+  virtual bool StartsEditOnRelease(Item* item, int flags) const;
+  // Runs after a selection changed and before its changed event.
+  virtual void AfterSelection() {}
+  // The cell a list view edits with a control of its own.
+  void SetEditCell(Item* item, int column) {
+    m_editItem = item;
+    m_editColumn = column;
+  }
+
+ public:
+  Item* SelectedItem() const { return m_selectedItem; }
+  // Where the list views put a 16 x 16 box in each shown cell of a row (unscrolled coordinates).
+  struct CellBox {
+    int display;
+    int data;
+    int columnX;
+    int width;
+    int left;  // content start plus image space, after the alignment shift
+    int top;
+  };
+  std::vector<CellBox> CellBoxes(const Item* item) const;
+  // Whether the point lies on the box, both ends included.
+  static bool OnBox(const CellBox& box, const wxPoint& unscrolled);
+
+ protected:
 
   // Button, image and indent sizes as the next paint takes them.
   void TakePaintMetrics();

@@ -43,7 +43,8 @@ class TreeListCtrl : public AUTLTreeListCtrlT<TreeListCtrl, wxControl> {
   int GetMainColumn() const;
   void SetHeaderHeight(int height);
   void UpdateHeaderHeight();
-  void LayoutHeaderAndRows();
+  // Header above rows; the controls with more header bands lay them out too.
+  virtual void LayoutHeaderAndRows();
   void SetToolTip(const wxString& text);
 
   wxTreeItemId AddRoot(const wxString& text, int image = -1, int selectedImage = -1, wxTreeItemData* data = nullptr);

@@ -1,0 +1,27 @@
+#pragma once
+// What several list views share: native boxes in cells, the "1" mark on the selected row and
+// the item data of a row by its class.
+#include <wx/dc.h>
+#include <wx/renderer.h>
+
+#include "TreeListView/MainWindow.h"
+
+namespace treelist {
+
+constexpr int kCellBox = 16;
+
+inline void DrawCellCheckBox(wxWindow* window, wxDC& dc, int x, int y, int flags) {
+  wxRendererNative::Get().DrawCheckBox(window, dc, wxRect(x, y, kCellBox, kCellBox), flags);
+}
+
+// The selected row's main-column text becomes "1".
+inline void MarkSelectedRow(MainWindow& rows) {
+  if (Item* const selected = rows.SelectedItem()) rows.SetItemText(IdOf(selected), rows.GetMainColumn(), "1");
+}
+
+template <class Data>
+Data* RowData(const Item* item) {
+  return item ? dynamic_cast<Data*>(item->GetData()) : nullptr;
+}
+
+}  // namespace treelist
