@@ -230,6 +230,23 @@ TEST_F(NotebookTest, TabRowScrollsWithTheSpinButton) {
   EXPECT_EQ(notebook->GetLastFullyVisibleTab(), 4u);
 }
 
+TEST_F(NotebookTest, VerticalTabsOverflowDownTheClientHeight) {
+  TestNotebook* const notebook = Make(wxBK_LEFT | wxNB_FIXEDWIDTH, wxSize(300, 100));
+  notebook->SetTabSize(wxSize(30, 80));
+  AddPages(notebook, 5);
+  wxWindow* const spin = notebook->FindWindow("wxSpinButton");
+  ASSERT_TRUE(spin);
+  EXPECT_TRUE(spin->IsShown());
+  // The indent grows by the button's width along the tabs; the strip widens with it.
+  EXPECT_EQ(notebook->GetTabIndent(), wxSize(40, 0));
+  EXPECT_EQ(notebook->GetTabRect(1), wxRect(0, 40 + 80, 30, 80));
+  EXPECT_EQ(spin->GetPosition(), wxPoint(30 + 40 - 40 - 1, 100 - 20 - 1));
+  EXPECT_EQ(notebook->GetLastFullyVisibleTab(), 0u);
+  notebook->SetSelection(3);
+  EXPECT_EQ(notebook->GetFirstVisibleTab(), 3u);
+  EXPECT_EQ(notebook->GetLastVisibleTab(), 4u);
+}
+
 TEST_F(NotebookTest, AcceleratorMarkers) {
   struct Case {
     const char* title;
