@@ -1,6 +1,7 @@
 #include "PostScriptTicket.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -168,6 +169,24 @@ class JobScanner {
   bool m_eof = false;
 };
 
+// Puts the rewritten file in the job's place. An exchange of the two names, then the removal of
+// the old job, rather than a rename over it: ext4 writes a file renamed over another out to disk
+// at once (auto_da_alloc), which for a large job held the print up for about a second.
+void ReplaceJob(const std::string& tmpPath, const char* jobPath) {
+  if (::renameat2(AT_FDCWD, tmpPath.c_str(), AT_FDCWD, jobPath, RENAME_EXCHANGE) == 0) {
+    if (::unlink(tmpPath.c_str()) != 0) {
+      const int error = errno;
+      QLOG(1, "EmbedBinTicket(): cannot remove the replaced job %s: %s", tmpPath.c_str(), std::strerror(error));
+    }
+    return;
+  }
+  // A file system without exchanges, or a job that is gone: a plain rename.
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOENT)
+    throw IoError("cannot exchange the temporary file with the job", errno);
+  if (::rename(tmpPath.c_str(), jobPath) != 0)
+    throw IoError("cannot rename the temporary file over the job", errno);
+}
+
 // Copies the job into out, the first placeholder piece replaced by block. True when replaced.
 bool CopyWithBlock(int in, int out, std::string_view block) {
   JobScanner scanner(in);
@@ -246,8 +265,7 @@ EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath) {
     // No fsync: the rewritten job lives only until it is sent, and the rename alone keeps the
     // original whole on any failure of this process; a flush would only wait for the disk.
     tmp.Close("cannot close the temporary file");
-    if (::rename(tmpPath.c_str(), jobPath) != 0)
-      throw IoError("cannot rename the temporary file over the job", errno);
+    ReplaceJob(tmpPath, jobPath);
   } catch (const std::exception& e) {
     QLOG(1, "EmbedBinTicket(): %s (job %s left as it is)", e.what(), jobPath);
     ::unlink(tmpPath.c_str());

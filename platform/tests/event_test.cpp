@@ -99,8 +99,8 @@ TEST_F(Events, ConcurrentSettersLeaveItSetOnce) {
     const auto setter = [&] {
       auto handle = plat::NamedEvent::open("Global\\RaceEvent");
       ++ready;
-      while (ready < 4) {
-      }
+      // Yielding keeps the spin cheap when the machine has fewer free cores than setters.
+      while (ready < 4) std::this_thread::yield();
       handle->set();
     };
     std::vector<std::thread> setters;

@@ -130,14 +130,14 @@ STICKET_FILE::~STICKET_FILE() {
 
 // ---- loading and saving
 
-bool STICKET_FILE::LocalSetParameter(const char* key, int32_t type, const void* value) {
+bool STICKET_FILE::LocalSetParameter(const TicketXmlValue& read) {
   try {
-    if (m_bPartial && m_FilterKeys.count(key) == 0) return true;
-    if (type == STICKET_TYPE_STRING && Codec() != nullptr && value != nullptr && *static_cast<const char*>(value)) {
-      const std::string decoded = Codec()->Decode(static_cast<const char*>(value));
-      return m_Values.Load(key, type, decoded.c_str());
+    if (m_bPartial && m_FilterKeys.count(read.key.data()) == 0) return true;
+    if (read.type == STICKET_TYPE_STRING && Codec() != nullptr && read.value != nullptr && read.textLength != 0) {
+      const std::string decoded = Codec()->Decode(static_cast<const char*>(read.value));
+      return m_Values.Load(read.key, read.type, decoded.c_str(), std::strlen(decoded.c_str()));
     }
-    return m_Values.Load(key, type, value);
+    return m_Values.Load(read.key, read.type, read.value, read.textLength);
   } catch (...) {
     Trace(this, 0, "STICKET_FILE::LocalSetParameter(%d, %d) catch(...)", m_TicketType, m_TicketId);
     return false;
@@ -163,8 +163,8 @@ void STICKET_FILE::Load() {
     text.size = 0;
   }
   if (text.size != 0) {
-    const TicketXmlRead read = ReadTicketXmlInPlace(text.bytes.get(), text.size, [this](const char* key, int32_t type, const void* value) {
-      LocalSetParameter(key, type, value);
+    const TicketXmlRead read = ReadTicketXmlInPlace(text.bytes.get(), text.size, [this](const TicketXmlValue& read) {
+      LocalSetParameter(read);
     });
     if (read == TicketXmlRead::TooDeep) {
       m_bDamaged = true;

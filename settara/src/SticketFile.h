@@ -7,6 +7,8 @@
 
 class ITicketTextCodec;
 
+struct TicketXmlValue;
+
 class STICKET_FILE final : public STICKET {
  public:
   STICKET_FILE(const char* path, const STICKET_IDENTITY& identity);
@@ -22,7 +24,7 @@ class STICKET_FILE final : public STICKET {
   static bool Operation(void* handle, int32_t kind, void* argument);
 
  private:
-  bool LocalSetParameter(const char* key, int32_t type, const void* value);
+  bool LocalSetParameter(const TicketXmlValue& read);
   void Load();
   // False when the file could not be written; the values then stay in memory, still dirty.
   bool Save();

@@ -177,10 +177,11 @@ class Reader {
       const bool hasParent = frame.hasParent;
       m_Key.resize(parentLength);
       if (hasParent) m_Key += '/';
-      AppendSegment(child);
+      const char* const name = child.name();
+      AppendSegment(child, name);
       Value(child);
       // An element named "ticket" is left out of the keys below it.
-      if (std::strcmp(child.name(), "ticket") == 0)
+      if (name[0] == 't' && std::strcmp(name, "ticket") == 0)
         stack.push_back(Frame{child.first_child(), parentLength, hasParent});
       else
         stack.push_back(Frame{child.first_child(), m_Key.size(), true});
@@ -188,20 +189,25 @@ class Reader {
   }
 
  private:
-  void AppendSegment(const pugi::xml_node& node) {
-    if (std::strcmp(node.name(), kEncodedElement) == 0) {
-      const auto name = node.attribute("name");
-      if (name) {
-        m_Key += UnescapeTicketText(Fold(name.value()));
+  // The first byte decides most name tests before a whole compare.
+  static bool NameIs(const char* name, const char* expected) {
+    return name[0] == expected[0] && std::strcmp(name, expected) == 0;
+  }
+
+  void AppendSegment(const pugi::xml_node& node, const char* name) {
+    if (NameIs(name, kEncodedElement)) {
+      const auto encoded = node.attribute("name");
+      if (encoded) {
+        m_Key += UnescapeTicketText(Fold(encoded.value()));
         return;
       }
     }
-    m_Key += node.name();
+    m_Key += name;
   }
 
   void Value(const pugi::xml_node& node) {
     const auto attr = node.first_attribute();
-    if (!attr || std::strcmp(attr.name(), "type") != 0) return;
+    if (!attr || !NameIs(attr.name(), "type")) return;
     const pugi::xml_node first = node.first_child();
     if (!first) return;
     std::string typeStorage;
@@ -213,36 +219,40 @@ class Reader {
       // Only blanks: not a text node; the element has a text child only if something follows.
       if (!first.next_sibling()) return;
     }
-    const char* key = m_Key.c_str();
-    if (type == "int") {
+    if (type == "string") {
+      StoreUnescaped(STICKET_TYPE_STRING, text);
+    } else if (type == "int") {
       const int32_t v = ReadNumber<int32_t>(text);
-      m_Store(key, STICKET_TYPE_INT, &v);
+      Store(STICKET_TYPE_INT, &v);
     } else if (type == "double") {
       const double v = text == "1.#QNAN" ? std::bit_cast<double>(0x7FF8000000000000ULL) : ReadNumber<double>(text);
-      m_Store(key, STICKET_TYPE_DOUBLE, &v);
-    } else if (type == "string") {
-      StoreUnescaped(key, STICKET_TYPE_STRING, text);
+      Store(STICKET_TYPE_DOUBLE, &v);
     } else if (type == "binstr") {
-      StoreUnescaped(key, STICKET_TYPE_BINSTR, text);
+      StoreUnescaped(STICKET_TYPE_BINSTR, text);
     } else if (type == "int64") {
       const int64_t v = ReadNumber<int64_t>(text);
-      m_Store(key, STICKET_TYPE_INT64, &v);
+      Store(STICKET_TYPE_INT64, &v);
     } else if (type == "uint64") {
       const uint64_t v = ReadNumber<uint64_t>(text);
-      m_Store(key, STICKET_TYPE_UINT64, &v);
+      Store(STICKET_TYPE_UINT64, &v);
     }
   }
 
-  void StoreUnescaped(const char* key, int32_t type, std::string_view text) {
+  void Store(int32_t type, const void* value, std::size_t textLength = 0) {
+    m_Store(TicketXmlValue{m_Key, type, value, textLength});
+  }
+
+  void StoreUnescaped(int32_t type, std::string_view text) {
     const bool plain = text.find('\\') == std::string_view::npos;
     const std::string unescaped = plain ? std::string() : UnescapeTicketText(text);
     const std::string_view v = plain ? text : std::string_view(unescaped);
     if (type == STICKET_TYPE_STRING) {
-      // A plain view is the parser's own zero-terminated text, or its folded copy.
-      m_Store(key, type, v.data());
+      // A plain view is the parser's own zero-terminated text, or its folded copy; an
+      // unescaped text ends at its first zero byte, as a string value does.
+      Store(type, v.data(), plain ? v.size() : std::strlen(v.data()));
     } else {
       const STICKET_BINSTR b{v.data(), v.size()};
-      m_Store(key, type, &b);
+      Store(type, &b);
     }
   }
 

@@ -157,6 +157,7 @@ struct TicketXmlWriter::Element {
   uint32_t childCount = 0;
   uint32_t index = kNone;  // into m_Indexes
   Kind kind = Kind::Inner;
+  bool plainName = false;  // the segment is an XML name; tested once, used by both tags
 };
 
 TicketXmlWriter::TicketXmlWriter(ITicketTextCodec* codec, std::size_t keys) : m_Codec(codec) {
@@ -256,7 +257,9 @@ uint32_t TicketXmlWriter::FirstChild(uint32_t parent, std::string_view segment) 
 
 uint32_t TicketXmlWriter::Append(uint32_t parent, std::string_view segment) {
   const auto e = static_cast<uint32_t>(m_Elements.size());
-  m_Elements.emplace_back().segment = segment;
+  Element& added = m_Elements.emplace_back();
+  added.segment = segment;
+  added.plainName = IsPlainName(segment);
   Element& p = m_Elements[parent];
   (p.lastChild == kNone ? p.firstChild : m_Elements[p.lastChild].nextSibling) = e;
   p.lastChild = e;
@@ -275,7 +278,7 @@ uint32_t TicketXmlWriter::Append(uint32_t parent, std::string_view segment) {
 void TicketXmlWriter::AppendTag(std::string& out, const Element& e, bool close) const {
   // The reader leaves an element named "ticket" out of the keys below it, so such an
   // element with children is written under the encoded name.
-  const bool plain = IsPlainName(e.segment) && !(e.firstChild != kNone && e.segment == "ticket");
+  const bool plain = e.plainName && !(e.firstChild != kNone && e.segment == "ticket");
   out += close ? "</" : "<";
   if (plain)
     out += e.segment;

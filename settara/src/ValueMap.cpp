@@ -388,11 +388,11 @@ bool STICKET_VALUEMAP::Set(const char* key, int32_t type, const void* value, int
   return Place(key, std::move(v), index);
 }
 
-bool STICKET_VALUEMAP::Load(const char* key, int32_t type, const void* value) {
-  if (key == nullptr || Walking()) return false;
+bool STICKET_VALUEMAP::Load(std::string_view key, int32_t type, const void* value, std::size_t textLength) {
+  if (key.data() == nullptr || Walking()) return false;
   if (type == STICKET_TYPE_STRING) {
     const char* text = value ? static_cast<const char*>(value) : "";
-    return Append(key, STICKET_VALUE::MakePooledText(STICKET_VALUE::String, text, std::strlen(text), *m_Pool));
+    return Append(key, STICKET_VALUE::MakePooledText(STICKET_VALUE::String, text, value ? textLength : 0, *m_Pool));
   }
   if (type == STICKET_TYPE_BINSTR) {
     if (value == nullptr) return false;
@@ -400,7 +400,7 @@ bool STICKET_VALUEMAP::Load(const char* key, int32_t type, const void* value) {
     return Append(key, STICKET_VALUE::MakePooledText(STICKET_VALUE::Binstr, b.data ? static_cast<const char*>(b.data) : "",
                                                      b.data ? b.length : 0, *m_Pool));
   }
-  return Set(key, type, value, STICKET_INDEX_APPEND);
+  return Set(key.data(), type, value, STICKET_INDEX_APPEND);
 }
 
 bool STICKET_VALUEMAP::Place(const char* key, STICKET_VALUE&& value, int32_t index) {

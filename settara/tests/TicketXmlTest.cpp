@@ -16,8 +16,8 @@ namespace {
 // Reads a file text into a fresh memory ticket, as the file ticket's load does.
 TicketPtr ReadIntoTicket(const std::string& text) {
   TicketPtr t(CreateTicket(nullptr));
-  ReadTicketXml(text, [&](const char* key, int32_t type, const void* value) {
-    t->SetParameter(t->handle, key, type, value, STICKET_INDEX_APPEND);
+  ReadTicketXml(text, [&](const TicketXmlValue& v) {
+    t->SetParameter(t->handle, v.key.data(), v.type, v.value, STICKET_INDEX_APPEND);
   });
   return t;
 }
@@ -162,8 +162,8 @@ TEST(TicketXml, WriterOutputMatchesTheKeptFiles) {
   for (const char* name : {"example-17_5", "example-2_3", "example-7_7", "example-custom-workflow"}) {
     STICKET_VALUEMAP map;
     EXPECT_EQ(ReadTicketXml(ReadFile(folder + name + ".input.xml"),
-                            [&](const char* key, int32_t type, const void* v) {
-                              map.Set(key, type, v, STICKET_INDEX_APPEND);
+                            [&](const TicketXmlValue& v) {
+                              map.Set(v.key.data(), v.type, v.value, STICKET_INDEX_APPEND);
                             }),
               TicketXmlRead::Whole);
     EXPECT_EQ(WriteTicketXml(map), ReadFile(folder + name + ".written.xml")) << name;

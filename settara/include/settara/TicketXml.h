@@ -32,10 +32,19 @@ inline constexpr std::size_t kTicketXmlDepthLimit = 1000;
 
 enum class TicketXmlRead { Whole, Damaged, TooDeep };
 
-// Reads a file's text, handing every value to store (key, type, value pointer as for
-// SetParameter). A damaged file yields the values before the damage; a file nested deeper
-// than the limit yields the values met before the first element too deep.
-using TicketValueSink = std::function<void(const char* key, int32_t type, const void* value)>;
+// One value as the reader hands it out. The key is zero-terminated; value points as for
+// SetParameter, a string value's text zero-terminated and textLength bytes long.
+struct TicketXmlValue {
+  std::string_view key;
+  int32_t type;
+  const void* value;
+  std::size_t textLength;
+};
+
+// Reads a file's text, handing every value to store. A damaged file yields the values before
+// the damage; a file nested deeper than the limit yields the values met before the first
+// element too deep.
+using TicketValueSink = std::function<void(const TicketXmlValue& value)>;
 TicketXmlRead ReadTicketXml(std::string_view text, const TicketValueSink& store);
 // The same, parsing the text where it stands: cheaper, and text is changed.
 TicketXmlRead ReadTicketXmlInPlace(char* text, std::size_t size, const TicketValueSink& store);

@@ -116,7 +116,8 @@ class STICKET_VALUEMAP {
   bool GetMulti(STICKET_MULTIPAR* records) const;
   bool SetMulti(STICKET_MULTIPAR* records);
   // A value read from a file, as Set with STICKET_INDEX_APPEND; its text goes to the pool.
-  bool Load(const char* key, int32_t type, const void* value);
+  // key is zero-terminated; textLength is the size of a string value's text.
+  bool Load(std::string_view key, int32_t type, const void* value, std::size_t textLength);
   // Visits every key whatever the prefix. Writes from inside the callback are refused.
   bool Walk(STICKET_WALK_CALLBACK callback, void* context, const char* prefix, int32_t level) const;
   int32_t CountValues() const;
