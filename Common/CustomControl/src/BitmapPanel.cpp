@@ -2,7 +2,7 @@
 
 #include <wx/dcclient.h>
 
-wxBEGIN_EVENT_TABLE(CBitmapPanel, wxPanel)
+wxBEGIN_EVENT_TABLE(CBitmapPanel, wxWindow)
   EVT_PAINT(CBitmapPanel::OnPaint)
 wxEND_EVENT_TABLE()
 

@@ -39,7 +39,7 @@ void PostCommand(wxWindow* target, wxEventType type, int id) {
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(CIPCtrl, wxPanel)
+wxBEGIN_EVENT_TABLE(CIPCtrl, wxWindow)
   EVT_TEXT(kAddressTextId, CIPCtrl::OnAddressChanged)
   EVT_TEXT(kPortTextId, CIPCtrl::OnPortChanged)
 wxEND_EVENT_TABLE()
@@ -206,7 +206,7 @@ void CIPOctetCtrl::ShowTooLarge() {
   popup.ShowModal();
 }
 
-wxBEGIN_EVENT_TABLE(CIPAddressCtrl, wxPanel)
+wxBEGIN_EVENT_TABLE(CIPAddressCtrl, wxWindow)
   EVT_PAINT(CIPAddressCtrl::OnPaint)
   EVT_SIZE(CIPAddressCtrl::OnSize)
   EVT_COMMAND(wxID_ANY, EVT_IPFIELD_CHANGED, CIPAddressCtrl::OnFieldChanged)

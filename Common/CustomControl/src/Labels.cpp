@@ -1,6 +1,6 @@
 #include "CustomControl/Labels.h"
 
-wxBEGIN_EVENT_TABLE(CLabel, wxStaticText)
+wxBEGIN_EVENT_TABLE(CLabel, wxWindow)
 wxEND_EVENT_TABLE()
 
 CLabel::CLabel(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position, const wxSize& size,

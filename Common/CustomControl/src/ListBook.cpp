@@ -12,6 +12,7 @@
 #include "platform/control_queries.h"
 #include "platform/memory_probe.h"
 #include "platform/text.h"
+#include "custom_control/TabQueries.h"
 
 wxDEFINE_EVENT(wxEVT_CLISTVIEW_SEL_CHANGING, CListViewEvent);
 wxDEFINE_EVENT(wxEVT_CLISTVIEW_SEL_CHANGED, CListViewEvent);
@@ -24,15 +25,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CListView, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CListBook, wxPanel);
 
 namespace {
-
-constexpr std::uint32_t kTabGetItemCount = 0x1304;
-constexpr std::uint32_t kTabGetRowCount = 0x132C;
-constexpr std::uint32_t kTabGetCurSel = 0x130B;
-constexpr std::uint32_t kTabGetItemRect = 0x130A;
-constexpr std::uint32_t kTabGetItem = 0x133C;
-constexpr std::uint32_t kTabItemText = 0x1;
-constexpr std::uint32_t kTabItemImage = 0x2;
-constexpr std::uint32_t kTabItemParam = 0x8;
 
 // The image list of the first bitmap's size, made on first use.
 wxImageList* EnsureImageList(wxImageList* list, const wxBitmap& first) {
@@ -61,7 +53,7 @@ wxSize ImageSize(const wxImageList* list) { return list ? list->GetSize() : wxSi
 
 // ---- CListView ----
 
-wxBEGIN_EVENT_TABLE(CListView, wxPanel)
+wxBEGIN_EVENT_TABLE(CListView, wxWindow)
   EVT_PAINT(CListView::OnPaint)
   EVT_LEFT_DOWN(CListView::OnLeftDown)
   EVT_MOTION(CListView::OnMotion)
@@ -274,7 +266,7 @@ void CListView::OnKeyUp(wxKeyEvent& event) {
 
 // ---- CListBook ----
 
-wxBEGIN_EVENT_TABLE(CListBook, wxPanel)
+wxBEGIN_EVENT_TABLE(CListBook, wxWindow)
   EVT_CLISTVIEW_SEL_CHANGING(wxID_ANY, CListBook::OnListChanging)
   EVT_CLISTVIEW_SEL_CHANGED(wxID_ANY, CListBook::OnListChanged)
 wxEND_EVENT_TABLE()
@@ -460,14 +452,14 @@ void CListBook::OnListChanged(CListViewEvent& event) {
 
 AutomationReply CListBook::MSWWindowProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (message) {
-    case kTabGetItemCount:
-    case kTabGetRowCount:
+    case tab_queries::kGetItemCount:
+    case tab_queries::kGetRowCount:
       return {GetPageCount(), true};
-    case kTabGetCurSel:
+    case tab_queries::kGetCurSel:
       return {m_current, true};
-    case kTabGetItemRect:
+    case tab_queries::kGetItemRect:
       return AnswerItemRect(wParam, lParam);
-    case kTabGetItem:
+    case tab_queries::kGetItem:
       return AnswerItem(wParam, lParam);
     default:
       return AUTLTabCtrlT<CListBook, wxPanel>::MSWWindowProc(message, wParam, lParam);
@@ -486,31 +478,7 @@ AutomationReply CListBook::AnswerItemRect(std::uintptr_t index, std::intptr_t lP
 }
 
 AutomationReply CListBook::AnswerItem(std::uintptr_t index, std::intptr_t lParam) const {
-  void* const target = reinterpret_cast<void*>(lParam);
-  if (index >= static_cast<std::uintptr_t>(GetPageCount()) ||
-      !plat::isRangeReadable(target, sizeof(plat::TabItemQuery)) ||
-      !plat::isRangeWritable(target, sizeof(plat::TabItemQuery)))
-    return {};
-  plat::TabItemQuery item;
-  std::memcpy(&item, target, sizeof item);
-  const std::u16string& title = *m_list->GetItemText16(static_cast<int>(index));
-  if (item.mask & kTabItemText) {
-    const auto length = static_cast<std::int32_t>(title.size());
-    if (item.textCapacity > length) {
-      const auto capacity = static_cast<std::size_t>(item.textCapacity);
-      if (plat::isRangeWritable(item.text, capacity * sizeof(char16_t))) {
-        const std::size_t copied = std::min(title.size(), capacity - 1);
-        std::memcpy(item.text, title.data(), copied * sizeof(char16_t));
-        item.text[copied] = u'\0';
-      }
-    } else {
-      // The caller reads the entry's own copy, valid while the entry lives.
-      item.text = const_cast<char16_t*>(title.c_str());
-      item.textCapacity = length;
-    }
-  }
-  if (item.mask & kTabItemImage) item.image = 0;
-  if (item.mask & kTabItemParam) item.state = 0;
-  std::memcpy(target, &item, sizeof item);
-  return {1, true};
+  if (index >= static_cast<std::uintptr_t>(GetPageCount())) return {};
+  // The caller reads the entry's own copy of a long title, valid while the entry lives.
+  return tab_queries::AnswerItem(lParam, *m_list->GetItemText16(static_cast<int>(index)), 0);
 }

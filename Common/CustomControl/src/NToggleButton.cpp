@@ -4,7 +4,7 @@
 
 #include <wx/dcclient.h>
 
-wxBEGIN_EVENT_TABLE(CNToggleButton, wxPanel)
+wxBEGIN_EVENT_TABLE(CNToggleButton, wxWindow)
   EVT_PAINT(CNToggleButton::OnPaint)
   EVT_SIZE(CNToggleButton::OnSize)
 wxEND_EVENT_TABLE()

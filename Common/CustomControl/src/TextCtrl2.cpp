@@ -7,7 +7,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTextCtrl2, wxPanel);
 
-wxBEGIN_EVENT_TABLE(CTextCtrl2, wxPanel)
+wxBEGIN_EVENT_TABLE(CTextCtrl2, wxWindow)
   EVT_SIZE(CTextCtrl2::OnSize)
 wxEND_EVENT_TABLE()
 

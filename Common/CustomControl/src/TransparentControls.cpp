@@ -5,7 +5,7 @@
 
 // ---- CTransparentImageButton ----
 
-wxBEGIN_EVENT_TABLE(CTransparentImageButton, wxPanel)
+wxBEGIN_EVENT_TABLE(CTransparentImageButton, wxWindow)
   EVT_PAINT(CTransparentImageButton::OnPaint)
   EVT_ENTER_WINDOW(CTransparentImageButton::OnEnter)
   EVT_LEAVE_WINDOW(CTransparentImageButton::OnLeave)
@@ -64,7 +64,7 @@ void CTransparentImageButton::OnLeftUp(wxMouseEvent&) {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTransparentHyperlinkCtrl, wxGenericStaticText);
 
-wxBEGIN_EVENT_TABLE(CTransparentHyperlinkCtrl, wxGenericStaticText)
+wxBEGIN_EVENT_TABLE(CTransparentHyperlinkCtrl, wxWindow)
   EVT_PAINT(CTransparentHyperlinkCtrl::OnPaint)
   EVT_MOTION(CTransparentHyperlinkCtrl::OnMotion)
   EVT_LEAVE_WINDOW(CTransparentHyperlinkCtrl::OnLeave)
@@ -163,7 +163,7 @@ void CUnderlinedHyperlinkCtrl::OnPaint(wxPaintEvent&) {
 
 // ---- CTransparentPanel ----
 
-wxBEGIN_EVENT_TABLE(CTransparentPanel, wxPanel)
+wxBEGIN_EVENT_TABLE(CTransparentPanel, wxWindow)
   EVT_PAINT(CTransparentPanel::OnPaint)
   EVT_ERASE_BACKGROUND(CTransparentPanel::OnEraseBackground)
 wxEND_EVENT_TABLE()

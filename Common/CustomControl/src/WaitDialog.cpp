@@ -9,6 +9,10 @@
 #include "Quillet/Quillet.h"
 #include "custom_control/ModalSeam.h"
 
+// No entries of its own: the dialog base's table answers.
+wxBEGIN_EVENT_TABLE(CIndefiniteMessageDlg, wxDialogBase)
+wxEND_EVENT_TABLE()
+
 CIndefiniteMessageDlg::CIndefiniteMessageDlg(wxWindow* parent, wxWindowID id, const wxString& title,
                                              const wxString& animationFile, const wxPoint& position,
                                              const wxSize& size, long style, const wxString& name)

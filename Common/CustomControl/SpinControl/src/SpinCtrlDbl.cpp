@@ -37,7 +37,7 @@ bool ParseDouble(const wxString& text, double& value) { return text.ToDouble(&va
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(wxSpinCtrlDbl, wxControl)
+wxBEGIN_EVENT_TABLE(wxSpinCtrlDbl, wxWindow)
   EVT_SPIN_UP(wxID_ANY, wxSpinCtrlDbl::OnSpin)
   EVT_SPIN_DOWN(wxID_ANY, wxSpinCtrlDbl::OnSpin)
   EVT_TEXT(wxID_ANY, wxSpinCtrlDbl::OnText)

@@ -24,4 +24,6 @@ class CIndefiniteMessageDlg : public wxDialog {
  private:
   wxAnimationCtrl* m_animation;
   wxStaticText* m_message;
+
+  wxDECLARE_EVENT_TABLE();
 };
