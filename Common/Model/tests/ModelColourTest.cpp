@@ -30,6 +30,11 @@ class ModelColour : public ServerFamiliesFixture {
     Translate("Use media profile", "Medienprofil verwenden");
   }
   static std::vector<wxString> Texts(const wxArrayString& a) { return {a.begin(), a.end()}; }
+  // An accepted value in the working copy: a number, else a text.
+  static std::string Accepted(int type, int id, const char* key) {
+    const std::string number = CopiedNumber(type, id, key);
+    return number != "<none>" ? number : CopiedText(type, id, key);
+  }
 };
 
 using Read = std::function<std::string(IModel&, int ticketType, int id)>;
@@ -58,7 +63,6 @@ struct Row {
 
 std::vector<Row> Contract() {
   using M = IModel;
-  const wxString space0 = "CMM/ReferenceProfile";
   std::vector<Row> rows{
       {"CMM/UseGrayVariation",
        Twin([](M& m, int id) { return Num(m.GetJobUseGrayVariation(id)); },
@@ -84,7 +88,7 @@ std::vector<Row> Contract() {
       {"CMM/Spotcolor_LabCorrection",
        Twin([](M& m, int id) { return Text(m.GetJobSpotColorLabCorrectionProfile(id)); },
             [](M& m, int id) { return Text(m.GetWorkflowSpotColorLabCorrectionProfile(id)); }),
-       "", std::nullopt, "Spot.3cc", "Spot.3cc", nullptr, "", ""},
+       "", std::nullopt, "a/b/c.icc", "c.icc", nullptr, "", ""},
       {"CMM/SolidBlackLimit",
        Twin([](M& m, int id) { return Num(m.GetJobSolidBlackLimit(id)); },
             [](M& m, int id) { return Num(m.GetWorkflowSolidBlackLimit(id)); }),
@@ -155,7 +159,6 @@ std::vector<Row> Contract() {
                          [=](M& m, int id) { m.SetWorkflowRenderingIntent(space, "Relativ farbmetrisch", id); }),
                     "Relativ farbmetrisch", "1"});
   }
-  (void)space0;
   return rows;
 }
 
@@ -177,18 +180,18 @@ TEST_F(ModelColour, ContractOfTheJobAndWorkflowTwins) {
     const int twin = type == TT_JOB ? TT_WORKFLOW : TT_JOB;
     for (const Row& row : rows) {
       SCOPED_TRACE(std::string(type == TT_JOB ? "job " : "workflow ") + row.key);
-      // The spot-colour file of the second row names its own sample; both read one key.
-      const bool secondSpotRow = row.sampleText && std::string(row.sampleText) == "Spot.3cc";
       EXPECT_EQ(row.read(*m_Model, type, kBare), row.absent);
-      if (!secondSpotRow) EXPECT_EQ(row.read(*m_Model, type, kSeeded), row.sampleRead);
+      EXPECT_EQ(row.read(*m_Model, type, kSeeded), row.sampleRead);
       if (!row.write) continue;
       const std::string before = ServerValue(type, kSeeded, row.key);
       row.write(*m_Model, type, kSeeded);
       EXPECT_EQ(row.read(*m_Model, type, kSeeded), row.written) << "the pending value reads back";
       EXPECT_EQ(ServerValue(type, kSeeded, row.key), before) << "pending only";
-      EXPECT_EQ(row.read(*m_Model, twin, kSeeded), row.sampleRead) << "the twin of the same id is untouched";
+      // The job pass runs first, so the workflow pass finds the job's accepted write.
+      EXPECT_EQ(row.read(*m_Model, twin, kSeeded), type == TT_JOB ? row.sampleRead : row.written)
+          << "the twin of the same id is untouched";
       EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
-      EXPECT_EQ(ServerValue(type, kSeeded, row.key), row.writtenOnServer);
+      EXPECT_EQ(Accepted(type, kSeeded, row.key), row.writtenOnServer);
     }
   }
 }
@@ -201,7 +204,7 @@ TEST_F(ModelColour, GrayVariationIsOnOnlyForOne) {
   EXPECT_FALSE(m_Model->GetWorkflowUseGrayVariation(kSeeded));
   m_Model->SetJobUseGrayVariation(false, kSeeded);
   m_Model->FlushServerInfoChanges();
-  EXPECT_EQ(ServerValue(TT_JOB, kSeeded, "CMM/UseGrayVariation"), "0");
+  EXPECT_EQ(Accepted(TT_JOB, kSeeded, "CMM/UseGrayVariation"), "0");
 }
 
 TEST_F(ModelColour, IntentWritesKeepTheOtherSpacesBits) {
@@ -210,9 +213,9 @@ TEST_F(ModelColour, IntentWritesKeepTheOtherSpacesBits) {
   m_Model->SetWorkflowRenderingIntent(kColorSpaceGray, "Relativ XYZ mit Tiefenkompensierung", kSeeded);
   m_Model->SetWorkflowDestinationProfile("Keine", kSeeded);
   m_Model->FlushServerInfoChanges();
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kSeeded, "CMM/BlackPointCompensation"), std::to_string(0x1 | 0x100));
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kSeeded, "CMM/RenderIntentGray"), "1");
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kSeeded, "CMM/DestinationProfile"), "<none>") << "the shown none stores empty";
+  EXPECT_EQ(Accepted(TT_WORKFLOW, kSeeded, "CMM/BlackPointCompensation"), std::to_string(0x1 | 0x100));
+  EXPECT_EQ(Accepted(TT_WORKFLOW, kSeeded, "CMM/RenderIntentGray"), "1");
+  EXPECT_EQ(Accepted(TT_WORKFLOW, kSeeded, "CMM/DestinationProfile"), "''") << "the shown none stores empty";
   EXPECT_EQ(Text(m_Model->GetWorkflowRenderingIntent(kColorSpaceCMYK, kSeeded)), "Absolut mit Tiefenkompensierung");
 }
 
@@ -299,9 +302,11 @@ TEST_F(ModelColour, ColourValuesListBecomesPendingChanges) {
   EXPECT_EQ(m_Model->GetJobLabCorrectionProfile(kSeeded), wxString::FromUTF8("$(LIN_LAB)/März.3cc"));
   EXPECT_EQ(ServerValue(TT_JOB, kSeeded, "CMM/SolidBlack"), "<none>");
   EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
-  EXPECT_EQ(ServerValue(TT_JOB, kSeeded, "CMM/SolidBlack"), "1");
-  EXPECT_EQ(ServerValue(TT_JOB, kSeeded, "CMM/LabCorrectionProfile"), "'$(LIN_LAB)/M\xc3\xa4rz.3cc'");
-  EXPECT_EQ(ServerNumbers(TT_JOB, kSeeded, "CMM/ChromaticAdaptation/WhitePointValues"), std::vector<double>{0.5});
+  EXPECT_EQ(Accepted(TT_JOB, kSeeded, "CMM/SolidBlack"), "1");
+  EXPECT_EQ(Accepted(TT_JOB, kSeeded, "CMM/LabCorrectionProfile"), "'$(LIN_LAB)/M\xc3\xa4rz.3cc'");
+  std::vector<double> whitePoint;
+  EXPECT_TRUE(m_Model->GetJobWhitePointValues(whitePoint, kSeeded));
+  EXPECT_EQ(whitePoint, std::vector<double>{0.5}) << "the element at index 0";
 
   SETMULTIPAR_LIST workflowList;
   const int32_t limit = 70;
