@@ -6,12 +6,6 @@
 #include "Adapter/ReferenceProfiles.h"
 #include "VerifierStripReset.h"
 
-namespace {
-
-constexpr const char* kBlackPointKey = "CMM/BlackPointCompensation";
-
-}  // namespace
-
 void ColorAdapter::Attach(int ticketType, int ticketId) {
   ParentBasePropertyAdapter::SetTicket(ticketType, ticketId);
   m_BlackPoint = GetIntValue(kBlackPointKey, -1);

@@ -1,5 +1,5 @@
-// The per-space keys. Rendering intents: shown as translated texts, stored as an intent code plus the space's bits
-// of the shared black-point field.
+// The per-space keys of a ticket, and its rendering intents: shown as translated texts, stored
+// as an intent code plus the space's bits of the shared black-point field.
 #include <Localization/MessageKeys.h>
 #include <Localization/TranslationDictionary.h>
 
@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kBlackPointKey = "CMM/BlackPointCompensation";
 constexpr const char* kDestinationIntentKey = "CMM/DestinationRenderintent";
 constexpr const char* kSpotIntentKey = "CMM/RenderIntentSpotColor";
 const wxString kRelativeBpc = "Relative colorimetric with black point compensation";

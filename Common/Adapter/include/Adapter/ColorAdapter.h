@@ -158,6 +158,8 @@ class ColorAdapter : public BasePropertyAdapter {
   void PopulateSearchPriorityItems(wxArrayString& texts);
 
  private:
+  static constexpr const char* kBlackPointKey = "CMM/BlackPointCompensation";
+
   int GetAdjustment(const char* key, bool preset);
   void SetAdjustment(const char* key, int value, bool preset);
   wxString GetFileName(const char* key, wxString& path);
