@@ -10,6 +10,7 @@
 #include <settara/SticketTypes.h>
 
 #include "Adapter/DravixLink.h"
+#include "Adapter/TicketUpdateList.h"
 #include "MediaFixture.h"
 
 class SeededServerFixture : public MediaFixture {
@@ -58,6 +59,23 @@ class SeededServerFixture : public MediaFixture {
     return n;
   }
   bool Pending(int type, int id) { return BasePropertyAdapter().HasChanges(type, id); }
+  // A text or number of the driver's working copy of the server's tickets, where accepted
+  // changes go; "<none>" when it holds none.
+  static std::string CopiedText(int type, int id, const char* key) {
+    const char* text = nullptr;
+    ClientContainer* copy = GetTicketUpdateList()->GetLocalContainer();
+    if (!copy || !copy->GetParameter(copy->handle, type, id, key, STICKET_TYPE_STRING, &text, -1) || !text)
+      return "<none>";
+    return "'" + std::string(text) + "'";
+  }
+  static std::string CopiedNumber(int type, int id, const char* key) {
+    double number = 0;
+    ClientContainer* copy = GetTicketUpdateList()->GetLocalContainer();
+    if (!copy || !copy->GetParameter(copy->handle, type, id, key, STICKET_TYPE_DOUBLE, &number, -1)) return "<none>";
+    std::ostringstream out;
+    out << number;
+    return out.str();
+  }
   // A key's single value as the server holds it: a number, or its text.
   std::string ServerValue(int type, int id, const std::string& key) {
     const auto kv = Server().key(type, id, key);

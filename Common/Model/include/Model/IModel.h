@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 class CLoginApp;
+class SETMULTIPAR_LIST;
 class IServerViewFlag;
 class Manufacturers;
 
@@ -374,6 +375,87 @@ class IModel {
   // Queued; the outcome arrives as the environment status values.
   virtual void SaveAsEnvironment(int deviceId, const wxString& filePath) = 0;
   virtual void RestoreEnvironment(const wxString& filePath, int deviceId, int uploadFirst) = 0;
+
+  // ---- colour management of jobs and workflows (first block)
+  // Each reads the job's or workflow's pending value first, then the server's; the setters
+  // stay pending until the changes are accepted.
+  virtual bool GetJobUseGrayVariation(int jobId) = 0;
+  virtual void SetJobUseGrayVariation(const bool& value, int jobId) = 0;
+  virtual int GetJobGrayVariation(int jobId) = 0;
+  virtual void SetJobGrayVariation(const int& value, int jobId) = 0;
+  // The server's Lab corrections without its grayscale tints; appended, names and paths in step.
+  virtual void GetJobLabCorrections(wxArrayString& names, wxArrayString& paths, int jobId) = 0;
+  // The whole stored value.
+  virtual wxString GetJobLabCorrectionProfile(int jobId) = 0;
+  virtual wxArrayString GetJobSpotColorLinearisations(int jobId) = 0;
+  // The file name of the stored value.
+  virtual wxString GetJobSpotColorLabCorrection(int jobId) = 0;
+  virtual int GetJobSolidBlackLimit(int jobId) = 0;
+  virtual void SetJobSolidBlackLimit(const int& value, int jobId) = 0;
+  // Appended, names and paths in step.
+  virtual void GetJobPlateCompensationProfiles(wxArrayString& names, wxArrayString& paths, int jobId) = 0;
+  virtual wxString GetJobPlateCompensation(int jobId) = 0;
+  virtual wxString GetJobSpotColorLabCorrectionProfile(int jobId) = 0;
+  virtual int GetJobSolidBlack(int jobId) = 0;
+  virtual void SetJobSolidBlack(const int& value, int jobId) = 0;
+  virtual int GetJobLightingCondition(int jobId) = 0;
+  // Appends the values; true when there was any.
+  virtual bool GetJobWhitePointValues(std::vector<double>& values, int jobId) = 0;
+  // Every entry becomes a pending change of the job (text values are UTF-8).
+  virtual void SetJobColorValues(SETMULTIPAR_LIST& list, bool notify, int jobId) = 0;
+  virtual bool GetWorkflowUseGrayVariation(int workflowId) = 0;
+  virtual void SetWorkflowUseGrayVariation(const bool& value, int workflowId) = 0;
+  virtual int GetWorkflowGrayVariation(int workflowId) = 0;
+  virtual void SetWorkflowGrayVariation(const int& value, int workflowId) = 0;
+  virtual wxString GetWorkflowLabCorrectionProfile(int workflowId) = 0;
+  virtual wxString GetWorkflowSpotColorLabCorrection(int workflowId) = 0;
+  virtual int GetWorkflowSolidBlackLimit(int workflowId) = 0;
+  virtual void SetWorkflowSolidBlackLimit(const int& value, int workflowId) = 0;
+  virtual wxString GetWorkflowPlateCompensation(int workflowId) = 0;
+  virtual wxString GetWorkflowSpotColorLabCorrectionProfile(int workflowId) = 0;
+  virtual int GetWorkflowSolidBlack(int workflowId) = 0;
+  virtual void SetWorkflowSolidBlack(const int& value, int workflowId) = 0;
+  virtual int GetWorkflowLightingCondition(int workflowId) = 0;
+  virtual bool GetWorkflowWhitePointValues(std::vector<double>& values, int workflowId) = 0;
+  virtual void SetWorkflowColorValues(SETMULTIPAR_LIST& list, bool notify, int workflowId) = 0;
+
+  // ---- colour management (second block)
+  // The server's reference profiles of a colour space; appended, names and paths in step.
+  virtual void GetJobRGBReferenceProfiles(wxArrayString& names, wxArrayString& paths, int jobId) = 0;
+  virtual void GetJobCMYKReferenceProfiles(wxArrayString& names, wxArrayString& paths, int jobId) = 0;
+  virtual void GetJobGrayReferenceProfiles(wxArrayString& names, wxArrayString& paths, int jobId) = 0;
+  // CLR5, CLR6, CLR7 and CLR8 in this order.
+  virtual void GetJobMultiColorReferenceProfiles(wxArrayString& names, wxArrayString& paths, int jobId) = 0;
+  virtual void PopulateJobRenderingIntents(wxArrayString& texts, int jobId) = 0;
+  // Colour spaces 0, 1, 2, 4 and 11 (CMYK, RGB, gray, CLR6, Lab). The file name; the whole
+  // value goes to path.
+  virtual wxString GetJobReferenceProfile(int space, wxString& path, int jobId) = 0;
+  // Intents as the pages show them, translated.
+  virtual wxString GetJobRenderingIntent(int space, int jobId) = 0;
+  virtual wxString GetJobDestinationProfile(wxString& path, int jobId) = 0;
+  virtual wxString GetJobDestinationRenderingIntent(int jobId) = 0;
+  virtual void SetJobRenderingIntent(int space, const wxString& text, int jobId) = 0;
+  // The shown "none" stores an empty value, the shown "Use media profile" its key.
+  virtual void SetJobDestinationProfile(const wxString& text, int jobId) = 0;
+  virtual void SetJobDestinationRenderingIntent(const wxString& text, int jobId) = 0;
+  virtual int GetJobUseFullGamut(int jobId) = 0;
+  virtual bool IsJobUseEmbeddedProfileDestination(int jobId) = 0;
+  virtual void SetJobUseEmbeddedProfileDestination(int jobId, int value) = 0;
+  virtual void GetWorkflowRGBReferenceProfiles(wxArrayString& names, wxArrayString& paths, int workflowId) = 0;
+  virtual void GetWorkflowCMYKReferenceProfiles(wxArrayString& names, wxArrayString& paths, int workflowId) = 0;
+  virtual void GetWorkflowGrayReferenceProfiles(wxArrayString& names, wxArrayString& paths, int workflowId) = 0;
+  virtual void GetWorkflowMultiColorReferenceProfiles(wxArrayString& names, wxArrayString& paths, int workflowId) = 0;
+  virtual void PopulateWorkflowRenderingIntents(wxArrayString& texts, int workflowId) = 0;
+  virtual wxString GetWorkflowReferenceProfile(int space, wxString& path, int workflowId) = 0;
+  virtual wxString GetWorkflowRenderingIntent(int space, int workflowId) = 0;
+  virtual wxString GetWorkflowDestinationProfile(wxString& path, int workflowId) = 0;
+  virtual wxString GetWorkflowDestinationRenderingIntent(int workflowId) = 0;
+  virtual void SetWorkflowRenderingIntent(int space, const wxString& text, int workflowId) = 0;
+  virtual void SetWorkflowDestinationProfile(const wxString& text, int workflowId) = 0;
+  virtual void SetWorkflowDestinationRenderingIntent(const wxString& text, int workflowId) = 0;
+  virtual int GetWorkflowUseFullGamut(int workflowId) = 0;
+  virtual bool IsWorkflowUseEmbeddedProfileDestination(int workflowId) = 0;
+  virtual void SetWorkflowUseEmbeddedProfileDestination(int workflowId, int value) = 0;
 
   // ---- preview settings
   virtual int GetPreviewMode() = 0;
