@@ -3,8 +3,8 @@
 #include <Localization/MessageKeys.h>
 #include <Localization/TranslationDictionary.h>
 
+#include "Adapter/MarquillColorVerifierAdapter.h"
 #include "Adapter/ReferenceProfiles.h"
-#include "VerifierStripReset.h"
 
 void ColorAdapter::Attach(int ticketType, int ticketId) {
   ParentBasePropertyAdapter::SetTicket(ticketType, ticketId);
@@ -101,9 +101,20 @@ void ColorAdapter::GetColorManagementPreset(wxString& name, int& id) {
 // ---- colour management
 
 bool ColorAdapter::IsColorManagementActive() { return GetIntValue("CMM/Active", -1) > 0; }
+// Switching colour management invalidates verification data a strip would generate from the
+// reference profile: such a strip is set back to no data. The absent key reads the translated
+// default, so both spellings mean "generate".
 void ColorAdapter::SetColorManagementActive(int value) {
   SetIntValue("CMM/Active", value);
-  ResetStripsGeneratedFromProfile(GetTicketType(), GetTicketId());
+  MarquillColorVerifierAdapter verifier;
+  verifier.SetTicket(GetTicketType(), GetTicketId());
+  const wxString generate = "Generate from reference profile";
+  for (const int strip : {1, 2}) {
+    const wxString data = verifier.GetCharacterizationData(strip);
+    if (data != generate && data != TranslateKey(generate)) continue;
+    verifier.SetCharacterizationData("None", strip);
+    verifier.SetMeasurementWorkflow(0, strip);
+  }
 }
 int ColorAdapter::GetGrayVariation() { return GetIntValue("CMM/GrayVariation", 0); }
 void ColorAdapter::SetGrayVariation(int value) { SetIntValue("CMM/GrayVariation", value); }
