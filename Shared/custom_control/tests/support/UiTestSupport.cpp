@@ -88,7 +88,7 @@ TestFrame::~TestFrame() {
   frame->Destroy();
   // Gone from the screen before the next test's frame takes its place.
   PumpUntil([frame] { return !wxTopLevelWindows.Find(frame); });
-  Settle();
+  PumpFor(30);
 }
 
 void TestFrame::Show() {
@@ -96,21 +96,7 @@ void TestFrame::Show() {
   m_frame->Raise();
   PumpUntil([this] { return m_frame->IsShownOnScreen(); });
   m_frame->Update();
-  Settle();
-}
-
-// Until the display server has answered everything asked of it and nothing is left to handle:
-// the frame's size and first paint have arrived then, without a fixed wait.
-void Settle() {
-  GdkDisplay* const display = gdk_display_get_default();
-  int quietRounds = 0;
-  for (int round = 0; round < 200 && quietRounds < 3; ++round) {
-    if (display) gdk_display_sync(display);
-    const bool busy = wxTheApp->HasPendingEvents() || gtk_events_pending();
-    Pump();
-    quietRounds = busy ? 0 : quietRounds + 1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  PumpFor(150);
 }
 
 ModalAnswer::ModalAnswer(int returnCode) : ModalAnswer([returnCode](wxDialog&) { return returnCode; }) {}

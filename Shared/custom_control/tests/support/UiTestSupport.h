@@ -24,8 +24,6 @@ void Pump();
 void PumpFor(int milliseconds);
 // Pumps until done() or the timeout; returns done().
 bool PumpUntil(const std::function<bool()>& done, int timeoutMilliseconds = 3000);
-// Pumps until the display server has caught up and no event is left.
-void Settle();
 
 // Synthesized input, processed synchronously by the window's handlers.
 void SendMouse(wxWindow* window, wxEventType type, wxPoint at = wxPoint(1, 1));
