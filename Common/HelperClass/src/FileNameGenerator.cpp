@@ -10,7 +10,7 @@
 #include "Adapter/TicketWrappers.h"
 #include "HelperClass/CutMarks.h"
 #include "HelperClass/DriverHelpers.h"
-#include "HelperClass/FileNameText.h"
+#include "HelperClass/TextHelpers.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ wxString CFileNameGenerator::GetDefaultPattern(const wxString& pattern) const {
 
 wxString CFileNameGenerator::GetJobOutputFileName() const {
   const int job = FirstChildOfStepRepeat(m_ticketId);
-  return GenerateOutputFileName(GetContainerStringOr(m_container, TT_JOB, job, "Output/FileOutputNaming", wxString()));
+  return GenerateOutputFileName(ReadString(TT_JOB, job, "Output/FileOutputNaming"));
 }
 
 wxString CFileNameGenerator::GetOutputFileNameForPrinter(const wxString& /*text*/, int printerModelId, int /*tile*/,
@@ -246,7 +246,9 @@ double CFileNameGenerator::ReadDouble(const char* key, double fallback) const {
 }
 
 wxString CFileNameGenerator::ReadString(int type, int id, const char* key) const {
-  return GetContainerStringOr(m_container, type, id, key, wxString());
+  wxString text;
+  if (!m_container || !GetContainerString(m_container, type, id, key, text, -1)) return wxString();
+  return text;
 }
 
 // The printer model of the printer-information ticket that serves the job; 0 when none.

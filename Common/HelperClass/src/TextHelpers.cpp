@@ -124,6 +124,20 @@ wxString GetFileNameFromPath(const wxString& path) {
   return slash == wxString::npos ? path : path.Mid(slash + 1);
 }
 
+wxString FileNamePart(const wxString& path) {
+  const size_t last = path.find_last_of("/\\");
+  return last == wxString::npos ? path : path.substr(last + 1);
+}
+
+void StripInvalidFileNameCharacters(wxString& name) {
+  static const wxString kInvalid = "\"/:*?<>|";
+  wxString kept;
+  kept.reserve(name.length());
+  for (const wxUniChar c : name)
+    if (kInvalid.find(c) == wxString::npos) kept += c;
+  name.swap(kept);
+}
+
 void GetInvalidFileNameCharacters(wxArrayString& list) {
   list.Clear();
   for (const char* c : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"}) list.Add(c);

@@ -8,7 +8,7 @@
 
 #include "Adapter/TicketTypes.h"
 #include "HelperClass/FileNameGenerator.h"
-#include "HelperClass/FileNameText.h"
+#include "HelperClass/TextHelpers.h"
 #include "SeededServerFixture.h"
 
 namespace {

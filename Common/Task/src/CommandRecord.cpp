@@ -21,9 +21,4 @@ int CCommandRecord::Send(CLoginApp& session, const char* command) {
   return session.SendCommand(command, REMOTE_COMMAND_BLOCK_SIZE, &block);
 }
 
-wxString FileNameOf(const wxString& path) {
-  const size_t cut = path.find_last_of("/\\");
-  return cut == wxString::npos ? path : path.substr(cut + 1);
-}
-
 bool IsPlainFileName(const wxString& name) { return !name.empty() && name != "." && name != ".."; }

@@ -15,7 +15,5 @@ struct CCommandRecord {
   int Send(CLoginApp& session, const char* command);
 };
 
-// The name and extension of a path ('/' or '\' separated).
-wxString FileNameOf(const wxString& path);
 // A name the server hands back may become part of a local path only when it names a file.
 bool IsPlainFileName(const wxString& name);

@@ -3,6 +3,7 @@
 #include <Quillet/Quillet.h>
 
 #include "CommandRecord.h"
+#include "HelperClass/TextHelpers.h"
 #include "Login/LoginApp.h"
 #include "Model/IModel.h"
 
@@ -12,7 +13,7 @@ constexpr int kNotSent = -1;
 
 // Fetches the server's file into the local one, when the name the server gave names a file.
 bool FetchNamed(CLoginApp& session, const wxString& local, const wxString& server) {
-  if (!IsPlainFileName(FileNameOf(server))) return false;
+  if (!IsPlainFileName(FileNamePart(server))) return false;
   session.GetFile(local, server);
   return true;
 }
@@ -25,7 +26,7 @@ void CSaveAsEnvironmentTask::Execute() {
     CCommandRecord r;
     r.block.objectId = m_deviceId;
     CLoginApp& session = *Session();
-    if (!r.SetText(r.block.text1, FileNameOf(m_localFile)) || r.Send(session, "remote.system.save.environment") != 0)
+    if (!r.SetText(r.block.text1, FileNamePart(m_localFile)) || r.Send(session, "remote.system.save.environment") != 0)
       return Failed();
     const int result = r.block.result;
     if (result == 0 && !FetchNamed(session, m_localFile, CCommandRecord::Text(r.block.text1))) return Failed();
@@ -44,7 +45,7 @@ void CRestoreEnvironmentTask::Execute() {
   Guarded([this] {
     CCommandRecord r;
     r.block.objectId = m_deviceId;
-    const wxString server = "$(ENVIRONMENTS)/" + FileNameOf(m_localFile);
+    const wxString server = "$(ENVIRONMENTS)/" + FileNamePart(m_localFile);
     if (!r.SetText(r.block.text1, server)) return Failed();
     CLoginApp& session = *Session();
     if (m_upload) session.PutFileInSync(m_localFile, server);

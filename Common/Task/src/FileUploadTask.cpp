@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 
 #include "CommandRecord.h"
+#include "HelperClass/TextHelpers.h"
 #include "Login/LoginApp.h"
 #include "Model/IModel.h"
 
@@ -27,7 +28,7 @@ constexpr KindFolder kKinds[] = {
 }  // namespace
 
 wxString CFileUploadTask::ServerPathOf(const wxString& file) const {
-  const wxString name = FileNameOf(file);
+  const wxString name = FileNamePart(file);
   if (!m_byFileType) return m_targetFolder + name;
   const wxString extension = wxFileName(file).GetExt();
   for (const auto& kind : kKinds)
@@ -43,7 +44,7 @@ void CFileUploadTask::Execute() {
       const wxString server = ServerPathOf(file);
       if (server.empty()) continue;
       const int sent = Session()->PutFileInSync(file, server);
-      Model()->SetFileUploadStatusMessage("Sending : " + FileNameOf(file));
+      Model()->SetFileUploadStatusMessage("Sending : " + FileNamePart(file));
       if (sent != 0) {
         Model()->SetFileUploadStatus(kFailed);
         allSent = false;

@@ -4,6 +4,7 @@
 #include <Quillet/Quillet.h>
 
 #include "CommandRecord.h"
+#include "HelperClass/TextHelpers.h"
 #include "Login/LoginApp.h"
 #include "Model/IModel.h"
 
@@ -61,7 +62,7 @@ void CBackUpTask::Execute() {
     const int result = r.block.result;
     if (result == 0) {
       const wxString server = CCommandRecord::Text(r.block.text2);
-      const wxString name = FileNameOf(server);
+      const wxString name = FileNamePart(server);
       if (!IsPlainFileName(name)) return Failed();
       session.GetFile(m_targetFolder + "/" + name, server);
     }
@@ -112,7 +113,7 @@ void CRestoreTask::Execute() {
   Guarded([this] {
     CCommandRecord r;
     r.block.objectId = 1;
-    const wxString server = "$(BACKUP)/" + FileNameOf(m_backupFile);
+    const wxString server = "$(BACKUP)/" + FileNamePart(m_backupFile);
     if (!r.SetText(r.block.text1, server)) return Failed();
     CLoginApp& session = *Session();
     if (m_fromLocal) session.PutFileInSync(m_backupFile, server);

@@ -15,6 +15,10 @@ class SETMULTIPAR_LIST;
 std::string ToNarrowWithFallback(const wxString& text);
 // The part after the last '/' (a backslash is no separator here).
 wxString GetFileNameFromPath(const wxString& path);
+// The text after the last '/' or '\'; the whole text when it holds neither.
+wxString FileNamePart(const wxString& path);
+// Removes every " / : * ? < > and |; a backslash stays (a name pattern may name sub-folders).
+void StripInvalidFileNameCharacters(wxString& name);
 // The nine characters a file name may not hold: \ / : * ? " < > |
 void GetInvalidFileNameCharacters(wxArrayString& list);
 // Every \ / : < > | ? * & and " becomes '_'.
