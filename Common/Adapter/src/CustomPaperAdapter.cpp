@@ -8,7 +8,7 @@
 #include <Quillet/Quillet.h>
 
 #include "Adapter/TicketTypes.h"
-#include "ScratchTicket.h"
+#include "Adapter/ScratchTicket.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "Adapter/EPLPropsReader.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/TicketWrappers.h"
-#include "ScratchTicket.h"
+#include "Adapter/ScratchTicket.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ScratchTicket.h"
+#include "Adapter/ScratchTicket.h"
 
 #include "Adapter/DravixLink.h"
 

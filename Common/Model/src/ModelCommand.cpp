@@ -4,7 +4,7 @@
 
 #include "HelperClass/RemoteCommand.h"
 #include "Login/LoginApp.h"
-#include "ScratchTicket.h"
+#include "Adapter/ScratchTicket.h"
 
 void SendModelCommand(const char* command, const ModelCommandWords& words, const char* failureText) {
   AskModelCommand(command, words, failureText);
