@@ -1,6 +1,7 @@
 // Ports, jobs and ticket checks through the model.
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "Adapter/PropertyAdapter.h"
 #include "Adapter/TicketTypes.h"
@@ -160,6 +161,15 @@ TEST_F(ModelJobs, PhysicalAddressOfSeededDevices) {
   StartModel();
   EXPECT_FALSE(m_Model->IsPhysicalAddressUnused(PortTicket(2, "192.0.2.10"))) << "device 1 prints there";
   EXPECT_TRUE(m_Model->IsPhysicalAddressUnused(PortTicket(2, "192.0.2.99")));
+}
+
+TEST_F(ModelJobs, JobDeviceIsTheConnectedPrinterOrNone) {
+  StartModel();
+  for (const auto& [job, device] : {std::pair{7, 4}, std::pair{2, 1}, std::pair{99, -1}}) {
+    int id = job;
+    EXPECT_EQ(m_Model->GetJobDeviceId(id), device) << job;
+    EXPECT_EQ(id, job);
+  }
 }
 
 TEST_F(ModelJobs, TicketPresenceAndValidity) {

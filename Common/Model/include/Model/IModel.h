@@ -457,6 +457,10 @@ class IModel {
   virtual bool IsWorkflowUseEmbeddedProfileDestination(int workflowId) = 0;
   virtual void SetWorkflowUseEmbeddedProfileDestination(int workflowId, int value) = 0;
 
+  // ---- contour cutting (second block)
+  // "Workflow/ConnectedPrinter/ID" of the job; -1 when it names none.
+  virtual int GetJobDeviceId(int& jobId) = 0;
+
   // ---- preview settings
   virtual int GetPreviewMode() = 0;
   virtual double GetPreviewResolution() = 0;

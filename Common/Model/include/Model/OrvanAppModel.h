@@ -359,6 +359,8 @@ class COrvanAppModel : public IModel {
   bool IsWorkflowUseEmbeddedProfileDestination(int workflowId) override;
   void SetWorkflowUseEmbeddedProfileDestination(int workflowId, int value) override;
 
+  int GetJobDeviceId(int& jobId) override;
+
   int GetPreviewMode() override;
   double GetPreviewResolution() override;
   int GetPreviewQuality() override;
