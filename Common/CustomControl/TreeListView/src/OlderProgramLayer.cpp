@@ -1,6 +1,7 @@
 // The older family's program layer.
 #include <utility>
 
+#include <wx/dnd.h>
 #include <wx/settings.h>
 #include <wx/valtext.h>
 

@@ -65,7 +65,9 @@ EditorCtrl::EditorCtrl(treelist::MainWindow* parent, wxWindowID id, bool* accept
       m_startValue(text) {
   *m_accept = false;
   m_result->clear();
-  const wxFont font = parent->GetFont().Style(wxFONTSTYLE_NORMAL).Weight(wxFONTWEIGHT_NORMAL);
+  wxFont font = parent->GetFont();
+  font.SetStyle(wxFONTSTYLE_NORMAL);
+  font.SetWeight(wxFONTWEIGHT_NORMAL);
   const wxTextValidator validator = NumberValidator();
   auto* const sizer = new wxBoxSizer(wxHORIZONTAL);
   const wxSize fieldSize(size.x / 3, size.y - 2);

@@ -23,7 +23,7 @@ wxDEFINE_EVENT(wxEVT_TREELIST_CHOICE_EDITED, wxTreeEvent);
 // Hidden and disabled items and the check column; none of the current family's later additions.
 treelist::Family& Family() {
   static treelist::Family family = [] {
-    treelist::Family older{"wxTreeListMainWindow2"};
+    treelist::Family older{"wxTreeListMainWindow2", nullptr, treelist::ColumnInfo()};
     older.toggledEvent = wxEVT_TREELIST_ITEM_TOGGLED;
     older.selectAll = false;
     older.cellNavigation = false;

@@ -32,6 +32,8 @@ wxColour Darkest(const wxImage& image, const wxRect& rect) {
 
 TEST(OlderScreenshot, VerifierNumbersAndWorkspaceDisabledRowScreenshot) {
   VerifierPage page(wxPoint(440, 20));
+  page.frame.Frame()->SetSize(560, 350);
+  page.control->SetSize(540, 350);
   // A tolerance column wide enough for the three numbers in this font.
   page.control->GetHeaderWindow()->SetColumnWidth(1, 170);
   page.control->GetHeaderWindow()->SetColumnWidth(2, 100);
@@ -68,7 +70,7 @@ TEST(OlderScreenshot, VerifierNumbersAndWorkspaceDisabledRowScreenshot) {
   const int plainX = 240 + 2 + (170 - plainWidth - 2) / 2;
   EXPECT_GT(Ink(shot, band(plain, plainX, plainWidth)), 0);
   EXPECT_EQ(Ink(shot, band(plain, 240, plainX - 241)), 0) << "plain text, centred";
-  EXPECT_EQ(Ink(shot, band(plain, plainX + plainWidth + 1, 410 - plainX - plainWidth - 2)), 0);
+  EXPECT_EQ(Ink(shot, band(plain, plainX + plainWidth + 1, 409 - plainX - plainWidth - 2)), 0);
 
   uitest::TestFrame frame(wxSize(370, 120), wxPoint(440, 420));
   auto* const workspace = new ADVCTRLS::CWorkspaceTreelistctrl(

@@ -93,7 +93,7 @@ TEST(VerifierEdit, StatusChoiceSendsThePickAndLeavesTheCell) {
   EXPECT_EQ(page.control->GetItemText(item, 2), "Informative");
   page.control->EditVerifierCell(item, 2, 0, false);
   ASSERT_TRUE(choice->IsShown());
-  page.control->SelectItem(item);
+  page.Rows()->ProcessWindowEvent(click);
   EXPECT_FALSE(choice->IsShown()) << "a selection hides it";
 }
 
@@ -156,7 +156,8 @@ TEST(VerifierEdit, FocusMovingBetweenFieldsKeepsTheEditAndLeavingAccepts) {
   uitest::PumpFor(50);
   EXPECT_FALSE(panel->IsFinished());
   fields[1]->ChangeValue("3");
-  page.Rows()->SetFocus();
+  auto* const outside = new wxTextCtrl(page.frame.Panel(), wxID_ANY, "", wxPoint(0, 340), wxSize(80, 30));
+  outside->SetFocus();
   ASSERT_TRUE(uitest::PumpUntil([&] { return panel->IsFinished(); }));
   EXPECT_EQ(page.control->GetItemText(item, 1), "   1.50          3  10.00");
   uitest::Pump();
@@ -204,7 +205,9 @@ TEST(VerifierEdit, RequestsThatOpenNothing) {
     EXPECT_EQ(page.Rows()->GetEditorPanel(), nullptr) << one.what;
     EXPECT_EQ(page.Rows()->GetEditControl(), nullptr) << one.what;
     EXPECT_FALSE(page.Rows()->GetChoiceEditor()->IsShown()) << one.what;
-    if (one.veto) EXPECT_EQ(page.Rows()->GetEditItem(), I(item)) << "the edit item stays set";
+    if (one.veto) {
+      EXPECT_EQ(page.Rows()->GetEditItem(), I(item)) << "the edit item stays set";
+    }
   }
 }
 
