@@ -73,7 +73,6 @@ void CVerifierTreeListMainWindow::EditCell(const wxTreeItemId& id, int column, i
   if (m_choice) m_choice->Clear();
   if (column == kStatusColumn) {
     if (!m_choice) return;
-    m_choice->Show();
     for (const char* key : {"Normative", "Informative", "Off"}) m_choice->Append(TranslateKey(key));
     m_choice->SetSelection(choiceSelection);
     m_choice->SetSize(origin.x + kChoiceOffset, origin.y, kChoiceWidth, m_choice->GetBestSize().y);

@@ -79,8 +79,6 @@ bool CWorkspaceTreelistctrl::Create(wxWindow* parent, wxWindowID id, const wxPoi
       });
 }
 
-void CWorkspaceTreelistctrl::SetDropTarget(wxDropTarget* dropTarget) { CTreelistctrl::SetDropTarget(dropTarget); }
-
 int CWorkspaceTreelistctrl::OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second) {
   return CompareBySortColumn(first, second);
 }

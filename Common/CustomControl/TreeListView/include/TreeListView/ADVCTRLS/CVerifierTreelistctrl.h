@@ -5,7 +5,6 @@
 #include "TreeListView/ADVCTRLS/CTreelistctrl.h"
 
 class wxChoice_Ellipsis;
-class wxDropTarget;
 
 namespace ADVCTRLS {
 

@@ -4,8 +4,6 @@
 // column of check states as images.
 #include "TreeListView/ADVCTRLS/CTreelistctrl.h"
 
-class wxDropTarget;
-
 namespace ADVCTRLS {
 
 class NelbyTreeListHeaderWindow : public CTreeListHeaderWindow {
@@ -49,7 +47,6 @@ class CWorkspaceTreelistctrl : public CTreelistctrl {
   bool Create(wxWindow* parent, wxWindowID id = -1, const wxPoint& position = wxDefaultPosition,
               const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = wxDefaultValidator,
               const wxString& name = "CWorkspaceTreelistctrl") override;
-  void SetDropTarget(wxDropTarget* dropTarget) override;
   int OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second) override;
 };
 
