@@ -48,13 +48,7 @@ struct LayerTree {
     for (int i = 0; i < Header()->GetColumnCount(); ++i) order.push_back(Header()->GetColumn(i).GetText().utf8_string());
     return order;
   }
-  void HeaderMouse(wxEventType type, int x, int y = 5) {
-    wxMouseEvent event(type);
-    event.SetEventObject(Header());
-    event.SetPosition(wxPoint(x, y));
-    event.SetLeftDown(type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION);
-    Header()->ProcessWindowEvent(event);
-  }
+  void HeaderMouse(wxEventType type, int x) { layertest::SendHeaderMouse(Header(), type, x); }
   void Drag(int from, int to) {
     HeaderMouse(wxEVT_LEFT_DOWN, from);
     HeaderMouse(wxEVT_MOTION, from + 10);

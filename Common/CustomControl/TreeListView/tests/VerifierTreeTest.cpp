@@ -1,4 +1,6 @@
 // The verifier tree: its value texts, the status choice and the two numeric editors.
+#include <memory>
+
 #include <wx/choice.h>
 
 #include "CustomControl/ChoiceEllipsis.h"
@@ -97,69 +99,74 @@ TEST(VerifierEdit, StatusChoiceSendsThePickAndLeavesTheCell) {
   EXPECT_FALSE(choice->IsShown()) << "a selection hides it";
 }
 
-TEST(VerifierEdit, PanelShowsTwoDecimalsAndComposesTheValue) {
+// A shown page with the panel open on the cell "1.5 2 10" of the first of two rows.
+struct OpenPanel {
+  OpenPanel() {
+    item = page.Add("Delta E", "1.5 2 10");
+    other = page.Add("Delta H", "1");
+    page.Show();
+    log = std::make_unique<EventLog>(page.control);
+    page.control->EditVerifierCell(item, 1, 0, true);
+    panel = page.Rows()->GetEditorPanel();
+  }
+  std::vector<tltest::TreeEventRecord> Ends() const { return log->Of(wxEVT_TREE_END_LABEL_EDIT); }
+
   VerifierPage page;
-  const wxTreeItemId item = page.Add("Delta E", "1.5 2 10");
-  page.Show();
-  EventLog log(page.control);
-  page.control->EditVerifierCell(item, 1, 0, true);
-  ADVCTRLS::EditorCtrl* const panel = page.Rows()->GetEditorPanel();
-  ASSERT_NE(panel, nullptr);
+  wxTreeItemId item;
+  wxTreeItemId other;
+  std::unique_ptr<EventLog> log;
+  ADVCTRLS::EditorCtrl* panel = nullptr;
+};
+
+TEST(VerifierEdit, PanelShowsTwoDecimalsAndComposesTheValue) {
+  OpenPanel edit;
+  ASSERT_NE(edit.panel, nullptr);
   // The tolerance column starts at 240 and is centred: x - 1, less 2; its width + 8, less 1.
-  EXPECT_EQ(panel->GetRect(), wxRect(240 - 1 - 2, I(item)->GetY() - 1, 100 + 8 - 1, I(item)->GetHeight() + 3));
-  const auto& fields = panel->Fields();
+  EXPECT_EQ(edit.panel->GetRect(),
+            wxRect(240 - 1 - 2, I(edit.item)->GetY() - 1, 100 + 8 - 1, I(edit.item)->GetHeight() + 3));
+  const auto& fields = edit.panel->Fields();
   EXPECT_EQ(fields[0]->GetValue(), "1.50");
   EXPECT_EQ(fields[1]->GetValue(), "2.00");
   EXPECT_EQ(fields[2]->GetValue(), "10.00");
   EXPECT_EQ(fields[0]->GetSize().x, 108 / 3);
   uitest::SendKey(fields[1], wxEVT_KEY_DOWN, WXK_RETURN);
-  EXPECT_TRUE(panel->IsFinished());
-  EXPECT_EQ(page.Rows()->GetEditorPanel(), nullptr);
-  const auto ends = log.Of(wxEVT_TREE_END_LABEL_EDIT);
-  ASSERT_EQ(ends.size(), 1u);
-  EXPECT_EQ(ends[0].label, "   1.50    2.00  10.00");
-  EXPECT_FALSE(ends[0].cancelled) << "it differs from the start value";
-  EXPECT_EQ(page.control->GetItemText(item, 1), "   1.50    2.00  10.00");
+  EXPECT_TRUE(edit.panel->IsFinished());
+  EXPECT_EQ(edit.page.Rows()->GetEditorPanel(), nullptr);
+  ASSERT_EQ(edit.Ends().size(), 1u);
+  EXPECT_EQ(edit.Ends()[0].label, "   1.50    2.00  10.00");
+  EXPECT_FALSE(edit.Ends()[0].cancelled) << "it differs from the start value";
+  EXPECT_EQ(edit.page.control->GetItemText(edit.item, 1), "   1.50    2.00  10.00");
   uitest::Pump();
 }
 
 TEST(VerifierEdit, EscapeInAnyFieldCancels) {
   for (std::size_t field = 0; field < 3; ++field) {
-    VerifierPage page;
-    const wxTreeItemId item = page.Add("Delta E", "1.5 2 10");
-    page.Show();
-    EventLog log(page.control);
-    page.control->EditVerifierCell(item, 1, 0, true);
-    ADVCTRLS::EditorCtrl* const panel = page.Rows()->GetEditorPanel();
-    ASSERT_NE(panel, nullptr);
-    panel->Fields()[field]->ChangeValue("7");
-    uitest::SendKey(panel->Fields()[field], wxEVT_KEY_DOWN, WXK_ESCAPE);
-    EXPECT_TRUE(panel->IsFinished()) << field;
-    ASSERT_EQ(log.Of(wxEVT_TREE_END_LABEL_EDIT).size(), 1u);
-    EXPECT_TRUE(log.Of(wxEVT_TREE_END_LABEL_EDIT)[0].cancelled);
-    EXPECT_EQ(page.control->GetItemText(item, 1), "1.5 2 10");
+    OpenPanel edit;
+    ASSERT_NE(edit.panel, nullptr);
+    edit.panel->Fields()[field]->ChangeValue("7");
+    uitest::SendKey(edit.panel->Fields()[field], wxEVT_KEY_DOWN, WXK_ESCAPE);
+    EXPECT_TRUE(edit.panel->IsFinished()) << field;
+    ASSERT_EQ(edit.Ends().size(), 1u);
+    EXPECT_TRUE(edit.Ends()[0].cancelled);
+    EXPECT_EQ(edit.page.control->GetItemText(edit.item, 1), "1.5 2 10");
     uitest::Pump();
   }
 }
 
 TEST(VerifierEdit, FocusMovingBetweenFieldsKeepsTheEditAndLeavingAccepts) {
-  VerifierPage page;
-  const wxTreeItemId item = page.Add("Delta E", "1.5 2 10");
-  page.Show();
-  page.control->EditVerifierCell(item, 1, 0, true);
-  ADVCTRLS::EditorCtrl* const panel = page.Rows()->GetEditorPanel();
-  ASSERT_NE(panel, nullptr);
-  const auto& fields = panel->Fields();
+  OpenPanel edit;
+  ASSERT_NE(edit.panel, nullptr);
+  const auto& fields = edit.panel->Fields();
   fields[1]->SetFocus();
   ASSERT_TRUE(uitest::PumpUntil([&] { return wxWindow::FindFocus() == fields[1]; }));
   uitest::SendFocus(fields[0], false);
   uitest::PumpFor(50);
-  EXPECT_FALSE(panel->IsFinished());
+  EXPECT_FALSE(edit.panel->IsFinished());
   fields[1]->ChangeValue("3");
-  auto* const outside = new wxTextCtrl(page.frame.Panel(), wxID_ANY, "", wxPoint(0, 340), wxSize(80, 30));
+  auto* const outside = new wxTextCtrl(edit.page.frame.Panel(), wxID_ANY, "", wxPoint(0, 340), wxSize(80, 30));
   outside->SetFocus();
-  ASSERT_TRUE(uitest::PumpUntil([&] { return panel->IsFinished(); }));
-  EXPECT_EQ(page.control->GetItemText(item, 1), "   1.50          3  10.00");
+  ASSERT_TRUE(uitest::PumpUntil([&] { return edit.panel->IsFinished(); }));
+  EXPECT_EQ(edit.page.control->GetItemText(edit.item, 1), "   1.50          3  10.00");
   uitest::Pump();
 }
 
@@ -212,19 +219,13 @@ TEST(VerifierEdit, RequestsThatOpenNothing) {
 }
 
 TEST(VerifierEdit, DeletingARowEndsThePanel) {
-  VerifierPage page;
-  const wxTreeItemId item = page.Add("Delta E", "1.5 2 10");
-  const wxTreeItemId other = page.Add("Delta H", "1");
-  page.Show();
-  EventLog log(page.control);
-  page.control->EditVerifierCell(item, 1, 0, true);
-  ADVCTRLS::EditorCtrl* const panel = page.Rows()->GetEditorPanel();
-  ASSERT_NE(panel, nullptr);
-  page.control->Delete(other);
-  EXPECT_TRUE(panel->IsFinished());
-  ASSERT_EQ(log.Of(wxEVT_TREE_END_LABEL_EDIT).size(), 1u);
-  EXPECT_TRUE(log.Of(wxEVT_TREE_END_LABEL_EDIT)[0].cancelled);
-  EXPECT_EQ(page.control->GetCount(), 1u);
+  OpenPanel edit;
+  ASSERT_NE(edit.panel, nullptr);
+  edit.page.control->Delete(edit.other);
+  EXPECT_TRUE(edit.panel->IsFinished());
+  ASSERT_EQ(edit.Ends().size(), 1u);
+  EXPECT_TRUE(edit.Ends()[0].cancelled);
+  EXPECT_EQ(edit.page.control->GetCount(), 1u);
   uitest::Pump();
 }
 
