@@ -125,7 +125,8 @@ void MainWindow::OnMouse(wxMouseEvent& event) {
 
   bool handled = false;
   if (!dragEvent && !leftIgnored) {
-    if (event.LeftDown() && item && GetCheckColumn() != -1) ToggleOnClick(item, CalcUnscrolledPosition(event.GetPosition()));
+    if (event.LeftDown() && item && GetCheckColumn() != -1)
+      ToggleOnClick(item, CalcUnscrolledPosition(event.GetPosition()));
     if (event.LeftDown()) m_lastOnSame = item == m_currentItem;
     if (event.LeftDown() && onButton) {
       Toggle(IdOf(item));
