@@ -98,12 +98,6 @@ class ChangeRecorder {
 
 class ModelJobSettings : public ServerFamiliesFixture {
  protected:
-  // An accepted value in the working copy: a number, else a text.
-  static std::string Accepted(int type, int id, const char* key) {
-    const std::string number = CopiedNumber(type, id, key);
-    return number != "<none>" ? number : CopiedText(type, id, key);
-  }
-
   // Seeds the samples on both ticket types, logs in and walks the table on `type`; the other
   // type of the same id must stay as seeded.
   void CheckContract(const std::vector<Row>& rows, int type) {
