@@ -6,6 +6,7 @@
 #include <wx/treectrl.h>
 
 #include "TreeListView/MainWindow.h"
+#include "TreeListView/TreeListFamily.h"
 
 namespace treelist {
 
@@ -17,8 +18,8 @@ wxEND_EVENT_TABLE()
 
 // Enter and Tab must reach the editor as characters rather than activate or move the focus.
 EditTextCtrl::EditTextCtrl(MainWindow* owner, wxWindowID id, bool* accept, wxString* result, const wxString& value,
-                           const wxPoint& position, const wxSize& size, long style)
-    : wxTextCtrl(owner, id, value, position, size, style | wxBORDER_SIMPLE | wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB),
+                           const wxPoint& position, const wxSize& size, long style, long keyStyle)
+    : wxTextCtrl(owner, id, value, position, size, style | wxBORDER_SIMPLE | keyStyle),
       m_owner(owner),
       m_accept(accept),
       m_result(result),
@@ -42,16 +43,10 @@ void EditTextCtrl::End(bool cancelled, int move) {
   if (!owner) return;
   *m_accept = !cancelled;
   *m_result = cancelled ? m_startValue : GetValue();
-  const bool unchanged = *m_result == m_startValue;
-  wxTreeEvent event(wxEVT_TREE_END_LABEL_EDIT, 0);
-  event.SetLabel(*m_result);
-  event.SetEditCanceled(unchanged);
-  event.SetInt(owner->m_editColumn);
-  owner->SendEvent(wxEVT_TREE_END_LABEL_EDIT, owner->m_editItem, &event);
-  if (!unchanged && event.IsAllowed() && owner->m_editItem)
-    owner->SetItemText(IdOf(owner->m_editItem), owner->m_editColumn, event.GetLabel());
+  owner->ApplyEditResult(*m_result == m_startValue);
   if (owner->m_editControl == this) owner->m_editControl = nullptr;
   owner->m_editItem = nullptr;
+  owner->EditorClosed();
   if (move == kNext)
     owner->MoveToCell(true);
   else if (move == kPrevious)
@@ -72,7 +67,13 @@ void EditTextCtrl::OnChar(wxKeyEvent& event) {
     return;
   }
   switch (event.GetKeyCode()) {
-    case WXK_TAB: Finish(false, event.ShiftDown() ? kPrevious : kNext); break;
+    case WXK_TAB:
+      // Only where the family walks the cells; otherwise a character like any other.
+      if (m_owner && m_owner->GetFamily().cellNavigation)
+        Finish(false, event.ShiftDown() ? kPrevious : kNext);
+      else
+        event.Skip();
+      break;
     case WXK_RETURN: Finish(false, kStay); break;
     case WXK_ESCAPE: Finish(true, kStay); break;
     default: event.Skip(); break;
@@ -80,6 +81,11 @@ void EditTextCtrl::OnChar(wxKeyEvent& event) {
 }
 
 void EditTextCtrl::OnKeyUp(wxKeyEvent& event) {
+  Widen();
+  event.Skip();
+}
+
+void EditTextCtrl::Widen() {
   if (!m_finished && m_owner) {
     int width = GetTextExtent(GetValue() + "M").x;
     const int left = GetPosition().x;
@@ -88,7 +94,6 @@ void EditTextCtrl::OnKeyUp(wxKeyEvent& event) {
     const wxSize size = GetSize();
     SetSize(std::max(width, size.x), size.y);
   }
-  event.Skip();
 }
 
 void EditTextCtrl::OnKillFocus(wxFocusEvent& event) {

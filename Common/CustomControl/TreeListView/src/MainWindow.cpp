@@ -116,7 +116,8 @@ MainWindow::~MainWindow() {
     EditTextCtrl* const editor = m_editControl;
     m_editControl = nullptr;
     editor->DetachOwner();
-    delete editor;
+    // Otherwise a child window: destroyed with this one.
+    if (m_family.deletesOpenEditor) delete editor;
   }
   DeleteRoot();
 }
@@ -327,8 +328,16 @@ wxTreeItemId MainWindow::GetNext(const wxTreeItemId& id, bool fullTree) const {
 
 wxTreeItemId MainWindow::GetNextExpanded(const wxTreeItemId& id) const { return GetNext(id, false); }
 
+bool MainWindow::LeavesOutHidden() const { return m_family.hiddenItems && HasFlag(kHiddenItems); }
+
 bool MainWindow::IsVisible(const wxTreeItemId& id, bool fullRow, bool within) const {
   if (!TL_CHECK(id.IsOk(), "item.IsOk()", kInvalidItem)) return false;
+  if (LeavesOutHidden()) {
+    for (const Item* up = ItemOf(id); up; up = up->GetItemParent()) {
+      if (up == m_rootItem && HasFlag(wxTR_HIDE_ROOT)) break;
+      if (up->IsHidden()) return false;
+    }
+  }
   for (const Item* parent = ItemOf(id)->GetItemParent(); parent; parent = parent->GetItemParent()) {
     if (parent == m_rootItem && HasFlag(wxTR_HIDE_ROOT)) break;
     if (!parent->IsExpanded()) return false;
@@ -345,6 +354,24 @@ bool MainWindow::IsVisible(const wxTreeItemId& id, bool fullRow, bool within) co
 wxTreeItemId MainWindow::GetNextVisible(const wxTreeItemId& id, bool fullRow, bool within) const {
   for (wxTreeItemId next = GetNext(id, false); next.IsOk(); next = GetNext(next, false)) {
     if (IsVisible(next, fullRow, within)) return next;
+  }
+  return wxTreeItemId();
+}
+
+wxTreeItemId MainWindow::GetPrev(const wxTreeItemId& id, bool fullTree) const {
+  if (!TL_CHECK(id.IsOk(), "item.IsOk()", kInvalidItem)) return wxTreeItemId();
+  const Item* const item = ItemOf(id);
+  Item* previous = PrevSiblingOf(item);
+  if (!previous) return IdOf(item->GetItemParent());
+  while ((fullTree || previous->IsExpanded()) && !previous->GetChildren().empty())
+    previous = previous->GetChildren().back();
+  return IdOf(previous);
+}
+
+wxTreeItemId MainWindow::GetPrevVisible(const wxTreeItemId& id, bool fullRow, bool within) const {
+  if (!TL_CHECK(id.IsOk(), "item.IsOk()", kInvalidItem)) return wxTreeItemId();
+  for (wxTreeItemId candidate = GetPrev(id, true); candidate.IsOk(); candidate = GetPrev(candidate, true)) {
+    if (IsVisible(candidate, fullRow, within)) return candidate;
   }
   return wxTreeItemId();
 }
@@ -587,6 +614,46 @@ bool MainWindow::SendEvent(wxEventType type, Item* item, wxTreeEvent* given) {
   event.SetId(m_owner->GetId());
   if (item) event.SetItem(IdOf(item));
   return m_owner->GetEventHandler()->ProcessEvent(event);
+}
+
+int MainWindow::ToggleCheck(Item* item, int state) {
+  const int next = state == -1 ? -1 : (state == 1 ? 0 : 1);
+  const int column = GetCheckColumn();
+  wxArrayString& texts = item->GetTexts();
+  const HeaderWindow* const header = GetHeader();
+  const int columns = header ? header->GetColumnCount() : 0;
+  if (column >= 0 && column < columns) {
+    while (texts.GetCount() < static_cast<std::size_t>(columns)) texts.Add(wxString());
+    texts[column] = wxString::Format("%d", next);
+  }
+  RefreshRow(item);
+  if (m_family.toggledEvent != wxEVT_NULL && m_owner) {
+    wxTreeEvent event(m_family.toggledEvent, m_owner->GetId());
+    event.SetInt(next);
+    event.SetString(CellText(item, 1));
+    event.SetItem(IdOf(item));
+    event.SetEventObject(m_owner);
+    m_owner->GetEventHandler()->ProcessEvent(event);
+  }
+  return next;
+}
+
+void MainWindow::ApplyEditResult(bool unchanged) {
+  wxTreeEvent event(wxEVT_TREE_END_LABEL_EDIT, 0);
+  event.SetLabel(m_renameResult);
+  event.SetEditCanceled(unchanged);
+  event.SetInt(m_editColumn);
+  SendEvent(wxEVT_TREE_END_LABEL_EDIT, m_editItem, &event);
+  if (!unchanged && event.IsAllowed() && m_editItem) SetItemText(IdOf(m_editItem), m_editColumn, event.GetLabel());
+}
+
+bool MainWindow::BeginEdit(Item* item, int column) {
+  if (m_editControl) m_editControl->Finish(true, EditTextCtrl::kStay);
+  m_editItem = item;
+  wxTreeEvent event(wxEVT_TREE_BEGIN_LABEL_EDIT, 0);
+  event.SetInt(column);
+  if (SendEvent(wxEVT_TREE_BEGIN_LABEL_EDIT, m_editItem, &event) && !event.IsAllowed()) return false;
+  return m_editItem == item;  // a handler may have deleted the row
 }
 
 bool MainWindow::SetFont(const wxFont& font) {

@@ -21,12 +21,7 @@ void MainWindow::EditLabel(const wxTreeItemId& id, int column) {
   if (!item || !header || column < 0 || column >= header->GetColumnCount()) return;
   const ColumnInfo& info = header->GetColumn(column);
   if (!info.IsEditable() || !HasFlag(wxTR_EDIT_LABELS)) return;
-  if (m_editControl) m_editControl->Finish(true, EditTextCtrl::kStay);
-  m_editItem = item;
-  wxTreeEvent event(wxEVT_TREE_BEGIN_LABEL_EDIT, 0);
-  event.SetInt(column);
-  if (SendEvent(wxEVT_TREE_BEGIN_LABEL_EDIT, m_editItem, &event) && !event.IsAllowed()) return;
-  if (m_editItem != item) return;  // a handler deleted the row
+  if (!BeginEdit(item, column)) return;
   if (m_dirty) ComputeItemPositions();
   const int y = item->GetY();
   const int height = m_lineHeight;

@@ -2,6 +2,7 @@
 // slow click that opens the editor and type-ahead search.
 #include <cstdlib>
 
+#include <wx/imaglist.h>
 #include <wx/treectrl.h>
 
 #include "TreeListView/EditTextCtrl.h"
@@ -91,19 +92,22 @@ bool MainWindow::HandleDrag(const wxMouseEvent& event, Item* item) {
 void MainWindow::OnMouse(wxMouseEvent& event) {
   if (m_owner && m_owner->GetEventHandler()->ProcessEvent(event)) return;
   if (!m_rootItem) return;
-  if (m_editControl && m_editControl->IsShown() && event.Moving()) return;
+  if (m_family.skipsMovesWhileEditing && m_editControl && m_editControl->IsShown() && event.Moving()) return;
   int flags = 0;
   int column = -1;
   Item* const item = HitTestItem(CalcUnscrolledPosition(event.GetPosition()), flags, column);
   m_currentColumn = column;
   const bool onButton = item && item->HasPlus() && (flags & wxTREE_HITTEST_ONITEMBUTTON);
+  // A disabled row ignores the left button, except on its expand button.
+  const bool leftIgnored = m_family.disabledItems && item && item->IsDisabled() && !onButton &&
+                           (event.LeftDown() || event.LeftDClick());
   const bool dragEvent = event.Dragging();
   const bool multiple = HasFlag(wxTR_MULTIPLE);
   const bool modified = event.ControlDown() || event.ShiftDown();
   const bool selectingDown = event.LeftDown() || event.RightDown();
   bool select = false;
   bool mayActivate = false;
-  if (!m_dragging && !dragEvent) {
+  if (!m_dragging && !dragEvent && !leftIgnored) {
     mayActivate = !onButton;
     if (!(onButton && event.LeftDown())) {
       if (!multiple) {
@@ -120,7 +124,9 @@ void MainWindow::OnMouse(wxMouseEvent& event) {
   ShowToolTipOf(item);
 
   bool handled = false;
-  if (!dragEvent) {
+  if (!dragEvent && !leftIgnored) {
+    if (event.LeftDown() && item && GetCheckColumn() != -1)
+      ToggleOnClick(item, CalcUnscrolledPosition(event.GetPosition()));
     if (event.LeftDown()) m_lastOnSame = item == m_currentItem;
     if (event.LeftDown() && onButton) {
       Toggle(IdOf(item));
@@ -150,7 +156,7 @@ void MainWindow::OnMouse(wxMouseEvent& event) {
       SendEvent(wxEVT_TREE_ITEM_RIGHT_CLICK, item);
       handled = true;
     } else if (event.RightUp()) {
-      SendPointEvent(m_family.buttonUpEvent, item, event.GetPosition());
+      if (m_family.buttonUpEvent != wxEVT_NULL) SendPointEvent(m_family.buttonUpEvent, item, event.GetPosition());
       SendPointEvent(wxEVT_TREE_ITEM_MENU, item, event.GetPosition());
     }
     if (event.LeftUp()) {
@@ -159,7 +165,7 @@ void MainWindow::OnMouse(wxMouseEvent& event) {
         handled = true;
       }
       m_lastOnSame = false;
-      SendPointEvent(m_family.buttonUpEvent, item, event.GetPosition());
+      if (m_family.buttonUpEvent != wxEVT_NULL) SendPointEvent(m_family.buttonUpEvent, item, event.GetPosition());
     }
   }
   if (event.LeftDClick() && !item && StopsOnEmptyClick()) return;
@@ -173,6 +179,21 @@ void MainWindow::OnMouse(wxMouseEvent& event) {
   }
   if (HandleDrag(event, item)) return;
   if (!handled) event.Skip();
+}
+
+void MainWindow::ToggleOnClick(Item* item, const wxPoint& unscrolled) {
+  const HeaderWindow* const header = GetHeader();
+  const int column = GetCheckColumn();
+  if (!header || column >= header->GetColumnCount()) return;
+  int start = 0;
+  for (int i = 0; i < column; ++i) start += header->GetColumnWidth(i);
+  int imageWidth = 0;
+  int imageHeight = 0;
+  if (m_imageListNormal) m_imageListNormal->GetSize(0, imageWidth, imageHeight);
+  if (unscrolled.x < start + 5 || unscrolled.x > start + 5 + imageWidth) return;
+  long state = 0;
+  if (!CellText(item, column).ToLong(&state)) state = 0;
+  if (state >= 0) ToggleCheck(item, static_cast<int>(state));
 }
 
 bool MainWindow::StartsEditOnRelease(Item* item, int flags) const {
@@ -239,9 +260,12 @@ Item* MainWindow::KeyTarget(const wxKeyEvent& event, bool& consumed) {
       return nullptr;
     case WXK_BACK: {
       Item* const parent = current->GetItemParent();
-      return parent == m_rootItem && hiddenRoot ? ItemOf(GetPrevSibling(IdOf(current))) : parent;
+      if (parent != m_rootItem || !hiddenRoot) return parent;
+      return ItemOf(LeavesOutHidden() ? GetPrevVisible(IdOf(current), false, false) : GetPrevSibling(IdOf(current)));
     }
     case 1:
+      // Select-all's key where the family has it; otherwise a key like any below 32.
+      if (!m_family.selectAll) consumed = false;
       return nullptr;
     case '+':
     case WXK_ADD:
@@ -269,9 +293,10 @@ Item* MainWindow::KeyTarget(const wxKeyEvent& event, bool& consumed) {
     case WXK_PAGEDOWN:
       return PageTarget(true);
     case WXK_UP:
-      return RowAbove(current);
+      return LeavesOutHidden() ? ItemOf(GetPrevVisible(IdOf(current), false, false)) : RowAbove(current);
     case WXK_DOWN:
-      return RowBelow(current);
+      if (!LeavesOutHidden() || (current->IsExpanded() && !current->GetChildren().empty())) return RowBelow(current);
+      return ItemOf(GetNextVisible(IdOf(current), false, false));
     case WXK_LEFT: {
       if (current->IsExpanded()) {
         Collapse(IdOf(current));
@@ -325,7 +350,7 @@ void MainWindow::OnChar(wxKeyEvent& event) {
     m_shiftItem = nullptr;
   }
   const int code = event.GetKeyCode();
-  if ((code == 1 || code == 'A' || code == 'a') && event.ControlDown() && multiple) {
+  if (m_family.selectAll && (code == 1 || code == 'A' || code == 'a') && event.ControlDown() && multiple) {
     SelectAll();
     return;
   }
@@ -346,6 +371,7 @@ void MainWindow::OnScroll(wxScrollWinEvent& event) {
     }
     return;
   }
+  if (m_family.scrolledEvent == wxEVT_NULL) return;
   int viewY = 0;
   GetViewStart(nullptr, &viewY);
   const bool atEnd = GetScrollThumb(wxVERTICAL) + viewY == GetScrollRange(wxVERTICAL);

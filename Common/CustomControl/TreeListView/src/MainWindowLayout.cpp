@@ -53,7 +53,7 @@ void MainWindow::ComputeLineHeight() {
   const int images = std::max(TallestImage(m_imageListNormal), TallestImage(m_imageListButtons));
   if (images > need) need = images + m_lineSpacing;
   need = WithMargin(need, 2);
-  if (need > m_lineHeight) m_lineHeight = need;
+  if (need > m_lineHeight || !m_family.keepsTallerLine) m_lineHeight = need;
 }
 
 wxFont MainWindow::ItemFont(const Item* item) const {
@@ -70,7 +70,7 @@ void MainWindow::ComputeItemSize(Item* item, wxDC& dc) {
   wxCoord textHeight = 0;
   dc.GetTextExtent(text, &textWidth, &textHeight);
   dc.SetFont(m_normalFont);
-  const int height = WithMargin(std::max<int>(textHeight, m_imageHeight), 6);
+  const int height = WithMargin(std::max<int>(textHeight, m_imageHeight), m_family.rowMargin);
   item->SetSize(textWidth + m_imageWidth + kMargin, height);
   if (height > m_lineHeight) m_lineHeight = height;
 }
@@ -128,6 +128,7 @@ void MainWindow::ComputeItemPositions() {
 }
 
 void MainWindow::ComputeLevelPositions(Item* item, wxDC& dc, int level, int& y, int columnX) {
+  if (IsLeftOut(item)) return;
   const int x = LevelX(level, columnX);
   if (!(level == 0 && HasFlag(wxTR_HIDE_ROOT))) {
     ComputeItemSize(item, dc);
@@ -139,6 +140,7 @@ void MainWindow::ComputeLevelPositions(Item* item, wxDC& dc, int level, int& y, 
 }
 
 void MainWindow::LargestBottom(const Item* item, int& bottom) const {
+  if (IsLeftOut(item)) return;
   bottom = std::max(bottom, item->GetY() + GetLineHeight(item));
   if (!item->IsExpanded()) return;
   for (const Item* child : item->GetChildren()) LargestBottom(child, bottom);
@@ -233,7 +235,7 @@ Item* MainWindow::HitTestItem(const wxPoint& point, int& flags, int& column) con
 
 Item* MainWindow::HitTestFrom(Item* item, const wxPoint& point, int& flags, int& column, int level) const {
   HeaderWindow* const header = GetHeader();
-  if (!header) return nullptr;
+  if (!header || IsLeftOut(item)) return nullptr;
   if (!(level == 0 && HasFlag(wxTR_HIDE_ROOT))) {
     flags = 0;
     column = -1;
@@ -338,6 +340,7 @@ void MainWindow::OnPaint(wxPaintEvent&) {
 }
 
 void MainWindow::DrawSubtree(Item* item, wxDC& dc, int level, int& y, int mainColumnX) {
+  if (IsLeftOut(item) && !PaintsHiddenItems()) return;
   if (level == 0 && HasFlag(wxTR_HIDE_ROOT)) {
     for (Item* child : item->GetChildren()) DrawSubtree(child, dc, 1, y, mainColumnX);
     return;
@@ -436,6 +439,12 @@ void MainWindow::ApplySelectionColours(Item* item, wxDC& dc, const wxColour& tex
   }
 }
 
+wxColour MainWindow::RowTextColour(const Item* item) const {
+  const wxItemAttr* const attributes = item->GetAttributes();
+  return attributes && attributes->HasTextColour() && attributes->GetTextColour().IsOk() ? attributes->GetTextColour()
+                                                                                         : GetForegroundColour();
+}
+
 wxColour MainWindow::RowBackground(const Item* item) const {
   const wxItemAttr* const attributes = item->GetAttributes();
   if (attributes && attributes->HasBackgroundColour() && attributes->GetBackgroundColour().IsOk())
@@ -463,10 +472,7 @@ wxColour MainWindow::SelectedTextColour() const { return wxSystemSettings::GetCo
 void MainWindow::DrawRow(Item* item, wxDC& dc) {
   HeaderWindow* const header = GetHeader();
   dc.SetFont(ItemFont(item));
-  const wxItemAttr* const attributes = item->GetAttributes();
-  const wxColour textColour = attributes && attributes->HasTextColour() && attributes->GetTextColour().IsOk()
-                                  ? attributes->GetTextColour()
-                                  : GetForegroundColour();
+  const wxColour textColour = RowTextColour(item);
   const int totalWidth = header->GetWidth();
   const int totalHeight = GetLineHeight(item);
   const int offH = HasFlag(wxTR_ROW_LINES) ? 1 : 0;
@@ -510,6 +516,7 @@ void MainWindow::DrawRow(Item* item, wxDC& dc) {
     }
     const int imageSpace = image != -1 ? m_imageWidth + 2 : 0;
     const wxString text = CellText(item, data);
+    const int start = x;
     const int slack = w - imageSpace - CellContentWidth(item, data, dc, text) - offW - 2;
     if (info.GetAlignment() == wxALIGN_RIGHT && slack > 0)
       x += slack;
@@ -532,7 +539,7 @@ void MainWindow::DrawRow(Item* item, wxDC& dc) {
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetTextForeground(CellTextColour(item, dc.GetTextForeground()));
     DrawCell(item, dc, Cell{i, data, columnX, w, x, textX, rowY + textExtra, rowY, totalHeight, rowY + imageExtra,
-                            m_imageListNormal ? image : -1, text});
+                            m_imageListNormal ? image : -1, text, start});
     columnX += w;
   }
   dc.SetFont(m_normalFont);

@@ -4,6 +4,7 @@
 #include "TreeListView/HeaderWindow.h"
 #include "TreeListView/MainWindow.h"
 #include "TreeListView/TreeListCtrl.h"
+#include "TreeListView/TreeListFamily.h"
 #include "custom_control/AutomationDispatcher.h"
 #include "platform/control_queries.h"
 #include "platform/memory_probe.h"
@@ -93,6 +94,16 @@ class TreeQueries {
   Item* m_root;
 };
 
+// The check-state answer: the new state, -1 for a cell below 0, 0 without a check column.
+std::intptr_t ToggleByAutomation(MainWindow& rows, Item* item) {
+  const int column = rows.GetCheckColumn();
+  if (!item || column == -1) return 0;
+  long state = 0;
+  if (!rows.GetItemText(IdOf(item), column).ToLong(&state)) state = 0;
+  if (state < 0) return -1;
+  return rows.ToggleCheck(item, static_cast<int>(state));
+}
+
 }  // namespace
 
 AutomationReply TreeListCtrl::MSWWindowProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
@@ -163,7 +174,8 @@ AutomationReply TreeListCtrl::MSWWindowProc(std::uint32_t message, std::uintptr_
       return Answer(1);
     }
     case kSetItem:
-      return Answer(wParam == kSetItemAccepted && lParam != 0 ? 1 : 0);
+      if (rows.GetFamily().toggledEvent == wxEVT_NULL) return Answer(wParam == kSetItemAccepted && lParam != 0 ? 1 : 0);
+      return Answer(wParam == kSetItemAccepted ? ToggleByAutomation(rows, tree.Find(static_cast<std::uintptr_t>(lParam))) : 0);
     default:
       break;
   }

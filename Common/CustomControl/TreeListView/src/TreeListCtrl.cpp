@@ -26,6 +26,16 @@ wxEND_EVENT_TABLE()
 
 TreeListCtrl::~TreeListCtrl() { DeleteAllItems(); }
 
+long TreeListCtrl::MainWindowStyle(long style) {
+  const long borders = wxBORDER_STATIC | wxBORDER_SIMPLE | wxBORDER_RAISED | wxBORDER_SUNKEN | wxBORDER_THEME;
+  return (style & ~borders) | wxWANTS_CHARS;
+}
+
+bool TreeListCtrl::CreateControl(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                                 long style, const wxValidator& validator, const wxString& name) {
+  return wxControl::Create(parent, id, position, size, style & ~(wxHSCROLL | wxVSCROLL), validator, name);
+}
+
 void TreeListCtrl::DeleteAllItems() {
   if (m_mainWindow) m_mainWindow->DeleteRoot();
 }

@@ -45,6 +45,12 @@ void Item::SetAttributes(wxItemAttr* attributes, bool owned) {
   if (m_ownsAttributes) delete m_attributes;
   m_attributes = attributes;
   m_ownsAttributes = owned;
+  m_disabled = false;
+}
+
+wxItemAttr& Item::Attributes() {
+  if (!m_attributes) SetAttributes(new wxItemAttr(), true);
+  return *m_attributes;
 }
 
 int Item::GetCurrentImage() const {

@@ -48,16 +48,6 @@ wxNewTreeListCtrl2::wxNewTreeListCtrl2(wxWindow* parent, wxWindowID id, const wx
 // The rows go while this control is whole, so that its handlers see every delete event.
 wxNewTreeListCtrl2::~wxNewTreeListCtrl2() { DeleteAllItems(); }
 
-long wxNewTreeListCtrl2::MainWindowStyle(long style) {
-  const long borders = wxBORDER_STATIC | wxBORDER_SIMPLE | wxBORDER_RAISED | wxBORDER_SUNKEN | wxBORDER_THEME;
-  return (style & ~borders) | wxWANTS_CHARS;
-}
-
-bool wxNewTreeListCtrl2::CreateControl(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
-                                       long style, const wxValidator& validator, const wxString& name) {
-  return wxControl::Create(parent, id, position, size, style & ~(wxHSCROLL | wxVSCROLL), validator, name);
-}
-
 bool wxNewTreeListCtrl2::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
                                 long style, const wxValidator& validator, const wxString& name) {
   if (!CreateControl(parent, id, position, size, style, validator, name)) return false;

@@ -27,6 +27,15 @@ inline treelist::ColumnInfo Column(const wxString& title, int width, int menuInd
   return column;
 }
 
+// A mouse event on a header, the left button held while it is pressed or moved.
+inline void SendHeaderMouse(wxWindow* header, wxEventType type, int x, int y = 5) {
+  wxMouseEvent event(type);
+  event.SetEventObject(header);
+  event.SetPosition(wxPoint(x, y));
+  event.SetLeftDown(type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION);
+  header->ProcessWindowEvent(event);
+}
+
 // A shown program-layer list under a hidden root.
 struct LayerList {
   explicit LayerList(wxSize size = wxSize(320, 300), wxPoint position = wxPoint(20, 20), long style = 0x2A25)
@@ -75,13 +84,7 @@ struct LayerList {
       texts.push_back(control->GetItemText(item, column).utf8_string());
     return texts;
   }
-  void HeaderMouse(wxEventType type, int x, int y = 5) {
-    wxMouseEvent event(type);
-    event.SetEventObject(Header());
-    event.SetPosition(wxPoint(x, y));
-    event.SetLeftDown(type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION);
-    Header()->ProcessWindowEvent(event);
-  }
+  void HeaderMouse(wxEventType type, int x, int y = 5) { SendHeaderMouse(Header(), type, x, y); }
   void TitleClick(int x) {
     HeaderMouse(wxEVT_LEFT_DOWN, x);
     HeaderMouse(wxEVT_LEFT_UP, x);

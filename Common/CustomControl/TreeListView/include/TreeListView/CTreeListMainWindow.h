@@ -1,58 +1,24 @@
 #pragma once
-// The program layer's rows: numbered rows in alternating colours, configurable highlight
-// brushes and text colour, a leaf image, cells remapped by the columns' menu indexes and a
-// selection whose events can be switched off.
-#include <wx/brush.h>
-#include <wx/colour.h>
-
+// The program layer's rows of the current family: the layer rows with setters for the
+// highlight brushes and text colour and the alternating row colours.
+#include "TreeListView/LayerRows.h"
 #include "TreeListView/wxNewTreelistctrl2.h"
-
-class wxImageList;
 
 namespace ADVCTRLSNEW {
 
-class CTreeListMainWindow : public wxNewTreeListMainWindow2 {
+class CTreeListMainWindow : public treelist::LayerRows<wxNewTreeListMainWindow2> {
  public:
-  CTreeListMainWindow();
+  CTreeListMainWindow() = default;
   CTreeListMainWindow(treelist::TreeListCtrl* parent, wxWindowID id = -1, const wxPoint& position = wxDefaultPosition,
                       const wxSize& size = wxDefaultSize, long style = 0,
                       const wxValidator& validator = wxDefaultValidator,
-                      const wxString& name = "wxNewTreeListMainWindow2");
-  ~CTreeListMainWindow() override;
+                      const wxString& name = "wxNewTreeListMainWindow2")
+      : LayerRows(parent, id, position, size, style, validator, name) {}
 
-  bool SelectItem(const wxTreeItemId& item, const wxTreeItemId& lastItem = wxTreeItemId(),
-                  bool unselectOthers = true) override;
-  void DrawSubtree(treelist::Item* item, wxDC& dc, int level, int& y, int mainColumnX) override;
-  // Without events the changing event still goes out but its veto is ignored, and no changed event follows.
-  virtual bool SelectItemEx(bool sendEvents, const wxTreeItemId& item, const wxTreeItemId& lastItem,
-                            bool unselectOthers);
-
-  void SetHighlightColour(const wxColour& colour) { m_highlightBrush.SetColour(colour); }
-  void SetHighlightUnfocusedColour(const wxColour& colour) { m_unfocusedHighlightBrush.SetColour(colour); }
-  void SetHighlightTextColour(const wxColour& colour) { m_highlightTextColour = colour; }
-  void SetAlternateRowColours(const wxColour& even, const wxColour& odd);
-  // The number the last painted row got.
-  int GetRowCounter() const { return m_rowCounter; }
-
- protected:
-  wxColour RowBackground(const treelist::Item* item) const override;
-  const wxBrush& SelectionBrush(bool focused) const override;
-  wxColour SelectedTextColour() const override;
-  int DataColumnOf(int displayColumn) const override;
-
- private:
-  void Init();
-  void DrawLeafImage(treelist::Item* item, wxDC& dc);
-
-  int m_rowCounter = 0;
-  bool m_alternateRows = false;
-  wxColour m_evenRowColour;
-  wxColour m_oddRowColour;
-  wxBrush m_highlightBrush;
-  wxBrush m_unfocusedHighlightBrush;
-  wxColour m_highlightTextColour;
-  wxImageList* m_leafImageList = nullptr;
-  bool m_ownsLeafImageList = false;
+  void SetHighlightColour(const wxColour& colour) { SetHighlightBrushColour(colour); }
+  void SetHighlightUnfocusedColour(const wxColour& colour) { SetUnfocusedBrushColour(colour); }
+  void SetHighlightTextColour(const wxColour& colour) { SetSelectedTextColour(colour); }
+  void SetAlternateRowColours(const wxColour& even, const wxColour& odd) { SetRowColours(even, odd); }
 };
 
 }  // namespace ADVCTRLSNEW

@@ -13,8 +13,10 @@ class EditTextCtrl : public wxTextCtrl {
   // Ending moves: stay, to the next editable cell, to the previous one.
   enum Move { kStay = 0, kNext = 1, kPrevious = 2 };
 
+  // keyStyle: the keys the control takes for itself (Enter and Tab, where the cells are walked).
   EditTextCtrl(MainWindow* owner, wxWindowID id, bool* accept, wxString* result, const wxString& value,
-               const wxPoint& position, const wxSize& size, long style);
+               const wxPoint& position, const wxSize& size, long style,
+               long keyStyle = wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB);
   ~EditTextCtrl() override;
 
   // Ends the edit once: reports the result, writes it when changed and allowed, gives the
@@ -32,6 +34,8 @@ class EditTextCtrl : public wxTextCtrl {
   void OnChar(wxKeyEvent& event);
   void OnKeyUp(wxKeyEvent& event);
   void OnKillFocus(wxFocusEvent& event);
+  // Grows to its text plus "M", never past the owner's right edge nor narrower than it is.
+  void Widen();
 
  private:
   // Ends the edit without deleting the control.

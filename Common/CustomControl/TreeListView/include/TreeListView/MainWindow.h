@@ -95,6 +95,12 @@ class MainWindow : public wxScrolledWindow {
   wxTreeItemId GetNextVisible(const wxTreeItemId& item, bool fullRow, bool within = true) const;
   wxTreeItemId GetFirstVisible(bool fullRow, bool within = true) const;
   wxTreeItemId GetLastVisible(bool fullRow, bool within = true) const;
+  // The row before: a previous sibling's last descendant (expanded ones only unless fullTree), else the parent.
+  wxTreeItemId GetPrev(const wxTreeItemId& item, bool fullTree = true) const;
+  wxTreeItemId GetPrevVisible(const wxTreeItemId& item, bool fullRow, bool within = true) const;
+  // Whether hidden items are left out: the family has them and the style asks for it.
+  bool LeavesOutHidden() const;
+  bool IsLeftOut(const Item* item) const { return item->IsHidden() && LeavesOutHidden(); }
 
   // Expansion; expanding and collapsing can be vetoed.
   void Expand(const wxTreeItemId& item);
@@ -114,6 +120,20 @@ class MainWindow : public wxScrolledWindow {
   wxTreeItemId FindItem(const wxTreeItemId& start, const wxString& text, int mode = 0);
   // Sends a tree event to the owning control; true when a handler processed it.
   bool SendEvent(wxEventType type, Item* item = nullptr, wxTreeEvent* event = nullptr);
+
+  // The column whose cells hold a check state as "0" or "1"; -1 none.
+  virtual int GetCheckColumn() const { return -1; }
+  // -1 stays, 1 becomes 0, anything else 1; stored in the check column, sent as the family's
+  // toggle event. Answers the new state.
+  int ToggleCheck(Item* item, int state);
+  // Reports the edit's end (vetoable) and stores a changed text.
+  void ApplyEditResult(bool unchanged);
+  // An editor of another kind ended: no editor and no edit item remain.
+  void ForgetEdit() {
+    m_editControl = nullptr;
+    m_editItem = nullptr;
+    EditorClosed();
+  }
 
   // Window overrides.
   bool SetFont(const wxFont& font) override;
@@ -197,6 +217,7 @@ class MainWindow : public wxScrolledWindow {
     int imageY;
     int image;     // -1 none
     wxString text;
+    int start;     // content start before the alignment shift
   };
   // Hooks of the row painting for the list views. The outline of the selected (or current)
   // row; the text colour a cell gets, given the one the row chose; the width a cell's content
@@ -215,6 +236,22 @@ class MainWindow : public wxScrolledWindow {
   virtual bool StartsEditOnRelease(Item* item, int flags) const;
   // Runs after a selection changed and before its changed event.
   virtual void AfterSelection() {}
+  // The text colour of a row before selection colours apply.
+  virtual wxColour RowTextColour(const Item* item) const;
+  // Whether painting shows hidden items even where layout leaves them out.
+  virtual bool PaintsHiddenItems() const { return false; }
+  // An editor ended: the windows that keep other editors forget them too.
+  virtual void EditorClosed() {}
+  // The first steps of every cell edit: ends an open editor as cancelled, makes the item the
+  // edit item and sends the vetoable begin event. False when vetoed or the row went away.
+  bool BeginEdit(Item* item, int column);
+  // The editor that now edits the item's column.
+  void SetEditor(EditTextCtrl* editor, int column) {
+    m_editControl = editor;
+    m_editColumn = column;
+  }
+  bool* RenameAccepted() { return &m_renameAccepted; }
+  wxString* RenameResult() { return &m_renameResult; }
   // The cell a list view edits with a control of its own.
   void SetEditCell(Item* item, int column) {
     m_editItem = item;
@@ -294,6 +331,8 @@ class MainWindow : public wxScrolledWindow {
   // The row the Up and Down keys reach from the item, or none.
   Item* RowAbove(Item* item) const;
   Item* RowBelow(Item* item) const;
+  // A left press on the check column's state image toggles the cell.
+  void ToggleOnClick(Item* item, const wxPoint& unscrolled);
   // Selects the row a key reached (unless Ctrl holds the selection), shows it and makes it current.
   void MoveByKey(Item* next, const wxKeyEvent& event);
   Item* KeyTarget(const wxKeyEvent& event, bool& consumed);

@@ -76,6 +76,10 @@ class TreeListCtrl : public AUTLTreeListCtrlT<TreeListCtrl, wxControl> {
 
  protected:
   wxSize DoGetBestSize() const override { return wxSize(200, 200); }
+  // The first steps of every creation: the control window itself, with the style the rows get.
+  bool CreateControl(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
+                     const wxValidator& validator, const wxString& name);
+  static long MainWindowStyle(long style);
   // Keeps the two windows the creation made.
   void AttachWindows(MainWindow* mainWindow, HeaderWindow* headerWindow);
   // Deletes the rows while the most derived control is still whole, so that its handlers see

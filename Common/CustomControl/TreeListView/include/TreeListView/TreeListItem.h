@@ -39,8 +39,19 @@ class Item {
   void SetToolTip(const wxString& text);
 
   wxItemAttr* GetAttributes() const { return m_attributes; }
-  // Attributes the item deletes with itself when owned.
+  // Attributes the item deletes with itself when owned; a new record is not disabled.
   void SetAttributes(wxItemAttr* attributes, bool owned);
+  // The attributes record, made (owned, all fields unset) on first need.
+  wxItemAttr& Attributes();
+  // The older family's extended record also says whether the item is disabled.
+  bool IsDisabled() const { return m_attributes && m_disabled; }
+  void SetDisabled(bool disabled) {
+    Attributes();
+    m_disabled = disabled;
+  }
+  // Left out with its subtree under the hidden-items style of the older family.
+  bool IsHidden() const { return m_hidden; }
+  void SetHidden(bool hidden) { m_hidden = hidden; }
 
   // Children, or the mark that shows a button without them.
   bool HasPlus() const { return m_hasPlus || !m_children.empty(); }
@@ -92,6 +103,8 @@ class Item {
   bool m_hasPlus = false;
   bool m_bold = false;
   bool m_ownsAttributes = false;
+  bool m_disabled = false;  // part of the attributes record
+  bool m_hidden = false;
 };
 
 inline wxTreeItemId IdOf(Item* item) { return wxTreeItemId(item); }

@@ -62,12 +62,6 @@ class wxNewTreeListCtrl2 : public treelist::TreeListCtrl {
   virtual treelist::HeaderWindow* CreateHeaderWindow(wxWindow* parent, wxWindowID id, treelist::MainWindow* owner,
                                                      const wxPoint& position, const wxSize& size, long style);
 
- protected:
-  // The first steps of every creation: the control window itself, with the style the rows get.
-  bool CreateControl(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
-                     const wxValidator& validator, const wxString& name);
-  static long MainWindowStyle(long style);
-
   wxDECLARE_DYNAMIC_CLASS(wxNewTreeListCtrl2);
 };
 
