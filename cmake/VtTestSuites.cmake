@@ -1,9 +1,11 @@
 # Run after a test program is linked (cmake -P): lists its cases and writes one CTest entry per
 # test suite, "<program>.<Suite>", running that suite's cases in one process. A process start
 # (loading wx, starting the toolkit, a server in a fixture) costs more than most cases take.
+# A program whose cases each take seconds gets one entry per case, "<program>.<Suite>.<Case>".
 #
 # Inputs: TEST_PROGRAM (the target's name), TEST_EXECUTABLE, PROPS_FILE (written at configure
-# time: the entries' working folder, timeout and environment), CTEST_FILE (the output).
+# time: the entries' working folder, timeout, environment, and whether each case is an entry),
+# CTEST_FILE (the output).
 cmake_minimum_required(VERSION 3.25)
 
 include("${PROPS_FILE}")
@@ -33,14 +35,16 @@ endfunction()
 # program's own main may print more, which matches neither form.
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
-set(suites "")
+set(groups "")
 set(suite "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^([A-Za-z0-9_/]+)\\.( +#.*)?$")
     set(suite "${CMAKE_MATCH_1}")
-  elseif(line MATCHES "^  [A-Za-z0-9_/]+( +#.*)?$" AND NOT suite STREQUAL "")
-    if(NOT suite IN_LIST suites)
-      list(APPEND suites "${suite}")
+  elseif(line MATCHES "^  ([A-Za-z0-9_/]+)( +#.*)?$" AND NOT suite STREQUAL "")
+    if(VT_EACH_CASE)
+      list(APPEND groups "${suite}.${CMAKE_MATCH_1}")
+    elseif(NOT "${suite}.*" IN_LIST groups)
+      list(APPEND groups "${suite}.*")
     endif()
   endif()
 endforeach()
@@ -49,13 +53,14 @@ vt_bracket("${VT_WORKING_DIR}" dir)
 vt_bracket("${VT_ENVIRONMENT}" environment)
 vt_bracket("${TEST_EXECUTABLE}" executable)
 set(script "")
-foreach(suite IN LISTS suites)
-  # Disabled suites stay out, as they would in a run of the whole program.
-  if(suite MATCHES "(^|/)DISABLED_")
+foreach(group IN LISTS groups)
+  # Disabled cases stay out, as they would in a run of the whole program.
+  if(group MATCHES "(^|/|\\.)DISABLED_")
     continue()
   endif()
-  vt_bracket("${TEST_PROGRAM}.${suite}" name)
-  vt_bracket("--gtest_filter=${suite}.*" filter)
+  string(REGEX REPLACE "\\.\\*$" "" shown "${group}")
+  vt_bracket("${TEST_PROGRAM}.${shown}" name)
+  vt_bracket("--gtest_filter=${group}" filter)
   string(APPEND script
     "add_test(${name} ${executable} ${filter})\n"
     "set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${dir} "
