@@ -1,5 +1,8 @@
 # Shared build conventions of the project's own targets.
 
+set(VT_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VtTestSuites.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VT_TEST_SUITES_SCRIPT})
+
 # Warnings as errors on our code only.
 function(vt_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
@@ -34,10 +37,12 @@ endfunction()
 # windows draw through cairo either way, and both cost more than most cases take.
 set(VT_TEST_ENVIRONMENT "NO_AT_BRIDGE=1;GDK_GL=disable")
 
-# vt_test(name SOURCES a.cpp b.cpp LIBS x y [PROPERTIES ...])
-# A GoogleTest program in build/bin whose cases CTest discovers one by one.
+# vt_test(name SOURCES a.cpp b.cpp LIBS x y [TIMEOUT seconds] [EACH_CASE])
+# A GoogleTest program in build/bin. After each link its cases are listed and CTest gets one
+# entry per test suite, "<name>.<Suite>" (cmake/VtTestSuites.cmake), or with EACH_CASE one per
+# case, for programs whose cases take seconds each. TIMEOUT is each entry's.
 function(vt_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "EACH_CASE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   vt_defaults(${name})
   # Test code is compiled, not run hot: optimising it costs more build time than it saves.
@@ -46,12 +51,33 @@ function(vt_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${VT_BIN_DIR}
-    DISCOVERY_TIMEOUT 60
-    # The discovered cases take one value per property (a list would be split), hence the
-    # second variable as a modification.
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT NO_AT_BRIDGE=1 ENVIRONMENT_MODIFICATION GDK_GL=set:disable)
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites")
+  string(CONCAT props
+    "set(VT_WORKING_DIR [==[${VT_BIN_DIR}]==])\n"
+    "set(VT_TIMEOUT ${T_TIMEOUT})\n"
+    "set(VT_ENVIRONMENT [==[${VT_TEST_ENVIRONMENT}]==])\n"
+    "set(VT_EACH_CASE ${T_EACH_CASE})\n")
+  file(WRITE "${base}_props.cmake" "${props}")
+  # The entries are written after a link: a change of these properties or of the script relinks.
+  file(READ "${VT_TEST_SUITES_SCRIPT}" script)
+  string(MD5 props_hash "${props}${script}")
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS "${base}.cmake"
+    COMMAND "${CMAKE_COMMAND}"
+      -D "TEST_PROGRAM=${name}"
+      -D "TEST_EXECUTABLE=$<TARGET_FILE:${name}>"
+      -D "PROPS_FILE=${base}_props.cmake"
+      -D "CTEST_FILE=${base}.cmake"
+      -D "PROPS_HASH=${props_hash}"
+      -P "${VT_TEST_SUITES_SCRIPT}"
+    VERBATIM)
+  file(WRITE "${base}_include.cmake"
+    "if(EXISTS [==[${base}.cmake]==])\n"
+    "  include([==[${base}.cmake]==])\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
 # The whole program in one process as well, in its own order and shuffled: its cases must not

@@ -69,10 +69,8 @@ VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$scratc
 # The driver asks for the job's status once a second by default; the figures are for the
 # period in VT_BENCH_POLL_SECONDS (0.02 unless set; empty keeps the default).
 poll=${VT_BENCH_POLL_SECONDS-0.02}
-if [ -n "$poll" ]; then
-  printf '[Veltrope]\r\nJobStatusPollSeconds=%s\r\n' "$poll" \
-    >>"$VELTROPE_PLATFORM_ROOT/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver/Config.ini"
-fi
+. "$here/scripts/driver-settings.sh"
+[ -z "$poll" ] || set_status_poll "$poll"
 
 # The highest resident size (kB) the helper of this machine root reached, sampled while it runs.
 sample_helper() {

@@ -5,6 +5,8 @@
 # the driver library. It shows what the server received, including the ticket embedded in the
 # job, removes the printer again and says where the logs are.
 #   VT_MAIN_JOB_NO_SETUP=1 skips the package installation and the build (CI's smoke test).
+#   VT_MAIN_JOB_POLL_SECONDS sets how often the driver asks for the sent job's status (CI's
+#   smoke test; the driver's default is once a second).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${VT_MAIN_JOB_NO_SETUP:-0}" != 1 ]; then
@@ -58,6 +60,10 @@ VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$work/m
 
 echo "== Configuring the printer for the example server"
 "$bin/veltrope-configure-printer" "$printer" "$here/examples" | sed 's/^/  /'
+if [ -n "${VT_MAIN_JOB_POLL_SECONDS:-}" ]; then
+  . "$here/scripts/driver-settings.sh"
+  set_status_poll "$VT_MAIN_JOB_POLL_SECONDS"
+fi
 
 echo "== Printing examples/job.ps: veltrope-print -> pipe -> Tolvane -> libVeltrope.so -> server"
 printed=$("$bin/veltrope-print" --timeout 60 "$printer" "$here/examples/job.ps") || { echo "$printed"; exit 1; }

@@ -71,9 +71,10 @@ struct PrinterSetup {
 class JobRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/veltrope-jobroad-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    m_root = pattern;
+    // The driver library keeps the data folder it found for the life of the process, as it
+    // would on a machine: every case of a process works below the same, emptied, root.
+    m_root = ProcessRoot();
+    ASSERT_FALSE(m_root.empty());
     ::setenv("VELTROPE_PLATFORM_ROOT", (m_root + "/machine").c_str(), 1);
     fs::create_directories(m_root + "/machine");
     fs::create_directories(m_root + "/server");
@@ -90,7 +91,23 @@ class JobRoadTest : public ::testing::Test {
     }
     if (m_server) m_server->stop();
     std::error_code ignored;
-    fs::remove_all(m_root, ignored);
+    for (const auto& entry : fs::directory_iterator(m_root, ignored)) fs::remove_all(entry.path(), ignored);
+  }
+  // A temporary folder made once per process and removed at its exit.
+  static const std::string& ProcessRoot() {
+    struct Folder {
+      std::string path;
+      Folder() {
+        char pattern[] = "/tmp/veltrope-jobroad-XXXXXX";
+        if (::mkdtemp(pattern) != nullptr) path = pattern;
+      }
+      ~Folder() {
+        std::error_code ignored;
+        if (!path.empty()) fs::remove_all(path, ignored);
+      }
+    };
+    static const Folder folder;
+    return folder.path;
   }
 
   void StartServer(std::chrono::milliseconds statusDelay = std::chrono::milliseconds(200)) {
