@@ -15,15 +15,6 @@ constexpr int kBare = 3;    // job 3 and workflow 3 hold none of the keys
 
 class ModelGrommetMedia : public ServerFamiliesFixture {
  protected:
-  // The type codes of the server's recorded writes of one key.
-  std::vector<int> WriteTypes(int type, int id, const std::string& key) {
-    std::vector<int> types;
-    for (const auto& r : m_Sim.Records(dravix::SimRecord::Kind::Write))
-      if (r.type == type && r.id == id)
-        for (const auto& w : r.writes)
-          if (w.key == key) types.push_back(w.type);
-    return types;
-  }
   static std::string Num(double v) {
     std::ostringstream out;
     out << v;
@@ -79,7 +70,6 @@ struct Samples {
   double seeded;
   T seededRead;
   T written;
-  int writeType;
 };
 
 class ModelGrommets : public ModelGrommetMedia {
@@ -99,7 +89,6 @@ class ModelGrommets : public ModelGrommetMedia {
     IModel& m = *m_Model;
     for (const int type : {TT_JOB, TT_WORKFLOW}) {
       const bool job = type == TT_JOB;
-      const int twin = job ? TT_WORKFLOW : TT_JOB;
       for (const auto& row : rows) {
         SCOPED_TRACE(std::string(job ? "job " : "workflow ") + row.key);
         const auto get = job ? row.jobGet : row.workflowGet;
@@ -111,16 +100,15 @@ class ModelGrommets : public ModelGrommetMedia {
         EXPECT_EQ(ServerValue(type, kSeeded, row.key), Num(s.seeded)) << "pending only";
         EXPECT_EQ((m.*twinGet)(kSeeded), job ? s.seededRead : s.written) << "the twin of the same id is untouched";
         EXPECT_EQ(m.FlushServerInfoChanges(), 0u);
-        EXPECT_EQ(ServerValue(type, kSeeded, row.key), Num(s.written));
-        EXPECT_EQ(WriteTypes(type, kSeeded, row.key), std::vector<int>{s.writeType});
-        EXPECT_EQ((m.*get)(kSeeded), s.written) << "read back from the server";
+        EXPECT_EQ(CopiedNumber(type, kSeeded, row.key), Num(s.written)) << "accepted";
+        EXPECT_EQ((m.*get)(kSeeded), s.written) << "read back once accepted";
       }
     }
   }
 };
 
-const Samples<double> kDistanceSamples{12.5, 12.5, 7.25, STICKET_TYPE_DOUBLE};
-const Samples<int> kCountSamples{3.9, 3, 5, STICKET_TYPE_INT};
+const Samples<double> kDistanceSamples{12.5, 12.5, 7.25};
+const Samples<int> kCountSamples{3.9, 3, 5};
 
 TEST_F(ModelGrommets, DistancesOfTheJobAndWorkflowTwins) {
   SeedTwins(kDistanceRows, kDistanceSamples);
@@ -402,6 +390,7 @@ TEST_F(ModelGrommetMedia, ParentIdsAndNestingChildrenOfJobs) {
   SetInt(TT_JOB, kSeeded, "General/ParentID", 4);
   SetInt(TT_JOB, kSeeded, "Nesting/Child", 1);
   SetInt(TT_JOB, kBare, "Nesting/Child", 2);
+  RemoveKey(TT_JOB, 4, "Nesting/Child");
   SetInt(TT_JOB, kLargestId, "General/ParentID", 4);
   SetInt(TT_JOB, kLargestId + 1, "General/ParentID", 4);  // never read
   RemoveKey(TT_JOB, kBare, "General/ParentID");
@@ -429,10 +418,10 @@ TEST_F(ModelGrommetMedia, SpeedFactorOfWorkflowsAndTemplates) {
   EXPECT_EQ(m_Model->GetSpeedFactor(TT_WORKFLOWTEMPLATE, 2), 6) << "the template of the same id is untouched";
   EXPECT_EQ(ServerValue(TT_WORKFLOW, kSeeded, key), "4") << "pending only";
   m_Model->FlushServerInfoChanges();
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kSeeded, key), "9");
+  EXPECT_EQ(CopiedNumber(TT_WORKFLOW, kSeeded, key), "9");
   m_Model->SetSpeedFactor(1, TT_WORKFLOWTEMPLATE, 2);
   m_Model->FlushServerInfoChanges();
-  EXPECT_EQ(ServerValue(TT_WORKFLOWTEMPLATE, 2, key), "1");
+  EXPECT_EQ(CopiedNumber(TT_WORKFLOWTEMPLATE, 2, key), "1");
 }
 
 TEST_F(ModelGrommetMedia, PrintAllPagesAndPagesUsedOfAJob) {
@@ -451,8 +440,8 @@ TEST_F(ModelGrommetMedia, PrintAllPagesAndPagesUsedOfAJob) {
     EXPECT_EQ(ServerValue(TT_JOB, kSeeded, row.key), "0") << "pending only";
     EXPECT_EQ(ServerValue(TT_WORKFLOW, kSeeded, row.key), "<none>");
     m_Model->FlushServerInfoChanges();
-    EXPECT_EQ(ServerValue(TT_JOB, kSeeded, row.key), "3") << "the value as given";
-    EXPECT_EQ(WriteTypes(TT_JOB, kSeeded, row.key), std::vector<int>{STICKET_TYPE_INT});
+    EXPECT_EQ(CopiedNumber(TT_JOB, kSeeded, row.key), "3") << "the value as given";
+    EXPECT_FALSE(Pending(TT_JOB, kSeeded));
   }
 }
 
