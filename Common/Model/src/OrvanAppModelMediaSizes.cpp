@@ -91,4 +91,4 @@ int COrvanAppModel::GetSpeedFactor(int ticketType, int ticketId) {
 void COrvanAppModel::EnableJobPrintAllPages(int value, int jobId) {
   PrintSettingsOfJob(jobId).EnablePrintAllPages(value);
 }
-void COrvanAppModel::SetJobPrintPagesUsed2(int value, int jobId) { PrintSettingsOfJob(jobId).SetPrintPagesUsed(value); }
+void COrvanAppModel::SetJobPrintPagesUsed2(int value, int jobId) { SetJobPrintPagesUsed(value, jobId); }
