@@ -536,6 +536,17 @@ class IModel {
   virtual bool GetWorkflowWhitePointValues(std::vector<double>& values, int workflowId) = 0;
   virtual void SetWorkflowColorValues(SETMULTIPAR_LIST& list, bool notify, int workflowId) = 0;
 
+  // ---- grommet marks (first block)
+  // Where the server placed a job's grommet line; -1 until it has.
+  virtual double GetJobGrommetSheetGapTop(int jobId) = 0;
+  virtual double GetJobGrommetPageGapTop(int jobId) = 0;
+  virtual double GetJobGrommetSheetGapBottom(int jobId) = 0;
+  virtual double GetJobGrommetPageGapBottom(int jobId) = 0;
+  virtual double GetJobGrommetSheetGapRight(int jobId) = 0;
+  virtual double GetJobGrommetPageGapRight(int jobId) = 0;
+  virtual double GetJobGrommetSheetGapLeft(int jobId) = 0;
+  virtual double GetJobGrommetPageGapLeft(int jobId) = 0;
+
   // ---- colour management (second block)
   // The server's reference profiles of a colour space; appended, names and paths in step.
   virtual void GetJobRGBReferenceProfiles(wxArrayString& names, wxArrayString& paths, int jobId) = 0;
@@ -573,6 +584,80 @@ class IModel {
   virtual int GetWorkflowUseFullGamut(int workflowId) = 0;
   virtual bool IsWorkflowUseEmbeddedProfileDestination(int workflowId) = 0;
   virtual void SetWorkflowUseEmbeddedProfileDestination(int workflowId, int value) = 0;
+
+  // ---- grommet marks (second block)
+  // Pending value first, then the server's; the setters stay pending until accepted. Absent
+  // values read 0, except the counts per side (2).
+  virtual int IsJobGrommetApplyToSheet(int jobId) = 0;
+  virtual void SetJobGrommetCornerDistanceLeftTop(const double& value, int jobId) = 0;
+  virtual double GetJobGrommetCornerDistanceLeftTop(int jobId) = 0;
+  virtual void SetJobGrommetCornerDistanceRightTop(const double& value, int jobId) = 0;
+  virtual double GetJobGrommetCornerDistanceRightTop(int jobId) = 0;
+  virtual void SetJobGrommetCornerDistanceLeftBottom(const double& value, int jobId) = 0;
+  virtual double GetJobGrommetCornerDistanceLeftBottom(int jobId) = 0;
+  virtual void SetJobGrommetCornerDistanceRightBottom(const double& value, int jobId) = 0;
+  virtual double GetJobGrommetCornerDistanceRightBottom(int jobId) = 0;
+  virtual void SetJobGrommetCornerDistanceTopLeft(const double& value, int jobId) = 0;
+  virtual double GetJobGrommetCornerDistanceTopLeft(int jobId) = 0;
+  virtual void SetJobGrommetCornerDistanceTopRight(const double& value, int jobId) = 0;
+  virtual double GetJobGrommetCornerDistanceTopRight(int jobId) = 0;
+  virtual void SetJobGrommetCornerDistanceBottomLeft(const double& value, int jobId) = 0;
+  virtual double GetJobGrommetCornerDistanceBottomLeft(int jobId) = 0;
+  virtual void SetJobGrommetCornerDistanceBottomRight(const double& value, int jobId) = 0;
+  virtual double GetJobGrommetCornerDistanceBottomRight(int jobId) = 0;
+  virtual void SetJobGrommetDistributionType(const int& value, int jobId) = 0;
+  virtual int GetJobGrommetDistributionType(int jobId) = 0;
+  virtual void SetJobGrommetCountTop(const int& value, int jobId) = 0;
+  virtual int GetJobGrommetCountTop(int jobId) = 0;
+  virtual void SetJobGrommetCountBottom(const int& value, int jobId) = 0;
+  virtual int GetJobGrommetCountBottom(int jobId) = 0;
+  virtual void SetJobGrommetCountLeft(const int& value, int jobId) = 0;
+  virtual int GetJobGrommetCountLeft(int jobId) = 0;
+  virtual void SetJobGrommetCountRight(const int& value, int jobId) = 0;
+  virtual int GetJobGrommetCountRight(int jobId) = 0;
+  virtual void SetJobGrommetFixedDistanceTop(const double& value, int jobId) = 0;
+  virtual double GetJobGrommetFixedDistanceTop(int jobId) = 0;
+  virtual void SetJobGrommetFixedDistanceBottom(const double& value, int jobId) = 0;
+  virtual double GetJobGrommetFixedDistanceBottom(int jobId) = 0;
+  virtual void SetJobGrommetFixedDistanceLeft(const double& value, int jobId) = 0;
+  virtual double GetJobGrommetFixedDistanceLeft(int jobId) = 0;
+  virtual void SetJobGrommetFixedDistanceRight(const double& value, int jobId) = 0;
+  virtual double GetJobGrommetFixedDistanceRight(int jobId) = 0;
+  virtual int IsWorkflowGrommetApplyToSheet(int workflowId) = 0;
+  virtual void SetWorkflowGrommetCornerDistanceLeftTop(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowGrommetCornerDistanceLeftTop(int workflowId) = 0;
+  virtual void SetWorkflowGrommetCornerDistanceRightTop(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowGrommetCornerDistanceRightTop(int workflowId) = 0;
+  virtual void SetWorkflowGrommetCornerDistanceLeftBottom(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowGrommetCornerDistanceLeftBottom(int workflowId) = 0;
+  virtual void SetWorkflowGrommetCornerDistanceRightBottom(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowGrommetCornerDistanceRightBottom(int workflowId) = 0;
+  virtual void SetWorkflowGrommetCornerDistanceTopLeft(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowGrommetCornerDistanceTopLeft(int workflowId) = 0;
+  virtual void SetWorkflowGrommetCornerDistanceTopRight(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowGrommetCornerDistanceTopRight(int workflowId) = 0;
+  virtual void SetWorkflowGrommetCornerDistanceBottomLeft(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowGrommetCornerDistanceBottomLeft(int workflowId) = 0;
+  virtual void SetWorkflowGrommetCornerDistanceBottomRight(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowGrommetCornerDistanceBottomRight(int workflowId) = 0;
+  virtual void SetWorkflowGrommetDistributionType(const int& value, int workflowId) = 0;
+  virtual int GetWorkflowGrommetDistributionType(int workflowId) = 0;
+  virtual void SetWorkflowGrommetCountTop(const int& value, int workflowId) = 0;
+  virtual int GetWorkflowGrommetCountTop(int workflowId) = 0;
+  virtual void SetWorkflowGrommetCountBottom(const int& value, int workflowId) = 0;
+  virtual int GetWorkflowGrommetCountBottom(int workflowId) = 0;
+  virtual void SetWorkflowGrommetCountLeft(const int& value, int workflowId) = 0;
+  virtual int GetWorkflowGrommetCountLeft(int workflowId) = 0;
+  virtual void SetWorkflowGrommetCountRight(const int& value, int workflowId) = 0;
+  virtual int GetWorkflowGrommetCountRight(int workflowId) = 0;
+  virtual void SetWorkflowGrommetFixedDistanceTop(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowGrommetFixedDistanceTop(int workflowId) = 0;
+  virtual void SetWorkflowGrommetFixedDistanceBottom(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowGrommetFixedDistanceBottom(int workflowId) = 0;
+  virtual void SetWorkflowGrommetFixedDistanceLeft(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowGrommetFixedDistanceLeft(int workflowId) = 0;
+  virtual void SetWorkflowGrommetFixedDistanceRight(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowGrommetFixedDistanceRight(int workflowId) = 0;
 
   // ---- contour cutting (second block)
   // "Workflow/ConnectedPrinter/ID" of the job; -1 when it names none.
@@ -677,6 +762,31 @@ class IModel {
   virtual void DeleteExternalMedia(std::vector<int>& ids) = 0;
   // Appends the ids of the linearisations mapped for the preset (-1 for a path no longer listed).
   virtual void GetMediaPresetMappedLinearisations(int mediaPresetId, std::vector<int>& linearisationIds) = 0;
+
+  // ---- media sizes, custom papers and job relations
+  // The largest medium of the device's printer, or of the preset's printer description.
+  virtual void GetPrinterMediaSize(int deviceId, double& width, double& height) = 0;
+  virtual bool IsPrinterMediaRoll(int deviceId) = 0;
+  virtual bool IsPrinterMediaSheet(int deviceId) = 0;
+  virtual void GetMediaPresetMediaSize(int mediaPresetId, double& width, double& height) = 0;
+  virtual bool IsMediaPresetRoll(int mediaPresetId) = 0;
+  virtual bool IsMediaPresetSheet(int mediaPresetId) = 0;
+  // Appends the custom papers of the preset's media group fed from mediaSource (-1: the preset's
+  // own source); nothing when the group's lists disagree in length.
+  virtual void GetCustomPapers(int mediaPresetId, std::vector<int>& ids, std::vector<wxString>& names,
+                               int mediaSource) = 0;
+  // The server's answer; false when it cannot say. The last two lists are left untouched.
+  virtual bool CanDeleteCustomPaper(int mediaPresetId, std::vector<int>& ids, std::vector<int>& usedByIds,
+                                    std::vector<wxString>& usedByNames) = 0;
+  // At once, one paper after the other; false when any of them could not be deleted.
+  virtual bool DeleteCustomPapers(int mediaPresetId, const std::vector<int>& ids) = 0;
+  virtual bool IsNestingChild(int jobId) = 0;
+  // -1 for an id no job can have.
+  virtual int GetJobParentId(int jobId) = 0;
+  virtual void SetSpeedFactor(int value, int ticketType, int ticketId) = 0;
+  virtual int GetSpeedFactor(int ticketType, int ticketId) = 0;
+  virtual void EnableJobPrintAllPages(int value, int jobId) = 0;
+  virtual void SetJobPrintPagesUsed2(int value, int jobId) = 0;
 
   // ---- last operations
   // False when the server does not say, or says 0.

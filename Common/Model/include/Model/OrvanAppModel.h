@@ -428,6 +428,15 @@ class COrvanAppModel : public IModel {
   bool GetWorkflowWhitePointValues(std::vector<double>& values, int workflowId) override;
   void SetWorkflowColorValues(SETMULTIPAR_LIST& list, bool notify, int workflowId) override;
 
+  double GetJobGrommetSheetGapTop(int jobId) override;
+  double GetJobGrommetPageGapTop(int jobId) override;
+  double GetJobGrommetSheetGapBottom(int jobId) override;
+  double GetJobGrommetPageGapBottom(int jobId) override;
+  double GetJobGrommetSheetGapRight(int jobId) override;
+  double GetJobGrommetPageGapRight(int jobId) override;
+  double GetJobGrommetSheetGapLeft(int jobId) override;
+  double GetJobGrommetPageGapLeft(int jobId) override;
+
   void GetJobRGBReferenceProfiles(wxArrayString& names, wxArrayString& paths, int jobId) override;
   void GetJobCMYKReferenceProfiles(wxArrayString& names, wxArrayString& paths, int jobId) override;
   void GetJobGrayReferenceProfiles(wxArrayString& names, wxArrayString& paths, int jobId) override;
@@ -458,6 +467,77 @@ class COrvanAppModel : public IModel {
   int GetWorkflowUseFullGamut(int workflowId) override;
   bool IsWorkflowUseEmbeddedProfileDestination(int workflowId) override;
   void SetWorkflowUseEmbeddedProfileDestination(int workflowId, int value) override;
+
+  int IsJobGrommetApplyToSheet(int jobId) override;
+  void SetJobGrommetCornerDistanceLeftTop(const double& value, int jobId) override;
+  double GetJobGrommetCornerDistanceLeftTop(int jobId) override;
+  void SetJobGrommetCornerDistanceRightTop(const double& value, int jobId) override;
+  double GetJobGrommetCornerDistanceRightTop(int jobId) override;
+  void SetJobGrommetCornerDistanceLeftBottom(const double& value, int jobId) override;
+  double GetJobGrommetCornerDistanceLeftBottom(int jobId) override;
+  void SetJobGrommetCornerDistanceRightBottom(const double& value, int jobId) override;
+  double GetJobGrommetCornerDistanceRightBottom(int jobId) override;
+  void SetJobGrommetCornerDistanceTopLeft(const double& value, int jobId) override;
+  double GetJobGrommetCornerDistanceTopLeft(int jobId) override;
+  void SetJobGrommetCornerDistanceTopRight(const double& value, int jobId) override;
+  double GetJobGrommetCornerDistanceTopRight(int jobId) override;
+  void SetJobGrommetCornerDistanceBottomLeft(const double& value, int jobId) override;
+  double GetJobGrommetCornerDistanceBottomLeft(int jobId) override;
+  void SetJobGrommetCornerDistanceBottomRight(const double& value, int jobId) override;
+  double GetJobGrommetCornerDistanceBottomRight(int jobId) override;
+  void SetJobGrommetDistributionType(const int& value, int jobId) override;
+  int GetJobGrommetDistributionType(int jobId) override;
+  void SetJobGrommetCountTop(const int& value, int jobId) override;
+  int GetJobGrommetCountTop(int jobId) override;
+  void SetJobGrommetCountBottom(const int& value, int jobId) override;
+  int GetJobGrommetCountBottom(int jobId) override;
+  void SetJobGrommetCountLeft(const int& value, int jobId) override;
+  int GetJobGrommetCountLeft(int jobId) override;
+  void SetJobGrommetCountRight(const int& value, int jobId) override;
+  int GetJobGrommetCountRight(int jobId) override;
+  void SetJobGrommetFixedDistanceTop(const double& value, int jobId) override;
+  double GetJobGrommetFixedDistanceTop(int jobId) override;
+  void SetJobGrommetFixedDistanceBottom(const double& value, int jobId) override;
+  double GetJobGrommetFixedDistanceBottom(int jobId) override;
+  void SetJobGrommetFixedDistanceLeft(const double& value, int jobId) override;
+  double GetJobGrommetFixedDistanceLeft(int jobId) override;
+  void SetJobGrommetFixedDistanceRight(const double& value, int jobId) override;
+  double GetJobGrommetFixedDistanceRight(int jobId) override;
+  int IsWorkflowGrommetApplyToSheet(int workflowId) override;
+  void SetWorkflowGrommetCornerDistanceLeftTop(const double& value, int workflowId) override;
+  double GetWorkflowGrommetCornerDistanceLeftTop(int workflowId) override;
+  void SetWorkflowGrommetCornerDistanceRightTop(const double& value, int workflowId) override;
+  double GetWorkflowGrommetCornerDistanceRightTop(int workflowId) override;
+  void SetWorkflowGrommetCornerDistanceLeftBottom(const double& value, int workflowId) override;
+  double GetWorkflowGrommetCornerDistanceLeftBottom(int workflowId) override;
+  void SetWorkflowGrommetCornerDistanceRightBottom(const double& value, int workflowId) override;
+  double GetWorkflowGrommetCornerDistanceRightBottom(int workflowId) override;
+  void SetWorkflowGrommetCornerDistanceTopLeft(const double& value, int workflowId) override;
+  double GetWorkflowGrommetCornerDistanceTopLeft(int workflowId) override;
+  void SetWorkflowGrommetCornerDistanceTopRight(const double& value, int workflowId) override;
+  double GetWorkflowGrommetCornerDistanceTopRight(int workflowId) override;
+  void SetWorkflowGrommetCornerDistanceBottomLeft(const double& value, int workflowId) override;
+  double GetWorkflowGrommetCornerDistanceBottomLeft(int workflowId) override;
+  void SetWorkflowGrommetCornerDistanceBottomRight(const double& value, int workflowId) override;
+  double GetWorkflowGrommetCornerDistanceBottomRight(int workflowId) override;
+  void SetWorkflowGrommetDistributionType(const int& value, int workflowId) override;
+  int GetWorkflowGrommetDistributionType(int workflowId) override;
+  void SetWorkflowGrommetCountTop(const int& value, int workflowId) override;
+  int GetWorkflowGrommetCountTop(int workflowId) override;
+  void SetWorkflowGrommetCountBottom(const int& value, int workflowId) override;
+  int GetWorkflowGrommetCountBottom(int workflowId) override;
+  void SetWorkflowGrommetCountLeft(const int& value, int workflowId) override;
+  int GetWorkflowGrommetCountLeft(int workflowId) override;
+  void SetWorkflowGrommetCountRight(const int& value, int workflowId) override;
+  int GetWorkflowGrommetCountRight(int workflowId) override;
+  void SetWorkflowGrommetFixedDistanceTop(const double& value, int workflowId) override;
+  double GetWorkflowGrommetFixedDistanceTop(int workflowId) override;
+  void SetWorkflowGrommetFixedDistanceBottom(const double& value, int workflowId) override;
+  double GetWorkflowGrommetFixedDistanceBottom(int workflowId) override;
+  void SetWorkflowGrommetFixedDistanceLeft(const double& value, int workflowId) override;
+  double GetWorkflowGrommetFixedDistanceLeft(int workflowId) override;
+  void SetWorkflowGrommetFixedDistanceRight(const double& value, int workflowId) override;
+  double GetWorkflowGrommetFixedDistanceRight(int workflowId) override;
 
   int GetJobDeviceId(int& jobId) override;
 
@@ -535,6 +615,24 @@ class COrvanAppModel : public IModel {
                                                        std::vector<bool>& mapped) override;
   void DeleteExternalMedia(std::vector<int>& ids) override;
   void GetMediaPresetMappedLinearisations(int mediaPresetId, std::vector<int>& linearisationIds) override;
+
+  void GetPrinterMediaSize(int deviceId, double& width, double& height) override;
+  bool IsPrinterMediaRoll(int deviceId) override;
+  bool IsPrinterMediaSheet(int deviceId) override;
+  void GetMediaPresetMediaSize(int mediaPresetId, double& width, double& height) override;
+  bool IsMediaPresetRoll(int mediaPresetId) override;
+  bool IsMediaPresetSheet(int mediaPresetId) override;
+  void GetCustomPapers(int mediaPresetId, std::vector<int>& ids, std::vector<wxString>& names,
+                       int mediaSource) override;
+  bool CanDeleteCustomPaper(int mediaPresetId, std::vector<int>& ids, std::vector<int>& usedByIds,
+                            std::vector<wxString>& usedByNames) override;
+  bool DeleteCustomPapers(int mediaPresetId, const std::vector<int>& ids) override;
+  bool IsNestingChild(int jobId) override;
+  int GetJobParentId(int jobId) override;
+  void SetSpeedFactor(int value, int ticketType, int ticketId) override;
+  int GetSpeedFactor(int ticketType, int ticketId) override;
+  void EnableJobPrintAllPages(int value, int jobId) override;
+  void SetJobPrintPagesUsed2(int value, int jobId) override;
 
   bool GetUpdlInstalled() override;
   int GetCreatePrinterStatus() override;
