@@ -39,16 +39,6 @@ class CuttingAdapters : public FinishingFixture {
     a.Attach(type, id);
     return a;
   }
-  // The server's elements of a key as text, numbers without decimals.
-  std::vector<std::string> ServerElements(int type, int id, const char* key) {
-    std::vector<std::string> out = ServerTexts(type, id, key);
-    const auto kv = Server().key(type, id, key);
-    if (kv && kv->present && !kv->elements.empty() && kv->elements[0].kind != dravix::TicketValue::Kind::String) {
-      out.clear();
-      for (const double v : ServerNumbers(type, id, key)) out.push_back(std::to_string(static_cast<int>(v)));
-    }
-    return out;
-  }
 };
 
 template <class V>
@@ -136,7 +126,8 @@ TEST_F(CuttingAdapters, ListReadsReplaceClearOrStopAtTheFirstGap) {
   EXPECT_EQ(Std(ints), (std::vector<int>{1, 0}));
   EXPECT_TRUE(a.GetInputSpotColorsAsRGB(ints));
   EXPECT_EQ(Std(ints), std::vector<int>{0xff0000});
-  wxVector<double> doubles{1.0};
+  wxVector<double> doubles;
+  doubles.push_back(1.0);
   EXPECT_FALSE(a.GetZccBitDiameters(doubles));
   EXPECT_TRUE(doubles.empty());
 
@@ -149,7 +140,7 @@ TEST_F(CuttingAdapters, ListReadsReplaceClearOrStopAtTheFirstGap) {
   a.SetContourCutSeparationNames(wxArrayString());
   EXPECT_FALSE(a.GetContourCutSeparationNames(names)) << "replaced by nothing";
   Accept(TT_JOB, kJob);
-  EXPECT_TRUE(ServerTexts(TT_JOB, kJob, "Process/ContourCut/SeparationName").empty());
+  EXPECT_EQ(CopiedElements(TT_JOB, kJob, "Process/ContourCut/SeparationName"), "<none>");
 }
 
 // ---- cut-setting entries
@@ -173,11 +164,11 @@ TEST_F(CuttingAdapters, IndexedWritesAppendAndReplace) {
   EXPECT_EQ(texts, (std::vector<wxString>{"C0", "C1b", "C2"}));
   EXPECT_EQ(a.GetContourCutNameIndex("N3"), 3);
   Accept(TT_WORKFLOW, kWorkflow);
-  EXPECT_EQ(ServerTexts(TT_WORKFLOW, kWorkflow, kEntryKeys[1]), (std::vector<std::string>{"M0", "M1", "M2", "M3"}));
-  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, kWorkflow, kEntryKeys[3]), (std::vector<double>{10, 11, 12, 13}));
-  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, kWorkflow, kEntryKeys[5]), (std::vector<double>{50, 51, 52, 7.5}));
-  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, kWorkflow, kEntryKeys[6]), (std::vector<double>{8.5, 61, 62}));
-  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, kWorkflow, kEntryKeys[7]), (std::vector<double>{70, 71, 72, 0.5}));
+  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, kEntryKeys[1]), "M0|M1|M2|M3");
+  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, kEntryKeys[3]), "10|11|12|13");
+  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, kEntryKeys[5]), "50|51|52|7.5");
+  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, kEntryKeys[6]), "8.5|61|62");
+  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, kEntryKeys[7]), "70|71|72|0.5");
 }
 
 TEST_F(CuttingAdapters, RemovingAnEntryTakesItFromAllEightKeys) {
@@ -195,14 +186,12 @@ TEST_F(CuttingAdapters, RemovingAnEntryTakesItFromAllEightKeys) {
   Accept(TT_WORKFLOW, kWorkflow);
   Accept(TT_JOB, kWorkflow + 1);
   Accept(TT_WORKFLOW, kWorkflow + 1);
+  const char* kept[] = {"N0|N2", "M0|M2", "C0|C2", "10|12", "40|42", "50|52", "60|62", "70|72"};
   for (const int type : {TT_JOB, TT_WORKFLOW}) {
     for (int k = 0; k < 8; ++k) {
       SCOPED_TRACE(std::to_string(type) + " " + kEntryKeys[k]);
-      const std::vector<std::string> elements = ServerElements(type, kWorkflow, kEntryKeys[k]);
-      ASSERT_EQ(elements.size(), 2u);
-      EXPECT_NE(elements[0].find('0'), std::string::npos) << elements[0];
-      EXPECT_NE(elements[1].find('2'), std::string::npos) << elements[1];
-      EXPECT_TRUE(ServerElements(type, kWorkflow + 1, kEntryKeys[k]).empty()) << "index -1 removes the key";
+      EXPECT_EQ(CopiedElements(type, kWorkflow, kEntryKeys[k]), kept[k]);
+      EXPECT_EQ(CopiedElements(type, kWorkflow + 1, kEntryKeys[k]), "<none>") << "index -1 removes the key";
     }
   }
 }
@@ -240,7 +229,7 @@ TEST_F(CuttingAdapters, SettingsOfANamedEntry) {
   } cases[] = {
       {TT_JOB, kJob, "Outline", true, "Kiss", "Fast"},
       {TT_JOB, kJob, "Holes", true, "Register", "Fine"},        // no method at that index
-      {TT_JOB, kJob, "holes", false, "Register", "Fast"},       // exact text; the single value is index 0
+      {TT_JOB, kJob, "holes", false, "Register", "Standard"},   // exact text; the key has no single value
       {TT_WORKFLOW, kWorkflow, "Nothing", false, "Register", "Single"},
       {TT_WORKFLOW, kWorkflow, "Outline", true, "Register", "Single"},
       {TT_WORKFLOW, kWorkflow + 1, "Outline", false, "Register", "Standard"},
@@ -322,10 +311,10 @@ TEST_F(CuttingAdapters, AcceptSendsTheOwnTicketOnly) {
   EXPECT_EQ(a.AcceptChanges(), 0u);
   EXPECT_EQ(a.GetTicketId(), kWorkflow);
   EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "Workflow/ContourCut/Active"), "1");
-  EXPECT_EQ(ServerTexts(TT_WORKFLOW, kWorkflow, kEntryKeys[0]), std::vector<std::string>{"Outline"});
+  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, "Workflow/ContourCut/Active"), "1");
+  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, kEntryKeys[0]), "Outline");
   EXPECT_TRUE(Pending(TT_JOB, kJob));
-  EXPECT_EQ(ServerValue(TT_JOB, kJob, "Workflow/ContourCut/Active"), "<none>");
+  EXPECT_EQ(CopiedElements(TT_JOB, kJob, "Workflow/ContourCut/Active"), "<none>");
 }
 
 // ---- cutter types
