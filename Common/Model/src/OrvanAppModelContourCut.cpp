@@ -6,10 +6,10 @@
 
 namespace {
 
-void ReadDoubles(bool (CutMarkAdapter::*read)(wxVector<double>&), int jobId, std::vector<double>& values) {
+void ReadDoubles(bool (CutMarkAdapter::*get)(wxVector<double>&), int jobId, std::vector<double>& values) {
   wxVector<double> read;
   JobCutMarks job(jobId);
-  (job.*read)(read);
+  (job.*get)(read);
   ReplaceWith(values, read);
 }
 

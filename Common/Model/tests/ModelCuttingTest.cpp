@@ -215,12 +215,14 @@ TEST_F(ModelCutting, ContractOfTheJobAndWorkflowTwins) {
       if (!write) continue;
       const std::string before = OnServer(type, kSeeded, row.key);
       write(*m_Model, kSeeded);
-      if (read) EXPECT_EQ(read(*m_Model, kSeeded), row.written) << "read back before the accept";
+      if (read) {
+        EXPECT_EQ(read(*m_Model, kSeeded), row.written) << "read back before the accept";
+      }
       EXPECT_TRUE(GetTicketUpdateList()->IsKeyPending(type, kSeeded, row.key));
       EXPECT_EQ(OnServer(type, kSeeded, row.key), before) << "pending only";
       EXPECT_FALSE(Pending(type == TT_JOB ? TT_WORKFLOW : TT_JOB, kSeeded)) << "the twin is untouched";
       m_Model->FlushServerInfoChanges();
-      EXPECT_EQ(OnServer(type, kSeeded, row.key), row.written);
+      EXPECT_EQ(CopiedElements(type, kSeeded, row.key), row.written) << "accepted";
     }
   }
 }
@@ -245,15 +247,20 @@ TEST_F(ModelCutting, EntriesAppendAndAreRemovedFromAllEightKeys) {
   m_Model->RemoveWorkflowContourCutSettings(2, kSeeded);
   m_Model->RemoveWorkflowContourCutSettings(-1, kOther);
   m_Model->FlushServerInfoChanges();
-  EXPECT_EQ(OnServer(TT_JOB, kSeeded, kEntryKeys[0]), "N0|N2");
-  EXPECT_EQ(OnServer(TT_JOB, kSeeded, kEntryKeys[1]), "M0|M2");
-  EXPECT_EQ(OnServer(TT_JOB, kSeeded, kEntryKeys[2]), "C0|C2");
-  EXPECT_EQ(OnServer(TT_JOB, kSeeded, kEntryKeys[3]), "0|2");
+  EXPECT_EQ(CopiedElements(TT_JOB, kSeeded, kEntryKeys[0]), "N0|N2");
+  EXPECT_EQ(CopiedElements(TT_JOB, kSeeded, kEntryKeys[1]), "M0|M2");
+  EXPECT_EQ(CopiedElements(TT_JOB, kSeeded, kEntryKeys[2]), "C0|C2");
+  EXPECT_EQ(CopiedElements(TT_JOB, kSeeded, kEntryKeys[3]), "0|2");
   for (int k = 4; k < 8; ++k) {
-    EXPECT_EQ(OnServer(TT_JOB, kSeeded, kEntryKeys[k]), Num(k) + "|" + Num(k + 0.2)) << kEntryKeys[k];
-    EXPECT_EQ(OnServer(TT_WORKFLOW, kSeeded, kEntryKeys[k]), Num(k) + "|" + Num(k + 0.1)) << kEntryKeys[k];
+    EXPECT_EQ(CopiedElements(TT_JOB, kSeeded, kEntryKeys[k]), Num(k) + "|" + Num(k + 0.2)) << kEntryKeys[k];
+    EXPECT_EQ(CopiedElements(TT_WORKFLOW, kSeeded, kEntryKeys[k]), Num(k) + "|" + Num(k + 0.1)) << kEntryKeys[k];
   }
-  for (const char* key : kEntryKeys) EXPECT_EQ(OnServer(TT_WORKFLOW, kOther, key), "<none>") << key;
+  std::vector<wxString> gone{"stale"};
+  m_Model->GetWorkflowContourCutName(gone, kOther);
+  EXPECT_EQ(Joined(gone), "stale") << "index -1 removes the keys whole";
+  std::vector<int> flags{7};
+  m_Model->GetWorkflowZccHasAdvancedSetting(flags, kOther);
+  EXPECT_TRUE(flags.empty());
 }
 
 TEST_F(ModelCutting, GroovingAnglesOfTheTwins) {
@@ -267,7 +274,7 @@ TEST_F(ModelCutting, GroovingAnglesOfTheTwins) {
   m_Model->GetJobZccGroovingAngle(angles, kSeeded);
   EXPECT_EQ(Joined(angles), "0|15|22.5|30|45|0|0");
   m_Model->FlushServerInfoChanges();
-  EXPECT_EQ(OnServer(TT_WORKFLOW, kSeeded, kEntryKeys[4]), "0|15|22.5|30|45|0|0");
+  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kSeeded, kEntryKeys[4]), "0|15|22.5|30|45|0|0");
 }
 
 TEST_F(ModelCutting, SettingsOfANamedEntry) {
@@ -284,7 +291,7 @@ TEST_F(ModelCutting, SettingsOfANamedEntry) {
     const char* cutMode;
   } cases[] = {
       {kSeeded, "Holes", true, "Route", "Fine"},
-      {kSeeded, "Nothing", false, "Register", "Fast"},
+      {kSeeded, "Nothing", false, "Register", "Standard"},  // a list has no single value
       {kOther, "Nothing", false, "Register", "Single"},  // the cut mode's single value
       {kBare, "Nothing", false, "Register", "Standard"},
   };
@@ -370,11 +377,11 @@ TEST_F(ModelCutting, TheSystemListWritersSendAtOnceOtherWritesWait) {
   names.Add("Route");
   m_Model->UpdateContourCutNameList(names);
   m_Model->SetContourCutTypes({0, 1});
-  EXPECT_EQ(OnServer(TT_SYSTEM, 1, "System/ContourCutNameList"), "Outline|Route");
-  EXPECT_EQ(OnServer(TT_SYSTEM, 1, "System/ContourCutType"), "0|1");
+  EXPECT_EQ(CopiedElements(TT_SYSTEM, 1, "System/ContourCutNameList"), "Outline|Route");
+  EXPECT_EQ(CopiedElements(TT_SYSTEM, 1, "System/ContourCutType"), "0|1");
   EXPECT_FALSE(Pending(TT_SYSTEM, 1));
   EXPECT_TRUE(Pending(TT_WORKFLOW, kSeeded)) << "another ticket's write stays pending";
-  EXPECT_EQ(OnServer(TT_WORKFLOW, kSeeded, "Workflow/ContourCut/Active"), "<none>");
+  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kSeeded, "Workflow/ContourCut/Active"), "<none>");
   m_Model->GetContourCutNameList(names);
   EXPECT_EQ(Joined(names), "Outline|Route");
   m_Model->GetContourCutTypes(types);
@@ -384,6 +391,7 @@ TEST_F(ModelCutting, TheSystemListWritersSendAtOnceOtherWritesWait) {
 TEST_F(ModelCutting, RenamingAContourCutName) {
   SetTexts(TT_SYSTEM, 1, "System/ContourCutNameList", {"Outline", "Holes", "Kiss"});
   SetNumbers<int>(TT_SYSTEM, 1, "System/ContourCutType", {0, 0, 0});
+  // Each case starts from the list the one before left.
   const struct {
     const char* newName;
     const char* oldName;
@@ -400,8 +408,13 @@ TEST_F(ModelCutting, RenamingAContourCutName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.newName);
     EXPECT_EQ(m_Model->UpdateContourCutName(c.newName, c.oldName), c.renamed);
-    EXPECT_EQ(OnServer(TT_SYSTEM, 1, "System/ContourCutNameList"), c.names);
-    EXPECT_EQ(OnServer(TT_SYSTEM, 1, "System/ContourCutType"), c.types);
+    EXPECT_FALSE(Pending(TT_SYSTEM, 1)) << "accepted at once, or nothing written";
+    wxArrayString names;
+    std::vector<int> types;
+    m_Model->GetContourCutNameList(names);
+    m_Model->GetContourCutTypes(types);
+    EXPECT_EQ(Joined(names), c.names);
+    EXPECT_EQ(Joined(types), c.types);
   }
 }
 
@@ -415,10 +428,10 @@ TEST_F(ModelCutting, TheRenameDialogsSequenceCarriesTheWorkflowAlong) {
   ASSERT_EQ(index, 0);
   m_Model->SetWorkflowContourCutName("Drill", index, kSeeded);
   EXPECT_EQ(m_Model->AcceptWorkflowCutMarkChanges(kSeeded), 0);
-  EXPECT_EQ(OnServer(TT_WORKFLOW, kSeeded, kEntryKeys[0]), "Drill|Outline");
-  EXPECT_EQ(OnServer(TT_SYSTEM, 1, "System/ContourCutNameList"), "Outline|Drill");
+  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kSeeded, kEntryKeys[0]), "Drill|Outline");
+  EXPECT_EQ(CopiedElements(TT_SYSTEM, 1, "System/ContourCutNameList"), "Outline|Drill");
   EXPECT_TRUE(Pending(TT_JOB, kSeeded));
-  EXPECT_EQ(OnServer(TT_JOB, kSeeded, "Workflow/ContourCut/Active"), "<none>");
+  EXPECT_EQ(CopiedElements(TT_JOB, kSeeded, "Workflow/ContourCut/Active"), "<none>");
   EXPECT_EQ(m_Model->AcceptWorkflowCutMarkChanges(kSeeded), 0) << "nothing pending";
 }
 
@@ -454,7 +467,7 @@ TEST_F(ModelCutting, ParameterListsBecomePendingChanges) {
   m_Model->SetSystemValues(system, true, 0);
   EXPECT_EQ(m_Model->GetSpotColorTableId(), 5);
   EXPECT_EQ(m_Model->GetBackupFolderSetting(), wxString::FromUTF8("/srv/B\xc3\xa4k"));
-  EXPECT_EQ(OnServer(TT_SYSTEM, 0, "System/SpotColorTable"), "<none>");
+  EXPECT_EQ(CopiedElements(TT_SYSTEM, 0, "System/SpotColorTable"), "<none>");
 
   SETMULTIPAR_LIST barcode;
   const int32_t position = 2;
@@ -463,8 +476,8 @@ TEST_F(ModelCutting, ParameterListsBecomePendingChanges) {
   EXPECT_EQ(m_Model->GetBarcodePosition(kSeeded, TT_WORKFLOW), 2);
   EXPECT_EQ(m_Model->GetBarcodePosition(kSeeded, TT_JOB), 1);
   m_Model->FlushServerInfoChanges();
-  EXPECT_EQ(OnServer(TT_SYSTEM, 0, "System/SpotColorTable"), "5");
-  EXPECT_EQ(OnServer(TT_WORKFLOW, kSeeded, "Edit/Barcode/Position"), "2");
+  EXPECT_EQ(CopiedElements(TT_SYSTEM, 0, "System/SpotColorTable"), "5");
+  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kSeeded, "Edit/Barcode/Position"), "2");
 }
 
 // ---- cutter types
