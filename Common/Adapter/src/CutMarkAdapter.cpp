@@ -97,17 +97,10 @@ void CutMarkAdapter::SetZccZDepth(const double& value, int index) { SetDoubleVal
 // ---- the cutter and the device's medium
 
 wxString CutMarkAdapter::GetCutterManufacturer() {
-  const JobTicketAddress from = CuttingSettingsTicket(*this);
-  return GetStringValue(from.type, from.id, "ContourCutting/CutterManufacturer", wxString());
+  return GetCuttingSettingText(*this, "ContourCutting/CutterManufacturer");
 }
-wxString CutMarkAdapter::GetCutterModel() {
-  const JobTicketAddress from = CuttingSettingsTicket(*this);
-  return GetStringValue(from.type, from.id, "ContourCutting/CutterModel", wxString());
-}
-int CutMarkAdapter::GetCutterModelId() {
-  const JobTicketAddress from = CuttingSettingsTicket(*this);
-  return GetIntValue(from.type, from.id, "ContourCutting/CutterModelID", 0);
-}
+wxString CutMarkAdapter::GetCutterModel() { return GetCuttingSettingText(*this, "ContourCutting/CutterModel"); }
+int CutMarkAdapter::GetCutterModelId() { return GetCuttingSettingInt(*this, "ContourCutting/CutterModelID", 0); }
 
 wxString CutMarkAdapter::GetDeviceMediaName() {
   const int device = GetIntValue("Workflow/ConnectedPrinter/ID", 0);

@@ -19,7 +19,9 @@ int COrvanAppModel::GetBarcodePrintState(int ticketId, int ticketType) {
 int COrvanAppModel::GetBarcodePosition(int ticketId, int ticketType) {
   return Barcode(ticketId, ticketType).GetBarcodePosition();
 }
-int COrvanAppModel::GetBarcodeType(int ticketId, int ticketType) { return Barcode(ticketId, ticketType).GetBarcodeType(); }
+int COrvanAppModel::GetBarcodeType(int ticketId, int ticketType) {
+  return Barcode(ticketId, ticketType).GetBarcodeType();
+}
 void COrvanAppModel::GetBarcodePositionChoices(std::vector<int>& codes, std::vector<wxString>& texts, int ticketId,
                                                int ticketType) {
   Barcode(ticketId, ticketType).GetBarcodePositions(codes, texts);

@@ -162,7 +162,9 @@ wxString COrvanAppModel::GetBackupFolderSetting() { return SystemTicket(kFolders
 int COrvanAppModel::GetWorkflowCutterModelId(int workflowId) {
   return WorkflowCutMarks(workflowId).GetCutterModelId();
 }
-wxString COrvanAppModel::GetWorkflowCutterModel(int workflowId) { return WorkflowCutMarks(workflowId).GetCutterModel(); }
+wxString COrvanAppModel::GetWorkflowCutterModel(int workflowId) {
+  return WorkflowCutMarks(workflowId).GetCutterModel();
+}
 wxString COrvanAppModel::GetWorkflowMediaName(int workflowId) {
   return WorkflowCutMarks(workflowId).GetDeviceMediaName();
 }

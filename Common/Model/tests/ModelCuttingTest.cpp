@@ -145,7 +145,12 @@ std::vector<Row> Contract() {
        [](M& m, int id) { wxArrayString v; v.Add("stale"); m.GetJobInputSpotColors(v, id); return Joined(v); },
        nullptr, "", "A|B", nullptr, nullptr, ""},
       {"Process/ContourCut/SeparationName",
-       [](M& m, int id) { wxArrayString v; v.Add("stale"); m.GetJobContourCutSeparationNames(v, id); return Joined(v); },
+       [](M& m, int id) {
+         wxArrayString v;
+         v.Add("stale");
+         m.GetJobContourCutSeparationNames(v, id);
+         return Joined(v);
+       },
        nullptr, "", "A|B",
        [](M& m, int id) { wxArrayString v; v.Add("X"); m.SetJobContourCutSeparationNames(v, id); }, nullptr, "X"},
       // The entry lists, written at index 1.
