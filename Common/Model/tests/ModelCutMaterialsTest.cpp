@@ -113,11 +113,21 @@ TEST_F(ModelCutMaterials, ChoosingAMaterialCopiesItsTexts) {
     m_Model->FlushServerInfoChanges();
     EXPECT_EQ(CopiedElements(type, kChosen, "ContourCutting/Material/GUID"), "G2");
 
-    // The copy stays when the material ticket changes later.
-    SetTexts(TT_CUTMATERIAL, kMaterials, "Cutter/Material/Name", {"A", "B2"});
-    EXPECT_EQ(Text(twin.name(*m_Model, kChosen)), "B");
-    SetTexts(TT_CUTMATERIAL, kMaterials, "Cutter/Material/Name", {"A", "B"});
+  }
 
+  // The copies stay when the material ticket changes later.
+  SetTexts(TT_CUTMATERIAL, kMaterials, "Cutter/Material/Name", {"A", "B2"});
+  ASSERT_TRUE(WaitUntil([&] {
+    wxArrayString labels;
+    m_Model->GetCutMaterialNamesForWorkflow(labels, kChosen);
+    return Joined(labels) == "A D1,T1|B2 D2,T2";
+  })) << "the change reaches the session";
+  EXPECT_EQ(Text(m_Model->GetJobCutMaterialName(kChosen)), "B");
+  EXPECT_EQ(Text(m_Model->GetWorkflowCutMaterialName(kChosen)), "B");
+
+  for (const int type : {TT_JOB, TT_WORKFLOW}) {
+    SCOPED_TRACE(type);
+    const Twin twin = Of(type);
     twin.set(*m_Model, kChosen, 5);
     EXPECT_EQ(Text(twin.label(*m_Model, kChosen)), " ,") << "past the lists: four empty texts";
     EXPECT_EQ(Text(twin.guid(*m_Model, kChosen)), "");
