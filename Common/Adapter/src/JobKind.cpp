@@ -33,3 +33,13 @@ JobTicketAddress CuttingSettingsTicket(ParentBasePropertyAdapter& adapter) {
   if (parent != -1 && !RepeatsItself(adapter, TT_JOB, parent)) return {TT_JOB, parent};
   return {adapter.GetTicketType(), adapter.GetTicketId()};
 }
+
+wxString GetCuttingSettingText(ParentBasePropertyAdapter& adapter, const char* key) {
+  const JobTicketAddress from = CuttingSettingsTicket(adapter);
+  return adapter.GetStringValue(from.type, from.id, key, wxString());
+}
+
+int GetCuttingSettingInt(ParentBasePropertyAdapter& adapter, const char* key, int defaultValue) {
+  const JobTicketAddress from = CuttingSettingsTicket(adapter);
+  return adapter.GetIntValue(from.type, from.id, key, defaultValue);
+}

@@ -17,21 +17,14 @@ constexpr const char* kMethodTypeList = "System/ContourCutMethodTypeList";
 }  // namespace
 
 wxString ProductionAdapter::GetCutterManufacturer() {
-  const JobTicketAddress from = CuttingSettingsTicket(*this);
-  return GetStringValue(from.type, from.id, "ContourCutting/CutterManufacturer", wxString());
+  return GetCuttingSettingText(*this, "ContourCutting/CutterManufacturer");
 }
 bool ProductionAdapter::SetCutterManufacturer(const wxString& name) {
   return SetStringValue("ContourCutting/CutterManufacturer", name);
 }
-wxString ProductionAdapter::GetCutterModel() {
-  const JobTicketAddress from = CuttingSettingsTicket(*this);
-  return GetStringValue(from.type, from.id, "ContourCutting/CutterModel", wxString());
-}
+wxString ProductionAdapter::GetCutterModel() { return GetCuttingSettingText(*this, "ContourCutting/CutterModel"); }
 bool ProductionAdapter::SetCutterModel(const wxString& name) { return SetStringValue("ContourCutting/CutterModel", name); }
-int ProductionAdapter::GetCutterModelId() {
-  const JobTicketAddress from = CuttingSettingsTicket(*this);
-  return GetIntValue(from.type, from.id, "ContourCutting/CutterModelID", 0);
-}
+int ProductionAdapter::GetCutterModelId() { return GetCuttingSettingInt(*this, "ContourCutting/CutterModelID", 0); }
 bool ProductionAdapter::SetCutterModelID(int id) { return SetIntValue("ContourCutting/CutterModelID", id); }
 
 int ProductionAdapter::GetContourCutMarkID() {

@@ -121,8 +121,10 @@ bool TICKET_UPDATE_LIST::SetParameter(int type, int id, const char* key, int val
     if (value) {
       entry->removed.erase(key);
     } else {
-      entry->removed.insert(key);
-      if (index == -1) entry->replaced.insert(key);
+      // One element removed leaves the rest of the copied array, which replaces the stored
+      // array on commit; only a removal at -1 takes the key away.
+      if (index == -1) entry->removed.insert(key);
+      entry->replaced.insert(key);
       removedValues = GetOrCreate(m_RemovedValues, type, id);
     }
     const bool newKey = entry->touched.insert(key).second;

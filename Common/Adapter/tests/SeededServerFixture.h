@@ -76,6 +76,35 @@ class SeededServerFixture : public MediaFixture {
     out << number;
     return out.str();
   }
+  // A key of the working copy: its elements (or single value) joined by "|", a number where
+  // one reads, else the text; "<none>" when the copy does not hold it.
+  static std::string CopiedElements(int type, int id, const char* key) {
+    ClientContainer* copy = GetTicketUpdateList()->GetLocalContainer();
+    if (!copy) return "<none>";
+    const auto element = [&](int index, std::string& out) {
+      double number = 0;
+      const char* text = nullptr;
+      if (copy->GetParameter(copy->handle, type, id, key, STICKET_TYPE_DOUBLE, &number, index)) {
+        std::ostringstream formatted;
+        formatted << number;
+        out += formatted.str();
+      } else if (copy->GetParameter(copy->handle, type, id, key, STICKET_TYPE_STRING, &text, index) && text) {
+        out += text;
+      } else {
+        return false;
+      }
+      return true;
+    };
+    std::string out;
+    uint64_t count = 0;
+    if (!copy->GetParameter(copy->handle, type, id, key, STICKET_TYPE_ARRAY, &count, -1))
+      return element(-1, out) ? out : "<none>";
+    for (uint64_t i = 0; i < count; ++i) {
+      if (i) out += "|";
+      if (!element(static_cast<int>(i), out)) break;
+    }
+    return out;
+  }
   // A key's single value as the server holds it: a number, or its text.
   std::string ServerValue(int type, int id, const std::string& key) {
     const auto kv = Server().key(type, id, key);

@@ -85,6 +85,20 @@ TEST_F(PendingList, ElementWriteCopiesTheServerArrayOnce) {
   EXPECT_EQ(values, (std::vector<int>{1, 8, 7})) << "no second copy";
 }
 
+TEST_F(PendingList, AnElementRemovalCommitsTheRestOfTheArray) {
+  for (int v : {1, 2, 3}) server.SetInt(3, 1, "L", v, -2);
+  list.SetParameter(3, 1, "L", 0, nullptr, 1, false);
+  int type = 3, id = 1;
+  uint64_t word = 0;
+  ASSERT_TRUE(list.AcceptChanges(server.get(), &type, &id, &word, nullptr));
+  int first = 0, second = 0;
+  EXPECT_TRUE(server.table.GetParameter(&server, 3, 1, "L", 2, &first, 0));
+  EXPECT_TRUE(server.table.GetParameter(&server, 3, 1, "L", 2, &second, 1));
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 3);
+  EXPECT_FALSE(server.table.GetParameter(&server, 3, 1, "L", 0, nullptr, 2)) << "no stale third element";
+}
+
 TEST_F(PendingList, RemovedStringIsKept) {
   server.SetText(17, 2, "Name", "abc");
   list.SetParameter(17, 2, "Name", 0, nullptr, -1, false);

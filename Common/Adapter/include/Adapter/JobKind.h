@@ -1,6 +1,8 @@
 #pragma once
 // Which job a job-side setting belongs to: a child of a nesting or of a step and repeat reads
 // some of its settings from its parent job.
+#include <wx/string.h>
+
 class ParentBasePropertyAdapter;
 
 // Kinds of GetJobInputKind.
@@ -21,3 +23,6 @@ struct JobTicketAddress {
 // Where a job reads its cutting settings: the parent job when the job has one that is not a
 // step and repeat, otherwise the adapter's own ticket.
 JobTicketAddress CuttingSettingsTicket(ParentBasePropertyAdapter& adapter);
+// A cutting setting read from that ticket.
+wxString GetCuttingSettingText(ParentBasePropertyAdapter& adapter, const char* key);
+int GetCuttingSettingInt(ParentBasePropertyAdapter& adapter, const char* key, int defaultValue);

@@ -3,6 +3,7 @@
 // are grouped in families, in a fixed order; later families are added in place.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include <settara/SticketTypes.h>
@@ -658,10 +659,139 @@ class IModel {
   virtual double GetWorkflowGrommetFixedDistanceLeft(int workflowId) = 0;
   virtual void SetWorkflowGrommetFixedDistanceRight(const double& value, int workflowId) = 0;
   virtual double GetWorkflowGrommetFixedDistanceRight(int workflowId) = 0;
+  // ---- contour cutting (first block)
+  // Jobs and workflows: reads see the pending changes first; writes stay pending until the
+  // changes are accepted. Index is the contour-cut entry; -2 appends. The cutter of a child job
+  // whose parent does not repeat itself is its parent's.
+  virtual wxString GetJobMediaName(int jobId) = 0;
+  virtual double GetJobMediaWidth(int jobId) = 0;
+  virtual double GetJobMediaHeight(int jobId) = 0;
+  virtual double GetJobMediaThickness(int jobId) = 0;
+  virtual int GetJobContourCutActive(int jobId) = 0;
+  virtual void SetJobContourCutActive(const int& value, int jobId) = 0;
+  virtual int GetJobCutterModelId(int jobId) = 0;
+  virtual wxString GetJobCutterModel(int jobId) = 0;
+  // Of the cutter type ticket.
+  virtual void GetCutterCutMethods(wxArrayString& names, std::vector<int>& counts, int cutterTypeId) = 0;
+  // The list reads empty the output and read up to the first missing value.
+  virtual void GetJobInputContourCutMethods(std::vector<wxString>& methods, int jobId) = 0;
+  virtual void GetJobInputZccCutModes(std::vector<wxString>& modes, int jobId) = 0;
+  virtual void GetJobInputSpotColorDefined(std::vector<int>& flags, int jobId) = 0;
+  virtual void GetJobInputSpotColors(wxArrayString& names, int jobId) = 0;
+  virtual void GetJobInputSpotColorsAsRGB(std::vector<int>& colours, int jobId) = 0;
+  virtual int GetJobInputFileType(int jobId) = 0;
+  virtual void SetJobContourCutLevel1BoxToCut(const int& value, int jobId) = 0;
+  virtual int GetJobContourCutLevel1BoxToCut(int jobId) = 0;
+  // "Register" and "Standard" unless the entry of that name says otherwise; without the name
+  // the cut mode is the key's single value. True when the name was found.
+  virtual bool GetJobContourCutSettings(const wxString& name, wxString& method, wxString& cutMode, int jobId) = 0;
+  // Pending changes of the name list first, else the server's.
+  virtual void GetCutterManufacturers(std::map<wxString, int>& manufacturers, int cutterTypeId) = 0;
+  virtual wxString GetJobCutterManufacturer(int jobId) = 0;
+  virtual void GetCutterModelNames(std::vector<wxString>& names, int cutterTypeId) = 0;
+  virtual void GetJobContourCutSeparationNames(wxArrayString& names, int jobId) = 0;
+  // Replaces the whole list.
+  virtual void SetJobContourCutSeparationNames(const wxArrayString& names, int jobId) = 0;
+  // Exact, case-sensitive; -1 when absent.
+  virtual int GetJobContourCutNameId(const wxString& name, int jobId) = 0;
+  virtual void SetJobContourCutName(const wxString& name, int index, int jobId) = 0;
+  virtual void SetJobContourCutMethod(const wxString& method, int index, int jobId) = 0;
+  virtual void SetJobZccCutMode(const wxString& mode, int index, int jobId) = 0;
+  virtual void SetJobContourCutValueChange(int value, int jobId) = 0;
+  virtual void SetJobZccHasAdvancedSetting(const int& value, int index, int jobId) = 0;
+  // Only 0, 15, 22.5, 30 and 45 are kept; any other angle is written as 0.
+  virtual void SetJobZccGroovingAngle(const double& value, int index, int jobId) = 0;
+  virtual void SetJobZccBitDiameter(const double& value, int index, int jobId) = 0;
+  virtual void SetJobZccLineLength(const double& value, int index, int jobId) = 0;
+  virtual void SetJobZccZDepth(const double& value, int index, int jobId) = 0;
+  // The entry of all eight entry keys; -1 removes the keys whole.
+  virtual void RemoveJobContourCutSettings(int index, int jobId) = 0;
+  // The server-wide lists. The three writers send the system ticket at once.
+  virtual void GetContourCutMethodList(wxArrayString& methods) = 0;
+  virtual void GetContourCutMethodTypeList(std::vector<int>& types) = 0;
+  virtual void GetContourCutNameList(wxArrayString& names) = 0;
+  // One 0 per name when the server keeps no types.
+  virtual void GetContourCutTypes(std::vector<int>& types) = 0;
+  virtual void UpdateContourCutNameList(const wxArrayString& names) = 0;
+  virtual void SetContourCutTypes(const std::vector<int>& types) = 0;
+  virtual int GetSpotColorTableId() = 0;
+  virtual wxString GetSpotColorTableFolder() = 0;
+  // Renames oldName (ignoring case; appends when it is missing) with type 1. False, with nothing
+  // changed, for an empty name or one the list holds in any letter case. The list is rewritten
+  // from what was read: a change another client made in between is lost.
+  virtual bool UpdateContourCutName(const wxString& newName, const wxString& oldName) = 0;
+  // Every entry becomes a pending change of the system ticket (text values are UTF-8).
+  virtual void SetSystemValues(SETMULTIPAR_LIST& list, bool notify, int systemId) = 0;
+  // Appends the file names.
+  virtual void GetVisualLinearisations(wxArrayString& names) = 0;
+  virtual wxString GetBackupFolderSetting() = 0;
+  virtual int GetWorkflowCutterModelId(int workflowId) = 0;
+  virtual wxString GetWorkflowCutterModel(int workflowId) = 0;
+  // The medium of the workflow's output device.
+  virtual wxString GetWorkflowMediaName(int workflowId) = 0;
+  virtual double GetWorkflowMediaWidth(int workflowId) = 0;
+  virtual double GetWorkflowMediaHeight(int workflowId) = 0;
+  virtual double GetWorkflowMediaThickness(int workflowId) = 0;
+  virtual int GetWorkflowContourCutActive(int workflowId) = 0;
+  virtual void SetWorkflowContourCutActive(const int& value, int workflowId) = 0;
+
+  // ---- cut materials
+  // A job or workflow keeps its own copy of the chosen material's texts; a label is
+  // "name description,type". Without a material ticket id the lists are empty and nothing is
+  // written.
+  // Copies the material as pending changes; an index past the lists writes four empty texts.
+  virtual void SetCutMaterialForWorkflow(int workflowId, const int& materialIndex) = 0;
+  virtual wxString GetCutMaterialForPreset(int workflowId) = 0;
+  virtual wxString GetWorkflowCutMaterialName(int workflowId) = 0;
+  virtual wxString GetWorkflowCutMaterialDescription(int workflowId) = 0;
+  virtual wxString GetWorkflowCutMaterialType(int workflowId) = 0;
+  virtual wxString GetWorkflowCutMaterialGUID(int workflowId) = 0;
+  // Emptied first; none when the material ticket's lists differ in length.
+  virtual void GetCutMaterialNamesForWorkflow(wxArrayString& labels, const int& workflowId) = 0;
+  virtual wxString GetCutMaterialManufacturerNameFromWorkflow(const int& workflowId) = 0;
+  virtual void SetCutMaterialForJob(int jobId, const int& materialIndex) = 0;
+  virtual wxString GetCutMaterialForJob(int jobId) = 0;
+  virtual wxString GetJobCutMaterialName(int jobId) = 0;
+  virtual wxString GetJobCutMaterialDescription(int jobId) = 0;
+  virtual wxString GetJobCutMaterialType(int jobId) = 0;
+  virtual wxString GetJobCutMaterialGUID(int jobId) = 0;
+  virtual void GetCutMaterialNames(wxArrayString& labels, const int& jobId) = 0;
+  virtual wxString GetCutMaterialManufacturerNameFromJob(const int& jobId) = 0;
 
   // ---- contour cutting (second block)
+  virtual int GetWorkflowContourCutLevel1BoxToCut(int workflowId) = 0;
+  // The entry lists replace the output only when the key can be read.
+  virtual void GetWorkflowContourCutName(std::vector<wxString>& names, int workflowId) = 0;
+  virtual void GetWorkflowContourCutMethod(std::vector<wxString>& methods, int workflowId) = 0;
+  virtual void GetWorkflowZccCutMode(std::vector<wxString>& modes, int workflowId) = 0;
+  // Emptied first.
+  virtual void GetWorkflowZccHasAdvancedSetting(std::vector<int>& flags, int workflowId) = 0;
+  virtual int GetWorkflowContourCutNameId(const wxString& name, int workflowId) = 0;
+  virtual wxString GetWorkflowCutterManufacturer(int workflowId) = 0;
+  virtual void GetJobContourCutName(std::vector<wxString>& names, int jobId) = 0;
+  virtual void GetJobContourCutMethod(std::vector<wxString>& methods, int jobId) = 0;
+  virtual int GetJobContourCutValueChanged(int jobId) = 0;
+  virtual void GetJobZccHasAdvancedSetting(std::vector<int>& flags, int jobId) = 0;
+  // Emptied, then up to the first missing value.
+  virtual void GetJobZccGroovingAngle(std::vector<double>& values, int jobId) = 0;
+  virtual void GetJobZccBitDiameter(std::vector<double>& values, int jobId) = 0;
+  virtual void GetJobZccLineLength(std::vector<double>& values, int jobId) = 0;
+  virtual void GetJobZccZDepth(std::vector<double>& values, int jobId) = 0;
   // "Workflow/ConnectedPrinter/ID" of the job; -1 when it names none.
   virtual int GetJobDeviceId(int& jobId) = 0;
+  virtual void SetWorkflowContourCutName(const wxString& name, int index, int workflowId) = 0;
+  virtual void SetWorkflowContourCutMethod(const wxString& method, int index, int workflowId) = 0;
+  virtual void SetWorkflowZccCutMode(const wxString& mode, int index, int workflowId) = 0;
+  virtual void SetWorkflowContourCutValueChange(int value, int workflowId) = 0;
+  virtual void SetWorkflowZccHasAdvancedSetting(const int& value, int index, int workflowId) = 0;
+  virtual void SetWorkflowZccGroovingAngle(const double& value, int index, int workflowId) = 0;
+  virtual void SetWorkflowZccBitDiameter(const double& value, int index, int workflowId) = 0;
+  virtual void SetWorkflowZccLineLength(const double& value, int index, int workflowId) = 0;
+  virtual void SetWorkflowZccZDepth(const double& value, int index, int workflowId) = 0;
+  virtual void SetWorkflowContourCutLevel1BoxToCut(const int& value, int workflowId) = 0;
+  virtual void RemoveWorkflowContourCutSettings(int index, int workflowId) = 0;
+  // Sends that workflow's pending changes only; 0 when nothing was pending.
+  virtual int AcceptWorkflowCutMarkChanges(const int& workflowId) = 0;
 
   // ---- preview settings
   virtual int GetPreviewMode() = 0;
@@ -673,6 +803,28 @@ class IModel {
   virtual void SetPreviewMode(int mode) = 0;
   virtual void SetPreviewResolution(double resolution) = 0;
   virtual void SetPreviewQuality(int quality) = 0;
+
+  // ---- barcodes and ticket value lists
+  // Of a job or workflow, the id before the type; the writes stay pending. The choices append.
+  virtual int GetBarcodePrintState(int ticketId, int ticketType) = 0;
+  virtual int GetBarcodePosition(int ticketId, int ticketType) = 0;
+  virtual int GetBarcodeType(int ticketId, int ticketType) = 0;
+  // Top, bottom, top and bottom (translated) when the ticket's cutter reads barcodes.
+  virtual void GetBarcodePositionChoices(std::vector<int>& codes, std::vector<wxString>& texts, int ticketId,
+                                         int ticketType) = 0;
+  // Code 39 always; QR where the cutter reads it.
+  virtual void GetBarcodeTypeChoices(std::vector<int>& codes, std::vector<wxString>& texts, int ticketId,
+                                     int ticketType) = 0;
+  virtual void SetBarcodePrintState(int state, int ticketId, int ticketType) = 0;
+  virtual void SetBarcodePosition(int position, int ticketId, int ticketType) = 0;
+  virtual void SetBarcodeType(int type, int ticketId, int ticketType) = 0;
+  // Empty for a value outside the texts.
+  virtual wxString GetBarcodePositionText(int ticketId, int ticketType) = 0;
+  virtual wxString GetBarcodeTypeText(int ticketId, int ticketType) = 0;
+  // The ticket's cutter reads barcodes.
+  virtual bool GetBarcodeCutMarkManufacturerType(int ticketId, int ticketType) = 0;
+  // Every entry becomes a pending change of the ticket (text values are UTF-8).
+  virtual void SetTicketValues(SETMULTIPAR_LIST& list, bool notify, int ticketId, int ticketType) = 0;
 
   // ---- server folder paths, resource lists, file upload and status of long-running operations
   // Server folders and resource lists as the server holds them (macros resolved); pending
