@@ -17,7 +17,7 @@ class DiscardRecorder : public wxEvtHandler {
   ~DiscardRecorder() override { Broadcaster::GetInstance()->UnregisterEvents(m_Types, this); }
   // The (type, id) pairs told since the last call.
   std::vector<std::pair<int, int>> Collect() {
-    ProcessPendingEvents();
+    if (m_pendingEvents && !m_pendingEvents->IsEmpty()) ProcessPendingEvents();
     return std::exchange(seen, {});
   }
 
