@@ -10,7 +10,7 @@
 #include "Adapter/AdvanceSettingAdapter.h"
 #include "Adapter/TicketTypes.h"
 #include "DiscardRecorder.h"
-#include "ServerFamiliesFixture.h"
+#include "TwinContract.h"
 
 namespace {
 
@@ -46,10 +46,10 @@ std::vector<std::string> Ts(std::initializer_list<const char*> keys) {
   return out;
 }
 
-class ModelOutput : public ServerFamiliesFixture {
+class ModelOutput : public TwinContractFixture {
  protected:
   void SetUp() override {
-    ServerFamiliesFixture::SetUp();
+    TwinContractFixture::SetUp();
     for (const char* key : kKeys) Translate(key, T(key));
   }
   // A pending number of the ticket, as the page would read it; "<none>" when none.
@@ -67,59 +67,10 @@ class ModelOutput : public ServerFamiliesFixture {
 
 // ---- contract tables over the twins
 
-using Read = std::function<std::string(IModel&, int ticketType, int id)>;
-using Write = std::function<void(IModel&, int ticketType, int id)>;
-
-// Job and workflow operations of one key, chosen by the ticket type.
-template <class J, class W>
-auto Twin(J job, W workflow) {
-  return [=](IModel& m, int type, int id) { return type == TT_JOB ? job(m, id) : workflow(m, id); };
-}
-
-struct Row {
-  const char* key;
-  Read read;
-  std::string absent;           // read when the key is absent
-  std::optional<double> number;  // seeded value
-  const char* text;             // or this
-  std::string sampleRead;       // read of the seeded value
-  Write write;                  // null: read only
-  std::string written;          // read after the write
-  std::string onServer;         // after the changes are accepted
-};
-
-class ModelOutputContract : public ModelOutput {
- protected:
-  void Check(const std::vector<Row>& rows) {
-    for (const int type : {TT_JOB, TT_WORKFLOW}) {
-      for (const Row& row : rows) {
-        if (row.number) SetDouble(type, kSeeded, row.key, *row.number);
-        if (row.text) SetText(type, kSeeded, row.key, row.text);
-        RemoveKey(type, kBare, row.key);
-      }
-    }
-    StartModel();
-    for (const int type : {TT_JOB, TT_WORKFLOW}) {
-      for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(type == TT_JOB ? "job " : "workflow ") + row.key);
-        EXPECT_EQ(row.read(*m_Model, type, kBare), row.absent);
-        EXPECT_EQ(row.read(*m_Model, type, kSeeded), row.sampleRead);
-        if (!row.write) continue;
-        const std::string before = ServerValue(type, kSeeded, row.key);
-        row.write(*m_Model, type, kSeeded);
-        EXPECT_EQ(row.read(*m_Model, type, kSeeded), row.written) << "the pending value reads back";
-        EXPECT_EQ(ServerValue(type, kSeeded, row.key), before) << "pending only";
-        EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
-        EXPECT_EQ(Accepted(type, kSeeded, row.key), row.onServer);
-      }
-    }
-  }
-};
-
-TEST_F(ModelOutputContract, RotationAndScale) {
+TEST_F(ModelOutput, ContractRotationAndScale) {
   using M = IModel;
   const std::string none = T("kFIT_NONE");
-  Check({
+  CheckContract({
       {"Edit/ScaleMode",
        [](M& m, int t, int id) { return Num(m.GetScaleMode(t, id)) + "|" + Text(m.GetScaleModeText(t, id)); },
        "0|" + none, 5, nullptr, "5|" + T("Scale job numerically"),
@@ -140,13 +91,13 @@ TEST_F(ModelOutputContract, RotationAndScale) {
       {"Edit/RotationMode", [](M& m, int t, int id) { return Text(m.GetRotationMode(t, id)); }, T("kROTATE_0"), 2,
        nullptr, T("kROTATE_180"), [](M& m, int t, int id) { m.SetRotationMode(W("kROTATE_270"), t, id); },
        T("kROTATE_270"), "3"},
-  });
+  }, kSeeded, kBare);
 }
 
-TEST_F(ModelOutputContract, PlacementMarginsAndNesting) {
+TEST_F(ModelOutput, ContractPlacementMarginsAndNesting) {
   using M = IModel;
   auto parts = [](int h, int v) { return Num(h) + "|" + Num(v); };
-  Check({
+  CheckContract({
       {"Edit/Mirror",
        [](M& m, int t, int id) { return Num(m.GetMirrorHorizontal(t, id)) + Num(m.GetMirrorVertical(t, id)); }, "00",
        3, nullptr, "11", [](M& m, int t, int id) { m.SetMirror(2, t, id); }, "01", "2"},
@@ -176,14 +127,14 @@ TEST_F(ModelOutputContract, PlacementMarginsAndNesting) {
        nullptr, "4.5", [](M& m, int t, int id) { m.SetHorizontalOffset(6, t, id); }, "6", "6"},
       {"Edit/VerticalOffset", [](M& m, int t, int id) { return Num(m.GetVerticalOffset(t, id)); }, "0", 0, nullptr,
        "0", [](M& m, int t, int id) { m.SetVerticalOffset(-2, t, id); }, "-2", "-2"},
-  });
+  }, kSeeded, kBare);
 }
 
-TEST_F(ModelOutputContract, AdvancedProcessing) {
+TEST_F(ModelOutput, ContractAdvancedProcessing) {
   using M = IModel;
   // The ticket type argument is ignored: a wrong one still names the job or workflow.
   constexpr int kIgnored = TT_SYSTEM;
-  Check({
+  CheckContract({
       {"Process/MissingDots",
        Twin([](M& m, int id) { return Num(m.GetJobMissingDots(id, kIgnored)); },
             [](M& m, int id) { return Num(m.GetWorkflowMissingDots(id, kIgnored)); }),
@@ -211,12 +162,12 @@ TEST_F(ModelOutputContract, AdvancedProcessing) {
        Twin([](M& m, int id) { m.SetJobDynamicSmoothing(id, kIgnored, false); },
             [](M& m, int id) { m.SetWorkflowDynamicSmoothing(id, kIgnored, false); }),
        "0", "0"},
-  });
+  }, kSeeded, kBare);
 }
 
-TEST_F(ModelOutputContract, RemoteOutput) {
+TEST_F(ModelOutput, ContractRemoteOutput) {
   using M = IModel;
-  Check({
+  CheckContract({
       {"Workflow/Remote/SendLabCorrectionProfile",
        Twin([](M& m, int id) { return Num(m.GetJobRemoteSendLabCorrectionProfile(id)); },
             [](M& m, int id) { return Num(m.GetWorkflowRemoteSendLabCorrectionProfile(id)); }),
@@ -260,7 +211,7 @@ TEST_F(ModelOutputContract, RemoteOutput) {
       {"Job/Identification/Ripped", [](M&, int t, int id) { return PendingNumber(t, id, "Job/Identification/Ripped"); },
        "<none>", 1, nullptr, "1",
        Twin([](M& m, int id) { m.ResetJobRippedFlag(id); }, [](M& m, int id) { m.ResetPresetRippedFlag(id); }), "0", "0"},
-  });
+  }, kSeeded, kBare);
 }
 
 // ---- rotation and scale
