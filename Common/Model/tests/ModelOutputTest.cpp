@@ -384,7 +384,7 @@ TEST_F(ModelOutput, AlignmentSettersKeepTheOtherPart) {
   }
 }
 
-TEST_F(ModelOutput, OffsetsDefaultToTheDevicesMargins) {
+TEST_F(ModelOutput, OffsetsDefaultToTheDevicesMarginsAndMirrorModes) {
   Device(kDevice, kPrinter);
   SetDouble(TT_OUTPUTDEVICE, kDevice, "Output/Prn/Media/Margin/Left", 5);
   SetDouble(TT_OUTPUTDEVICE, kDevice, "Output/Prn/Media/Margin/Top", 7.5);
@@ -407,6 +407,15 @@ TEST_F(ModelOutput, OffsetsDefaultToTheDevicesMargins) {
   m_Model->GetPrinterMediaMargins(left, top, TT_WORKFLOW, kWorkflow + 1);
   EXPECT_EQ(left, 0);
   EXPECT_EQ(top, 0);
+  const struct {
+    int mirror;
+    bool horizontal, vertical;
+  } mirrors[] = {{0, false, false}, {1, true, false}, {2, false, true}, {3, true, true}, {4, false, false}};
+  for (const auto& m : mirrors) {
+    m_Model->SetMirror(m.mirror, TT_WORKFLOW, kWorkflow);
+    EXPECT_EQ(m_Model->GetMirrorHorizontal(TT_WORKFLOW, kWorkflow), m.horizontal) << m.mirror;
+    EXPECT_EQ(m_Model->GetMirrorVertical(TT_WORKFLOW, kWorkflow), m.vertical) << m.mirror;
+  }
 }
 
 TEST_F(ModelOutput, MediaSourceOfAJobAndOfAWorkflowsPreset) {
