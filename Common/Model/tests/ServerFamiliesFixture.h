@@ -17,7 +17,7 @@ class ServerFamiliesFixture : public ModelFixture {
     BasePropertyAdapter().SetIntValue(type, id, key, value, -1);
   }
   void RemoveKey(int type, int id, const std::string& key) { Server().setKey(type, id, dravix::KeyValue::absent(key)); }
-  // An accepted value in the working copy: a number, else a text.
+  // A value the accept put into the driver's working copy: a number, else a text.
   static std::string Accepted(int type, int id, const char* key) {
     const std::string number = CopiedNumber(type, id, key);
     return number != "<none>" ? number : CopiedText(type, id, key);
