@@ -27,6 +27,8 @@ constexpr Separation kGrey{"kGreySeparation", 1, 1};
 CQorvikAdvanceSettingAdapter::CQorvikAdvanceSettingAdapter(int workflowId)
     : CAdvanceSettingAdapterBase(TT_WORKFLOW, workflowId) {}
 
+CMarquillAdvanceSettingAdapter::CMarquillAdvanceSettingAdapter(int jobId) : CAdvanceSettingAdapterBase(TT_JOB, jobId) {}
+
 bool CAdvanceSettingAdapterBase::GetDynamicSmoothing() { return GetBoolValue(m_Type, m_Id, kDynamicSmoothing, false); }
 bool CAdvanceSettingAdapterBase::SetDynamicSmoothing(bool smoothing) {
   return SetBoolValue(m_Type, m_Id, kDynamicSmoothing, smoothing, -1);
@@ -57,13 +59,18 @@ wxString CAdvanceSettingAdapterBase::GetPrintSeparations() {
 }
 
 bool CAdvanceSettingAdapterBase::SetPrintSeparations(const wxString& name) {
+  WriteSeparations(name);
+  return true;
+}
+
+bool CAdvanceSettingAdapterBase::WriteSeparations(const wxString& name) {
   for (const Separation& s : {kGrey, kMerged, kColoured}) {
     if (name != TranslateKey(s.key)) continue;
     SetIntValue(m_Type, m_Id, kPrintSeparations, s.print, -1);
     SetIntValue(m_Type, m_Id, kSeparationsBlack, s.black, -1);
-    break;
+    return true;
   }
-  return true;
+  return false;
 }
 
 void CAdvanceSettingAdapterBase::GetFileNamingPatterns(wxArrayString& patterns) {

@@ -10,17 +10,17 @@
 
 #include "Adapter/ColorAdapter.h"
 #include "Adapter/TicketTypes.h"
-#include "ServerFamiliesFixture.h"
+#include "TwinContract.h"
 
 namespace {
 
 constexpr int kSeeded = 2;  // job 2 and workflow 2 hold the samples
 constexpr int kBare = 3;    // job 3 and workflow 3 hold none of the keys
 
-class ModelColour : public ServerFamiliesFixture {
+class ModelColour : public TwinContractFixture {
  protected:
   void SetUp() override {
-    ServerFamiliesFixture::SetUp();
+    TwinContractFixture::SetUp();
     Translate("kRI_PERCEPTUAL", "Wahrnehmungsorientiert");
     Translate("kRI_RELATIVE", "Relativ farbmetrisch");
     Translate("kRI_ABSOLUTE", "Absolut farbmetrisch");
@@ -32,29 +32,9 @@ class ModelColour : public ServerFamiliesFixture {
   static std::vector<wxString> Texts(const wxArrayString& a) { return {a.begin(), a.end()}; }
 };
 
-using Read = std::function<std::string(IModel&, int ticketType, int id)>;
-using Write = std::function<void(IModel&, int ticketType, int id)>;
-
-// Job and workflow operations of one key, chosen by the ticket type.
-template <class J, class W>
-auto Twin(J job, W workflow) {
-  return [=](IModel& m, int type, int id) { return type == TT_JOB ? job(m, id) : workflow(m, id); };
-}
 std::string Num(int v) { return std::to_string(v); }
 std::string Text(const wxString& v) { return v.utf8_string(); }
 std::string NameAndPath(const wxString& name, const wxString& path) { return Text(name) + "|" + Text(path); }
-
-struct Row {
-  const char* key;
-  Read read;
-  std::string absent;                // read when the key is absent
-  std::optional<int> sampleNumber;   // seeded value
-  const char* sampleText;            // or this
-  std::string sampleRead;            // read of the seeded value
-  Write write;                       // null: read only
-  std::string written;               // read after the write
-  std::string writtenOnServer;       // after the changes are accepted
-};
 
 std::vector<Row> Contract() {
   using M = IModel;
@@ -163,32 +143,7 @@ TEST_F(ModelColour, ContractOfTheJobAndWorkflowTwins) {
     SetInt(type, kSeeded, "CMM/BlackPointCompensation", 0);
     SetInt(type, kBare, "CMM/BlackPointCompensation", -1);
   }
-  for (const int type : {TT_JOB, TT_WORKFLOW}) {
-    for (const Row& row : rows) {
-      if (row.sampleNumber) SetInt(type, kSeeded, row.key, *row.sampleNumber);
-      if (row.sampleText) SetText(type, kSeeded, row.key, row.sampleText);
-      RemoveKey(type, kBare, row.key);
-    }
-  }
-  StartModel();
-  for (const int type : {TT_JOB, TT_WORKFLOW}) {
-    const int twin = type == TT_JOB ? TT_WORKFLOW : TT_JOB;
-    for (const Row& row : rows) {
-      SCOPED_TRACE(std::string(type == TT_JOB ? "job " : "workflow ") + row.key);
-      EXPECT_EQ(row.read(*m_Model, type, kBare), row.absent);
-      EXPECT_EQ(row.read(*m_Model, type, kSeeded), row.sampleRead);
-      if (!row.write) continue;
-      const std::string before = ServerValue(type, kSeeded, row.key);
-      row.write(*m_Model, type, kSeeded);
-      EXPECT_EQ(row.read(*m_Model, type, kSeeded), row.written) << "the pending value reads back";
-      EXPECT_EQ(ServerValue(type, kSeeded, row.key), before) << "pending only";
-      // The job pass runs first, so the workflow pass finds the job's accepted write.
-      EXPECT_EQ(row.read(*m_Model, twin, kSeeded), type == TT_JOB ? row.sampleRead : row.written)
-          << "the twin of the same id is untouched";
-      EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
-      EXPECT_EQ(Accepted(type, kSeeded, row.key), row.writtenOnServer);
-    }
-  }
+  CheckContract(rows, kSeeded, kBare);
 }
 
 TEST_F(ModelColour, GrayVariationIsOnOnlyForOne) {

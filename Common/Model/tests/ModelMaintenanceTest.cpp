@@ -11,8 +11,7 @@
 #include <wx/event.h>
 
 #include "Adapter/TicketTypes.h"
-#include "Event/Broadcaster.h"
-#include "Event/ViewEvents.h"
+#include "DiscardRecorder.h"
 #include "HelperClass/DataFolders.h"
 #include "ServerFamiliesFixture.h"
 
@@ -60,23 +59,6 @@ TEST_F(ModelMaintenance, LocalFoldersComeFromTheConfigurationElseTheDefaults) {
 }
 
 // ---- discarding
-
-class DiscardRecorder : public wxEvtHandler {
- public:
-  DiscardRecorder() {
-    Bind(VT_EVT_DISCARD, [this](DiscardEvent& e) { seen.emplace_back(e.GetTicketType(), e.GetTicketId()); });
-    Broadcaster::GetInstance()->RegisterEvents(m_Types, this);
-  }
-  ~DiscardRecorder() override { Broadcaster::GetInstance()->UnregisterEvents(m_Types, this); }
-  std::vector<std::pair<int, int>> Collect() {
-    ProcessPendingEvents();
-    return std::exchange(seen, {});
-  }
-
- private:
-  const int m_Types[2] = {VT_EVT_DISCARD, -1};
-  std::vector<std::pair<int, int>> seen;
-};
 
 TEST_F(ModelMaintenance, ADiscardDropsThatTicketOnlyAndTellsTheViewsOnce) {
   StartModel();

@@ -150,6 +150,8 @@ std::vector<Case> cases() {
          [](auto&, auto& r, auto&) { EXPECT_EQ(rec(r).result, 0); }},
         {"WccFilesNotAllowed", "remote.upload.wcc.files", makeBlock(3, 7, 0, -1), {}, false, nullptr,
          [](auto&, auto& r, auto&) { EXPECT_EQ(rec(r).result, -1); }},
+        {"WccFilesWithoutJob", "remote.upload.wcc.files", makeBlock(99, 7, 0, -1), {}, true, nullptr,
+         [](auto&, auto& r, auto&) { EXPECT_EQ(rec(r).result, -1); }},
         {"DeviceHasJobs", "remote.job.devicehasjobs", makeBlock(1, kJob, 0, -1), {}, false, nullptr,
          [](auto&, auto& r, auto&) { EXPECT_EQ(rec(r).result, 1); }},
         {"DeviceHasNoJobs", "remote.job.devicehasjobs", makeBlock(2, kJob, 0, -1), {}, false, nullptr,

@@ -31,6 +31,8 @@ class CAdvanceSettingAdapterBase : public BasePropertyAdapter {
 
  protected:
   CAdvanceSettingAdapterBase(int ticketType, int ticketId) : m_Type(ticketType), m_Id(ticketId) {}
+  // False, nothing written, when the text names no separation mode.
+  bool WriteSeparations(const wxString& name);
 
  private:
   const int m_Type;
@@ -41,4 +43,16 @@ class CQorvikAdvanceSettingAdapter : public CAdvanceSettingAdapterBase {
  public:
   explicit CQorvikAdvanceSettingAdapter(int workflowId);
   ~CQorvikAdvanceSettingAdapter() override = default;
+};
+
+class CMarquillAdvanceSettingAdapter : public CAdvanceSettingAdapterBase {
+ public:
+  explicit CMarquillAdvanceSettingAdapter(int jobId);
+  ~CMarquillAdvanceSettingAdapter() override = default;
+
+  bool IsDynamicSmoothing() { return GetDynamicSmoothing(); }
+  wxString GetSeparationModeText() { return GetPrintSeparations(); }
+  // Writes the keys of the translated name given; false, nothing written, for another text.
+  bool SetSeparationModeText(const wxString& name) { return WriteSeparations(name); }
+  void GetSeparationModeChoices(wxArrayString& names) { GetPrintSeparationNames(names); }
 };

@@ -659,6 +659,101 @@ class IModel {
   virtual double GetWorkflowGrommetFixedDistanceLeft(int workflowId) = 0;
   virtual void SetWorkflowGrommetFixedDistanceRight(const double& value, int workflowId) = 0;
   virtual double GetWorkflowGrommetFixedDistanceRight(int workflowId) = 0;
+
+  // ---- remote output and pending changes
+  // Job and workflow twins. Compression texts are translated; a text naming no kind stores -1,
+  // and any code but a JPEG or ZIP one reads as the "none" text.
+  virtual wxArrayString GetJobRemoteCompressionTypeNames(wxArrayString& list, int jobId) = 0;
+  virtual void SetJobRemoteCompression(wxString text, int jobId) = 0;
+  virtual void SetJobRemoteSendLabCorrectionProfile(const bool& value, int jobId) = 0;
+  virtual int GetJobRemoteSendLabCorrectionProfile(int jobId) = 0;
+  virtual void SetJobRemoteCreateBeforeProcessing(const bool& value, int jobId) = 0;
+  virtual int GetJobRemoteCreateBeforeProcessing(int jobId) = 0;
+  virtual void SetJobRemoteCompressionType(const wxString& text, int jobId) = 0;
+  virtual wxString GetJobRemoteCompressionType(int jobId) = 0;
+  // The server's remote-output folder, lower case with "/" for every "\".
+  virtual wxString GetRemoteOutputFolder() = 0;
+  virtual void SetJobRemoteOutFolder(int jobId, const wxString& folder) = 0;
+  virtual wxString GetJobRemoteOutFolder(int jobId) = 0;
+  virtual void SetJobRemoteActive(int jobId, int value) = 0;
+  virtual bool GetJobRemoteActive(int jobId) = 0;
+  virtual void SetJobRemoteAutoUpload(int jobId, int value) = 0;
+  virtual bool GetJobRemoteAutoUpload(int jobId) = 0;
+  virtual void ResetJobRippedFlag(int jobId) = 0;
+  virtual bool IsJobRPFAllowed(int jobId) = 0;
+  virtual bool JobOutputMedia_CanCreateRPFilesManually(int jobId) = 0;
+  // Asks the server to make the remote files now; true when it answered 0.
+  virtual bool JobOutputMedia_OnCreateRPFilesManually(int jobId, int parameter) = 0;
+  // Sends the pending changes of every ticket, not only the one named, and drops the status
+  // values; true when something was pending and reached the server.
+  virtual bool AcceptTicketChanges(int ticketId, int ticketType) = 0;
+  virtual bool CheckIfChanged(const int& ticketType, const int& ticketId) = 0;
+  // Drops the ticket's pending changes and tells the discard listeners; nothing when none.
+  virtual void DiscardChanges(const int& ticketType, const int& ticketId) = 0;
+  virtual wxArrayString GetWorkflowRemoteCompressionTypeNames(wxArrayString& list, int workflowId) = 0;
+  virtual void SetWorkflowRemoteCompression(wxString text, int workflowId) = 0;
+  virtual void SetWorkflowRemoteSendLabCorrectionProfile(const bool& value, int workflowId) = 0;
+  virtual int GetWorkflowRemoteSendLabCorrectionProfile(int workflowId) = 0;
+  virtual void SetWorkflowRemoteCreateBeforeProcessing(const bool& value, int workflowId) = 0;
+  virtual int GetWorkflowRemoteCreateBeforeProcessing(int workflowId) = 0;
+  virtual void SetWorkflowRemoteCompressionType(const wxString& text, int workflowId) = 0;
+  virtual wxString GetWorkflowRemoteCompressionType(int workflowId) = 0;
+  virtual wxString GetRemoteOutputFolder2() = 0;
+  virtual void SetWorkflowRemoteOutFolder(int workflowId, const wxString& folder) = 0;
+  virtual wxString GetWorkflowRemoteOutFolder(int workflowId) = 0;
+  virtual void SetWorkflowRemoteActive(int workflowId, int value) = 0;
+  virtual bool GetWorkflowRemoteActive(int workflowId) = 0;
+  virtual void SetWorkflowRemoteAutoUpload(int workflowId, int value) = 0;
+  virtual bool GetWorkflowRemoteAutoUpload(int workflowId) = 0;
+  virtual void ResetPresetRippedFlag(int workflowId) = 0;
+  virtual bool PresetOutputMedia_CanCreateRPFilesManually(int workflowId) = 0;
+
+  // ---- advanced processing and file output
+  // The ticket type arguments are ignored: the operation fixes it.
+  virtual int GetJobMissingDots(int jobId, int ticketType) = 0;
+  virtual void SetJobMissingDots(int jobId, int ticketType, int value) = 0;
+  virtual int GetJobFirstPrintableDot(int jobId, int ticketType) = 0;
+  virtual void SetJobFirstPrintableDot(int jobId, int ticketType, int value) = 0;
+  virtual int GetJobNoise(int jobId, int ticketType) = 0;
+  virtual void SetJobNoise(int jobId, int ticketType, int value) = 0;
+  // Merged, coloured or grey separations, translated.
+  virtual wxString GetJobPrintSeparations(int jobId, int ticketType) = 0;
+  // Appended.
+  virtual void GetJobPrintSeparationNames(int jobId, int ticketType, wxArrayString& names) = 0;
+  // A text naming none of the three writes nothing.
+  virtual void SetJobPrintSeparations(int jobId, int ticketType, const wxString& text) = 0;
+  virtual wxArrayString GetJobFileNamingPatterns(wxArrayString& list, int jobId) = 0;
+  // The server's export folder, lower case with "/" for every "\".
+  virtual wxString GetExportFolder() = 0;
+  virtual wxString GetJobOutputFilePath(int jobId) = 0;
+  virtual void SetJobOutputFilePath(int jobId, int ticketType, const wxString& path) = 0;
+  // The reference profiles the printer of the job's device offers; appended in step.
+  virtual void GetJobDeviceReferenceProfiles(int& jobId, wxArrayString& names, std::vector<int>& spaces,
+                                             wxArrayString& paths) = 0;
+  // Without a stored pattern, the default of the maker of the job's printer.
+  virtual wxString GetJobFileOutputNaming(int jobId) = 0;
+  virtual void SetJobFileOutputNaming(int jobId, int ticketType, const wxString& pattern) = 0;
+  virtual bool GetJobDynamicSmoothing(int jobId, int ticketType) = 0;
+  virtual void SetJobDynamicSmoothing(int jobId, int ticketType, bool value) = 0;
+  // Fixed answer: false.
+  virtual bool ReservedJobOption() = 0;
+  virtual int GetWorkflowMissingDots(int workflowId, int ticketType) = 0;
+  virtual void SetWorkflowMissingDots(int workflowId, int ticketType, int value) = 0;
+  virtual int GetWorkflowFirstPrintableDot(int workflowId, int ticketType) = 0;
+  virtual void SetWorkflowFirstPrintableDot(int workflowId, int ticketType, int value) = 0;
+  virtual int GetWorkflowNoise(int workflowId, int ticketType) = 0;
+  virtual void SetWorkflowNoise(int workflowId, int ticketType, int value) = 0;
+  virtual wxString GetWorkflowPrintSeparations(int workflowId, int ticketType) = 0;
+  virtual void GetWorkflowPrintSeparationNames(int workflowId, int ticketType, wxArrayString& names) = 0;
+  virtual void SetWorkflowPrintSeparations(int workflowId, int ticketType, const wxString& text) = 0;
+  virtual wxArrayString GetWorkflowFileNamingPatterns(wxArrayString& list, int workflowId) = 0;
+  virtual wxString GetExportFolder2() = 0;
+  virtual void SetWorkflowOutputFilePath(int workflowId, int ticketType, const wxString& path) = 0;
+  virtual void SetWorkflowFileOutputNaming(int workflowId, int ticketType, const wxString& pattern) = 0;
+  virtual bool GetWorkflowDynamicSmoothing(int workflowId, int ticketType) = 0;
+  virtual void SetWorkflowDynamicSmoothing(int workflowId, int ticketType, bool value) = 0;
+  // Fixed answer: false.
+  virtual bool ReservedWorkflowOption() = 0;
   // ---- contour cutting (first block)
   // Jobs and workflows: reads see the pending changes first; writes stay pending until the
   // changes are accepted. Index is the contour-cut entry; -2 appends. The cutter of a child job
@@ -804,6 +899,37 @@ class IModel {
   virtual void SetPreviewResolution(double resolution) = 0;
   virtual void SetPreviewQuality(int quality) = 0;
 
+  // ---- rotation, scale and device checks
+  // On a job or workflow ticket (type, id). Mode texts are translated; a text naming no mode
+  // writes 0.
+  virtual void GetRotationModeNames(wxArrayString& names, int ticketType, int ticketId) = 0;
+  virtual wxString GetRotationMode(int ticketType, int ticketId) = 0;
+  virtual void SetRotationMode(const wxString& text, int ticketType, int ticketId) = 0;
+  // Without the fit modes on the printer classes that cannot fit, unless the server lifts that.
+  virtual void GetScaleModeNames(wxArrayString& names, int ticketType, int ticketId) = 0;
+  virtual void SetScaleMode(const wxString& text, int ticketType, int ticketId) = 0;
+  virtual wxString GetScaleModeText(int ticketType, int ticketId) = 0;
+  virtual int GetScaleMode(int ticketType, int ticketId) = 0;
+  virtual void SetScaleWidth(int ticketType, int ticketId, double width) = 0;
+  virtual double GetScaleWidth(int ticketType, int ticketId) = 0;
+  virtual void SetScaleHeight(int ticketType, int ticketId, double height) = 0;
+  virtual double GetScaleHeight(int ticketType, int ticketId) = 0;
+  // The factors as seen on the output: a quarter turn writes X under Y and Y under X; 0 or less
+  // writes 100. The getters read the stored keys as they are.
+  virtual void SetScaleFactorX(int ticketType, int ticketId, double factor) = 0;
+  virtual double GetScaleFactorX(int ticketType, int ticketId) = 0;
+  virtual void SetScaleFactorY(int ticketType, int ticketId, double factor) = 0;
+  virtual double GetScaleFactorY(int ticketType, int ticketId) = 0;
+  virtual void SetScaleKeepingProportion(int ticketType, int ticketId, int value) = 0;
+  virtual int GetScaleKeepingProportion(int ticketType, int ticketId) = 0;
+  // The device of a workflow (2) or job (3) ticket; false or 0 for any other type.
+  virtual bool IsPrinterTypeWithoutSeparationChoice(int ticketId, int ticketType) = 0;
+  virtual int GetPortTypeOfTicket(int ticketId, int ticketType) = 0;
+  // The printer behind the job's device (GetJobDeviceId) writes files.
+  virtual bool IsJobDeviceOnFilePort(int& jobId) = 0;
+  virtual int GetJobDevicePrinterType(int jobId) = 0;
+  virtual int GetTilingActive(int ticketId, int ticketType) = 0;
+
   // ---- barcodes and ticket value lists
   // Of a job or workflow, the id before the type; the writes stay pending. The choices append.
   virtual int GetBarcodePrintState(int ticketId, int ticketType) = 0;
@@ -854,6 +980,46 @@ class IModel {
   virtual int SetFileUploadStatusMessage(const wxString& message) = 0;
   // The item's flag is cleared once a worker has taken and finished the task.
   virtual void QueueSATask(IServerViewFlag* item) = 0;
+
+  // ---- offsets, mirror, margins, nesting and alignment
+  // On a job or workflow ticket (type, id); the setters stay pending.
+  virtual void SetHorizontalOffset(const double& offset, int ticketType, int ticketId) = 0;
+  virtual void SetVerticalOffset(const double& offset, int ticketType, int ticketId) = 0;
+  // Without a stored offset, the left (top) media margin of the ticket's device; 0 without one.
+  virtual double GetHorizontalOffset(int ticketType, int ticketId) = 0;
+  virtual double GetVerticalOffset(int ticketType, int ticketId) = 0;
+  virtual bool GetMirrorHorizontal(int ticketType, int ticketId) = 0;
+  virtual bool GetMirrorVertical(int ticketType, int ticketId) = 0;
+  virtual double GetTopMargin(int ticketType, int ticketId) = 0;
+  virtual double GetBottomMargin(int ticketType, int ticketId) = 0;
+  virtual double GetLeftMargin(int ticketType, int ticketId) = 0;
+  virtual double GetRightMargin(int ticketType, int ticketId) = 0;
+  virtual bool GetMarginLinkEnabled(int ticketType, int ticketId) = 0;
+  virtual bool GetAutomaticNesting(int ticketType, int ticketId) = 0;
+  // The parts (0-3) of the packed alignment codes; an unknown code reads (0, 0).
+  virtual int GetNestingAlignmentHorizontal(int ticketType, int ticketId) = 0;
+  virtual int GetNestingAlignmentVertical(int ticketType, int ticketId) = 0;
+  virtual int GetAlignmentHorizontal(int ticketType, int ticketId) = 0;
+  virtual int GetAlignmentVertical(int ticketType, int ticketId) = 0;
+  // A job's own; a workflow's from its media preset.
+  virtual int GetMediaSource(int ticketType, int ticketId) = 0;
+  // Counts a long sheet as a roll.
+  virtual bool IsRollPaperSelected(int mediaSource, int ticketType, int ticketId) = 0;
+  // Each alignment setter keeps the stored other part.
+  virtual void SetNestingAlignmentHorizontal(int part, int ticketType, int ticketId) = 0;
+  virtual bool GetStepRepeatActive(int ticketType, int ticketId) = 0;
+  virtual void SetAlignmentHorizontal(int part, int ticketType, int ticketId) = 0;
+  virtual void SetNestingAlignmentVertical(int part, int ticketType, int ticketId) = 0;
+  virtual void SetAlignmentVertical(int part, int ticketType, int ticketId) = 0;
+  // 0 none, 1 horizontal, 2 vertical, 3 both.
+  virtual void SetMirror(int mirror, int ticketType, int ticketId) = 0;
+  virtual void SetLeftMargin(double margin, int ticketType, int ticketId) = 0;
+  virtual void SetRightMargin(double margin, int ticketType, int ticketId) = 0;
+  virtual void SetTopMargin(double margin, int ticketType, int ticketId) = 0;
+  virtual void SetBottomMargin(double margin, int ticketType, int ticketId) = 0;
+  virtual void SetMarginLinkEnabled(bool enabled, int ticketType, int ticketId) = 0;
+  // 0 and 0 when the ticket names no device.
+  virtual void GetPrinterMediaMargins(double& left, double& top, int ticketType, int ticketId) = 0;
 
   // ---- saving workflows and external-media readers
   // True only when the server took the record and answered a preset id.
