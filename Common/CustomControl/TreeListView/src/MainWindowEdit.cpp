@@ -27,6 +27,12 @@ void MainWindow::EditLabel(const wxTreeItemId& id, int column) {
   event.SetInt(column);
   if (SendEvent(wxEVT_TREE_BEGIN_LABEL_EDIT, m_editItem, &event) && !event.IsAllowed()) return;
   if (m_editItem != item) return;  // a handler deleted the row
+  OpenEditor(item, column);
+}
+
+void MainWindow::OpenEditor(Item* item, int column) {
+  HeaderWindow* const header = GetHeader();
+  const ColumnInfo& info = header->GetColumn(column);
   if (m_dirty) ComputeItemPositions();
   const int y = item->GetY();
   const int height = m_lineHeight;

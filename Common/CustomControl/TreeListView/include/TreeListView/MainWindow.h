@@ -215,6 +215,8 @@ class MainWindow : public wxScrolledWindow {
   virtual bool StartsEditOnRelease(Item* item, int flags) const;
   // Runs after a selection changed and before its changed event.
   virtual void AfterSelection() {}
+  // The editor over the cell, placed and filled as EditLabel does after its begin event.
+  void OpenEditor(Item* item, int column);
   // The cell a list view edits with a control of its own.
   void SetEditCell(Item* item, int column) {
     m_editItem = item;
@@ -232,7 +234,8 @@ class MainWindow : public wxScrolledWindow {
     int left;  // content start plus image space, after the alignment shift
     int top;
   };
-  std::vector<CellBox> CellBoxes(const Item* item) const;
+  // The alignment places content of the given width (a box's 16 pixels unless told).
+  std::vector<CellBox> CellBoxes(const Item* item, int contentWidth = 16) const;
   // Whether the point lies on the box, both ends included.
   static bool OnBox(const CellBox& box, const wxPoint& unscrolled);
 
