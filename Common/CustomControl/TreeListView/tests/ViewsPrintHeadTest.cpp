@@ -71,8 +71,11 @@ TEST(PrintHeadView, ASwatchIsASquareOfHalfTheSmallerSide) {
   EXPECT_EQ(listtest::CountColour(image, cell, *wxRED), (side - 2) * (side - 2));
   EXPECT_EQ(listtest::CountColour(image, wxRect(square.x + 1, square.y + 1, side - 2, side - 2), *wxRED),
             (side - 2) * (side - 2));
-  EXPECT_EQ(PixelAt(image, square.x, square.y), *wxBLACK) << "outline";
+  // The outline is black, as the toolkit blends a one-pixel line into the red beside it.
+  EXPECT_LT(PixelAt(image, square.x, square.y).GetLuminance(), 0.1) << "outline";
   wxRect empty = f.Cell(head, 5);
+  empty.y += 1;  // the group row's lower border
+  empty.height -= 1;
   empty.width -= 2;  // the separator
   EXPECT_EQ(uitest::CountPixelsUnlike(image, empty, f.Rows()->GetBackgroundColour()), 0);
 }

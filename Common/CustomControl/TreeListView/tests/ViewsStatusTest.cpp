@@ -14,15 +14,21 @@ using namespace ADVCTRLSNEW;
 
 constexpr int kRowHeight = 22;
 
+CFilterTreeListColumnInfo Column(const wxString& title, int width, int menuIndex) {
+  CFilterTreeListColumnInfo column(title, width, wxALIGN_CENTER_VERTICAL, -1, true, false, kFilterText);
+  column.SetMenuIndex(menuIndex);
+  return column;
+}
+
 struct Messages {
   Messages() : frame(wxSize(480, 260), wxPoint(740, 20)) {
     list = new CStatusMessageCtrl();
     list->Create(frame.Panel(), 1800, wxDefaultPosition, wxDefaultSize, wxTR_HIDE_ROOT | wxTR_NO_LINES,
                  wxDefaultValidator, "CTreelistctrl");
     list->SetSize(wxSize(460, 240));
-    list->AddColumn(layertest::Column("Message", 90, 0));
-    list->AddColumn(layertest::Column("Source", 220, 1));
-    list->AddColumn(layertest::Column("Time", 100, 2));
+    list->AddColumn(Column("Message", 90, 0));
+    list->AddColumn(Column("Source", 220, 1));
+    list->AddColumn(Column("Time", 100, 2));
     list->SetLineHeight(kRowHeight);
     root = list->AddRoot("Root");
   }
