@@ -210,7 +210,9 @@ TEST(JobBrowserPopupCard, TheBlockHoldsNameDetailsAndBadge) {
   data->m_label3 = "Copies";
   data->m_value3 = "2";
   popup.Add(data);
+  popup.Rows()->m_yellowTintA = popup.Rows()->m_yellowTintB = true;
   popup.Show();
+  uitest::SaveCapture(popup.control, "treelist_job_browser_popup");
   const Card card = CardOf(popup, 0);
   const wxImage image = popup.Capture();
   const int top = card.y + (card.h - 65) / 2;

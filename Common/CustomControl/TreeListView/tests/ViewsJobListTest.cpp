@@ -138,13 +138,14 @@ TEST(ChildJobs, ScrollBarsOnlyFromSixRows) {
     int unitX = -1;
     int unitY = -1;
     list.Rows()->GetScrollPixelsPerUnit(&unitX, &unitY);
+    const bool scrolls = list.Rows()->GetScrollRange(wxVERTICAL) > list.Rows()->GetScrollThumb(wxVERTICAL);
     if (rows == 5) {
       EXPECT_EQ(unitX, 0);
       EXPECT_EQ(unitY, 0);
-      EXPECT_FALSE(list.Rows()->IsScrollbarShown(wxVERTICAL)) << "even though the rows do not fit";
+      EXPECT_FALSE(scrolls) << "even though the rows do not fit";
     } else {
       EXPECT_GT(unitY, 0);
-      EXPECT_TRUE(list.Rows()->IsScrollbarShown(wxVERTICAL));
+      EXPECT_TRUE(scrolls);
       // Scrolling to the last row keeps the horizontal position at 0.
       list.Rows()->ScrollTo(list.items.back());
       int viewX = -1;
@@ -159,6 +160,7 @@ TEST(ChildJobs, ScrollBarsOnlyFromSixRows) {
 TEST(ChildJobs, SelectingASelectedRowKeepsItAndTheOutlineIsTheHighlight) {
   ChildJobs list(wxSize(300, 150), wxPoint(560, 560), 30);
   list.control->SetHighlightColour(kHighlight);
+  list.control->SetHighlightTextColour(*wxBLACK);
   auto* const data = new CChildJobsItemData();
   const wxBitmap icon = Square(kRed, 10);
   data->m_icon = &icon;
@@ -174,10 +176,11 @@ TEST(ChildJobs, SelectingASelectedRowKeepsItAndTheOutlineIsTheHighlight) {
 
   uitest::SendFocus(list.Rows(), true);
   list.Settle();
+  uitest::SaveCapture(list.control, "treelist_child_jobs");
   const wxImage image = list.Capture();
   const treelist::Item* const row = list.Row(0);
   EXPECT_EQ(layertest::PixelAt(image, 0, row->GetY()), kHighlight) << "no dark frame";
-  EXPECT_EQ(layertest::PixelAt(image, 150, row->GetY() + 29), kHighlight) << "no dark frame";
+  EXPECT_EQ(layertest::PixelAt(image, 60, row->GetY() + 29), kHighlight) << "no dark frame";
   EXPECT_EQ(InkBounds(image, wxRect(0, row->GetY(), 100, 30), Exactly(kRed)),
             wxRect(row->GetTextX() + (25 - 10) / 2, row->GetY() + (30 - 10) / 2, 10, 10));
   EXPECT_NEAR(InkBounds(image, wxRect(row->GetTextX() + 26, row->GetY(), 150, 30), Dark).GetLeft(),
@@ -186,7 +189,7 @@ TEST(ChildJobs, SelectingASelectedRowKeepsItAndTheOutlineIsTheHighlight) {
 
 // Pages with a name in column 0 and the box column 1.
 struct PagesList : ChildPages {
-  explicit PagesList(const std::vector<const char*>& states) : ChildPages(wxSize(300, 150), wxPoint(560, 560), 30) {
+  explicit PagesList(const std::vector<const char*>& states) : ChildPages(wxSize(300, 240), wxPoint(560, 560), 30) {
     control->AddColumn(treelist::ColumnInfo("Print", 60, wxALIGN_CENTRE));
     Rows()->m_checkColumn = 1;
     for (const char* state : states) {
@@ -200,6 +203,7 @@ struct PagesList : ChildPages {
 
 TEST(ChildJobPages, TheCheckColumnShowsBoxesEmptyOnlyForZero) {
   PagesList list({"0", "", "1", "00", "O"});
+  uitest::SaveCapture(list.control, "treelist_child_job_pages");
   const wxImage image = list.Capture();
   const int flags[] = {0, wxCONTROL_CHECKED, wxCONTROL_CHECKED, wxCONTROL_CHECKED, wxCONTROL_CHECKED};
   const int textHeight = TextExtent(list.Rows(), list.Rows()->GetFont(), "0").y;
@@ -207,7 +211,8 @@ TEST(ChildJobPages, TheCheckColumnShowsBoxesEmptyOnlyForZero) {
     const auto box = list.Box(row);
     EXPECT_EQ(box.left, 100 + 2 + (60 - 18) / 2) << "centred as a 16 px box";
     const wxRect painted(box.left, list.Row(row)->GetY() + (30 - textHeight) / 2, 16, 16);
-    EXPECT_EQ(listtest::PixelsUnlike(image, painted, listtest::RendererBox(list.Rows(), flags[row], *wxWHITE)), 0) << "row " << row;
+    EXPECT_EQ(listtest::PixelsUnlike(image, painted, listtest::RendererBox(list.Rows(), flags[row], *wxWHITE)), 0)
+        << "row " << row;
   }
 }
 
