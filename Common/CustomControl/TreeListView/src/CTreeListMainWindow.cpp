@@ -73,8 +73,13 @@ wxColour CTreeListMainWindow::RowBackground(const treelist::Item* item) const {
   const wxItemAttr* const attributes = item->GetAttributes();
   if (attributes && attributes->HasBackgroundColour() && attributes->GetBackgroundColour().IsOk())
     return attributes->GetBackgroundColour();
-  if (m_alternateRows) return m_rowCounter % 2 == 0 ? m_evenRowColour : m_oddRowColour;
+  if (m_alternateRows) return AlternateRowColour();
   return GetBackgroundColour();
+}
+
+wxColour CTreeListMainWindow::AlternateRowColour() const {
+  if (!m_alternateRows) return wxColour();
+  return m_rowCounter % 2 == 0 ? m_evenRowColour : m_oddRowColour;
 }
 
 const wxBrush& CTreeListMainWindow::SelectionBrush(bool focused) const {

@@ -439,7 +439,7 @@ bool MainWindow::SelectWithEvents(Item* item, Item* last, bool unselectOthers, b
     Item* const lower = upper == item ? last : item;
     if (!SelectSubtreeUntil(upper, lower)) TagNextChildren(upper, lower);
   } else if (item) {
-    item->SetSelected(!item->IsSelected());
+    item->SetSelected(TogglesSelection() ? !item->IsSelected() : true);
     RefreshRow(item);
     if (unselectOthers) m_selectedItem = item->IsSelected() ? item : nullptr;
   } else {

@@ -20,12 +20,14 @@
 #include "LayerTestSupport.h"
 #include "ListTestSupport.h"
 #include "TreeListView/BusyWindow.h"
+#include "TreeListView/CardLists.h"
 #include "TreeListView/CExternalMedialistctrl.h"
 #include "TreeListView/CMediaMapperlistctrl.h"
 #include "TreeListView/CStatusMessageCtrl.h"
 #include "TreeListView/CTreeListDblHdrCtrl.h"
 #include "TreeListView/CTreeListFilterCtrl.h"
 #include "TreeListView/CTreeListPrintHeadView.h"
+#include "TreeListView/JobLists.h"
 #include "TreeListView/MediaPresetLists.h"
 #include "TreeListView/OptionLists.h"
 #include "TreeListView/SpareWindows.h"
@@ -106,6 +108,7 @@ TEST(TreeListRegistration, ClassesWithoutARecordReportTheirBases) {
   treelist::BusyWindow busy(frame.Panel(), -1);
 
   CTreelistctrl layer;
+  CJobBrowserPopuplistctrl popup;
   CTreeListMainWindow layerRows;
   CExternalMedialistctrl external(nullptr);
   CMediaMapperlistctrl mapper(nullptr);
@@ -131,6 +134,9 @@ TEST(TreeListRegistration, ClassesWithoutARecordReportTheirBases) {
     EXPECT_EQ(wxClassInfo::FindClass(c.name), nullptr) << c.name;
     EXPECT_STREQ(c.object->GetClassInfo()->GetClassName(), wxString(c.reported).wc_str()) << c.name;
   }
+  // The popup list is a program-layer list, yet its record names the plain control as its base.
+  EXPECT_TRUE(dynamic_cast<CTreelistctrl*>(&popup));
+  EXPECT_STREQ(popup.GetClassInfo()->GetBaseClassName1(), L"wxNewTreeListCtrl2");
   list->GetMainWindow()->GetEditControl()->Finish(true, treelist::EditTextCtrl::kStay);
 }
 
@@ -203,12 +209,14 @@ std::vector<Table> Tables() {
        {wxEVT_PAINT, wxEVT_TEXT, wxEVT_COMBOBOX}},
       {"CTreeListFilterCtrl", filterCtrl, control, {wxEVT_SIZE}},
       {"CTreeListDblHdrCtrl", dblHdrCtrl, control, {wxEVT_SIZE}},
+      {"CJoblistctrl", TablePeek<CJoblistctrl>::Own(), filterCtrl, {wxEVT_SIZE}},
       {"CMediaCtrl", TablePeek<CMediaCtrl>::Own(), control, {wxEVT_SIZE, wxEVT_TREE_SEL_CHANGING}},
       {"CPresetCtrl", TablePeek<CPresetCtrl>::Own(), control, {wxEVT_SIZE, wxEVT_TREE_SEL_CHANGING}},
       {"CRadioOptionslistctrl", TablePeek<CRadioOptionslistctrl>::Own(), control,
        {wxEVT_SIZE, wxEVT_TREE_SEL_CHANGING}},
       {"CCheckBoxOptionslistctrl", TablePeek<CCheckBoxOptionslistctrl>::Own(), control, {wxEVT_SIZE}},
       {"CCheckBoxOptionslistMainWindow", TablePeek<CCheckBoxOptionslistMainWindow>::Own(), rows, {wxEVT_LEFT_UP}},
+      {"CChildJobPagesMainWindow", TablePeek<CChildJobPagesMainWindow>::Own(), rows, Mouse()},
       {"CExternalMedialistMainWindow", TablePeek<CExternalMedialistMainWindow>::Own(), rows, Mouse()},
       {"CRadioOptionslistMainWindow", TablePeek<CRadioOptionslistMainWindow>::Own(), rows, Mouse()},
       {"CMediaMapperlistMainWindow", TablePeek<CMediaMapperlistMainWindow>::Own(), rows, Mouse()},
@@ -242,10 +250,16 @@ TEST(TreeListRegistration, EveryTableHoldsItsEntriesInOrderForAnyIdAndContinuesW
     EXPECT_EQ(entries, table.entries);
   }
   // The classes that keep their base's table.
-  EXPECT_EQ(TablePeek<CTreelistctrl>::Own(), TablePeek<wxNewTreeListCtrl2>::Own());
-  EXPECT_EQ(TablePeek<CExternalMedialistctrl>::Own(), TablePeek<wxNewTreeListCtrl2>::Own());
-  EXPECT_EQ(TablePeek<CMediaMapperlistctrl>::Own(), TablePeek<wxNewTreeListCtrl2>::Own());
-  EXPECT_EQ(TablePeek<CTreeListMainWindow>::Own(), TablePeek<wxNewTreeListMainWindow2>::Own());
+  const wxEventTable* const control = TablePeek<wxNewTreeListCtrl2>::Own();
+  for (const wxEventTable* kept : {TablePeek<CTreelistctrl>::Own(), TablePeek<CPrintQueuelistctrl>::Own(),
+                                   TablePeek<CJobBrowserPopuplistctrl>::Own(), TablePeek<CExternalMedialistctrl>::Own(),
+                                   TablePeek<CMediaMapperlistctrl>::Own()})
+    EXPECT_EQ(kept, control);
+  const wxEventTable* const rows = TablePeek<wxNewTreeListMainWindow2>::Own();
+  for (const wxEventTable* kept : {TablePeek<CTreeListMainWindow>::Own(), TablePeek<CPrintQueueMainWindow>::Own(),
+                                   TablePeek<CJobListMainWindow>::Own(), TablePeek<CJobBrowserPopupMainWindow>::Own(),
+                                   TablePeek<CChildJobsMainWindow>::Own()})
+    EXPECT_EQ(kept, rows);
   EXPECT_EQ(TablePeek<CFilterTreeListHeaderWindow>::Own(), TablePeek<CTreeListHeaderWindow>::Own());
 }
 

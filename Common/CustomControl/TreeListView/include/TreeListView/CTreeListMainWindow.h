@@ -39,6 +39,8 @@ class CTreeListMainWindow : public wxNewTreeListMainWindow2 {
   const wxBrush& SelectionBrush(bool focused) const override;
   wxColour SelectedTextColour() const override;
   int DataColumnOf(int displayColumn) const override;
+  // The alternate colour of the row being painted; invalid without alternate rows.
+  wxColour AlternateRowColour() const;
 
  private:
   void Init();

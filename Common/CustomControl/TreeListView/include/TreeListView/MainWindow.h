@@ -213,6 +213,16 @@ class MainWindow : public wxScrolledWindow {
   virtual void BeforeClickSelect(const wxMouseEvent&, Item*) {}
   virtual void AfterClickSelect() {}
   virtual bool StartsEditOnRelease(Item* item, int flags) const;
+  // Whether selecting a selected row alone unselects it.
+  virtual bool TogglesSelection() const { return true; }
+  // Whether full-row highlight fills the selected row; the card lists show it by text colour.
+  virtual bool FullRowShowsSelection() const { return true; }
+  // Where scrolling and the layout set the scroll bars.
+  virtual void ApplyScrollbars(int unitX, int unitY, int unitsX, int unitsY, int viewX, int viewY) {
+    SetScrollbars(unitX, unitY, unitsX, unitsY, viewX, viewY);
+  }
+  // The selection shows as focused: the window has the focus and no drag runs.
+  bool SelectionFocused() const { return !m_dragging && m_hasFocus; }
   // Runs after a selection changed and before its changed event.
   virtual void AfterSelection() {}
   // The editor over the cell, placed and filled as EditLabel does after its begin event.

@@ -1,0 +1,177 @@
+#include "TreeListView/JobLists.h"
+
+#include <algorithm>
+
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/treectrl.h>
+
+#include "CheckedFormat.h"
+#include "ViewPainting.h"
+
+namespace ADVCTRLSNEW {
+
+namespace {
+
+// Icons sit centred in a slot before the text, which moves right by this much.
+constexpr int kIconSlot = 25;
+constexpr int kTextShift = 35;
+// From this many rows under the root the child jobs list scrolls.
+constexpr int kRowsForScrollBars = 6;
+
+// Where the face is missing the toolkit falls back to its sans face.
+wxFont CaptionFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Tahoma"); }
+
+// A caption in the bar's colour at (x, y) and, centred on it, a frame as wide as the caption
+// filled by the percent; answers the caption's height. The text colour and font are put back.
+int DrawProgress(wxDC& dc, const wxString& caption, const wxColour& colour, const wxBrush& fill, int x, int y,
+                 double percent) {
+  const wxColour previousColour = dc.GetTextForeground();
+  const wxFont previousFont = dc.GetFont();
+  dc.SetTextForeground(colour);
+  dc.SetFont(CaptionFont());
+  const wxSize extent = dc.GetTextExtent(caption);
+  dc.DrawText(caption, x, y);
+  dc.SetTextForeground(previousColour);
+  dc.SetFont(previousFont);
+  const int barTop = y + extent.y / 2 - 4;
+  dc.SetPen(wxPen(*wxLIGHT_GREY, 1, wxPENSTYLE_SOLID));
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  dc.DrawRectangle(x + extent.x + 2, barTop, extent.x, 8);
+  dc.SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
+  dc.SetBrush(fill);
+  dc.DrawRectangle(x + extent.x + 3, barTop + 1, static_cast<int>(extent.x * 0.01 * percent), 6);
+  return extent.y;
+}
+
+void DrawIcon(wxDC& dc, const wxBitmap& icon, int x, int rowY, int rowHeight) {
+  dc.DrawBitmap(icon, x + (kIconSlot - icon.GetWidth()) / 2, rowY + (rowHeight - icon.GetHeight()) / 2, true);
+}
+
+// The focused full-row selection is outlined in its own fill colour, so it shows no dark frame.
+wxPen SelectionOutline(bool fullRow, bool selected, const wxColour& fill, const wxPen& inherited) {
+  return fullRow && selected ? wxPen(fill, 1, wxPENSTYLE_SOLID) : inherited;
+}
+
+}  // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(CJoblistctrl, CTreeListFilterCtrl);
+wxIMPLEMENT_DYNAMIC_CLASS(CJobListMainWindow, wxNewTreeListMainWindow2);
+wxIMPLEMENT_DYNAMIC_CLASS(CChildJobsMainWindow, wxNewTreeListMainWindow2);
+wxIMPLEMENT_DYNAMIC_CLASS(CChildJobPagesMainWindow, wxNewTreeListMainWindow2);
+
+wxBEGIN_EVENT_TABLE(CJoblistctrl, CTreeListFilterCtrl)
+  EVT_SIZE(CJoblistctrl::OnSize)
+wxEND_EVENT_TABLE()
+
+wxBEGIN_EVENT_TABLE(CChildJobPagesMainWindow, wxNewTreeListMainWindow2)
+  EVT_MOUSE_EVENTS(CChildJobPagesMainWindow::OnMouse)
+wxEND_EVENT_TABLE()
+
+bool CJoblistctrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
+                          const wxValidator& validator, const wxString& name) {
+  if (!CTreeListFilterCtrl::Create(parent, id, position, size, style, validator, name)) return false;
+  m_busyWindow = new wxTreeListBusyWindow(this, -1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
+                                          "wxTreeListBusyWindow");
+  m_busyWindow->Hide();
+  return true;
+}
+
+treelist::MainWindow* CJoblistctrl::CreateMainWindow(wxWindow*, wxWindowID id, const wxPoint& position,
+                                                     const wxSize& size, long style, const wxValidator& validator,
+                                                     const wxString& name) {
+  return new CJobListMainWindow(this, id, position, size, style, validator, name);
+}
+
+void CJoblistctrl::OnSize(wxSizeEvent&) { LayoutHeaderAndRows(); }
+
+void CJoblistctrl::LayoutHeaderAndRows() {
+  CTreeListFilterCtrl::LayoutHeaderAndRows();
+  if (!m_busyWindow) return;
+  const wxSize client = GetClientSize();
+  const int above = GetHeaderHeight() + GetFilterRowHeight() + 1;
+  m_busyWindow->SetSize(0, above, client.x, std::max(0, client.y - above));
+}
+
+// Under the name: the blue caption and bar, then the red ones a caption line lower (or in
+// the first line when the blue bar is hidden).
+void CJobListMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const Cell& cell) {
+  const CJoblistItemData* const data = treelist::RowData<CJoblistItemData>(item);
+  if (cell.data != GetMainColumn() || !data) {
+    CTreeListMainWindow::DrawCell(item, dc, cell);
+    return;
+  }
+  Cell shifted = cell;
+  shifted.textX += kTextShift;
+  CTreeListMainWindow::DrawCell(item, dc, shifted);
+  if (data->m_icon.IsOk()) DrawIcon(dc, data->m_icon, cell.textX, cell.rowY, cell.rowHeight);
+  int lineY = cell.textY + dc.GetTextExtent(cell.text).y + 2;
+  if (data->m_progress != 100 && !m_progressFormat.empty())
+    lineY += DrawProgress(dc, treelist::FormatInt(m_progressFormat, data->m_progress), *wxBLUE, *wxBLUE_BRUSH,
+                          shifted.textX, lineY, data->m_progress);
+  if (data->m_secondProgress != 100.0 && !m_secondProgressFormat.empty())
+    DrawProgress(dc, treelist::FormatDouble(m_secondProgressFormat, data->m_secondProgress), *wxRED, *wxRED_BRUSH,
+                 shifted.textX, lineY, data->m_secondProgress);
+}
+
+void CChildJobsMainWindow::ApplyScrollbars(int unitX, int unitY, int unitsX, int unitsY, int, int viewY) {
+  const treelist::Item* const root = treelist::ItemOf(GetRootItem());
+  const bool scrolls = root && static_cast<int>(root->GetChildren().size()) >= kRowsForScrollBars;
+  SetScrollbars(scrolls ? unitX : 0, scrolls ? unitY : 0, unitsX, unitsY, 0, viewY);
+}
+
+wxPen CChildJobsMainWindow::OutlinePen(bool selected) const {
+  return SelectionOutline(HasFlag(wxTR_FULL_ROW_HIGHLIGHT), selected, SelectionBrush(true).GetColour(),
+                          CTreeListMainWindow::OutlinePen(selected));
+}
+
+void CChildJobsMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const Cell& cell) {
+  const CChildJobsItemData* const data = treelist::RowData<CChildJobsItemData>(item);
+  if (cell.data != GetMainColumn() || !data) {
+    CTreeListMainWindow::DrawCell(item, dc, cell);
+    return;
+  }
+  Cell shifted = cell;
+  shifted.textX += kTextShift;
+  CTreeListMainWindow::DrawCell(item, dc, shifted);
+  if (data->m_icon && data->m_icon->IsOk()) DrawIcon(dc, *data->m_icon, cell.textX, cell.rowY, cell.rowHeight);
+}
+
+wxPen CChildJobPagesMainWindow::OutlinePen(bool selected) const {
+  return SelectionOutline(HasFlag(wxTR_FULL_ROW_HIGHLIGHT), selected, SelectionBrush(true).GetColour(),
+                          CTreeListMainWindow::OutlinePen(selected));
+}
+
+int CChildJobPagesMainWindow::CellContentWidth(const treelist::Item* item, int data, wxDC& dc,
+                                               const wxString& text) const {
+  return data == m_checkColumn ? treelist::kCellBox : CTreeListMainWindow::CellContentWidth(item, data, dc, text);
+}
+
+void CChildJobPagesMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const Cell& cell) {
+  if (cell.data != m_checkColumn) {
+    CTreeListMainWindow::DrawCell(item, dc, cell);
+    return;
+  }
+  treelist::DrawCellCheckBox(this, dc, cell.textX, cell.textY, cell.text == "0" ? 0 : int(wxCONTROL_CHECKED));
+}
+
+// A hit on the check box flips it; the click then selects as usual.
+void CChildJobPagesMainWindow::BeforeClickSelect(const wxMouseEvent& event, treelist::Item* item) {
+  const wxPoint at = CalcUnscrolledPosition(event.GetPosition());
+  for (const CellBox& box : CellBoxes(item)) {
+    if (box.data != m_checkColumn) continue;
+    if (!OnBox(box, at)) return;
+    const wxTreeItemId id = treelist::IdOf(item);
+    const bool ticked = GetItemText(id, box.data) == "0";
+    SetItemText(id, box.data, ticked ? "1" : "0");
+    wxTreeEvent toggled(wxEVT_TREELIST_ITEM_TOGGLED, 0);
+    toggled.SetInt(ticked ? 1 : 0);
+    SendEvent(wxEVT_TREELIST_ITEM_TOGGLED, item, &toggled);
+    Refresh();
+    return;
+  }
+}
+
+void CChildJobPagesMainWindow::OnMouse(wxMouseEvent& event) { CTreeListMainWindow::OnMouse(event); }
+
+}  // namespace ADVCTRLSNEW
