@@ -63,24 +63,19 @@ bool CStatusMessageMainWindow::OnLink(treelist::Item* item, const wxPoint& at) c
 }
 
 void CStatusMessageMainWindow::OnLeftUp(wxMouseEvent& event) {
-  const wxPoint at = CalcUnscrolledPosition(event.GetPosition());
-  int flags = 0;
-  int column = -1;
-  treelist::Item* const item = HitTestItem(at, flags, column);
-  if (!OnLink(item, at)) {
+  const treelist::PointerHit hit = treelist::HitUnder(*this, event);
+  if (!OnLink(hit.item, hit.at)) {
     event.Skip();
     return;
   }
   wxTreeEvent clicked(wxEVT_TREELIST_CELL_CLICKED, 0);
-  clicked.SetInt(DataColumnOf(column));
-  SendEvent(wxEVT_TREELIST_CELL_CLICKED, item, &clicked);
+  clicked.SetInt(DataColumnOf(hit.column));
+  SendEvent(wxEVT_TREELIST_CELL_CLICKED, hit.item, &clicked);
 }
 
 void CStatusMessageMainWindow::OnMotion(wxMouseEvent& event) {
-  const wxPoint at = CalcUnscrolledPosition(event.GetPosition());
-  int flags = 0;
-  int column = -1;
-  SetCursor(wxCursor(OnLink(HitTestItem(at, flags, column), at) ? wxCURSOR_HAND : wxCURSOR_ARROW));
+  const treelist::PointerHit hit = treelist::HitUnder(*this, event);
+  treelist::ShowLinkPointer(*this, OnLink(hit.item, hit.at));
   event.Skip();
 }
 

@@ -156,28 +156,23 @@ bool CVisionTestViewMainWindow::OnLink(treelist::Item* item, const wxPoint& at) 
 }
 
 void CVisionTestViewMainWindow::OnLeftUp(wxMouseEvent& event) {
-  const wxPoint at = CalcUnscrolledPosition(event.GetPosition());
-  int flags = 0;
-  int column = -1;
-  treelist::Item* const item = HitTestItem(at, flags, column);
-  if (item && ToggleBoxAt(item, at, column)) {
+  const treelist::PointerHit hit = treelist::HitUnder(*this, event);
+  if (hit.item && ToggleBoxAt(hit.item, hit.at, hit.column)) {
     Refresh();
     return;
   }
-  if (item && OnLink(item, at)) {
+  if (OnLink(hit.item, hit.at)) {
     wxTreeEvent clicked(wxEVT_TREELIST_CELL_CLICKED, 0);
-    clicked.SetInt(DataColumnOf(column));
-    SendEvent(wxEVT_TREELIST_CELL_CLICKED, item, &clicked);
+    clicked.SetInt(DataColumnOf(hit.column));
+    SendEvent(wxEVT_TREELIST_CELL_CLICKED, hit.item, &clicked);
     return;
   }
   event.Skip();
 }
 
 void CVisionTestViewMainWindow::OnMotion(wxMouseEvent& event) {
-  int flags = 0;
-  int column = -1;
-  const wxPoint at = CalcUnscrolledPosition(event.GetPosition());
-  SetCursor(wxCursor(OnLink(HitTestItem(at, flags, column), at) ? wxCURSOR_HAND : wxCURSOR_ARROW));
+  const treelist::PointerHit hit = treelist::HitUnder(*this, event);
+  treelist::ShowLinkPointer(*this, OnLink(hit.item, hit.at));
   event.Skip();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // What several list views share: native boxes in cells, the "1" mark on the selected row and
 // the item data of a row by its class.
+#include <wx/cursor.h>
 #include <wx/dc.h>
+#include <wx/event.h>
 #include <wx/renderer.h>
 
 #include "TreeListView/MainWindow.h"
@@ -17,6 +19,26 @@ inline void DrawCellCheckBox(wxWindow* window, wxDC& dc, int x, int y, int flags
 // The selected row's main-column text becomes "1".
 inline void MarkSelectedRow(MainWindow& rows) {
   if (Item* const selected = rows.SelectedItem()) rows.SetItemText(IdOf(selected), rows.GetMainColumn(), "1");
+}
+
+// What lies under the pointer of a mouse event: the point unscrolled, the row, the display column.
+struct PointerHit {
+  wxPoint at;
+  Item* item = nullptr;
+  int column = -1;
+};
+
+inline PointerHit HitUnder(const MainWindow& rows, const wxMouseEvent& event) {
+  PointerHit hit;
+  hit.at = rows.CalcUnscrolledPosition(event.GetPosition());
+  int flags = 0;
+  hit.item = rows.HitTestItem(hit.at, flags, hit.column);
+  return hit;
+}
+
+// The hand over a link, the arrow elsewhere.
+inline void ShowLinkPointer(wxWindow& window, bool onLink) {
+  window.SetCursor(wxCursor(onLink ? wxCURSOR_HAND : wxCURSOR_ARROW));
 }
 
 template <class Data>

@@ -4,19 +4,16 @@
 // the driver library loaded by path from a program that links only the toolkit.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
+#include "ClassProbeSupport.h"
 #include "LayerTestSupport.h"
 #include "ListTestSupport.h"
 #include "TreeListView/BusyWindow.h"
@@ -286,7 +283,7 @@ TEST(TreeListRegistration, TheSpareWindowsHandleWhatTheirTablesName) {
   frame.Show();
   // The plain control lays out as its base; the fitting one stretches its main column.
   plain->SetSize(wxSize(160, 110));
-  EXPECT_EQ(plain->GetMainWindow()->GetSize().x, 160);
+  EXPECT_EQ(plain->GetMainWindow()->GetSize().x, plain->GetClientSize().x);
   EXPECT_EQ(plain->GetColumn(0).GetWidth(), 40);
   fit->SetSize(wxSize(220, 110));
   EXPECT_EQ(fit->GetColumn(0).GetWidth(), fit->GetMainWindow()->GetClientSize().x - 15);
@@ -299,16 +296,20 @@ TEST(TreeListRegistration, TheSpareWindowsHandleWhatTheirTablesName) {
   ASSERT_EQ(events.Of(wxEVT_TREELIST_ITEM_TOGGLED).size(), 1u);
   EXPECT_EQ(events.Of(wxEVT_TREELIST_ITEM_TOGGLED)[0].integer, 1);
 
-  // The titled header eats a release that would report a column click.
+  // The titled header eats a release that the program layer's header reports as a column click.
   auto* const header = new CTreeListTitleHeaderWindow(frame.Panel(), -1, plain->GetMainWindow(), wxPoint(0, 230),
                                                       wxSize(150, 24));
-  header->AddColumn(treelist::ColumnInfo("Title", 100, wxALIGN_LEFT));
+  auto* const layerHeader = new CTreeListHeaderWindow(frame.Panel(), -1, plain->GetMainWindow(), wxPoint(160, 230),
+                                                      wxSize(150, 24));
   int clicks = 0;
   frame.Panel()->Bind(wxEVT_LIST_COL_CLICK, [&clicks](wxListEvent&) { ++clicks; });
-  wxMouseEvent release(wxEVT_LEFT_UP);
-  release.SetPosition(wxPoint(30, 10));
-  EXPECT_TRUE(header->ProcessWindowEvent(release));
-  EXPECT_EQ(clicks, 0);
+  for (auto* const titles : {static_cast<CTreeListHeaderWindow*>(header), layerHeader}) {
+    titles->AddColumn(treelist::ColumnInfo("Title", 100, wxALIGN_LEFT));
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetPosition(wxPoint(30, 10));
+    EXPECT_TRUE(titles->ProcessWindowEvent(release));
+  }
+  EXPECT_EQ(clicks, 1);
   header->Refresh();
   uitest::PumpFor(100);
   const wxImage image = uitest::Capture(header);
@@ -316,29 +317,13 @@ TEST(TreeListRegistration, TheSpareWindowsHandleWhatTheirTablesName) {
       << "the title is painted";
 }
 
-std::filesystem::path ProgramFolder() {
-  std::array<char, 4096> path{};
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-  return length > 0 ? std::filesystem::path(std::string(path.data(), static_cast<size_t>(length))).parent_path()
-                    : std::filesystem::path();
-}
-
 TEST(TreeListRegistration, TheDriverLibraryLoadedByPathCarriesEveryRecord) {
-  const std::filesystem::path folder = ProgramFolder();
-  const std::filesystem::path library = folder / "libVeltrope.so";
-  const std::filesystem::path probe = folder / "veltrope-class-probe";
-  ASSERT_TRUE(std::filesystem::exists(library)) << library;
-  ASSERT_TRUE(std::filesystem::exists(probe)) << probe;
-  std::string command = "'" + probe.string() + "' '" + library.string() + "'";
-  for (const Record& record : kRecords) command += std::string(" ") + record.name + ":" + record.base;
-  command += " 2>&1";
-  FILE* const pipe = ::popen(command.c_str(), "r");
-  ASSERT_TRUE(pipe);
-  std::string output;
-  std::array<char, 512> chunk{};
-  while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), pipe)) output += chunk.data();
-  EXPECT_EQ(::pclose(pipe), 0) << output;
-  EXPECT_EQ(output, "found " + std::to_string(std::size(kRecords)) + "\n");
+  std::vector<std::string> records;
+  for (const Record& record : kRecords) records.push_back(std::string(record.name) + ":" + record.base);
+  const probetest::ProbeRun run = probetest::ProbeDriverLibrary(records);
+  ASSERT_TRUE(run.started) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "found " + std::to_string(std::size(kRecords)) + "\n");
 }
 
 }  // namespace

@@ -258,4 +258,35 @@ TEST(PrintHeadView, ARightReleaseEndsInTheRowsAndAnOpenEditorHidesMovesFromTheCo
   EXPECT_EQ(moves, 1);
 }
 
+TEST(PrintHeadView, GroupRowsWithSummaryAndHeadRowsScreenshot) {
+  HeadViewFrame f(wxPoint(20, 620));
+  CPrintHeadViewMainWindow* const rows = f.Rows();
+  rows->m_stateColumns = {2, 7, 12};
+  rows->m_warningColumns = {2, 7};
+  rows->m_swatchColumns = {1};
+  rows->m_thickSeparatorColumns = {4, 9};
+  rows->m_stateColour1 = wxColour(255, 200, 0);
+  rows->m_stateColour0 = wxColour(140, 220, 140);
+  const wxTreeItemId first = f.Group("Head 1", new GroupData(1, 1, 0));
+  f.Head(first, {"Cyan", "0@160@230", "12.5", "3", "4"}, new HeadData(1, 0, -1, true, false));
+  f.Head(first, {"Magenta", "230@0@120", "11.0", "3", "4"}, new HeadData(0, 1, 1, false, true));
+  const wxTreeItemId second = f.Group("Head 2", new GroupData(1, 0, 1));
+  f.Head(second, {"Yellow", "250@220@0", "10.5", "2", "4"}, new HeadData(-1, -1, 0));
+  f.Show();
+  const wxImage image(wxString::FromUTF8(uitest::SaveCapture(f.frame.Frame(), "treelist_print_head_view")));
+  ASSERT_TRUE(image.IsOk());
+  const wxImage captured = f.Capture();
+  const int y = treelist::ItemOf(first)->GetY();
+  const LampCentres lamps = Lamps(rows, kColumnWidth, y);
+  EXPECT_TRUE(Green(captured, lamps.first));
+  EXPECT_TRUE(Grey(captured, lamps.second));
+  // The summary's first text stands left of the first lamp.
+  const wxRect text(kColumnWidth, y + 2, lamps.first.x - 6 - kColumnWidth, kRowHeight - 4);
+  EXPECT_GT(uitest::CountPixelsUnlike(captured, text, rows->GetBackgroundColour()), 20);
+  // The second group's lamps the other way round.
+  const LampCentres secondLamps = Lamps(rows, kColumnWidth, treelist::ItemOf(second)->GetY());
+  EXPECT_TRUE(Grey(captured, secondLamps.first));
+  EXPECT_TRUE(Green(captured, secondLamps.second));
+}
+
 }  // namespace
