@@ -101,11 +101,16 @@ treelist::EditTextCtrl* CPrintHeadViewMainWindow::CreateEditControl(int x, int y
   return editor;
 }
 
-// The right button's release ends here; a move while the editor is open is ignored even by the control.
+// A move while the editor is open is ignored, even by the control; the right button's release
+// ends here. Everything else goes on to the rows' own handling in the base table, which so
+// runs once (and a skipped wheel still scrolls).
 void CPrintHeadViewMainWindow::OnMouse(wxMouseEvent& event) {
   if (GetEditControl() && GetEditControl()->IsShown() && event.Moving()) return;
+  if (!event.RightUp()) {
+    event.Skip();
+    return;
+  }
   CTreeListMainWindow::OnMouse(event);
-  // Done here: a skip would run the rows' own handling a second time.
   event.Skip(false);
 }
 

@@ -172,6 +172,7 @@ void CChildJobPagesMainWindow::BeforeClickSelect(const wxMouseEvent& event, tree
   }
 }
 
-void CChildJobPagesMainWindow::OnMouse(wxMouseEvent& event) { CTreeListMainWindow::OnMouse(event); }
+// The box is flipped from BeforeClickSelect; the rows' own handling runs once, from the base table.
+void CChildJobPagesMainWindow::OnMouse(wxMouseEvent& event) { event.Skip(); }
 
 }  // namespace ADVCTRLSNEW
