@@ -1,8 +1,9 @@
 #pragma once
-// What several list views share: native boxes in cells, the "1" mark on the selected row and
-// the item data of a row by its class.
+// What several list views share: native boxes in cells, flipping them, the "1" mark on the
+// selected row and the item data of a row by its class.
 #include <wx/dc.h>
 #include <wx/renderer.h>
+#include <wx/treebase.h>
 
 #include "TreeListView/MainWindow.h"
 
@@ -17,6 +18,16 @@ inline void DrawCellCheckBox(wxWindow* window, wxDC& dc, int x, int y, int flags
 // The selected row's main-column text becomes "1".
 inline void MarkSelectedRow(MainWindow& rows) {
   if (Item* const selected = rows.SelectedItem()) rows.SetItemText(IdOf(selected), rows.GetMainColumn(), "1");
+}
+
+// A check cell flips: "0" becomes "1", anything else "0"; the event reports the new state.
+inline void FlipCheckCell(MainWindow& rows, Item* item, int column, wxEventType toggled) {
+  const wxTreeItemId id = IdOf(item);
+  const bool ticked = rows.GetItemText(id, column) == "0";
+  rows.SetItemText(id, column, ticked ? "1" : "0");
+  wxTreeEvent event(toggled, 0);
+  event.SetInt(ticked ? 1 : 0);
+  rows.SendEvent(toggled, item, &event);
 }
 
 template <class Data>
