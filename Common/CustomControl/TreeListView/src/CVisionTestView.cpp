@@ -131,21 +131,17 @@ bool CVisionTestViewMainWindow::ToggleBoxAt(treelist::Item* item, const wxPoint&
 
 // Columns 6 and 11 under the pointer flip the row's tests; any other flips the cell's text.
 void CVisionTestViewMainWindow::Toggle(treelist::Item* item, int column) {
-  wxTreeEvent toggled(wxEVT_TREELIST_ITEM_TOGGLED, 0);
   if (IsStateColumn(column)) {
+    wxTreeEvent toggled(wxEVT_TREELIST_ITEM_TOGGLED, 0);
     auto* const tests = treelist::RowData<CVisionTestViewItemData>(item);
     if (!tests) return;
     bool& checked = column == 6 ? tests->m_column6Checked : tests->m_column11Checked;
     checked = !checked;
     toggled.SetInt(checked ? 1 : 0);
-  } else {
-    const wxTreeItemId id = treelist::IdOf(item);
-    const int data = DataColumnOf(column);
-    const bool ticked = GetItemText(id, data) == "0";
-    SetItemText(id, data, ticked ? "1" : "0");
-    toggled.SetInt(ticked ? 1 : 0);
+    SendEvent(wxEVT_TREELIST_ITEM_TOGGLED, item, &toggled);
+    return;
   }
-  SendEvent(wxEVT_TREELIST_ITEM_TOGGLED, item, &toggled);
+  treelist::FlipCheckCell(*this, item, DataColumnOf(column), wxEVT_TREELIST_ITEM_TOGGLED);
 }
 
 bool CVisionTestViewMainWindow::OnLink(treelist::Item* item, const wxPoint& at) const {

@@ -98,14 +98,9 @@ void CardListMainWindow::DrawTint(wxDC& dc) const {
   } else {
     return;
   }
-  int unitX = 0;
-  int unitY = 0;
-  GetScrollPixelsPerUnit(&unitX, &unitY);
-  int viewX = 0;
-  int viewY = 0;
-  GetViewStart(&viewX, &viewY);
-  const int sx = viewX * unitX;
-  const int sy = viewY * unitY;
+  const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+  const int sx = origin.x;
+  const int sy = origin.y;
   const wxSize client = GetClientSize();
   SetPenAndBrush(dc, top);
   dc.DrawRectangle(sx, sy, client.x, static_cast<int>(client.y * 0.7));

@@ -44,16 +44,29 @@ int DrawProgress(wxDC& dc, const wxString& caption, const wxColour& colour, cons
   return extent.y;
 }
 
-void DrawIcon(wxDC& dc, const wxBitmap& icon, int x, int rowY, int rowHeight) {
-  dc.DrawBitmap(icon, x + (kIconSlot - icon.GetWidth()) / 2, rowY + (rowHeight - icon.GetHeight()) / 2, true);
-}
-
-// The focused full-row selection is outlined in its own fill colour, so it shows no dark frame.
-wxPen SelectionOutline(bool fullRow, bool selected, const wxColour& fill, const wxPen& inherited) {
-  return fullRow && selected ? wxPen(fill, 1, wxPENSTYLE_SOLID) : inherited;
-}
-
 }  // namespace
+
+}  // namespace ADVCTRLSNEW
+
+namespace treelist {
+
+void JobRowsMainWindow::DrawCellWithIcon(Item* item, wxDC& dc, const Cell& cell, const wxBitmap* icon) {
+  Cell shifted = cell;
+  shifted.textX += ADVCTRLSNEW::kTextShift;
+  CTreeListMainWindow::DrawCell(item, dc, shifted);
+  if (icon && icon->IsOk())
+    dc.DrawBitmap(*icon, cell.textX + (ADVCTRLSNEW::kIconSlot - icon->GetWidth()) / 2,
+                  cell.rowY + (cell.rowHeight - icon->GetHeight()) / 2, true);
+}
+
+wxPen JobRowsMainWindow::FillColouredOutline(bool selected) const {
+  return HasFlag(wxTR_FULL_ROW_HIGHLIGHT) && selected ? wxPen(SelectionBrush(true).GetColour(), 1, wxPENSTYLE_SOLID)
+                                                      : CTreeListMainWindow::OutlinePen(selected);
+}
+
+}  // namespace treelist
+
+namespace ADVCTRLSNEW {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CJoblistctrl, CTreeListFilterCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(CJobListMainWindow, wxNewTreeListMainWindow2);
@@ -101,17 +114,15 @@ void CJobListMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const Cell& ce
     CTreeListMainWindow::DrawCell(item, dc, cell);
     return;
   }
-  Cell shifted = cell;
-  shifted.textX += kTextShift;
-  CTreeListMainWindow::DrawCell(item, dc, shifted);
-  if (data->m_icon.IsOk()) DrawIcon(dc, data->m_icon, cell.textX, cell.rowY, cell.rowHeight);
+  DrawCellWithIcon(item, dc, cell, &data->m_icon);
+  const int x = cell.textX + kTextShift;
   int lineY = cell.textY + dc.GetTextExtent(cell.text).y + 2;
   if (data->m_progress != 100 && !m_progressFormat.empty())
     lineY += DrawProgress(dc, treelist::FormatInt(m_progressFormat, data->m_progress), *wxBLUE, *wxBLUE_BRUSH,
-                          shifted.textX, lineY, data->m_progress);
+                          x, lineY, data->m_progress);
   if (data->m_secondProgress != 100.0 && !m_secondProgressFormat.empty())
     DrawProgress(dc, treelist::FormatDouble(m_secondProgressFormat, data->m_secondProgress), *wxRED, *wxRED_BRUSH,
-                 shifted.textX, lineY, data->m_secondProgress);
+                 x, lineY, data->m_secondProgress);
 }
 
 void CChildJobsMainWindow::ApplyScrollbars(int unitX, int unitY, int unitsX, int unitsY, int, int viewY) {
@@ -120,10 +131,7 @@ void CChildJobsMainWindow::ApplyScrollbars(int unitX, int unitY, int unitsX, int
   SetScrollbars(scrolls ? unitX : 0, scrolls ? unitY : 0, unitsX, unitsY, 0, viewY);
 }
 
-wxPen CChildJobsMainWindow::OutlinePen(bool selected) const {
-  return SelectionOutline(HasFlag(wxTR_FULL_ROW_HIGHLIGHT), selected, SelectionBrush(true).GetColour(),
-                          CTreeListMainWindow::OutlinePen(selected));
-}
+wxPen CChildJobsMainWindow::OutlinePen(bool selected) const { return FillColouredOutline(selected); }
 
 void CChildJobsMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const Cell& cell) {
   const CChildJobsItemData* const data = treelist::RowData<CChildJobsItemData>(item);
@@ -131,16 +139,10 @@ void CChildJobsMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const Cell& 
     CTreeListMainWindow::DrawCell(item, dc, cell);
     return;
   }
-  Cell shifted = cell;
-  shifted.textX += kTextShift;
-  CTreeListMainWindow::DrawCell(item, dc, shifted);
-  if (data->m_icon && data->m_icon->IsOk()) DrawIcon(dc, *data->m_icon, cell.textX, cell.rowY, cell.rowHeight);
+  DrawCellWithIcon(item, dc, cell, data->m_icon);
 }
 
-wxPen CChildJobPagesMainWindow::OutlinePen(bool selected) const {
-  return SelectionOutline(HasFlag(wxTR_FULL_ROW_HIGHLIGHT), selected, SelectionBrush(true).GetColour(),
-                          CTreeListMainWindow::OutlinePen(selected));
-}
+wxPen CChildJobPagesMainWindow::OutlinePen(bool selected) const { return FillColouredOutline(selected); }
 
 int CChildJobPagesMainWindow::CellContentWidth(const treelist::Item* item, int data, wxDC& dc,
                                                const wxString& text) const {
@@ -161,12 +163,7 @@ void CChildJobPagesMainWindow::BeforeClickSelect(const wxMouseEvent& event, tree
   for (const CellBox& box : CellBoxes(item)) {
     if (box.data != m_checkColumn) continue;
     if (!OnBox(box, at)) return;
-    const wxTreeItemId id = treelist::IdOf(item);
-    const bool ticked = GetItemText(id, box.data) == "0";
-    SetItemText(id, box.data, ticked ? "1" : "0");
-    wxTreeEvent toggled(wxEVT_TREELIST_ITEM_TOGGLED, 0);
-    toggled.SetInt(ticked ? 1 : 0);
-    SendEvent(wxEVT_TREELIST_ITEM_TOGGLED, item, &toggled);
+    treelist::FlipCheckCell(*this, item, box.data, wxEVT_TREELIST_ITEM_TOGGLED);
     Refresh();
     return;
   }

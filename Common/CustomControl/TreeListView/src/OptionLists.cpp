@@ -80,15 +80,8 @@ void CCheckBoxOptionslistMainWindow::OnLeftUp(wxMouseEvent& event) {
   for (const CellBox& box : CellBoxes(item)) {
     if (box.display != GetMainColumn()) continue;
     if (!OnBox(box, at)) break;
-    const wxTreeItemId id = treelist::IdOf(item);
-    const wxString state = GetItemText(id, box.data);
-    if (state != "2" && state != "3") {
-      const bool ticked = state == "0";
-      SetItemText(id, box.data, ticked ? "1" : "0");
-      wxTreeEvent toggled(wxEVT_TREELIST_ITEM_TOGGLED, 0);
-      toggled.SetInt(ticked ? 1 : 0);
-      SendEvent(wxEVT_TREELIST_ITEM_TOGGLED, item, &toggled);
-    }
+    const wxString state = GetItemText(treelist::IdOf(item), box.data);
+    if (state != "2" && state != "3") treelist::FlipCheckCell(*this, item, box.data, wxEVT_TREELIST_ITEM_TOGGLED);
     Refresh();
     return;
   }

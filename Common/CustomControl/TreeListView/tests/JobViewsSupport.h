@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/font.h>
 
 #include "ListTestSupport.h"
@@ -54,11 +55,7 @@ struct ViewList {
     frame.Show();
     Settle();
   }
-  void Settle() {
-    uitest::PumpUntil([this] { return !Rows()->IsDirty(); });
-    control->Refresh();
-    uitest::PumpFor(100);
-  }
+  void Settle() { layertest::SettleList(*control); }
   View* Rows() const { return dynamic_cast<View*>(control->GetMainWindow()); }
   treelist::Item* Row(std::size_t index) const { return treelist::ItemOf(items[index]); }
   wxImage Capture() const { return uitest::Capture(control->GetMainWindow()); }
@@ -68,6 +65,14 @@ struct ViewList {
   wxTreeItemId root;
   std::vector<wxTreeItemId> items;
 };
+
+inline wxBitmap Square(const wxColour& colour, int side = 16) {
+  wxBitmap bitmap(side, side);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(wxBrush(colour));
+  dc.Clear();
+  return bitmap;
+}
 
 inline wxFont TahomaFont(int points, bool bold) {
   return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, false,

@@ -2,8 +2,6 @@
 // tinted list, the first column kept as wide as the window.
 #include <gtest/gtest.h>
 
-#include <wx/dcmemory.h>
-
 #include "JobViewsSupport.h"
 #include "TreeListView/CardLists.h"
 
@@ -46,14 +44,6 @@ CPrintQueueItemData* QueueData(const wxString& name, int progress, const wxStrin
   data->m_firstValue = first;
   data->m_secondValue = second;
   return data;
-}
-
-wxBitmap Square(const wxColour& colour, int side = 16) {
-  wxBitmap bitmap(side, side);
-  wxMemoryDC dc(bitmap);
-  dc.SetBackground(wxBrush(colour));
-  dc.Clear();
-  return bitmap;
 }
 
 // The info line's band, left half of the card.

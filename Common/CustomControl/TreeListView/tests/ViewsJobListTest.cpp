@@ -2,8 +2,6 @@
 // pages list with its check column.
 #include <gtest/gtest.h>
 
-#include <wx/dcmemory.h>
-
 #include "JobViewsSupport.h"
 #include "TreeListView/JobLists.h"
 
@@ -14,14 +12,6 @@ using namespace viewtest;
 const wxColour kBlue(0, 0, 255);
 const wxColour kRed(255, 0, 0);
 const wxColour kHighlight(212, 225, 245);
-
-wxBitmap Square(const wxColour& colour, int side = 16) {
-  wxBitmap bitmap(side, side);
-  wxMemoryDC dc(bitmap);
-  dc.SetBackground(wxBrush(colour));
-  dc.Clear();
-  return bitmap;
-}
 
 struct JobList : ViewList<CJoblistctrl, CJobListMainWindow> {
   explicit JobList(wxPoint at = wxPoint(560, 560), wxSize size = wxSize(400, 200)) : ViewList(size, at, kRow, 300) {}

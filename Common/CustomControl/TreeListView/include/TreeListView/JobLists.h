@@ -28,6 +28,26 @@ class CChildJobsItemData : public wxTreeItemData {
   const wxBitmap* m_icon = nullptr;  // not owned; may be null
 };
 
+}  // namespace ADVCTRLSNEW
+
+namespace treelist {
+
+// What the three lists' rows share: an icon in a slot before the main column's text, and the
+// focused full-row selection outlined in its own fill colour (no dark frame).
+class JobRowsMainWindow : public ADVCTRLSNEW::CTreeListMainWindow {
+ public:
+  using CTreeListMainWindow::CTreeListMainWindow;
+
+ protected:
+  // The cell with its text moved right of the slot, and the icon, when valid, in the slot.
+  void DrawCellWithIcon(Item* item, wxDC& dc, const Cell& cell, const wxBitmap* icon);
+  wxPen FillColouredOutline(bool selected) const;
+};
+
+}  // namespace treelist
+
+namespace ADVCTRLSNEW {
+
 class CJoblistctrl : public CTreeListFilterCtrl {
  public:
   CJoblistctrl() = default;
@@ -53,9 +73,9 @@ class CJoblistctrl : public CTreeListFilterCtrl {
   wxDECLARE_EVENT_TABLE();
 };
 
-class CJobListMainWindow : public CTreeListMainWindow {
+class CJobListMainWindow : public treelist::JobRowsMainWindow {
  public:
-  using CTreeListMainWindow::CTreeListMainWindow;
+  using JobRowsMainWindow::JobRowsMainWindow;
 
   wxString m_progressFormat;        // one int: the blue caption
   wxString m_secondProgressFormat;  // one double: the red caption
@@ -67,9 +87,9 @@ class CJobListMainWindow : public CTreeListMainWindow {
 };
 
 // Scroll bars only from six rows on; a click never unselects.
-class CChildJobsMainWindow : public CTreeListMainWindow {
+class CChildJobsMainWindow : public treelist::JobRowsMainWindow {
  public:
-  using CTreeListMainWindow::CTreeListMainWindow;
+  using JobRowsMainWindow::JobRowsMainWindow;
 
  protected:
   void ApplyScrollbars(int unitX, int unitY, int unitsX, int unitsY, int viewX, int viewY) override;
@@ -81,9 +101,9 @@ class CChildJobsMainWindow : public CTreeListMainWindow {
 };
 
 // One column shows a box: empty for "0", ticked for anything else; a click on it flips it.
-class CChildJobPagesMainWindow : public CTreeListMainWindow {
+class CChildJobPagesMainWindow : public treelist::JobRowsMainWindow {
  public:
-  using CTreeListMainWindow::CTreeListMainWindow;
+  using JobRowsMainWindow::JobRowsMainWindow;
 
   int m_checkColumn = 0;
 
