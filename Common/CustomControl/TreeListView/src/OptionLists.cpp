@@ -135,6 +135,7 @@ void CRadioOptionslistMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const
 
 void CRadioOptionslistMainWindow::AfterSelection() { treelist::MarkSelectedRow(*this); }
 
-void CRadioOptionslistMainWindow::OnMouse(wxMouseEvent& event) { CTreeListMainWindow::OnMouse(event); }
+// The rows' own handling runs once, from the base table; the view's stops are its hooks.
+void CRadioOptionslistMainWindow::OnMouse(wxMouseEvent& event) { event.Skip(); }
 
 }  // namespace ADVCTRLSNEW

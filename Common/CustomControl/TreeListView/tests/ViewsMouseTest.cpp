@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "JobViewsSupport.h"
+#include "TreeListView/CExternalMedialistctrl.h"
+#include "TreeListView/CMediaMapperlistctrl.h"
 #include "TreeListView/CTreeListPrintHeadView.h"
 #include "TreeListView/JobLists.h"
+#include "TreeListView/OptionLists.h"
 
 namespace {
 
@@ -30,6 +33,9 @@ TEST(ListViewMouse, AClickReachesTheRowsHandlingOnce) {
   EXPECT_EQ(ReleasesReportedByAClick<CPrintHeadViewMainWindow>(), 1);
   EXPECT_EQ(ReleasesReportedByAClick<CVisionTestViewMainWindow>(), 1);
   EXPECT_EQ(ReleasesReportedByAClick<CChildJobPagesMainWindow>(), 1);
+  EXPECT_EQ(ReleasesReportedByAClick<CExternalMedialistMainWindow>(), 1);
+  EXPECT_EQ(ReleasesReportedByAClick<CRadioOptionslistMainWindow>(), 1);
+  EXPECT_EQ(ReleasesReportedByAClick<CMediaMapperlistMainWindow>(), 1);
 }
 
 }  // namespace
