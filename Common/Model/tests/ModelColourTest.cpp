@@ -30,11 +30,6 @@ class ModelColour : public ServerFamiliesFixture {
     Translate("Use media profile", "Medienprofil verwenden");
   }
   static std::vector<wxString> Texts(const wxArrayString& a) { return {a.begin(), a.end()}; }
-  // An accepted value in the working copy: a number, else a text.
-  static std::string Accepted(int type, int id, const char* key) {
-    const std::string number = CopiedNumber(type, id, key);
-    return number != "<none>" ? number : CopiedText(type, id, key);
-  }
 };
 
 using Read = std::function<std::string(IModel&, int ticketType, int id)>;

@@ -376,6 +376,123 @@ class IModel {
   virtual void SaveAsEnvironment(int deviceId, const wxString& filePath) = 0;
   virtual void RestoreEnvironment(const wxString& filePath, int deviceId, int uploadFirst) = 0;
 
+  // ---- tiling of a job
+  // Lengths in millimetres. The setters stay pending until the changes are accepted.
+  virtual void SetJobTilingOverlapLeft(const double& value, int jobId) = 0;
+  virtual double GetJobTilingOverlapLeft(int jobId) = 0;
+  virtual void SetJobTilingOverlapTop(const double& value, int jobId) = 0;
+  virtual double GetJobTilingOverlapTop(int jobId) = 0;
+  virtual void SetJobTilingOverlapRight(const double& value, int jobId) = 0;
+  virtual double GetJobTilingOverlapRight(int jobId) = 0;
+  virtual void SetJobTilingOverlapBottom(const double& value, int jobId) = 0;
+  virtual double GetJobTilingOverlapBottom(int jobId) = 0;
+  virtual void SetJobTilingOverlapLinked(const int& value, int jobId) = 0;
+  virtual int GetJobTilingOverlapLinked(int jobId) = 0;
+  virtual void SetJobTilingGlueTop(const double& value, int jobId) = 0;
+  virtual double GetJobTilingGlueTop(int jobId) = 0;
+  virtual void SetJobTilingGlueLeft(const double& value, int jobId) = 0;
+  virtual double GetJobTilingGlueLeft(int jobId) = 0;
+  virtual void SetJobTilingGlueBottom(const double& value, int jobId) = 0;
+  virtual double GetJobTilingGlueBottom(int jobId) = 0;
+  virtual void SetJobTilingGlueRight(const double& value, int jobId) = 0;
+  virtual double GetJobTilingGlueRight(int jobId) = 0;
+  virtual void SetJobTilingGlueLinked(const int& value, int jobId) = 0;
+  virtual int GetJobTilingGlueLinked(int jobId) = 0;
+  virtual void SetJobTilingGluePrintMode(const int& value, int jobId) = 0;
+  virtual int GetJobTilingGluePrintMode(int jobId) = 0;
+  virtual void SetJobTilingMarkType(const int& value, int jobId) = 0;
+  virtual int GetJobTilingMarkType(int jobId) = 0;
+  // "Edit/Tiling/IsManualTiling" is not 0.
+  virtual bool GetJobManualTiling(int jobId) = 0;
+  // Red, green, blue; the getter empties the vector first.
+  virtual void SetJobTilingMarkColor(const unsigned char& red, const unsigned char& green, const unsigned char& blue,
+                                     int jobId) = 0;
+  virtual void GetJobTilingMarkColor(std::vector<int>& rgb, int jobId) = 0;
+  virtual void SetJobTilingMarkWidth(const double& value, int jobId) = 0;
+  virtual double GetJobTilingMarkWidth(int jobId) = 0;
+  // An index into the unit names; -1 when none is stored.
+  virtual void SetJobTilingMarkWidthUnit(const int& value, int jobId) = 0;
+  virtual int GetJobTilingMarkWidthUnit(int jobId) = 0;
+  virtual void SetJobTilingMarkLength(const double& value, int jobId) = 0;
+  virtual double GetJobTilingMarkLength(int jobId) = 0;
+  // Written as an int, read as a double.
+  virtual void SetJobTilingMarkOffset(const int& mm, int jobId) = 0;
+  virtual double GetJobTilingMarkOffset(int jobId) = 0;
+  // Millimetre, centimetre, inch and point, translated; the id reads nothing.
+  virtual wxArrayString GetJobTilingUnitNames(int jobId) = 0;
+  virtual int GetJobTilingRotate180(int jobId) = 0;
+
+  // ---- print settings of a job
+  // The manufacturer of the printer behind the job's or workflow's device; 0 when the printer
+  // names none.
+  virtual int GetJobPrinterManufacturerId(const int& jobId) = 0;
+  virtual int GetWorkflowPrinterManufacturerId(const int& workflowId) = 0;
+  // Appends all, even and odd pages, translated.
+  virtual void GetPrintChoiceNames(wxArrayString& names) = 0;
+  // Page selection, stop on crop and pages used read inverted: true while the stored value is 0.
+  virtual bool IsJobPageSelectionUsed(int jobId) = 0;
+  // The low byte of the pending write's result.
+  virtual uint8_t EnableJobPrintAllPagesWithResult(int value, int jobId) = 0;
+  virtual wxString GetJobPrintPagesRange(int jobId) = 0;
+  virtual int GetJobCopyCount(int jobId) = 0;
+  // Switches the copy count on for more than one copy; a child's parent job gets the count too.
+  virtual void SetJobCopyCount(int count, int jobId) = 0;
+  virtual bool GetJobStopOnCrop(int jobId) = 0;
+  virtual void SetJobStopOnCrop(bool on, int jobId) = 0;
+  virtual bool GetJobSortCopies(int jobId) = 0;
+  virtual void SetJobSortCopies(int value, int jobId) = 0;
+  // Stored 0 is the inverse order; nothing stored is not.
+  virtual bool IsJobInverseOrder(int jobId) = 0;
+  virtual void SetJobInverseOrder(int value, int jobId) = 0;
+  virtual wxString GetJobPrintChoice(int jobId) = 0;
+  virtual void SetJobPrintChoice(wxString choice, int jobId) = 0;
+  virtual void SetJobPrintPagesRange(const wxString& range, int jobId) = 0;
+  virtual bool GetJobPrintPagesUsed(int jobId) = 0;
+  virtual void SetJobPrintPagesUsed(int value, int jobId) = 0;
+  virtual void SetJobPrintPages(const wxString& pages, int jobId) = 0;
+  virtual bool IsJobPrinterManufacturerId19(int jobId) = 0;
+  virtual bool IsJobPrinterManufacturerId10(int jobId) = 0;
+
+  // ---- tiling of a workflow
+  // As the job's, without manual tiling.
+  virtual void SetWorkflowTilingOverlapLeft(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowTilingOverlapLeft(int workflowId) = 0;
+  virtual void SetWorkflowTilingOverlapTop(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowTilingOverlapTop(int workflowId) = 0;
+  virtual void SetWorkflowTilingOverlapRight(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowTilingOverlapRight(int workflowId) = 0;
+  virtual void SetWorkflowTilingOverlapBottom(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowTilingOverlapBottom(int workflowId) = 0;
+  virtual void SetWorkflowTilingOverlapLinked(const int& value, int workflowId) = 0;
+  virtual int GetWorkflowTilingOverlapLinked(int workflowId) = 0;
+  virtual void SetWorkflowTilingGlueTop(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowTilingGlueTop(int workflowId) = 0;
+  virtual void SetWorkflowTilingGlueLeft(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowTilingGlueLeft(int workflowId) = 0;
+  virtual void SetWorkflowTilingGlueBottom(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowTilingGlueBottom(int workflowId) = 0;
+  virtual void SetWorkflowTilingGlueRight(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowTilingGlueRight(int workflowId) = 0;
+  virtual void SetWorkflowTilingGlueLinked(const int& value, int workflowId) = 0;
+  virtual int GetWorkflowTilingGlueLinked(int workflowId) = 0;
+  virtual void SetWorkflowTilingGluePrintMode(const int& value, int workflowId) = 0;
+  virtual int GetWorkflowTilingGluePrintMode(int workflowId) = 0;
+  virtual void SetWorkflowTilingMarkType(const int& value, int workflowId) = 0;
+  virtual int GetWorkflowTilingMarkType(int workflowId) = 0;
+  virtual void SetWorkflowTilingMarkColor(const unsigned char& red, const unsigned char& green,
+                                          const unsigned char& blue, int workflowId) = 0;
+  virtual void GetWorkflowTilingMarkColor(std::vector<int>& rgb, int workflowId) = 0;
+  virtual void SetWorkflowTilingMarkWidth(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowTilingMarkWidth(int workflowId) = 0;
+  virtual void SetWorkflowTilingMarkWidthUnit(const int& value, int workflowId) = 0;
+  virtual int GetWorkflowTilingMarkWidthUnit(int workflowId) = 0;
+  virtual void SetWorkflowTilingMarkLength(const double& value, int workflowId) = 0;
+  virtual double GetWorkflowTilingMarkLength(int workflowId) = 0;
+  virtual void SetWorkflowTilingMarkOffset(const int& mm, int workflowId) = 0;
+  virtual double GetWorkflowTilingMarkOffset(int workflowId) = 0;
+  virtual wxArrayString GetWorkflowTilingUnitNames(int workflowId) = 0;
+  virtual int GetWorkflowTilingRotate180(int workflowId) = 0;
+
   // ---- colour management of jobs and workflows (first block)
   // Each reads the job's or workflow's pending value first, then the server's; the setters
   // stay pending until the changes are accepted.
