@@ -16,6 +16,7 @@
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 
+#include "ClassProbeSupport.h"
 #include "CustomControl/BitmapPanel.h"
 #include "CustomControl/CaptionBar.h"
 #include "CustomControl/CaptionBarEvent.h"
@@ -194,30 +195,13 @@ TEST(Registration, EventTablesContinueWithTheNamedBase) {
   for (const Chain& chain : chains) EXPECT_EQ(chain.next, chain.expected) << chain.name;
 }
 
-std::filesystem::path ProgramFolder() {
-  std::array<char, 4096> path{};
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-  return length > 0 ? std::filesystem::path(std::string(path.data(), static_cast<size_t>(length))).parent_path()
-                    : std::filesystem::path();
-}
-
 TEST(Registration, DriverLibraryLoadedByPathCarriesEveryRecord) {
-  const std::filesystem::path folder = ProgramFolder();
-  const std::filesystem::path library = folder / "libVeltrope.so";
-  const std::filesystem::path probe = folder / "veltrope-class-probe";
-  ASSERT_TRUE(std::filesystem::exists(library)) << library;
-  ASSERT_TRUE(std::filesystem::exists(probe)) << probe;
-  std::string command = "'" + probe.string() + "' '" + library.string() + "'";
-  for (const Record& record : kRecords) command += std::string(" ") + record.name + ":" + record.parent;
-  command += " 2>&1";
-  FILE* const pipe = ::popen(command.c_str(), "r");
-  ASSERT_TRUE(pipe);
-  std::string output;
-  std::array<char, 512> chunk{};
-  while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), pipe)) output += chunk.data();
-  const int status = ::pclose(pipe);
-  EXPECT_EQ(status, 0) << output;
-  EXPECT_EQ(output, "found " + std::to_string(std::size(kRecords)) + "\n");
+  std::vector<std::string> records;
+  for (const Record& record : kRecords) records.push_back(std::string(record.name) + ":" + record.parent);
+  const probetest::ProbeRun run = probetest::ProbeDriverLibrary(records);
+  ASSERT_TRUE(run.started) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "found " + std::to_string(std::size(kRecords)) + "\n");
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ wxColour CExternalMedialistMainWindow::CellTextColour(const treelist::Item* item
 
 void CExternalMedialistMainWindow::AfterSelection() { treelist::MarkSelectedRow(*this); }
 
-void CExternalMedialistMainWindow::OnMouse(wxMouseEvent& event) { CTreeListMainWindow::OnMouse(event); }
+// The rows' own handling runs once, from the base table; the view's stops are its hooks.
+void CExternalMedialistMainWindow::OnMouse(wxMouseEvent& event) { event.Skip(); }
 
 }  // namespace ADVCTRLSNEW

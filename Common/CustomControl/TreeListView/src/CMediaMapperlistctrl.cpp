@@ -86,7 +86,7 @@ void CMediaMapperlistMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const 
 void CMediaMapperlistMainWindow::OnMouse(wxMouseEvent& event) {
   if (GetEditControl() && GetEditControl()->IsShown()) return;
   if (ChoiceShown() && event.Moving()) return;
-  CTreeListMainWindow::OnMouse(event);
+  event.Skip();  // the rows' own handling, once, from the base table
 }
 
 void CMediaMapperlistMainWindow::BeforeClickSelect(const wxMouseEvent& event, treelist::Item* item) {

@@ -11,7 +11,7 @@ constexpr int kBox = 16;
 
 }  // namespace
 
-std::vector<MainWindow::CellBox> MainWindow::CellBoxes(const Item* item) const {
+std::vector<MainWindow::CellBox> MainWindow::CellBoxes(const Item* item, int contentWidth) const {
   std::vector<CellBox> boxes;
   const HeaderWindow* const header = GetHeader();
   if (!item || !header) return boxes;
@@ -32,7 +32,7 @@ std::vector<MainWindow::CellBox> MainWindow::CellBoxes(const Item* item) const {
       start = columnX + 2;
       if (item->GetImage(data) != -1) imageSpace = m_imageWidth + 2;
     }
-    const int slack = width - imageSpace - columnLines - (kBox + 2);
+    const int slack = width - imageSpace - columnLines - (contentWidth + 2);
     if (info.GetAlignment() == wxALIGN_RIGHT && slack > 0)
       start += slack;
     else if (info.GetAlignment() == wxALIGN_CENTRE && slack / 2 >= 1)

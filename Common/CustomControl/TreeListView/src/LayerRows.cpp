@@ -103,8 +103,14 @@ wxColour LayerRows<Base>::RowBackground(const Item* item) const {
   const wxItemAttr* const attributes = item->GetAttributes();
   if (attributes && attributes->HasBackgroundColour() && attributes->GetBackgroundColour().IsOk())
     return attributes->GetBackgroundColour();
-  if (m_alternateRows) return m_rowCounter % 2 == 0 ? m_evenRowColour : m_oddRowColour;
+  if (m_alternateRows) return AlternateRowColour();
   return this->GetBackgroundColour();
+}
+
+template <class Base>
+wxColour LayerRows<Base>::AlternateRowColour() const {
+  if (!m_alternateRows) return wxColour();
+  return m_rowCounter % 2 == 0 ? m_evenRowColour : m_oddRowColour;
 }
 
 template <class Base>

@@ -32,12 +32,12 @@ void FillSecondColumn(treelist::TreeListCtrl& control) {
   StoreWidth(control, 1, rows->GetClientSize().x - mainWidth - kSecondColumnSlack);
 }
 
-void FillMainColumn(treelist::TreeListCtrl& control) {
+void FillMainColumn(treelist::TreeListCtrl& control, int slack) {
   control.LayoutHeaderAndRows();
   treelist::MainWindow* const rows = control.GetMainWindow();
   const treelist::HeaderWindow* const header = control.GetHeaderWindow();
   if (!rows || !header || rows->GetMainColumn() >= header->GetColumnCount()) return;
-  StoreWidth(control, rows->GetMainColumn(), rows->GetClientSize().x);
+  StoreWidth(control, rows->GetMainColumn(), rows->GetClientSize().x - slack);
 }
 
 void KeepSelection(wxTreeEvent& event) {

@@ -63,13 +63,13 @@ int CompareDuringSort(Family& family, Item* first, Item* second) {
 wxBEGIN_EVENT_TABLE(MainWindow, wxScrolledWindow)
   EVT_PAINT(MainWindow::OnPaint)
   EVT_ERASE_BACKGROUND(MainWindow::OnEraseBackground)
+  EVT_MOUSE_EVENTS(MainWindow::OnMouse)
+  EVT_CHAR(MainWindow::OnChar)
   EVT_SET_FOCUS(MainWindow::OnSetFocus)
   EVT_KILL_FOCUS(MainWindow::OnKillFocus)
   EVT_IDLE(MainWindow::OnIdle)
-  EVT_MOUSE_CAPTURE_LOST(MainWindow::OnCaptureLost)
-  EVT_MOUSE_EVENTS(MainWindow::OnMouse)
-  EVT_CHAR(MainWindow::OnChar)
   EVT_SCROLLWIN(MainWindow::OnScroll)
+  EVT_MOUSE_CAPTURE_LOST(MainWindow::OnCaptureLost)
 wxEND_EVENT_TABLE()
 
 MainWindow::MainWindow(Family& family) : m_family(family) { Init(); }
@@ -466,7 +466,7 @@ bool MainWindow::SelectWithEvents(Item* item, Item* last, bool unselectOthers, b
     Item* const lower = upper == item ? last : item;
     if (!SelectSubtreeUntil(upper, lower)) TagNextChildren(upper, lower);
   } else if (item) {
-    item->SetSelected(!item->IsSelected());
+    item->SetSelected(TogglesSelection() ? !item->IsSelected() : true);
     RefreshRow(item);
     if (unselectOthers) m_selectedItem = item->IsSelected() ? item : nullptr;
   } else {

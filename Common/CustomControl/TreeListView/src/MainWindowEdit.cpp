@@ -22,6 +22,12 @@ void MainWindow::EditLabel(const wxTreeItemId& id, int column) {
   const ColumnInfo& info = header->GetColumn(column);
   if (!info.IsEditable() || !HasFlag(wxTR_EDIT_LABELS)) return;
   if (!BeginEdit(item, column)) return;
+  OpenEditor(item, column);
+}
+
+void MainWindow::OpenEditor(Item* item, int column) {
+  HeaderWindow* const header = GetHeader();
+  const ColumnInfo& info = header->GetColumn(column);
   if (m_dirty) ComputeItemPositions();
   const int y = item->GetY();
   const int height = m_lineHeight;

@@ -169,7 +169,7 @@ void MainWindow::UpdateScrollbars() {
   int viewY = 0;
   GetViewStart(&viewX, &viewY);
   if (width < GetClientSize().x) viewX = 0;
-  SetScrollbars(unitX, unitY, width / unitX, height / unitY, viewX, viewY);
+  ApplyScrollbars(unitX, unitY, width / unitX, height / unitY, viewX, viewY);
 }
 
 void MainWindow::ScrollTo(const wxTreeItemId& id) {
@@ -191,9 +191,9 @@ void MainWindow::ScrollTo(const wxTreeItemId& id) {
   const int width = header ? header->GetWidth() : 0;
   const int lineHeight = GetLineHeight(item);
   if (item->GetY() < startY + 3) {
-    SetScrollbars(unitX, unitY, width / unitX, height / unitY, viewX, item->GetY() / unitY);
+    ApplyScrollbars(unitX, unitY, width / unitX, height / unitY, viewX, item->GetY() / unitY);
   } else if (item->GetY() + lineHeight > startY + clientHeight) {
-    SetScrollbars(unitX, unitY, width / unitX, height / unitY, viewX,
+    ApplyScrollbars(unitX, unitY, width / unitX, height / unitY, viewX,
                   (item->GetY() + unitY + 2 + lineHeight - clientHeight) / unitY);
   }
 }
@@ -428,7 +428,7 @@ void MainWindow::DrawButton(Item* item, wxDC& dc, int x, int middle) {
 
 void MainWindow::ApplySelectionColours(Item* item, wxDC& dc, const wxColour& textColour) const {
   if (item->IsSelected()) {
-    const bool focused = !m_dragging && m_hasFocus;
+    const bool focused = SelectionFocused();
     dc.SetBrush(SelectionBrush(focused));
     dc.SetPen(focused ? OutlinePen(true) : *wxTRANSPARENT_PEN);
     dc.SetTextForeground(SelectedTextColour());
@@ -490,6 +490,10 @@ void MainWindow::DrawRow(Item* item, wxDC& dc) {
   const bool fullRow = HasFlag(wxTR_FULL_ROW_HIGHLIGHT);
   if (fullRow) {
     ApplySelectionColours(item, dc, textColour);
+    if (!FullRowShowsSelection()) {
+      dc.SetBrush(wxBrush(background));
+      dc.SetPen(*wxTRANSPARENT_PEN);
+    }
   } else {
     dc.SetTextForeground(textColour);
   }

@@ -135,6 +135,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(CPresetCtrl, wxNewTreeListCtrl2);
 wxIMPLEMENT_DYNAMIC_CLASS(CMediaCtrlMainWindow, wxNewTreeListMainWindow2);
 wxIMPLEMENT_DYNAMIC_CLASS(CPresetCtrlMainWindow, wxNewTreeListMainWindow2);
 
+wxBEGIN_EVENT_TABLE(CMediaCtrlMainWindow, wxNewTreeListMainWindow2)
+wxEND_EVENT_TABLE()
+
+wxBEGIN_EVENT_TABLE(CPresetCtrlMainWindow, wxNewTreeListMainWindow2)
+wxEND_EVENT_TABLE()
+
 wxBEGIN_EVENT_TABLE(CMediaCtrl, wxNewTreeListCtrl2)
   EVT_SIZE(CMediaCtrl::OnSize)
   EVT_TREE_SEL_CHANGING(wxID_ANY, CMediaCtrl::OnSelChanging)

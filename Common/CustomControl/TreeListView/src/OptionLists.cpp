@@ -80,15 +80,8 @@ void CCheckBoxOptionslistMainWindow::OnLeftUp(wxMouseEvent& event) {
   for (const CellBox& box : CellBoxes(item)) {
     if (box.display != GetMainColumn()) continue;
     if (!OnBox(box, at)) break;
-    const wxTreeItemId id = treelist::IdOf(item);
-    const wxString state = GetItemText(id, box.data);
-    if (state != "2" && state != "3") {
-      const bool ticked = state == "0";
-      SetItemText(id, box.data, ticked ? "1" : "0");
-      wxTreeEvent toggled(wxEVT_TREELIST_ITEM_TOGGLED, 0);
-      toggled.SetInt(ticked ? 1 : 0);
-      SendEvent(wxEVT_TREELIST_ITEM_TOGGLED, item, &toggled);
-    }
+    const wxString state = GetItemText(treelist::IdOf(item), box.data);
+    if (state != "2" && state != "3") treelist::FlipCheckCell(*this, item, box.data, wxEVT_TREELIST_ITEM_TOGGLED);
     Refresh();
     return;
   }
@@ -142,6 +135,7 @@ void CRadioOptionslistMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const
 
 void CRadioOptionslistMainWindow::AfterSelection() { treelist::MarkSelectedRow(*this); }
 
-void CRadioOptionslistMainWindow::OnMouse(wxMouseEvent& event) { CTreeListMainWindow::OnMouse(event); }
+// The rows' own handling runs once, from the base table; the view's stops are its hooks.
+void CRadioOptionslistMainWindow::OnMouse(wxMouseEvent& event) { event.Skip(); }
 
 }  // namespace ADVCTRLSNEW

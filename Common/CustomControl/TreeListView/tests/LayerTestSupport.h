@@ -36,6 +36,13 @@ inline void SendHeaderMouse(wxWindow* header, wxEventType type, int x, int y = 5
   header->ProcessWindowEvent(event);
 }
 
+// Pumps until the rows are laid out, then repaints the whole list.
+inline void SettleList(treelist::TreeListCtrl& control) {
+  uitest::PumpUntil([&control] { return !control.GetMainWindow()->IsDirty(); });
+  control.Refresh();
+  uitest::PumpFor(100);
+}
+
 // A shown program-layer list under a hidden root.
 struct LayerList {
   explicit LayerList(wxSize size = wxSize(320, 300), wxPoint position = wxPoint(20, 20), long style = 0x2A25)
@@ -68,11 +75,7 @@ struct LayerList {
     frame.Show();
     Settle();
   }
-  void Settle() {
-    uitest::PumpUntil([this] { return !Rows()->IsDirty(); });
-    control->Refresh();
-    uitest::PumpFor(100);
-  }
+  void Settle() { SettleList(*control); }
   CTreeListMainWindow* Rows() const { return dynamic_cast<CTreeListMainWindow*>(control->GetMainWindow()); }
   CTreeListHeaderWindow* Header() const { return dynamic_cast<CTreeListHeaderWindow*>(control->GetHeaderWindow()); }
   // The main-column texts of the rows in order.

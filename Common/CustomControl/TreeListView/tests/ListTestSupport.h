@@ -44,7 +44,7 @@ class ListEvents {
 
  private:
   static std::vector<wxEventType> Types() {
-    return {wxEVT_TREELIST_ITEM_TOGGLED, wxEVT_TREELIST_CHOICE_EDITED, wxEVT_TREELIST_FILTER_CHANGED,
+    return {wxEVT_TREELIST_ITEM_TOGGLED, wxEVT_TREELIST_CHOICE_EDITED, wxEVT_TREELIST_FILTER_CHANGED, wxEVT_TREELIST_CELL_CLICKED,
             wxEVT_TREE_SEL_CHANGING,     wxEVT_TREE_SEL_CHANGED};
   }
   void On(wxTreeEvent& event) {

@@ -34,6 +34,8 @@ class LayerRows : public Base {
   const wxBrush& SelectionBrush(bool focused) const override;
   wxColour SelectedTextColour() const override;
   int DataColumnOf(int displayColumn) const override;
+  // The alternate colour of the row being painted; invalid without alternate rows.
+  wxColour AlternateRowColour() const;
 
   // What a family's program layer offers on top.
   void SetHighlightBrushColour(const wxColour& colour) { m_highlightBrush.SetColour(colour); }

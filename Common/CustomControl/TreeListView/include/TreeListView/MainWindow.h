@@ -234,6 +234,16 @@ class MainWindow : public wxScrolledWindow {
   virtual void BeforeClickSelect(const wxMouseEvent&, Item*) {}
   virtual void AfterClickSelect() {}
   virtual bool StartsEditOnRelease(Item* item, int flags) const;
+  // Whether selecting a selected row alone unselects it.
+  virtual bool TogglesSelection() const { return true; }
+  // Whether full-row highlight fills the selected row; the card lists show it by text colour.
+  virtual bool FullRowShowsSelection() const { return true; }
+  // Where scrolling and the layout set the scroll bars.
+  virtual void ApplyScrollbars(int unitX, int unitY, int unitsX, int unitsY, int viewX, int viewY) {
+    SetScrollbars(unitX, unitY, unitsX, unitsY, viewX, viewY);
+  }
+  // The selection shows as focused: the window has the focus and no drag runs.
+  bool SelectionFocused() const { return !m_dragging && m_hasFocus; }
   // Runs after a selection changed and before its changed event.
   virtual void AfterSelection() {}
   // The text colour of a row before selection colours apply.
@@ -252,6 +262,8 @@ class MainWindow : public wxScrolledWindow {
   }
   bool* RenameAccepted() { return &m_renameAccepted; }
   wxString* RenameResult() { return &m_renameResult; }
+  // The editor over the cell, placed and filled as EditLabel does after its begin event.
+  void OpenEditor(Item* item, int column);
   // The cell a list view edits with a control of its own.
   void SetEditCell(Item* item, int column) {
     m_editItem = item;
@@ -269,7 +281,8 @@ class MainWindow : public wxScrolledWindow {
     int left;  // content start plus image space, after the alignment shift
     int top;
   };
-  std::vector<CellBox> CellBoxes(const Item* item) const;
+  // The alignment places content of the given width (a box's 16 pixels unless told).
+  std::vector<CellBox> CellBoxes(const Item* item, int contentWidth = 16) const;
   // Whether the point lies on the box, both ends included.
   static bool OnBox(const CellBox& box, const wxPoint& unscrolled);
 

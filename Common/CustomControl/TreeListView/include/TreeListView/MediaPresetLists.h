@@ -95,6 +95,7 @@ class CMediaCtrlMainWindow : public treelist::MarkedListMainWindow {
   bool IsMarked(const treelist::Item* item) const override;
 
   wxDECLARE_DYNAMIC_CLASS(CMediaCtrlMainWindow);
+  wxDECLARE_EVENT_TABLE();
 };
 
 class CPresetCtrlMainWindow : public treelist::MarkedListMainWindow {
@@ -105,6 +106,7 @@ class CPresetCtrlMainWindow : public treelist::MarkedListMainWindow {
   bool IsMarked(const treelist::Item* item) const override;
 
   wxDECLARE_DYNAMIC_CLASS(CPresetCtrlMainWindow);
+  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace ADVCTRLSNEW

@@ -1,0 +1,175 @@
+#include "TreeListView/JobLists.h"
+
+#include <algorithm>
+
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/treectrl.h>
+
+#include "CheckedFormat.h"
+#include "ViewPainting.h"
+
+namespace ADVCTRLSNEW {
+
+namespace {
+
+// Icons sit centred in a slot before the text, which moves right by this much.
+constexpr int kIconSlot = 25;
+constexpr int kTextShift = 35;
+// From this many rows under the root the child jobs list scrolls.
+constexpr int kRowsForScrollBars = 6;
+
+// Where the face is missing the toolkit falls back to its sans face.
+wxFont CaptionFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Tahoma"); }
+
+// A caption in the bar's colour at (x, y) and, centred on it, a frame as wide as the caption
+// filled by the percent; answers the caption's height. The text colour and font are put back.
+int DrawProgress(wxDC& dc, const wxString& caption, const wxColour& colour, const wxBrush& fill, int x, int y,
+                 double percent) {
+  const wxColour previousColour = dc.GetTextForeground();
+  const wxFont previousFont = dc.GetFont();
+  dc.SetTextForeground(colour);
+  dc.SetFont(CaptionFont());
+  const wxSize extent = dc.GetTextExtent(caption);
+  dc.DrawText(caption, x, y);
+  dc.SetTextForeground(previousColour);
+  dc.SetFont(previousFont);
+  const int barTop = y + extent.y / 2 - 4;
+  dc.SetPen(wxPen(*wxLIGHT_GREY, 1, wxPENSTYLE_SOLID));
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  dc.DrawRectangle(x + extent.x + 2, barTop, extent.x, 8);
+  dc.SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
+  dc.SetBrush(fill);
+  dc.DrawRectangle(x + extent.x + 3, barTop + 1, static_cast<int>(extent.x * 0.01 * percent), 6);
+  return extent.y;
+}
+
+}  // namespace
+
+}  // namespace ADVCTRLSNEW
+
+namespace treelist {
+
+void JobRowsMainWindow::DrawCellWithIcon(Item* item, wxDC& dc, const Cell& cell, const wxBitmap* icon) {
+  Cell shifted = cell;
+  shifted.textX += ADVCTRLSNEW::kTextShift;
+  CTreeListMainWindow::DrawCell(item, dc, shifted);
+  if (icon && icon->IsOk())
+    dc.DrawBitmap(*icon, cell.textX + (ADVCTRLSNEW::kIconSlot - icon->GetWidth()) / 2,
+                  cell.rowY + (cell.rowHeight - icon->GetHeight()) / 2, true);
+}
+
+wxPen JobRowsMainWindow::FillColouredOutline(bool selected) const {
+  return HasFlag(wxTR_FULL_ROW_HIGHLIGHT) && selected ? wxPen(SelectionBrush(true).GetColour(), 1, wxPENSTYLE_SOLID)
+                                                      : CTreeListMainWindow::OutlinePen(selected);
+}
+
+}  // namespace treelist
+
+namespace ADVCTRLSNEW {
+
+wxIMPLEMENT_DYNAMIC_CLASS(CJoblistctrl, CTreeListFilterCtrl);
+wxIMPLEMENT_DYNAMIC_CLASS(CJobListMainWindow, wxNewTreeListMainWindow2);
+wxIMPLEMENT_DYNAMIC_CLASS(CChildJobsMainWindow, wxNewTreeListMainWindow2);
+wxIMPLEMENT_DYNAMIC_CLASS(CChildJobPagesMainWindow, wxNewTreeListMainWindow2);
+
+wxBEGIN_EVENT_TABLE(CJoblistctrl, CTreeListFilterCtrl)
+  EVT_SIZE(CJoblistctrl::OnSize)
+wxEND_EVENT_TABLE()
+
+wxBEGIN_EVENT_TABLE(CChildJobPagesMainWindow, wxNewTreeListMainWindow2)
+  EVT_MOUSE_EVENTS(CChildJobPagesMainWindow::OnMouse)
+wxEND_EVENT_TABLE()
+
+bool CJoblistctrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
+                          const wxValidator& validator, const wxString& name) {
+  if (!CTreeListFilterCtrl::Create(parent, id, position, size, style, validator, name)) return false;
+  m_busyWindow = new wxTreeListBusyWindow(this, -1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
+                                          "wxTreeListBusyWindow");
+  m_busyWindow->Hide();
+  return true;
+}
+
+treelist::MainWindow* CJoblistctrl::CreateMainWindow(wxWindow*, wxWindowID id, const wxPoint& position,
+                                                     const wxSize& size, long style, const wxValidator& validator,
+                                                     const wxString& name) {
+  return new CJobListMainWindow(this, id, position, size, style, validator, name);
+}
+
+void CJoblistctrl::OnSize(wxSizeEvent&) { LayoutHeaderAndRows(); }
+
+void CJoblistctrl::LayoutHeaderAndRows() {
+  CTreeListFilterCtrl::LayoutHeaderAndRows();
+  if (!m_busyWindow) return;
+  const wxSize client = GetClientSize();
+  const int above = GetHeaderHeight() + GetFilterRowHeight() + 1;
+  m_busyWindow->SetSize(0, above, client.x, std::max(0, client.y - above));
+}
+
+// Under the name: the blue caption and bar, then the red ones a caption line lower (or in
+// the first line when the blue bar is hidden).
+void CJobListMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const Cell& cell) {
+  const CJoblistItemData* const data = treelist::RowData<CJoblistItemData>(item);
+  if (cell.data != GetMainColumn() || !data) {
+    CTreeListMainWindow::DrawCell(item, dc, cell);
+    return;
+  }
+  DrawCellWithIcon(item, dc, cell, &data->m_icon);
+  const int x = cell.textX + kTextShift;
+  int lineY = cell.textY + dc.GetTextExtent(cell.text).y + 2;
+  if (data->m_progress != 100 && !m_progressFormat.empty())
+    lineY += DrawProgress(dc, treelist::FormatInt(m_progressFormat, data->m_progress), *wxBLUE, *wxBLUE_BRUSH,
+                          x, lineY, data->m_progress);
+  if (data->m_secondProgress != 100.0 && !m_secondProgressFormat.empty())
+    DrawProgress(dc, treelist::FormatDouble(m_secondProgressFormat, data->m_secondProgress), *wxRED, *wxRED_BRUSH,
+                 x, lineY, data->m_secondProgress);
+}
+
+void CChildJobsMainWindow::ApplyScrollbars(int unitX, int unitY, int unitsX, int unitsY, int, int viewY) {
+  const treelist::Item* const root = treelist::ItemOf(GetRootItem());
+  const bool scrolls = root && static_cast<int>(root->GetChildren().size()) >= kRowsForScrollBars;
+  SetScrollbars(scrolls ? unitX : 0, scrolls ? unitY : 0, unitsX, unitsY, 0, viewY);
+}
+
+wxPen CChildJobsMainWindow::OutlinePen(bool selected) const { return FillColouredOutline(selected); }
+
+void CChildJobsMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const Cell& cell) {
+  const CChildJobsItemData* const data = treelist::RowData<CChildJobsItemData>(item);
+  if (cell.data != GetMainColumn() || !data) {
+    CTreeListMainWindow::DrawCell(item, dc, cell);
+    return;
+  }
+  DrawCellWithIcon(item, dc, cell, data->m_icon);
+}
+
+wxPen CChildJobPagesMainWindow::OutlinePen(bool selected) const { return FillColouredOutline(selected); }
+
+int CChildJobPagesMainWindow::CellContentWidth(const treelist::Item* item, int data, wxDC& dc,
+                                               const wxString& text) const {
+  return data == m_checkColumn ? treelist::kCellBox : CTreeListMainWindow::CellContentWidth(item, data, dc, text);
+}
+
+void CChildJobPagesMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const Cell& cell) {
+  if (cell.data != m_checkColumn) {
+    CTreeListMainWindow::DrawCell(item, dc, cell);
+    return;
+  }
+  treelist::DrawCellCheckBox(this, dc, cell.textX, cell.textY, cell.text == "0" ? 0 : int(wxCONTROL_CHECKED));
+}
+
+// A hit on the check box flips it; the click then selects as usual.
+void CChildJobPagesMainWindow::BeforeClickSelect(const wxMouseEvent& event, treelist::Item* item) {
+  const wxPoint at = CalcUnscrolledPosition(event.GetPosition());
+  for (const CellBox& box : CellBoxes(item)) {
+    if (box.data != m_checkColumn) continue;
+    if (!OnBox(box, at)) return;
+    treelist::FlipCheckCell(*this, item, box.data, wxEVT_TREELIST_ITEM_TOGGLED);
+    Refresh();
+    return;
+  }
+}
+
+// The box is flipped from BeforeClickSelect; the rows' own handling runs once, from the base table.
+void CChildJobPagesMainWindow::OnMouse(wxMouseEvent& event) { event.Skip(); }
+
+}  // namespace ADVCTRLSNEW

@@ -1,0 +1,235 @@
+// The job list with its progress bars and busy window, the child jobs list and the child job
+// pages list with its check column.
+#include <gtest/gtest.h>
+
+#include "JobViewsSupport.h"
+#include "TreeListView/JobLists.h"
+
+namespace {
+
+using namespace viewtest;
+
+const wxColour kBlue(0, 0, 255);
+const wxColour kRed(255, 0, 0);
+const wxColour kHighlight(212, 225, 245);
+
+struct JobList : ViewList<CJoblistctrl, CJobListMainWindow> {
+  explicit JobList(wxPoint at = wxPoint(560, 560), wxSize size = wxSize(400, 200)) : ViewList(size, at, kRow, 300) {}
+  static constexpr int kRow = 80;
+};
+
+CJoblistItemData* JobData(int progress, double second, const wxBitmap& icon = wxBitmap()) {
+  auto* const data = new CJoblistItemData();
+  data->m_icon = icon;
+  data->m_progress = progress;
+  data->m_secondProgress = second;
+  return data;
+}
+
+TEST(JobList, BarsShowBelowTheNameUnlessDoneOrWithoutFormat) {
+  const struct {
+    int progress;
+    double second;
+    const char* first;
+    const char* secondFormat;
+    bool blue, red;
+  } cases[] = {{100, 100.0, "Printed %d%%", "Sent %.1f%%", false, false},
+               {50, 40.0, "", "", false, false},
+               {0, 100.0, "Printed %d%%", "Sent %.1f%%", true, false},
+               {50, 100.0, "Printed %d%%", "", true, false},
+               {100, 40.0, "Printed %d%%", "Sent %.1f%%", false, true},
+               {30, 60.0, "Printed %d%%", "Sent %.1f%%", true, true}};
+  for (const auto& c : cases) {
+    JobList list;
+    list.Rows()->m_progressFormat = c.first;
+    list.Rows()->m_secondProgressFormat = c.secondFormat;
+    list.Add(JobData(c.progress, c.second), "Poster");
+    list.Show();
+    if (c.blue && c.red) uitest::SaveCapture(list.control, "treelist_job_list_bars");
+    const treelist::Item* const row = list.Row(0);
+    const int x = row->GetTextX() + 35;
+    const wxImage image = list.Capture();
+    const wxRect area(0, row->GetY(), list.control->GetHeaderWindow()->GetWidth(), JobList::kRow);
+    const wxSize text = TextExtent(list.Rows(), list.Rows()->GetFont(), "Poster");
+    const int lineY = row->GetY() + (JobList::kRow - text.y) / 2 + text.y + 2;
+    EXPECT_NEAR(InkBounds(image, wxRect(0, row->GetY(), 200, lineY - row->GetY() - 2), Dark).GetLeft(), x, 2)
+        << "the name moves right of the icon slot";
+    const wxRect blue = InkBounds(image, area, Bluish);
+    const wxRect red = InkBounds(image, area, Reddish);
+    EXPECT_EQ(!blue.IsEmpty(), c.blue) << c.progress << " " << c.first;
+    EXPECT_EQ(!red.IsEmpty(), c.red) << c.second << " " << c.secondFormat;
+    const wxFont caption = TahomaFont(8, true);
+    if (c.blue) {
+      const wxSize extent = TextExtent(list.Rows(), caption, wxString::Format(c.first, c.progress));
+      EXPECT_NEAR(blue.GetLeft(), x, 2) << "caption under the name";
+      EXPECT_NEAR(blue.GetTop(), lineY, 3);
+      // The frame, as wide as the caption, filled by the percentage.
+      const int barTop = lineY + extent.y / 2 - 4;
+      const wxRect fill = InkBounds(image, wxRect(x + extent.x + 3, barTop + 1, extent.x, 6), Exactly(kBlue));
+      EXPECT_EQ(fill.width, static_cast<int>(extent.x * 0.01 * c.progress)) << c.progress;
+      EXPECT_EQ(layertest::PixelAt(image, x + extent.x + 2, barTop + 4), *wxLIGHT_GREY) << "frame";
+      EXPECT_EQ(layertest::PixelAt(image, x + 2 * extent.x + 1, barTop + 4), *wxLIGHT_GREY) << "frame";
+    }
+    if (c.red) {
+      const wxString captionText = wxString::Format(c.secondFormat, c.second);
+      const wxSize extent = TextExtent(list.Rows(), caption, captionText);
+      const int redLine = c.blue ? lineY + TextExtent(list.Rows(), caption, wxString::Format(c.first, c.progress)).y
+                                 : lineY;
+      EXPECT_NEAR(red.GetTop(), redLine, 3) << "one caption line below the blue one";
+      const int barTop = redLine + extent.y / 2 - 4;
+      const wxRect fill = InkBounds(image, wxRect(x + extent.x + 3, barTop + 1, extent.x, 6), Exactly(kRed));
+      EXPECT_EQ(fill.width, static_cast<int>(extent.x * 0.01 * c.second)) << c.second;
+    }
+  }
+}
+
+TEST(JobList, TheIconSitsInItsSlotBeforeTheName) {
+  JobList list;
+  list.Add(JobData(100, 100.0, Square(kRed, 12)), "Poster");
+  list.Add(JobData(100, 100.0), "Poster");
+  list.Show();
+  const wxImage image = list.Capture();
+  const treelist::Item* const row = list.Row(0);
+  EXPECT_EQ(InkBounds(image, wxRect(0, row->GetY(), 100, JobList::kRow), Exactly(kRed)),
+            wxRect(row->GetTextX() + (25 - 12) / 2, row->GetY() + (JobList::kRow - 12) / 2, 12, 12));
+  EXPECT_TRUE(InkBounds(image, wxRect(0, list.Row(1)->GetY(), 100, JobList::kRow), Exactly(kRed)).IsEmpty());
+}
+
+TEST(JobList, TheBusyWindowCoversExactlyTheRows) {
+  JobList list;
+  list.Add(JobData(100, 100.0), "Poster");
+  list.Show();
+  wxTreeListBusyWindow* const busy = list.control->GetBusyWindow();
+  ASSERT_NE(busy, nullptr);
+  EXPECT_EQ(busy->GetName(), "wxTreeListBusyWindow");
+  EXPECT_EQ(busy->GetParent(), list.control);
+  EXPECT_FALSE(busy->IsShown()) << "hidden until the owner shows it";
+  for (const wxSize size : {wxSize(400, 200), wxSize(330, 260)}) {
+    list.control->SetSize(size);
+    uitest::Pump();
+    const wxSize client = list.control->GetClientSize();
+    const int above = list.control->GetHeaderHeight() + list.control->GetFilterRowHeight() + 1;
+    EXPECT_EQ(busy->GetRect(), wxRect(0, above, client.x, client.y - above));
+    EXPECT_EQ(busy->GetRect(), list.Rows()->GetRect());
+    EXPECT_EQ(list.control->GetFilterWindow()->GetRect().GetTop(), list.control->GetHeaderHeight() + 1);
+  }
+}
+
+using ChildJobs = ViewList<RowsCtrl<CChildJobsMainWindow>, CChildJobsMainWindow>;
+using ChildPages = ViewList<RowsCtrl<CChildJobPagesMainWindow>, CChildJobPagesMainWindow>;
+
+TEST(ChildJobs, ScrollBarsOnlyFromSixRows) {
+  for (const int rows : {5, 6}) {
+    ChildJobs list(wxSize(200, 100), wxPoint(560, 560), 30);
+    for (int i = 0; i < rows; ++i) list.Add(new CChildJobsItemData(), wxString::Format("Job %d", i));
+    list.Show();
+    list.Rows()->UpdateScrollbars();
+    uitest::PumpFor(100);
+    int unitX = -1;
+    int unitY = -1;
+    list.Rows()->GetScrollPixelsPerUnit(&unitX, &unitY);
+    const bool scrolls = list.Rows()->GetScrollRange(wxVERTICAL) > list.Rows()->GetScrollThumb(wxVERTICAL);
+    if (rows == 5) {
+      EXPECT_EQ(unitX, 0);
+      EXPECT_EQ(unitY, 0);
+      EXPECT_FALSE(scrolls) << "even though the rows do not fit";
+    } else {
+      EXPECT_GT(unitY, 0);
+      EXPECT_TRUE(scrolls);
+      // Scrolling to the last row keeps the horizontal position at 0.
+      list.Rows()->ScrollTo(list.items.back());
+      int viewX = -1;
+      int viewY = -1;
+      list.Rows()->GetViewStart(&viewX, &viewY);
+      EXPECT_EQ(viewX, 0);
+      EXPECT_GT(viewY, 0);
+    }
+  }
+}
+
+TEST(ChildJobs, SelectingASelectedRowKeepsItAndTheOutlineIsTheHighlight) {
+  ChildJobs list(wxSize(300, 150), wxPoint(560, 560), 30);
+  list.control->SetHighlightColour(kHighlight);
+  list.control->SetHighlightTextColour(*wxBLACK);
+  auto* const data = new CChildJobsItemData();
+  const wxBitmap icon = Square(kRed, 10);
+  data->m_icon = &icon;
+  list.Add(data, "Page set");
+  list.Add(new CChildJobsItemData(), "Second");
+  list.Show();
+  list.control->SelectItem(list.items[0]);
+  ASSERT_EQ(list.control->GetSelection(), list.items[0]);
+  list.control->SelectItem(list.items[0], wxTreeItemId(), false);
+  EXPECT_TRUE(list.Row(0)->IsSelected()) << "a reselection never unselects";
+  uitest::Click(list.Rows(), wxPoint(60, list.Row(0)->GetY() + 15));
+  EXPECT_TRUE(list.Row(0)->IsSelected());
+
+  uitest::SendFocus(list.Rows(), true);
+  list.Settle();
+  uitest::SaveCapture(list.control, "treelist_child_jobs");
+  const wxImage image = list.Capture();
+  const treelist::Item* const row = list.Row(0);
+  EXPECT_EQ(layertest::PixelAt(image, 0, row->GetY()), kHighlight) << "no dark frame";
+  EXPECT_EQ(layertest::PixelAt(image, 60, row->GetY() + 29), kHighlight) << "no dark frame";
+  EXPECT_EQ(InkBounds(image, wxRect(0, row->GetY(), 100, 30), Exactly(kRed)),
+            wxRect(row->GetTextX() + (25 - 10) / 2, row->GetY() + (30 - 10) / 2, 10, 10));
+  EXPECT_NEAR(InkBounds(image, wxRect(row->GetTextX() + 26, row->GetY(), 150, 30), Dark).GetLeft(),
+              row->GetTextX() + 35, 2);
+}
+
+// Pages with a name in column 0 and the box column 1.
+struct PagesList : ChildPages {
+  explicit PagesList(const std::vector<const char*>& states) : ChildPages(wxSize(300, 240), wxPoint(560, 560), 30) {
+    control->AddColumn(treelist::ColumnInfo("Print", 60, wxALIGN_CENTRE));
+    Rows()->m_checkColumn = 1;
+    for (const char* state : states) {
+      const wxTreeItemId item = Add(nullptr, "Page");
+      control->SetItemText(item, 1, state);
+    }
+    Show();
+  }
+  treelist::MainWindow::CellBox Box(std::size_t row) const { return Rows()->CellBoxes(Row(row))[1]; }
+};
+
+TEST(ChildJobPages, TheCheckColumnShowsBoxesEmptyOnlyForZero) {
+  PagesList list({"0", "", "1", "00", "O"});
+  uitest::SaveCapture(list.control, "treelist_child_job_pages");
+  const wxImage image = list.Capture();
+  const int flags[] = {0, wxCONTROL_CHECKED, wxCONTROL_CHECKED, wxCONTROL_CHECKED, wxCONTROL_CHECKED};
+  const int textHeight = TextExtent(list.Rows(), list.Rows()->GetFont(), "0").y;
+  for (std::size_t row = 0; row < 5; ++row) {
+    const auto box = list.Box(row);
+    EXPECT_EQ(box.left, 100 + 2 + (60 - 18) / 2) << "centred as a 16 px box";
+    const wxRect painted(box.left, list.Row(row)->GetY() + (30 - textHeight) / 2, 16, 16);
+    EXPECT_EQ(listtest::PixelsUnlike(image, painted, listtest::RendererBox(list.Rows(), flags[row], *wxWHITE)), 0)
+        << "row " << row;
+  }
+}
+
+TEST(ChildJobPages, AClickOnTheBoxFlipsItAndSelects) {
+  const struct {
+    const char* state;
+    const char* after;
+    int toggled;
+  } cases[] = {{"0", "1", 1}, {"1", "0", 0}, {"", "0", 0}, {"yes", "0", 0}};
+  for (const auto& c : cases) {
+    PagesList list({"Other", c.state});
+    listtest::ListEvents events(list.control);
+    const auto box = list.Box(1);
+    uitest::Click(list.Rows(), list.Rows()->CalcScrolledPosition(wxPoint(box.left + 8, box.top + 8)));
+    EXPECT_EQ(list.control->GetItemText(list.items[1], 1), c.after) << c.state;
+    const auto toggled = events.Of(wxEVT_TREELIST_ITEM_TOGGLED);
+    ASSERT_EQ(toggled.size(), 1u) << c.state;
+    EXPECT_EQ(toggled[0].integer, c.toggled);
+    EXPECT_EQ(toggled[0].item, list.items[1]);
+    EXPECT_EQ(list.control->GetSelection(), list.items[1]) << "the click also selects";
+  }
+  PagesList list({"0"});
+  listtest::ListEvents events(list.control);
+  uitest::Click(list.Rows(), wxPoint(40, list.Box(0).top + 8));
+  EXPECT_EQ(list.control->GetItemText(list.items[0], 1), "0") << "beside the box";
+  EXPECT_TRUE(events.Of(wxEVT_TREELIST_ITEM_TOGGLED).empty());
+  EXPECT_EQ(list.control->GetSelection(), list.items[0]);
+}
+
+}  // namespace
