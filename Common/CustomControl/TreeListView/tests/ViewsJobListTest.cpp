@@ -150,6 +150,8 @@ TEST(ChildJobs, ScrollBarsOnlyFromSixRows) {
 TEST(ChildJobs, SelectingASelectedRowKeepsItAndTheOutlineIsTheHighlight) {
   ChildJobs list(wxSize(300, 150), wxPoint(560, 560), 30);
   list.control->SetHighlightColour(kHighlight);
+  // Parallel windows on one display may take the focus: the outline is checked either way.
+  list.control->SetHighlightUnfocusedColour(kHighlight);
   list.control->SetHighlightTextColour(*wxBLACK);
   auto* const data = new CChildJobsItemData();
   const wxBitmap icon = Square(kRed, 10);
