@@ -37,12 +37,13 @@ endfunction()
 # windows draw through cairo either way, and both cost more than most cases take.
 set(VT_TEST_ENVIRONMENT "NO_AT_BRIDGE=1;GDK_GL=disable")
 
-# vt_test(name SOURCES a.cpp b.cpp LIBS x y [TIMEOUT seconds] [EACH_CASE])
+# vt_test(name SOURCES a.cpp b.cpp LIBS x y [TIMEOUT seconds] [EACH_CASE] [FOCUS_SUITES Suite ...])
 # A GoogleTest program in build/bin. After each link its cases are listed and CTest gets one
 # entry per test suite, "<name>.<Suite>" (cmake/VtTestSuites.cmake), or with EACH_CASE one per
-# case, for programs whose cases take seconds each. TIMEOUT is each entry's.
+# case, for programs whose cases take seconds each. TIMEOUT is each entry's. FOCUS_SUITES run
+# alone: they follow the keyboard focus, which a window of a test running beside them can take.
 function(vt_test name)
-  cmake_parse_arguments(T "EACH_CASE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "EACH_CASE" "TIMEOUT" "SOURCES;LIBS;FOCUS_SUITES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   vt_defaults(${name})
   # Test code is compiled, not run hot: optimising it costs more build time than it saves.
@@ -56,7 +57,8 @@ function(vt_test name)
     "set(VT_WORKING_DIR [==[${VT_BIN_DIR}]==])\n"
     "set(VT_TIMEOUT ${T_TIMEOUT})\n"
     "set(VT_ENVIRONMENT [==[${VT_TEST_ENVIRONMENT}]==])\n"
-    "set(VT_EACH_CASE ${T_EACH_CASE})\n")
+    "set(VT_EACH_CASE ${T_EACH_CASE})\n"
+    "set(VT_FOCUS_SUITES [==[${T_FOCUS_SUITES}]==])\n")
   file(WRITE "${base}_props.cmake" "${props}")
   # The entries are written after a link: a change of these properties or of the script relinks.
   file(READ "${VT_TEST_SUITES_SCRIPT}" script)

@@ -61,10 +61,15 @@ foreach(group IN LISTS groups)
   string(REGEX REPLACE "\\.\\*$" "" shown "${group}")
   vt_bracket("${TEST_PROGRAM}.${shown}" name)
   vt_bracket("--gtest_filter=${group}" filter)
+  string(REGEX REPLACE "\\..*$" "" suite_of_group "${group}")
+  set(serial "")
+  if(suite_of_group IN_LIST VT_FOCUS_SUITES)
+    set(serial " RUN_SERIAL TRUE")
+  endif()
   string(APPEND script
     "add_test(${name} ${executable} ${filter})\n"
     "set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${dir} "
-    "TIMEOUT ${VT_TIMEOUT} ENVIRONMENT ${environment})\n")
+    "TIMEOUT ${VT_TIMEOUT} ENVIRONMENT ${environment}${serial})\n")
 endforeach()
 if(script STREQUAL "")
   vt_bracket("${TEST_PROGRAM}_HAS_NO_CASES" name)

@@ -161,7 +161,8 @@ TEST(VerifierEdit, FocusMovingBetweenFieldsKeepsTheEditAndLeavingAccepts) {
   ASSERT_TRUE(uitest::PumpUntil([&] { return wxWindow::FindFocus() == fields[1]; }));
   uitest::SendFocus(fields[0], false);
   uitest::PumpFor(50);
-  EXPECT_FALSE(edit.panel->IsFinished());
+  // A finished panel has gone with its fields: stop here rather than touch them.
+  ASSERT_FALSE(edit.panel->IsFinished());
   fields[1]->ChangeValue("3");
   auto* const outside = new wxTextCtrl(edit.page.frame.Panel(), wxID_ANY, "", wxPoint(0, 340), wxSize(80, 30));
   outside->SetFocus();
