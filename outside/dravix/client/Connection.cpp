@@ -70,6 +70,19 @@ bool Connection::post(Op op, const uint8_t* payload, size_t size) {
     return sent;
 }
 
+bool Connection::postFile(Op op, const uint8_t* prefix, size_t prefixSize, int fd, size_t size, size_t* fromFile) {
+    *fromFile = 0;
+    if (lost_) return false;
+    bool sent;
+    {
+        std::lock_guard lk(sendMu_);
+        sent = writeFileFrame(socket_, FrameKind::Request, 0, static_cast<uint16_t>(op), prefix, prefixSize, fd, size,
+                              fromFile);
+    }
+    if (!sent) close();
+    return sent;
+}
+
 void Connection::readLoop() {
     for (;;) {
         Frame f;

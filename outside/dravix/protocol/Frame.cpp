@@ -24,6 +24,17 @@ bool receivePayload(const Socket& s, std::vector<uint8_t>& payload, size_t size)
     return true;
 }
 
+// The length and header of a frame with a payload of `size` bytes.
+WireWriter frameHeader(FrameKind kind, uint32_t seq, uint16_t op, size_t size) {
+    WireWriter w;
+    w.u32(static_cast<uint32_t>(FRAME_HEADER_BYTES + size));
+    w.u16(FRAME_MAGIC);
+    w.u8(static_cast<uint8_t>(kind));
+    w.u32(seq);
+    w.u16(op);
+    return w;
+}
+
 }  // namespace
 
 ReadResult readFrame(const Socket& s, Frame& out, std::string& why, uint32_t maxBody) {
@@ -54,13 +65,17 @@ ReadResult readFrame(const Socket& s, Frame& out, std::string& why, uint32_t max
 
 bool writeFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* payload, size_t size) {
     if (size > FRAME_MAX_BODY - FRAME_HEADER_BYTES) return false;
-    WireWriter w;
-    w.u32(static_cast<uint32_t>(FRAME_HEADER_BYTES + size));
-    w.u16(FRAME_MAGIC);
-    w.u8(static_cast<uint8_t>(kind));
-    w.u32(seq);
-    w.u16(op);
+    const WireWriter w = frameHeader(kind, seq, op, size);
     return s.sendAll(w.data().data(), w.data().size(), payload, size);
+}
+
+bool writeFileFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* prefix, size_t prefixSize,
+                    int fd, size_t size, size_t* fromFile) {
+    *fromFile = 0;
+    if (size > FRAME_MAX_BODY - FRAME_HEADER_BYTES - prefixSize) return false;
+    WireWriter w = frameHeader(kind, seq, op, prefixSize + size);
+    w.raw(prefix, prefixSize);
+    return s.sendAllMore(w.data().data(), w.data().size()) && s.sendFileBytes(fd, size, fromFile);
 }
 
 bool writeFrame(const Socket& s, const Frame& f) {

@@ -36,5 +36,9 @@ ReadResult readFrame(const Socket& s, Frame& out, std::string& why, uint32_t max
 bool writeFrame(const Socket& s, const Frame& f);
 // The same frame from its parts, without copying the payload.
 bool writeFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* payload, size_t size);
+// A frame whose payload is `prefix` and then the next `size` bytes of the file fd, sent from
+// the page cache; *fromFile as with Socket::sendFileBytes.
+bool writeFileFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* prefix, size_t prefixSize,
+                    int fd, size_t size, size_t* fromFile);
 
 }  // namespace dravix

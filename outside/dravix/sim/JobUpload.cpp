@@ -3,11 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
 namespace dravix {
+
+namespace {
+// A chunk goes to the page cache in writes of this size: single writes of a megabyte or more
+// were several times slower than the same bytes in quarter-megabyte writes.
+constexpr size_t kWriteSlice = 256 * 1024;
+}  // namespace
 
 JobUpload::JobUpload(const std::string& target, const std::string& tag)
     : target_(target), part_(target + ".part-" + tag) {
@@ -21,7 +28,7 @@ JobUpload::~JobUpload() { discard(); }
 
 void JobUpload::append(const uint8_t* data, size_t size) {
     while (!failed_ && size > 0) {
-        const ssize_t n = ::write(fd_, data, size);
+        const ssize_t n = ::write(fd_, data, std::min(size, kWriteSlice));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             failed_ = true;
