@@ -49,6 +49,8 @@ private:
     };
     void readLoop();
     void failAll();
+    // Sends under the send lock; a failed send loses the connection.
+    bool sendOrClose(const std::function<bool()>& send);
 
     Socket socket_;
     PushHandler onPush_;
