@@ -137,5 +137,16 @@ for _ in $(seq 1 "$runs"); do
   since "$t0" >>"$scratch/tcp.t"
   rm -f "$scratch/received.ps"
 done
+# The embedding alone, into a copy of the job made outside the timed part.
+: >"$scratch/embed.t"
+: >"$scratch/cp2.t"
+for _ in $(seq 1 "$runs"); do
+  cp "$scratch/job.ps" "$scratch/embed.ps"
+  t0=$(now); "$bin/bench-embed" "$scratch/embed.ps"; since "$t0" >>"$scratch/embed.t"
+  rm -f "$scratch/embed.ps"
+  t0=$(now); cp "$scratch/job.ps" "$scratch/copy.ps"; since "$t0" >>"$scratch/cp2.t"
+  rm -f "$scratch/copy.ps"
+done
 report "1 GiB job printed" "cp of the file" s "$scratch/print.t" "$scratch/cp.t"
 report "1 GiB job printed" "loopback TCP to a file" s "$scratch/print.t" "$scratch/tcp.t"
+report "1 GiB job embedded (ticket block)" "cp of the file" s "$scratch/embed.t" "$scratch/cp2.t"
