@@ -29,8 +29,8 @@ class TicketXmlWriter {
   TicketXmlWriter(const TicketXmlWriter&) = delete;
   TicketXmlWriter& operator=(const TicketXmlWriter&) = delete;
 
-  // One value of the walk. Keys and string values must outlive the writer (they are the
-  // map's own); everything else is copied.
+  // One value of the walk, in key order (bytes). Keys and string values must outlive the
+  // writer (they are the map's own); everything else is copied.
   void Add(const char* key, int32_t type, const void* value);
   bool Empty() const;
   // The root's children and their trees, each line ended by CR LF.
@@ -43,7 +43,7 @@ class TicketXmlWriter {
   struct Element;
 
   uint32_t Inner(uint32_t parent, std::string_view segment, std::size_t depth);
-  uint32_t FirstChild(uint32_t parent, std::string_view segment) const;
+  uint32_t FirstChild(uint32_t parent, std::string_view segment);
   uint32_t Append(uint32_t parent, std::string_view segment);
   bool SetValue(Element& e, int32_t type, const void* value);
   void AppendTag(std::string& out, const Element& e, bool close) const;
