@@ -13,29 +13,7 @@ std::size_t Aligned(std::size_t size) { return (size + kAlign - 1) & ~(kAlign - 
 
 }  // namespace
 
-void* STICKET_POOL::Node(std::size_t size) {
-  if (m_NodeSize == 0) m_NodeSize = size;
-  if (size != m_NodeSize) return ::operator new(size);
-  if (m_FreeNodes != nullptr) {
-    void* node = m_FreeNodes;
-    m_FreeNodes = *static_cast<void**>(node);
-    return node;
-  }
-  return Carve(size);
-}
-
-void STICKET_POOL::FreeNode(void* node, std::size_t size) noexcept {
-  if (size != m_NodeSize) {
-    ::operator delete(node);
-    return;
-  }
-  *static_cast<void**>(node) = m_FreeNodes;
-  m_FreeNodes = node;
-}
-
-char* STICKET_POOL::Bytes(std::size_t size) { return Carve(size); }
-
-char* STICKET_POOL::Carve(std::size_t size) {
+char* STICKET_POOL::Bytes(std::size_t size) {
   size = Aligned(std::max(size, sizeof(void*)));
   if (size > m_Left) {
     // Blocks grow with what the pool holds, so a small ticket stays small and a large one
@@ -57,5 +35,4 @@ void STICKET_POOL::Release() noexcept {
   m_Next = nullptr;
   m_Left = 0;
   m_Held = 0;
-  m_FreeNodes = nullptr;
 }
