@@ -182,9 +182,10 @@ class Reader {
       const char* const name = child.name();
       AppendSegment(child, name);
       const pugi::xml_node first = child.first_child();
-      Value(child, first);
+      const pugi::xml_node_type firstType = first.type();
+      Value(child, first, firstType);
       // Only elements are visited: a value element whose text is its only child needs no frame.
-      const pugi::xml_node below = first.type() == pugi::node_element ? first : first.next_sibling();
+      const pugi::xml_node below = firstType == pugi::node_element ? first : first.next_sibling();
       if (!below) continue;
       // An element named "ticket" is left out of the keys below it.
       if (NameIs(name, "ticket"))
@@ -213,11 +214,11 @@ class Reader {
     m_Key += name;
   }
 
-  // first: the element's first child.
-  void Value(const pugi::xml_node& node, const pugi::xml_node& first) {
+  // first: the element's first child, of type firstType. Each call into the parser counts here.
+  void Value(const pugi::xml_node& node, const pugi::xml_node& first, pugi::xml_node_type firstType) {
+    if (firstType == pugi::node_null) return;
     const auto attr = node.first_attribute();
-    if (!attr || !NameIs(attr.name(), "type")) return;
-    if (!first) return;
+    if (!NameIs(attr.name(), "type")) return;  // a missing attribute has an empty name
     std::string typeStorage;
     const char* const rawType = attr.value();
     // The writer's spelling of the most common type needs no folding.
@@ -225,12 +226,12 @@ class Reader {
     std::string textStorage;
     std::string_view text;
     bool plain = false;  // no backslash in text
-    if (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata) {
+    if (firstType == pugi::node_pcdata || firstType == pugi::node_cdata) {
       const std::string_view raw(first.value());
       plain = AllPlain(raw);
       text = plain ? raw : Folded(raw, textStorage);
     }
-    if (first.type() == pugi::node_pcdata && text.empty()) {
+    if (firstType == pugi::node_pcdata && text.empty()) {
       // Only blanks: not a text node; the element has a text child only if something follows.
       if (!first.next_sibling()) return;
     }

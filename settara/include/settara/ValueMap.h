@@ -25,7 +25,9 @@ class STICKET_VALUE {
   STICKET_VALUE(STICKET_VALUE&& other) noexcept;
   STICKET_VALUE& operator=(const STICKET_VALUE& other);
   STICKET_VALUE& operator=(STICKET_VALUE&& other) noexcept;
-  ~STICKET_VALUE() { Reset(); }
+  ~STICKET_VALUE() {
+    if (m_Kind != Empty) Reset();  // most are moved from, or hold a number or a pooled text
+  }
 
   static STICKET_VALUE MakeNumber(double d);  // NaN and infinities become the quiet NaN
   static STICKET_VALUE MakeString(const char* text);
