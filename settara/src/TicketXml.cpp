@@ -1,5 +1,6 @@
 #include "settara/TicketXml.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -335,19 +336,37 @@ std::string BestDouble(double value) {
   return out;
 }
 
-std::string WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec) {
+namespace {
+
+// The whole file into out, or through out to sink in pieces when there is one.
+bool PrintTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec, std::string& out,
+                    const TicketXmlWriter::PieceSink* sink) {
   TicketXmlWriter writer(codec, values.KeyCount());
   values.Walk(WriteOne, &writer, "", 8000);
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+  out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
   if (writer.Empty()) {
     out += "<ticket />\r\n";
-    return out;
+  } else {
+    out.reserve(sink != nullptr ? std::min(writer.SizeHint(), 2 * settara_detail::kTicketXmlPiece) : writer.SizeHint());
+    out += "<ticket>\r\n";
+    if (!writer.Print(out, sink)) return false;
+    out += "</ticket>\r\n";
   }
-  out.reserve(writer.SizeHint());
-  out += "<ticket>\r\n";
-  writer.Print(out);
-  out += "</ticket>\r\n";
+  return sink == nullptr || (*sink)(out);
+}
+
+}  // namespace
+
+std::string WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec) {
+  std::string out;
+  PrintTicketXml(values, codec, out, nullptr);
   return out;
+}
+
+bool WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec,
+                    const std::function<bool(std::string_view piece)>& write) {
+  std::string out;
+  return PrintTicketXml(values, codec, out, &write);
 }
 
 namespace {

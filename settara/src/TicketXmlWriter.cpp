@@ -338,7 +338,7 @@ void TicketXmlWriter::AppendText(std::string& out, const Element& e) const {
 }
 
 // Depth first without recursion: a tree as deep as its longest key never runs out of stack.
-void TicketXmlWriter::Print(std::string& out) const {
+bool TicketXmlWriter::Print(std::string& out, const PieceSink* sink) const {
   struct Frame {
     uint32_t element;
     uint32_t next;  // the child to print next
@@ -346,6 +346,10 @@ void TicketXmlWriter::Print(std::string& out) const {
   std::vector<Frame> stack{{0, m_Elements[0].firstChild}};
   const auto indent = [&out](std::size_t depth) { out.append(depth, '\t'); };
   while (!stack.empty()) {
+    if (sink != nullptr && out.size() >= kTicketXmlPiece) {
+      if (!(*sink)(out)) return false;
+      out.clear();
+    }
     const std::size_t depth = stack.size();
     const uint32_t c = stack.back().next;
     if (c == kNone) {
@@ -375,6 +379,7 @@ void TicketXmlWriter::Print(std::string& out) const {
     }
     stack.push_back(Frame{c, e.firstChild});
   }
+  return true;
 }
 
 }  // namespace settara_detail
