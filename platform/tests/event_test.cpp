@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <barrier>
 #include <thread>
 #include <vector>
 
@@ -93,24 +93,34 @@ TEST_F(Events, RepeatedSetsCountOnce) {
 TEST_F(Events, ConcurrentSettersLeaveItSetOnce) {
   auto event = plat::NamedEvent::create("Global\\RaceEvent");
   ASSERT_TRUE(event);
-  int extra = 0;
-  for (int round = 0; round < 300; ++round) {
-    std::atomic<int> ready{0};
-    const auto setter = [&] {
+  constexpr int kSetters = 4;
+  constexpr int kRounds = 300;
+  // The setters live for all rounds; each round releases them together against an unset event,
+  // and this thread looks at the count once they are done.
+  std::barrier round(kSetters + 1);
+  std::vector<std::thread> setters;
+  for (int i = 0; i < kSetters; ++i) {
+    setters.emplace_back([&] {
       auto handle = plat::NamedEvent::open("Global\\RaceEvent");
-      ++ready;
-      // Yielding keeps the spin cheap when the machine has fewer free cores than setters.
-      while (ready < 4) std::this_thread::yield();
-      handle->set();
-    };
-    std::vector<std::thread> setters;
-    for (int i = 0; i < 4; ++i) setters.emplace_back(setter);
-    for (auto& t : setters) t.join();
-    ASSERT_TRUE(event->wait(0));
+      for (int r = 0; r < kRounds; ++r) {
+        round.arrive_and_wait();
+        if (handle) handle->set();
+        round.arrive_and_wait();
+      }
+    });
+  }
+  int unset = 0;
+  int extra = 0;
+  for (int r = 0; r < kRounds; ++r) {
+    round.arrive_and_wait();
+    round.arrive_and_wait();
+    if (!event->wait(0)) ++unset;
     if (event->wait(0)) ++extra;
     while (event->wait(0)) {
     }
   }
+  for (auto& t : setters) t.join();
+  EXPECT_EQ(unset, 0);
   EXPECT_EQ(extra, 0);
 }
 
