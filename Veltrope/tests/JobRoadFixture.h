@@ -116,7 +116,8 @@ class JobRoadTest : public ::testing::Test {
     return keys;
   }
 
-  void StartServer(std::chrono::milliseconds statusDelay = std::chrono::milliseconds(200)) {
+  // The server takes a job a little after its upload, later than the driver's first look at it.
+  void StartServer(std::chrono::milliseconds statusDelay = std::chrono::milliseconds(30)) {
     dravix::SimServer::Options options;
     options.root = m_root + "/server";
     options.statusDelay = statusDelay;
