@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <barrier>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -95,25 +95,34 @@ TEST_F(Events, ConcurrentSettersLeaveItSetOnce) {
   ASSERT_TRUE(event);
   constexpr int kSetters = 4;
   constexpr int kRounds = 300;
-  // The setters live for all rounds; each round releases them together against an unset event,
-  // and this thread looks at the count once they are done.
-  std::barrier round(kSetters + 1);
+  // The setters live for all rounds and never block, so that each keeps running where it runs:
+  // a round starts once this thread has emptied the event, the setters spin until all of them
+  // are there, so that their sets meet, and this thread looks at the count once they are done.
+  // Yielding keeps the spins cheap when the machine has fewer free cores than setters.
+  std::atomic<int> started{0};
+  std::atomic<int> arrived{0};
+  std::atomic<int> done{0};
+  const auto spinUntil = [](const std::atomic<int>& counter, int value) {
+    while (counter < value) std::this_thread::yield();
+  };
   std::vector<std::thread> setters;
   for (int i = 0; i < kSetters; ++i) {
     setters.emplace_back([&] {
-      auto handle = plat::NamedEvent::open("Global\\RaceEvent");
       for (int r = 0; r < kRounds; ++r) {
-        round.arrive_and_wait();
+        spinUntil(started, r + 1);
+        auto handle = plat::NamedEvent::open("Global\\RaceEvent");
+        ++arrived;
+        spinUntil(arrived, kSetters * (r + 1));
         if (handle) handle->set();
-        round.arrive_and_wait();
+        ++done;
       }
     });
   }
   int unset = 0;
   int extra = 0;
   for (int r = 0; r < kRounds; ++r) {
-    round.arrive_and_wait();
-    round.arrive_and_wait();
+    ++started;
+    spinUntil(done, kSetters * (r + 1));
     if (!event->wait(0)) ++unset;
     if (event->wait(0)) ++extra;
     while (event->wait(0)) {
