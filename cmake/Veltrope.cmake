@@ -34,16 +34,21 @@ function(vt_wx_pch target)
 endfunction()
 
 # Every test starts the toolkit without the accessibility bus and without probing OpenGL: the
-# windows draw through cairo either way, and both cost more than most cases take.
-set(VT_TEST_ENVIRONMENT "NO_AT_BRIDGE=1;GDK_GL=disable")
+# windows draw through cairo either way, and both cost more than most cases take. Scroll bars
+# are the classic ones that take their place beside the rows, as on the system the driver is
+# made for; overlay scroll bars fade in and out, repainting their window for a third of a second.
+set(VT_TEST_ENVIRONMENT "NO_AT_BRIDGE=1;GDK_GL=disable;GTK_OVERLAY_SCROLLING=0")
 
-# vt_test(name SOURCES a.cpp b.cpp LIBS x y [TIMEOUT seconds] [EACH_CASE] [FOCUS_SUITES Suite ...])
+# vt_test(name SOURCES a.cpp b.cpp LIBS x y [TIMEOUT seconds] [BY_SUITE | EACH_CASE]
+#         [OWN_DISPLAY_SUITES Suite ...])
 # A GoogleTest program in build/bin. After each link its cases are listed and CTest gets one
-# entry per test suite, "<name>.<Suite>" (cmake/VtTestSuites.cmake), or with EACH_CASE one per
-# case, for programs whose cases take seconds each. TIMEOUT is each entry's. FOCUS_SUITES run
-# alone: they follow the keyboard focus, which a window of a test running beside them can take.
+# entry for the whole program, "<name>" (cmake/VtTestSuites.cmake); with BY_SUITE one per test
+# suite, "<name>.<Suite>", for programs that take seconds in all; with EACH_CASE one per case,
+# for programs whose cases take seconds each. TIMEOUT is each entry's. OWN_DISPLAY_SUITES are
+# entries of their own on a display of their own (scripts/own-display.sh): they follow the
+# keyboard focus or count paints, which a window of a test running beside them takes or causes.
 function(vt_test name)
-  cmake_parse_arguments(T "EACH_CASE" "TIMEOUT" "SOURCES;LIBS;FOCUS_SUITES" ${ARGN})
+  cmake_parse_arguments(T "BY_SUITE;EACH_CASE" "TIMEOUT" "SOURCES;LIBS;OWN_DISPLAY_SUITES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   vt_defaults(${name})
   # Test code is compiled, not run hot: optimising it costs more build time than it saves.
@@ -52,13 +57,21 @@ function(vt_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
+  set(mode WHOLE)
+  if(T_BY_SUITE)
+    set(mode SUITES)
+  endif()
+  if(T_EACH_CASE)
+    set(mode CASES)
+  endif()
   set(base "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites")
   string(CONCAT props
     "set(VT_WORKING_DIR [==[${VT_BIN_DIR}]==])\n"
     "set(VT_TIMEOUT ${T_TIMEOUT})\n"
     "set(VT_ENVIRONMENT [==[${VT_TEST_ENVIRONMENT}]==])\n"
-    "set(VT_EACH_CASE ${T_EACH_CASE})\n"
-    "set(VT_FOCUS_SUITES [==[${T_FOCUS_SUITES}]==])\n")
+    "set(VT_MODE ${mode})\n"
+    "set(VT_OWN_DISPLAY_SUITES [==[${T_OWN_DISPLAY_SUITES}]==])\n"
+    "set(VT_OWN_DISPLAY [==[${PROJECT_SOURCE_DIR}/scripts/own-display.sh]==])\n")
   file(WRITE "${base}_props.cmake" "${props}")
   # The entries are written after a link: a change of these properties or of the script relinks.
   file(READ "${VT_TEST_SUITES_SCRIPT}" script)
@@ -82,12 +95,10 @@ function(vt_test name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
-# The whole program in one process as well, in its own order and shuffled: its cases must not
-# depend on running alone.
-function(vt_test_whole name)
-  add_test(NAME ${name}_whole COMMAND ${name} WORKING_DIRECTORY ${VT_BIN_DIR})
+# A program registered whole runs in its own order; this runs it shuffled as well: its cases
+# must not depend on their order.
+function(vt_test_shuffled name)
   add_test(NAME ${name}_shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=24
     WORKING_DIRECTORY ${VT_BIN_DIR})
-  set_tests_properties(${name}_whole ${name}_shuffled PROPERTIES TIMEOUT 600
-    ENVIRONMENT "${VT_TEST_ENVIRONMENT}")
+  set_tests_properties(${name}_shuffled PROPERTIES TIMEOUT 600 ENVIRONMENT "${VT_TEST_ENVIRONMENT}")
 endfunction()

@@ -1,11 +1,13 @@
-# Run after a test program is linked (cmake -P): lists its cases and writes one CTest entry per
-# test suite, "<program>.<Suite>", running that suite's cases in one process. A process start
-# (loading wx, starting the toolkit, a server in a fixture) costs more than most cases take.
-# A program whose cases each take seconds gets one entry per case, "<program>.<Suite>.<Case>".
+# Run after a test program is linked (cmake -P): lists its cases and writes its CTest entries.
+# A process start (loading wx, starting the toolkit, a server in a fixture) costs more than most
+# cases take, so by default the whole program is one entry, "<program>". A long program gets one
+# entry per test suite, "<program>.<Suite>" (VT_MODE SUITES), and a program whose cases take
+# seconds each one per case, "<program>.<Suite>.<Case>" (VT_MODE CASES). Suites that need a
+# display of their own are entries of their own, run through VT_OWN_DISPLAY.
 #
 # Inputs: TEST_PROGRAM (the target's name), TEST_EXECUTABLE, PROPS_FILE (written at configure
-# time: the entries' working folder, timeout, environment, and whether each case is an entry),
-# CTEST_FILE (the output).
+# time: the entries' working folder, timeout, environment, mode, the suites with a display of
+# their own and the program that gives them one), CTEST_FILE (the output).
 cmake_minimum_required(VERSION 3.25)
 
 include("${PROPS_FILE}")
@@ -35,41 +37,71 @@ endfunction()
 # program's own main may print more, which matches neither form.
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
+set(suites "")
 set(groups "")
 set(suite "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^([A-Za-z0-9_/]+)\\.( +#.*)?$")
     set(suite "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^  ([A-Za-z0-9_/]+)( +#.*)?$" AND NOT suite STREQUAL "")
-    if(VT_EACH_CASE)
+    # Disabled cases stay out, as they would in a run of the whole program.
+    if("${suite}.${CMAKE_MATCH_1}" MATCHES "(^|/|\\.)DISABLED_")
+      continue()
+    endif()
+    if(NOT suite IN_LIST suites)
+      list(APPEND suites "${suite}")
+    endif()
+    if(VT_MODE STREQUAL "CASES")
       list(APPEND groups "${suite}.${CMAKE_MATCH_1}")
-    elseif(NOT "${suite}.*" IN_LIST groups)
+    elseif(NOT "${suite}.*" IN_LIST groups AND (VT_MODE STREQUAL "SUITES" OR suite IN_LIST VT_OWN_DISPLAY_SUITES))
       list(APPEND groups "${suite}.*")
     endif()
   endif()
 endforeach()
+
+# The whole program but the suites with a display of their own comes first.
+if(VT_MODE STREQUAL "WHOLE")
+  set(solo "")
+  set(shared "")
+  foreach(suite IN LISTS suites)
+    if(suite IN_LIST VT_OWN_DISPLAY_SUITES)
+      list(APPEND solo "${suite}.*")
+    else()
+      list(APPEND shared "${suite}")
+    endif()
+  endforeach()
+  if(shared)
+    if(solo)
+      list(JOIN solo ":" excluded)
+      list(PREPEND groups "-${excluded}")
+    else()
+      list(PREPEND groups "*")
+    endif()
+  endif()
+endif()
 
 vt_bracket("${VT_WORKING_DIR}" dir)
 vt_bracket("${VT_ENVIRONMENT}" environment)
 vt_bracket("${TEST_EXECUTABLE}" executable)
 set(script "")
 foreach(group IN LISTS groups)
-  # Disabled cases stay out, as they would in a run of the whole program.
-  if(group MATCHES "(^|/|\\.)DISABLED_")
-    continue()
+  if(group STREQUAL "*" OR group MATCHES "^-")
+    set(shown "${TEST_PROGRAM}")
+  else()
+    string(REGEX REPLACE "\\.\\*$" "" shown "${TEST_PROGRAM}.${group}")
   endif()
-  string(REGEX REPLACE "\\.\\*$" "" shown "${group}")
-  vt_bracket("${TEST_PROGRAM}.${shown}" name)
+  vt_bracket("${shown}" name)
   vt_bracket("--gtest_filter=${group}" filter)
   string(REGEX REPLACE "\\..*$" "" suite_of_group "${group}")
-  set(serial "")
-  if(suite_of_group IN_LIST VT_FOCUS_SUITES)
-    set(serial " RUN_SERIAL TRUE")
+  set(command "${executable}")
+  if(suite_of_group IN_LIST VT_OWN_DISPLAY_SUITES)
+    vt_bracket("${VT_OWN_DISPLAY}" own_display)
+    set(command "${own_display} ${executable}")
   endif()
   string(APPEND script
-    "add_test(${name} ${executable} ${filter})\n"
+    "add_test(${name} ${command} ${filter})\n"
     "set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${dir} "
-    "TIMEOUT ${VT_TIMEOUT} ENVIRONMENT ${environment}${serial})\n")
+    "TIMEOUT ${VT_TIMEOUT} ENVIRONMENT ${environment})\n")
 endforeach()
 if(script STREQUAL "")
   vt_bracket("${TEST_PROGRAM}_HAS_NO_CASES" name)

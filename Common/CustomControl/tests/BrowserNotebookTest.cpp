@@ -124,7 +124,7 @@ TEST(BrowserNotebook, Screenshot) {
   frame.Show();
   notebook->Refresh();
   notebook->Update();
-  uitest::PumpFor(100);
+  uitest::PumpPaints(notebook);
   uitest::SaveCapture(notebook, "browser_notebook");
   const wxImage image = uitest::Capture(notebook);
 

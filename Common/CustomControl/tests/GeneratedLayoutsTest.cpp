@@ -173,7 +173,7 @@ TEST(FactoryControls, AddressEntryAndEllipsizedCheckBoxScreenshot) {
   auto* const box = new CEllipsizedCheckBox(frame.Panel(), wxID_ANY, "", wxPoint(10, 100), wxSize(170, -1));
   box->SetLabel("Print jobs that exceed the printable area of the loaded roll");
   frame.Show();
-  uitest::PumpFor(200);
+  uitest::PumpPaints(frame.Frame());
   const std::string path = uitest::SaveCapture(frame.Frame(), "factory_controls");
   const wxImage image = uitest::Capture(frame.Panel());
   ASSERT_TRUE(image.IsOk()) << path;

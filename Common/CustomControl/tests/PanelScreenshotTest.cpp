@@ -61,7 +61,7 @@ TEST(PanelScreenshot, PropertyPageBarAndGridWithLabelIcon) {
   frame.Frame()->Layout();
   frame.Show();
   bar->Collapse(bar->GetFoldPanel(1));
-  uitest::PumpFor(200);
+  uitest::PumpPaints(frame.Frame());
 
   uitest::SaveCapture(panel, "panel_screenshot");
   const wxImage image = uitest::Capture(panel);

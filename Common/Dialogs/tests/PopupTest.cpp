@@ -147,7 +147,7 @@ TEST(Popups, MessagePopupScreenshot) {
   popup.Show();
   popup.Raise();
   uitest::PumpUntil([&popup] { return popup.IsShownOnScreen(); });
-  uitest::PumpFor(200);
+  uitest::PumpPaints(&popup);
   uitest::SaveCapture(&popup, "MessagePopupScreenshot");
   const wxImage image = uitest::Capture(&popup);
   const wxPoint clientOrigin = popup.GetClientAreaOrigin();

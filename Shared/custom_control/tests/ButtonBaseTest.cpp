@@ -74,7 +74,7 @@ TEST(Repaint, SeveralChangesRepaintOnceAtTheNextIdle) {
     ++paints;
     event.Skip();
   });
-  uitest::PumpFor(100);
+  uitest::PumpPaints(button);
   button->refreshes = 0;
   paints = 0;
   button->Enable(false);

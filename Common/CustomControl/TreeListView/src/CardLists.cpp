@@ -67,14 +67,16 @@ void CardListMainWindow::Refresh(bool eraseBackground, const wxRect* rect) {
   CTreeListMainWindow::Refresh(eraseBackground, rect);
 }
 
-// Setting the width refreshes the rows again; that refresh must not fit once more.
+// Setting the width refreshes the rows again; that refresh must not fit once more. A column
+// already at its fitted width is left alone: below the minimum that width is not the client's,
+// and setting it again would dirty the rows on every refresh.
 void CardListMainWindow::FitFirstColumn() {
   HeaderWindow* const header = GetHeader();
   if (m_fitting || !header) return;
-  const int clientWidth = GetClientSize().x;
-  if (header->GetColumnWidth(0) == clientWidth - 2) return;
+  const int fitted = std::max(GetClientSize().x, m_minimumWidth) - 2;
+  if (header->GetColumnWidth(0) == fitted) return;
   m_fitting = true;
-  header->SetColumnWidth(0, std::max(clientWidth, m_minimumWidth) - 2);
+  header->SetColumnWidth(0, fitted);
   header->Refresh(true);
   m_fitting = false;
 }

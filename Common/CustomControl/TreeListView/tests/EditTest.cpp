@@ -28,7 +28,7 @@ struct EditTree {
     frame.Show();
     uitest::PumpUntil([this] { return !frame.rows->IsDirty(); });
     frame.rows->Update();
-    uitest::PumpFor(30);
+    uitest::PumpPaints(frame.rows);
   }
   EditTextCtrl* Editor() const { return frame.rows->GetEditControl(); }
   void Key(int code, bool shift = false) {

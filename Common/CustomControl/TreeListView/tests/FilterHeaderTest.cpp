@@ -30,7 +30,7 @@ struct FilterList {
     for (const auto& column : columns) list->AddColumn(column);
     list->AddRoot("Root");
     frame.Show();
-    uitest::PumpFor(100);
+    uitest::PumpPaints(list);
   }
   CFilterTreeListHeaderWindow* Header() const {
     return dynamic_cast<CFilterTreeListHeaderWindow*>(list->GetHeaderWindow());
@@ -162,7 +162,7 @@ struct TwoLevelList {
     list->SetHeaderSeparatorColour(*wxBLACK);
     list->AddRoot("Root");
     frame.Show();
-    uitest::PumpFor(100);
+    uitest::PumpPaints(list);
   }
   CTreeListUpperHdrWindow* Upper() const { return list->GetUpperHeader(); }
   void Hide(int column) {
@@ -202,7 +202,7 @@ TEST(TwoLevelHeader, GroupsStandInListOrder) {
   auto* const lower = dynamic_cast<CTreeListLowerHdrWindow*>(twoLevel.list->GetHeaderWindow());
   lower->SetGroupBoundaries({0});
   twoLevel.list->Refresh();
-  uitest::PumpFor(150);
+  uitest::PumpPaints(twoLevel.list);
   uitest::SaveCapture(twoLevel.frame.Frame(), "two_level_header");
   const wxImage upper = uitest::Capture(twoLevel.Upper());
   const int height = upper.GetHeight();
@@ -260,10 +260,10 @@ TEST(TwoLevelHeader, ThreeBandsAndBothRowsRepaint) {
     ++paints;
     event.Skip();
   });
-  uitest::PumpFor(50);
+  uitest::PumpPaints(twoLevel.list);
   paints = 0;
   twoLevel.list->GetHeaderWindow()->Refresh();
-  uitest::PumpFor(100);
+  uitest::PumpPaints(twoLevel.list);
   EXPECT_GT(paints, 0);
 }
 

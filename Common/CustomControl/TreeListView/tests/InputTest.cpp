@@ -60,7 +60,7 @@ struct Rows {
   void Settle() {
     uitest::PumpUntil([this] { return !frame.rows->IsDirty(); });
     frame.rows->Refresh();
-    uitest::PumpFor(50);
+    uitest::PumpPaints(frame.rows);
   }
   wxPoint RowPoint(int row, int x = 150) const {
     return wxPoint(x, I(items[row])->GetY() + frame.rows->GetLineHeight() / 2);

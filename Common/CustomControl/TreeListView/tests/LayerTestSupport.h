@@ -38,9 +38,10 @@ inline void SendHeaderMouse(wxWindow* header, wxEventType type, int x, int y = 5
 
 // Pumps until the rows are laid out, then repaints the whole list.
 inline void SettleList(treelist::TreeListCtrl& control) {
-  uitest::PumpUntil([&control] { return !control.GetMainWindow()->IsDirty(); });
+  EXPECT_TRUE(uitest::PumpUntil([&control] { return !control.GetMainWindow()->IsDirty(); }))
+      << "the rows' layout settles";
   control.Refresh();
-  uitest::PumpFor(100);
+  uitest::PumpPaints(&control);
 }
 
 // A shown program-layer list under a hidden root.

@@ -20,7 +20,7 @@ struct Rows {
     frame.Show();
     uitest::PumpUntil([this] { return !frame.rows->IsDirty(); });
     frame.rows->Update();
-    uitest::PumpFor(50);
+    uitest::PumpPaints(frame.rows);
   }
   TreeFrame frame;
   wxTreeItemId root;

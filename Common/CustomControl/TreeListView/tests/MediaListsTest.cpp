@@ -117,7 +117,7 @@ class MediaListsTest : public SeededServerFixture {
     auto* const control = dynamic_cast<treelist::TreeListCtrl*>(list);
     uitest::PumpUntil([control] { return !control->GetMainWindow()->IsDirty(); });
     list->Refresh();
-    uitest::PumpFor(150);
+    uitest::PumpPaints(list);
   }
 
   MediaMapProvider mapProvider;

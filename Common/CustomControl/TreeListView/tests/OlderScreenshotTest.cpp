@@ -90,7 +90,7 @@ TEST(OlderScreenshot, VerifierNumbersAndWorkspaceDisabledRowScreenshot) {
   frame.Show();
   uitest::PumpUntil([&] { return !workspace->GetMainWindow()->IsDirty(); });
   workspace->Refresh();
-  uitest::PumpFor(100);
+  uitest::PumpPaints(workspace);
   const wxImage rows(wxString::FromUTF8(uitest::SaveCapture(workspace, "treelist_older_workspace")));
   ASSERT_TRUE(rows.IsOk());
   const auto rowBand = [&](const wxTreeItemId& item) {

@@ -77,7 +77,7 @@ struct OlderTree {
   void Settle() {
     uitest::PumpUntil([this] { return !Rows()->IsDirty(); });
     control->Refresh();
-    uitest::PumpFor(50);
+    uitest::PumpPaints(control);
   }
   RecordingRows* Rows() const { return control->rows; }
   wxPoint RowPoint(const wxTreeItemId& item, int x = 150) const {

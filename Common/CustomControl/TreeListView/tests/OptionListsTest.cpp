@@ -41,7 +41,7 @@ struct OptionList {
   void Settle() {
     uitest::PumpUntil([this] { return !list->GetMainWindow()->IsDirty(); });
     list->Refresh();
-    uitest::PumpFor(100);
+    uitest::PumpPaints(list);
   }
   treelist::MainWindow* Rows() const { return list->GetMainWindow(); }
   treelist::MainWindow::CellBox Box(int row) const { return Rows()->CellBoxes(treelist::ItemOf(items[row]))[0]; }
@@ -157,7 +157,7 @@ struct NameList {
     frame.Show();
     list->SetSize(size + wxSize(0, 1));  // the size handler stretches the column added after creation
     uitest::PumpUntil([this] { return !list->GetMainWindow()->IsDirty(); });
-    uitest::PumpFor(100);
+    uitest::PumpPaints(list);
   }
   uitest::TestFrame frame;
   List* list;
@@ -205,7 +205,7 @@ TEST(MediaList, SelectingNothingIsVetoed) {
 TEST(MediaList, LongNamesEndInAnEllipsis) {
   NameList<CMediaCtrl> media(2, wxSize(120, 100));
   media.list->SelectItem(media.items[0]);
-  uitest::PumpFor(100);
+  uitest::PumpPaints(media.list);
   uitest::SaveCapture(media.frame.Frame(), "media_list");
   const wxImage image = uitest::Capture(media.list->GetMainWindow());
   treelist::MainWindow* const window = media.list->GetMainWindow();

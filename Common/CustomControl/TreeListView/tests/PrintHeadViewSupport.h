@@ -78,7 +78,7 @@ struct ViewFrame {
   void Settle() {
     uitest::PumpUntil([this] { return !view->GetMainWindow()->IsDirty(); });
     view->Refresh();
-    uitest::PumpFor(100);
+    uitest::PumpPaints(view);
   }
   wxImage Capture() const { return uitest::Capture(view->GetMainWindow()); }
   // A cell in the rows' window coordinates (nothing is scrolled).

@@ -165,7 +165,7 @@ TEST(LayerHeader, TheBackgroundPictureIsFittedFromTheOriginal) {
   uitest::Pump();
   list.Header()->SetHeight(list.control->GetHeaderHeight());
   list.control->Refresh();
-  uitest::PumpFor(100);
+  uitest::PumpPaints(list.control);
   const wxImage image = uitest::Capture(list.Header());
   EXPECT_EQ(wxColour(image.GetRed(300, 2), image.GetGreen(300, 2), image.GetBlue(300, 2)), wxColour(10, 200, 30));
 }

@@ -45,7 +45,7 @@ TEST(Screenshot, FilledTreeListScreenshot) {
   frame.Show();
   uitest::PumpUntil([&frame] { return !frame.rows->IsDirty(); });
   frame.control->Refresh();
-  uitest::PumpFor(200);
+  uitest::PumpPaints(frame.control);
   const std::string path = uitest::SaveCapture(control, "treelist_filled");
   const wxImage image(wxString::FromUTF8(path));
   ASSERT_TRUE(image.IsOk());
@@ -101,7 +101,7 @@ TEST(Screenshot, RightAlignedTextWiderThanItsColumnStartsAtTheMargin) {
   frame.control->SetItemText(narrow, 1, "1");
   frame.Show();
   uitest::PumpUntil([&frame] { return !frame.rows->IsDirty(); });
-  uitest::PumpFor(100);
+  uitest::PumpPaints(frame.rows);
   const std::string path = uitest::SaveCapture(frame.control, "treelist_right_overflow");
   const wxImage image(wxString::FromUTF8(path));
   ASSERT_TRUE(image.IsOk());

@@ -311,7 +311,7 @@ TEST(TreeListRegistration, TheSpareWindowsHandleWhatTheirTablesName) {
   }
   EXPECT_EQ(clicks, 1);
   header->Refresh();
-  uitest::PumpFor(100);
+  uitest::PumpPaints(header);
   const wxImage image = uitest::Capture(header);
   EXPECT_GT(uitest::CountPixelsUnlike(image, wxRect(2, 2, 90, 20), layertest::PixelAt(image, 2, 2)), 0)
       << "the title is painted";

@@ -41,7 +41,7 @@ struct VerifierPage {
     frame.Show();
     uitest::PumpUntil([this] { return !Rows()->IsDirty(); });
     control->Refresh();
-    uitest::PumpFor(50);
+    uitest::PumpPaints(control);
   }
 
   uitest::TestFrame frame;

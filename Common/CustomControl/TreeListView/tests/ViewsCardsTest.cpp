@@ -229,7 +229,28 @@ TEST(CardLists, TheFirstColumnTakesTheWindowWidthAndAtLeastTheMinimum) {
     list.Show();
     const int client = list.Rows()->GetClientSize().x;
     EXPECT_EQ(list.control->GetHeaderWindow()->GetColumnWidth(0), narrow ? minimum - 2 : client - 2);
-    if (narrow) return;
+    list.control->GetHeaderWindow()->SetColumnWidth(0, 120);
+    list.Rows()->Refresh();
+    list.Settle();
+    EXPECT_EQ(list.control->GetHeaderWindow()->GetColumnWidth(0), narrow ? minimum - 2 : client - 2);
+  };
+  for (const bool narrow : {true, false}) {
+    const wxSize size(narrow ? 150 : 400, 200);
+    {
+      Queue queue(wxPoint(20, 560), size);
+      check(queue, 200, narrow);
+    }
+    {
+      Popup popup(wxPoint(20, 560), size);
+      check(popup, 300, narrow);
+    }
+  }
+}
+
+// Counts the header's paints: a window of another test shown over it would paint it too.
+TEST(CardListHeaderPaints, TheHeaderIsRepaintedOnlyWhenTheColumnIsFittedAgain) {
+  const auto check = [](auto& list) {
+    list.Show();
     int paints = 0;
     const auto count = [&paints](wxPaintEvent& event) {
       ++paints;
@@ -237,30 +258,23 @@ TEST(CardLists, TheFirstColumnTakesTheWindowWidthAndAtLeastTheMinimum) {
     };
     list.control->GetHeaderWindow()->Bind(wxEVT_PAINT, count);
     list.Rows()->Refresh();
-    uitest::PumpFor(150);
+    uitest::PumpPaints(list.control);
     EXPECT_EQ(paints, 0) << "the column fits: the header stays";
     list.control->GetHeaderWindow()->SetColumnWidth(0, 120);
     list.Rows()->Refresh();
-    uitest::PumpFor(150);
-    EXPECT_EQ(list.control->GetHeaderWindow()->GetColumnWidth(0), client - 2);
+    uitest::PumpPaints(list.control);
     EXPECT_GT(paints, 0) << "a fit repaints the header";
     list.control->GetHeaderWindow()->Unbind(wxEVT_PAINT, count);
   };
-  {
-    Queue queue(wxPoint(20, 560), wxSize(150, 200));
-    check(queue, 200, true);
-  }
-  {
-    Queue queue(wxPoint(20, 560), wxSize(400, 200));
-    check(queue, 200, false);
-  }
-  {
-    Popup popup(wxPoint(20, 560), wxSize(150, 200));
-    check(popup, 300, true);
-  }
-  {
-    Popup popup(wxPoint(20, 560), wxSize(400, 200));
-    check(popup, 300, false);
+  for (const int width : {150, 400}) {
+    {
+      Queue queue(wxPoint(20, 560), wxSize(width, 200));
+      check(queue);
+    }
+    {
+      Popup popup(wxPoint(20, 560), wxSize(width, 200));
+      check(popup);
+    }
   }
 }
 

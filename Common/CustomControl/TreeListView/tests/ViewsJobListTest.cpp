@@ -124,7 +124,7 @@ TEST(ChildJobs, ScrollBarsOnlyFromSixRows) {
     for (int i = 0; i < rows; ++i) list.Add(new CChildJobsItemData(), wxString::Format("Job %d", i));
     list.Show();
     list.Rows()->UpdateScrollbars();
-    uitest::PumpFor(100);
+    uitest::PumpPaints(list.control);
     int unitX = -1;
     int unitY = -1;
     list.Rows()->GetScrollPixelsPerUnit(&unitX, &unitY);

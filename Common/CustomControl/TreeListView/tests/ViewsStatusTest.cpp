@@ -43,7 +43,7 @@ struct Messages {
     frame.Show();
     uitest::PumpUntil([this] { return !Rows()->IsDirty(); });
     list->Refresh();
-    uitest::PumpFor(100);
+    uitest::PumpPaints(list);
   }
   CStatusMessageMainWindow* Rows() const { return dynamic_cast<CStatusMessageMainWindow*>(list->GetMainWindow()); }
   int Y(const wxTreeItemId& row) const { return treelist::ItemOf(row)->GetY(); }

@@ -52,7 +52,7 @@ struct Workspace {
   void Show() {
     frame.Show();
     uitest::PumpUntil([this] { return !Rows()->IsDirty(); });
-    uitest::PumpFor(50);
+    uitest::PumpPaints(Rows());
   }
 
   uitest::TestFrame frame;

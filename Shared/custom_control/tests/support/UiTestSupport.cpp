@@ -11,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/colordlg.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
@@ -34,6 +35,61 @@ void PumpFor(int milliseconds) {
     Pump();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+}
+
+namespace {
+
+void CountFrame(GdkFrameClock*, gpointer frames) { ++*static_cast<int*>(frames); }
+
+// Counts the paint events any window of the program handles.
+class PaintCounter : public wxEventFilter {
+ public:
+  PaintCounter() { wxEvtHandler::AddFilter(this); }
+  ~PaintCounter() override { wxEvtHandler::RemoveFilter(this); }
+  PaintCounter(const PaintCounter&) = delete;
+  PaintCounter& operator=(const PaintCounter&) = delete;
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() == wxEVT_PAINT) ++m_paints;
+    return Event_Skip;
+  }
+  int Paints() const { return m_paints; }
+
+ private:
+  int m_paints = 0;
+};
+
+}  // namespace
+
+// A frame is asked for until it comes: the toolkit paints only when something asked for it.
+// What a paint handler, the idle time after it or a late exposure from the display invalidates
+// is painted in a later frame, so the frames go on until one paints nothing.
+bool PumpPaints(wxWindow* window, int frames) {
+  GtkWidget* const widget = window ? window->GetHandle() : nullptr;
+  GdkFrameClock* const clock = widget ? gtk_widget_get_frame_clock(widget) : nullptr;
+  if (!clock) {
+    Pump();
+    return false;
+  }
+  const PaintCounter counter;
+  int framed = 0;
+  const gulong handler = g_signal_connect(clock, "after-paint", G_CALLBACK(CountFrame), &framed);
+  int seen = 0;
+  int paintsBefore = counter.Paints();
+  const bool quiet = PumpUntil([&] {
+    if (framed > seen) {
+      seen = framed;
+      // Exposures the display sent before this round trip are handled (and painted) first.
+      gdk_display_sync(gtk_widget_get_display(widget));
+      Pump();
+      const bool painted = counter.Paints() != paintsBefore;
+      paintsBefore = counter.Paints();
+      if (seen >= frames && !painted) return true;
+    }
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_PAINT);
+    return false;
+  });
+  g_signal_handler_disconnect(clock, handler);
+  return quiet;
 }
 
 bool PumpUntil(const std::function<bool()>& done, int timeoutMilliseconds) {
@@ -88,7 +144,9 @@ TestFrame::~TestFrame() {
   frame->Destroy();
   // Gone from the screen before the next test's frame takes its place.
   PumpUntil([frame] { return !wxTopLevelWindows.Find(frame); });
-  PumpFor(30);
+  // The display has taken the window down once a round trip to it has returned.
+  gdk_display_sync(gdk_display_get_default());
+  Pump();
 }
 
 void TestFrame::Show() {
@@ -96,7 +154,7 @@ void TestFrame::Show() {
   m_frame->Raise();
   PumpUntil([this] { return m_frame->IsShownOnScreen(); });
   m_frame->Update();
-  PumpFor(150);
+  PumpPaints(m_frame);
 }
 
 ModalAnswer::ModalAnswer(int returnCode) : ModalAnswer([returnCode](wxDialog&) { return returnCode; }) {}
@@ -134,7 +192,7 @@ int ShowModalAndThen(wxDialog& dialog, std::function<void(wxDialog&)> whileShown
 // The toolkit draws the window into an image of its own: neither other windows on the shared
 // display (tests run side by side) nor an earlier capture can spoil what is read.
 wxImage Capture(wxWindow* window) {
-  PumpFor(100);
+  PumpPaints(window);
   GtkWidget* const widget = window->GetHandle();
   const int width = gtk_widget_get_allocated_width(widget);
   const int height = gtk_widget_get_allocated_height(widget);

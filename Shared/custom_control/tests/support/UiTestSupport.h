@@ -24,6 +24,9 @@ void Pump();
 void PumpFor(int milliseconds);
 // Pumps until done() or the timeout; returns done().
 bool PumpUntil(const std::function<bool()>& done, int timeoutMilliseconds = 3000);
+// Pumps until what was invalidated is on the screen: the window's top-level window has painted
+// at least `frames` frames and then one in which no window painted; false on the timeout.
+bool PumpPaints(wxWindow* window, int frames = 1);
 
 // Synthesized input, processed synchronously by the window's handlers.
 void SendMouse(wxWindow* window, wxEventType type, wxPoint at = wxPoint(1, 1));
