@@ -76,9 +76,11 @@ bool save(const pugi::xml_document& doc, const std::string& path) {
   } writer;
   writer.fd = fd;
   doc.save(writer, "  ");
-  const bool ok = writer.ok && ::fsync(fd) == 0;
+  // No fsync: the stores stand in for the registry and the spooler's records, which reach the
+  // disk lazily as well; the rename alone keeps a reader from ever seeing half a store. A flush
+  // per value written made every installation and print wait on the disk.
   const int writeError = errno;
-  ::close(fd);
+  const bool ok = ::close(fd) == 0 && writer.ok;
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
     setLastError(fromErrno(ok ? errno : (writeError != 0 ? writeError : EIO)));
     std::remove(temp.c_str());
