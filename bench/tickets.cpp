@@ -7,6 +7,9 @@
 
 #include <pugixml.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,14 +53,31 @@ void saveOurs(STICKET_ACCESS* t) {
     t->Operation(t->handle, STICKET_OP_SAVE, nullptr);
 }
 
+void flush(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The ticket store replaces a file as a settings store must: a whole new file, flushed, renamed
+// over the old one, its folder flushed. The reference does the same around pugixml's save.
+void saveTheirs(const pugi::xml_document& doc, const std::string& path) {
+    const std::string temp = path + ".tmp";
+    doc.save_file(temp.c_str(), "\t", pugi::format_default, pugi::encoding_utf8);
+    flush(temp, O_RDONLY);
+    std::rename(temp.c_str(), path.c_str());
+    flush(std::filesystem::path(path).parent_path().string(), O_RDONLY | O_DIRECTORY);
+}
+
 void pairFor(const std::string& what, const std::string& path, int runs) {
     bench::pair(what + " load", "pugixml parse", runs, [&] { loadOurs(path); }, [&] { loadTheirs(path); });
     TicketPtr t(CreateTicket(path.c_str()));
     pugi::xml_document doc;
     doc.load_file(path.c_str());
     const std::string theirs = path + ".pugi";
-    bench::pair(what + " save", "pugixml save", runs, [&] { saveOurs(t.get()); },
-                [&] { doc.save_file(theirs.c_str(), "\t", pugi::format_default, pugi::encoding_utf8); });
+    bench::pair(what + " save", "pugixml save, replaced", runs, [&] { saveOurs(t.get()); },
+                [&] { saveTheirs(doc, theirs); });
 }
 
 }  // namespace

@@ -4,13 +4,25 @@
 # them takes the focus or, covering theirs, makes it paint. The server picks a free display.
 set -euo pipefail
 dir=$(mktemp -d)
+server=
+child=
+finish() {
+  [ -z "$child" ] || kill "$child" 2>/dev/null || true
+  [ -z "$server" ] || { kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; } || true
+  rm -rf "$dir"
+}
+trap finish EXIT
+trap 'exit 143' TERM INT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$dir"' EXIT
 until [ -s "$dir/display" ]; do
   kill -0 "$server" 2>/dev/null || { cat "$dir/log" >&2; exit 1; }
   sleep 0.01
 done
+# In the background, so that a timeout's signal ends the command and the server at once.
+DISPLAY=:$(head -n 1 "$dir/display") "$@" &
+child=$!
 status=0
-DISPLAY=:$(head -n 1 "$dir/display") "$@" || status=$?
+wait "$child" || status=$?
+child=
 exit "$status"

@@ -8,4 +8,7 @@ build=${VT_BUILD_DIR:-$here/build}
 cd "$build"
 # A case that fails is run once more before it counts: a few window and process tests depend
 # on the timing of a loaded machine; a real fault fails both runs.
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --repeat until-pass:2 -j "${VT_JOBS:-$(nproc)}"
+# Most entries wait on the display, a server or a child process more than they compute, so twice
+# as many run as there are cores.
+jobs=${VT_JOBS:-$(nproc)}
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --repeat until-pass:2 -j "${VT_TEST_JOBS:-$((2 * jobs))}"

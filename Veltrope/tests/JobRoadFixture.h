@@ -82,7 +82,7 @@ class JobRoadTest : public ::testing::Test {
     m_driverFolder = m_root + "/machine/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver/";
     m_printerFolder = m_driverFolder + kPrinterUniqueId + "/";
     fs::create_directories(m_printerFolder);
-    m_keys = test_keys::MakeKeyPair(m_root, "driver");
+    m_keys = ProcessKeys();
   }
 
   void TearDown() override {
@@ -94,23 +94,30 @@ class JobRoadTest : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(m_root, ignored)) fs::remove_all(entry.path(), ignored);
   }
   // A temporary folder made once per process and removed at its exit.
+  struct ProcessFolder {
+    std::string path;
+    ProcessFolder() {
+      char pattern[] = "/tmp/veltrope-jobroad-XXXXXX";
+      if (::mkdtemp(pattern) != nullptr) path = pattern;
+    }
+    ~ProcessFolder() {
+      std::error_code ignored;
+      if (!path.empty()) fs::remove_all(path, ignored);
+    }
+  };
   static const std::string& ProcessRoot() {
-    struct Folder {
-      std::string path;
-      Folder() {
-        char pattern[] = "/tmp/veltrope-jobroad-XXXXXX";
-        if (::mkdtemp(pattern) != nullptr) path = pattern;
-      }
-      ~Folder() {
-        std::error_code ignored;
-        if (!path.empty()) fs::remove_all(path, ignored);
-      }
-    };
-    static const Folder folder;
+    static const ProcessFolder folder;
     return folder.path;
   }
+  // The password's key pair: generating one costs more than a case, and no case changes it.
+  static const PasswordKeyFiles& ProcessKeys() {
+    static const ProcessFolder folder;
+    static const PasswordKeyFiles keys = test_keys::MakeKeyPair(folder.path, "driver");
+    return keys;
+  }
 
-  void StartServer(std::chrono::milliseconds statusDelay = std::chrono::milliseconds(200)) {
+  // The server takes a job a little after its upload, later than the driver's first look at it.
+  void StartServer(std::chrono::milliseconds statusDelay = std::chrono::milliseconds(30)) {
     dravix::SimServer::Options options;
     options.root = m_root + "/server";
     options.statusDelay = statusDelay;

@@ -175,14 +175,14 @@ TEST_F(JobRoadTest, AWrongPasswordWithoutADialogIsAFailedLogin) {
 TEST_F(JobRoadTest, AJobTheServerNeverTakesEndsAtTheBound) {
   StartServer(std::chrono::hours(1));
   PrinterSetup setup;
-  setup.statusTimeoutSeconds = 1.5;
+  setup.statusTimeoutSeconds = 0.4;
   WritePrinter(setup);
   WriteJob();
 
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(SendJob(), VR_FAILED);
   const auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(took, std::chrono::milliseconds(1500));
+  EXPECT_GE(took, std::chrono::milliseconds(400));
   EXPECT_LT(took, std::chrono::seconds(20));
   EXPECT_EQ(RecordsOf(Kind::SendJob).size(), 1u);
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -62,6 +63,7 @@ class PrinterConfiguration : public ::testing::Test {
     ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0", 1);
     dravix::SimServer::Options options;
     options.root = m_root + "/server";
+    options.statusDelay = std::chrono::milliseconds(30);  // takes each job soon after its upload
     m_server = std::make_unique<dravix::SimServer>(options);
     ASSERT_TRUE(m_server->loadSeed(std::string(EXAMPLES_DIR) + "/server-seed"));
     ASSERT_TRUE(m_server->start());

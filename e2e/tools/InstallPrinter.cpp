@@ -33,6 +33,19 @@ const std::vector<const char*> kProgramFiles = {
 
 std::string ProgramFolder() { return fs::path(plat::selfPath()).parent_path().string(); }
 
+// A built program file into the medium: linked where the medium shares its file system, which
+// spares a copy of the build's large libraries on every installation, else copied.
+bool PlaceBuiltFile(const fs::path& built, const fs::path& target) {
+  std::error_code ec;
+  if (fs::equivalent(built, target, ec)) return true;
+  fs::remove(target, ec);
+  fs::create_hard_link(built, target, ec);
+  if (!ec) return true;
+  ec.clear();
+  fs::copy_file(built, target, fs::copy_options::overwrite_existing, ec);
+  return !ec;
+}
+
 bool WriteFile(const fs::path& file, const std::string& text) {
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
@@ -58,8 +71,7 @@ bool MakeMedium(const fs::path& work) {
     std::error_code ec;
     fs::create_directories(release / "Veltrope" / "x64", ec);
     if (fs::exists(built)) {
-      fs::copy_file(built, release / "Veltrope" / "x64" / local, fs::copy_options::overwrite_existing, ec);
-      ok = ok && !ec;
+      ok = ok && PlaceBuiltFile(built, release / "Veltrope" / "x64" / local);
     } else {
       ok = ok && WriteFile(release / "Veltrope" / "x64" / local, "not built on this machine: " + local);
     }

@@ -56,6 +56,17 @@ std::vector<std::string> readLines(const std::string& path) {
   return lines;
 }
 
+// A write-through move reaches the disk before it returns: the folder that gained the name is
+// flushed, which commits the whole rename on a journalling file system. Never the whole
+// machine: a sync waits for every other writer's data as well.
+void flushFolderOf(const std::string& path) {
+  const std::string folder = fs::path(path).parent_path().string();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 bool appendLine(const std::string& path, const std::string& line) {
   const detail::StoreLock lock(path);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -203,7 +214,7 @@ bool moveFile(const std::string& source, const std::string& target, std::uint32_
   if (::lstat(source.c_str(), &st) != 0) return failErrno();
   if (::lstat(target.c_str(), &st) == 0 && !(flags & kMoveReplaceExisting)) return fail(kAlreadyExists);
   if (std::rename(source.c_str(), target.c_str()) != 0) return failErrno();
-  if (flags & kMoveWriteThrough) ::sync();
+  if (flags & kMoveWriteThrough) flushFolderOf(target);
   setLastError(kSuccess);
   return true;
 }

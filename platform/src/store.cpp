@@ -76,9 +76,11 @@ bool save(const pugi::xml_document& doc, const std::string& path) {
   } writer;
   writer.fd = fd;
   doc.save(writer, "  ");
-  const bool ok = writer.ok && ::fsync(fd) == 0;
+  // Flushed before the rename: after a power cut the store is the old one or the new one,
+  // never an empty file on a file system that orders neither.
+  const bool flushed = writer.ok && ::fsync(fd) == 0;
   const int writeError = errno;
-  ::close(fd);
+  const bool ok = ::close(fd) == 0 && flushed;
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
     setLastError(fromErrno(ok ? errno : (writeError != 0 ? writeError : EIO)));
     std::remove(temp.c_str());

@@ -93,24 +93,43 @@ TEST_F(Events, RepeatedSetsCountOnce) {
 TEST_F(Events, ConcurrentSettersLeaveItSetOnce) {
   auto event = plat::NamedEvent::create("Global\\RaceEvent");
   ASSERT_TRUE(event);
+  constexpr int kSetters = 4;
+  constexpr int kRounds = 300;
+  // The setters live for all rounds and never block, so that each keeps running where it runs:
+  // a round starts once this thread has emptied the event, the setters spin until all of them
+  // are there, so that their sets meet, and this thread looks at the count once they are done.
+  // Yielding keeps the spins cheap when the machine has fewer free cores than setters.
+  std::atomic<int> started{0};
+  std::atomic<int> arrived{0};
+  std::atomic<int> done{0};
+  const auto spinUntil = [](const std::atomic<int>& counter, int value) {
+    while (counter < value) std::this_thread::yield();
+  };
+  std::vector<std::thread> setters;
+  for (int i = 0; i < kSetters; ++i) {
+    setters.emplace_back([&] {
+      for (int r = 0; r < kRounds; ++r) {
+        spinUntil(started, r + 1);
+        auto handle = plat::NamedEvent::open("Global\\RaceEvent");
+        ++arrived;
+        spinUntil(arrived, kSetters * (r + 1));
+        if (handle) handle->set();
+        ++done;
+      }
+    });
+  }
+  int unset = 0;
   int extra = 0;
-  for (int round = 0; round < 300; ++round) {
-    std::atomic<int> ready{0};
-    const auto setter = [&] {
-      auto handle = plat::NamedEvent::open("Global\\RaceEvent");
-      ++ready;
-      // Yielding keeps the spin cheap when the machine has fewer free cores than setters.
-      while (ready < 4) std::this_thread::yield();
-      handle->set();
-    };
-    std::vector<std::thread> setters;
-    for (int i = 0; i < 4; ++i) setters.emplace_back(setter);
-    for (auto& t : setters) t.join();
-    ASSERT_TRUE(event->wait(0));
+  for (int r = 0; r < kRounds; ++r) {
+    ++started;
+    spinUntil(done, kSetters * (r + 1));
+    if (!event->wait(0)) ++unset;
     if (event->wait(0)) ++extra;
     while (event->wait(0)) {
     }
   }
+  for (auto& t : setters) t.join();
+  EXPECT_EQ(unset, 0);
   EXPECT_EQ(extra, 0);
 }
 

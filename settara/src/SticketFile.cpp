@@ -198,7 +198,6 @@ bool STICKET_FILE::Save() {
     if (!KeepDamagedFile()) return false;
     m_bDamaged = false;
   }
-  const std::string text = WriteTicketXml(m_Values, Codec());
   const std::string temporary = m_FileName + ".tmp";
   // Created exclusively and never through a symbolic link; a stale one from a crash goes first.
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
@@ -208,7 +207,16 @@ bool STICKET_FILE::Save() {
     Log(kError, "STICKET_FILE cannot create \"%s\": %s", temporary.c_str(), std::strerror(errno));
     return false;
   }
-  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  bool written = false;
+  try {
+    // Written as it is printed: a large ticket is never held twice.
+    written = WriteTicketXml(m_Values, Codec(), [fd](std::string_view piece) { return WriteAll(fd, piece); }) &&
+              ::fsync(fd) == 0;
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    throw;
+  }
   const int savedErrno = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {

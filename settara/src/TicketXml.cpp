@@ -1,5 +1,6 @@
 #include "settara/TicketXml.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -80,14 +81,17 @@ constexpr std::array<bool, 256> MakeKeptBytes() {
 }
 constexpr std::array<bool, 256> kKeptBytes = MakeKeptBytes();
 
-// True when every byte lies in 0x21..0x7F, the common case, tested 16 bytes at a time.
-bool AllKept(std::string_view text) {
+// True when every byte lies in 0x21..0x7F and none is a backslash, the common case: such a
+// text is neither folded nor unescaped. Tested 16 bytes at a time.
+bool AllPlain(std::string_view text) {
 #ifdef __SSE2__
   if (text.size() >= 16) {
     // Signed, bytes from 0x80 up are below 0x21 too.
     const __m128i limit = _mm_set1_epi8(0x21);
+    const __m128i backslash = _mm_set1_epi8('\\');
     const auto load = [&](std::size_t at) {
-      return _mm_cmplt_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at)), limit);
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+      return _mm_or_si128(_mm_cmplt_epi8(v, limit), _mm_cmpeq_epi8(v, backslash));
     };
     __m128i odd = load(text.size() - 16);
     for (std::size_t at = 0; at + 16 < text.size(); at += 16) odd = _mm_or_si128(odd, load(at));
@@ -95,14 +99,13 @@ bool AllKept(std::string_view text) {
   }
 #endif
   for (const char c : text)
-    if (!kKeptBytes[static_cast<unsigned char>(c)]) return false;
+    if (!kKeptBytes[static_cast<unsigned char>(c)] || c == '\\') return false;
   return true;
 }
 
 // Trims and folds only when the text needs it; most texts are returned as they stand.
-std::string_view Folded(const char* raw, std::string& storage) {
-  const std::string_view text(raw);
-  if (text.empty() || AllKept(text)) return text;
+std::string_view Folded(std::string_view text, std::string& storage) {
+  if (text.empty() || AllPlain(text)) return text;
   // Unchanged by folding: bytes 0x21 to 0x7F with single spaces between them.
   const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = begin + text.size();
@@ -179,19 +182,26 @@ class Reader {
       if (hasParent) m_Key += '/';
       const char* const name = child.name();
       AppendSegment(child, name);
-      Value(child);
+      const pugi::xml_node first = child.first_child();
+      const pugi::xml_node_type firstType = first.type();
+      Value(child, first, firstType);
+      // Only elements are visited: a value element whose text is its only child needs no frame.
+      const pugi::xml_node below = firstType == pugi::node_element ? first : first.next_sibling();
+      if (!below) continue;
       // An element named "ticket" is left out of the keys below it.
-      if (name[0] == 't' && std::strcmp(name, "ticket") == 0)
-        stack.push_back(Frame{child.first_child(), parentLength, hasParent});
+      if (NameIs(name, "ticket"))
+        stack.push_back(Frame{below, parentLength, hasParent});
       else
-        stack.push_back(Frame{child.first_child(), m_Key.size(), true});
+        stack.push_back(Frame{below, m_Key.size(), true});
     }
   }
 
  private:
-  // The first byte decides most name tests before a whole compare.
-  static bool NameIs(const char* name, const char* expected) {
-    return name[0] == expected[0] && std::strcmp(name, expected) == 0;
+  // A zero-terminated text against a word, compared in line: most tests fail on the first byte.
+  static bool NameIs(const char* name, std::string_view expected) {
+    for (const char c : expected)
+      if (*name++ != c) return false;
+    return *name == '\0';
   }
 
   void AppendSegment(const pugi::xml_node& node, const char* name) {
@@ -205,22 +215,29 @@ class Reader {
     m_Key += name;
   }
 
-  void Value(const pugi::xml_node& node) {
+  // first: the element's first child, of type firstType. Each call into the parser counts here.
+  void Value(const pugi::xml_node& node, const pugi::xml_node& first, pugi::xml_node_type firstType) {
+    if (firstType == pugi::node_null) return;
     const auto attr = node.first_attribute();
-    if (!attr || !NameIs(attr.name(), "type")) return;
-    const pugi::xml_node first = node.first_child();
-    if (!first) return;
+    if (!NameIs(attr.name(), "type")) return;  // a missing attribute has an empty name
     std::string typeStorage;
-    const std::string_view type = Folded(attr.value(), typeStorage);
+    const char* const rawType = attr.value();
+    // The writer's spelling of the most common type needs no folding.
+    const std::string_view type = NameIs(rawType, "string") ? std::string_view(rawType, 6) : Folded(rawType, typeStorage);
     std::string textStorage;
     std::string_view text;
-    if (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata) text = Folded(first.value(), textStorage);
-    if (first.type() == pugi::node_pcdata && text.empty()) {
+    bool plain = false;  // no backslash in text
+    if (firstType == pugi::node_pcdata || firstType == pugi::node_cdata) {
+      const std::string_view raw(first.value());
+      plain = AllPlain(raw);
+      text = plain ? raw : Folded(raw, textStorage);
+    }
+    if (firstType == pugi::node_pcdata && text.empty()) {
       // Only blanks: not a text node; the element has a text child only if something follows.
       if (!first.next_sibling()) return;
     }
     if (type == "string") {
-      StoreUnescaped(STICKET_TYPE_STRING, text);
+      StoreUnescaped(STICKET_TYPE_STRING, text, plain);
     } else if (type == "int") {
       const int32_t v = ReadNumber<int32_t>(text);
       Store(STICKET_TYPE_INT, &v);
@@ -228,7 +245,7 @@ class Reader {
       const double v = text == "1.#QNAN" ? std::bit_cast<double>(0x7FF8000000000000ULL) : ReadNumber<double>(text);
       Store(STICKET_TYPE_DOUBLE, &v);
     } else if (type == "binstr") {
-      StoreUnescaped(STICKET_TYPE_BINSTR, text);
+      StoreUnescaped(STICKET_TYPE_BINSTR, text, plain);
     } else if (type == "int64") {
       const int64_t v = ReadNumber<int64_t>(text);
       Store(STICKET_TYPE_INT64, &v);
@@ -242,8 +259,9 @@ class Reader {
     m_Store(TicketXmlValue{m_Key, type, value, textLength});
   }
 
-  void StoreUnescaped(int32_t type, std::string_view text) {
-    const bool plain = text.find('\\') == std::string_view::npos;
+  // plain: text is known to hold no backslash.
+  void StoreUnescaped(int32_t type, std::string_view text, bool plain) {
+    plain = plain || text.find('\\') == std::string_view::npos;
     const std::string unescaped = plain ? std::string() : UnescapeTicketText(text);
     const std::string_view v = plain ? text : std::string_view(unescaped);
     if (type == STICKET_TYPE_STRING) {
@@ -318,19 +336,37 @@ std::string BestDouble(double value) {
   return out;
 }
 
-std::string WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec) {
+namespace {
+
+// The whole file into out, or through out to sink in pieces when there is one.
+bool PrintTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec, std::string& out,
+                    const TicketXmlWriter::PieceSink* sink) {
   TicketXmlWriter writer(codec, values.KeyCount());
   values.Walk(WriteOne, &writer, "", 8000);
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+  out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
   if (writer.Empty()) {
     out += "<ticket />\r\n";
-    return out;
+  } else {
+    out.reserve(sink != nullptr ? std::min(writer.SizeHint(), 2 * settara_detail::kTicketXmlPiece) : writer.SizeHint());
+    out += "<ticket>\r\n";
+    if (!writer.Print(out, sink)) return false;
+    out += "</ticket>\r\n";
   }
-  out.reserve(writer.SizeHint());
-  out += "<ticket>\r\n";
-  writer.Print(out);
-  out += "</ticket>\r\n";
+  return sink == nullptr || (*sink)(out);
+}
+
+}  // namespace
+
+std::string WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec) {
+  std::string out;
+  PrintTicketXml(values, codec, out, nullptr);
   return out;
+}
+
+bool WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec,
+                    const std::function<bool(std::string_view piece)>& write) {
+  std::string out;
+  return PrintTicketXml(values, codec, out, &write);
 }
 
 namespace {

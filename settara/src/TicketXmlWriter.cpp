@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "ByteWords.h"
 #include "settara/SticketTypes.h"
 #include "settara/TicketXml.h"
@@ -15,7 +19,7 @@ namespace settara_detail {
 namespace {
 
 constexpr uint32_t kNone = UINT32_MAX;
-// Up to this many children a parent's children are searched in turn; beyond, it gets an index.
+// Up to this many children a parent's children are searched in turn; beyond, a search uses an index.
 constexpr uint32_t kSearchedChildren = 16;
 
 const char kHex[] = "0123456789ABCDEF";
@@ -44,6 +48,18 @@ bool PlainWord(uint64_t word) {
   return !(BelowOrHigh(word, 0x21) | HasByte(word, 0x7F) | HasByte(word, '<') | HasByte(word, '>') |
            HasByte(word, '\\') | HasByte(word, '"'));
 }
+
+#ifdef __SSE2__
+// Sixteen bytes that are all plain whatever their place, in a few vector compares.
+bool PlainBlock(const char* bytes) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  const auto is = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+  // Signed, bytes from 0x80 up are below 0x21 too.
+  const __m128i odd = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x21)), is(0x7F)),
+                                   _mm_or_si128(_mm_or_si128(is('<'), is('>')), _mm_or_si128(is('\\'), is('"'))));
+  return _mm_movemask_epi8(odd) == 0;
+}
+#endif
 
 bool IsPlainName(std::string_view s) {
   if (s.empty() || !NameStart(static_cast<unsigned char>(s[0]))) return false;
@@ -115,6 +131,9 @@ void AppendEscaped(std::string& out, std::string_view bytes, bool forAttribute) 
   const std::size_t size = bytes.size();
   std::size_t plainFrom = 0;  // bytes from here on are copied as they stand, in one go
   for (std::size_t i = 0; i < size; ++i) {
+#ifdef __SSE2__
+    while (size - i >= 16 && PlainBlock(bytes.data() + i)) i += 16;
+#endif
     while (size - i >= 8 && PlainWord(LoadWord(bytes.data() + i))) i += 8;
     if (i == size) break;
     const auto c = static_cast<unsigned char>(bytes[i]);
@@ -237,14 +256,24 @@ uint32_t TicketXmlWriter::Inner(uint32_t parent, std::string_view segment, std::
   if (depth < m_Path.size() && m_Path[depth].parent == parent && m_Path[depth].segment == segment)
     return m_Path[depth].element;
   m_Path.resize(depth);
-  uint32_t found = FirstChild(parent, segment);
+  // Every child added after one named segment lies, in key order, between that child's key
+  // and this one, so its name starts with segment: a last child that does not rules out a search.
+  const uint32_t last = m_Elements[parent].lastChild;
+  uint32_t found = last != kNone && m_Elements[last].segment.starts_with(segment) ? FirstChild(parent, segment) : kNone;
   if (found == kNone) found = Append(parent, segment);
   m_Path.push_back(PathStep{parent, segment, found});
   return found;
 }
 
-uint32_t TicketXmlWriter::FirstChild(uint32_t parent, std::string_view segment) const {
-  const Element& p = m_Elements[parent];
+uint32_t TicketXmlWriter::FirstChild(uint32_t parent, std::string_view segment) {
+  Element& p = m_Elements[parent];
+  if (p.index == kNone && p.childCount > kSearchedChildren) {
+    // Built on the first search that needs it; Append keeps it up to date from then on.
+    p.index = static_cast<uint32_t>(m_Indexes.size());
+    ChildIndex& index = *m_Indexes.emplace_back(std::make_unique<ChildIndex>());
+    for (uint32_t c = p.firstChild; c != kNone; c = m_Elements[c].nextSibling)
+      index.try_emplace(m_Elements[c].segment, c);
+  }
   if (p.index != kNone) {
     const ChildIndex& index = *m_Indexes[p.index];
     const auto it = index.find(segment);
@@ -264,14 +293,7 @@ uint32_t TicketXmlWriter::Append(uint32_t parent, std::string_view segment) {
   (p.lastChild == kNone ? p.firstChild : m_Elements[p.lastChild].nextSibling) = e;
   p.lastChild = e;
   ++p.childCount;
-  if (p.index != kNone) {
-    m_Indexes[p.index]->try_emplace(segment, e);
-  } else if (p.childCount > kSearchedChildren) {
-    p.index = static_cast<uint32_t>(m_Indexes.size());
-    ChildIndex& index = *m_Indexes.emplace_back(std::make_unique<ChildIndex>());
-    for (uint32_t c = p.firstChild; c != kNone; c = m_Elements[c].nextSibling)
-      index.try_emplace(m_Elements[c].segment, c);
-  }
+  if (p.index != kNone) m_Indexes[p.index]->try_emplace(segment, e);
   return e;
 }
 
@@ -316,7 +338,7 @@ void TicketXmlWriter::AppendText(std::string& out, const Element& e) const {
 }
 
 // Depth first without recursion: a tree as deep as its longest key never runs out of stack.
-void TicketXmlWriter::Print(std::string& out) const {
+bool TicketXmlWriter::Print(std::string& out, const PieceSink* sink) const {
   struct Frame {
     uint32_t element;
     uint32_t next;  // the child to print next
@@ -324,6 +346,10 @@ void TicketXmlWriter::Print(std::string& out) const {
   std::vector<Frame> stack{{0, m_Elements[0].firstChild}};
   const auto indent = [&out](std::size_t depth) { out.append(depth, '\t'); };
   while (!stack.empty()) {
+    if (sink != nullptr && out.size() >= kTicketXmlPiece) {
+      if (!(*sink)(out)) return false;
+      out.clear();
+    }
     const std::size_t depth = stack.size();
     const uint32_t c = stack.back().next;
     if (c == kNone) {
@@ -353,6 +379,7 @@ void TicketXmlWriter::Print(std::string& out) const {
     }
     stack.push_back(Frame{c, e.firstChild});
   }
+  return true;
 }
 
 }  // namespace settara_detail

@@ -2,6 +2,7 @@
 // The tree the ticket XML writer builds from a walk of a value map, and its printing.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ namespace settara_detail {
 // Segments that are plain XML names are written as element names; every other segment
 // goes into the "name" attribute of an element named "_", so a key read back is the key written.
 inline constexpr const char* kEncodedElement = "_";
+// The size of the pieces a file is written in, so a large one is never held whole.
+inline constexpr std::size_t kTicketXmlPiece = 64 * 1024;
 
 // Appends the text of a double value ("1.#QNAN" for NaN and infinities).
 void AppendBestDouble(std::string& out, double value);
@@ -29,12 +32,15 @@ class TicketXmlWriter {
   TicketXmlWriter(const TicketXmlWriter&) = delete;
   TicketXmlWriter& operator=(const TicketXmlWriter&) = delete;
 
-  // One value of the walk. Keys and string values must outlive the writer (they are the
-  // map's own); everything else is copied.
+  // One value of the walk, in key order (bytes). Keys and string values must outlive the
+  // writer (they are the map's own); everything else is copied.
   void Add(const char* key, int32_t type, const void* value);
   bool Empty() const;
-  // The root's children and their trees, each line ended by CR LF.
-  void Print(std::string& out) const;
+  // Where printed text goes in pieces; false stops the printing.
+  using PieceSink = std::function<bool(std::string_view piece)>;
+  // The root's children and their trees, each line ended by CR LF. With a sink, out is handed
+  // to it and emptied whenever it holds a piece; false when the sink refused one.
+  bool Print(std::string& out, const PieceSink* sink = nullptr) const;
   // Room for the printed tree: its texts, and tags and indents of a usual depth.
   std::size_t SizeHint() const;
 
@@ -43,7 +49,7 @@ class TicketXmlWriter {
   struct Element;
 
   uint32_t Inner(uint32_t parent, std::string_view segment, std::size_t depth);
-  uint32_t FirstChild(uint32_t parent, std::string_view segment) const;
+  uint32_t FirstChild(uint32_t parent, std::string_view segment);
   uint32_t Append(uint32_t parent, std::string_view segment);
   bool SetValue(Element& e, int32_t type, const void* value);
   void AppendTag(std::string& out, const Element& e, bool close) const;

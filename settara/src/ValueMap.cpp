@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <iterator>
 #include <limits>
 
 #include "settara/Numbers.h"
@@ -189,6 +188,23 @@ STICKET_KEY::STICKET_KEY(std::string_view key) : m_Size(static_cast<uint32_t>(ke
   to[m_Size] = '\0';
 }
 
+STICKET_KEY::STICKET_KEY(STICKET_KEY&& other) noexcept : m_Size(other.m_Size) {
+  std::memcpy(m_Inline, other.m_Inline, sizeof m_Inline);  // the bytes, or the heap pointer
+  other.m_Size = 0;
+  other.m_Inline[0] = '\0';
+}
+
+STICKET_KEY& STICKET_KEY::operator=(STICKET_KEY&& other) noexcept {
+  if (this != &other) {
+    if (m_Size > kInline) delete[] m_Heap;
+    m_Size = other.m_Size;
+    std::memcpy(m_Inline, other.m_Inline, sizeof m_Inline);
+    other.m_Size = 0;
+    other.m_Inline[0] = '\0';
+  }
+  return *this;
+}
+
 // ---- STICKET_VALUE
 
 void STICKET_VALUE::FillText(char* text, const char* bytes, uint64_t length) {
@@ -322,7 +338,7 @@ int32_t STICKET_VALUE::PublicType() const {
 // ---- STICKET_VALUEMAP
 
 STICKET_VALUEMAP::STICKET_VALUEMAP(const STICKET_VALUEMAP& other) {
-  for (const auto& entry : other.m_Values) m_Values.emplace_hint(m_Values.end(), entry);
+  for (const auto& [key, value] : other.m_Values) m_Values.Append(key.View(), STICKET_VALUE(value));
 }
 
 STICKET_VALUEMAP& STICKET_VALUEMAP::operator=(const STICKET_VALUEMAP& other) {
@@ -337,20 +353,20 @@ STICKET_VALUEMAP& STICKET_VALUEMAP::operator=(const STICKET_VALUEMAP& other) {
 
 bool STICKET_VALUEMAP::Get(const char* key, int32_t type, void* out, int32_t index) const {
   if (key == nullptr || !ValidType(type)) return false;
-  const auto it = m_Values.find(std::string_view(key));
+  const STICKET_ENTRY* const entry = m_Values.Find(key);
   if (out == nullptr) {
-    if (it == m_Values.end()) return false;
+    if (entry == nullptr) return false;
     if (index == -1) return true;
-    const auto& v = it->second;
+    const auto& v = entry->value;
     if (v.GetKind() == STICKET_VALUE::Array) return index >= 0 && static_cast<std::size_t>(index) < v.Elements().size();
     return index == 0;
   }
   if (type == STICKET_TYPE_ARRAY && index != -1) return false;  // out untouched
-  if (it == m_Values.end()) {
+  if (entry == nullptr) {
     WriteZero(type, out);
     return false;
   }
-  const auto& v = it->second;
+  const auto& v = entry->value;
   if (v.GetKind() == STICKET_VALUE::Array) {
     if (index == -1) {
       if (type == STICKET_TYPE_NONE) {
@@ -406,23 +422,22 @@ bool STICKET_VALUEMAP::Load(std::string_view key, int32_t type, const void* valu
 bool STICKET_VALUEMAP::Place(const char* key, STICKET_VALUE&& value, int32_t index) {
   const std::string_view name(key);
   if (index == -2) return Append(name, std::move(value));
-  auto it = m_Values.lower_bound(name);
-  const bool found = it != m_Values.end() && it->first.View() == name;
+  const auto at = m_Values.LowerBound(name);
+  const bool found = m_Values.Holds(at, name);
   if (index == -1) {
     if (found)
-      it->second = std::move(value);
+      m_Values.At(at).value = std::move(value);
     else
-      m_Values.emplace_hint(it, name, std::move(value));
+      m_Values.Insert(at, name, std::move(value));
     return true;
   }
-  if (!found) {
-    it = m_Values.emplace_hint(it, name, STICKET_VALUE::MakeArray());
-  } else if (it->second.GetKind() != STICKET_VALUE::Array) {
+  STICKET_VALUE& held = found ? m_Values.At(at).value : m_Values.Insert(at, name, STICKET_VALUE::MakeArray()).value;
+  if (held.GetKind() != STICKET_VALUE::Array) {
     STICKET_VALUE array = STICKET_VALUE::MakeArray();
-    array.Elements().push_back(std::move(it->second));
-    it->second = std::move(array);
+    array.Elements().push_back(std::move(held));
+    held = std::move(array);
   }
-  auto& elements = it->second.Elements();
+  auto& elements = held.Elements();
   if (index >= 0 && static_cast<std::size_t>(index) < elements.size()) {
     elements[index] = std::move(value);
     return true;
@@ -436,49 +451,50 @@ bool STICKET_VALUEMAP::Place(const char* key, STICKET_VALUE&& value, int32_t ind
 
 bool STICKET_VALUEMAP::Append(std::string_view key, STICKET_VALUE&& value) {
   // Files are read in key order, so a key at or after the last one is found without a search.
-  auto it = m_Values.end();
-  bool found = false;
-  if (!m_Values.empty()) {
-    const auto last = std::prev(m_Values.end());
-    const int order = last->first.View().compare(key);
-    if (order == 0) {
-      it = last;
-      found = true;
-    } else if (order > 0) {
-      it = m_Values.lower_bound(key);
-      found = it->first.View() == key;
-    }
+  STICKET_ENTRY* entry = m_Values.Last();
+  const int order = entry == nullptr ? -1 : entry->key.View().compare(key);
+  if (order < 0) {
+    m_Values.Append(key, std::move(value));
+    return true;
   }
-  if (!found) {
-    m_Values.emplace_hint(it, key, std::move(value));
-  } else if (it->second.GetKind() == STICKET_VALUE::Array) {
-    it->second.Elements().push_back(std::move(value));
+  if (order > 0) {
+    const auto at = m_Values.LowerBound(key);
+    if (!m_Values.Holds(at, key)) {
+      m_Values.Insert(at, key, std::move(value));
+      return true;
+    }
+    entry = &m_Values.At(at);
+  }
+  STICKET_VALUE& held = entry->value;
+  if (held.GetKind() == STICKET_VALUE::Array) {
+    held.Elements().push_back(std::move(value));
   } else {
     STICKET_VALUE array = STICKET_VALUE::MakeArray();
     array.Elements().reserve(2);
-    array.Elements().push_back(std::move(it->second));
+    array.Elements().push_back(std::move(held));
     array.Elements().push_back(std::move(value));
-    it->second = std::move(array);
+    held = std::move(array);
   }
   return true;
 }
 
 bool STICKET_VALUEMAP::Remove(const char* key, int32_t index) {
   if (index == -2) return false;
-  const auto it = m_Values.find(std::string_view(key));
-  if (it == m_Values.end()) return false;
+  const auto at = m_Values.LowerBound(key);
+  if (!m_Values.Holds(at, key)) return false;
+  STICKET_VALUE& held = m_Values.At(at).value;
   if (index == -1) {
-    m_Values.erase(it);
+    m_Values.Erase(at);
     return true;
   }
-  if (it->second.GetKind() == STICKET_VALUE::Array) {
-    auto& elements = it->second.Elements();
+  if (held.GetKind() == STICKET_VALUE::Array) {
+    auto& elements = held.Elements();
     if (index < 0 || static_cast<std::size_t>(index) >= elements.size()) return false;
     elements.erase(elements.begin() + index);
     return true;
   }
   if (index != 0) return false;
-  m_Values.erase(it);
+  m_Values.Erase(at);
   return true;
 }
 

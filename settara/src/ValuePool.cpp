@@ -1,55 +1,23 @@
 #include "settara/ValuePool.h"
 
 #include <algorithm>
-#include <new>
 
 namespace {
 
-constexpr std::size_t kAlign = alignof(std::max_align_t);
 constexpr std::size_t kFirstBlock = 2048;
 constexpr std::size_t kLargestBlock = 1024 * 1024;
 
-std::size_t Aligned(std::size_t size) { return (size + kAlign - 1) & ~(kAlign - 1); }
-
 }  // namespace
 
-void* STICKET_POOL::Node(std::size_t size) {
-  if (m_NodeSize == 0) m_NodeSize = size;
-  if (size != m_NodeSize) return ::operator new(size);
-  if (m_FreeNodes != nullptr) {
-    void* node = m_FreeNodes;
-    m_FreeNodes = *static_cast<void**>(node);
-    return node;
-  }
-  return Carve(size);
-}
-
-void STICKET_POOL::FreeNode(void* node, std::size_t size) noexcept {
-  if (size != m_NodeSize) {
-    ::operator delete(node);
-    return;
-  }
-  *static_cast<void**>(node) = m_FreeNodes;
-  m_FreeNodes = node;
-}
-
-char* STICKET_POOL::Bytes(std::size_t size) { return Carve(size); }
-
-char* STICKET_POOL::Carve(std::size_t size) {
-  size = Aligned(std::max(size, sizeof(void*)));
-  if (size > m_Left) {
-    // Blocks grow with what the pool holds, so a small ticket stays small and a large one
-    // takes few blocks; a large text gets a block of its own.
-    const std::size_t block = std::max(size, std::clamp(m_Held, kFirstBlock, kLargestBlock));
-    m_Blocks.push_back(std::unique_ptr<char[]>(new char[block]));
-    m_Held += block;
-    m_Next = m_Blocks.back().get();
-    m_Left = block;
-  }
-  char* const bytes = m_Next;
-  m_Next += size;
-  m_Left -= size;
-  return bytes;
+char* STICKET_POOL::FromNewBlock(std::size_t size) {
+  // Blocks grow with what the pool holds, so a small ticket stays small and a large one
+  // takes few blocks; a large text gets a block of its own.
+  const std::size_t block = std::max(size, std::clamp(m_Held, kFirstBlock, kLargestBlock));
+  m_Blocks.push_back(std::unique_ptr<char[]>(new char[block]));
+  m_Held += block;
+  m_Next = m_Blocks.back().get() + size;
+  m_Left = block - size;
+  return m_Blocks.back().get();
 }
 
 void STICKET_POOL::Release() noexcept {
@@ -57,5 +25,4 @@ void STICKET_POOL::Release() noexcept {
   m_Next = nullptr;
   m_Left = 0;
   m_Held = 0;
-  m_FreeNodes = nullptr;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "SticketInternal.h"
+#include "TicketXmlWriter.h"
 #include "TempFolder.h"
 #include "TicketTestUtil.h"
 #include "settara/FileSupport.h"
@@ -56,6 +57,20 @@ TEST_F(FileTicket, LoadsLazilyAndSavesThroughATemporaryFile) {
   ASSERT_TRUE(t.Get("Login/User", STICKET_TYPE_STRING, &user));
   t.Set("Login/User", STICKET_TYPE_STRING, "someone else, long enough for the heap");
   EXPECT_STREQ(user, "admin");
+}
+
+// A file many times the size of a written piece is read and saved back byte for byte.
+TEST_F(FileTicket, LargeFileSavesBackUnchanged) {
+  const std::string kept = ReadFile(SETTARA_FIXTURES "/writer/wide-level.written.xml");
+  ASSERT_GT(kept.size(), 4 * settara_detail::kTicketXmlPiece);
+  WriteFile(path, kept);
+  TicketPtr ticket(CreateTicket(path.c_str()));
+  T t{ticket.get()};
+  ASSERT_EQ(t.Int("Level/Item7999/Value"), 7999);
+  ASSERT_TRUE(t.SetInt("Level/Item0000/Value", 0));  // unchanged, but the ticket must save
+  EXPECT_TRUE(Op(ticket.get(), STICKET_OP_SAVE));
+  EXPECT_TRUE(ReadFile(path) == kept);
+  EXPECT_FALSE(Exists(path + ".tmp"));
 }
 
 // Texts read from a file live in the ticket's pool: they must stay right when the values

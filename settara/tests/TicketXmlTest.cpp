@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdio>
 
 #include <sstream>
 
@@ -154,6 +155,31 @@ TEST(TicketXml, TicketSegmentsSurviveASaveAndReload) {
   EXPECT_EQ(got, keys);
   // A value named "ticket" without children keeps its plain element.
   EXPECT_NE(text.find("\t\t<ticket type=\"int\">1</ticket>\r\n"), std::string::npos);
+}
+
+// A segment met again after siblings whose names extend it ("Q!", "Q-x" sort before "Q/")
+// goes into the element it already has, whether the parent's children are few or many.
+TEST(TicketXml, ParentMetAgainAfterLongerSiblingsIsShared) {
+  for (const int siblings : {0, 3, 40}) {
+    STICKET_VALUEMAP map;
+    char key[32];
+    for (int i = 0; i < siblings; ++i) {
+      std::snprintf(key, sizeof key, "P/Item%02d", i);
+      writer_cases::SetInt(map, key, i);
+    }
+    for (const char* k : {"P/Q", "P/Q!/x", "P/Q-x", "P/Q/y", "P/R/z", "P/Ra", "P/R/w"}) writer_cases::SetInt(map, k, 1);
+    const std::string text = WriteTicketXml(map);
+    const auto count = [&text](const std::string& tag) {
+      std::size_t n = 0;
+      for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count("<Q type=\"int\">"), 1u) << siblings;
+    EXPECT_EQ(count("</Q>"), 1u) << siblings;
+    EXPECT_EQ(count("<R>"), 1u) << siblings;
+    EXPECT_NE(text.find("\t\t<Q type=\"int\">\r\n\t\t\t1\r\n\t\t\t<y type=\"int\">1</y>\r\n\t\t</Q>"),
+              std::string::npos) << siblings << text;
+  }
 }
 
 // The writer's bytes are those of the files kept under fixtures/writer.

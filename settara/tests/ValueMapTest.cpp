@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <random>
+#include <string>
 
 #include "TicketTestUtil.h"
 
@@ -277,6 +280,40 @@ TEST_F(ValueMap, KeysOrderByBytes) {
   EXPECT_EQ(keys, (std::vector<std::string>{"B", "a", "a/b", "b", "\xC3\xA4"}));
   EXPECT_TRUE(t.SetInt("", 5));  // the empty key is ordinary for single calls
   EXPECT_EQ(t.Int(""), 5);
+}
+
+// Thousands of keys written, overwritten and removed in scattered order, then a file's worth
+// appended in order, against a plain ordered map: every value is found and the walk keeps byte order.
+TEST_F(ValueMap, ManyKeysInScatteredOrderMatchAnOrderedMap) {
+  std::map<std::string, int32_t> model;
+  std::mt19937 random(7);
+  const auto key = [](unsigned n) { return "Group" + std::to_string(n % 37) + "/Key" + std::to_string(n); };
+  for (int step = 0; step < 6000; ++step) {
+    const unsigned n = random() % 3000;
+    if (step % 4 == 3) {
+      EXPECT_EQ(t.Set(key(n).c_str(), STICKET_TYPE_NONE, nullptr), model.erase(key(n)) == 1) << key(n);
+    } else {
+      ASSERT_TRUE(t.SetInt(key(n).c_str(), step));
+      model[key(n)] = step;
+    }
+  }
+  for (auto it = model.begin(); it != model.end();) {  // whole runs of neighbours go
+    const bool drop = it->first.compare(0, 6, "Group2") == 0;
+    if (drop) {
+      EXPECT_TRUE(t.Set(it->first.c_str(), STICKET_TYPE_NONE, nullptr)) << it->first;
+    }
+    it = drop ? model.erase(it) : std::next(it);
+  }
+  for (unsigned n = 0; n < 500; ++n) {  // after every key so far, as a file is read
+    const std::string k = "Tail/" + std::to_string(100000 + n);
+    ASSERT_TRUE(t.SetInt(k.c_str(), static_cast<int32_t>(n), STICKET_INDEX_APPEND));
+    model[k] = static_cast<int32_t>(n);
+  }
+  std::vector<WalkRecord> expected;
+  for (const auto& [k, v] : model) expected.push_back({k, STICKET_TYPE_INT, std::to_string(v), -1});
+  EXPECT_EQ(WalkAll(ticket.get(), 2), expected);
+  for (const auto& [k, v] : model) EXPECT_EQ(t.Int(k.c_str()), v) << k;
+  EXPECT_EQ(t.Type("Group1/Key999999"), STICKET_TYPE_NONE);
 }
 
 TEST_F(ValueMap, StringPointerStaysValidWhileOtherKeysChange) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <functional>
 #include <memory>
 
 #include "Localization/VarnockXmlDocument.h"
@@ -12,6 +15,24 @@ namespace {
 std::unique_ptr<VarnockXmlDocument> LoadText(const TempFolder& dir, const std::string& text) {
   const auto file = dir.write("doc.xml", text);
   return std::unique_ptr<VarnockXmlDocument>(CXmlDocumentHelper::Load(file.string(), "UTF-8"));
+}
+
+// Runs `fn` on a thread with a small stack: a recursion as deep as the input would overflow it,
+// so the long and deep documents below need not be big enough to overflow the main stack.
+void OnSmallStack(const std::function<void()>& fn) {
+  constexpr size_t kStackBytes = 256 * 1024;
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, kStackBytes), 0);
+  pthread_t thread;
+  const auto run = [](void* arg) -> void* {
+    (*static_cast<const std::function<void()>*>(arg))();
+    return nullptr;
+  };
+  const int created = pthread_create(&thread, &attr, run, const_cast<std::function<void()>*>(&fn));
+  pthread_attr_destroy(&attr);
+  ASSERT_EQ(created, 0);
+  pthread_join(thread, nullptr);
 }
 
 std::vector<const VarnockXmlNode*> Children(const VarnockXmlNode* node) {
@@ -150,32 +171,37 @@ TEST(VarnockXmlDocument, FailedLoadKeepsThePreviousTree) {
 }
 
 TEST(VarnockXmlDocument, ManySiblingsAreFreedWithoutDeepRecursion) {
+  constexpr int kSiblings = 20000;
   std::string text = "<root>";
-  for (int i = 0; i < 200000; ++i) text += "<e/>";
+  for (int i = 0; i < kSiblings; ++i) text += "<e/>";
   text += "</root>";
   TempFolder dir;
-  auto doc = LoadText(dir, text);
-  ASSERT_TRUE(doc);
-  EXPECT_EQ(Children(doc->GetRoot()).size(), 200000u);
+  OnSmallStack([&] {
+    auto doc = LoadText(dir, text);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(Children(doc->GetRoot()).size(), static_cast<size_t>(kSiblings));
+  });
 }
 
-TEST(VarnockXmlDocument, TwoHundredThousandLevelsLoadAndAreFreed) {
-  constexpr int kLevels = 200000;
+TEST(VarnockXmlDocument, DeeplyNestedLevelsLoadAndAreFreed) {
+  constexpr int kLevels = 20000;
   std::string text = "<root>";
   for (int i = 0; i < kLevels; ++i) text += "<e>";
   text += "<entry key=\"kDeep\" value=\"deep\"/>";
   for (int i = 0; i < kLevels; ++i) text += "</e>";
   text += "<entry key=\"kTop\"/></root>";
   TempFolder dir;
-  auto doc = LoadText(dir, text);
-  ASSERT_TRUE(doc);
-  int depth = 0;
-  const VarnockXmlNode* node = doc->GetRoot()->GetChildren();
-  for (; node && node->GetName() == "e"; node = node->GetChildren()) ++depth;
-  EXPECT_EQ(depth, kLevels);
-  ASSERT_TRUE(node);
-  EXPECT_EQ(node->GetAttributes()->GetValue(), "kDeep");
-  ASSERT_TRUE(doc->GetRoot()->GetChildren()->GetNext());
-  EXPECT_EQ(doc->GetRoot()->GetChildren()->GetNext()->GetName(), "entry");
-  doc.reset();  // the whole tree goes without recursing
+  OnSmallStack([&] {
+    auto doc = LoadText(dir, text);
+    ASSERT_TRUE(doc);
+    int depth = 0;
+    const VarnockXmlNode* node = doc->GetRoot()->GetChildren();
+    for (; node && node->GetName() == "e"; node = node->GetChildren()) ++depth;
+    EXPECT_EQ(depth, kLevels);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->GetAttributes()->GetValue(), "kDeep");
+    ASSERT_TRUE(doc->GetRoot()->GetChildren()->GetNext());
+    EXPECT_EQ(doc->GetRoot()->GetChildren()->GetNext()->GetName(), "entry");
+    doc.reset();  // the whole tree goes without recursing
+  });
 }

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "LogCapture.h"
@@ -46,9 +46,13 @@ class PostScriptTicketTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << content;
     return path.string();
   }
+  // Through the stream buffer in one go: a byte-wise iterator in this unoptimised code takes
+  // longer than the embedding it checks.
   static std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
   }
   // A ticket of n bytes holding the bytes a job must not mangle.
   static std::string Ticket(std::size_t n) {

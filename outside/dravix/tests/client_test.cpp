@@ -22,6 +22,7 @@
 #include <functional>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -43,9 +44,13 @@ const TDravixInterface& lib() {
     return rec;
 }
 
+// Through the stream buffer in one go: a byte-wise iterator in this unoptimised code takes
+// longer than the uploads it checks.
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 template <class Pred>

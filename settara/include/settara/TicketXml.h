@@ -25,6 +25,9 @@ class ITicketTextCodec {
 // The whole file for the values of a map (CR LF line ends). Values under a key ending with
 // "/" are skipped, as the format cannot hold them.
 std::string WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec = nullptr);
+// The same file handed to write in pieces as it is printed; false as soon as write returns false.
+bool WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec,
+                    const std::function<bool(std::string_view piece)>& write);
 
 // Elements nested deeper than this are refused: every level is indented in the file, so such
 // a file could never be written back at a sane size.

@@ -1,16 +1,16 @@
 #pragma once
-// The typed values of a ticket, kept in one flat map ordered by the key's bytes.
+// The typed values of a ticket, kept in one flat sequence ordered by the key's bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "settara/SticketTypes.h"
+#include "settara/ValueChunks.h"
 #include "settara/ValuePool.h"
 
 // One stored value: a 32-bit kind and an 8-byte payload. Texts, byte strings and arrays
@@ -25,7 +25,9 @@ class STICKET_VALUE {
   STICKET_VALUE(STICKET_VALUE&& other) noexcept;
   STICKET_VALUE& operator=(const STICKET_VALUE& other);
   STICKET_VALUE& operator=(STICKET_VALUE&& other) noexcept;
-  ~STICKET_VALUE() { Reset(); }
+  ~STICKET_VALUE() {
+    if (m_Kind != Empty) Reset();  // most are moved from, or hold a number or a pooled text
+  }
 
   static STICKET_VALUE MakeNumber(double d);  // NaN and infinities become the quiet NaN
   static STICKET_VALUE MakeString(const char* text);
@@ -80,21 +82,15 @@ class STICKET_KEY {
  public:
   explicit STICKET_KEY(std::string_view key);
   STICKET_KEY(const STICKET_KEY& other) : STICKET_KEY(other.View()) {}
+  STICKET_KEY(STICKET_KEY&& other) noexcept;
   STICKET_KEY& operator=(const STICKET_KEY&) = delete;
+  STICKET_KEY& operator=(STICKET_KEY&& other) noexcept;
   ~STICKET_KEY() {
     if (m_Size > kInline) delete[] m_Heap;
   }
 
   const char* c_str() const { return m_Size > kInline ? m_Heap : m_Inline; }
   std::string_view View() const { return {c_str(), m_Size}; }
-
-  // Orders keys by their bytes, also against plain views.
-  struct Less {
-    using is_transparent = void;
-    bool operator()(const STICKET_KEY& a, const STICKET_KEY& b) const { return a.View() < b.View(); }
-    bool operator()(const STICKET_KEY& a, std::string_view b) const { return a.View() < b; }
-    bool operator()(std::string_view a, const STICKET_KEY& b) const { return a < b.View(); }
-  };
 
  private:
   static constexpr std::size_t kInline = 43;
@@ -103,6 +99,12 @@ class STICKET_KEY {
     char m_Inline[kInline + 1];
     char* m_Heap;
   };
+};
+
+struct STICKET_ENTRY {
+  STICKET_ENTRY(std::string_view k, STICKET_VALUE&& v) : key(k), value(std::move(v)) {}
+  STICKET_KEY key;
+  STICKET_VALUE value;
 };
 
 class STICKET_VALUEMAP {
@@ -132,11 +134,8 @@ class STICKET_VALUEMAP {
   // Index -2: a new key, or one more element of an existing one; one search at most.
   bool Append(std::string_view key, STICKET_VALUE&& value);
 
-  using Entry = std::pair<const STICKET_KEY, STICKET_VALUE>;
-  using Values = std::map<STICKET_KEY, STICKET_VALUE, STICKET_KEY::Less, STICKET_POOL_ALLOCATOR<Entry>>;
-
-  // Declared first, so that it outlives the map's nodes and texts.
+  // Declared first, so that it outlives the texts it holds.
   std::unique_ptr<STICKET_POOL> m_Pool = std::make_unique<STICKET_POOL>();
-  Values m_Values{Values::allocator_type(m_Pool.get())};
+  STICKET_CHUNKS<STICKET_ENTRY> m_Values;
   mutable int m_WalkDepth = 0;
 };
