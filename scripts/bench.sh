@@ -89,8 +89,9 @@ server_kb() { awk -v k="$1" '$1 == k":" {print $2}' "/proc/$simd/status"; }
 print_job() {  # file
   "$bin/veltrope-print" --timeout 600 "$printer" "$1" | grep -q 'File sent successfully' ||
     { echo "the job $1 did not print"; exit 1; }
-  rm -f "$scratch"/server/UploadJob/* "$scratch"/server/Job/* 2>/dev/null || true
 }
+# Outside the timed print, as the copies of the references are removed outside theirs.
+remove_server_jobs() { rm -f "$scratch"/server/UploadJob/* "$scratch"/server/Job/* 2>/dev/null || true; }
 make_job() {  # file bytes
   { cat "$here/examples/job.ps"; head -c "$2" /dev/zero; } >"$1"
 }
@@ -99,6 +100,7 @@ peak_for() {  # label file
   sample_helper &
   sampler=$!
   print_job "$2"
+  remove_server_jobs
   sleep 0.1
   kill "$sampler"
   wait "$sampler" 2>/dev/null || true
@@ -122,6 +124,7 @@ done
 : >"$scratch/tcp.t"
 for _ in $(seq 1 "$runs"); do
   t0=$(now); print_job "$scratch/job.ps"; since "$t0" >>"$scratch/print.t"
+  remove_server_jobs
   t0=$(now); cp "$scratch/job.ps" "$scratch/copy.ps"; since "$t0" >>"$scratch/cp.t"
   rm -f "$scratch/copy.ps"
   rm -f "$scratch/tcp.port"
@@ -134,5 +137,16 @@ for _ in $(seq 1 "$runs"); do
   since "$t0" >>"$scratch/tcp.t"
   rm -f "$scratch/received.ps"
 done
+# The embedding alone, into a copy of the job made outside the timed part.
+: >"$scratch/embed.t"
+: >"$scratch/cp2.t"
+for _ in $(seq 1 "$runs"); do
+  cp "$scratch/job.ps" "$scratch/embed.ps"
+  t0=$(now); "$bin/bench-embed" "$scratch/embed.ps"; since "$t0" >>"$scratch/embed.t"
+  rm -f "$scratch/embed.ps"
+  t0=$(now); cp "$scratch/job.ps" "$scratch/copy.ps"; since "$t0" >>"$scratch/cp2.t"
+  rm -f "$scratch/copy.ps"
+done
 report "1 GiB job printed" "cp of the file" s "$scratch/print.t" "$scratch/cp.t"
 report "1 GiB job printed" "loopback TCP to a file" s "$scratch/print.t" "$scratch/tcp.t"
+report "1 GiB job embedded (ticket block)" "cp of the file" s "$scratch/embed.t" "$scratch/cp2.t"

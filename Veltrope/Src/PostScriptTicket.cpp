@@ -47,6 +47,7 @@ class FileDescriptor {
       ::close(m_fd);
   }
   int Get() const { return m_fd; }
+  int Release() { return std::exchange(m_fd, -1); }
   // Closes now, reporting what close reports (a late write error, for instance).
   void Close(const char* what) {
     const int fd = m_fd;
@@ -60,15 +61,8 @@ class FileDescriptor {
 };
 
 void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      throw IoError("cannot write the temporary file", errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  if (!plat::writeFully(fd, bytes.data(), bytes.size()))
+    throw IoError("cannot write the temporary file", errno);
 }
 
 // Appends up to `size` bytes of the job to buffer; false at the end of the file.
@@ -266,6 +260,8 @@ EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath) {
     // original whole on any failure of this process; a flush would only wait for the disk.
     tmp.Close("cannot close the temporary file");
     ReplaceJob(tmpPath, jobPath);
+    // The old job is gone by name; freeing its pages need not hold the job up.
+    plat::closeInBackground(job.Release());
   } catch (const std::exception& e) {
     QLOG(1, "EmbedBinTicket(): %s (job %s left as it is)", e.what(), jobPath);
     ::unlink(tmpPath.c_str());

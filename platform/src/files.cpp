@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/errors.h"
@@ -91,18 +93,41 @@ bool isBelow(const fs::path& base, const std::string& entry) {
   return !rel.empty() && *rel.begin() != ".." && rel != ".";
 }
 
-bool writeAll(int fd, const char* data, std::size_t size) {
+}  // namespace
+
+bool writeFully(int fd, const void* data, std::size_t size) {
+  constexpr std::size_t kSlice = 256 * 1024;
+  const char* next = static_cast<const char*>(data);
   while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
+    const ssize_t n = ::write(fd, next, std::min(size, kSlice));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    next += n;
     size -= static_cast<std::size_t>(n);
   }
   return true;
 }
 
-}  // namespace
+void closeInBackground(int fd) {
+  try {
+    std::thread([fd] { ::close(fd); }).detach();
+  } catch (const std::system_error&) {
+    ::close(fd);
+  }
+}
+
+bool removeInBackground(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const bool removed = ::unlink(path.c_str()) == 0;
+  const int error = errno;
+  if (fd >= 0) closeInBackground(fd);
+  errno = error;
+  return removed;
+}
 
 bool copyDescriptorData(int in, int out) {
   for (;;) {
@@ -118,7 +143,7 @@ bool copyDescriptorData(int in, int out) {
     const ssize_t n = ::read(in, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return n == 0;
-    if (!writeAll(out, buffer.data(), static_cast<std::size_t>(n))) return false;
+    if (!writeFully(out, buffer.data(), static_cast<std::size_t>(n))) return false;
   }
 }
 
@@ -155,7 +180,7 @@ bool replaceFileContents(const std::string& path, std::string_view bytes, unsign
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
   if (fd < 0) return failErrno();
   ::fchmod(fd, static_cast<mode_t>(mode));
-  bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  bool ok = writeFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
   const int err = errno;
   ok = ::close(fd) == 0 && ok;
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
@@ -280,7 +305,7 @@ void deleteListedUnder(const std::string& list, const fs::path& base) {
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return;
   if (list != rootPendingList()) shareOpenFile(fd);
-  const bool ok = writeAll(fd, kept.data(), kept.size());
+  const bool ok = writeFully(fd, kept.data(), kept.size());
   ::close(fd);
   if (!ok || std::rename(temp.c_str(), list.c_str()) != 0) std::remove(temp.c_str());
 }

@@ -634,7 +634,7 @@ bool Printer::deleteJob(std::uint32_t id) {
   });
   if (detail::lastUpdateLost()) return false;
   // The spooled file goes with its job.
-  if (found && !spoolFile.empty()) ::unlink(spoolFile.c_str());
+  if (found && !spoolFile.empty()) removeInBackground(spoolFile);
   setLastError(found ? kSuccess : kInvalidParameter);
   return found;
 }

@@ -1,5 +1,10 @@
 #include "platform/files.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
 #include "machine_root.h"
 #include "platform/errors.h"
 
@@ -19,6 +24,30 @@ TEST_F(Files, CopyKeepsBytesAndRespectsOverwrite) {
   EXPECT_EQ(readFile(path("dst.bin")), "new");
   EXPECT_FALSE(plat::copyFile(path("none"), path("x"), true));
   EXPECT_EQ(plat::lastError(), plat::kFileNotFound);
+}
+
+// Between file systems (a tmpfs source) the kernel copy is refused and the bytes go through a
+// buffer, in pieces smaller than the file.
+TEST_F(Files, CopiesBetweenFileSystemsKeepEveryByte) {
+  std::string bytes;
+  for (std::size_t i = 0; bytes.size() < 1536 * 1024 + 3; ++i) bytes += static_cast<char>((i * 131) >> 3);
+  char shm[] = "/dev/shm/vtp-copy-XXXXXX";
+  const int fd = ::mkstemp(shm);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  writeFile(shm, bytes);
+  const bool copied = plat::copyFile(shm, path("dst.bin"), false);
+  ::unlink(shm);
+  ASSERT_TRUE(copied);
+  EXPECT_TRUE(readFile(path("dst.bin")) == bytes);
+}
+
+TEST_F(Files, ARemovalInTheBackgroundTakesTheNameAtOnce) {
+  writeFile(path("spool/job.ps"), std::string(3 * 1024 * 1024, 'j'));
+  EXPECT_TRUE(plat::removeInBackground(path("spool/job.ps")));
+  EXPECT_FALSE(std::filesystem::exists(path("spool/job.ps")));
+  EXPECT_FALSE(plat::removeInBackground(path("spool/job.ps")));
+  EXPECT_EQ(errno, ENOENT);
 }
 
 TEST_F(Files, DeletesCanWaitForTheNextRestart) {

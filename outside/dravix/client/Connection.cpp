@@ -60,11 +60,23 @@ std::optional<std::vector<uint8_t>> Connection::request(Op op, std::vector<uint8
 }
 
 bool Connection::post(Op op, const uint8_t* payload, size_t size) {
+    return sendOrClose([&] { return writeFrame(socket_, FrameKind::Request, 0, static_cast<uint16_t>(op), payload, size); });
+}
+
+bool Connection::postFile(Op op, const uint8_t* prefix, size_t prefixSize, int fd, size_t size, size_t* fromFile) {
+    *fromFile = 0;
+    return sendOrClose([&] {
+        return writeFileFrame(socket_, FrameKind::Request, 0, static_cast<uint16_t>(op), prefix, prefixSize, fd, size,
+                              fromFile);
+    });
+}
+
+bool Connection::sendOrClose(const std::function<bool()>& send) {
     if (lost_) return false;
     bool sent;
     {
         std::lock_guard lk(sendMu_);
-        sent = writeFrame(socket_, FrameKind::Request, 0, static_cast<uint16_t>(op), payload, size);
+        sent = send();
     }
     if (!sent) close();
     return sent;

@@ -35,6 +35,9 @@ public:
     std::optional<std::vector<uint8_t>> request(Op op, std::vector<uint8_t> payload, std::chrono::milliseconds timeout);
     // Sends a request that gets no reply; false once the connection is lost.
     bool post(Op op, const uint8_t* payload, size_t size);
+    // The same with the payload `prefix` and then the next `size` bytes of the file fd (see
+    // writeFileFrame for *fromFile).
+    bool postFile(Op op, const uint8_t* prefix, size_t prefixSize, int fd, size_t size, size_t* fromFile);
     bool lost() const { return lost_; }
     void close();
     uint32_t localAddressV4() const { return socket_.localAddressV4(); }
@@ -46,6 +49,8 @@ private:
     };
     void readLoop();
     void failAll();
+    // Sends under the send lock; a failed send loses the connection.
+    bool sendOrClose(const std::function<bool()>& send);
 
     Socket socket_;
     PushHandler onPush_;

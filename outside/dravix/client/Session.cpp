@@ -8,8 +8,10 @@
 #include "../protocol/Wire.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -362,7 +364,7 @@ namespace {
 constexpr size_t kJobChunk = 1024 * 1024;
 }  // namespace
 
-// The job file, read chunk by chunk.
+// The job file, sent chunk by chunk from its offset.
 class JobFile {
 public:
     explicit JobFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
@@ -372,13 +374,11 @@ public:
     JobFile(const JobFile&) = delete;
     JobFile& operator=(const JobFile&) = delete;
     bool valid() const { return fd_ >= 0; }
-    // Bytes read into out (0 at the end), -1 on a read error.
-    ssize_t read(uint8_t* out, size_t size) const {
-        ssize_t n;
-        do {
-            n = ::read(fd_, out, size);
-        } while (n < 0 && errno == EINTR);
-        return n;
+    int fd() const { return fd_; }
+    // Its size now; -1 when it cannot be told.
+    int64_t size() const {
+        struct stat st {};
+        return ::fstat(fd_, &st) == 0 ? int64_t(st.st_size) : -1;
     }
 
 private:
@@ -412,19 +412,21 @@ int Session::sendJob(const TSendJobInfo& info, const std::string& local, const s
     return streamJob(*connection, file, upload);
 }
 
-// One buffer of a chunk's size, whatever the job's size.
+// The chunks go from the page cache to the socket, whatever the job's size. The size is asked
+// again after each chunk, so a job still growing is sent whole; one that shrinks or cannot be
+// read is made up with zeros and given up.
 int Session::streamJob(Connection& connection, const JobFile& file, uint32_t upload) {
-    std::vector<uint8_t> chunk(4 + kJobChunk);
-    std::memcpy(chunk.data(), &upload, 4);
     uint64_t total = 0;
     bool complete = true;
-    for (;;) {
-        const ssize_t n = file.read(chunk.data() + 4, kJobChunk);
-        if (n < 0) complete = false;
-        if (n <= 0) break;
-        if (!connection.post(Op::JobData, chunk.data(), 4 + size_t(n))) return COMERR_SERVER_UNAVAIL;
-        total += uint64_t(n);
+    for (int64_t size; complete && (size = file.size()) > int64_t(total);) {
+        const size_t want = size_t(std::min<uint64_t>(kJobChunk, uint64_t(size) - total));
+        size_t read = 0;
+        if (!connection.postFile(Op::JobData, reinterpret_cast<const uint8_t*>(&upload), 4, file.fd(), want, &read))
+            return COMERR_SERVER_UNAVAIL;
+        total += read;
+        complete = read == want;
     }
+    if (file.size() < 0) complete = false;
     WireWriter w;
     w.u32(upload);
     w.u64(total);

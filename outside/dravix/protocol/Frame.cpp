@@ -14,19 +14,33 @@ namespace {
 constexpr size_t kFirstStep = 64 * 1024;
 
 bool receivePayload(const Socket& s, std::vector<uint8_t>& payload, size_t size) {
-    payload.clear();
-    while (payload.size() < size) {
-        const size_t have = payload.size();
+    // What an earlier frame left in a reused buffer is overwritten, not cleared first: only a
+    // buffer that grows is filled with zeros before the bytes arrive.
+    size_t have = 0;
+    while (have < size) {
         const size_t step = std::min(size - have, std::max({kFirstStep, have, payload.capacity() - have}));
-        payload.resize(have + step);
+        if (payload.size() < have + step) payload.resize(have + step);
         if (!s.recvAll(payload.data() + have, step)) return false;
+        have += step;
     }
+    payload.resize(size);
     return true;
+}
+
+// The length and header of a frame with a payload of `size` bytes.
+WireWriter frameHeader(FrameKind kind, uint32_t seq, uint16_t op, size_t size) {
+    WireWriter w;
+    w.u32(static_cast<uint32_t>(FRAME_HEADER_BYTES + size));
+    w.u16(FRAME_MAGIC);
+    w.u8(static_cast<uint8_t>(kind));
+    w.u32(seq);
+    w.u16(op);
+    return w;
 }
 
 }  // namespace
 
-ReadResult readFrame(const Socket& s, Frame& out, std::string& why, uint32_t maxBody) {
+ReadResult readFrameHeader(const Socket& s, Frame& out, std::string& why, uint32_t maxBody, size_t* payloadSize) {
     uint32_t length = 0;
     if (!s.recvAll(&length, 4)) return ReadResult::Closed;
     if (length < FRAME_HEADER_BYTES || length > std::min(maxBody, FRAME_MAX_BODY)) {
@@ -48,19 +62,33 @@ ReadResult readFrame(const Socket& s, Frame& out, std::string& why, uint32_t max
     out.kind = static_cast<FrameKind>(kind);
     out.seq = r.u32();
     out.op = r.u16();
-    if (!receivePayload(s, out.payload, length - FRAME_HEADER_BYTES)) return ReadResult::Closed;
+    *payloadSize = length - FRAME_HEADER_BYTES;
     return ReadResult::Ok;
+}
+
+ReadResult readFramePayload(const Socket& s, Frame& out, size_t payloadSize) {
+    return receivePayload(s, out.payload, payloadSize) ? ReadResult::Ok : ReadResult::Closed;
+}
+
+ReadResult readFrame(const Socket& s, Frame& out, std::string& why, uint32_t maxBody) {
+    size_t payloadSize = 0;
+    const ReadResult header = readFrameHeader(s, out, why, maxBody, &payloadSize);
+    return header == ReadResult::Ok ? readFramePayload(s, out, payloadSize) : header;
 }
 
 bool writeFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* payload, size_t size) {
     if (size > FRAME_MAX_BODY - FRAME_HEADER_BYTES) return false;
-    WireWriter w;
-    w.u32(static_cast<uint32_t>(FRAME_HEADER_BYTES + size));
-    w.u16(FRAME_MAGIC);
-    w.u8(static_cast<uint8_t>(kind));
-    w.u32(seq);
-    w.u16(op);
+    const WireWriter w = frameHeader(kind, seq, op, size);
     return s.sendAll(w.data().data(), w.data().size(), payload, size);
+}
+
+bool writeFileFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* prefix, size_t prefixSize,
+                    int fd, size_t size, size_t* fromFile) {
+    *fromFile = 0;
+    if (size > FRAME_MAX_BODY - FRAME_HEADER_BYTES - prefixSize) return false;
+    WireWriter w = frameHeader(kind, seq, op, prefixSize + size);
+    w.raw(prefix, prefixSize);
+    return s.sendAllMore(w.data().data(), w.data().size()) && s.sendFileBytes(fd, size, fromFile);
 }
 
 bool writeFrame(const Socket& s, const Frame& f) {

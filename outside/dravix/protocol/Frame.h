@@ -33,8 +33,16 @@ enum class ReadResult { Ok, Closed, Malformed };
 // says which. The payload buffer grows only as its bytes arrive, so a header announcing a large
 // body costs nothing until the body is really sent.
 ReadResult readFrame(const Socket& s, Frame& out, std::string& why, uint32_t maxBody = FRAME_MAX_BODY);
+// readFrame in two steps, for a reader that takes some payloads straight from the socket: the
+// header fills kind, seq and op and gives the payload's length; the payload step reads it.
+ReadResult readFrameHeader(const Socket& s, Frame& out, std::string& why, uint32_t maxBody, size_t* payloadSize);
+ReadResult readFramePayload(const Socket& s, Frame& out, size_t payloadSize);
 bool writeFrame(const Socket& s, const Frame& f);
 // The same frame from its parts, without copying the payload.
 bool writeFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* payload, size_t size);
+// A frame whose payload is `prefix` and then the next `size` bytes of the file fd, sent from
+// the page cache; *fromFile as with Socket::sendFileBytes.
+bool writeFileFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* prefix, size_t prefixSize,
+                    int fd, size_t size, size_t* fromFile);
 
 }  // namespace dravix

@@ -7,11 +7,16 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace dravix {
 
@@ -118,16 +123,97 @@ uint32_t Socket::localAddressV4() const {
     return ntohl(a.sin_addr.s_addr);
 }
 
-bool Socket::sendAll(const void* data, size_t n) const {
+namespace {
+
+bool sendFlagged(int fd, const void* data, size_t n, int flags) {
     const auto* p = static_cast<const char*>(data);
     while (n > 0) {
-        const ssize_t k = ::send(fd_, p, n, MSG_NOSIGNAL);
+        const ssize_t k = ::send(fd, p, n, flags | MSG_NOSIGNAL);
         if (k < 0 && errno == EINTR) continue;
         if (k <= 0) return false;
         p += k;
         n -= static_cast<size_t>(k);
     }
     return true;
+}
+
+// Through a buffer: for files sendfile cannot read, and to tell a failed read from a failed send.
+// A file that ends or fails to read is made up with zeros.
+bool sendFileBuffered(int socket, int fd, size_t n, size_t* fromFile) {
+    constexpr size_t kBuffer = 256 * 1024;
+    std::vector<char> buffer(std::min(n, kBuffer));
+    bool ended = false;
+    while (n > 0) {
+        const size_t want = std::min(n, buffer.size());
+        ssize_t k = 0;
+        while (!ended && (k = ::read(fd, buffer.data(), want)) < 0 && errno == EINTR) {
+        }
+        ended = ended || k <= 0;
+        if (ended) {
+            std::fill_n(buffer.data(), want, '\0');
+            k = static_cast<ssize_t>(want);
+        } else {
+            *fromFile += static_cast<size_t>(k);
+        }
+        n -= static_cast<size_t>(k);
+        if (!sendFlagged(socket, buffer.data(), static_cast<size_t>(k), n > 0 ? MSG_MORE : 0)) return false;
+    }
+    return true;
+}
+
+// sendfile has no MSG_NOSIGNAL: while it runs SIGPIPE is blocked on this thread, and one that
+// the send raised is taken before the mask is put back, so a lost peer cannot end the process.
+class PipeSignalBlock {
+public:
+    PipeSignalBlock() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
+    }
+    ~PipeSignalBlock() {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!wasPending_ && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{};
+            sigtimedwait(&pipe_, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+    }
+    PipeSignalBlock(const PipeSignalBlock&) = delete;
+    PipeSignalBlock& operator=(const PipeSignalBlock&) = delete;
+
+private:
+    sigset_t pipe_;
+    sigset_t old_;
+    bool wasPending_ = false;
+};
+
+}  // namespace
+
+bool Socket::sendAll(const void* data, size_t n) const { return sendFlagged(fd_, data, n, 0); }
+
+bool Socket::sendAllMore(const void* data, size_t n) const { return sendFlagged(fd_, data, n, MSG_MORE); }
+
+bool Socket::sendFileBytes(int fd, size_t n, size_t* fromFile) const {
+    *fromFile = 0;
+    const PipeSignalBlock block;
+    while (n > 0) {
+        const ssize_t k = ::sendfile(fd_, fd, nullptr, n);
+        if (k < 0 && errno == EINTR) continue;
+        // An early end, a file sendfile cannot read, or an error of either side: the buffered
+        // path sends the rest and finds out which side failed.
+        if (k <= 0) break;
+        *fromFile += static_cast<size_t>(k);
+        n -= static_cast<size_t>(k);
+    }
+    if (n == 0) return true;
+    size_t rest = 0;
+    const bool sent = sendFileBuffered(fd_, fd, n, &rest);
+    *fromFile += rest;
+    return sent;
 }
 
 bool Socket::sendAll(const void* first, size_t firstSize, const void* second, size_t secondSize) const {

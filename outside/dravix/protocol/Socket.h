@@ -35,6 +35,13 @@ public:
     bool sendAll(const void* data, size_t n) const;
     // Both parts in order, as one stream write where the kernel allows.
     bool sendAll(const void* first, size_t firstSize, const void* second, size_t secondSize) const;
+    // Sends the next n bytes of the file fd from its offset, from the page cache where the kernel
+    // can, else through a buffer; the offset moves past what was read. When the file ends first,
+    // zeros make up the rest and *fromFile tells how many bytes were the file's. false when the
+    // socket fails or the file cannot be read.
+    bool sendFileBytes(int fd, size_t n, size_t* fromFile) const;
+    // The next send joins the bytes that follow it (a header and its payload, for instance).
+    bool sendAllMore(const void* data, size_t n) const;
     // false on end of stream or error before n bytes arrived.
     bool recvAll(void* data, size_t n) const;
 

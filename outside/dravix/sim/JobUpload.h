@@ -8,6 +8,8 @@
 
 namespace dravix {
 
+class Socket;
+
 class JobUpload {
 public:
     // Creates "<target>.part-<tag>" exclusively; valid() tells whether that worked.
@@ -19,6 +21,10 @@ public:
     bool valid() const { return fd_ >= 0; }
     // After a failed append the upload can only be discarded.
     void append(const uint8_t* data, size_t size);
+    // Appends the next n bytes the socket brings, moved in the kernel through a pipe where it
+    // can, so they never pass through this process; after a failed write the bytes are still
+    // taken, so the stream stays in step. false when the socket ends or fails first.
+    bool receive(const Socket& s, size_t n);
     uint64_t bytes() const { return bytes_; }
     // Renames the part file over the target; false when any write failed or expected bytes
     // did not all arrive.
@@ -26,10 +32,16 @@ public:
 
 private:
     void discard();
+    // Moves what the socket brings through the pipe into the file; n keeps the bytes left to
+    // take. false when the socket ends or fails.
+    bool receiveSpliced(const Socket& s, size_t& n);
+    bool receiveBuffered(const Socket& s, size_t n);
+    void drainPipe(size_t n);
 
     std::string target_;
     std::string part_;
     int fd_ = -1;
+    int pipe_[2] = {-1, -1};
     uint64_t bytes_ = 0;
     bool failed_ = false;
 };

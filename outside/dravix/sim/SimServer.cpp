@@ -361,16 +361,23 @@ struct SimServer::Impl {
             Frame f;  // reused: one payload buffer per connection
             for (;;) {
                 std::string why;
-                const ReadResult r = readFrame(c.sock, f, why, c.loggedIn ? FRAME_MAX_BODY : FRAME_MAX_BODY_BEFORE_LOGIN);
-                if (r == ReadResult::Closed) break;
+                size_t payloadSize = 0;
+                ReadResult r = readFrameHeader(c.sock, f, why, c.loggedIn ? FRAME_MAX_BODY : FRAME_MAX_BODY_BEFORE_LOGIN,
+                                               &payloadSize);
                 if (r == ReadResult::Malformed) {
                     log(tag + ": bad frame (" + why + "), closing");
                     break;
                 }
+                if (r == ReadResult::Closed) break;
                 if (f.kind != FrameKind::Request) {
                     log(tag + ": unexpected frame kind, closing");
                     break;
                 }
+                if (c.loggedIn && f.op == static_cast<uint16_t>(Op::JobData)) {
+                    if (!receiveJobData(c, payloadSize)) break;
+                    continue;
+                }
+                if (readFramePayload(c.sock, f, payloadSize) != ReadResult::Ok) break;
                 try {
                     if (!handle(c, f)) break;
                 } catch (const WireError& e) {
@@ -529,7 +536,7 @@ struct SimServer::Impl {
             break;
         }
         case Op::SendJob: return handleSendJob(c, f, r);
-        case Op::JobData: return handleJobData(c, r);
+        case Op::JobData: return false;  // taken straight from the socket in serve()
         case Op::JobEnd: return handleJobEnd(c, f, r);
         case Op::StopJob: {
             const std::string name = r.bytes();
@@ -791,17 +798,24 @@ struct SimServer::Impl {
         return send(c, FrameKind::Reply, f.seq, Op::SendJob, w.take());
     }
 
-    bool handleJobData(Connection& c, WireReader& r) {
-        const uint32_t id = r.u32();
+    // A chunk goes from the socket straight into its upload's file; false closes the connection.
+    bool receiveJobData(Connection& c, size_t payloadSize) {
+        const std::string tag = "connection " + std::to_string(c.serial);
+        uint32_t id = 0;
+        if (payloadSize < sizeof(id)) {
+            log(tag + ": bad payload (job data without its upload), closing");
+            return false;
+        }
+        if (!c.sock.recvAll(&id, sizeof(id))) return false;
         const auto it = c.uploads.find(id);
         if (it == c.uploads.end()) {
-            log("connection " + std::to_string(c.serial) + ": data for no open upload, closing");
+            log(tag + ": data for no open upload, closing");
             return false;
         }
         JobUpload& file = *it->second.file;
-        file.append(r.position(), r.remaining());
+        if (!file.receive(c.sock, payloadSize - sizeof(id))) return false;
         if (file.bytes() > dropUploadAfter) {
-            log("connection " + std::to_string(c.serial) + ": dropped during an upload, as told");
+            log(tag + ": dropped during an upload, as told");
             return false;
         }
         return true;

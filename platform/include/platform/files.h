@@ -1,5 +1,6 @@
 #pragma once
 // File operations with the results the set-up code relies on; failures set the last error.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,17 @@ inline constexpr std::uint32_t kMoveReplaceExisting = 0x1;
 inline constexpr std::uint32_t kMoveDelayUntilReboot = 0x4;
 inline constexpr std::uint32_t kMoveWriteThrough = 0x8;
 
+// Writes all the bytes, retrying short writes; false with errno set on an error. Large buffers
+// go in pieces of a few hundred KiB: one write of a megabyte or more into the page cache took
+// several times as long as the same bytes in quarter-megabyte writes.
+bool writeFully(int fd, const void* data, std::size_t size);
+// Closes fd on a thread of its own. The last close of a large file that has been removed frees
+// its pages and blocks, which takes a while; nobody waits for that. Not for code of a library
+// that is unloaded while the thread may still run.
+void closeInBackground(int fd);
+// Removes a file and leaves the freeing of its contents to closeInBackground; false with errno
+// set when it cannot be removed.
+bool removeInBackground(const std::string& path);
 // Copies everything from in's file offset to out's, in the kernel where the file systems
 // allow; false with errno set when a read or write fails. Sets no last error.
 bool copyDescriptorData(int in, int out);
