@@ -1,6 +1,7 @@
 #include "TreeListView/CTreeListFilterCtrl.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
@@ -128,21 +129,29 @@ bool CTreeListFilterWindow::LayoutFilterControls() {
   if (m_mainWindow) m_mainWindow->CalcScrolledPosition(0, 0, &x, nullptr);
   m_xOrigin = x;
   const int height = std::max(0, GetSize().y - 2 * kMargin);
+  const auto filterOf = [this, header](int i) {
+    return header->GetColumnFilterCtrlType(i) != -1 ? GetFilterCtrl(header->GetColumn(i).GetMenuIndex()) : nullptr;
+  };
+  // A control shared by columns of one key stands under the first shown one: placed under each
+  // in turn, it would move on every layout, and every move repaints the strip, which lays it
+  // out again.
+  std::vector<const CFilterWindowCtrl*> placed;
   for (int i = 0; i < header->GetColumnCount(); ++i) {
     const treelist::ColumnInfo& column = header->GetColumn(i);
-    CFilterWindowCtrl* const filter =
-        header->GetColumnFilterCtrlType(i) != -1 ? GetFilterCtrl(column.GetMenuIndex()) : nullptr;
-    if (!column.IsShown()) {
-      if (filter) filter->Show(false);
-      continue;
-    }
+    if (!column.IsShown()) continue;
     const int width = std::max(1, column.GetWidth() - 2 * kMargin);
-    if (filter) {
+    CFilterWindowCtrl* const filter = filterOf(i);
+    if (filter && std::find(placed.begin(), placed.end(), filter) == placed.end()) {
+      placed.push_back(filter);
       filter->Show(true);
       filter->Move(x + kMargin, kMargin);
       filter->SetSize(width, height);
     }
     x += width + 2 * kMargin;
+  }
+  for (int i = 0; i < header->GetColumnCount(); ++i) {
+    CFilterWindowCtrl* const filter = filterOf(i);
+    if (filter && std::find(placed.begin(), placed.end(), filter) == placed.end()) filter->Show(false);
   }
   return true;
 }

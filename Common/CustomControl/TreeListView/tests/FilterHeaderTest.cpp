@@ -116,8 +116,11 @@ TEST(FilterRow, OnlyFilterDescriptionsBecomeColumns) {
   EXPECT_EQ(filters.Header()->GetColumnCount(), 2);
   EXPECT_EQ(filters.Header()->GetWidth(), 160);
   EXPECT_EQ(static_cast<int>(filters.Header()->GetColumnMenu().GetMenuItemCount()), menuEntries);
-  // A second column with the same key gets no control of its own.
+  // A second column with the same key gets no control of its own; the one control stays under
+  // the first, and the strip stops repainting.
   EXPECT_EQ(filters.Strip()->GetChildren().GetCount(), 1u);
+  EXPECT_TRUE(uitest::PumpPaints(filters.list)) << "the strip settles";
+  EXPECT_LT(filters.Control(0)->GetPosition().x, 100);
 
   tltest::AssertRecorder asserts;
   EXPECT_EQ(filters.Header()->GetColumnFilterCtrlType(-1), -1);
