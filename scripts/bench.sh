@@ -3,6 +3,7 @@
 # pair as ours, the reference and their ratio (medians of paired runs in this one run).
 #   VT_BENCH_RUNS  pairs per figure (default 3)   VT_BENCH_TMP  scratch folder (default /tmp)
 #   VT_BENCH_POLL_SECONDS  the driver's job status poll period for the job road (default 0.02)
+#   VT_BENCH_SERVER_DELAY_MS  how long the simulated server takes to report a job's status (20)
 # Figures from a machine that is busy with other work are only indicative.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -62,7 +63,9 @@ printer="Bench roll printer"
 export VELTROPE_PLATFORM_ROOT="$scratch/root"
 mkdir -p "$scratch/server" "$VELTROPE_PLATFORM_ROOT"
 . "$here/scripts/simd.sh"
-start_simd "$bin" "$scratch" "$here/examples/server-seed"
+# The simulated server reports a job's status after a delay of its own (200 ms unless told),
+# which stands for the server's work, not the job road's: the figures are for a short one.
+start_simd "$bin" "$scratch" "$here/examples/server-seed" --status-delay-ms "${VT_BENCH_SERVER_DELAY_MS:-20}"
 export DRAVIX_PORT_OVERRIDE=$port
 VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$scratch/medium" "$printer" >/dev/null
 "$bin/veltrope-configure-printer" "$printer" "$here/examples" >/dev/null

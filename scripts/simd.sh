@@ -1,8 +1,9 @@
-# Sourced: start_simd BIN WORK SEED starts dravix-simd on a free loopback port with its root in
-# WORK/server and waits until it is ready. It sets simd (the pid), ready (its ready line), port
-# and control; WORK/simd.out and WORK/simd.log keep what it printed.
+# Sourced: start_simd BIN WORK SEED [OPTION...] starts dravix-simd on a free loopback port with
+# its root in WORK/server, and any further options, and waits until it is ready. It sets simd (the
+# pid), ready (its ready line), port and control; WORK/simd.out and WORK/simd.log keep what it
+# printed.
 start_simd() {
-  "$1/dravix-simd" --port 0 --root "$2/server" --seed "$3" >"$2/simd.out" 2>"$2/simd.log" &
+  "$1/dravix-simd" --port 0 --root "$2/server" --seed "$3" "${@:4}" >"$2/simd.out" 2>"$2/simd.log" &
   simd=$!
   for _ in $(seq 1 100); do
     grep -q '^ready ' "$2/simd.out" 2>/dev/null && break
