@@ -13,14 +13,16 @@ finish() {
 }
 trap finish EXIT
 trap 'exit 143' TERM INT
+# The server writes its display's number once it is ready; the read ends at that line, or at
+# the end of the pipe when the server fails.
+mkfifo "$dir/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
 server=$!
-until [ -s "$dir/display" ]; do
-  kill -0 "$server" 2>/dev/null || { cat "$dir/log" >&2; exit 1; }
-  sleep 0.01
-done
+display=
+read -r display <"$dir/display" || true
+[ -n "$display" ] || { cat "$dir/log" >&2; exit 1; }
 # In the background, so that a timeout's signal ends the command and the server at once.
-DISPLAY=:$(head -n 1 "$dir/display") "$@" &
+DISPLAY=:$display "$@" &
 child=$!
 status=0
 wait "$child" || status=$?
