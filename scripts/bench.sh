@@ -140,13 +140,16 @@ for _ in $(seq 1 "$runs"); do
   since "$t0" >>"$scratch/tcp.t"
   rm -f "$scratch/received.ps"
 done
-# The embedding alone, into a copy of the job made outside the timed part.
+# The embedding alone, into a copy of the job made outside the timed part. A second name keeps
+# the replaced job's contents until after the timing: the driver frees them in the background,
+# and the references remove their copies outside theirs.
 : >"$scratch/embed.t"
 : >"$scratch/cp2.t"
 for _ in $(seq 1 "$runs"); do
   cp "$scratch/job.ps" "$scratch/embed.ps"
+  ln "$scratch/embed.ps" "$scratch/embed.old"
   t0=$(now); "$bin/bench-embed" "$scratch/embed.ps"; since "$t0" >>"$scratch/embed.t"
-  rm -f "$scratch/embed.ps"
+  rm -f "$scratch/embed.ps" "$scratch/embed.old"
   t0=$(now); cp "$scratch/job.ps" "$scratch/copy.ps"; since "$t0" >>"$scratch/cp2.t"
   rm -f "$scratch/copy.ps"
 done
