@@ -40,15 +40,17 @@ endfunction()
 set(VT_TEST_ENVIRONMENT "NO_AT_BRIDGE=1;GDK_GL=disable;GTK_OVERLAY_SCROLLING=0")
 
 # vt_test(name SOURCES a.cpp b.cpp LIBS x y [TIMEOUT seconds] [BY_SUITE | EACH_CASE]
-#         [OWN_DISPLAY_SUITES Suite ...])
+#         [OWN_DISPLAY_SUITES Suite ...] [COST seconds])
 # A GoogleTest program in build/bin. After each link its cases are listed and CTest gets one
 # entry for the whole program, "<name>" (cmake/VtTestSuites.cmake); with BY_SUITE one per test
 # suite, "<name>.<Suite>", for programs that take seconds in all; with EACH_CASE one per case,
 # for programs whose cases take seconds each. TIMEOUT is each entry's. OWN_DISPLAY_SUITES are
 # entries of their own on a display of their own (scripts/own-display.sh): they follow the
 # keyboard focus or count paints, which a window of a test running beside them takes or causes.
+# COST, about how long an entry takes, lets CTest start the long ones first before it has timed
+# a run of its own.
 function(vt_test name)
-  cmake_parse_arguments(T "BY_SUITE;EACH_CASE" "TIMEOUT" "SOURCES;LIBS;OWN_DISPLAY_SUITES" ${ARGN})
+  cmake_parse_arguments(T "BY_SUITE;EACH_CASE" "TIMEOUT;COST" "SOURCES;LIBS;OWN_DISPLAY_SUITES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   vt_defaults(${name})
   # Test code is compiled, not run hot: optimising it costs more build time than it saves.
@@ -68,6 +70,7 @@ function(vt_test name)
   string(CONCAT props
     "set(VT_WORKING_DIR [==[${VT_BIN_DIR}]==])\n"
     "set(VT_TIMEOUT ${T_TIMEOUT})\n"
+    "set(VT_COST [==[${T_COST}]==])\n"
     "set(VT_ENVIRONMENT [==[${VT_TEST_ENVIRONMENT}]==])\n"
     "set(VT_MODE ${mode})\n"
     "set(VT_OWN_DISPLAY_SUITES [==[${T_OWN_DISPLAY_SUITES}]==])\n"

@@ -6,8 +6,8 @@
 # display of their own are entries of their own, run through VT_OWN_DISPLAY.
 #
 # Inputs: TEST_PROGRAM (the target's name), TEST_EXECUTABLE, PROPS_FILE (written at configure
-# time: the entries' working folder, timeout, environment, mode, the suites with a display of
-# their own and the program that gives them one), CTEST_FILE (the output).
+# time: the entries' working folder, timeout, cost, environment, mode, the suites with a display
+# of their own and the program that gives them one), CTEST_FILE (the output).
 cmake_minimum_required(VERSION 3.25)
 
 include("${PROPS_FILE}")
@@ -84,6 +84,10 @@ endif()
 vt_bracket("${VT_WORKING_DIR}" dir)
 vt_bracket("${VT_ENVIRONMENT}" environment)
 vt_bracket("${TEST_EXECUTABLE}" executable)
+set(cost "")
+if(NOT VT_COST STREQUAL "")
+  set(cost " COST ${VT_COST}")
+endif()
 set(script "")
 foreach(group IN LISTS groups)
   if(group STREQUAL "*" OR group MATCHES "^-")
@@ -102,7 +106,7 @@ foreach(group IN LISTS groups)
   string(APPEND script
     "add_test(${name} ${command} ${filter})\n"
     "set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${dir} "
-    "TIMEOUT ${VT_TIMEOUT} ENVIRONMENT ${environment})\n")
+    "TIMEOUT ${VT_TIMEOUT} ENVIRONMENT ${environment}${cost})\n")
 endforeach()
 if(script STREQUAL "")
   vt_bracket("${TEST_PROGRAM}_HAS_NO_CASES" name)

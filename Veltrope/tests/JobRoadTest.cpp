@@ -244,8 +244,10 @@ TEST_F(JobRoadTest, TwoRequestsInOneProcessEachStartClean) {
 }
 
 // Large jobs travel in chunks: this one is sparse after its placeholder line, so it costs
-// little disk until the driver rewrites it.
-TEST_F(JobRoadTest, AJobOfThreeHundredMegabytesArrivesByteExact) {
+// little disk until the driver rewrites it. A suite of its own: its copies take longer than
+// all the other cases together.
+using JobRoadLargeJob = JobRoadTest;
+TEST_F(JobRoadLargeJob, AJobOfThreeHundredMegabytesArrivesByteExact) {
   constexpr off_t kSize = 300 * 1024 * 1024;
   StartServer();
   WritePrinter({});
