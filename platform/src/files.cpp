@@ -93,6 +93,70 @@ bool isBelow(const fs::path& base, const std::string& entry) {
   return !rel.empty() && *rel.begin() != ".." && rel != ".";
 }
 
+// Writes the n bytes waiting in a pipe to out through a buffer.
+bool drainPipe(int pipe, int out, std::size_t n) {
+  std::vector<char> buffer(std::min<std::size_t>(n, 256 * 1024));
+  while (n > 0) {
+    const ssize_t got = ::read(pipe, buffer.data(), std::min(n, buffer.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      if (got == 0) errno = EIO;
+      return false;
+    }
+    if (!writeFully(out, buffer.data(), static_cast<std::size_t>(got))) return false;
+    n -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+enum class Spliced { kDone, kFailed, kRefused };
+
+// Moves in's bytes into out through a pipe of its own: the source's pages enter the pipe by
+// reference and are copied once, into the target, a megabyte at a time. kRefused when the files
+// take no splice; the bytes already in the pipe then reach out first, so a copy can go on from
+// both offsets.
+Spliced spliceData(int in, int out) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return Spliced::kRefused;
+  struct Closer {
+    int* ends;
+    ~Closer() {
+      ::close(ends[0]);
+      ::close(ends[1]);
+    }
+  } closer{ends};
+  const int size = ::fcntl(ends[1], F_SETPIPE_SZ, 1024 * 1024);
+  const std::size_t batch = size > 0 ? static_cast<std::size_t>(size) : 64 * 1024;
+  for (bool first = true;; first = false) {
+    ssize_t n = ::splice(in, nullptr, ends[1], nullptr, batch, SPLICE_F_MOVE);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) return Spliced::kDone;
+    if (n < 0) return first && errno == EINVAL ? Spliced::kRefused : Spliced::kFailed;
+    while (n > 0) {
+      const ssize_t put = ::splice(ends[0], nullptr, out, nullptr, static_cast<std::size_t>(n), SPLICE_F_MOVE);
+      if (put < 0 && errno == EINTR) continue;
+      if (put < 0 && errno == EINVAL) {  // a target that takes no splice (one opened to append)
+        return drainPipe(ends[0], out, static_cast<std::size_t>(n)) ? Spliced::kRefused : Spliced::kFailed;
+      }
+      if (put <= 0) {
+        if (put == 0) errno = EIO;
+        return Spliced::kFailed;
+      }
+      n -= put;
+    }
+  }
+}
+
+bool copyThroughBuffer(int in, int out) {
+  std::vector<char> buffer(1024 * 1024);
+  for (;;) {
+    const ssize_t n = ::read(in, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0;
+    if (!writeFully(out, buffer.data(), static_cast<std::size_t>(n))) return false;
+  }
+}
+
 }  // namespace
 
 bool writeFully(int fd, const void* data, std::size_t size) {
@@ -130,6 +194,17 @@ bool removeInBackground(const std::string& path) {
 }
 
 bool copyDescriptorData(int in, int out) {
+  // The kernel's own copy between different offsets moves small batches whose pages straddle
+  // the target's: a third slower than a pipe of our own. At equal offsets it may share blocks.
+  const off_t inAt = ::lseek(in, 0, SEEK_CUR);
+  const off_t outAt = ::lseek(out, 0, SEEK_CUR);
+  if (inAt >= 0 && outAt >= 0 && inAt != outAt) {
+    switch (spliceData(in, out)) {
+      case Spliced::kDone: return true;
+      case Spliced::kFailed: return false;
+      case Spliced::kRefused: return copyThroughBuffer(in, out);
+    }
+  }
   for (;;) {
     const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t(1) << 30, 0);
     if (n > 0) continue;
@@ -138,13 +213,7 @@ bool copyDescriptorData(int in, int out) {
     if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
     break;  // not between these files: through a buffer
   }
-  std::vector<char> buffer(1024 * 1024);
-  for (;;) {
-    const ssize_t n = ::read(in, buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n == 0;
-    if (!writeFully(out, buffer.data(), static_cast<std::size_t>(n))) return false;
-  }
+  return copyThroughBuffer(in, out);
 }
 
 bool copyFile(const std::string& source, const std::string& target, bool overwrite) {

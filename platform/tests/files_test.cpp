@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +41,27 @@ TEST_F(Files, CopiesBetweenFileSystemsKeepEveryByte) {
   ::unlink(shm);
   ASSERT_TRUE(copied);
   EXPECT_TRUE(readFile(path("dst.bin")) == bytes);
+}
+
+// A copy that starts at other offsets in the two files (the driver's rewrite of a job behind a
+// longer block) goes through a pipe; a target that takes no splice still gets every byte.
+TEST_F(Files, CopiesBetweenDifferentOffsetsKeepEveryByte) {
+  std::string bytes;
+  for (std::size_t i = 0; bytes.size() < 2560 * 1024 + 7; ++i) bytes += static_cast<char>((i * 197) >> 2);
+  writeFile(path("src.bin"), bytes);
+  for (const int appendFlag : {0, O_APPEND}) {
+    SCOPED_TRACE(appendFlag ? "appending target" : "plain target");
+    const int in = ::open(path("src.bin").c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(path("dst.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | appendFlag, 0600);
+    ASSERT_GE(in, 0);
+    ASSERT_GE(out, 0);
+    ASSERT_EQ(::write(out, "head:", 5), 5);
+    ASSERT_EQ(::lseek(in, 3, SEEK_SET), 3);
+    EXPECT_TRUE(plat::copyDescriptorData(in, out));
+    ::close(in);
+    ::close(out);
+    EXPECT_TRUE(readFile(path("dst.bin")) == "head:" + bytes.substr(3));
+  }
 }
 
 TEST_F(Files, ARemovalInTheBackgroundTakesTheNameAtOnce) {
