@@ -1,6 +1,7 @@
 // A job printed through the driver library's exports reaches the simulated server with the
 // user's local settings embedded; each failure of the road gives its result code. Every case
 // runs in its own process, as the helper program runs each request in a fresh load.
+#include <cstring>
 #include <thread>
 
 #include <unistd.h>
@@ -273,12 +274,15 @@ TEST_F(JobRoadLargeJob, AJobOfThreeHundredMegabytesArrivesByteExact) {
 
   // Everything after the job's own bytes is the sparse tail: zeros.
   in.seekg(static_cast<std::streamoff>(expected.size()));
-  std::string chunk(1024 * 1024, '\0');
-  std::size_t nonZero = std::string_view::npos;
-  while (nonZero == std::string_view::npos &&
-         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0)
-    nonZero = std::string_view(chunk.data(), static_cast<std::size_t>(in.gcount())).find_first_not_of('\0');
-  EXPECT_EQ(nonZero, std::string_view::npos);
+  const std::string zeros(1024 * 1024, '\0');
+  std::string chunk(zeros.size(), '\0');
+  off_t checked = static_cast<off_t>(expected.size());
+  bool allZero = true;
+  while (allZero && in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0) {
+    allZero = std::memcmp(chunk.data(), zeros.data(), static_cast<std::size_t>(in.gcount())) == 0;
+    if (allZero) checked += in.gcount();
+  }
+  EXPECT_TRUE(allZero) << "a byte other than zero in the megabyte from offset " << checked;
 }
 
 }  // namespace
