@@ -38,6 +38,9 @@ finish() {
 }
 trap finish EXIT
 
+# Every timed step starts with nothing left to write back: the pages an earlier step or the
+# preparation left dirty would be written out during whichever step came next.
+settle() { sync; }
 median() { sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN {print b - a}'; }
@@ -126,11 +129,14 @@ done
 : >"$scratch/cp.t"
 : >"$scratch/tcp.t"
 for _ in $(seq 1 "$runs"); do
+  settle
   t0=$(now); print_job "$scratch/job.ps"; since "$t0" >>"$scratch/print.t"
   remove_server_jobs
+  settle
   t0=$(now); cp "$scratch/job.ps" "$scratch/copy.ps"; since "$t0" >>"$scratch/cp.t"
   rm -f "$scratch/copy.ps"
   rm -f "$scratch/tcp.port"
+  settle
   t0=$(now)
   "$bin/bench-tcp" receive "$scratch/received.ps" >"$scratch/tcp.port" &
   receiver=$!
@@ -148,8 +154,10 @@ done
 for _ in $(seq 1 "$runs"); do
   cp "$scratch/job.ps" "$scratch/embed.ps"
   ln "$scratch/embed.ps" "$scratch/embed.old"
+  settle
   t0=$(now); "$bin/bench-embed" "$scratch/embed.ps"; since "$t0" >>"$scratch/embed.t"
   rm -f "$scratch/embed.ps" "$scratch/embed.old"
+  settle
   t0=$(now); cp "$scratch/job.ps" "$scratch/copy.ps"; since "$t0" >>"$scratch/cp2.t"
   rm -f "$scratch/copy.ps"
 done
