@@ -95,34 +95,41 @@ TEST_F(Events, ConcurrentSettersLeaveItSetOnce) {
   ASSERT_TRUE(event);
   constexpr int kSetters = 4;
   constexpr int kRounds = 300;
-  // The setters live for all rounds and never block, so that each keeps running where it runs:
-  // a round starts once this thread has emptied the event, the setters spin until all of them
-  // are there, so that their sets meet, and this thread looks at the count once they are done.
-  // Yielding keeps the spins cheap when the machine has fewer free cores than setters.
+  // The setters live for all rounds. A round starts once this thread has emptied the event; the
+  // setters then spin until all of them are there, so that their sets meet, and this thread looks
+  // at the count once they are done. Only the meeting spins: the waits around it sleep, so that a
+  // busy machine's other work is not held up by threads that only wait.
   std::atomic<int> started{0};
   std::atomic<int> arrived{0};
   std::atomic<int> done{0};
   const auto spinUntil = [](const std::atomic<int>& counter, int value) {
     while (counter < value) std::this_thread::yield();
   };
+  const auto sleepUntil = [](const std::atomic<int>& counter, int value) {
+    for (int seen; (seen = counter) < value;) counter.wait(seen);
+  };
+  const auto count = [](std::atomic<int>& counter) {
+    ++counter;
+    counter.notify_all();
+  };
   std::vector<std::thread> setters;
   for (int i = 0; i < kSetters; ++i) {
     setters.emplace_back([&] {
       for (int r = 0; r < kRounds; ++r) {
-        spinUntil(started, r + 1);
+        sleepUntil(started, r + 1);
         auto handle = plat::NamedEvent::open("Global\\RaceEvent");
         ++arrived;
         spinUntil(arrived, kSetters * (r + 1));
         if (handle) handle->set();
-        ++done;
+        count(done);
       }
     });
   }
   int unset = 0;
   int extra = 0;
   for (int r = 0; r < kRounds; ++r) {
-    ++started;
-    spinUntil(done, kSetters * (r + 1));
+    count(started);
+    sleepUntil(done, kSetters * (r + 1));
     if (!event->wait(0)) ++unset;
     if (event->wait(0)) ++extra;
     while (event->wait(0)) {
