@@ -6,6 +6,14 @@ bash "$here/scripts/install-deps.sh"
 bash "$here/scripts/build.sh"
 build=${VT_BUILD_DIR:-$here/build}
 cd "$build"
+# CTest starts the entries that took longest in its earlier runs first. A build folder that has
+# run none starts from the durations kept in cmake/test-costs.txt (this file of a run on an idle
+# 8-core machine); later runs keep their own.
+costs=Testing/Temporary/CTestCostData.txt
+if [ ! -s "$costs" ]; then
+  mkdir -p "$(dirname "$costs")"
+  cp "$here/cmake/test-costs.txt" "$costs"
+fi
 # A case that fails is run once more before it counts: a few window and process tests depend
 # on the timing of a loaded machine; a real fault fails both runs.
 # Most entries wait on the display, a server or a child process more than they compute, so twice
