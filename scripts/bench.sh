@@ -146,9 +146,10 @@ for _ in $(seq 1 "$runs"); do
   since "$t0" >>"$scratch/tcp.t"
   rm -f "$scratch/received.ps"
 done
-# The embedding alone, into a copy of the job made outside the timed part. A second name keeps
-# the replaced job's contents until after the timing: the driver frees them in the background,
-# and the references remove their copies outside theirs.
+# The embedding alone, into a copy of the job made outside the timed part; the reference copies
+# a copy made the same way, so that both read a file just written and write into memory in the
+# same state. A second name keeps the replaced job's contents until after the timing: the driver
+# frees them in the background, and the reference removes its copy outside its timing too.
 : >"$scratch/embed.t"
 : >"$scratch/cp2.t"
 for _ in $(seq 1 "$runs"); do
@@ -157,9 +158,10 @@ for _ in $(seq 1 "$runs"); do
   settle
   t0=$(now); "$bin/bench-embed" "$scratch/embed.ps"; since "$t0" >>"$scratch/embed.t"
   rm -f "$scratch/embed.ps" "$scratch/embed.old"
+  cp "$scratch/job.ps" "$scratch/source.ps"
   settle
-  t0=$(now); cp "$scratch/job.ps" "$scratch/copy.ps"; since "$t0" >>"$scratch/cp2.t"
-  rm -f "$scratch/copy.ps"
+  t0=$(now); cp "$scratch/source.ps" "$scratch/copy.ps"; since "$t0" >>"$scratch/cp2.t"
+  rm -f "$scratch/source.ps" "$scratch/copy.ps"
 done
 report "1 GiB job printed" "cp of the file" s "$scratch/print.t" "$scratch/cp.t"
 report "1 GiB job printed" "loopback TCP to a file" s "$scratch/print.t" "$scratch/tcp.t"
