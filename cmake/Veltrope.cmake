@@ -28,9 +28,37 @@ function(vt_program target)
   vt_defaults(${target})
 endfunction()
 
-# Precompiled wxWidgets headers for the GUI-heavy targets.
+# Precompiled headers, each built once in a host target of its own and taken by every target
+# compiled the same way: GCC takes a header only into units of the same optimisation and the
+# same -fPIC or -fPIE. Libraries on the toolkit take vt_pch_wx (vt_wx_pch); every test program
+# takes GoogleTest's, vt_pch_test, and those on the toolkit vt_pch_test_wx instead (vt_wx_pch).
+set(VT_PCH_HOST_SOURCE ${CMAKE_CURRENT_LIST_DIR}/pch-host.cpp)
+add_library(vt_pch_wx OBJECT ${VT_PCH_HOST_SOURCE})
+vt_defaults(vt_pch_wx)
+target_link_libraries(vt_pch_wx PRIVATE vt_wx)
+target_precompile_headers(vt_pch_wx PRIVATE <wx/wx.h>)
+
+# Compiled as the test programs are: unoptimised, position-independent for an executable.
+function(vt_pch_test_host name)
+  add_library(${name} OBJECT ${VT_PCH_HOST_SOURCE})
+  vt_defaults(${name})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(${name} PRIVATE -O0 -g1 -pthread -fPIE)
+  target_link_libraries(${name} PRIVATE GTest::gtest Threads::Threads ${ARGN})
+endfunction()
+vt_pch_test_host(vt_pch_test)
+target_precompile_headers(vt_pch_test PRIVATE <gtest/gtest.h>)
+vt_pch_test_host(vt_pch_test_wx vt_wx)
+target_precompile_headers(vt_pch_test_wx PRIVATE <gtest/gtest.h> <wx/wx.h>)
+
 function(vt_wx_pch target)
-  target_precompile_headers(${target} PRIVATE <wx/wx.h>)
+  get_target_property(host ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(host STREQUAL "vt_pch_test")
+    set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM vt_pch_test_wx)
+    add_dependencies(${target} vt_pch_test_wx)
+  else()
+    target_precompile_headers(${target} REUSE_FROM vt_pch_wx)
+  endif()
 endfunction()
 
 # Every test starts the toolkit without the accessibility bus and without probing OpenGL: the
@@ -54,7 +82,9 @@ function(vt_test name)
   add_executable(${name} ${T_SOURCES})
   vt_defaults(${name})
   # Test code is compiled, not run hot: optimising it costs more build time than it saves.
-  target_compile_options(${name} PRIVATE -O0 -g1)
+  # -pthread, which the toolkit's flags bring, on every test: all take one precompiled header.
+  target_compile_options(${name} PRIVATE -O0 -g1 -pthread)
+  target_precompile_headers(${name} REUSE_FROM vt_pch_test)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)

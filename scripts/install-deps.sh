@@ -2,7 +2,7 @@
 # Installs every Debian package the project needs to build, test and run. Idempotent.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential cmake ninja-build ccache lld pkg-config git
   libwxgtk3.2-dev libgtk-3-dev libexpat1-dev libssl-dev libpugixml-dev liblcms2-dev
   libboost-thread-dev libboost-filesystem-dev libboost-regex-dev
   libboost-date-time-dev libboost-system-dev
