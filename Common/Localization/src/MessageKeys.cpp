@@ -1,8 +1,14 @@
 #include "Localization/MessageKeys.h"
 
+namespace {
+// Out of line: the initialiser of all keys then makes one call per key instead of holding
+// every string's construction, which the optimiser took seconds over.
+[[gnu::noinline]] wxString key(const wchar_t* text) { return wxString(text); }
+}  // namespace
+
 // Built before any other static object of the library, so that static initialisers
 // elsewhere may already use them (they then get the keys themselves back).
-#define VT_MESSAGE_KEY(name, text) const wxString name __attribute__((init_priority(200)))(text)
+#define VT_MESSAGE_KEY(name, text) const wxString name __attribute__((init_priority(200)))(key(text))
 
 VT_MESSAGE_KEY(kChoose, L"kChoose");
 VT_MESSAGE_KEY(kcm, L"kcm");
