@@ -28,28 +28,32 @@ function(vt_program target)
   vt_defaults(${target})
 endfunction()
 
+# How the units of a test program are compiled. Test code is compiled, not run hot: optimising
+# it costs more build time than it saves. -pthread, which the toolkit's flags bring, is on every
+# test, so that all take one precompiled header.
+set(VT_TEST_COMPILE_OPTIONS -O0 -g1 -pthread)
+
 # Precompiled headers, each built once in a host target of its own and taken by every target
 # compiled the same way: GCC takes a header only into units of the same optimisation and the
 # same -fPIC or -fPIE. Libraries on the toolkit take vt_pch_wx (vt_wx_pch); every test program
 # takes GoogleTest's, vt_pch_test, and those on the toolkit vt_pch_test_wx instead (vt_wx_pch).
-set(VT_PCH_HOST_SOURCE ${CMAKE_CURRENT_LIST_DIR}/pch-host.cpp)
-add_library(vt_pch_wx OBJECT ${VT_PCH_HOST_SOURCE})
-vt_defaults(vt_pch_wx)
-target_link_libraries(vt_pch_wx PRIVATE vt_wx)
-target_precompile_headers(vt_pch_wx PRIVATE <wx/wx.h>)
-
-# Compiled as the test programs are: unoptimised, position-independent for an executable.
-function(vt_pch_test_host name)
-  add_library(${name} OBJECT ${VT_PCH_HOST_SOURCE})
+# vt_pch_host(name [TEST] HEADERS h... [LIBS l...]); TEST compiles it as a test program's units.
+function(vt_pch_host name)
+  cmake_parse_arguments(H "TEST" "" "HEADERS;LIBS" ${ARGN})
+  add_library(${name} OBJECT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch-host.cpp)
   vt_defaults(${name})
-  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-  target_compile_options(${name} PRIVATE -O0 -g1 -pthread -fPIE)
-  target_link_libraries(${name} PRIVATE GTest::gtest Threads::Threads ${ARGN})
+  target_link_libraries(${name} PRIVATE ${H_LIBS})
+  target_precompile_headers(${name} PRIVATE ${H_HEADERS})
+  if(H_TEST)
+    # An object library is compiled -fPIC; the test programs' units are -fPIE.
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${name} PRIVATE ${VT_TEST_COMPILE_OPTIONS} -fPIE)
+    target_link_libraries(${name} PRIVATE GTest::gtest Threads::Threads)
+  endif()
 endfunction()
-vt_pch_test_host(vt_pch_test)
-target_precompile_headers(vt_pch_test PRIVATE <gtest/gtest.h>)
-vt_pch_test_host(vt_pch_test_wx vt_wx)
-target_precompile_headers(vt_pch_test_wx PRIVATE <gtest/gtest.h> <wx/wx.h>)
+vt_pch_host(vt_pch_wx HEADERS <wx/wx.h> LIBS vt_wx)
+vt_pch_host(vt_pch_test TEST HEADERS <gtest/gtest.h>)
+vt_pch_host(vt_pch_test_wx TEST HEADERS <gtest/gtest.h> <wx/wx.h> LIBS vt_wx)
 
 function(vt_wx_pch target)
   get_target_property(host ${target} PRECOMPILE_HEADERS_REUSE_FROM)
@@ -81,9 +85,7 @@ function(vt_test name)
   cmake_parse_arguments(T "BY_SUITE;EACH_CASE" "TIMEOUT;COST" "SOURCES;LIBS;OWN_DISPLAY_SUITES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   vt_defaults(${name})
-  # Test code is compiled, not run hot: optimising it costs more build time than it saves.
-  # -pthread, which the toolkit's flags bring, on every test: all take one precompiled header.
-  target_compile_options(${name} PRIVATE -O0 -g1 -pthread)
+  target_compile_options(${name} PRIVATE ${VT_TEST_COMPILE_OPTIONS})
   target_precompile_headers(${name} REUSE_FROM vt_pch_test)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   if(NOT T_TIMEOUT)
