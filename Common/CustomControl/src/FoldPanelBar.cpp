@@ -80,7 +80,9 @@ CFoldPanel CFoldPanelBar::AddFoldPanel(const wxString& caption, wxClientData* us
   wxCHECK_MSG(m_controlCreated, CFoldPanel(), "m_controlCreated");
   int captionFlags = SelectionOn() ? kCaptionSelectable : 0;
   if (flags & kCaptionCheckBox) captionFlags |= kCaptionCheckBox;
-  CFoldPanelItem* const item = CreateItem(m_innerPanel, GetId(), caption, m_collapsedIcon, m_expandedIcon,
+  wxString text = caption;
+  if (m_captionTranslator) m_captionTranslator(text);
+  CFoldPanelItem* const item = CreateItem(m_innerPanel, GetId(), text, m_collapsedIcon, m_expandedIcon,
                                           collapsed, captionFlags, style, userData, toolTip);
   m_items.push_back(item);
   m_stackSizer->Add(item, 0, wxEXPAND);

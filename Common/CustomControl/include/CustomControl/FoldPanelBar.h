@@ -54,6 +54,8 @@ class CFoldPanelBar : public AUTLLabelledT<CFoldPanelBar, wxScrolledWindow> {
  public:
   // May rewrite the text of a context-menu entry before it is added.
   using MenuTextHook = std::function<void(int id, wxString& text)>;
+  // May rewrite a section's caption text before the section is made (captions given as keys).
+  using CaptionTranslator = std::function<void(wxString& caption)>;
 
   CFoldPanelBar();
   CFoldPanelBar(wxWindow* parent, wxWindowID id, const wxBitmap& collapsedIcon, const wxBitmap& expandedIcon,
@@ -87,6 +89,7 @@ class CFoldPanelBar : public AUTLLabelledT<CFoldPanelBar, wxScrolledWindow> {
   void ResetExclusiveState();
   void ShowFoldPanel(const CFoldPanel& panel, bool show);
   void SetMenuTextHook(MenuTextHook hook) { m_menuTextHook = std::move(hook); }
+  void SetCaptionTranslator(CaptionTranslator translator) { m_captionTranslator = std::move(translator); }
   wxPanel* GetInnerPanel() const { return m_innerPanel; }
 
   bool SetBackgroundColour(const wxColour& colour) override;
@@ -118,6 +121,7 @@ class CFoldPanelBar : public AUTLLabelledT<CFoldPanelBar, wxScrolledWindow> {
   long m_barWindowStyle = 0;
   bool m_layoutPending = false;
   MenuTextHook m_menuTextHook;
+  CaptionTranslator m_captionTranslator;
 
   wxDECLARE_DYNAMIC_CLASS(CFoldPanelBar);
   wxDECLARE_EVENT_TABLE();

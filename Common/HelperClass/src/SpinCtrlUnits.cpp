@@ -1,0 +1,18 @@
+#include "HelperClass/SpinCtrlUnits.h"
+
+#include "HelperClass/UnitConverter.h"
+#include "SpinControl/SpinCtrlDbl.h"
+
+void SetSpinCtrlFormatForUnit(wxSpinCtrlDbl* control, int32_t unit) {
+  if (control) control->SetFormat(GetNumberFormatForUnit(unit));
+}
+
+void SetupSpinCtrlForCurrentUnit(wxSpinCtrlDbl* control, double minimumMm, double maximumMm, bool smallStep) {
+  if (!control) return;
+  const UnitConverter& converter = GetUnitConverter();
+  const double value = converter.ConvertFromPrevious(control->GetValue());
+  control->SetRange(converter.ConvertToCurrent(minimumMm, UNIT_MM), converter.ConvertToCurrent(maximumMm, UNIT_MM));
+  control->SetValue(value);
+  SetSpinCtrlFormatForUnit(control, converter.GetUnit());
+  if (smallStep) control->SetIncrement(0.1);
+}

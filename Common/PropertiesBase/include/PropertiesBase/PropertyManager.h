@@ -1,0 +1,82 @@
+#pragma once
+// The base of the preset inspectors: the pages as tabs of a list-book above a bottom bar with
+// Cancel and Save. It loads one ticket into every page, saves it once every panel agreed and
+// validated, throws the changes away, and shows or hides tabs by the user's workspace layout.
+// A derived inspector creates its pages and answers IsModified, Save and Revert.
+#include <vector>
+
+#include <wx/panel.h>
+
+#include "custom_control/Automation.h"
+
+class CListBook;
+class CListBookEvent;
+class CPropertyPage;
+class IModel;
+class wxBoxSizer;
+class wxFlatButton;
+class wxPropertyManagerApplySaveEvent;
+class wxPropertyManagerApplyWorkspaceSettingsEvent;
+class wxUpdateUIEvent;
+
+// The bottom bar's buttons; Ctrl+S is the Save button's click.
+constexpr int kPropertyManagerSaveId = 5100;
+constexpr int kPropertyManagerCancelId = 5101;
+
+class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
+ public:
+  CPropertyManager(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                   const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+                   const wxString& name = wxPanelNameStr);
+
+  // Creates the pages (each with GetBook as parent, its CreateCtrls, AddPage), then SelectPage(0).
+  virtual void CreateCtrls() {}
+  // Whether there are unsaved changes; Save and Cancel are enabled while it holds.
+  virtual bool IsModified() { return true; }
+  virtual void Save() {}
+  virtual void Revert() {}
+  // Loads the stored ticket into every page.
+  virtual void InitializePages();
+
+  void AddPage(CPropertyPage* page);
+  wxWindow* GetBook() const;
+  CListBook* GetListBook() const { return m_book; }
+  int GetTicketType() const { return m_ticketType; }
+  int GetTicketId() const { return m_ticketId; }
+  const std::vector<CPropertyPage*>& GetPages() const { return m_pages; }
+  void SelectPage(int index);
+  void SetModel(IModel* model);
+  IModel* GetModel() const { return m_model; }
+  // Once after the model is set, before the first ticket is loaded.
+  void ApplyWorkspaceLayout();
+  void RefreshPanelLayouts();
+  void LoadTicket(int type, int id);
+  bool CanApplyPages();
+  bool ValidatePages();
+  // Validates every page and saves when all agree.
+  bool ValidateAndSave();
+  // Revert, then reload every page.
+  bool Discard();
+
+ private:
+  bool IsGroupVisible(CPropertyPage* page);
+  void OnBookPageChanged(CListBookEvent& event);
+  void OnApplyWorkSpaceRestrictions(wxPropertyManagerApplyWorkspaceSettingsEvent& event);
+  void OnApplySave(wxPropertyManagerApplySaveEvent& event);
+  void OnSaveClicked(wxCommandEvent& event);
+  void OnCancelClicked(wxCommandEvent& event);
+  void OnUpdateButtons(wxUpdateUIEvent& event);
+  void OnSaveShortcut(wxCommandEvent& event);
+
+  wxBoxSizer* m_buttonSizer = nullptr;
+  wxBoxSizer* m_mainSizer = nullptr;
+  CListBook* m_book = nullptr;
+  wxFlatButton* m_cancelButton = nullptr;
+  wxFlatButton* m_saveButton = nullptr;
+  std::vector<CPropertyPage*> m_pages;
+  int m_ticketType = -1;
+  int m_ticketId = -1;
+  IModel* m_model = nullptr;
+
+  wxDECLARE_EVENT_TABLE();
+};

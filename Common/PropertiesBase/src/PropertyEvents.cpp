@@ -1,0 +1,14 @@
+// The framework's event types, taken at load in this order.
+#include "PropertiesBase/PropertyEvents.h"
+
+wxDEFINE_EVENT(wxEVT_PROPERTY_PAGE_ENABLE_SECTION_CHECKBOX, wxPropertyPageEvent);
+wxDEFINE_EVENT(wxEVT_PROPERTY_PAGE_CHECK_SECTION_CHECKBOX, wxPropertyPageEvent);
+wxDEFINE_EVENT(wxEVT_PROPERTY_PAGE_RELAYOUT, wxPropertyPageEvent);
+wxDEFINE_EVENT(wxEVT_PROPERTY_PAGE_SHOW_SECTION, wxPropertyPageEvent);
+wxDEFINE_EVENT(wxEVT_PROPERTY_PAGE_QUERY_SECTION_SHOWN, wxPropertyPageEvent);
+wxDEFINE_EVENT(wxEVT_PROPERTY_PAGE_SCROLL, wxPropertyPageScrollEvent);
+wxDEFINE_EVENT(wxEVT_PROPERTY_MANAGER_APPLY_SAVE, wxPropertyManagerApplySaveEvent);
+wxDEFINE_EVENT(wxEVT_PROPERTY_MANAGER_APPLY_WORKSPACE_SETTINGS, wxPropertyManagerApplyWorkspaceSettingsEvent);
+wxDEFINE_EVENT(wxEVT_PROPERTIES_PANEL_CHANGE_DONE, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_REFRESH_LISTS, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_CLOSE_DIALOG_REQUEST, wxCommandEvent);

@@ -1,0 +1,206 @@
+#include "PropertiesBase/PropertyManager.h"
+
+#include <wx/accel.h>
+#include <wx/sizer.h>
+#include <wx/wupdlock.h>
+
+#include "CustomControl/BaseWindows.h"
+#include "CustomControl/FlatButton.h"
+#include "CustomControl/ListBook.h"
+#include "HelperClass/UiResources.h"
+#include "Localization/TranslationDictionary.h"
+#include "Model/IModel.h"
+#include "PropertiesBase/PropertyEvents.h"
+#include "PropertiesBase/PropertyPage.h"
+#include "Quillet/Quillet.h"
+
+namespace {
+
+// Tabs above the pages, drawn as images only.
+constexpr long kBookStyle = 260;
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(CPropertyManager, wxPanel)
+  EVT_CLISTBOOK_PAGE_CHANGED(wxID_ANY, CPropertyManager::OnBookPageChanged)
+  EVT_PROPERTY_MANAGER_APPLY_WORKSPACE_SETTINGS(CPropertyManager::OnApplyWorkSpaceRestrictions)
+  EVT_PROPERTY_MANAGER_APPLY_SAVE(CPropertyManager::OnApplySave)
+  EVT_BUTTON(kPropertyManagerSaveId, CPropertyManager::OnSaveClicked)
+  EVT_BUTTON(kPropertyManagerCancelId, CPropertyManager::OnCancelClicked)
+  EVT_UPDATE_UI(kPropertyManagerSaveId, CPropertyManager::OnUpdateButtons)
+  EVT_UPDATE_UI(kPropertyManagerCancelId, CPropertyManager::OnUpdateButtons)
+  EVT_MENU(kPropertyManagerSaveId, CPropertyManager::OnSaveShortcut)
+wxEND_EVENT_TABLE()
+
+CPropertyManager::CPropertyManager(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                   long style, const wxString& name)
+    : AUTLLabelledT<CPropertyManager, wxPanel>(parent, id, pos, size, style, name) {
+  SetLabel(name);
+  m_mainSizer = new wxBoxSizer(wxVERTICAL);
+
+  m_book = new CListBook(this, wxID_ANY, kBookStyle, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
+                         "CListBook");
+  m_book->SetBackgroundColour(*wxWHITE);
+  m_book->SetListForegroundColour(wxColour(90, 93, 103));
+  m_book->SetListHighlightColour(wxColour(108, 173, 239));
+  m_book->SetListHighlightTextColour(*wxWHITE);
+  m_book->SetListItemSize(48, 78);
+  m_book->SetListFont(GetDefaultUiFont());
+  m_book->SetListMargins(0, 0, 0, 0);
+
+  auto* const bar = new wxVarnockPanelHolder(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                                             "wxVarnockPanel");
+  bar->SetLabel("CPropertyManagerPanel");
+  bar->SetOwnBackgroundColour(*wxWHITE);
+  auto* const separator = new wxVarnockPanelHolder(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                   wxTAB_TRAVERSAL, "wxVarnockPanel");
+  separator->SetMinSize(wxSize(1, 1));
+  separator->SetSize(wxSize(1, 1));
+  separator->SetOwnBackgroundColour(wxColour(222, 222, 222));
+
+  m_buttonSizer = new wxBoxSizer(wxHORIZONTAL);
+  m_cancelButton = new wxFlatButton(bar, kPropertyManagerCancelId, TranslateKey("Cancel"));
+  m_saveButton = new wxFlatButton(bar, kPropertyManagerSaveId, TranslateKey("Save"));
+  for (wxWindow* button : {static_cast<wxWindow*>(m_cancelButton), static_cast<wxWindow*>(m_saveButton)})
+    button->SetExtraStyle(button->GetExtraStyle() | wxWS_EX_PROCESS_UI_UPDATES);
+
+  // Accelerators arrive as menu commands; OnSaveShortcut turns this one into the Save click.
+  wxAcceleratorEntry save(wxACCEL_CTRL, 'S', kPropertyManagerSaveId);
+  SetAcceleratorTable(wxAcceleratorTable(1, &save));
+
+  m_buttonSizer->AddStretchSpacer(1);
+  m_buttonSizer->Add(m_cancelButton, 0, wxALL, 5);
+  m_buttonSizer->AddSpacer(20);
+  m_buttonSizer->Add(m_saveButton, 0, wxALL, 5);
+  m_buttonSizer->AddSpacer(10);
+  bar->SetSizer(m_buttonSizer);
+
+  m_mainSizer->Add(m_book, 1, wxEXPAND);
+  m_mainSizer->Add(separator, 0, wxEXPAND);
+  m_mainSizer->Add(bar, 0, wxEXPAND);
+  SetSizer(m_mainSizer);
+  Layout();
+}
+
+// ---- pages
+
+void CPropertyManager::AddPage(CPropertyPage* page) {
+  if (!page) return;
+  m_pages.push_back(page);
+  m_book->AddPage(page, page->GetTitle(), page->GetTabBitmap(), page->GetTabBitmapSelected(),
+                  page->GetTabBitmapHover());
+}
+
+wxWindow* CPropertyManager::GetBook() const { return m_book; }
+
+void CPropertyManager::SelectPage(int index) { m_book->ChangeSelection(index); }
+
+void CPropertyManager::SetModel(IModel* model) {
+  m_model = model;
+  for (CPropertyPage* page : m_pages) page->SetModel(model);
+}
+
+bool CPropertyManager::IsGroupVisible(CPropertyPage* page) {
+  return m_model && m_model->IsWorkspaceGroupVisible(m_model->GetCurrentUserTicketId(), page->GetPageId());
+}
+
+void CPropertyManager::ApplyWorkspaceLayout() {
+  wxWindowUpdateLocker freeze(this);
+  for (CPropertyPage* page : m_pages) page->ApplyWorkspaceLayout();
+  if (!m_model) return;
+  for (size_t j = 0; j < m_pages.size(); ++j) m_book->ShowPage(static_cast<int>(j), IsGroupVisible(m_pages[j]));
+}
+
+void CPropertyManager::RefreshPanelLayouts() {
+  if (!m_model) return;
+  for (CPropertyPage* page : m_pages) page->RefreshPanelLayouts();
+}
+
+void CPropertyManager::LoadTicket(int type, int id) {
+  m_ticketType = type;
+  m_ticketId = id;
+  InitializePages();
+}
+
+// A tab whose group is visible is shown only while one of its visible panels applies.
+void CPropertyManager::InitializePages() {
+  QTRACE_PERF_SCOPE();
+  for (size_t i = 0; i < m_pages.size(); ++i) {
+    CPropertyPage* const page = m_pages[i];
+    wxWindowUpdateLocker freeze(page);
+    page->InitializePanels(m_ticketType, m_ticketId);
+    if (IsGroupVisible(page)) m_book->ShowPage(static_cast<int>(i), page->UpdatePanelVisibility());
+  }
+}
+
+// ---- save and revert
+
+bool CPropertyManager::CanApplyPages() {
+  for (CPropertyPage* page : m_pages)
+    if (!page->CanApplyPanels()) return false;
+  return true;
+}
+
+bool CPropertyManager::ValidatePages() {
+  for (CPropertyPage* page : m_pages)
+    if (!page->ValidatePanels()) return false;
+  return true;
+}
+
+bool CPropertyManager::ValidateAndSave() {
+  if (!ValidatePages()) return false;
+  Save();
+  return true;
+}
+
+bool CPropertyManager::Discard() {
+  QTRACE_PERF_SCOPE();
+  Revert();
+  InitializePages();
+  return true;
+}
+
+// ---- events
+
+void CPropertyManager::OnBookPageChanged(CListBookEvent& event) {
+  const int index = event.GetSelection();
+  if (index < 0 || index >= static_cast<int>(m_pages.size())) return;
+  CPropertyPage* const page = m_pages[static_cast<size_t>(index)];
+  wxWindowUpdateLocker freeze(page);
+  page->RefreshPanels();
+  if (IsGroupVisible(page)) m_book->ShowPage(index, page->UpdatePanelVisibility());
+}
+
+void CPropertyManager::OnApplyWorkSpaceRestrictions(wxPropertyManagerApplyWorkspaceSettingsEvent&) {
+  QTRACE_PERF_SCOPE();
+  wxWindowUpdateLocker freeze(this);
+  for (size_t i = 0; i < m_pages.size(); ++i)
+    if (IsGroupVisible(m_pages[i])) m_book->ShowPage(static_cast<int>(i), m_pages[i]->UpdatePanelVisibility());
+}
+
+// The event keeps its false when a panel refuses; it goes no further.
+void CPropertyManager::OnApplySave(wxPropertyManagerApplySaveEvent& event) {
+  if (CanApplyPages()) event.SetResult(ValidateAndSave());
+}
+
+void CPropertyManager::OnSaveClicked(wxCommandEvent&) {
+  QTRACE_PERF_SCOPE();
+  if (CanApplyPages()) ValidateAndSave();
+}
+
+void CPropertyManager::OnCancelClicked(wxCommandEvent&) {
+  QTRACE_PERF_SCOPE();
+  Discard();
+}
+
+void CPropertyManager::OnUpdateButtons(wxUpdateUIEvent&) {
+  const bool modified = IsModified();
+  m_saveButton->Enable(modified);
+  m_cancelButton->Enable(modified);
+}
+
+void CPropertyManager::OnSaveShortcut(wxCommandEvent&) {
+  wxCommandEvent click(wxEVT_BUTTON, kPropertyManagerSaveId);
+  click.SetEventObject(m_saveButton);
+  m_saveButton->GetEventHandler()->ProcessEvent(click);
+}
