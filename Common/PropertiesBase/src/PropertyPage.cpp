@@ -170,8 +170,8 @@ void CPropertyPage::ApplyWorkspaceLayout() {
   for (const auto& [sectionId, panel] : m_panels) {
     const int subgroup = panel->GetPanelId();
     QueueShowSection(sectionId, m_model->IsWorkspaceSubgroupVisible(user, subgroup));
-    // The model answers true when the section is to be shown collapsed: only a stored 1
-    // under "workspace/subgroup/expanded" opens it.
+    // The answer is the collapse flag: true unless the layout stores 1 under
+    // "workspace/subgroup/expanded" (1 means expanded, as the layout generator's defaults write).
     CollapseFoldPanel(sectionId, m_model->IsWorkspaceSubgroupExpanded(user, subgroup));
   }
 }
@@ -253,7 +253,9 @@ void CPropertyPage::OnFoldPanelToggled(FBCaptionBarEvent& event) {
     }
     m_bar->RequestLayout();
   }
-  // The model's flag is the collapse flag: it stores 1 for an expanded section.
+  // IModel names its third argument "expanded" (and the user adapter calls a stored 1 collapsed),
+  // but the value passed is the collapse flag and the stored value agrees: 1 for an expanded
+  // section, 0 for a collapsed one.
   if (m_model) m_model->SetWorkspaceSubgroupExpanded(m_model->GetCurrentUserTicketId(), panel->GetPanelId(), !expanded);
 }
 

@@ -1,10 +1,13 @@
 #include "PropertyFrameworkFixture.h"
 
 #include <wx/dcmemory.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/stdpaths.h>
 
 #include "Adapter/SaveAdapter.h"
+#include "Localization/ProgramFolder.h"
 #include "PropertiesBase/PropertyEvents.h"
 
 namespace framework_test {
@@ -155,6 +158,8 @@ RecordingPanel* TestManager::Panel(const std::string& name) const {
 
 void FrameworkFixture::SetUp() {
   ModelFixture::SetUp();
+  // The icons lie beside the test program, as they do beside the driver library.
+  SetProgramFolder(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_SEPARATOR));
   SetInt(TT_USER, kOwnTicket, "User/ID", kOperator);
   for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
            {"kLayout", "Layout"},
@@ -170,6 +175,7 @@ void FrameworkFixture::SetUp() {
 void FrameworkFixture::TearDown() {
   m_frame.reset();
   uitest::Pump();
+  SetProgramFolder("");
   ModelFixture::TearDown();
 }
 

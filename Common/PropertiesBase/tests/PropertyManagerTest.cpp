@@ -96,8 +96,12 @@ TEST_F(Manager, CancelDropsTheChangeAndReloadsEveryPage) {
   RecordingPanel* const layout = m_manager->Panel("layout");
   layout->Edit("Poster proof");
   Take();
+  m_Log.Clear();
   Click(m_manager, kPropertyManagerCancelId);
   const std::vector<std::string> calls = Take();
+  for (const char* scope : {"CPropertyManager::OnCancelClicked", "CPropertyManager::Discard",
+                            "CPropertyManager::InitializePages"})
+    EXPECT_TRUE(m_Log.Has(scope, 5)) << "the scope trace of " << scope;
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front(), "manager:Revert");
   for (const char* call : {"layout:SetTicket 2/1", "tiling:SetTicket 2/1", "colour:SetTicket 2/1",
