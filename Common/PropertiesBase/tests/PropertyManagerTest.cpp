@@ -141,15 +141,36 @@ TEST_F(Manager, APageChangeRefreshesThatPageAndAnIndexAtTheCountDoesNothing) {
   Load();
   CListBook* const book = m_manager->GetListBook();
   Take();
-  CListBookEvent beyond(wxEVT_CLISTBOOK_PAGE_CHANGED, book->GetId(), 2, 0);
-  beyond.SetEventObject(book);
-  book->GetEventHandler()->ProcessEvent(beyond);
-  EXPECT_TRUE(Take().empty());
+  for (int index : {2, -1}) {
+    CListBookEvent beyond(wxEVT_CLISTBOOK_PAGE_CHANGED, book->GetId(), index, 0);
+    beyond.SetEventObject(book);
+    book->GetEventHandler()->ProcessEvent(beyond);
+    EXPECT_TRUE(Take().empty()) << index;
+  }
   CListBookEvent second(wxEVT_CLISTBOOK_PAGE_CHANGED, book->GetId(), 1, 0);
   second.SetEventObject(book);
   book->GetEventHandler()->ProcessEvent(second);
   EXPECT_EQ(Take(), (std::vector<std::string>{"colour:UnlockPanel", "colour:RefreshFoldPanelState",
                                               "colour:UpdateProperties", "colour:IsApplicable"}));
+}
+
+TEST_F(Manager, TheWorkspaceSettingsEventShowsTheTabsWhoseSectionsApply) {
+  SetDefaultLayout();
+  Open();
+  Load();
+  CListView* const tabs = m_manager->GetListBook()->GetListView();
+  const auto post = [this] {
+    wxPropertyManagerApplyWorkspaceSettingsEvent again(wxEVT_PROPERTY_MANAGER_APPLY_WORKSPACE_SETTINGS);
+    m_manager->GetEventHandler()->AddPendingEvent(again);
+    uitest::Pump();
+  };
+  m_manager->Panel("colour")->answers.applicable = false;
+  post();
+  EXPECT_FALSE(tabs->IsItemVisible(1));
+  EXPECT_TRUE(tabs->IsItemVisible(0));
+  m_manager->Panel("colour")->answers.applicable = true;
+  post();
+  EXPECT_TRUE(tabs->IsItemVisible(1));
 }
 
 TEST_F(Manager, ThePanelsHearUnitChangesUnderTheCommonServicesName) {
