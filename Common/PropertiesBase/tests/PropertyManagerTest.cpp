@@ -40,6 +40,13 @@ TEST_F(Manager, SaveAndCancelFollowIsModified) {
   m_manager->UpdateWindowUI(wxUPDATE_UI_RECURSE);
   EXPECT_TRUE(Button(m_manager, kPropertyManagerSaveId)->IsEnabled());
   EXPECT_TRUE(Button(m_manager, kPropertyManagerCancelId)->IsEnabled());
+
+  // The base answers true: both stay enabled.
+  BasePropertyAdapter().DiscardAllChanges();
+  auto* const base = new CPropertyManager(m_frame->Panel());
+  base->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(Button(base, kPropertyManagerSaveId)->IsEnabled());
+  EXPECT_TRUE(Button(base, kPropertyManagerCancelId)->IsEnabled());
 }
 
 TEST_F(Manager, SaveCommitsThePendingChange) {
