@@ -172,10 +172,13 @@ TEST(PresetBarScreenshot, BarDeleteDialogNameDialogAndConfirmation) {
                               {true, false, false}, "DELETE PRESET", wxDefaultPosition, wxSize(310, 350), 0x20001800);
   deletion.Show();
   uitest::PumpUntil([&] { return deletion.IsShownOnScreen(); });
+  ADVCTRLSNEW::CTreelistctrl* const list = deletion.GetPresetList();
   wxTreeItemIdValue cookie;
-  const wxTreeItemId first = deletion.GetPresetList()->GetFirstChild(deletion.GetPresetList()->GetRootItem(), cookie);
-  deletion.GetPresetList()->SelectItem(first, wxTreeItemId(), false);
-  deletion.GetPresetList()->SelectItem(deletion.GetPresetList()->GetNextChild(first, cookie), wxTreeItemId(), false);
+  const wxTreeItemId first = list->GetFirstChild(list->GetRootItem(), cookie);
+  list->SelectItem(first, wxTreeItemId(), false);
+  list->SelectItem(list->GetNextChild(list->GetRootItem(), cookie), wxTreeItemId(), false);
+  wxArrayTreeItemIds selected;
+  EXPECT_EQ(list->GetSelections(selected), 2u) << "the factory-shipped row and a user preset";
   EXPECT_FALSE(deletion.GetDeleteButton()->IsEnabled());
   ExpectInside(deletion.GetDeleteButton(), &deletion);
   ExpectInside(deletion.FindWindow(wxID_CANCEL), &deletion);
