@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kColourPresets = 18;
 constexpr int kWorkflow = 2;
-constexpr int kColourWorkflow = 4;  // names "Vivid" (preset 2)
+constexpr int kColourWorkflow = 3;  // names "Vivid" (preset 2) once the fixture set it up
 
 // The keys a colour-management preset carries.
 const char* const kColourKeys[] = {
@@ -53,6 +53,16 @@ void Pick(wxChoice* choice, int index) {
 
 class PresetBar : public SeededServerFixture {
  protected:
+  // The seeded spare workflow takes colour management with the seeded preset "Vivid".
+  void SetUp() override {
+    SeededServerFixture::SetUp();
+    SetInt(kWorkflow, kColourWorkflow, "CMM/Active", 1);
+    SetText(kWorkflow, kColourWorkflow, "CMM/PresetName", "Vivid");
+    SetInt(kWorkflow, kColourWorkflow, "CMM/PresetID", 2);
+    SetInt(kWorkflow, kColourWorkflow, "CMM/SolidBlack", 0);
+    SetInt(kWorkflow, kColourWorkflow, "CMM/RenderIntentCMYK", 2);
+    SetText(kWorkflow, kColourWorkflow, "CMM/DestinationProfile", "Vivid.icc");
+  }
   void TearDown() override {
     m_frame.reset();  // the bar goes before the session
     SeededServerFixture::TearDown();
@@ -195,8 +205,8 @@ TEST_F(PresetBar, AHandEditOfAnotherTicketKeepsTheReference) {
 
 // The no-preset entry writes name "" and id -1, each only when not so already.
 TEST_F(PresetBar, TheNoPresetEntryClearsOnlyWhatIsSet) {
-  SetText(kWorkflow, 3, "CMM/PresetName", "");
-  SetInt(kWorkflow, 3, "CMM/PresetID", -1);
+  SetText(kWorkflow, 2, "CMM/PresetName", "");
+  SetInt(kWorkflow, 2, "CMM/PresetID", -1);
   SetText(kWorkflow, 1, "CMM/PresetName", "");
   SetInt(kWorkflow, 1, "CMM/PresetID", 2);
   StartBar();
@@ -204,7 +214,7 @@ TEST_F(PresetBar, TheNoPresetEntryClearsOnlyWhatIsSet) {
     int workflow;
     bool nameWritten;
     bool idWritten;
-  } cases[] = {{kColourWorkflow, true, true}, {3, false, false}, {1, false, true}};
+  } cases[] = {{kColourWorkflow, true, true}, {2, false, false}, {1, false, true}};
   for (const auto& c : cases) {
     m_bar->SetTicket(kWorkflow, c.workflow);
     m_bar->SelectPresetIndex(1);
