@@ -255,8 +255,13 @@ class NameDialogScript {
 
 TEST_F(PresetBar, SavePresetRefusesEmptyAndTakenNamesThenCreatesThePresetAtOnce) {
   SetText(kColourPresets, 4, "CMM/PresetName", "Mine");
+  SetInt(kWorkflow, kColourWorkflow, "CMM/UseFullGamut", 1);
   StartBar();
-  BasePropertyAdapter().SetIntValue(kWorkflow, kColourWorkflow, "CMM/SolidBlack", 1, -1);  // pending, unsaved
+  // Unsaved edits of the workflow: a number, a text and a removal.
+  BasePropertyAdapter edits;
+  edits.SetIntValue(kWorkflow, kColourWorkflow, "CMM/SolidBlack", 1, -1);
+  edits.SetStringValue(kWorkflow, kColourWorkflow, "CMM/DestinationProfile", "Own.icc", -1);
+  edits.RemoveValue(kWorkflow, kColourWorkflow, "CMM/RenderIntentCMYK", -1, true);
   uitest::Pump();
   const size_t before = Server().ticketIds(kColourPresets).size();
   const long now = static_cast<long>(std::time(nullptr));
@@ -272,9 +277,10 @@ TEST_F(PresetBar, SavePresetRefusesEmptyAndTakenNamesThenCreatesThePresetAtOnce)
   const int created = NewestPreset();
   EXPECT_EQ(ServerValue(kColourPresets, created, "CMM/PresetName"), "'Zeta'");
   EXPECT_EQ(ServerValue(kColourPresets, created, "CMM/PresetID"), std::to_string(created));
-  EXPECT_EQ(ServerValue(kColourPresets, created, "CMM/SolidBlack"), "1") << "the pending value laid over";
-  EXPECT_EQ(ServerValue(kColourPresets, created, "CMM/RenderIntentCMYK"), "2") << "the server's value";
-  EXPECT_EQ(ServerValue(kColourPresets, created, "CMM/DestinationProfile"), "'Vivid.icc'");
+  EXPECT_EQ(ServerValue(kColourPresets, created, "CMM/SolidBlack"), "1") << "the pending values laid over";
+  EXPECT_EQ(ServerValue(kColourPresets, created, "CMM/DestinationProfile"), "'Own.icc'");
+  EXPECT_EQ(ServerValue(kColourPresets, created, "CMM/RenderIntentCMYK"), "<none>") << "removed";
+  EXPECT_EQ(ServerValue(kColourPresets, created, "CMM/UseFullGamut"), "1") << "the server's value";
   EXPECT_EQ(ServerValue(kColourPresets, created, "CMM/Active"), "<none>") << "only the listed keys";
   for (const char* time : {"CMM/CreatedTime", "CMM/LastModifiedTime"})
     EXPECT_NEAR(ServerNumbers(kColourPresets, created, time).at(0), now, 5) << time;
