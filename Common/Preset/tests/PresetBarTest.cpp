@@ -446,6 +446,18 @@ TEST_F(PresetBar, PresetsDeletedElsewhereLeaveTheChoice) {
   EXPECT_FALSE(m_bar->GetDeleteButton()->IsEnabled());
 }
 
+// A key change or a deletion after the bar went reaches no one: its subscriber unregistered.
+TEST_F(PresetBar, ADestroyedBarListensNoMore) {
+  StartBar();
+  m_bar->Destroy();
+  m_bar = nullptr;
+  uitest::Pump();
+  BasePropertyAdapter().SetIntValue(kWorkflow, kColourWorkflow, "CMM/SolidBlack", 1, -1);
+  ASSERT_TRUE(Server().deleteTicket(kColourPresets, 3));
+  uitest::PumpFor(200);
+  EXPECT_EQ(PendingText(kColourWorkflow, "CMM/PresetName"), "Vivid") << "no bar cleared the reference";
+}
+
 TEST(PresetBarAlone, WithoutInitTheControlsDoNothing) {
   uitest::TestFrame frame;
   CPreset_UI* const bar = new CPreset_UI(frame.Panel(), wxID_ANY);

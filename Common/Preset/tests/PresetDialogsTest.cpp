@@ -82,6 +82,26 @@ TEST(NameDialog, ErrorLineTakesNoSpaceWithoutText) {
   EXPECT_EQ(plain.GetDefaultItem(), plain.FindWindow(wxID_OK));
 }
 
+TEST(NameDialog, SaveAndCancelEndARealModalLoop) {
+  const struct {
+    int button;
+    int result;
+  } cases[] = {{wxID_OK, 5100}, {wxID_CANCEL, 5101}, {0, 5101}};
+  for (const auto& c : cases) {
+    CUserInputWithErrorDisplayStringDlg dialog(nullptr, 0, wxID_ANY, "PRESET NAME", "Preset", "");
+    wxString shown;
+    const int result = uitest::ShowModalAndThen(dialog, [&](wxDialog& d) {
+      shown = dialog.GetView()->GetName();
+      if (c.button == 0)
+        d.Close();
+      else
+        uitest::SendButtonClick(d.FindWindow(c.button));
+    });
+    EXPECT_EQ(result, c.result) << c.button;
+    EXPECT_EQ(shown, "Preset") << "the init put the name in";
+  }
+}
+
 // ---- preset-delete dialog
 
 class DeleteDialog : public ::testing::Test {
