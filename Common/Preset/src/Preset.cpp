@@ -7,6 +7,7 @@
 #include <Quillet/Quillet.h>
 
 #include "Adapter/TicketUpdateList.h"
+#include "Login/LoginApp.h"
 
 namespace {
 
@@ -25,14 +26,20 @@ long NumberAfter(const wxString& name, const wxString& base) {
 
 Preset::Preset(const char* nameKey, const char* idKey, const char* lastModifiedKey, const char* createdKey,
                const int& presetType, const char* const* keys, const char* flagKey)
-    : m_container(GetContainer()),
+    : m_container(nullptr),
       m_keys(keys),
       m_presetType(presetType),
       m_nameKey(nameKey ? nameKey : ""),
       m_flagKey(flagKey ? flagKey : ""),
       m_idKey(idKey ? idKey : ""),
       m_lastModifiedKey(lastModifiedKey ? lastModifiedKey : ""),
-      m_createdKey(createdKey ? createdKey : "") {}
+      m_createdKey(createdKey ? createdKey : "") {
+  // Without a session there is no container; every read then gives its default.
+  try {
+    m_container = GetContainer();
+  } catch (const container_exception&) {
+  }
+}
 
 Preset::~Preset() = default;
 

@@ -458,6 +458,17 @@ TEST_F(PresetBar, ADestroyedBarListensNoMore) {
   EXPECT_EQ(PendingText(kColourWorkflow, "CMM/PresetName"), "Vivid") << "no bar cleared the reference";
 }
 
+// Before a login the family is empty: the bar lists only the no-preset entry.
+TEST_F(PresetBar, InitWithoutASessionListsNoPresets) {
+  uitest::TestFrame frame;
+  auto* const bar = new CPreset_UI(frame.Panel(), wxID_ANY);
+  bar->Init(kColourPresets, kColourKeys, "CMM/PresetName", "CMM/PresetID", "CMM/LastModifiedTime",
+            "CMM/CreatedTime", 1000032, "Preset/FactoryShipped");
+  EXPECT_EQ(bar->GetChoice()->GetCount(), 1u);
+  EXPECT_FALSE(bar->GetDeleteButton()->IsEnabled());
+  bar->Destroy();
+}
+
 TEST(PresetBarAlone, WithoutInitTheControlsDoNothing) {
   uitest::TestFrame frame;
   CPreset_UI* const bar = new CPreset_UI(frame.Panel(), wxID_ANY);
