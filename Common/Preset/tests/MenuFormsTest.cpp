@@ -93,9 +93,16 @@ TEST(MediaPresetMenu, TheCommandReachesTheWindowAndTheAnalytics) {
 }
 
 TEST(PrinterSpecialForms, SpinsStartAtZeroInZeroToHundredByTenths) {
-  uitest::TestFrame frame;
+  uitest::TestFrame frame(wxSize(420, 420));
   auto* const cutter = new Special_Cutter_Parameters_5_0(frame.Panel());
   auto* const speed = new Special_PrinterHeadSpeed_5_0(frame.Panel());
+  auto* const column = new wxBoxSizer(wxVERTICAL);
+  column->Add(cutter, 0, wxALL, 5);
+  column->Add(speed, 0, wxALL, 5);
+  frame.Panel()->SetSizer(column);
+  frame.Panel()->Layout();
+  frame.Show();
+  uitest::SaveCapture(frame.Frame(), "PrinterSpecialFormsScreenshot");
   for (const wxSpinCtrlDbl* spin : {cutter->m_force, cutter->m_velocity, cutter->m_offset, cutter->m_repeat,
                                     speed->m_spacing}) {
     EXPECT_EQ(spin->GetValue(), 0.0) << spin->GetId();
@@ -112,6 +119,8 @@ TEST(PrinterSpecialForms, SpinsStartAtZeroInZeroToHundredByTenths) {
                                      static_cast<wxRadioButton*>(speed->m_atControlPanel)})
     EXPECT_FALSE(radio->HasFlag(wxRB_GROUP)) << radio->GetId();
   EXPECT_EQ(speed->m_unit->GetLabel(), "inch");
+  EXPECT_EQ(cutter->m_title->GetLabel(), "Cutters Parameters");
+  EXPECT_EQ(cutter->m_title->GetSize().y, cutter->m_forceUnit->GetSize().y) << "one line, not wrapped";
   EXPECT_EQ(speed->m_title->GetId(), 1000);
   // Laid out in rows: label, field, unit.
   EXPECT_LT(cutter->m_forceLabel->GetPosition().x, cutter->m_force->GetPosition().x);

@@ -19,7 +19,7 @@ wxSpinCtrlDbl* NewSpin(wxWindow* parent, wxWindowID id, const wxSize& size, long
 
 wxStaticText* NewText(wxWindow* parent, wxWindowID id, const wxString& label, const wxSize& size = wxDefaultSize) {
   auto* const text = new wxStaticText(parent, id, label, wxDefaultPosition, size);
-  text->Wrap(0);
+  text->Wrap(-1);  // never wrapped
   return text;
 }
 
