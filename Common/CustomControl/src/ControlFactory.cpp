@@ -1,5 +1,7 @@
 #include "CustomControl/ControlFactory.h"
 
+#include <utility>
+
 #include <wx/debug.h>
 
 #include "CustomControl/Button.h"
@@ -23,7 +25,21 @@ wxCheckBox* CControlFactory::CreateEllipsizedCheckBox(wxWindow* parent, int id, 
   return new CEllipsizedCheckBox(parent, id, label, position, size, style, validator, name);
 }
 
-CPreset_UI* CControlFactory::CreatePresetUI(wxWindow*, int) {
+namespace {
+
+PresetUICreator& InstalledPresetUICreator() {
+  static PresetUICreator creator = nullptr;
+  return creator;
+}
+
+}  // namespace
+
+PresetUICreator SetPresetUICreator(PresetUICreator creator) {
+  return std::exchange(InstalledPresetUICreator(), creator);
+}
+
+CPreset_UI* CControlFactory::CreatePresetUI(wxWindow* parent, int id) {
+  if (const PresetUICreator creator = InstalledPresetUICreator()) return creator(parent, id);
   wxFAIL_MSG("the preset bar is not available");
   return nullptr;
 }

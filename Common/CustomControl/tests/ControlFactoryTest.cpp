@@ -93,11 +93,26 @@ TEST(ControlFactories, CreateTheirClassesWithTheGivenValues) {
   }
 }
 
-TEST(ControlFactories, ThePresetBarIsNotAvailableYet) {
+// The preset library installs the bar's creation; without it the factory has none to give.
+TEST(ControlFactories, ThePresetBarComesFromTheInstalledCreation) {
   uitest::TestFrame frame;
-  const paneltest::AssertRecorder asserts;
-  EXPECT_EQ(GetAnalyticControlFactory()->CreatePresetUI(frame.Panel(), 1), nullptr);
-  EXPECT_EQ(paneltest::AssertRecorder::Messages().size(), 1u);
+  const PresetUICreator previous = SetPresetUICreator(nullptr);
+  {
+    const paneltest::AssertRecorder asserts;
+    EXPECT_EQ(GetAnalyticControlFactory()->CreatePresetUI(frame.Panel(), 1), nullptr);
+    EXPECT_EQ(paneltest::AssertRecorder::Messages().size(), 1u);
+  }
+  static wxWindow* parentSeen = nullptr;
+  static int idSeen = 0;
+  SetPresetUICreator([](wxWindow* parent, int id) {
+    parentSeen = parent;
+    idSeen = id;
+    return reinterpret_cast<CPreset_UI*>(parent);  // a marker; nothing is made
+  });
+  EXPECT_EQ(GetControlFactory()->CreatePresetUI(frame.Panel(), 7), reinterpret_cast<CPreset_UI*>(frame.Panel()));
+  EXPECT_EQ(parentSeen, frame.Panel());
+  EXPECT_EQ(idSeen, 7);
+  SetPresetUICreator(previous);
 }
 
 TEST(CheckBoxes, AnswerTheAutomationTypeAndCheckStateQueries) {

@@ -47,6 +47,9 @@ void ShowPopupMenu(wxWindow& window, wxMenu& menu, const wxPoint& at) {
   wxCommandEvent event(wxEVT_MENU, id);
   event.SetEventObject(&menu);
   event.SetInt(item->IsCheckable() && item->IsChecked() ? 1 : 0);
+  // As a real popup sends it: to the menu's own handlers first, then, unless they took it, to
+  // the window.
+  if (menu.ProcessEvent(event)) return;
   window.GetEventHandler()->ProcessEvent(event);
 }
 

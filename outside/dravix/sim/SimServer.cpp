@@ -471,18 +471,22 @@ struct SimServer::Impl {
         case Op::Create: {
             const int type = r.i32();
             r.expectEnd();
-            const int id = createTicket(type);
-            record({.kind = SimRecord::Kind::Create, .user = c.user, .type = type, .id = id});
-            w.i32(0);
+            // "fail create:<type> <code>" refuses creations of that type.
+            const int refused = containerFailure("create:" + std::to_string(type));
+            const int id = refused ? -1 : createTicket(type);
+            record({.kind = SimRecord::Kind::Create, .user = c.user, .type = type, .id = id, .code = refused});
+            w.i32(refused);
             w.i32(id);
             break;
         }
         case Op::Delete: {
             const int type = r.i32(), id = r.i32();
             r.expectEnd();
-            const bool ok = deleteTicket(type, id);
-            record({.kind = SimRecord::Kind::Delete, .user = c.user, .type = type, .id = id});
-            w.i32(ok ? 0 : COMERR_BAD_ARGUMENT);
+            // "fail delete:<type> <code>" refuses deletions of that type.
+            const int refused = containerFailure("delete:" + std::to_string(type));
+            const bool ok = !refused && deleteTicket(type, id);
+            record({.kind = SimRecord::Kind::Delete, .user = c.user, .type = type, .id = id, .code = refused});
+            w.i32(refused ? refused : ok ? 0 : COMERR_BAD_ARGUMENT);
             break;
         }
         case Op::Fetch: {
@@ -670,6 +674,13 @@ struct SimServer::Impl {
         for (const auto& conn : connections)
             if (conn.get() == &c) return conn;
         return {};
+    }
+
+    // The code a container operation was told to fail with; 0 when it was not.
+    int containerFailure(const std::string& name) {
+        std::lock_guard lk(mu);
+        const auto fail = failures.find(name);
+        return fail == failures.end() ? 0 : fail->second;
     }
 
     // The scripted failure or fixed answer of a command, when it has one.

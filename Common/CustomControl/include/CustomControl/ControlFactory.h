@@ -60,7 +60,7 @@ class CControlFactory : public IControlFactory {
   wxCheckBox* CreateEllipsizedCheckBox(wxWindow* parent, int id, const wxString& label, const wxPoint& position,
                                        const wxSize& size, long style, const wxValidator& validator,
                                        const wxString& name, const wxString& analyticsText) override;
-  // The preset bar is not part of this library yet: asserts and returns null.
+  // The bar the preset library's creation makes; without one installed, asserts and returns null.
   CPreset_UI* CreatePresetUI(wxWindow* parent, int id) override;
   CVarnockColorPicker* CreateColorPicker(wxWindow* parent, int id, const wxPoint& position,
                                          const wxSize& size) override;
@@ -81,6 +81,11 @@ class CControlFactory : public IControlFactory {
                                                       const wxPoint& position, const wxSize& size, long style,
                                                       const wxValidator& validator, const wxString& name) override;
 };
+
+// The preset bar lives in a library built on this one, which installs its creation at load.
+using PresetUICreator = CPreset_UI* (*)(wxWindow* parent, int id);
+// Returns the creation it replaces; null uninstalls.
+PresetUICreator SetPresetUICreator(PresetUICreator creator);
 
 // The process-wide plain factory, made on first use and never deleted (user-interface thread).
 CControlFactory* GetControlFactory();

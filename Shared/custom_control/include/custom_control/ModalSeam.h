@@ -19,7 +19,7 @@ ModalHandler SetModalHandler(ModalHandler handler);
 
 // Pops a menu up over the window at the point (window coordinates). With a handler installed
 // the handler picks the entry instead (wxID_NONE for none); a picked check entry toggles and
-// the window gets the menu command, as a real choice gives it.
+// the menu, then the window get the menu command, as a real choice gives it.
 void ShowPopupMenu(wxWindow& window, wxMenu& menu, const wxPoint& at);
 
 using PopupMenuHandler = std::function<int(wxMenu&)>;

@@ -1,0 +1,216 @@
+// The media-preset context menu, the two printer-special forms and the preset bar's screenshot.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "CustomControl/AnalyticsManager.h"
+#include "CustomControl/Button.h"
+#include "CustomControl/EllipsizedRadioButton.h"
+#include "CustomControl/FlatButton.h"
+#include "CustomControl/Labels.h"
+#include "Dialogs/PresetDeleteDialog.h"
+#include "Dialogs/SaveConfirmationPopup.h"
+#include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
+#include "Localization/TranslationDictionary.h"
+#include "NelbyAnalytics/NelbyAnalyticsRecord.h"
+#include "Preset/MediaPresetMenu.h"
+#include "Preset/Preset_UI.h"
+#include "PrinterSpecial/PrinterSpecialForms.h"
+#include "SpinControl/SpinCtrlDbl.h"
+#include "TreeListView/CTreelistctrl.h"
+#include "UiTestSupport.h"
+#include "custom_control/ModalSeam.h"
+
+namespace {
+
+namespace rec = NelbyAnalytics::record;
+
+TEST(MediaPresetMenu, ItemsInOrderAndPrinterItemsByTheirValue) {
+  CMediaPresetMenu menu;
+  std::vector<int> ids;
+  for (const wxMenuItem* item : menu.GetMenuItems()) ids.push_back(item->IsSeparator() ? 0 : item->GetId());
+  ASSERT_EQ(ids.size(), 7u);
+  EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 6), (std::vector<int>{5551, 5552, 5553, 5556, 5554, 0}));
+  EXPECT_EQ(menu.FindItem(5553)->GetItemLabelText(), "Duplicate verb");
+  EXPECT_EQ(menu.GetCopyToPrinterItem()->GetItemLabelText(), "Copy to Printer");
+
+  menu.SetCopyToPrinterItems({3, 12}, {"Roll printer", "Flatbed"});
+  const wxMenuItem* const roll = menu.GetCopyToPrinterMenu()->FindItem(9553);
+  ASSERT_NE(roll, nullptr);
+  EXPECT_EQ(roll->GetItemLabelText(), "Roll printer");
+  EXPECT_NE(menu.GetCopyToPrinterMenu()->FindItem(9562), nullptr);
+  menu.EnableCopyToPrinter(false);
+  EXPECT_FALSE(menu.GetCopyToPrinterItem()->IsEnabled());
+  menu.EnableCopyToPrinter(true);
+  EXPECT_TRUE(menu.GetCopyToPrinterItem()->IsEnabled());
+
+  menu.EnableRename(false);
+  menu.EnableSetAsDefault(false);
+  EXPECT_FALSE(menu.FindItem(5551)->IsEnabled());
+  EXPECT_FALSE(menu.FindItem(5554)->IsEnabled());
+  EXPECT_TRUE(menu.FindItem(5552)->IsEnabled());
+}
+
+TEST(MediaPresetMenu, CopyToPrinterNeedsPrinters) {
+  CMediaPresetMenu before;
+  before.EnableCopyToPrinter(true);
+  EXPECT_FALSE(before.GetCopyToPrinterItem()->IsEnabled()) << "no items yet";
+  CMediaPresetMenu empty;
+  empty.SetCopyToPrinterItems({}, {});
+  EXPECT_FALSE(empty.GetCopyToPrinterItem()->IsEnabled());
+  empty.EnableCopyToPrinter(true);
+  EXPECT_FALSE(empty.GetCopyToPrinterItem()->IsEnabled());
+}
+
+TEST(MediaPresetMenu, TheCommandReachesTheWindowAndTheAnalytics) {
+  AnalyticsManager::Shutdown();
+  rec::Clear();
+  uitest::TestFrame frame;
+  std::vector<int> handled;
+  frame.Panel()->Bind(wxEVT_MENU, [&handled](wxCommandEvent& e) { handled.push_back(e.GetId()); });
+  CMediaPresetMenu menu;
+  menu.SetCopyToPrinterItems({3}, {"Roll printer"});
+  const PopupMenuHandler previous = SetPopupMenuHandler([](wxMenu&) { return 9553; });
+  ShowPopupMenu(*frame.Panel(), menu, wxPoint(10, 10));
+  SetPopupMenuHandler([](wxMenu&) { return 5552; });
+  ShowPopupMenu(*frame.Panel(), menu, wxPoint(10, 10));
+  SetPopupMenuHandler(previous);
+  EXPECT_EQ(handled, (std::vector<int>{9553, 5552}));
+  ASSERT_TRUE(rec::WaitForEvents(2, 5000));
+  std::vector<wxString> reported;
+  for (const rec::Call& call : rec::Events()) reported.push_back(call.properties.at("ID"));
+  EXPECT_EQ(reported, (std::vector<wxString>{"9553", "5552"}));
+  AnalyticsManager::Shutdown();
+  rec::Clear();
+}
+
+TEST(PrinterSpecialForms, SpinsStartAtZeroInZeroToHundredByTenths) {
+  uitest::TestFrame frame(wxSize(420, 420));
+  auto* const cutter = new Special_Cutter_Parameters_5_0(frame.Panel());
+  auto* const speed = new Special_PrinterHeadSpeed_5_0(frame.Panel());
+  auto* const column = new wxBoxSizer(wxVERTICAL);
+  column->Add(cutter, 0, wxALL, 5);
+  column->Add(speed, 0, wxALL, 5);
+  frame.Panel()->SetSizer(column);
+  frame.Panel()->Layout();
+  frame.Show();
+  uitest::SaveCapture(frame.Frame(), "PrinterSpecialFormsScreenshot");
+  for (const wxSpinCtrlDbl* spin : {cutter->m_force, cutter->m_velocity, cutter->m_offset, cutter->m_repeat,
+                                    speed->m_spacing}) {
+    EXPECT_EQ(spin->GetValue(), 0.0) << spin->GetId();
+    EXPECT_EQ(spin->GetMin(), 0.0);
+    EXPECT_EQ(spin->GetMax(), 100.0);
+    EXPECT_DOUBLE_EQ(spin->GetIncrement(), 0.1);
+  }
+  EXPECT_EQ(cutter->m_force->GetId(), 1005);
+  EXPECT_EQ(cutter->m_repeat->GetId(), 1014);
+  EXPECT_EQ(cutter->m_force->GetName(), "wxSpinCtrlDbl");
+  EXPECT_EQ(cutter->m_atPrinter->GetLabelText(), "Control Cutter Parameters  at printer control Panel");
+  for (const wxRadioButton* radio : {static_cast<wxRadioButton*>(cutter->m_atRip), static_cast<wxRadioButton*>(cutter->m_atPrinter),
+                                     static_cast<wxRadioButton*>(speed->m_atRip),
+                                     static_cast<wxRadioButton*>(speed->m_atControlPanel)})
+    EXPECT_FALSE(radio->HasFlag(wxRB_GROUP)) << radio->GetId();
+  EXPECT_EQ(speed->m_unit->GetLabel(), "inch");
+  EXPECT_EQ(cutter->m_title->GetLabel(), "Cutters Parameters");
+  EXPECT_EQ(cutter->m_title->GetSize().y, cutter->m_forceUnit->GetSize().y) << "one line, not wrapped";
+  EXPECT_EQ(speed->m_title->GetId(), 1000);
+  // Laid out in rows: label, field, unit.
+  EXPECT_LT(cutter->m_forceLabel->GetPosition().x, cutter->m_force->GetPosition().x);
+  EXPECT_LT(cutter->m_force->GetPosition().x, cutter->m_forceUnit->GetPosition().x);
+  EXPECT_LT(cutter->m_force->GetPosition().y, cutter->m_velocity->GetPosition().y);
+}
+
+// ---- what the user sees
+
+class Translated {
+ public:
+  Translated() {
+    const std::pair<const char*, const char*> texts[] = {{"kPresets", "Presets"},
+                                                        {"kNoPresetSelected", "No preset selected"},
+                                                        {"Preset name", "Preset name"},
+                                                        {"kDelete", "Delete"},
+                                                        {"kConfirm", "Confirm"},
+                                                        {"SaveChangesConfirm", "Save the changes?"}};
+    for (const auto& [key, text] : texts) {
+      GetTranslationDictionary()->current[key] = text;
+      m_keys.push_back(key);
+    }
+  }
+  ~Translated() {
+    for (const auto& key : m_keys) GetTranslationDictionary()->current.erase(key);
+  }
+
+ private:
+  std::vector<std::string> m_keys;
+};
+
+void ExpectInside(wxWindow* child, wxWindow* top) {
+  const wxRect inside(top->ScreenToClient(child->GetScreenPosition()), child->GetSize());
+  EXPECT_TRUE(wxRect(top->GetClientSize()).Contains(inside)) << child->GetName();
+}
+
+TEST(PresetBarScreenshot, BarDeleteDialogNameDialogAndConfirmation) {
+  const Translated translated;
+  uitest::TestFrame frame(wxSize(360, 110));
+  auto* const bar = new CPreset_UI(frame.Panel(), wxID_ANY);
+  bar->GetChoice()->Append("Vivid", reinterpret_cast<void*>(2));
+  bar->GetChoice()->Append("Proof", reinterpret_cast<void*>(3));
+  bar->SelectPresetIndex(1);
+  auto* const sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(bar, 0, wxEXPAND | wxALL, 10);
+  frame.Panel()->SetSizer(sizer);
+  frame.Panel()->Layout();
+  frame.Show();
+  for (wxWindow* control : {static_cast<wxWindow*>(bar->GetPresetsLabel()), static_cast<wxWindow*>(bar->GetChoice()),
+                            static_cast<wxWindow*>(bar->GetSaveButton()), static_cast<wxWindow*>(bar->GetDeleteButton())})
+    ExpectInside(control, bar);
+  EXPECT_GT(bar->GetChoice()->GetSize().x, bar->GetChoice()->GetBestSize().x - 40) << "the choice takes the row";
+  EXPECT_LE(bar->GetPresetsLabel()->GetRect().GetBottom(), bar->GetChoice()->GetRect().GetTop());
+  uitest::SaveCapture(frame.Frame(), "PresetBarScreenshot");
+
+  PresetDeleteDialog deletion(frame.Frame(), wxID_ANY, {1, 2, 3},
+                              {"Factory standard", "Vivid", "A preset with a very long name for the list"},
+                              {true, false, false}, "DELETE PRESET", wxDefaultPosition, wxSize(310, 350), 0x20001800);
+  deletion.Show();
+  uitest::PumpUntil([&] { return deletion.IsShownOnScreen(); });
+  ADVCTRLSNEW::CTreelistctrl* const list = deletion.GetPresetList();
+  wxTreeItemIdValue cookie;
+  const wxTreeItemId first = list->GetFirstChild(list->GetRootItem(), cookie);
+  list->SelectItem(first, wxTreeItemId(), false);
+  list->SelectItem(list->GetNextChild(list->GetRootItem(), cookie), wxTreeItemId(), false);
+  wxArrayTreeItemIds selected;
+  EXPECT_EQ(list->GetSelections(selected), 2u) << "the factory-shipped row and a user preset";
+  EXPECT_FALSE(deletion.GetDeleteButton()->IsEnabled());
+  ExpectInside(deletion.GetDeleteButton(), &deletion);
+  ExpectInside(deletion.FindWindow(wxID_CANCEL), &deletion);
+  uitest::SaveCapture(&deletion, "PresetDeleteDialogScreenshot");
+  deletion.Hide();
+
+  CUserInputWithErrorDisplayStringDlg names(frame.Frame(), 0, wxID_ANY, "PRESET NAME", "Vivid",
+                                            "Entered preset name already exists.");
+  names.InitDialog();
+  names.Show();
+  uitest::PumpUntil([&] { return names.IsShownOnScreen(); });
+  ExpectInside(names.GetView()->GetErrorText(), &names);
+  ExpectInside(names.FindWindow(wxID_OK), &names);
+  uitest::SaveCapture(&names, "PresetNameDialogScreenshot");
+  names.Hide();
+
+  CSaveConfirmationPopup confirm(frame.Frame(), wxID_ANY, "CONFIRM", "Save the changes?", "Cancel", "Yes", "No");
+  confirm.Show();
+  uitest::PumpUntil([&] { return confirm.IsShownOnScreen(); });
+  ExpectInside(confirm.GetCancelButton(), &confirm);
+  ExpectInside(confirm.GetMessage(), &confirm);
+  uitest::SaveCapture(&confirm, "SaveConfirmationScreenshot");
+  confirm.Hide();
+}
+
+}  // namespace
