@@ -20,6 +20,22 @@ wxColour Mix(const wxColour& from, double red, double green, double blue) {
 
 const wxString kDots = "...";
 
+// The longest start of the text no wider than the room, without trailing blanks.
+wxString FittingStart(wxDC& dc, const wxString& text, int room) {
+  size_t low = 0;
+  size_t high = text.length();
+  while (low < high) {
+    const size_t middle = (low + high + 1) / 2;
+    if (dc.GetTextExtent(text.Left(middle)).x <= room)
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  wxString start = text.Left(low);
+  start.Trim(true);
+  return start;
+}
+
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(FBCaptionBarEvent, wxCommandEvent);
@@ -300,16 +316,22 @@ void FBCaptionBar::DrawCaptionText(wxDC& dc, const wxRect& area) {
   dc.SetTextForeground(Solid(IsSelected() ? m_style.HighlightCaptionColour() : m_style.CaptionColour()));
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 
+  // A text longer than three quarters of the caption is cut so that it and the dots after it
+  // take those three quarters.
+  const double length = m_orientation == kCaptionHorizontal ? area.width : area.height;
+  const bool clipped = textWidth > 0.75 * length;
+  const wxString shown = clipped ? FittingStart(dc, m_caption, static_cast<int>(0.75 * length) - dotsWidth) : m_caption;
+  const int cutWidth = clipped ? dc.GetTextExtent(shown).x : textWidth;
+  const int shownWidth = clipped ? cutWidth + dotsWidth : textWidth;
+
   if (m_orientation == kCaptionHorizontal) {
-    const bool clipped = textWidth > 0.75 * area.width;
-    const int clip = clipped ? dotsWidth : 0;
     int x = 0;
     if (align & kCaptionAlignLeft)
       x = m_style.NearTextMargin() + 4 + startIcon;
     else if (align & kCaptionAlignCentre)
-      x = (area.width - textWidth) / 2;
+      x = (area.width - shownWidth) / 2;
     else if (align & kCaptionAlignRight)
-      x = area.x + area.width - 5 - m_style.FarTextMargin() - m_farIndent - clip - textWidth - endIcon;
+      x = area.x + area.width - 5 - m_style.FarTextMargin() - m_farIndent - shownWidth - endIcon;
     int y = 0;
     if (align & kCaptionAlignTop)
       y = m_style.TopTextMargin() + 2;
@@ -317,13 +339,12 @@ void FBCaptionBar::DrawCaptionText(wxDC& dc, const wxRect& area) {
       y = (area.height - textHeight) / 2;
     else if (align & kCaptionAlignBottom)
       y = area.y + area.height - 5 - m_style.BottomTextMargin() - textHeight;
-    dc.DrawText(m_caption, x, y);
-    if (clipped) dc.DrawText(kDots, x + static_cast<int>(0.75 * area.width), y);
+    dc.DrawText(shown, x, y);
+    if (clipped) dc.DrawText(kDots, x + cutWidth, y);
     return;
   }
 
-  const bool clipped = textWidth > 0.75 * area.height;
-  const int clip = clipped ? dotsWidth : 0;
+  // Rotated text reads upwards from the point it is drawn at.
   int x = 0;
   if (align & kCaptionAlignLeft)
     x = m_style.TopTextMargin() + 2;
@@ -333,15 +354,13 @@ void FBCaptionBar::DrawCaptionText(wxDC& dc, const wxRect& area) {
     x = area.x + area.width - 5 - m_style.BottomTextMargin() - textHeight;
   int y = 0;
   if (align & kCaptionAlignTop)
-    y = textWidth + 4 + m_style.FarTextMargin() + m_farIndent + area.y + clip + endIcon;
+    y = shownWidth + 4 + m_style.FarTextMargin() + m_farIndent + area.y + endIcon;
   else if (align & kCaptionAlignMiddle)
-    y = clip + (area.height - textWidth) / 2;
+    y = area.y + (area.height + shownWidth) / 2;
   else if (align & kCaptionAlignBottom)
     y = area.y + area.height - 5 - m_style.NearTextMargin() - startIcon;
-  const int visible = static_cast<int>(0.75 * area.height);
-  if (clipped) dc.DrawRotatedText(kDots, x, y + visible, 90);
-  wxDCClipper clipper(dc, wxRect(x, y + clip, area.width, visible + clip));
-  dc.DrawRotatedText(m_caption, x, y + clip, 90);
+  dc.DrawRotatedText(shown, x, y, 90);
+  if (clipped) dc.DrawRotatedText(kDots, x, y - cutWidth, 90);
 }
 
 void FBCaptionBar::OnMouseWheel(wxMouseEvent& event) {

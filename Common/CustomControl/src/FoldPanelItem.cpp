@@ -61,6 +61,8 @@ void CFoldPanelItem::AddWindow(wxWindow* window, int, int, int left, int right, 
   column->Add(row, 0, wxEXPAND);
   column->AddSpacer(bottom);
   m_contentSizer->Add(column, 0, wxEXPAND);
+  // A closed section keeps what it is given out of sight until it opens.
+  if (!IsExpanded()) m_mainSizer->Show(m_contentSizer, false);
 }
 
 bool CFoldPanelItem::IsExpanded() const { return !m_captionBar->IsCollapsed(); }

@@ -1,5 +1,7 @@
 #include "CustomControl/GridCells.h"
 
+#include <algorithm>
+
 #include <wx/combobox.h>
 #include <wx/dc.h>
 #include <wx/textctrl.h>
@@ -80,6 +82,7 @@ void VarnockGridCellChoiceEditor::Create(wxWindow* parent, wxWindowID id, wxEvtH
 }
 
 void VarnockGridCellChoiceEditor::BeginEdit(int row, int column, wxGrid* grid) {
+  FitRow(row, column, grid);
   m_value = grid->GetTable()->GetValue(row, column);
   Choice()->SetStringSelection(m_value);
   Choice()->SetFocus();
@@ -95,6 +98,38 @@ bool VarnockGridCellChoiceEditor::EndEdit(int, int, const wxGrid*, const wxStrin
 
 void VarnockGridCellChoiceEditor::ApplyEdit(int row, int column, wxGrid* grid) {
   grid->GetTable()->SetValue(row, column, m_value);
+}
+
+void VarnockGridCellChoiceEditor::Show(bool show, wxGridCellAttr* attribute) {
+  wxGridCellEditor::Show(show, attribute);
+  if (!show) RestoreRow();
+}
+
+void VarnockGridCellChoiceEditor::FitRow(int row, int column, wxGrid* grid) {
+  RestoreRow();
+  const int need = m_control->GetBestSize().y;
+  const int height = grid->GetRowSize(row);
+  // The grid gives its editors the cell less its grid line.
+  if (need + 1 <= height) return;
+  m_grownGrid = grid;
+  m_grownRow = row;
+  m_rowHeight = height;
+  grid->SetRowSize(row, need + 1);
+  wxRect cell = grid->CellToRect(row, column);
+  grid->CalcScrolledPosition(cell.x, cell.y, &cell.x, &cell.y);
+  // One pixel up and left, as the grid places its editors.
+  if (cell.x > 0) --cell.x;
+  if (cell.y > 0) --cell.y;
+  cell.height = std::max(cell.height, need);
+  SetSize(cell);
+}
+
+void VarnockGridCellChoiceEditor::RestoreRow() {
+  if (!m_grownGrid) return;
+  wxGrid* const grid = m_grownGrid;
+  m_grownGrid = nullptr;
+  if (m_grownRow < grid->GetNumberRows()) grid->SetRowSize(m_grownRow, m_rowHeight);
+  m_grownRow = -1;
 }
 
 void VarnockGridCellChoiceEditor::Reset() { Choice()->SetStringSelection(m_value); }

@@ -13,8 +13,13 @@ CLabelWithEllipsis::CLabelWithEllipsis(wxWindow* parent, wxWindowID id, const wx
   SetToolTip(label);
 }
 
+// The toolkit's label takes the size of a new text; placed by hand, the label keeps its own
+// and shortens the text, as a sizer would keep it.
 void CLabelWithEllipsis::SetLabel(const wxString& label) {
+  const wxSize kept = GetSize();
+  const bool placed = GetContainingSizer() == nullptr;
   CLabel::SetLabel(label);
+  if (placed) SetSize(kept);
   SetToolTip(label);
 }
 

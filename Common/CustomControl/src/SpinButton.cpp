@@ -12,7 +12,8 @@ namespace {
 constexpr int kUpArrowId = 2001;
 constexpr int kDownArrowId = 2002;
 
-// One arrow half of the spin button: a triangle pointing up or down.
+// One arrow half of the spin button: a triangle pointing up or down, or right or left in a
+// horizontal button.
 class SpinArrow : public CDrawnButton {
  public:
   SpinArrow(wxWindow* parent, wxWindowID id) : CDrawnButton(parent, id, wxEmptyString, wxDefaultPosition,
@@ -31,6 +32,13 @@ class SpinArrow : public CDrawnButton {
     const int cy = item.height / 2;
     const int half = std::max(1, std::min(item.width, item.height) / 4);
     const bool up = GetId() == kUpArrowId;
+    if (GetParent() && GetParent()->HasFlag(wxSP_HORIZONTAL)) {
+      const wxPoint points[3] = {{up ? cx - half / 2 : cx + half / 2, cy - half},
+                                 {up ? cx - half / 2 : cx + half / 2, cy + half},
+                                 {up ? cx + half / 2 + 1 : cx - half / 2 - 1, cy}};
+      dc.DrawPolygon(3, points);
+      return;
+    }
     const wxPoint points[3] = {{cx - half, up ? cy + half / 2 : cy - half / 2},
                                {cx + half, up ? cy + half / 2 : cy - half / 2},
                                {cx, up ? cy - half / 2 - 1 : cy + half / 2 + 1}};
@@ -110,7 +118,11 @@ bool CSpinButton::SendSpinEvent(wxEventType type) {
 
 void CSpinButton::OnSize(wxSizeEvent& event) {
   const wxSize size = GetClientSize();
-  if (m_up && m_down) {
+  if (m_up && m_down && HasFlag(wxSP_HORIZONTAL)) {
+    // Left steps down, right steps up.
+    m_down->SetSize(0, 0, size.x / 2, size.y);
+    m_up->SetSize(size.x / 2, 0, size.x - size.x / 2, size.y);
+  } else if (m_up && m_down) {
     m_up->SetSize(0, 0, size.x, size.y / 2);
     m_down->SetSize(0, size.y / 2, size.x, size.y - size.y / 2);
   }

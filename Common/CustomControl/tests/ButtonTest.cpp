@@ -14,6 +14,7 @@
 #include "CustomControl/MultiButton.h"
 #include "CustomControl/SpinButton.h"
 #include "CustomControl/TransparentBitmaps.h"
+#include "PanelTestHelpers.h"
 #include "UiTestSupport.h"
 #include "custom_control/AutomationDispatcher.h"
 #include "custom_control/ToggleButton.h"
@@ -296,6 +297,27 @@ TEST(Labels, EllipsisKeepsTheFullTextAsToolTip) {
   auto* const transparent = new CTransparentStaticText(frame.Panel(), wxID_ANY, "Text");
   EXPECT_EQ(transparent->GetName(), "CTransparentStaticText");
   EXPECT_EQ(transparent->GetLabel(), "Text");
+}
+
+// A label placed by hand, without a sizer, keeps its width for a longer text and shortens it,
+// as it does inside a sizer.
+TEST(Labels, EllipsisLabelWithoutASizerKeepsItsWidth) {
+  uitest::TestFrame frame(wxSize(400, 80), wxPoint(860, 420));
+  frame.Panel()->SetBackgroundColour(*wxWHITE);
+  auto* const label = new CLabelWithEllipsis(frame.Panel(), wxID_ANY, "Short", wxPoint(10, 10), wxSize(80, -1));
+  frame.Show();
+  const wxString longText = "A text that is far longer than eighty pixels of label";
+  label->SetLabel(longText);
+  uitest::PumpPaints(frame.Frame());
+  uitest::SaveCapture(frame.Panel(), "label_ellipsis_placed");
+  const wxImage image = uitest::Capture(frame.Panel());
+  EXPECT_EQ(label->GetSize().x, 80);
+  const wxColour background(image.GetRed(2, 2), image.GetGreen(2, 2), image.GetBlue(2, 2));
+  const wxRect ink = paneltest::InkBounds(image, wxRect(0, 0, image.GetWidth(), image.GetHeight()), background);
+  ASSERT_FALSE(ink.IsEmpty()) << "the text shows";
+  EXPECT_LE(ink.GetRight(), 10 + 80) << "shortened to the label's width";
+  EXPECT_GE(ink.GetRight(), 10 + 60) << "and fills it";
+  EXPECT_EQ(label->GetToolTip()->GetTip(), longText);
 }
 
 TEST(MultiButton, FixedEventNumbers) {

@@ -109,28 +109,73 @@ TEST(CaptionBarPaint, DefaultLayoutPutsTextAt25CentredAboveWhiteSeparator) {
   EXPECT_EQ(uitest::CountPixelsUnlike(image, wxRect(5, 12, 16, 16), *wxGREEN), 0) << "expanded icon";
 }
 
-TEST(CaptionBarPaint, TextWiderThanThreeQuartersGetsDotsFromThreeQuartersOn) {
+// A long caption is cut so that the text and the dots after it end at three quarters of the
+// width from where the text starts; no letter lies under the dots.
+TEST(CaptionBarPaint, TextWiderThanThreeQuartersIsCutWithTheDotsAfterIt) {
   uitest::TestFrame frame(wxSize(400, 300), wxPoint(460, 400));
-  // Apostrophes leave the lower half of the line empty, so only the dots show there.
-  const wxString text(wxUniChar('\''), 120);
+  const wxString text = "Placement and scaling of the printed output";
   FBCaptionBar* const longCaption = MakeCaption(frame.Panel(), text, 0, FlatStyle(), wxSize(200, 40));
-  FBCaptionBar* const shortCaption = MakeCaption(frame.Panel(), "''''", 0, FlatStyle(), wxSize(200, 40));
+  FBCaptionBar* const shortCaption = MakeCaption(frame.Panel(), "Scale", 0, FlatStyle(), wxSize(200, 40));
   shortCaption->Move(0, 50);
   frame.Show();
   const wxImage image = uitest::Capture(frame.Panel());
   uitest::SaveCapture(frame.Panel(), "caption_dots");
 
-  wxCoord textHeight = frame.Panel()->GetTextExtent("'").y;
+  const wxFont font = frame.Panel()->GetFont();
+  const wxCoord textHeight = frame.Panel()->GetTextExtent("H").y;
   const int top = (40 - textHeight) / 2;
-  const wxRect lowerHalf(22, top + textHeight / 2, 178, textHeight - textHeight / 2);
-  const wxRect dots = paneltest::InkBounds(image, lowerHalf, kFill);
-  ASSERT_FALSE(dots.IsEmpty());
-  EXPECT_NEAR(dots.x, 25 + 150, 3) << "dots start at three quarters of the width past the text start";
-  const wxRect upperHalf(22, top, 178, textHeight / 2);
-  EXPECT_GE(paneltest::InkBounds(image, upperHalf, kFill).GetRight(), 195) << "the text itself is drawn in full";
-  EXPECT_TRUE(paneltest::InkBounds(image, wxRect(22, 50 + lowerHalf.y, 178, lowerHalf.height), kFill).IsEmpty())
-      << "a short caption has no dots";
+  const wxRect ink = paneltest::InkBounds(image, wxRect(22, 0, 178, 39), kFill);
+  ASSERT_FALSE(ink.IsEmpty());
+  EXPECT_NEAR(ink.x, 25, 2) << "the text starts where it always does";
+  EXPECT_LE(ink.GetRight(), 25 + 150) << "nothing past three quarters of the width";
+  EXPECT_GE(ink.GetRight(), 25 + 150 - ReferenceInk("W", font, wxPoint(0, 0), wxSize(40, 40)).width - 4)
+      << "the text fills the room it has";
+  // The dots close the line: in their columns only the lower part of the line has ink.
+  const int dotsWidth = ReferenceInk("...", font, wxPoint(0, 0), wxSize(60, 40)).width;
+  const wxRect underDots(ink.GetRight() - dotsWidth + 1, top, dotsWidth, textHeight / 2);
+  EXPECT_TRUE(paneltest::InkBounds(image, underDots, kFill).IsEmpty()) << "no letter overstruck by the dots";
+  EXPECT_FALSE(paneltest::InkBounds(image, wxRect(ink.x, top, ink.width - dotsWidth, textHeight / 2), kFill).IsEmpty());
+  const wxRect shortInk = paneltest::InkBounds(image, wxRect(22, 50, 178, 39), kFill);
+  EXPECT_EQ(shortInk.width, ReferenceInk("Scale", font, wxPoint(0, 0), wxSize(200, 40)).width)
+      << "a short caption is drawn whole, without dots";
   (void)longCaption;
+}
+
+// Rotated captions read upwards, centred along the bar; a long one is cut to three quarters of
+// the height with the dots above it.
+TEST(CaptionBarPaint, RotatedCaptionShowsItsTextCentredAndCutToThreeQuarters) {
+  uitest::TestFrame frame(wxSize(200, 260), wxPoint(860, 20));
+  const auto make = [&](const wxString& text, int x) {
+    auto* const caption = new FBCaptionBar(frame.Panel(), text, Filled(*wxRED), Filled(*wxGREEN), 0, 0, wxID_ANY,
+                                           kEventId, FlatStyle(), wxPoint(x, 0), wxSize(40, 200));
+    caption->SetSize(x, 0, 40, 200);
+    return caption;
+  };
+  make("Section", 0);
+  make("Placement and scaling of the printed output", 60);
+  frame.Show();
+  const wxImage image = uitest::Capture(frame.Panel());
+  uitest::SaveCapture(frame.Panel(), "caption_rotated");
+
+  const wxFont font = frame.Panel()->GetFont();
+  // Above the icon at the start side (bottom) and the separator.
+  const wxRect shortInk = paneltest::InkBounds(image, wxRect(0, 0, 40, 175), kFill);
+  ASSERT_FALSE(shortInk.IsEmpty()) << "the rotated text shows";
+  EXPECT_GT(paneltest::CountNear(image, shortInk, *wxBLACK, 60), 20);
+  const wxRect reference = ReferenceInk("Section", font, wxPoint(0, 0), wxSize(120, 40));
+  EXPECT_NEAR(shortInk.height, reference.width, 2) << "the whole word";
+  EXPECT_LE(shortInk.width, reference.height + 2);
+  EXPECT_NEAR(shortInk.y + shortInk.height / 2, 100, 4) << "centred along the bar";
+
+  const wxRect longInk = paneltest::InkBounds(image, wxRect(60, 0, 40, 175), kFill);
+  ASSERT_FALSE(longInk.IsEmpty());
+  EXPECT_LE(longInk.height, 150) << "cut to three quarters of the height";
+  EXPECT_GE(longInk.height, 150 - reference.height - 6);
+  EXPECT_GE(longInk.y, 0);
+  // The dots lie along the base line (the right side); no letter under them.
+  const int dotsWidth = ReferenceInk("...", font, wxPoint(0, 0), wxSize(60, 40)).width;
+  EXPECT_TRUE(paneltest::InkBounds(image, wxRect(longInk.x, longInk.y, longInk.width / 2, dotsWidth), kFill).IsEmpty())
+      << "the dots close the text at its top end";
 }
 
 TEST(CaptionBarMouse, DoubleClickFoldsAnywhereSingleClickOnlyOnTheIcon) {

@@ -119,6 +119,33 @@ TEST(FoldPanelBar, AddFoldPanelMakesASectionWithItsCaption) {
   EXPECT_EQ(asserts.Messages().size(), 1u);
 }
 
+// A window added to a section that starts closed stays out of sight until the section opens.
+TEST(FoldPanelBar, WindowAddedToAClosedSectionShowsOnlyOnceItOpens) {
+  uitest::TestFrame frame(wxSize(400, 300));
+  auto* const bar = new CFoldPanelBar(frame.Panel(), kBarId, Filled(*wxRED), Filled(*wxGREEN), wxPoint(0, 0),
+                                      wxSize(380, 280), wxTAB_TRAVERSAL | wxNO_BORDER | wxVERTICAL, 0x1);
+  bar->SetBackgroundColour(*wxWHITE);
+  const CFoldPanel closed = bar->AddFoldPanel("Closed", nullptr, true);
+  closed.GetParent()->SetBackgroundColour(*wxWHITE);
+  auto* const content = new wxPanel(closed.GetParent(), wxID_ANY, wxDefaultPosition, wxSize(200, 40));
+  content->SetBackgroundColour(*wxBLUE);
+  bar->AddFoldPanelWindow(closed, content, 1, 8, 24, 24, 6, 19);
+  frame.Show();
+  uitest::PumpPaints(frame.Frame());
+  uitest::SaveCapture(frame.Panel(), "foldpanel_closed_section");
+  const wxImage image = uitest::Capture(frame.Panel());
+  EXPECT_FALSE(content->IsShown());
+  EXPECT_EQ(paneltest::CountNear(image, wxRect(0, 0, image.GetWidth(), image.GetHeight()), *wxBLUE, 10), 0)
+      << "nothing of the content shows";
+
+  bar->Expand(closed);
+  uitest::PumpPaints(frame.Frame());
+  const wxImage opened = uitest::Capture(frame.Panel());
+  EXPECT_TRUE(content->IsShown());
+  EXPECT_GE(paneltest::CountNear(opened, wxRect(0, 0, opened.GetWidth(), opened.GetHeight()), *wxBLUE, 10), 150 * 40)
+      << "the opened section shows it";
+}
+
 TEST(FoldPanelBar, FoldEventTogglesTheSectionAndTravelsOn) {
   BarFixture fixture(0x1);
   FBCaptionBar* const caption = fixture.Caption(1);

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/dcmemory.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
@@ -132,6 +134,77 @@ TEST(GridChoiceEditor, SetChoicesAppendsToTheControlAndClearEmptiesIt) {
   editor->ClearChoices();
   EXPECT_TRUE(editor->GetChoices().empty());
   EXPECT_EQ(choice->GetCount(), 0u);
+}
+
+// Dark pixels, as text is drawn: the control's frame and the grid lines stay lighter.
+bool Dark(const wxImage& image, int x, int y) {
+  return image.GetRed(x, y) < 110 && image.GetGreen(x, y) < 110 && image.GetBlue(x, y) < 110;
+}
+
+// The rows from the first to the last one with a dark pixel inside the area; 0 for none.
+int DarkRows(const wxImage& image, const wxRect& area) {
+  int top = -1;
+  int bottom = -1;
+  for (int y = std::max(0, area.y); y <= std::min(area.GetBottom(), image.GetHeight() - 1); ++y)
+    for (int x = std::max(0, area.x); x <= std::min(area.GetRight(), image.GetWidth() - 1); ++x)
+      if (Dark(image, x, y)) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+
+// How tall the text's dark pixels are when drawn alone in the font.
+int ReferenceDarkRows(const wxString& text, const wxFont& font) {
+  wxBitmap bitmap(200, 60, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetFont(font);
+    dc.SetTextForeground(*wxBLACK);
+    dc.DrawText(text, 5, 5);
+  }
+  return DarkRows(bitmap.ConvertToImage(), wxRect(0, 0, 200, 60));
+}
+
+// The open choice editor as the screen shows it: the whole control inside its own row, its
+// value readable in full, and the row below it still whole.
+TEST(GridChoiceEditor, OpenEditorShowsItsWholeValueInsideItsRow) {
+  TemporaryConfig config;
+  uitest::TestFrame frame(wxSize(400, 300), wxPoint(860, 560));
+  EzGrid* const grid = MakeGrid(frame.Panel(), 3, 2);
+  grid->SetColSize(0, 150);
+  for (int row = 0; row < 3; ++row) grid->SetCellValue(row, 0, "Hg cut");
+  auto* const editor =
+      new VarnockGridCellChoiceEditor(wxArrayString(2, std::vector<wxString>{"Hg cut", "Kiss"}.data()));
+  grid->SetCellEditor(1, 0, editor);
+  frame.Show();
+  const int rowHeight = grid->GetRowSize(1);
+  grid->SetGridCursor(1, 0);
+  grid->EnableCellEditControl();
+  uitest::PumpPaints(frame.Frame(), 2);
+  uitest::SaveCapture(grid, "grid_choice_editor");
+  const wxImage image = uitest::Capture(grid->GetGridWindow());
+
+  wxWindow* const control = editor->GetControl();
+  ASSERT_TRUE(control && control->IsShown());
+  const wxRect shown = control->GetRect();
+  wxRect row = grid->CellToRect(1, 0);
+  grid->CalcScrolledPosition(row.x, row.y, &row.x, &row.y);
+  EXPECT_GE(shown.height, control->GetBestSize().y) << "the control keeps its own height";
+  EXPECT_GE(shown.y, row.y - 1) << "inside its row";
+  EXPECT_LE(shown.GetBottom(), row.GetBottom() + 1) << "inside its row";
+  // The value, left of the drop-down arrow.
+  const int value = DarkRows(image, wxRect(shown.x, shown.y, shown.width - 40, shown.height));
+  EXPECT_GE(value, ReferenceDarkRows("Hg cut", control->GetFont()) - 1) << "the value is not cut";
+  wxRect below = grid->CellToRect(2, 0);
+  grid->CalcScrolledPosition(below.x, below.y, &below.x, &below.y);
+  EXPECT_GE(below.y, shown.GetBottom()) << "the row below is not covered";
+  EXPECT_GE(DarkRows(image, below), ReferenceDarkRows("Hg cut", grid->GetDefaultCellFont()) - 1);
+
+  grid->DisableCellEditControl();
+  EXPECT_EQ(grid->GetRowSize(1), rowHeight) << "the row takes its height back";
 }
 
 TEST(GridTextEditor, FinishedEditReachesTheParentTrimmedOnTheRight) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -148,6 +150,40 @@ TEST(TextCtrl2, FieldAndToggleSideBySide) {
   EXPECT_LT(field.GetRight(), toggle.x);
   EXPECT_EQ(toggle.GetRight(), 150 - 2);
   EXPECT_EQ(cell->GetBackgroundColour(), *wxLIGHT_GREY);
+}
+
+}  // namespace
+
+namespace {
+
+// The filter cell as the filter row shows it: the funnel drawn whole beside the field.
+TEST(TextCtrl2, FunnelShowsWholeBesideTheField) {
+  uitest::TestFrame frame(wxSize(200, 80), wxPoint(860, 300));
+  auto* const cell = new CTextCtrl2();
+  ASSERT_TRUE(cell->Create(frame.Panel(), wxID_ANY, wxDefaultPosition, wxSize(150, 24)));
+  cell->SetSize(150, 24);
+  frame.Show();
+  uitest::PumpPaints(frame.Frame());
+  uitest::SaveCapture(cell, "text_ctrl2_funnel");
+  const wxImage image = uitest::Capture(cell);
+
+  const wxRect toggle = cell->GetToggleButton()->GetRect();
+  EXPECT_GE(toggle.width, 16) << "the toggle takes its bitmap's width";
+  // The funnel's dark outline, 12 pixels across in its 16-pixel bitmap.
+  int left = image.GetWidth();
+  int right = -1;
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      const bool outline = std::abs(image.GetRed(x, y) - 0x4A) < 12 && std::abs(image.GetGreen(x, y) - 0x4A) < 12 &&
+                           std::abs(image.GetBlue(x, y) - 0x4A) < 12;
+      if (!outline || x < toggle.x) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  ASSERT_GE(right, 0) << "the funnel shows";
+  EXPECT_GE(right - left + 1, 12) << "the funnel drawn whole";
+  EXPECT_LE(right, 150 - 2);
+  EXPECT_LT(cell->GetTextCtrl()->GetRect().GetRight(), left) << "beside the field, not over it";
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ const wxColour kTabLineColour(129, 131, 140);
 constexpr int kHitOnTab = 16;
 constexpr char kInvalidPage[] = "invalid notebook page";
 
+// Along a horizontal tab, the room its check box takes before the title: the box sits 4 px
+// in, and the title starts 4 px after it.
+int BoxRoom(int boxWidth, int padding, int leftWidth) { return std::max(0, 4 + boxWidth + 4 - padding - leftWidth); }
+
 wxBitmap Turned(const wxBitmap& bitmap, bool rotate, bool mirrorHorizontally, bool mirrorVertically) {
   if (!bitmap.IsOk()) return bitmap;
   wxImage image = bitmap.ConvertToImage();
@@ -461,7 +465,8 @@ wxSize CNOwnerDrawNotebook::CalcTabSize(size_t page) const {
   const wxSize box = HasTabCheckBox(page) ? m_tabCheckBoxes[page]->GetSize() : wxSize(0, 0);
   const NotebookTabStyle& style = m_selectedStyle;
   if (!IsVertical()) {
-    const int width = textWidth + (hasImage ? imageWidth + gap : 0) + box.x + style.left.GetWidth() +
+    const int boxRoom = box.x ? BoxRoom(box.x, m_padding.x, style.left.GetWidth()) : 0;
+    const int width = textWidth + (hasImage ? imageWidth + gap : 0) + boxRoom + style.left.GetWidth() +
                       style.right.GetWidth() + 2 * m_padding.x;
     return wxSize(width, style.left.GetHeight());
   }
@@ -521,14 +526,18 @@ wxRect CNOwnerDrawNotebook::GetPagePart() const {
   return area;
 }
 
+// Lower or narrower than its tab strip and border, the notebook leaves its page no room at all.
 wxRect CNOwnerDrawNotebook::GetPageRect() const {
   wxRect area = GetPagePart();
-  if (HasFlag(wxBORDER_NONE)) return area;
-  const wxRect border = GetBorderDimensions(wxBORDER_RAISED);
-  area.x += border.x + 2;
-  area.y += border.y + 2;
-  area.width -= border.x + border.width + 4;
-  area.height -= border.y + border.height + 4;
+  if (!HasFlag(wxBORDER_NONE)) {
+    const wxRect border = GetBorderDimensions(wxBORDER_RAISED);
+    area.x += border.x + 2;
+    area.y += border.y + 2;
+    area.width -= border.x + border.width + 4;
+    area.height -= border.y + border.height + 4;
+  }
+  area.width = std::max(0, area.width);
+  area.height = std::max(0, area.height);
   return area;
 }
 
@@ -924,7 +933,10 @@ void CNOwnerDrawNotebook::DoDrawTab(wxDC& dc, const wxRect& rect, size_t page) {
       dc.DrawBitmap(style.right, rect.x, rect.y + rect.height - style.right.GetHeight(), false);
     }
   }
-  const int box = HasTabCheckBox(page) ? (vertical ? m_tabCheckBoxes[page]->GetSize().y : 2) : 0;
+  const int box = HasTabCheckBox(page) ? (vertical ? m_tabCheckBoxes[page]->GetSize().y
+                                         : BoxRoom(m_tabCheckBoxes[page]->GetSize().x, m_padding.x,
+                                                   m_selectedStyle.left.GetWidth()))
+                                : 0;
   wxPoint content = vertical ? wxPoint(rect.x, rect.y + m_padding.y + box + m_selectedStyle.left.GetHeight())
                              : wxPoint(rect.x + m_padding.x + m_selectedStyle.left.GetWidth() + box, rect.y);
   wxImageList* const images = GetImageList();

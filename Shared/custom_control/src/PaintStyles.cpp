@@ -71,7 +71,8 @@ void CGradientButton::OnPaint(wxPaintEvent& event) {
 void CGradientButton::DrawMultiLineLabel(wxDC& dc) {
   if (!CanInteract()) dc.SetTextForeground(wxColour(117, 117, 117));
   dc.SetFont(GetDefaultGuiFont());
-  const int lineHeight = dc.GetTextExtent(m_multiLineLabel).y + 2;
+  // One line's height: the label's own extent counts all of its lines.
+  const int lineHeight = dc.GetCharHeight() + 2;
   const wxArrayString lines = wxSplit(m_multiLineLabel, '\n', '\0');
   const int height = GetMaxSize().y;
   const int count = std::min(static_cast<int>(lines.size()), (height - 4) / lineHeight);

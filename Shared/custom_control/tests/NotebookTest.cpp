@@ -3,11 +3,13 @@
 // the tab-control answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <glib.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
@@ -332,9 +334,12 @@ TEST_F(NotebookTest, TabSizeCountsImageGapBoxBitmapsAndPadding) {
   notebook->GetTextExtent("Title", &titleWidth, nullptr);
   int bareWidth = 0;
   notebook->GetTextExtent("Bare", &bareWidth, nullptr);
-  // Title + image + the normal style's gap + box + left and right bitmaps + twice the padding.
-  EXPECT_EQ(notebook->CalcTabSize(0), wxSize(titleWidth + 12 + 3 + box->GetSize().x + 4 + 6 + 4, 20));
-  EXPECT_EQ(notebook->CalcTabSize(1), wxSize(bareWidth + box->GetSize().x + 4 + 6 + 4, 20));
+  // Title + image + the normal style's gap + box room + left and right bitmaps + twice the
+  // padding. The box sits 4 in and the title 4 after it: past the padding and left bitmap
+  // (2 + 4) that is the box's width and 2.
+  const int boxRoom = box->GetSize().x + 2;
+  EXPECT_EQ(notebook->CalcTabSize(0), wxSize(titleWidth + 12 + 3 + boxRoom + 4 + 6 + 4, 20));
+  EXPECT_EQ(notebook->CalcTabSize(1), wxSize(bareWidth + boxRoom + 4 + 6 + 4, 20));
   EXPECT_EQ(notebook->GetTabRect(1).x, notebook->CalcTabSize(0).x);
 
   paneltest::AssertRecorder asserts;
@@ -408,6 +413,136 @@ TEST_F(NotebookTest, SizesAddTheTabStrip) {
   ASSERT_EQ(asserts.Messages().size(), 1u);
   EXPECT_NE(asserts.Messages()[0].find("SetTabSize() ignored"), std::string::npos);
   EXPECT_EQ(notebook->GetTabRect(0).height, 20);
+}
+
+// Dark pixels: the arrows and the titles, not the faces and lines around them.
+wxRect DarkInk(const wxImage& image, const wxRect& area) {
+  int left = area.GetRight() + 1, top = area.GetBottom() + 1, right = -1, bottom = -1;
+  for (int y = std::max(0, area.y); y <= std::min(area.GetBottom(), image.GetHeight() - 1); ++y)
+    for (int x = std::max(0, area.x); x <= std::min(area.GetRight(), image.GetWidth() - 1); ++x) {
+      if (image.GetRed(x, y) > 90 || image.GetGreen(x, y) > 90 || image.GetBlue(x, y) > 90) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+int DarkInColumn(const wxImage& image, int x, int top, int bottom) {
+  int count = 0;
+  for (int y = top; y <= bottom; ++y)
+    if (image.GetRed(x, y) <= 90 && image.GetGreen(x, y) <= 90 && image.GetBlue(x, y) <= 90) ++count;
+  return count;
+}
+
+// The scroll button of a row of tabs along the top: a left-pointing half beside a
+// right-pointing one, both in the tab strip above the page.
+TEST_F(NotebookTest, ScrollButtonHalvesLieSideBySideAboveThePage) {
+  TestNotebook* const notebook = Make(wxNB_FIXEDWIDTH, wxSize(320, 200));
+  notebook->SetTabSize(wxSize(100, 20));
+  AddPages(notebook, 5);
+  frame.Frame()->Update();
+  uitest::Pump();
+  wxWindow* const spin = notebook->FindWindow("wxSpinButton");
+  ASSERT_TRUE(spin && spin->IsShown());
+  notebook->Refresh();
+  uitest::PumpPaints(frame.Frame());
+  uitest::SaveCapture(notebook, "notebook_scroll_halves");
+  const wxImage image = uitest::Capture(notebook);
+
+  const wxRect button = spin->GetRect();
+  const int half = button.width / 2;
+  const wxRect left = DarkInk(image, wxRect(button.x, button.y, half - 2, button.height));
+  const wxRect right = DarkInk(image, wxRect(button.x + half + 2, button.y, half - 2, button.height));
+  ASSERT_FALSE(left.IsEmpty()) << "an arrow in the left half";
+  ASSERT_FALSE(right.IsEmpty()) << "an arrow in the right half";
+  EXPECT_TRUE(DarkInk(image, wxRect(button.x + half - 2, button.y, 4, button.height)).IsEmpty())
+      << "two arrows apart, not one across the middle";
+  EXPECT_TRUE(left.y <= right.GetBottom() && right.y <= left.GetBottom()) << "side by side";
+  const int pageTop = notebook->GetPageRect().y;
+  EXPECT_LT(left.GetBottom(), pageTop) << "above the page";
+  EXPECT_LT(right.GetBottom(), pageTop) << "above the page";
+  EXPECT_LT(DarkInColumn(image, left.x, left.y, left.GetBottom()),
+            DarkInColumn(image, left.GetRight(), left.y, left.GetBottom()))
+      << "the left arrow points left";
+  EXPECT_GT(DarkInColumn(image, right.x, right.y, right.GetBottom()),
+            DarkInColumn(image, right.GetRight(), right.y, right.GetBottom()))
+      << "the right arrow points right";
+  // The right half goes on to the next page.
+  const int before = notebook->GetSelection();
+  wxWindow* const forward = spin->FindWindow(2001);
+  ASSERT_TRUE(forward);
+  EXPECT_GE(forward->GetPosition().x, half);
+  uitest::Click(forward, wxPoint(4, 4));
+  EXPECT_EQ(notebook->GetSelection(), before + 1);
+}
+
+// A title beside its tab's check box starts clear of the box.
+TEST_F(NotebookTest, TabCheckBoxLeavesAGapBeforeTheTitle) {
+  TestNotebook* const notebook = Make(0, wxSize(360, 200));
+  AddPages(notebook, 2, true);
+  notebook->Refresh();
+  uitest::PumpPaints(frame.Frame());
+  uitest::SaveCapture(notebook, "notebook_tab_check_boxes");
+  const wxImage image = uitest::Capture(notebook);
+  int titleWidth = 0;
+  notebook->GetTextExtent("P0", &titleWidth, nullptr);
+  for (int page = 0; page < 2; ++page) {
+    const wxRect tab = notebook->GetTabRect(page);
+    wxCheckBox* box = nullptr;
+    for (wxWindow* child : notebook->GetChildren()) {
+      auto* const found = wxDynamicCast(child, wxCheckBox);
+      if (found && found->GetRect().x > tab.x && found->GetRect().x < tab.GetRight()) box = found;
+    }
+    ASSERT_TRUE(box) << page;
+    const wxRect boxRect = box->GetRect();
+    const wxRect title =
+        DarkInk(image, wxRect(boxRect.GetRight() + 1, tab.y, tab.GetRight() - boxRect.GetRight(), tab.height));
+    ASSERT_FALSE(title.IsEmpty()) << "the title shows beside the box, page " << page;
+    EXPECT_GE(title.x, boxRect.GetRight() + 3) << "a gap after the box, page " << page;
+    EXPECT_GE(title.width, titleWidth - 3) << "the whole title, page " << page;
+    EXPECT_LE(title.GetRight(), tab.GetRight()) << "inside its tab, page " << page;
+  }
+}
+
+// The toolkit's critical messages and warnings while it lives.
+class ToolkitComplaints {
+ public:
+  ToolkitComplaints()
+      : m_handler(g_log_set_handler("Gtk", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+                                    &ToolkitComplaints::Record, &m_messages)) {}
+  ~ToolkitComplaints() { g_log_remove_handler("Gtk", m_handler); }
+  ToolkitComplaints(const ToolkitComplaints&) = delete;
+  ToolkitComplaints& operator=(const ToolkitComplaints&) = delete;
+  const std::vector<std::string>& Messages() const { return m_messages; }
+
+ private:
+  static void Record(const gchar*, GLogLevelFlags, const gchar* message, gpointer messages) {
+    static_cast<std::vector<std::string>*>(messages)->push_back(message);
+  }
+  std::vector<std::string> m_messages;
+  guint m_handler;
+};
+
+// A notebook lower than its tab strip leaves its page no room, and says nothing about it.
+TEST_F(NotebookTest, NotebookLowerThanItsTabStripGivesThePageNoHeight) {
+  TestNotebook* const notebook = Make(0, wxSize(200, 60));
+  wxWindow* const page = AddPages(notebook, 1);
+  page->SetBackgroundColour(*wxRED);
+  uitest::Pump();
+  paneltest::AssertRecorder asserts;
+  ToolkitComplaints complaints;
+  notebook->SetSize(200, 12);
+  uitest::PumpPaints(frame.Frame());
+  uitest::SaveCapture(frame.Panel(), "notebook_lower_than_its_tabs");
+  const wxImage image = uitest::Capture(frame.Panel());
+  EXPECT_GE(notebook->GetPageRect().height, 0);
+  EXPECT_EQ(page->GetSize().y, 0);
+  EXPECT_EQ(paneltest::CountNear(image, wxRect(0, 0, image.GetWidth(), image.GetHeight()), *wxRED, 10), 0)
+      << "nothing of the page shows";
+  EXPECT_TRUE(asserts.Messages().empty()) << (asserts.Messages().empty() ? "" : asserts.Messages()[0]);
+  EXPECT_TRUE(complaints.Messages().empty()) << (complaints.Messages().empty() ? "" : complaints.Messages()[0]);
 }
 
 TEST_F(NotebookTest, AnswersAsATabControl) {

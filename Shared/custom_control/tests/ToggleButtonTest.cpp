@@ -130,3 +130,37 @@ TEST(ToggleVariants, AnswerAsButtonsAndPaintTheirBackground) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bands of rows with dark pixels inside the area, top to bottom: one per line of text.
+int TextLines(const wxImage& image, const wxRect& area) {
+  int lines = 0;
+  bool inLine = false;
+  for (int y = area.y; y <= area.GetBottom(); ++y) {
+    bool dark = false;
+    for (int x = area.x; x <= area.GetRight() && !dark; ++x)
+      dark = image.GetRed(x, y) < 100 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100;
+    if (dark && !inLine) ++lines;
+    inLine = dark;
+  }
+  return lines;
+}
+
+// Every line of a multi-line label that the button's height holds shows.
+TEST(GradientButton, ShowsEachLineOfItsLabelThatFits) {
+  uitest::TestFrame frame(wxSize(240, 120), wxPoint(860, 300));
+  auto* const button = new CGradientButton(frame.Panel(), wxID_ANY, "Gradient", "One\nTwo", Filled(*wxRED), *wxWHITE,
+                                           true);
+  const int lineHeight = button->GetTextExtent("Ag").y;
+  button->SetMinSize(wxSize(160, 2 * lineHeight + 12));
+  button->SetMaxSize(wxSize(160, 2 * lineHeight + 12));
+  button->SetSize(wxSize(160, 2 * lineHeight + 12));
+  frame.Show();
+  uitest::PumpPaints(frame.Frame());
+  uitest::SaveCapture(button, "gradient_button_lines");
+  const wxImage image = uitest::Capture(button);
+  EXPECT_EQ(TextLines(image, wxRect(26, 2, image.GetWidth() - 28, image.GetHeight() - 4)), 2) << "both lines";
+}
+
+}  // namespace

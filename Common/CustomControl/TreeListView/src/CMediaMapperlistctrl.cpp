@@ -1,5 +1,6 @@
 #include "TreeListView/CMediaMapperlistctrl.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/dcclient.h>
@@ -50,6 +51,8 @@ void CMediaMapperlistMainWindow::AttachChoiceEditor(wxChoice_Ellipsis* choice) {
   m_choiceEditor = choice;
   m_choiceEditor->Hide();
   m_choiceEditor->Bind(wxEVT_CHOICE, &CMediaMapperlistMainWindow::OnChoice, this);
+  // Rows lower than the toolkit's choice grow to hold it.
+  SetMinimumLineHeight(m_choiceEditor->GetBestSize().y);
 }
 
 bool CMediaMapperlistMainWindow::ChoiceShown() const { return m_choiceEditor && m_choiceEditor->IsShown(); }
@@ -152,7 +155,9 @@ void CMediaMapperlistMainWindow::EditLabel(const wxTreeItemId& id, int column) {
   if (GetEditItem() != item) return;  // a handler deleted the row
   if (IsDirty()) ComputeItemPositions();
   const int rowHeight = GetLineHeight(item);
-  int top = item->GetY() + 1 + (rowHeight > kChoiceHeight ? (rowHeight - kChoiceHeight) / 2 : 0);
+  const int choiceHeight = m_choiceEditor->GetBestSize().y;
+  // The open choice is centred in its row, which is at least as high as the choice.
+  int top = item->GetY() + std::max(0, (rowHeight - choiceHeight) / 2);
   int x = 0;
   int width = 0;
   if (column == GetMainColumn()) {
@@ -169,7 +174,7 @@ void CMediaMapperlistMainWindow::EditLabel(const wxTreeItemId& id, int column) {
   if (!data) return;
   m_choiceEditor->Clear();
   if (column == kMediaColumn || column == kCalibrationColumn) FillChoices(*data, column);
-  m_choiceEditor->SetSize(x, top, width, m_choiceEditor->GetBestSize().y);
+  m_choiceEditor->SetSize(x, top, width, choiceHeight);
   m_choiceEditor->Show();
   m_choiceEditor->SetFocus();
   OpenChoiceList(*m_choiceEditor);

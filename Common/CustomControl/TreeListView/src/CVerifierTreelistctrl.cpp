@@ -1,5 +1,7 @@
 #include "TreeListView/ADVCTRLS/CVerifierTreelistctrl.h"
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
 #include <wx/treectrl.h>
 #include <wx/valtext.h>
@@ -40,6 +42,8 @@ void CVerifierTreeListMainWindow::CreateChoiceEditor() {
   m_choice = new wxChoice_Ellipsis(this, -1);
   m_choice->Bind(wxEVT_CHOICE, &CVerifierTreeListMainWindow::OnChoice, this);
   m_choice->Hide();
+  // The toolkit's choice is taller than the page's rows: the rows grow to hold it.
+  SetMinimumLineHeight(m_choice->GetBestSize().y);
 }
 
 int CVerifierTreeListMainWindow::TripleValueColumn() const {
@@ -75,7 +79,10 @@ void CVerifierTreeListMainWindow::EditCell(const wxTreeItemId& id, int column, i
     if (!m_choice) return;
     for (const char* key : {"Normative", "Informative", "Off"}) m_choice->Append(TranslateKey(key));
     m_choice->SetSelection(choiceSelection);
-    m_choice->SetSize(origin.x + kChoiceOffset, origin.y, kChoiceWidth, m_choice->GetBestSize().y);
+    // Centred in its row, which is at least as high as the choice.
+    const int height = m_choice->GetBestSize().y;
+    const int top = origin.y + 1 + std::max(0, (GetLineHeight(item) - height) / 2);
+    m_choice->SetSize(origin.x + kChoiceOffset, top, kChoiceWidth, height);
     m_choice->Show();
     m_choice->SetFocus();
     return;

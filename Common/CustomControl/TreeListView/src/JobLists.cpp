@@ -18,14 +18,16 @@ constexpr int kIconSlot = 25;
 constexpr int kTextShift = 35;
 // From this many rows under the root the child jobs list scrolls.
 constexpr int kRowsForScrollBars = 6;
+// Between the blue bar and the red caption when both pairs share a line.
+constexpr int kBarGap = 10;
 
 // Where the face is missing the toolkit falls back to its sans face.
 wxFont CaptionFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Tahoma"); }
 
 // A caption in the bar's colour at (x, y) and, centred on it, a frame as wide as the caption
-// filled by the percent; answers the caption's height. The text colour and font are put back.
-int DrawProgress(wxDC& dc, const wxString& caption, const wxColour& colour, const wxBrush& fill, int x, int y,
-                 double percent) {
+// filled by the percent. The text colour and font are put back.
+void DrawProgress(wxDC& dc, const wxString& caption, const wxColour& colour, const wxBrush& fill, int x, int y,
+                  double percent) {
   const wxColour previousColour = dc.GetTextForeground();
   const wxFont previousFont = dc.GetFont();
   dc.SetTextForeground(colour);
@@ -41,7 +43,14 @@ int DrawProgress(wxDC& dc, const wxString& caption, const wxColour& colour, cons
   dc.SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
   dc.SetBrush(fill);
   dc.DrawRectangle(x + extent.x + 3, barTop + 1, static_cast<int>(extent.x * 0.01 * percent), 6);
-  return extent.y;
+}
+
+wxSize CaptionExtent(wxDC& dc, const wxString& caption) {
+  const wxFont previousFont = dc.GetFont();
+  dc.SetFont(CaptionFont());
+  const wxSize extent = dc.GetTextExtent(caption);
+  dc.SetFont(previousFont);
+  return extent;
 }
 
 }  // namespace
@@ -107,22 +116,55 @@ void CJoblistctrl::LayoutHeaderAndRows() {
 }
 
 // Under the name: the blue caption and bar, then the red ones a caption line lower (or in
-// the first line when the blue bar is hidden).
+// the first line when the blue bar is hidden). Where that runs past the row, name and bars
+// move up to sit centred in it. A row too low for three lines puts the red pair beside the
+// blue one where the column is wide enough, else closes the lines up from the row's bottom.
 void CJobListMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const Cell& cell) {
   const CJoblistItemData* const data = treelist::RowData<CJoblistItemData>(item);
   if (cell.data != GetMainColumn() || !data) {
     CTreeListMainWindow::DrawCell(item, dc, cell);
     return;
   }
-  DrawCellWithIcon(item, dc, cell, &data->m_icon);
+  const bool first = data->m_progress != 100 && !m_progressFormat.empty();
+  const bool second = data->m_secondProgress != 100.0 && !m_secondProgressFormat.empty();
+  const wxString firstCaption = first ? treelist::FormatInt(m_progressFormat, data->m_progress) : wxString();
+  const wxString secondCaption =
+      second ? treelist::FormatDouble(m_secondProgressFormat, data->m_secondProgress) : wxString();
+  const wxSize firstExtent = first ? CaptionExtent(dc, firstCaption) : wxSize(0, 0);
+  const wxSize secondExtent = second ? CaptionExtent(dc, secondCaption) : wxSize(0, 0);
   const int x = cell.textX + kTextShift;
-  int lineY = cell.textY + dc.GetTextExtent(cell.text).y + 2;
-  if (data->m_progress != 100 && !m_progressFormat.empty())
-    lineY += DrawProgress(dc, treelist::FormatInt(m_progressFormat, data->m_progress), *wxBLUE, *wxBLUE_BRUSH,
-                          x, lineY, data->m_progress);
-  if (data->m_secondProgress != 100.0 && !m_secondProgressFormat.empty())
-    DrawProgress(dc, treelist::FormatDouble(m_secondProgressFormat, data->m_secondProgress), *wxRED, *wxRED_BRUSH,
-                 x, lineY, data->m_secondProgress);
+  const int rowBottom = cell.rowY + cell.rowHeight;
+  const int nameHeight = dc.GetTextExtent(cell.text).y;
+  const int below = first || second ? 2 : 0;
+  const int stacked = nameHeight + below + firstExtent.y + secondExtent.y;
+  // A bar ends two caption widths and 2 px after its caption's start.
+  const int besideX = x + 2 * firstExtent.x + 2 + kBarGap;
+  const bool besideFits = besideX + 2 * secondExtent.x + 2 <= cell.columnX + cell.width;
+
+  int nameY = cell.textY;
+  int firstY = nameY + nameHeight + below;
+  int secondX = x;
+  int secondY = firstY + firstExtent.y;
+  if (nameY + stacked > rowBottom && stacked <= cell.rowHeight) {
+    nameY = cell.rowY + (cell.rowHeight - stacked) / 2;
+    firstY = nameY + nameHeight + below;
+    secondY = firstY + firstExtent.y;
+  } else if (nameY + stacked > rowBottom && first && second && besideFits) {
+    const int block = nameHeight + below + std::max(firstExtent.y, secondExtent.y);
+    nameY = cell.rowY + std::max(0, (cell.rowHeight - block) / 2);
+    firstY = nameY + nameHeight + below;
+    secondX = besideX;
+    secondY = firstY;
+  } else if (nameY + stacked > rowBottom) {
+    nameY = cell.rowY;
+    secondY = rowBottom - secondExtent.y;
+    firstY = (second ? secondY : rowBottom) - firstExtent.y;
+  }
+  Cell placed = cell;
+  placed.textY = nameY;
+  DrawCellWithIcon(item, dc, placed, &data->m_icon);
+  if (first) DrawProgress(dc, firstCaption, *wxBLUE, *wxBLUE_BRUSH, x, firstY, data->m_progress);
+  if (second) DrawProgress(dc, secondCaption, *wxRED, *wxRED_BRUSH, secondX, secondY, data->m_secondProgress);
 }
 
 void CChildJobsMainWindow::ApplyScrollbars(int unitX, int unitY, int unitsX, int unitsY, int, int viewY) {

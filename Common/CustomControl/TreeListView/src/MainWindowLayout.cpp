@@ -1,5 +1,6 @@
 // Layout, scrolling and painting of the rows.
 #include <algorithm>
+#include <cmath>
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
@@ -25,6 +26,26 @@ constexpr int kDrawnButtonSize = 9;
 
 // Rows grow by a margin: 2 px below 30, a tenth above.
 int WithMargin(int height, int small) { return height + (height < 30 ? small : height / 10); }
+
+double Luminance(const wxColour& colour) {
+  const auto channel = [](unsigned char value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.Red()) + 0.7152 * channel(colour.Green()) + 0.0722 * channel(colour.Blue());
+}
+
+double Contrast(const wxColour& a, const wxColour& b) {
+  const double first = Luminance(a);
+  const double second = Luminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The preferred text colour where it reads on the fill (4.5:1), else black or white.
+wxColour ReadableOn(const wxColour& preferred, const wxColour& fill) {
+  if (!fill.IsOk() || Contrast(preferred, fill) >= 4.5) return preferred;
+  return Contrast(*wxBLACK, fill) >= Contrast(*wxWHITE, fill) ? *wxBLACK : *wxWHITE;
+}
 
 int TallestImage(const wxImageList* images) {
   int tallest = 0;
@@ -53,7 +74,7 @@ void MainWindow::ComputeLineHeight() {
   const int images = std::max(TallestImage(m_imageListNormal), TallestImage(m_imageListButtons));
   if (images > need) need = images + m_lineSpacing;
   need = WithMargin(need, 2);
-  if (need > m_lineHeight || !m_family.keepsTallerLine) m_lineHeight = need;
+  if (need > m_lineHeight || !m_family.keepsTallerLine) SetLineHeight(need);
 }
 
 wxFont MainWindow::ItemFont(const Item* item) const {
@@ -431,7 +452,9 @@ void MainWindow::ApplySelectionColours(Item* item, wxDC& dc, const wxColour& tex
     const bool focused = SelectionFocused();
     dc.SetBrush(SelectionBrush(focused));
     dc.SetPen(focused ? OutlinePen(true) : *wxTRANSPARENT_PEN);
-    dc.SetTextForeground(SelectedTextColour());
+    // The theme's grey of a list without the focus is too light for the highlight text.
+    dc.SetTextForeground(focused ? SelectedTextColour()
+                                 : ReadableOn(SelectedTextColour(), SelectionBrush(false).GetColour()));
   } else {
     if (item == m_currentItem) dc.SetPen(m_hasFocus ? OutlinePen(false) : *wxTRANSPARENT_PEN);
     // Also the current row: the DC may still hold the highlighted text colour of the row above.

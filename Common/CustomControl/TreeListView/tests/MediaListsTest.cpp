@@ -259,7 +259,10 @@ TEST_F(MediaListsTest, CalibrationDropDownOpensOnTheCellAndStoresThePick) {
   EXPECT_EQ(opened.entries, (std::vector<std::string>{"Gloss.bpl", "Gloss2.bpl"}));
   EXPECT_EQ(opened.selection, 1);
   const int rowY = treelist::ItemOf(first)->GetY();
-  EXPECT_EQ(opened.rect.GetPosition(), MapRows()->CalcScrolledPosition(wxPoint(kCalibrationLeft - 1, rowY + 11)));
+  // Centred in the 40-pixel row.
+  const int choiceHeight = opened.choice->GetBestSize().y;
+  EXPECT_EQ(opened.rect.GetPosition(),
+            MapRows()->CalcScrolledPosition(wxPoint(kCalibrationLeft - 1, rowY + (40 - choiceHeight) / 2)));
   EXPECT_EQ(opened.rect.width, 400);
 
   Pick(opened.choice, 0);
@@ -269,6 +272,36 @@ TEST_F(MediaListsTest, CalibrationDropDownOpensOnTheCellAndStoresThePick) {
   EXPECT_EQ(edited[0].integer, 8);
   EXPECT_FALSE(edited[0].item.IsOk());
   EXPECT_FALSE(opened.choice->IsShown());
+}
+
+// The open drop-down as the screen shows it: whole, inside its own row, and the row under it
+// as it was before the drop-down opened.
+TEST_F(MediaListsTest, OpenDropDownFitsItsRowAndTheNextRowStaysVisible) {
+  ShowMapping();
+  ChoiceSeam seam;
+  const treelist::Item* const row = treelist::ItemOf(first);
+  const int rowHeight = MapRows()->GetLineHeight(row);
+  const wxImage before = uitest::Capture(MapRows());
+  OpenDropDown(first, kMediaNameLeft);
+  ASSERT_EQ(seam.opened.size(), 1u);
+  wxChoice* const choice = seam.opened[0].choice;
+  uitest::PumpPaints(mapping);
+  uitest::SaveCapture(mapping, "media_mapping_drop_down");
+  const wxImage after = uitest::Capture(MapRows());
+
+  const wxRect shown = choice->GetRect();
+  const wxPoint top = MapRows()->CalcScrolledPosition(wxPoint(0, row->GetY()));
+  EXPECT_GE(shown.height, choice->GetBestSize().y) << "the drop-down keeps its own height";
+  EXPECT_GE(shown.y, top.y) << "inside its row";
+  EXPECT_LE(shown.GetBottom(), top.y + rowHeight - 1) << "inside its row";
+  const wxPoint nextTop = MapRows()->CalcScrolledPosition(wxPoint(0, treelist::ItemOf(second)->GetY()));
+  const wxRect nextRow(0, nextTop.y, std::min(after.GetWidth(), 1240), rowHeight);
+  ASSERT_LE(nextRow.GetBottom(), after.GetHeight() - 1);
+  int changed = 0;
+  for (int y = nextRow.GetTop(); y <= nextRow.GetBottom(); ++y)
+    for (int x = nextRow.GetLeft(); x <= nextRow.GetRight(); ++x)
+      if (layertest::PixelAt(before, x, y) != layertest::PixelAt(after, x, y)) ++changed;
+  EXPECT_EQ(changed, 0) << "the next row is not covered";
 }
 
 TEST_F(MediaListsTest, MediaNameDropDownTakesTheMediumsFirstId) {

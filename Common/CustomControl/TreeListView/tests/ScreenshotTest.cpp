@@ -1,4 +1,7 @@
 // A filled tree list on the screen: titles, cells, the selected row's fill and the indent.
+#include <algorithm>
+#include <cmath>
+
 #include <wx/settings.h>
 
 #include "TreeListTestSupport.h"
@@ -88,6 +91,51 @@ TEST(Screenshot, FilledTreeListScreenshot) {
   EXPECT_EQ(uitest::CountPixelsUnlike(image, wxRect(I(items[1])->GetTextX(), childTop + 1, 14, lineHeight - 2),
                                       background),
             0);
+}
+
+double Luminance(const wxColour& colour) {
+  const auto channel = [](unsigned char value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.Red()) + 0.7152 * channel(colour.Green()) + 0.0722 * channel(colour.Blue());
+}
+
+double Contrast(const wxColour& a, const wxColour& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A selected row of a list without the focus: the text on the grey fill reads as well as the
+// usual text on the plain rows (at least 4.5:1).
+TEST(Screenshot, UnfocusedSelectionTextContrastsWithItsFill) {
+  TreeFrame frame(wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT | wxTR_NO_LINES, wxSize(300, 120), wxPoint(860, 440));
+  frame.control->AddColumn("Name", 200);
+  const wxTreeItemId root = frame.control->AddRoot("Root");
+  const wxTreeItemId selected = frame.control->AppendItem(root, "Glossy paper HHHH");
+  frame.control->AppendItem(root, "Canvas");
+  frame.rows->SelectItem(selected);
+  frame.Show();
+  uitest::SendFocus(frame.rows, false);
+  uitest::PumpUntil([&frame] { return !frame.rows->IsDirty(); });
+  frame.rows->Refresh();
+  uitest::PumpPaints(frame.rows);
+  uitest::SaveCapture(frame.control, "treelist_unfocused_selection");
+  const wxImage image = uitest::Capture(frame.rows);
+
+  const wxColour fill = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW);
+  const wxRect row(0, I(selected)->GetY() + 1, 200, frame.rows->GetLineHeight() - 2);
+  int filled = 0;
+  double best = 1.0;
+  for (int y = row.GetTop(); y <= row.GetBottom(); ++y)
+    for (int x = row.GetLeft(); x <= row.GetRight(); ++x) {
+      const wxColour pixel(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+      if (pixel == fill) ++filled;
+      best = std::max(best, Contrast(pixel, fill));
+    }
+  EXPECT_GT(filled, row.width * row.height / 2) << "the row shows the unfocused fill";
+  EXPECT_GE(best, 4.5) << "the selected text against its fill";
 }
 
 TEST(Screenshot, RightAlignedTextWiderThanItsColumnStartsAtTheMargin) {

@@ -75,8 +75,11 @@ TEST(VerifierEdit, StatusChoiceSendsThePickAndLeavesTheCell) {
   EXPECT_EQ(choice->GetString(0), "Normative");
   EXPECT_EQ(choice->GetString(2), "Off");
   EXPECT_EQ(choice->GetSelection(), 1);
-  // The status column starts at 340 and is centred: x - 1, less 2, then 10 to the right.
-  EXPECT_EQ(choice->GetPosition(), wxPoint(340 - 1 - 2 + 10, I(item)->GetY() - 1));
+  // The status column starts at 340 and is centred: x - 1, less 2, then 10 to the right;
+  // centred in the row, which is as high as the choice at least.
+  EXPECT_GE(page.Rows()->GetLineHeight(), choice->GetBestSize().y);
+  EXPECT_EQ(choice->GetPosition(), wxPoint(340 - 1 - 2 + 10, I(item)->GetY() + (page.Rows()->GetLineHeight() -
+                                                                                 choice->GetBestSize().y) / 2));
   EXPECT_EQ(choice->GetSize().x, 120);
   std::vector<wxTreeEvent> picks;
   page.control->Bind(ADVCTRLS::wxEVT_TREELIST_CHOICE_EDITED, [&](wxTreeEvent& event) { picks.push_back(event); });
@@ -117,6 +120,40 @@ struct OpenPanel {
   std::unique_ptr<EventLog> log;
   ADVCTRLS::EditorCtrl* panel = nullptr;
 };
+
+// The open status choice as the screen shows it: whole, inside its own row, and the row under
+// it as it was before the choice opened.
+TEST(VerifierEdit, StatusChoiceFitsItsRowAndTheNextRowStaysVisible) {
+  VerifierPage page;
+  const wxTreeItemId item = page.Add("Delta E", "1.5 2 10");
+  const wxTreeItemId next = page.Add("Delta H", "3", "Informative");
+  // Wide enough for the whole status column.
+  page.frame.Frame()->SetSize(500, 350);
+  page.control->SetSize(490, 350);
+  page.Show();
+  const int rowHeight = page.Rows()->GetLineHeight();
+  const wxImage before = uitest::Capture(page.Rows());
+  page.control->EditVerifierCell(item, 2, 0, false);
+  wxChoice_Ellipsis* const choice = page.Rows()->GetChoiceEditor();
+  ASSERT_TRUE(choice->IsShown());
+  uitest::PumpPaints(page.control);
+  uitest::SaveCapture(page.control, "verifier_status_choice");
+  const wxImage after = uitest::Capture(page.Rows());
+
+  const wxRect shown = choice->GetRect();
+  EXPECT_GE(shown.height, choice->GetBestSize().y) << "the choice keeps its own height";
+  EXPECT_GE(shown.y, I(item)->GetY()) << "inside its row";
+  EXPECT_LE(shown.GetBottom(), I(item)->GetY() + rowHeight - 1) << "inside its row";
+  const wxRect nextRow(0, I(next)->GetY(), std::min(after.GetWidth(), 470), rowHeight);
+  ASSERT_LE(nextRow.GetBottom(), after.GetHeight() - 1);
+  int changed = 0;
+  for (int y = nextRow.GetTop(); y <= nextRow.GetBottom(); ++y)
+    for (int x = nextRow.GetLeft(); x <= nextRow.GetRight(); ++x)
+      if (before.GetRed(x, y) != after.GetRed(x, y) || before.GetGreen(x, y) != after.GetGreen(x, y) ||
+          before.GetBlue(x, y) != after.GetBlue(x, y))
+        ++changed;
+  EXPECT_EQ(changed, 0) << "the next row is not covered";
+}
 
 TEST(VerifierEdit, PanelShowsTwoDecimalsAndComposesTheValue) {
   OpenPanel edit;

@@ -83,6 +83,47 @@ TEST(JobList, BarsShowBelowTheNameUnlessDoneOrWithoutFormat) {
   }
 }
 
+// Rows as short as the job lists use: the name, both captions and both bars stay inside the
+// row and inside the column, the bars whole, apart from the name and from each other.
+TEST(JobList, BothBarsStayInsideShortRows) {
+  const struct {
+    int rowHeight;
+    int columnWidth;
+  } cases[] = {{40, 380}, {40, 300}, {48, 300}, {64, 300}};
+  for (const auto& c : cases) {
+    ViewList<CJoblistctrl, CJobListMainWindow> list(wxSize(400, 200), wxPoint(560, 560), c.rowHeight, c.columnWidth);
+    list.Rows()->m_progressFormat = "Printed %d%%";
+    list.Rows()->m_secondProgressFormat = "Sent %.1f%%";
+    list.Add(JobData(30, 60.0), "Poster");
+    list.Add(JobData(100, 100.0), "Banner");
+    list.Show();
+    uitest::SaveCapture(list.control, wxString::Format("treelist_job_list_rows_%d_%d", c.rowHeight, c.columnWidth)
+                                          .utf8_string());
+    const wxImage image = list.Capture();
+    const treelist::Item* const row = list.Row(0);
+    const wxRect area(0, row->GetY(), c.columnWidth, c.rowHeight);
+    const wxRect below(0, row->GetY() + c.rowHeight, c.columnWidth, c.rowHeight);
+    const wxRect blue = InkBounds(image, area, Bluish);
+    const wxRect red = InkBounds(image, area, Reddish);
+    const std::string where = std::to_string(c.rowHeight) + " px rows, " + std::to_string(c.columnWidth) + " px column";
+    ASSERT_FALSE(blue.IsEmpty()) << where;
+    ASSERT_FALSE(red.IsEmpty()) << where;
+    EXPECT_TRUE(InkBounds(image, below, Reddish).IsEmpty() && InkBounds(image, below, Bluish).IsEmpty())
+        << "nothing spills into the next row, " << where;
+    EXPECT_LT(red.GetBottom(), area.GetBottom()) << where;
+    EXPECT_GT(blue.y, row->GetY()) << where;
+    EXPECT_FALSE(blue.Intersects(red)) << where;
+    const wxSize extent = TextExtent(list.Rows(), TahomaFont(8, true), wxString::Format("Sent %.1f%%", 60.0));
+    EXPECT_GE(InkBounds(image, red, Exactly(kRed)).width, static_cast<int>(extent.x * 0.01 * 60.0)) << where;
+    // The red bar's frame ends as wide as its caption after the caption.
+    const wxRect frame =
+        InkBounds(image, wxRect(red.x, red.y, c.columnWidth - red.x, red.height), Exactly(*wxLIGHT_GREY));
+    EXPECT_GE(frame.GetRight(), red.x + 2 * extent.x - 1) << "the second bar is not cut, " << where;
+    const wxRect name = InkBounds(image, wxRect(0, row->GetY(), c.columnWidth, c.rowHeight), Dark);
+    EXPECT_LT(name.GetBottom(), std::min(blue.y, red.y)) << "the name above the captions, " << where;
+  }
+}
+
 TEST(JobList, TheIconSitsInItsSlotBeforeTheName) {
   JobList list;
   list.Add(JobData(100, 100.0, Square(kRed, 12)), "Poster");

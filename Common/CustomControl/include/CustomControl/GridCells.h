@@ -35,13 +35,21 @@ class VarnockGridCellChoiceEditor : public wxGridCellEditor {
   void Reset() override;
   wxString GetValue() const override;
   wxGridCellEditor* Clone() const override;
+  // Hiding gives the row its height back.
+  void Show(bool show, wxGridCellAttr* attribute = nullptr) override;
 
  private:
   wxChoice* Choice() const;
+  // The toolkit's choice is taller than a grid row: while it is open its row grows to hold it.
+  void FitRow(int row, int column, wxGrid* grid);
+  void RestoreRow();
 
   wxArrayString m_choices;
   bool m_allowOthers;
   wxString m_value;
+  wxGrid* m_grownGrid = nullptr;
+  int m_grownRow = -1;
+  int m_rowHeight = 0;
 };
 
 // A text editor that reports every finished edit to the grid's parent.

@@ -1,6 +1,6 @@
 #pragma once
-// A spin button of our own: two drawn arrows (ids 2001 up, 2002 down) that step a value in a
-// range, with wrap-around and vetoable scroll events.
+// A spin button of our own: two drawn arrows (ids 2001 up, 2002 down; with wxSP_HORIZONTAL
+// right and left) that step a value in a range, with wrap-around and vetoable scroll events.
 #include <wx/spinbutt.h>
 
 class CSpinButton : public wxSpinButtonBase {
@@ -22,7 +22,7 @@ class CSpinButton : public wxSpinButtonBase {
   virtual void Step(int delta);
 
  protected:
-  wxSize DoGetBestSize() const override { return wxSize(16, 24); }
+  wxSize DoGetBestSize() const override { return HasFlag(wxSP_HORIZONTAL) ? wxSize(24, 16) : wxSize(16, 24); }
 
  private:
   void OnArrow(wxCommandEvent& event) { ArrowStep(event.GetId()); }

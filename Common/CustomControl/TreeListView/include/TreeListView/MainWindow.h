@@ -1,6 +1,7 @@
 #pragma once
 // The scrolled rows of a tree list: the item tree, its layout and painting, selection,
 // expansion, sorting, search and in-place editing. Tree events go to the owning control.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -156,7 +157,12 @@ class MainWindow : public wxScrolledWindow {
   // The line height of one item: its own with variable row heights.
   int GetLineHeight(const Item* item) const;
   int GetLineHeight() const { return m_lineHeight; }
-  void SetLineHeight(int height) { m_lineHeight = height; }
+  void SetLineHeight(int height) { m_lineHeight = std::max(height, m_minimumLineHeight); }
+  // Rows never get lower than this, so that an in-place editor of this height fits a row.
+  void SetMinimumLineHeight(int height) {
+    m_minimumLineHeight = height;
+    SetLineHeight(m_lineHeight);
+  }
 
   // State the owning control, the header and the event handlers use.
   TreeListCtrl* GetOwner() const { return m_owner; }
@@ -309,6 +315,7 @@ class MainWindow : public wxScrolledWindow {
   int m_imageHalfHeight = 0;
   unsigned short m_indent = 16;
   int m_lineHeight = 10;
+  int m_minimumLineHeight = 0;
   unsigned short m_lineSpacing = 4;
 
   wxFont m_normalFont;
