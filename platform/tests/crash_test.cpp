@@ -24,7 +24,7 @@ class Crash : public MachineRootTest {
 TEST_F(Crash, AnAccessViolationWritesOneLineWithTheFaultingInstructionAndEndsTheProcess) {
   const std::string log = path("Tolvane.log");
   const std::string where = path("function.txt");
-  auto p = plat::spawnProcess({"./platform_probe", "crash", log, where});
+  auto p = plat::spawnProcess({probe(), "crash", log, where});
   ASSERT_TRUE(p);
   ASSERT_TRUE(p->wait(10000));
   EXPECT_EQ(p->exitCode(), 128 + SIGSEGV);
@@ -41,7 +41,7 @@ TEST_F(Crash, AnAccessViolationWritesOneLineWithTheFaultingInstructionAndEndsThe
 
 TEST_F(Crash, AThreadThatOverflowsItsStackIsRecorded) {
   const std::string log = path("Tolvane.log");
-  auto p = plat::spawnProcess({"./platform_probe", "overflow", log});
+  auto p = plat::spawnProcess({probe(), "overflow", log});
   ASSERT_TRUE(p && p->wait(10000));
   EXPECT_EQ(p->exitCode(), 128 + SIGSEGV);
   const auto written = lines(log);
@@ -51,7 +51,7 @@ TEST_F(Crash, AThreadThatOverflowsItsStackIsRecorded) {
 
 TEST_F(Crash, AnExceptionNobodyCatchesIsReportedOnce) {
   const std::string log = path("Tolvane.log");
-  auto p = plat::spawnProcess({"./platform_probe", "throw", log});
+  auto p = plat::spawnProcess({probe(), "throw", log});
   ASSERT_TRUE(p && p->wait(10000));
   EXPECT_NE(p->exitCode(), 0);
   const auto written = lines(log);

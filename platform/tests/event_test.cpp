@@ -42,7 +42,8 @@ TEST_F(Events, TheMachineRootsGroupSetsAnEventRootCreated) {
   ASSERT_NE(nobody, nullptr);
   const plat::ProcessAccount account{nobody->pw_uid, nobody->pw_gid, {nobody->pw_gid}};
   const std::vector<std::string> env = {"VELTROPE_PLATFORM_ROOT=" + root_};
-  const std::string probe = std::filesystem::absolute("platform_probe").string();
+  const std::string probe = probeForAnyUser();
+  ASSERT_FALSE(probe.empty());
   auto setAsNobody = [&](const std::string& name) {
     auto setter = plat::spawnProcessAs(account, {probe, "set-event", name}, env, nullptr);
     return setter && setter->wait(5000) ? setter->exitCode().value_or(-1) : -1;
@@ -71,12 +72,12 @@ TEST_F(Events, ASetInAnotherProcessWakesTheWaiter) {
   auto event = plat::NamedEvent::create("Global\\Office12JobProcessedEvent");
   ASSERT_TRUE(event);
   EXPECT_FALSE(event->wait(10));
-  auto setter = plat::spawnProcess({"./platform_probe", "set-event", "Global\\Office12JobProcessedEvent"});
+  auto setter = plat::spawnProcess({probe(), "set-event", "Global\\Office12JobProcessedEvent"});
   ASSERT_TRUE(setter);
   EXPECT_TRUE(event->wait(5000));
   setter->wait();
   EXPECT_EQ(setter->exitCode(), 0);
-  auto missing = plat::spawnProcess({"./platform_probe", "set-event", "Global\\NobodyWaits"});
+  auto missing = plat::spawnProcess({probe(), "set-event", "Global\\NobodyWaits"});
   missing->wait();
   EXPECT_EQ(missing->exitCode(), 2);
 }

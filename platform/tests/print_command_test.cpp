@@ -77,7 +77,8 @@ class PrintCommand : public MachineRootTest {
   // Runs the print command and returns its exit code and output.
   std::pair<int, std::string> print(const std::vector<std::string>& extra = {}) {
     const std::string out = path("out.txt");
-    std::vector<std::string> argv = {"/bin/sh", "-c", "exec ./veltrope-print \"$@\" > " + out + " 2>&1", "sh"};
+    std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" > " + out + " 2>&1",
+                                     besideThisProgram("veltrope-print")};
     argv.insert(argv.end(), extra.begin(), extra.end());
     argv.push_back("Office");
     argv.push_back(path("job.ps"));

@@ -49,7 +49,7 @@ class Processes : public MachineRootTest {
   std::string probeAs(const std::string& name) {
     const std::string target = path("bin/" + name);
     std::filesystem::create_directories(path("bin"));
-    std::filesystem::copy_file("./platform_probe", target);
+    std::filesystem::copy_file(probe(), target);
     return target;
   }
   static int startAndWaitReady(const std::string& program, const std::string& image) {
@@ -74,11 +74,11 @@ class Processes : public MachineRootTest {
 };
 
 TEST_F(Processes, SpawnWaitAndExitCode) {
-  auto p = plat::spawnProcess({"./platform_probe", "exit", "7"});
+  auto p = plat::spawnProcess({probe(), "exit", "7"});
   ASSERT_TRUE(p);
   EXPECT_TRUE(p->wait());
   EXPECT_EQ(p->exitCode(), 7);
-  auto slow = plat::spawnProcess({"./platform_probe", "sleep", "5"});
+  auto slow = plat::spawnProcess({probe(), "sleep", "5"});
   EXPECT_FALSE(slow->wait(50));
   ::kill(slow->pid(), SIGKILL);
   EXPECT_TRUE(slow->wait());

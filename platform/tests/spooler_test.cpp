@@ -212,7 +212,8 @@ TEST_F(Spooler, TheMachineRootsGroupSharesTheStoresAndStoresOfAnEarlierVersionMo
   const passwd* nobody = ::getpwnam("nobody");
   ASSERT_NE(nobody, nullptr);
   const plat::ProcessAccount account{nobody->pw_uid, nobody->pw_gid, {nobody->pw_gid}};
-  const std::string probe = std::filesystem::absolute("platform_probe").string();
+  const std::string probe = probeForAnyUser();
+  ASSERT_FALSE(probe.empty());
   auto asNobody = [&](const std::vector<std::string>& args) {
     std::vector<std::string> argv = {probe};
     argv.insert(argv.end(), args.begin(), args.end());

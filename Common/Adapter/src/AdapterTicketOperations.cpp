@@ -72,6 +72,27 @@ int ParentBasePropertyAdapter::CreateNextTicket(int type) {
   return id;
 }
 
+bool ParentBasePropertyAdapter::ReadTicketIds(int type, std::vector<int>& ids) {
+  ids.clear();
+  int32_t count = 0;
+  int size = sizeof count;
+  if (GetTicketData(type, 0, 0, &size, &count) != 0) return false;
+  // The count only sizes the buffer: a reply larger than any server's is refused, and the ids
+  // kept are those the second answer holds (tickets may go in between).
+  constexpr int32_t kMostTickets = 1 << 20;
+  if (count <= 0) return true;
+  if (count > kMostTickets) {
+    QLOG(1, "ParentBasePropertyAdapter::ReadTicketIds(): %d tickets of type %d refused", count, type);
+    return false;
+  }
+  std::vector<int32_t> buffer(static_cast<size_t>(count));
+  size = static_cast<int>(buffer.size() * sizeof(int32_t));
+  if (GetTicketData(type, 1, 0, &size, buffer.data()) != 0) return false;
+  const size_t held = std::min(buffer.size(), static_cast<size_t>(std::max(size, 0)) / sizeof(int32_t));
+  ids.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(held));
+  return true;
+}
+
 int ParentBasePropertyAdapter::CreateNextTicketAndMerge(int type, SETMULTIPAR_LIST& list) {
   QTRACE_SCOPE();
   ClientContainer* c = ContainerOrNull();

@@ -23,5 +23,6 @@ void MarquillConnectionHelper::AddReferenceProfiles(const char* key, int colourS
 wxString MarquillConnectionHelper::GetExportFolder() {
   wxString folder = GetStringValue(TT_SYSTEM, 0, "System/Folders/Export", wxString());
   folder.Replace("\\", "/");
-  return folder.Lower();
+  // Folder names keep their case: on this file system another case names another folder.
+  return folder;
 }

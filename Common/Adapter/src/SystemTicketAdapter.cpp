@@ -69,7 +69,8 @@ bool SystemTicketAdapter::UpdateContourCutName(const wxString& newName, const wx
 wxString SystemTicketAdapter::GetRemoteOutputFolder() {
   wxString folder = GetStringValue("System/Folders/RemoteOut", wxString());
   folder.Replace("\\", "/");
-  return folder.Lower();
+  // Folder names keep their case: on this file system another case names another folder.
+  return folder;
 }
 
 wxString SystemTicketAdapter::GetBackupFolderSetting() { return GetStringValue("System/Folders/Backup", wxString()); }

@@ -298,6 +298,12 @@ bool TICKET_UPDATE_LIST::IsKeyPending(int type, int id, const char* key) {
   return entry && key && entry->ticket->GetParameter(entry->ticket->handle, key, STICKET_TYPE_NONE, nullptr, 0);
 }
 
+bool TICKET_UPDATE_LIST::IsKeyChanged(int type, int id, const char* key) {
+  const Lock lock(m_Mutex);
+  Entry* entry = Find(m_Pending, type, id);
+  return entry && key && entry->touched.count(key) != 0;
+}
+
 bool TICKET_UPDATE_LIST::Discard(int type, int id) {
   const Lock lock(m_Mutex);
   if (!Normalise(type, id)) return false;

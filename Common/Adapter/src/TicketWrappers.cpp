@@ -118,6 +118,11 @@ STICKET_ACCESS* OpenContainerTicket(const ClientContainer* c, int type, int id, 
   return nullptr;
 }
 
+wxString GetContainerStringOr(const ClientContainer* c, int type, int id, const char* key, const wxString& fallback) {
+  wxString text;
+  return c && key && GetContainerString(c, type, id, key, text, -1) ? text : fallback;
+}
+
 bool GetContainerString(const ClientContainer* c, int type, int id, const char* key, wxString& out, int index) {
   const char* text = nullptr;
   if (!c->GetParameter(c->handle, type, id, key, STICKET_TYPE_STRING, &text, index)) {

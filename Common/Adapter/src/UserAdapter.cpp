@@ -124,15 +124,17 @@ int UserAdapter::AddUserToServe(const wxString& name) {
 int UserAdapter::DuplicateUser(int userTicketId, const wxString& newName) {
   QTRACE_SCOPE();
   static const char* const kOwnKeys[] = {kName, kGeneralId, kUserId, kModified, kCreated, nullptr};
-  SETMULTIPAR_LIST list;
+  // Owns the copied values: the source ticket may change while the new one is made.
+  SETMULTIPAR_LIST list(true);
   FilteredMerge(list, TT_USER, userTicketId, kOwnKeys);
   const std::string utf8 = newName.utf8_string();
   list.Add(kName, STICKET_TYPE_STRING, utf8.c_str(), -1);
   const int newId = CreateNextTicket(TT_USER);
   if (newId < 0) return -1;
   AddIdentity(list, newId);
+  const int sourceUserId = GetUserIdOfTicket(userTicketId);
   Merge(TT_USER, newId, list);
-  ConnectWhereConnected(userTicketId + 1, newId + 1);
+  if (sourceUserId >= 0) ConnectWhereConnected(sourceUserId, newId + 1);
   QLOG(6, "UserAdapter::DuplicateUser(): Duplicate Username %s with UserTicketID %d", utf8.c_str(), userTicketId);
   return newId;
 }
@@ -160,19 +162,16 @@ void UserAdapter::DisconnectFromAll(int userId) {
 
 void UserAdapter::DeleteUser(const int& userTicketId) {
   QTRACE_SCOPE();
-  DisconnectFromAll(userTicketId + 1);
+  // The connection lists hold the ticket's own "User/ID", whoever made the user.
+  if (const int userId = GetUserIdOfTicket(userTicketId); userId >= 0) DisconnectFromAll(userId);
   if (!DeleteTicket(TT_USER, userTicketId))
     QLOG(1, "UserAdapter::DeleteUser(): the server did not delete user ticket %d", userTicketId);
 }
 
 void UserAdapter::GetUserList(UserIdentificationList& users) {
   users.clear();
-  int count = 0;
-  int size = sizeof count;
-  if (GetTicketData(TT_USER, 0, 0, &size, &count) != 0 || count <= 0) return;
-  std::vector<int> ids(count);
-  size = static_cast<int>(ids.size() * sizeof(int));
-  if (GetTicketData(TT_USER, 1, 0, &size, ids.data()) != 0) return;
+  std::vector<int> ids;
+  ReadTicketIds(TT_USER, ids);
   for (const int id : ids) {
     auto user = std::make_unique<UserIdentification>();
     user->userId = GetUserIdOfTicket(id);

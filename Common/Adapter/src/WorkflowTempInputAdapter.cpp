@@ -189,14 +189,8 @@ bool WorkflowTempInputAdapter::IsVirtualPrinterNameUnique(const wxString& name) 
 bool WorkflowTempInputAdapter::IsHotfolderBeingMonitored(const wxString& folder, wxArrayInt& ids) {
   QTRACE_PERF_SCOPE();
   if (folder.empty()) return false;
-  int count = 0;
-  int size = sizeof count;
-  if (GetTicketData(TT_WORKFLOW, 0, 0, &size, &count) != 0) count = 0;
-  std::vector<int> workflows(count > 0 ? count : 0);
-  if (count > 0) {
-    size = static_cast<int>(workflows.size() * sizeof(int));
-    if (GetTicketData(TT_WORKFLOW, 1, 0, &size, workflows.data()) != 0) return false;
-  }
+  std::vector<int> workflows;
+  if (!ReadTicketIds(TT_WORKFLOW, workflows)) return false;
   ids.clear();
   wxString normalised = folder;
   normalised.Replace("\\", "/");

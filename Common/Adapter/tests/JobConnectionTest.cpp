@@ -52,9 +52,9 @@ TEST_F(Connection, JobSideReferenceProfilesByPrinter) {
   EXPECT_EQ(names[0], "ISOcoated_v2.icc");
 }
 
-TEST_F(Connection, JobSideExportFolderUsesSlashesInLowerCase) {
+TEST_F(Connection, JobSideExportFolderUsesSlashesAndKeepsItsCase) {
   LogIn();
-  EXPECT_EQ(MarquillConnectionHelper().GetExportFolder(), "d:/export/jobs");
+  EXPECT_EQ(MarquillConnectionHelper().GetExportFolder(), "D:/Export/Jobs");
 }
 
 TEST_F(Connection, PortStateCustomGui) {

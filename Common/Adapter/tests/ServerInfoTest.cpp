@@ -405,16 +405,26 @@ TEST_F(ServerInfo, PhysicalAddressInUse) {
   }
   LogIn();
   CServerInfoAdapter info;
+  // Device 6 of the seed prints to host 192.0.2.12 over a host-and-port connection (type 128).
   const struct {
     int type;
     const char* name;
+    const char* path;
     bool unused;
-  } cases[] = {{2, "192.0.2.10", false}, {2, "192.0.2.99", true}};
+  } cases[] = {
+      {2, "192.0.2.10", nullptr, false},
+      {2, "192.0.2.99", nullptr, true},
+      {2, "192.0.2.12", nullptr, false},
+      {128, "192.0.2.12", "/srv/other", false},
+      {128, "192.0.2.13", "/srv/hostport/sheets", false},
+      {128, "192.0.2.13", "/srv/other", true},
+  };
   for (const auto& c : cases) {
     STICKET_ACCESS* port = NewTicket();
     Put(port, "Port/Type", c.type);
     Put(port, "Port/Name", c.name);
-    EXPECT_EQ(info.IsPhysicalAddressUnused(port), c.unused) << c.name;
+    if (c.path) Put(port, "Output/OutputFilePath", c.path);
+    EXPECT_EQ(info.IsPhysicalAddressUnused(port), c.unused) << c.type << " " << c.name;
   }
 }
 

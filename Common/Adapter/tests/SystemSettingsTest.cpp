@@ -150,7 +150,7 @@ TEST_F(SystemSettings, FoldersRestoreAndVisualNames) {
   SetInt(TT_SYSTEM, 0, "System/RestoreAtStartup", 2);
   LogIn();
   SystemTicketAdapter general = On(0);
-  EXPECT_EQ(general.GetRemoteOutputFolder(), "//rip-host/remote/out");
+  EXPECT_EQ(general.GetRemoteOutputFolder(), "//RIP-Host/Remote/Out") << "slashes, and the case kept";
   EXPECT_FALSE(general.IsRestoreAtStartup()) << "2 is not 1";
   EXPECT_EQ(general.GetRestoreFilename(), "");
   const auto version = [](int major, int minor, int patch) { return wxString::Format("%d.%d.%d.0", major, minor, patch); };

@@ -71,6 +71,28 @@ TEST(Macros, OnlyTextsOfFourBytesAndMoreAreExpanded) {
   EXPECT_EQ(ExpandContainerMacro(c.get(), nullptr), "");
 }
 
+TEST(ContainerStrings, AReadThatFailsGivesTheFallback) {
+  MemContainer c;
+  c.SetText(0, 0, "Folder", "$(JOB)/a.ps");
+  c.SetText(0, 0, "Empty", "");
+  const struct {
+    const ClientContainer* container;
+    int id;
+    const char* key;
+    const char* expected;
+  } cases[] = {
+      {c.get(), 0, "Folder", "/srv/job/a.ps"},  // expanded as GetContainerString does
+      {c.get(), 0, "Empty", ""},                // a value, not a failure
+      {c.get(), 0, "Missing", "fallback"},
+      {c.get(), 9, "Folder", "fallback"},       // no such ticket
+      {c.get(), 0, nullptr, "fallback"},
+      {nullptr, 0, "Folder", "fallback"},       // no container
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(GetContainerStringOr(k.container, 0, k.id, k.key, "fallback"), k.expected)
+        << (k.key ? k.key : "(null)") << " " << k.id;
+}
+
 TEST(ContainerTickets, OpenFindsOrLoads) {
   MemContainer c;
   c.SetInt(5, 1, "K", 1);

@@ -1,6 +1,10 @@
 // Users, their connections and workspace layouts against the seeded server: user tickets 1 to
 // 6 (user ids 1, 2, 4, 5, 6, 7; ticket 3 locked; ticket 5 without a name), user id 4 connected
 // to workflow 2 and device 3 only, the operator (user id 2) connected to the server.
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include <settara/ISettara.h>
 
 #include "Adapter/TicketTypes.h"
@@ -168,6 +172,39 @@ TEST_F(Users, ListsIdsNamesAndPendingChanges) {
   EXPECT_FALSE(UserAdapter(5).GetColorManagementAllowed());
   EXPECT_TRUE(ServerTexts(TT_USER, 4, "User/Password").empty()) << "pending";
   ExpectNoSecretLogged();
+}
+
+// The list asks for the number of users and then for their ids; a user that goes in between
+// must not leave an entry for a ticket that never was.
+TEST_F(Users, AListHoldsOnlyTheIdsTheServerAnswered) {
+  LogIn();
+  const std::vector<int> seeded = Server().ticketIds(TT_USER);
+  std::atomic<bool> stop{false};
+  std::thread churn([&] {
+    while (!stop) {
+      const int id = Server().createTicket(TT_USER);
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+      Server().deleteTicket(TT_USER, id);
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+  });
+  int full = 0;
+  bool stray = false;
+  for (int round = 0; round < 300 && !stray; ++round) {
+    UserIdentificationList list;
+    UserAdapter().GetUserList(list);
+    size_t seen = 0;
+    for (const auto& user : list) {
+      const bool known = std::find(seeded.begin(), seeded.end(), user->ticketId) != seeded.end();
+      seen += known;
+      if (!known && user->ticketId <= seeded.back()) stray = true;
+    }
+    full += seen == seeded.size();
+  }
+  stop = true;
+  churn.join();
+  EXPECT_FALSE(stray) << "an entry for a ticket id the server never named";
+  EXPECT_GT(full, 0);
 }
 
 TEST_F(Users, ConnectionTicketsTellWhoIsConnected) {

@@ -246,9 +246,7 @@ double CFileNameGenerator::ReadDouble(const char* key, double fallback) const {
 }
 
 wxString CFileNameGenerator::ReadString(int type, int id, const char* key) const {
-  wxString text;
-  if (!m_container || !GetContainerString(m_container, type, id, key, text, -1)) return wxString();
-  return text;
+  return GetContainerStringOr(m_container, type, id, key, wxString());
 }
 
 // The printer model of the printer-information ticket that serves the job; 0 when none.

@@ -196,6 +196,12 @@ int CLoginApp::GetFile(const wxString& local, const wxString& remote) {
              : COMERR_INVALID_SESSION;
 }
 
+int CLoginApp::GetFileInSync(const wxString& local, const wxString& remote) {
+  return m_SessionManager
+             ? m_SessionManager->GetFileInSync(GetSessionKey(), Utf8(local).c_str(), Utf8(remote).c_str())
+             : COMERR_INVALID_SESSION;
+}
+
 int CLoginApp::SendJob(int deviceId, int workflowId, int mediaId, const wxString& jobFile, int* jobId) {
   return m_SessionManager ? m_SessionManager->SendJob(GetSessionKey(), deviceId, workflowId, mediaId,
                                                       Utf8(jobFile).c_str(), jobId)

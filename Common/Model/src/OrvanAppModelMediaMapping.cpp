@@ -7,7 +7,9 @@
 #include "Adapter/MediaPresetAdapter.h"
 #include "Adapter/MediaPresetHelper.h"
 #include "Adapter/OutputDeviceAdapter.h"
+#include "Adapter/TicketTypes.h"
 #include "Model/OrvanAppModel.h"
+#include "ServerTickets.h"
 
 namespace {
 
@@ -32,9 +34,10 @@ void AppendMappings(const std::vector<int>& externalMediaIds, const std::vector<
 
 }  // namespace
 
+// The device reads its media list again only once the preset changed.
 void COrvanAppModel::MapExternalMedia(int mediaPresetId, int externalMediaId) {
-  CMediaPresetAdapter(mediaPresetId).MapExternalMedia(externalMediaId);
-  RefreshDeviceOf(mediaPresetId);
+  if (!OnServer(TT_MEDIAPRESET, mediaPresetId) || !OnServer(TT_EXTERNALMEDIA, externalMediaId)) return;
+  if (CMediaPresetAdapter(mediaPresetId).MapExternalMedia(externalMediaId)) RefreshDeviceOf(mediaPresetId);
 }
 
 bool COrvanAppModel::IsExternalMediaMapped(int mediaPresetId) {
@@ -43,6 +46,7 @@ bool COrvanAppModel::IsExternalMediaMapped(int mediaPresetId) {
 
 void COrvanAppModel::MapExternalMediaToPreset(int mediaPresetId, int externalMediaId,
                                               const std::vector<int>& linearisationIds) {
+  if (!OnServer(TT_MEDIAPRESET, mediaPresetId) || !OnServer(TT_EXTERNALMEDIA, externalMediaId)) return;
   CEMTHelper medium(externalMediaId);
   medium.RemoveMediaPreset(mediaPresetId);
   medium.AddMediaPresetLinearisations(mediaPresetId, linearisationIds);

@@ -2,6 +2,7 @@
 // renaming devices and users, preset name checks, the default workflow and media preset of a
 // device, and how workflows, media presets and devices refer to each other.
 #include <algorithm>
+#include <iterator>
 
 #include <Quillet/Quillet.h>
 
@@ -16,6 +17,7 @@
 #include "Adapter/WorkflowPresetAdapter.h"
 #include "Adapter/WorkflowTempInputAdapter.h"
 #include "Model/OrvanAppModel.h"
+#include "ServerTickets.h"
 #include "Task/CreateTasks.h"
 #include "Task/DeleteTasks.h"
 
@@ -68,18 +70,37 @@ void COrvanAppModel::ChangeUserName(int userTicketId, const wxString& name) {
 }
 
 void COrvanAppModel::DuplicateUser(int userTicketId, const wxString& name) {
+  if (!OnServer(TT_USER, userTicketId) || !UsableName(name)) return;
   UserAdapter().DuplicateUser(userTicketId, GetUniqueUserName(name));
 }
 
+// A workflow no ticket has, or one the server would not copy, gets -1 in newIds.
 void COrvanAppModel::DuplicateWorkflows(const std::vector<int>& workflowIds, std::vector<int>& newIds) {
-  QorvikWorkflowDetailsAdapter().DuplicateWorkFlowPreset(workflowIds, newIds);
+  QorvikWorkflowDetailsAdapter workflows;
+  for (const int id : workflowIds) {
+    if (!OnServer(TT_WORKFLOW, id)) {
+      newIds.push_back(-1);
+      continue;
+    }
+    const size_t before = newIds.size();
+    workflows.DuplicateWorkFlowPreset({id}, newIds);
+    if (newIds.size() == before) newIds.push_back(-1);
+  }
 }
 
+// A media preset no ticket has gets -1 in newIds and no copy.
 void COrvanAppModel::DuplicateMediaPresets(const std::vector<int>& mediaPresetIds, std::vector<int>& newIds) {
-  CMediaPresetHelper().DuplicateMediaPresets(mediaPresetIds, newIds);
+  CMediaPresetHelper presets;
+  for (const int id : mediaPresetIds) {
+    if (OnServer(TT_MEDIAPRESET, id))
+      presets.DuplicateMediaPresets({id}, newIds);
+    else
+      newIds.push_back(-1);
+  }
 }
 
 void COrvanAppModel::DuplicateMediaPresetWithMapping(int mediaPresetId, int externalMediaId) {
+  if (!OnServer(TT_EXTERNALMEDIA, externalMediaId)) return;
   std::vector<int> copies;
   DuplicateMediaPresets({mediaPresetId}, copies);
   if (copies.empty() || copies.front() == -1) return;
@@ -94,13 +115,26 @@ void COrvanAppModel::DuplicateMediaPresetWithMapping(int mediaPresetId, int exte
 
 void COrvanAppModel::SaveAsWorkflow(const wxString& baseName, const wxString& description, const int& workflowId,
                                     int& newTemplateId) {
+  newTemplateId = -1;
+  if (!UsableName(baseName) || !OnServer(TT_WORKFLOW, workflowId)) return;
   CWorkFlowTemplateHelper().SaveWorkflowAsTemplate(GetUniqueWorkflowTemplateName(baseName), description, workflowId,
                                                    newTemplateId);
 }
 
 void COrvanAppModel::SaveWorkflowAsTemplate(const wxString& name, const wxString& description,
                                             const std::vector<int>& workflowIds, std::vector<int>& newTemplateIds) {
-  CWorkFlowTemplateHelper().SaveWorkflowsAsTemplates(name, description, workflowIds, newTemplateIds);
+  // Only the workflows that exist are numbered; every other id gets -1 in its place.
+  std::vector<int> existing;
+  std::copy_if(workflowIds.begin(), workflowIds.end(), std::back_inserter(existing),
+               [](int id) { return OnServer(TT_WORKFLOW, id); });
+  std::vector<int> made;
+  if (UsableName(name) && !existing.empty())
+    CWorkFlowTemplateHelper().SaveWorkflowsAsTemplates(name, description, existing, made);
+  auto next = made.begin();
+  for (const int id : workflowIds) {
+    const bool copied = std::find(existing.begin(), existing.end(), id) != existing.end() && next != made.end();
+    newTemplateIds.push_back(copied ? *next++ : -1);
+  }
 }
 
 // ---- names, creation and deletion
@@ -145,37 +179,45 @@ bool COrvanAppModel::CanDeleteMediaPreset(int deviceId, const std::vector<int>& 
 // ---- copies and moves to another device
 
 int COrvanAppModel::CopyWorkflowToDevice(int, const int& workflowId, const int& deviceId) {
+  if (!OnServer(TT_WORKFLOW, workflowId) || !OnServer(TT_OUTPUTDEVICE, deviceId)) return -1;
   QorvikWorkflowDetailsAdapter workflows;
   const wxString name = workflows.GetUniqueWorkflowName(deviceId, GetWorkflowName(workflowId));
   return workflows.CopyWorkpacePresetToDevice(name, workflowId, deviceId, GetDefaultMediaPreset(deviceId));
 }
 
 int COrvanAppModel::MoveWorkflowToDevice(const int& workflowId, const int& deviceId) {
+  if (!OnServer(TT_WORKFLOW, workflowId) || !OnServer(TT_OUTPUTDEVICE, deviceId)) return -1;
   QorvikWorkflowDetailsAdapter workflows;
   const wxString name = workflows.GetUniqueWorkflowName(deviceId, GetWorkflowName(workflowId));
   return workflows.MoveWorkpacePresetToDevice(name, workflowId, deviceId, GetDefaultMediaPreset(deviceId));
 }
 
 int COrvanAppModel::CopyMediaPresetToDevice(int, const int& mediaPresetId, const int& deviceId) {
+  if (!OnServer(TT_MEDIAPRESET, mediaPresetId) || !OnServer(TT_OUTPUTDEVICE, deviceId)) return -1;
   const wxString name = GetUniqueMediaPresetName(deviceId, GetMediaPresetName(mediaPresetId));
   return CMediaPresetHelper().CopyMediaPreset(name, mediaPresetId, deviceId);
 }
 
 void COrvanAppModel::UpdateWorkflowMediaPreset(int workflowId, int oldMediaPresetId, int newMediaPresetId) {
+  if (!OnServer(TT_WORKFLOW, workflowId)) return;
   CWorkflowPresetAdapter workflow(workflowId);
   if (workflow.GetMediaPresetID() == oldMediaPresetId) workflow.SaveMediaPresetID(newMediaPresetId);
 }
 
 // ---- defaults
 
+// Only a preset of the device itself can become its default.
 void COrvanAppModel::SetDefaultMediaPreset(const int& deviceId, const int& mediaPresetId) {
+  if (!OnServer(TT_MEDIAPRESET, mediaPresetId) || GetMediaPresetPrinterId(mediaPresetId) != deviceId) return;
   const int current = GetDefaultMediaPreset(deviceId);
   if (current == mediaPresetId) return;
   CMediaPresetAdapter(mediaPresetId).SetDefault(true);
   if (current != -1) CMediaPresetAdapter(current).SetDefault(false);
 }
 
+// Only a workflow of the device itself can become its default.
 void COrvanAppModel::SetDefaultWorkflow(const int& deviceId, const int& workflowId) {
+  if (!OnServer(TT_WORKFLOW, workflowId) || GetWorkflowConnectedPrinterId(workflowId) != deviceId) return;
   const int current = GetDefaultWorkflow(deviceId);
   if (current == workflowId) return;
   QorvikWorkflowDetailsAdapter workflows;

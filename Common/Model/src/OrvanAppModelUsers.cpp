@@ -15,6 +15,7 @@
 #include "Adapter/WorkFlowTemplateInfoAdapter.h"
 #include "Adapter/WorkflowPresetAdapter.h"
 #include "Model/OrvanAppModel.h"
+#include "ServerTickets.h"
 #include "Task/EnvironmentTasks.h"
 
 namespace {
@@ -87,7 +88,9 @@ void COrvanAppModel::AddUserWorkspaceData() {
 
 // ---- users
 
-int COrvanAppModel::CreateUser(const wxString& name) { return UserAdapter().AddUserToServe(name); }
+int COrvanAppModel::CreateUser(const wxString& name) {
+  return UsableName(name) ? UserAdapter().AddUserToServe(name) : -1;
+}
 
 bool COrvanAppModel::CheckIfUserNameValid(int exceptUserTicketId, const wxString& name) {
   std::vector<int> users;
@@ -175,9 +178,11 @@ void COrvanAppModel::SetDeviceConnectedUsers(const int& userId, const std::vecto
 }
 
 void COrvanAppModel::SetUserDevicePermissionsModified(const int& userTicketId) {
+  if (!OnServer(TT_USER, userTicketId)) return;
   CUserInfoAdapter(userTicketId).SetDevicePermissionsModified();
 }
 void COrvanAppModel::SetUserWorkspaceModified(const int& userTicketId) {
+  if (!OnServer(TT_USER, userTicketId)) return;
   CUserInfoAdapter(userTicketId).SetWorkspaceModified();
 }
 
@@ -194,7 +199,8 @@ void COrvanAppModel::GetWorkspaceGroupInfo(const int& userTicketId, std::vector<
 void COrvanAppModel::GetWorkspaceGroups(const int& userTicketId, std::vector<int>& ids, std::vector<wxString>& names,
                                         std::vector<int>& visibleForAdmin, std::vector<int>& canBeHidden) {
   CUserInfoAdapter user(userTicketId);
-  if (!user.HasWorkspaceData()) user.RegenerateWorkspaceData();
+  // A missing user gets no layout: the regeneration would make its ticket.
+  if (!user.HasWorkspaceData() && OnServer(TT_USER, userTicketId)) user.RegenerateWorkspaceData();
   std::vector<int> groupIds, admin, products, hidden;
   std::vector<wxString> groupNames;
   user.GetGroupIds(groupIds);

@@ -32,7 +32,7 @@ TEST_F(ModelDevices, TicketListsAndTheDevicesAUserIsConnectedTo) {
   m_Model->GetTicketIDs(TT_CUTMATERIAL, ids);
   EXPECT_EQ(ids, std::vector<int>{42}) << "a type without tickets keeps the vector";
   m_Model->GetDeviceIDs(ids);
-  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5, 6}));
   m_Model->GetUserIDs(ids);
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, kOperator}));
 
@@ -200,7 +200,7 @@ TEST_F(ModelDevices, CreateTasksMakeTheTicketsTheirRecordsAsk) {
   EXPECT_EQ(m_Model->CreateWorkflow(1, 1, "New workflow", 1), -1);
   EXPECT_EQ(m_Model->CreateMediaPreset(4, "New preset"), -1);
   ASSERT_TRUE(WaitUntil([&] {
-    return Server().ticketIds(TT_OUTPUTDEVICE).size() == 6 && Server().ticketIds(TT_WORKFLOW).size() == 4 &&
+    return Server().ticketIds(TT_OUTPUTDEVICE).size() == 7 && Server().ticketIds(TT_WORKFLOW).size() == 4 &&
            Server().ticketIds(TT_MEDIAPRESET).size() == 4;
   }));
   const int device = Server().ticketIds(TT_OUTPUTDEVICE).back();

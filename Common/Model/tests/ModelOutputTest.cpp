@@ -494,10 +494,11 @@ TEST_F(ModelOutput, FileOutputPathsAndNaming) {
     Connect(TT_JOB, job, job);
   }
   StartModel();
-  EXPECT_EQ(m_Model->GetExportFolder(), "d:/remote/out");
-  EXPECT_EQ(m_Model->GetExportFolder2(), "d:/remote/out");
-  EXPECT_EQ(m_Model->GetRemoteOutputFolder(), "e:/sites/remote");
-  EXPECT_EQ(m_Model->GetRemoteOutputFolder2(), "e:/sites/remote");
+  // Slashes for backslashes; the case stays, as another case names another folder here.
+  EXPECT_EQ(m_Model->GetExportFolder(), "D:/Remote/OUT");
+  EXPECT_EQ(m_Model->GetExportFolder2(), "D:/Remote/OUT");
+  EXPECT_EQ(m_Model->GetRemoteOutputFolder(), "E:/Sites/Remote");
+  EXPECT_EQ(m_Model->GetRemoteOutputFolder2(), "E:/Sites/Remote");
   EXPECT_EQ(m_Model->GetJobOutputFilePath(kJob), "/srv/Out");
   EXPECT_EQ(m_Model->GetJobFileOutputNaming(kJob), "%job");
   EXPECT_EQ(m_Model->GetJobFileOutputNaming(kJob + 19), "%order_%count_%job_%jobid_%t_%p_%out_%cm");

@@ -1,6 +1,7 @@
 // Renames, defaults, templates, name checks, copies and moves of workflows and media presets,
 // through the model against the seeded server. Every write here goes to the server at once.
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -177,6 +178,113 @@ TEST_F(ModelPresets, CopiesMovesAndDuplicates) {
   m_Model->DuplicateUser(1, "Admin");
   ASSERT_EQ(Server().ticketIds(TT_USER).size(), users + 1);
   EXPECT_EQ(ServerValue(TT_USER, NewestTicket(TT_USER), "User/Name"), "'Admin1'");
+}
+
+// Every ticket the server holds, by type and id, with its keys.
+std::map<std::pair<int, int>, std::vector<dravix::KeyValue>> ServerTickets(dravix::SimServer& server) {
+  std::map<std::pair<int, int>, std::vector<dravix::KeyValue>> all;
+  for (int type = 0; type < 100; ++type)
+    for (const int id : server.ticketIds(type)) all[{type, id}] = server.keys(type, id);
+  return all;
+}
+
+std::string Listed(const std::vector<int>& ids) {
+  std::string text = "{";
+  for (const int id : ids) text += (text.size() > 1 ? "," : "") + std::to_string(id);
+  return text + "}";
+}
+
+// Ids that no ticket has, empty names, and items of another device: each call answers its
+// failure value and the server's tickets stay as they were.
+TEST_F(ModelPresets, CallsOnTicketsThatDoNotExistChangeNothing) {
+  StartModel();
+  constexpr int kNone = 987654;
+  const std::string done = "(nothing)";
+  const auto nothing = [&](const std::function<void()>& call) {
+    return [=] {
+      call();
+      return done;
+    };
+  };
+  std::vector<std::tuple<const char*, std::function<std::string()>, std::string>> cases = {
+      {"SetUserDevicePermissionsModified", nothing([&] { m_Model->SetUserDevicePermissionsModified(kNone); }), done},
+      {"SetUserWorkspaceModified", nothing([&] { m_Model->SetUserWorkspaceModified(-1); }), done},
+      {"SetDefaultMediaPreset", nothing([&] { m_Model->SetDefaultMediaPreset(1, kNone); }), done},
+      {"SetDefaultMediaPreset of another device", nothing([&] { m_Model->SetDefaultMediaPreset(1, 3); }), done},
+      {"SetDefaultWorkflow", nothing([&] { m_Model->SetDefaultWorkflow(1, kNone); }), done},
+      {"SetDefaultWorkflow of another device", nothing([&] { m_Model->SetDefaultWorkflow(1, 2); }), done},
+      {"UpdateWorkflowMediaPreset", nothing([&] { m_Model->UpdateWorkflowMediaPreset(-1, -1, 1); }), done},
+      {"MoveWorkflowToDevice", [&] { return std::to_string(m_Model->MoveWorkflowToDevice(kNone, 1)); }, "-1"},
+      {"MoveWorkflowToDevice to no device", [&] { return std::to_string(m_Model->MoveWorkflowToDevice(1, kNone)); },
+       "-1"},
+      {"MapExternalMedia", nothing([&] { m_Model->MapExternalMedia(kNone, 1); }), done},
+      {"MapExternalMedia of no medium", nothing([&] { m_Model->MapExternalMedia(1, kNone); }), done},
+      {"MapExternalMediaToPreset", nothing([&] { m_Model->MapExternalMediaToPreset(kNone, 1, {1}); }), done},
+      {"DuplicateWorkflows",
+       [&] {
+         std::vector<int> ids;
+         m_Model->DuplicateWorkflows({kNone, -1}, ids);
+         return Listed(ids);
+       },
+       "{-1,-1}"},
+      {"CopyWorkflowToDevice", [&] { return std::to_string(m_Model->CopyWorkflowToDevice(0, kNone, 1)); }, "-1"},
+      {"CopyWorkflowToDevice to no device",
+       [&] { return std::to_string(m_Model->CopyWorkflowToDevice(0, 1, kNone)); }, "-1"},
+      {"CopyMediaPresetToDevice", [&] { return std::to_string(m_Model->CopyMediaPresetToDevice(0, kNone, 1)); },
+       "-1"},
+      {"DuplicateMediaPresets",
+       [&] {
+         std::vector<int> ids;
+         m_Model->DuplicateMediaPresets({-1}, ids);
+         return Listed(ids);
+       },
+       "{-1}"},
+      {"SaveAsWorkflow without a name",
+       [&] {
+         int id = 5;
+         m_Model->SaveAsWorkflow("", "d", 1, id);
+         return std::to_string(id);
+       },
+       "-1"},
+      {"SaveAsWorkflow of no workflow",
+       [&] {
+         int id = 5;
+         m_Model->SaveAsWorkflow("T", "d", kNone, id);
+         return std::to_string(id);
+       },
+       "-1"},
+      {"CreateUser", [&] { return std::to_string(m_Model->CreateUser("")); }, "-1"},
+      {"CreateUser of blanks", [&] { return std::to_string(m_Model->CreateUser("  ")); }, "-1"},
+      {"DuplicateUser", nothing([&] { m_Model->DuplicateUser(kNone, "Copy"); }), done},
+      {"DuplicateUser without a name", nothing([&] { m_Model->DuplicateUser(1, ""); }), done},
+      {"DuplicateMediaPresetWithMapping", nothing([&] { m_Model->DuplicateMediaPresetWithMapping(kNone, 1); }), done},
+      {"DuplicateMediaPresetWithMapping of no medium",
+       nothing([&] { m_Model->DuplicateMediaPresetWithMapping(1, kNone); }), done},
+      {"SaveWorkflowAsTemplate",
+       [&] {
+         std::vector<int> ids;
+         m_Model->SaveWorkflowAsTemplate("T", "d", {kNone}, ids);
+         return Listed(ids);
+       },
+       "{-1}"},
+      {"GetWorkspaceGroups",
+       [&] {
+         std::vector<int> ids, admin, hidden;
+         std::vector<wxString> names;
+         m_Model->GetWorkspaceGroups(kNone, ids, names, admin, hidden);
+         return Listed(ids) + std::to_string(names.size());
+       },
+       "{}0"},
+  };
+  const auto before = ServerTickets(Server());
+  for (const auto& [name, call, answer] : cases) {
+    m_Sim.Server().clearRecords();
+    EXPECT_EQ(call(), answer) << name;
+    EXPECT_TRUE(ServerTickets(Server()) == before) << name << " changed the server's tickets";
+    for (const auto kind : {dravix::SimRecord::Kind::Write, dravix::SimRecord::Kind::PutKeys,
+                            dravix::SimRecord::Kind::Create, dravix::SimRecord::Kind::Delete})
+      EXPECT_TRUE(m_Sim.Records(kind).empty()) << name << " asked the server to change a ticket";
+  }
 }
 
 TEST_F(ModelPresets, RelationsOfWorkflowsPresetsAndDevices) {

@@ -167,6 +167,29 @@ TEST_F(ModelUsers, UsersAreCreatedCheckedAndDeleted) {
   EXPECT_FALSE(m_Model->IsUserConnected(43));
 }
 
+// A user ticket of the server's own has "User/ID" = its ticket id, one the model makes its id
+// plus one: either way the ticket's "User/ID" is what the connection lists hold.
+TEST_F(ModelUsers, DeletingAUserDisconnectsItsOwnUserId) {
+  SetText(TT_USER, 5, "User/Name", "Seeded");
+  SetInt(TT_USER, 5, "User/ID", 5);
+  SetNumbers<int>(TT_OUTPUTDEVICE, 1, "Output/Prn/ConnectedUser/ID", {5, 6});
+  SetNumbers<int>(TT_WORKFLOW, 1, "Workflow/ConnectedUser/ID", {6, 5});
+  StartModel();
+  m_Model->DeleteUsers({5});
+  EXPECT_FALSE(Server().hasTicket(TT_USER, 5));
+  EXPECT_EQ(ServerNumbers(TT_OUTPUTDEVICE, 1, "Output/Prn/ConnectedUser/ID"), std::vector<double>{6});
+  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, 1, "Workflow/ConnectedUser/ID"), std::vector<double>{6});
+
+  const int created = m_Model->CreateUser("Newbie");
+  ASSERT_NE(created, -1);
+  const double userId = created + 1;
+  ASSERT_EQ(ServerNumbers(TT_USER, created, "User/ID"), std::vector<double>{userId});
+  EXPECT_EQ(ServerNumbers(TT_OUTPUTDEVICE, 1, "Output/Prn/ConnectedUser/ID"), (std::vector<double>{6, userId}));
+  m_Model->DeleteUsers({created});
+  EXPECT_EQ(ServerNumbers(TT_OUTPUTDEVICE, 1, "Output/Prn/ConnectedUser/ID"), std::vector<double>{6});
+  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, 1, "Workflow/ConnectedUser/ID"), std::vector<double>{6});
+}
+
 TEST_F(ModelUsers, ConnectionsAndUserFlagsAreWrittenAtOnce) {
   StartModel();
   m_Model->SetWorkflowConnectedUsers(9, {1, 2}, {1, 0});
@@ -251,7 +274,7 @@ TEST_F(ModelUsers, AnEnvironmentIsSavedToTheLocalFileAndRestored) {
   EXPECT_EQ(m_Model->GetRestoreEnvironmentStatus(), 0);
   EXPECT_EQ(Server().ticketIds(TT_OUTPUTDEVICE).size(), devices + 1);
   EXPECT_EQ(m_Model->GetRestoredDeviceID(), Server().ticketIds(TT_OUTPUTDEVICE).back());
-  EXPECT_TRUE(WaitUntil([&] { return m_Sim.Records(dravix::SimRecord::Kind::GetFile).size() == 2; }));
+  EXPECT_EQ(m_Sim.Records(dravix::SimRecord::Kind::GetFile).size(), 1u) << "the uploaded file stays as it is";
 
   m_Model->SetRestoreEnvironmentStatus(77);
   m_Model->RestoreEnvironment(wxString::FromUTF8(m_Local.Path() + "/missing.env"), 1, 0);

@@ -1,5 +1,7 @@
 #include "Task/EnvironmentTasks.h"
 
+#include <filesystem>
+
 #include <Quillet/Quillet.h>
 
 #include "CommandRecord.h"
@@ -11,11 +13,21 @@ namespace {
 
 constexpr int kNotSent = -1;
 
-// Fetches the server's file into the local one, when the name the server gave names a file.
+// Waits for the server's file and stores it as the local one, when the name the server gave
+// names a file; false (and a log line) when it is not stored.
 bool FetchNamed(CLoginApp& session, const wxString& local, const wxString& server) {
   if (!IsPlainFileName(FileNamePart(server))) return false;
-  session.GetFile(local, server);
+  if (const int fetched = session.GetFileInSync(local, server); fetched != 0) {
+    QLOG(1, "%s could not be stored as %s (%d)", server.utf8_string().c_str(), local.utf8_string().c_str(), fetched);
+    return false;
+  }
   return true;
+}
+
+// Anything under the name counts, a dangling link too.
+bool LocalFileExists(const wxString& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(path.utf8_string(), ec));
 }
 
 }  // namespace
@@ -26,7 +38,8 @@ void CSaveAsEnvironmentTask::Execute() {
     CCommandRecord r;
     r.block.objectId = m_deviceId;
     CLoginApp& session = *Session();
-    if (!r.SetText(r.block.text1, FileNamePart(m_localFile)) || r.Send(session, "remote.system.save.environment") != 0)
+    const wxString name = FileNamePart(m_localFile);
+    if (name.empty() || !r.SetText(r.block.text1, name) || r.Send(session, "remote.system.save.environment") != 0)
       return Failed();
     const int result = r.block.result;
     if (result == 0 && !FetchNamed(session, m_localFile, CCommandRecord::Text(r.block.text1))) return Failed();
@@ -48,9 +61,13 @@ void CRestoreEnvironmentTask::Execute() {
     const wxString server = "$(ENVIRONMENTS)/" + FileNamePart(m_localFile);
     if (!r.SetText(r.block.text1, server)) return Failed();
     CLoginApp& session = *Session();
-    if (m_upload) session.PutFileInSync(m_localFile, server);
+    // A refused upload would leave the server restoring an older file of the same name.
+    if (m_upload && session.PutFileInSync(m_localFile, server) != 0) return Failed();
     if (r.Send(session, "remote.system.restore.environment") != 0) return Failed();
-    FetchNamed(session, m_localFile, CCommandRecord::Text(r.block.text1));
+    // The server's copy comes back only for a restore from the server's own file, and never
+    // over a file the user keeps under that name.
+    if (!m_upload && !LocalFileExists(m_localFile))
+      FetchNamed(session, m_localFile, CCommandRecord::Text(r.block.text1));
     Model()->SetRestoredDeviceID(r.block.objectId);
     Model()->SetRestoreEnvironmentStatus(r.block.result);
   });

@@ -54,6 +54,11 @@ void CBackUpTask::Execute() {
     if (m_tickets) parts += "TIK,";
     if (!parts.empty()) parts.RemoveLast();
 
+    // No folder would put the backup at the top of the file system.
+    if (m_targetFolder.empty()) {
+      QLOG(1, "CBackUpTask: no target folder given");
+      return Failed();
+    }
     CCommandRecord r;
     CLoginApp& session = *Session();
     if (!r.SetText(r.block.text1, parts) || !r.SetText(r.block.text2, TranslateKey("kBackup")) ||
@@ -64,7 +69,12 @@ void CBackUpTask::Execute() {
       const wxString server = CCommandRecord::Text(r.block.text2);
       const wxString name = FileNamePart(server);
       if (!IsPlainFileName(name)) return Failed();
-      session.GetFile(m_targetFolder + "/" + name, server);
+      const wxString local = m_targetFolder + "/" + name;
+      if (const int fetched = session.GetFileInSync(local, server); fetched != 0) {
+        QLOG(1, "CBackUpTask: the backup %s could not be stored as %s (%d)", server.utf8_string().c_str(),
+             local.utf8_string().c_str(), fetched);
+        return Failed();
+      }
     }
     Model()->SetBackUpStatus(result);
   });
@@ -116,7 +126,8 @@ void CRestoreTask::Execute() {
     const wxString server = "$(BACKUP)/" + FileNamePart(m_backupFile);
     if (!r.SetText(r.block.text1, server)) return Failed();
     CLoginApp& session = *Session();
-    if (m_fromLocal) session.PutFileInSync(m_backupFile, server);
+    // A refused upload would leave the server restoring an older file of the same name.
+    if (m_fromLocal && session.PutFileInSync(m_backupFile, server) != 0) return Failed();
     if (r.Send(session, "remote.system.restore") != 0) return Failed();
     const int result = r.block.result;
     if (const wxString message = RestoreMessage(result); !message.empty()) Model()->SetRestoreStatusMessage(message);

@@ -111,6 +111,34 @@ TEST_F(ServerTasks, BackupNamedDotDotByTheServerWritesNothing) {
   EXPECT_TRUE(fs::is_empty(m_Local.Path()));
 }
 
+TEST_F(ServerTasks, BackupIntoNoFolderOrAMissingOneIsAFailure) {
+  StartModel();
+  const std::string atTheTop = "/" + std::string(kBackupName);
+  const bool wasThere = fs::exists(atTheTop);
+  const struct {
+    std::string folder;
+    std::string line;
+  } cases[] = {
+      {"", "CBackUpTask: no target folder given"},
+      {m_Local.Path() + "/missing", "could not be stored as " + m_Local.Path() + "/missing/"},
+  };
+  for (const auto& c : cases) {
+    m_Log.Clear();
+    m_Model->SetBackUpStatus(99);
+    m_Model->PerformBackUp(true, false, false, false, false, false, c.folder);
+    ASSERT_TRUE(WaitChanged(&COrvanAppModel::GetBackUpStatus, 99)) << c.folder;
+    EXPECT_EQ(m_Model->GetBackUpStatus(), -1) << c.folder;
+    EXPECT_TRUE(LogHas(c.line.c_str())) << c.folder;
+    EXPECT_TRUE(LogHas("BackupSettings failed")) << c.folder;
+  }
+  EXPECT_EQ(Commands("remote.system.backup").size(), 1u) << "no folder: nothing asked of the server";
+  EXPECT_FALSE(fs::exists(m_Local.Path() + "/missing"));
+  if (!wasThere) {
+    EXPECT_FALSE(fs::exists(atTheTop)) << "written at the top of the file system";
+    fs::remove(atTheTop);
+  }
+}
+
 // ---- clean-up
 
 TEST_F(ServerTasks, CleanUpSendsTheChosenCommandsInOrder) {
@@ -176,6 +204,47 @@ TEST_F(ServerTasks, RestorePutsTheLocalFileFirst) {
   EXPECT_EQ(WordAt(sent[0].request, 2), 1);
   EXPECT_EQ(m_Model->GetRestoreStatus(), -13) << "the server reads the file it was given";
   EXPECT_EQ(m_Model->GetRestoreStatusMessage(), "Invalid file");
+}
+
+// An upload that fails (a local file that is gone, a server that refuses the file) leaves the
+// server's older file of that name where it is: no restore is asked for.
+TEST_F(ServerTasks, NoRestoreFollowsAFailedUpload) {
+  StartModel();
+  for (const char* older : {"$(BACKUP)/set1.zip", "$(ENVIRONMENTS)/set1.env"}) {
+    const auto stored = Server().localPath(older);
+    ASSERT_TRUE(stored);
+    fs::create_directories(fs::path(*stored).parent_path());
+    std::ofstream(*stored) << "an older set";
+  }
+  const auto refusing = Server().localPath("$(BACKUP)/set2.zip");
+  fs::create_directories(*refusing);  // a folder where the file would go
+  const struct {
+    std::string local;
+    bool environment;
+  } cases[] = {
+      {m_Local.Path() + "/set1.zip", false},
+      {LocalFile("set2.zip", "a new set"), false},
+      {m_Local.Path() + "/set1.env", true},
+  };
+  for (const auto& c : cases) {
+    m_Log.Clear();
+    if (c.environment) {
+      m_Model->SetRestoreEnvironmentStatus(99);
+      Run(CRestoreEnvironmentTask(c.local, 1, true));
+      EXPECT_EQ(m_Model->GetRestoreEnvironmentStatus(), -1) << c.local;
+      EXPECT_EQ(m_Model->GetRestoredDeviceID(), -1) << c.local;
+      EXPECT_TRUE(LogHas("Restore of Environment failed")) << c.local;
+    } else {
+      m_Model->SetRestoreStatus(99);
+      Run(CRestoreTask(true, c.local));
+      EXPECT_EQ(m_Model->GetRestoreStatus(), -1) << c.local;
+      EXPECT_EQ(m_Model->GetRestoreStatusMessage(), "Unknown error") << c.local;
+      EXPECT_TRUE(LogHas("Restore settings from local machine failed")) << c.local;
+    }
+  }
+  EXPECT_EQ(m_Sim.Records(dravix::SimRecord::Kind::PutFile).size(), 1u) << "the refused one reached the server";
+  EXPECT_TRUE(Commands("remote.system.restore").empty());
+  EXPECT_TRUE(Commands("remote.system.restore.environment").empty());
 }
 
 TEST_F(ServerTasks, RestoreMessagesByAnswer) {
@@ -280,8 +349,7 @@ TEST_F(ServerTasks, SaveAndRestoreAnEnvironment) {
   const int device = m_Model->GetRestoredDeviceID();
   EXPECT_NE(device, 1);
   EXPECT_TRUE(Server().hasTicket(TT_OUTPUTDEVICE, device));
-  // The restore fetches the file back, in the background too.
-  EXPECT_TRUE(WaitUntil([&] { return m_Sim.Records(dravix::SimRecord::Kind::GetFile).size() == 2; }));
+  EXPECT_EQ(m_Sim.Records(dravix::SimRecord::Kind::GetFile).size(), 1u) << "the uploaded file is not fetched back";
 
   Server().scriptCommand("remote.system.save.environment", Failing());
   Server().scriptCommand("remote.system.restore.environment", Failing());
@@ -294,6 +362,40 @@ TEST_F(ServerTasks, SaveAndRestoreAnEnvironment) {
   EXPECT_TRUE(m_Sim.Records(dravix::SimRecord::Kind::GetFile).empty());
   EXPECT_TRUE(LogHas("Save As Environment failed"));
   EXPECT_TRUE(LogHas("Restore of Environment failed"));
+}
+
+TEST_F(ServerTasks, SavingAnEnvironmentIntoAMissingFolderIsAFailure) {
+  StartModel();
+  const std::string local = m_Local.Path() + "/missing/device1.env";
+  m_Model->SetSaveEnvironmentStatus(99);
+  Run(CSaveAsEnvironmentTask(1, local));
+  EXPECT_EQ(m_Model->GetSaveEnvironmentStatus(), -1);
+  EXPECT_TRUE(LogHas(("could not be stored as " + local).c_str()));
+  EXPECT_TRUE(LogHas("Save As Environment failed"));
+  EXPECT_FALSE(m_Log.Has("Save As Environment Successfull", 4));
+}
+
+// A restore from the server's own file brings it to the local path only where no file of the
+// user's is: a file the user keeps there stays as it is.
+TEST_F(ServerTasks, RestoringAnEnvironmentKeepsTheUsersLocalFile) {
+  StartModel();
+  const std::string saved = m_Local.Path() + "/device1.env";
+  Run(CSaveAsEnvironmentTask(1, saved));
+  ASSERT_EQ(m_Model->GetSaveEnvironmentStatus(), 0);
+  std::ofstream(saved, std::ios::trunc) << "the user's own file";
+  m_Sim.Server().clearRecords();
+
+  Run(CRestoreEnvironmentTask(saved, 1, false));
+  EXPECT_EQ(m_Model->GetRestoreEnvironmentStatus(), 0);
+  EXPECT_EQ(Commands("remote.system.restore.environment").size(), 1u);
+  EXPECT_TRUE(m_Sim.Records(dravix::SimRecord::Kind::GetFile).empty());
+  std::ifstream kept(saved);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the user's own file");
+
+  fs::remove(saved);
+  Run(CRestoreEnvironmentTask(saved, 1, false));
+  EXPECT_EQ(m_Sim.Records(dravix::SimRecord::Kind::GetFile).size(), 1u);
+  EXPECT_TRUE(fs::is_regular_file(saved)) << "no file there: the server's copy is fetched";
 }
 
 TEST_F(ServerTasks, CreateDeviceWorkflowAndPreset) {

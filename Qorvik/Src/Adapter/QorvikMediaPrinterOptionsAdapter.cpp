@@ -134,7 +134,8 @@ void QorvikMediaSpecialSettingsAdapter::SaveNow(const char* caller, int type, in
     QLOG(1, "QorvikMediaSpecialSettingsAdapter::%s: no server container, %s not written", caller, k.data());
     return;
   }
-  if (!m_PendingList->IsKeyPending(type, id, k)) return;
+  // A pending value or removal of the key takes the new value, or the accept would undo it.
+  if (!m_PendingList->IsKeyChanged(type, id, k)) return;
   if (valueType == STICKET_TYPE_STRING)
     m_PendingList->SetParameter(type, id, k, valueType, static_cast<const wxString*>(value)->wc_str(), -1, false);
   else
@@ -174,7 +175,7 @@ void QorvikMediaSpecialSettingsAdapter::SaveSpecialSettingsStringArray(const wxS
          k.data());
     return;
   }
-  if (m_PendingList->IsKeyPending(TT_PRINTEROPTIONS, id, k)) {
+  if (m_PendingList->IsKeyChanged(TT_PRINTEROPTIONS, id, k)) {
     // The pending replacement is the same array, so a later accept writes it again unchanged.
     SetStringArray(TT_PRINTEROPTIONS, id, k, values);
   }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ namespace stallord_test {
 
 namespace fs = std::filesystem;
 
+// The test program's own folder, where the build puts the libraries beside it.
 inline const std::string& programFolder() {
-  static const std::string folder = fs::current_path().string();
+  static const std::string folder = fs::canonical("/proc/self/exe").parent_path().string();
   return folder;
 }
 
@@ -46,6 +48,7 @@ class StallordTest : public ::testing::Test {
  protected:
   void SetUp() override {
     programFolder();
+    startFolder_ = fs::current_path().string();
     char rootPattern[] = "/tmp/vtsXXXXXX";
     ASSERT_NE(::mkdtemp(rootPattern), nullptr);
     root_ = rootPattern;
@@ -59,7 +62,7 @@ class StallordTest : public ::testing::Test {
   }
   void TearDown() override {
     unload();
-    [[maybe_unused]] const int rc = ::chdir(programFolder().c_str());
+    [[maybe_unused]] const int rc = ::chdir(startFolder_.c_str());
     fs::remove_all(root_);
     fs::remove_all(work_);
     ::unsetenv("VELTROPE_PLATFORM_ROOT");
@@ -98,17 +101,20 @@ class StallordTest : public ::testing::Test {
     writeFile(release + "Resources/Icons/small/tool.png", "small png");
   }
 
-  // Loads the library in the working folder, so that it finds its configuration there.
+  // Loads the library in the working folder, so that it finds its configuration there. A
+  // library or export that is not there ends the case with a message (the exception reaches
+  // the test body), never with a call through a null pointer.
   void load() {
-    library_ = plat::DynamicLibrary::load(programFolder() + "/libStallord.so");
-    ASSERT_TRUE(library_);
+    const std::string path = programFolder() + "/libStallord.so";
+    library_ = plat::DynamicLibrary::load(path);
+    if (!library_) throw std::runtime_error("cannot load " + path);
   }
   void unload() { library_.reset(); }
   template <class Fn>
   Fn* fn(const char* name) {
     if (!library_) load();
     auto* address = reinterpret_cast<Fn*>(library_->symbol(name));
-    EXPECT_NE(address, nullptr) << name;
+    if (!address) throw std::runtime_error(std::string("libStallord.so has no ") + name);
     return address;
   }
 
@@ -141,6 +147,7 @@ class StallordTest : public ::testing::Test {
 
   std::string root_;
   std::string work_;
+  std::string startFolder_;
   std::optional<plat::DynamicLibrary> library_;
 };
 

@@ -114,10 +114,12 @@ int saveWorkflow(SimServer& server, CommandCall& call) {
         return COMERR_BAD_ARGUMENT;
     }
     const bool replace = into >= 0 && server.hasTicket(kWorkflow, into);
+    // Read before the target is emptied: a workflow saved into itself keeps its settings.
+    const auto settings = server.keys(type, source);
     const int id = replace ? into : server.createTicket(kWorkflow);
     const auto unique = server.key(kWorkflow, id, "Workflow/UniqueID");
     for (const auto& kv : server.keys(kWorkflow, id)) server.setKey(kWorkflow, id, KeyValue::absent(kv.key));
-    for (const auto& kv : server.keys(type, source))
+    for (const auto& kv : settings)
         if (type != kJob || !isJobOwnKey(kv.key)) server.setKey(kWorkflow, id, kv);
     server.setKey(kWorkflow, id, textKey("Workflow/Name", name));
     server.setKey(kWorkflow, id, unique ? *unique : textKey("Workflow/UniqueID", newUniqueId(kWorkflow, id)));

@@ -31,8 +31,10 @@ bool writeFileAtomically(const std::string& path, const std::string& data) {
         }
     }
     fs::rename(tmp, path, ec);
-    if (ec) fs::remove(tmp, ec);
-    return !ec;
+    if (!ec) return true;
+    std::error_code ignored;  // the rename's failure is the answer, whatever the clean-up gives
+    fs::remove(tmp, ignored);
+    return false;
 }
 
 }  // namespace dravix

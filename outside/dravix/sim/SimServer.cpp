@@ -433,11 +433,18 @@ struct SimServer::Impl {
             r.expectEnd();
             std::vector<KeyValue> changed;
             std::vector<uint8_t> results;
+            bool known;
             {
+                // A client writes into tickets that exist; only creation makes one.
                 std::lock_guard lk(mu);
-                results = applyWrites(type, id, writes, changed);
+                known = ticket(type, id) != nullptr;
+                if (known) results = applyWrites(type, id, writes, changed);
             }
             record({.kind = SimRecord::Kind::Write, .user = c.user, .writes = writes, .type = type, .id = id});
+            if (!known) {
+                w.i32(COMERR_BAD_ARGUMENT);
+                break;
+            }
             w.i32(0);
             w.bytes(std::string(results.begin(), results.end()));
             dravix::putKeys(w, changed);
@@ -450,7 +457,7 @@ struct SimServer::Impl {
             bool ok;
             {
                 std::lock_guard lk(mu);
-                ok = storeKeys(type, id, keys);
+                ok = ticket(type, id) != nullptr && storeKeys(type, id, keys);
             }
             record({.kind = SimRecord::Kind::PutKeys, .user = c.user, .keys = keys, .type = type, .id = id});
             w.i32(ok ? 0 : COMERR_BAD_ARGUMENT);

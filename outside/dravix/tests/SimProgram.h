@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ private:
     FILE* out_ = nullptr;
     bool waited_ = false;
 };
+
+// A file beside the running test program (its programs and libraries), whatever the working
+// folder.
+inline std::string besideThisProgram(const std::string& name) {
+    return (std::filesystem::canonical("/proc/self/exe").parent_path() / name).string();
+}
 
 // Sends one control line and returns the answer line without its "\n".
 std::string control(const Socket& s, const std::string& line);

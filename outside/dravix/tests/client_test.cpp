@@ -1,4 +1,5 @@
 // libDravix.so through its raw C table against the simulated server on loopback.
+#include "SimProgram.h"
 #include "TempDir.h"
 #include "../protocol/Frame.h"
 #include "../protocol/Messages.h"
@@ -35,7 +36,7 @@ const TDravixInterface& lib() {
     static TDravixInterface rec = [] {
         TDravixInterface r{};
         r.size = TDRAVIX_INTERFACE_SIZE;
-        void* h = dlopen("./libDravix.so", RTLD_NOW);
+        void* h = dlopen(besideThisProgram("libDravix.so").c_str(), RTLD_NOW);
         if (!h) return r;
         auto get = reinterpret_cast<PFN_ComGetInterface>(dlsym(h, DRAVIX_GET_INTERFACE_EXPORT));
         if (get) get(&r);
@@ -249,7 +250,7 @@ protected:
 }  // namespace
 
 TEST(DravixLibrary, FillsTheRecordTheSameWayEveryTime) {
-    void* h = dlopen("./libDravix.so", RTLD_NOW);
+    void* h = dlopen(besideThisProgram("libDravix.so").c_str(), RTLD_NOW);
     ASSERT_NE(h, nullptr) << dlerror();
     auto get = reinterpret_cast<PFN_ComGetInterface>(dlsym(h, DRAVIX_GET_INTERFACE_EXPORT));
     ASSERT_NE(get, nullptr);
@@ -416,6 +417,7 @@ TEST_F(DravixClientTest, ContainerOperationsAndTheMacroResolver) {
 }
 
 TEST_F(DravixClientTest, ChangesReachOtherSessionsAndNotifyOnlySubscribedKeys) {
+    server.setKey(DRAVIX_TT_PRINTER, 1, KeyValue::scalar("Printer/Name", TicketValue::text("P1")));
     TLogin& a = session();
     TLogin& b = session("op", "pass");
     Recorder& rec = recorder();
@@ -428,6 +430,9 @@ TEST_F(DravixClientTest, ChangesReachOtherSessionsAndNotifyOnlySubscribedKeys) {
     EXPECT_TRUE(cb->SetKeySubscription(cb->handle, DRAVIX_TT_PRINTER, 1, subId, 1, keys));
     EXPECT_FALSE(cb->SetKeySubscription(cb->handle, DRAVIX_TT_PRINTER, 1, 9999, 1, keys));
 
+    // Only creation makes a ticket: a write to one the server lacks is refused and makes none.
+    EXPECT_FALSE(ca->SetParameter(ca->handle, DRAVIX_TT_PRINTER, 987654, "Printer/Width", STICKET_TYPE_STRING, "x", -1));
+    EXPECT_FALSE(server.hasTicket(DRAVIX_TT_PRINTER, 987654));
     EXPECT_TRUE(ca->SetParameter(ca->handle, DRAVIX_TT_PRINTER, 1, "Printer/Width", STICKET_TYPE_STRING, "wide", -1));
     EXPECT_TRUE(ca->SetParameter(ca->handle, DRAVIX_TT_PRINTER, 1, "Printer/Name", STICKET_TYPE_STRING, "Big", -1));
     // A key with three values in one batch.

@@ -233,6 +233,16 @@ std::vector<Case> cases() {
              EXPECT_EQ(s.textKey(kWorkflow, 2, "Workflow/UniqueID"), "WF-UID-0002");
              EXPECT_EQ(s.intKey(kWorkflow, 2, "Workflow/Tiling/Active"), 1);
          }},
+        {"SaveWorkflowIntoItself", "remote.save.workflow", makeBlock(2, kWorkflow, 0, 2, "", "Same"), {}, false,
+         nullptr,
+         [](auto& s, auto& r, auto&) {
+             EXPECT_EQ(rec(r).result, 2);
+             EXPECT_EQ(s.textKey(kWorkflow, 2, "Workflow/Name"), "Same");
+             EXPECT_EQ(s.intKey(kWorkflow, 2, "Workflow/ConnectedPrinter/ID"), 4);
+             EXPECT_EQ(s.intKey(kWorkflow, 2, "Workflow/MediaPresetId"), 3);
+             EXPECT_EQ(intsOf(s.server.key(kWorkflow, 2, "Workflow/ConnectedUser/ID")), std::vector<int>{1});
+             EXPECT_EQ(s.textKey(kWorkflow, 2, "Workflow/UniqueID"), "WF-UID-0002");
+         }},
         {"SaveWorkflowWithoutSource", "remote.save.workflow", makeBlock(99, kJob, 0, -1, "", "X"), {}, true, nullptr,
          [](auto&, auto& r, auto&) { EXPECT_EQ(rec(r).result, -1); }},
         {"CustomPaperInUse", "remote.device.custommedia.candelete", {},
@@ -586,7 +596,7 @@ TEST(ModelSeed, HoldsWhatTheModelReadsAndItsFoldersResolve) {
     for (int id : s.server.ticketIds(kPrinter)) EXPECT_TRUE(id <= 2 || id > 100) << id;
     std::set<int> ports;
     for (int id : s.server.ticketIds(kDevice)) ports.insert(s.intKey(kDevice, id, "Port/Type"));
-    EXPECT_EQ(ports, (std::set<int>{2, 8, 64, 512}));
+    EXPECT_EQ(ports, (std::set<int>{2, 8, 64, 128, 512}));
     EXPECT_EQ(s.intKey(kJob, 2, "Input/FileType"), 4096);
     EXPECT_EQ(s.intKey(kJob, 5, "Workflow/Tiling/Active"), 1);
     EXPECT_EQ(s.intKey(kJob, 6, "StepRepeat/Active"), 1);
@@ -609,7 +619,7 @@ TEST(ModelSeed, HoldsWhatTheModelReadsAndItsFoldersResolve) {
 
 TEST(ModelCommandProgram, ControlLinesScriptTheCommands) {
     TempDir dir{"dravix-commands"};
-    Program p({"./dravix-simd", "--port", "0", "--seed", DRAVIX_MODEL_SEED, "--root", dir.path() + "/root",
+    Program p({besideThisProgram("dravix-simd"), "--port", "0", "--seed", DRAVIX_MODEL_SEED, "--root", dir.path() + "/root",
                "--control-port", "0"});
     const std::string ready = p.readLine();
     std::smatch m;

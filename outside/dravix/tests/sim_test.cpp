@@ -206,6 +206,7 @@ TEST_F(SimServerTest, RemotePathsLeavingTheRootAreRefused) {
 }
 
 TEST_F(SimServerTest, WritesReachOtherSessionsAsWholeKeys) {
+    server.setKey(DRAVIX_TT_PRINTER, 1, KeyValue::scalar("Printer/Name", TicketValue::text("P1")));
     auto writer = admin();
     auto watcher = admin();
     const int32_t v = 5;
@@ -231,6 +232,31 @@ TEST_F(SimServerTest, WritesReachOtherSessionsAsWholeKeys) {
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0], (KeyValue{"Printer/Width", true, true, {TicketValue::number(5), TicketValue::number(5)}}));
     EXPECT_EQ(keys[1], KeyValue::absent("Bad"));
+}
+
+// Only creation makes a ticket: a write or a merge into one the server lacks is refused.
+TEST_F(SimServerTest, WritesToAMissingTicketAreRefusedAndMakeNone) {
+    auto c = admin();
+    const int32_t v = 5;
+    WireWriter write;
+    write.i32(DRAVIX_TT_PRINTER);
+    write.i32(987654);
+    putWrites(write, {captureWrite("Printer/Width", STICKET_TYPE_INT, &v, -1)});
+    const auto written = c->request(Op::Write, write.take());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(WireReader(*written).i32(), COMERR_BAD_ARGUMENT);
+
+    WireWriter merge;
+    merge.i32(DRAVIX_TT_USER);
+    merge.i32(-1);
+    putKeys(merge, {KeyValue::scalar("User/Name", TicketValue::text("nobody"))});
+    const auto merged = c->request(Op::PutKeys, merge.take());
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(WireReader(*merged).i32(), COMERR_BAD_ARGUMENT);
+
+    EXPECT_FALSE(server.hasTicket(DRAVIX_TT_PRINTER, 987654));
+    EXPECT_FALSE(server.hasTicket(DRAVIX_TT_USER, -1));
+    EXPECT_TRUE(server.ticketIds(DRAVIX_TT_PRINTER).empty());
 }
 
 TEST_F(SimServerTest, MalformedFrameClosesOnlyThatConnection) {

@@ -20,7 +20,7 @@ TEST(DravixSimProgram, RunsFromTheCommandLineWithASeedFolder) {
     fs::create_directories(dir / "seed");
     std::ofstream(dir / "seed" / "users.txt") << "admin secret 1 16\n";
 
-    Program p({"./dravix-simd", "--port", "0", "--seed", (dir / "seed").string(), "--root", (dir / "root").string(),
+    Program p({besideThisProgram("dravix-simd"), "--port", "0", "--seed", (dir / "seed").string(), "--root", (dir / "root").string(),
                "--control-port", "0", "--status-delay-ms", "10"});
     const std::string ready = p.readLine();
     std::smatch m;

@@ -107,6 +107,8 @@ class ParentBasePropertyAdapter {
   // Throws container_exception.
   bool KeyExists(int type, int id, const char* key);
   int CreateNextTicket(int type);
+  // The server's ticket ids of a type, as many as its answer holds; false when it gave none.
+  bool ReadTicketIds(int type, std::vector<int>& ids);
   int CreateNextTicketAndMerge(int type, SETMULTIPAR_LIST& list);
   // True when the container deleted the ticket.
   bool DeleteTicket(int type, int id);

@@ -64,6 +64,8 @@ class TICKET_UPDATE_LIST {
   bool HasNoChanges(int type, int id);
   bool IsEmpty();
   bool IsKeyPending(int type, int id, const char* key);
+  // True when the key has a pending value or a pending removal.
+  bool IsKeyChanged(int type, int id, const char* key);
   // True when the pair had pending changes or removed values.
   bool Discard(int type, int id);
   void NotifyDiscarded(int type, int id);

@@ -15,6 +15,8 @@ bool IsMacroValue(const std::string& text);
 // Over the server container.
 STICKET_ACCESS* OpenContainerTicket(const ClientContainer* c, int type, int id, uint64_t flags);
 bool GetContainerString(const ClientContainer* c, int type, int id, const char* key, wxString& out, int index);
+// The text of the key, or fallback when it cannot be read (no container, ticket or key).
+wxString GetContainerStringOr(const ClientContainer* c, int type, int id, const char* key, const wxString& fallback);
 bool GetContainerIntArray(const ClientContainer* c, int type, int id, const char* key, std::vector<int32_t>& out);
 bool GetContainerDoubleArray(const ClientContainer* c, int type, int id, const char* key, std::vector<double>& out);
 // The pointers belong to the container.

@@ -67,6 +67,8 @@ class CLoginApp {
   int PutFile(const wxString& local, const wxString& remote);
   int PutFileInSync(const wxString& local, const wxString& remote);
   int GetFile(const wxString& local, const wxString& remote);
+  // Waits for the file: 0 once it is stored locally.
+  int GetFileInSync(const wxString& local, const wxString& remote);
   int SendJob(int deviceId, int workflowId, int mediaId, const wxString& jobFile, int* jobId);
   int GetTicketData(int ticketType, int request, int ticketId, int* bufferSize, void* buffer);
   bool EnableDisableNotification(int ticketType, int ticketId, const char* const* keys);

@@ -4,6 +4,7 @@
 
 #include "Task/ServerTask.h"
 
+// The backup counts only once it is stored in the target folder, which must be given.
 class CBackUpTask : public CServerTask {
  public:
   CBackUpTask(bool referenceFiles, bool bctFiles, bool cccFiles, bool tickets, const wxString& targetFolder);
@@ -25,6 +26,7 @@ class CCleanUpTask : public CServerTask {
   bool m_chosen[6];
 };
 
+// From the local machine, a refused upload ends the task before the restore.
 class CRestoreTask : public CServerTask {
  public:
   CRestoreTask(bool fromLocalMachine, const wxString& backupFile);

@@ -155,6 +155,24 @@ TEST_F(PrinterOptions, ImmediateWriteAfterPendingSurvivesTheAccept) {
   EXPECT_EQ(preset.GetSpecialSettingsString("Output/Prn/Info/Text", ""), "new");
 }
 
+TEST_F(PrinterOptions, ImmediateWriteAfterAPendingRemovalSurvivesTheAccept) {
+  SetNumbers<double>(TT_MEDIAPRESET, kPreset, "Output/Prn/Specific/Gap", {1, 2});
+  SetTexts(TT_PRINTEROPTIONS, kSpecial, "Output/Prn/Info/Names", {"a"});
+  LogIn();
+  auto preset = Preset();
+  preset.SetDoubleArrayByKey("Output/Prn/Specific/Gap", {});
+  preset.RemoveValue(TT_PRINTEROPTIONS, kSpecial, "Output/Prn/Info/Names", -1, false);
+  ASSERT_TRUE(preset.HasChanges(TT_PRINTEROPTIONS, kSpecial)) << "the removal is pending";
+  preset.SaveMediaPresetDoubleKey("Output/Prn/Specific/Gap", 1.25);
+  preset.SaveSpecialSettingsStringArray("Output/Prn/Info/Names", {"x", "y"});
+  EXPECT_EQ(ServerNumbers(TT_MEDIAPRESET, kPreset, "Output/Prn/Specific/Gap"), std::vector<double>{1.25});
+  EXPECT_EQ(preset.AcceptChanges(), 0);
+  EXPECT_DOUBLE_EQ(preset.GetDoubleByKey("Output/Prn/Specific/Gap", -1), 1.25) << "the removal does not undo it";
+  std::vector<wxString> names;
+  EXPECT_TRUE(preset.GetSpecialSettingsStringArray("Output/Prn/Info/Names", names));
+  EXPECT_EQ(names, (std::vector<wxString>{"x", "y"}));
+}
+
 TEST_F(PrinterOptions, ImmediateWritesWithoutSessionOnlyLog) {
   LogIn();
   m_App->DoLogoff();
