@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 #include "Settings.h"
 #include "TarvoMachine.h"
@@ -264,6 +265,22 @@ TEST_F(Machine, LogoutDuringTheWaitStopsTheCheckerAtOnce) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
   EXPECT_TRUE(ProbeRetries().empty());
   machine.reset();  // joins nothing that still waits
+}
+
+// A log-out asks the checker to stop while the checker may be ending and being deleted by its
+// queue: stopping it must never touch a freed checker (run under ThreadSanitizer by tsan.sh).
+TEST_F(Machine, LoggingOutOverAndOverWhileTheCheckerEndsIsSafe) {
+  gatekin::settings::SetProbePeriod(1ms);
+  constexpr int kRounds = 40;
+  for (int i = 0; i < kRounds; ++i) {
+    ASSERT_EQ(LogIn(), LOGIN_SUCCESS) << i;
+    if (i % 2 == 0) std::this_thread::sleep_for(2ms);  // now and then while it probes
+    ASSERT_EQ(machine->Logout(), LOGOUT_DONE) << i;
+  }
+  EXPECT_TRUE(Eventually([&] {
+    return log.Find("CheckServerStatus::Execute(): CheckServerStatus thread stopped for Server 127.0.0.1").size() ==
+           static_cast<std::size_t>(kRounds);
+  }));
 }
 
 TEST_F(Machine, NotificationsReachTheSinkInOrderOnTheNotificationWorker) {
