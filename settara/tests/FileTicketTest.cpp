@@ -287,6 +287,9 @@ TEST_F(FileTicket, TwoHundredThousandLevelsAreRefusedPastTheLimit) {
 // What the reader takes the writer writes back, and the other way round; a damaged file is
 // kept before any save, also one that leaves the ticket empty.
 TEST_F(FileTicket, ReaderAndWriterAgreeOnTheKeysAFileCanHold) {
+  const auto Shown = [](const std::string& key) {
+    return key.size() > 40 ? "a key of " + std::to_string(key.size()) + " bytes" : "\"" + key + "\"";
+  };
   std::string deepKey;
   for (std::size_t i = 0; i < kTicketXmlKeyDepthLimit; ++i) deepKey += "L/";
   deepKey += "V";  // one segment more than a file can hold
@@ -321,7 +324,7 @@ TEST_F(FileTicket, ReaderAndWriterAgreeOnTheKeysAFileCanHold) {
       TicketPtr ticket(CreateTicket(path.c_str()));
       T t{ticket.get()};
       t.Int("Anything");  // loads the file
-      for (const auto& key : c.absent) EXPECT_EQ(t.Type(key.c_str()), -1) << "read: " << key;
+      for (const auto& key : c.absent) EXPECT_FALSE(t.Get(key.c_str(), STICKET_TYPE_NONE, nullptr)) << "read: " << Shown(key);
       for (const auto& key : c.writeKeys) {
         if (key.rfind('-', 0) == 0) {
           t.Set(key.c_str() + 1, STICKET_TYPE_NONE, nullptr);
@@ -332,11 +335,13 @@ TEST_F(FileTicket, ReaderAndWriterAgreeOnTheKeysAFileCanHold) {
       EXPECT_TRUE(Op(ticket.get(), STICKET_OP_SAVE));
     }
     EXPECT_EQ(Exists(path + ".damaged"), c.damagedCopy);
-    if (c.damagedCopy) EXPECT_EQ(ReadFile(path + ".damaged"), c.file);
+    if (c.damagedCopy) {
+      EXPECT_EQ(ReadFile(path + ".damaged"), c.file);
+    }
     TicketPtr reloaded(CreateTicket(path.c_str()));
     T t{reloaded.get()};
-    for (const auto& key : c.readable) EXPECT_NE(t.Type(key.c_str()), -1) << "lost: " << key;
-    for (const auto& key : c.absent) EXPECT_EQ(t.Type(key.c_str()), -1) << "kept: " << key;
+    for (const auto& key : c.readable) EXPECT_TRUE(t.Get(key.c_str(), STICKET_TYPE_NONE, nullptr)) << "lost: " << Shown(key);
+    for (const auto& key : c.absent) EXPECT_FALSE(t.Get(key.c_str(), STICKET_TYPE_NONE, nullptr)) << "kept: " << Shown(key);
   }
 }
 
