@@ -105,7 +105,8 @@ void CloseServer() {
   gServer.reset();
 }
 
-// Drops the client in hand: its request was not read, so its sender may send it again.
+// Marks the client the loop holds until a request thread takes it, so that the clean-up check
+// does not end the helper under it.
 struct ClientInHand {
   ClientInHand() { gClientInHand = true; }
   ~ClientInHand() { gClientInHand = false; }
