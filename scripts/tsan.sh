@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the test programs of the session library, the task queue and the server-information
-# and production adapters (status values and the tiling split set from task workers) under
+# and production adapters (status values and the tiling split set from task workers; the log-out
+# that stops a liveness checker while its queue deletes it) under
 # ThreadSanitizer into a build folder of their own and runs each whole; a test failure or any
 # race report fails the run.
 # Not part of the CI run: the instrumented build and runs take too long for it.

@@ -78,7 +78,11 @@ void SaveCustomTicket(const CustomTicketFolder& folder, int ticketType, const ST
     return;
   }
   bool saved = false;
-  if (ticket != nullptr && target->MergeTicket(target->handle, ticket, nullptr, false)) {
+  // An empty copy merges nothing, yet its removals still go from the file.
+  int32_t count = -1;
+  const bool empty = ticket != nullptr && ticket->Operation != nullptr &&
+                     ticket->Operation(ticket->handle, STICKET_OP_COUNT, &count) && count == 0;
+  if (ticket != nullptr && (empty || target->MergeTicket(target->handle, ticket, nullptr, false))) {
     // The file still holds what the user removed since it was last saved.
     for (const char* const* key = removedKeys; key != nullptr && *key != nullptr; ++key)
       target->SetParameter(target->handle, *key, STICKET_TYPE_NONE, nullptr, -1);

@@ -315,34 +315,34 @@ std::size_t EndOfHeaderComments(std::string_view job) {
 
 }  // namespace
 
-bool FindEmbeddedBinTicket(std::string_view job, std::string* ticket, std::size_t* blockCount) {
+std::vector<EmbeddedTicketBlock> FindEmbeddedBinTicketBlocks(std::string_view job) {
   // Any block-start line may be the job's own text, and a complete block may be forged, so
-  // every start is tried and the driver's position decides between well-formed blocks.
+  // every start is tried, also inside an earlier block, and the driver's position decides
+  // between well-formed blocks.
   const std::size_t driverPosition = EndOfHeaderComments(job);
-  std::optional<std::string_view> first;
-  std::optional<std::string_view> chosen;
-  std::size_t count = 0;
-  for (std::size_t at = job.find(kBlockStart); at != std::string_view::npos;) {
+  std::vector<EmbeddedTicketBlock> blocks;
+  for (std::size_t at = job.find(kBlockStart); at != std::string_view::npos; at = job.find(kBlockStart, at + 1)) {
     std::size_t end = 0;
-    const std::optional<std::string_view> bytes = ParseBlock(job.substr(at), &end);
-    if (!bytes) {
-      at = job.find(kBlockStart, at + 1);
-      continue;
-    }
-    ++count;
-    if (!first)
-      first = bytes;
-    if (!chosen && at >= driverPosition)
-      chosen = bytes;
-    at = job.find(kBlockStart, at + end);
+    if (const std::optional<std::string_view> bytes = ParseBlock(job.substr(at), &end))
+      blocks.push_back({at, std::string(*bytes), false});
   }
+  auto chosen = std::find_if(blocks.begin(), blocks.end(),
+                             [&](const EmbeddedTicketBlock& b) { return b.offset >= driverPosition; });
+  if (chosen == blocks.end()) chosen = blocks.begin();
+  if (chosen != blocks.end()) chosen->chosen = true;
+  return blocks;
+}
+
+bool FindEmbeddedBinTicket(std::string_view job, std::string* ticket, std::size_t* blockCount) {
+  const std::vector<EmbeddedTicketBlock> blocks = FindEmbeddedBinTicketBlocks(job);
   if (blockCount != nullptr)
-    *blockCount = count;
-  if (!chosen)
-    chosen = first;
-  if (!chosen)
-    return false;
-  if (ticket != nullptr)
-    ticket->assign(*chosen);
-  return true;
+    *blockCount = blocks.size();
+  for (const EmbeddedTicketBlock& block : blocks) {
+    if (!block.chosen)
+      continue;
+    if (ticket != nullptr)
+      *ticket = block.ticket;
+    return true;
+  }
+  return false;
 }

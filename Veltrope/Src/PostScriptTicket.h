@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The text whose line the ticket block replaces (the first such line only).
 inline constexpr std::string_view kTicketPlaceholder = "%%VarnockVeltrope: ticket placeholder";
@@ -28,3 +29,12 @@ std::string MakeTicketBlock(std::string_view ticket);
 // of the well-formed blocks, the first after the header comments (else the first at all).
 // *blockCount (may be null) receives the number of well-formed blocks.
 bool FindEmbeddedBinTicket(std::string_view job, std::string* ticket, std::size_t* blockCount = nullptr);
+
+// Every well-formed ticket block of a job, in the order they start, also one that lies within
+// another's bytes (a forged block may declare a length that encloses the driver's).
+struct EmbeddedTicketBlock {
+  std::size_t offset = 0;
+  std::string ticket;
+  bool chosen = false;  // the one FindEmbeddedBinTicket returns
+};
+std::vector<EmbeddedTicketBlock> FindEmbeddedBinTicketBlocks(std::string_view job);

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "Adapter/TicketTypes.h"
@@ -33,6 +35,7 @@
 #include "platform/process.h"
 #include "settara/ISettara.h"
 #include "settara/Sticket.h"
+#include "settara/TicketXml.h"
 
 using veltrope::Log;
 using veltrope::LogF;
@@ -60,6 +63,17 @@ class ConfigLanguage : public ILanguageSetting {
  private:
   ISettara* m_config;
 };
+
+// False when the file is there but its ticket does not read to its end (cut or damaged): its
+// settings would reach the job only in part. A file that cannot be opened is left to the
+// ticket's own load.
+bool ReadsWhole(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return true;
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  if (in.bad()) return false;
+  return ReadTicketXml(text, [](const TicketXmlValue&) {}) == TicketXmlRead::Whole;
+}
 
 // A ticket of the communication library's table, released with it.
 class TableTicket {
@@ -367,6 +381,11 @@ int CVeltropeManager::GetBinStream(std::string& out) {
       }
       const std::string file = Utf8(CustomTicketFileName(wxString::FromUTF8(dataFolder), source.type, uniqueId));
       if (!PathExists(file)) continue;
+      if (!ReadsWhole(file)) {
+        Log(0, "CVeltropeManager::GetBinStream(): the custom " + what + " ticket " + wxString::FromUTF8(file) +
+                   " is damaged and reads only in part; job not sent");
+        return kStreamFailed;
+      }
       TableTicket custom(table, file);
       if (custom.get() == nullptr) {
         Log(0, "CVeltropeManager::GetBinStream(): the custom " + what + " ticket cannot be opened; job not sent");

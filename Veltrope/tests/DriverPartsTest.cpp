@@ -133,6 +133,17 @@ TEST_F(MachineRoot, CommittedRemovalsLeaveTheCustomFile) {
   EXPECT_TRUE(saved->GetParameter(saved->handle, "Workflow/Keep", 0, nullptr, -1));
   EXPECT_FALSE(saved->GetParameter(saved->handle, "Workflow/Gone", 0, nullptr, -1));
   veltrope::DriverTicketTable()->ReleaseTicket(&saved);
+
+  // Removing the last values commits a copy without any: the removals still reach the file.
+  list.SetParameter(2, 7, "Workflow/Name", 0, nullptr, -1, false);
+  list.SetParameter(2, 7, "Workflow/Keep", 0, nullptr, -1, false);
+  commit();
+  saved = LoadCustomTicket(folder, 2);
+  if (saved != nullptr) {
+    EXPECT_FALSE(saved->GetParameter(saved->handle, "Workflow/Name", 0, nullptr, -1));
+    EXPECT_FALSE(saved->GetParameter(saved->handle, "Workflow/Keep", 0, nullptr, -1));
+    veltrope::DriverTicketTable()->ReleaseTicket(&saved);
+  }
   folder.Clear();
 }
 

@@ -2,6 +2,7 @@
 // user's local settings embedded; each failure of the road gives its result code. Every case
 // runs in its own process, as the helper program runs each request in a fresh load.
 #include <cstring>
+#include <iterator>
 #include <thread>
 
 #include <unistd.h>
@@ -102,6 +103,23 @@ TEST_F(JobRoadTest, UnreadableLocalSettingsFailTheJob) {
   EXPECT_EQ(RecordsOf(Kind::Logout).size(), 1u);
   EXPECT_NE(DriverLog().find("merging the custom workflow ticket failed; job not sent"), std::string::npos)
       << DriverLog();
+}
+
+// A custom file cut part-way would send the job with only some of the user's settings.
+TEST_F(JobRoadTest, ACustomTicketCutPartWayFailsTheJob) {
+  StartServer();
+  WritePrinter({});
+  WriteJob();
+  const std::string custom = m_printerFolder + "CUSTOM_WRK_" + kWorkflowUniqueId + ".xml";
+  std::ifstream in(custom, std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GT(whole.size(), 30u);
+  std::ofstream(custom, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() * 2 / 3);
+
+  EXPECT_EQ(SendJob(), VR_FAILED);
+  EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
+  EXPECT_TRUE(m_server->preparedJobs().empty());
+  EXPECT_NE(DriverLog().find("is damaged and reads only in part; job not sent"), std::string::npos) << DriverLog();
 }
 
 TEST_F(JobRoadTest, TheConfiguredLogLevelTakesEffect) {

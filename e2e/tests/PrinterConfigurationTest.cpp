@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dravix/DravixInterface.h"
@@ -43,6 +45,30 @@ std::vector<std::string> HelperUids(const std::string& machine) {
     }
   }
   return uids;
+}
+
+// The running helpers of a machine root.
+std::vector<pid_t> HelperPids(const std::string& machine) {
+  std::vector<pid_t> pids;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string exe = fs::read_symlink(entry.path() / "exe", ec).string();
+    if (!ec && exe.rfind(machine + "/", 0) == 0 && fs::path(exe).filename() == "Tolvane") pids.push_back(std::stoi(name));
+  }
+  return pids;
+}
+
+// The files below a folder whose names hold `part`.
+std::vector<std::string> FilesNamed(const std::string& folder, const std::string& part) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && it->path().filename().string().find(part) != std::string::npos)
+      files.push_back(it->path().string());
+  }
+  return files;
 }
 
 std::string ReadFile(const fs::path& file) {
@@ -175,6 +201,46 @@ TEST_F(PrinterConfiguration, AConfigurationThatCannotBeSavedFailsAndChangesNothi
   EXPECT_EQ(DataFiles(), configured);
   // The first printer still prints.
   EXPECT_EQ(Print("Roll one", &output), 0) << output;
+}
+
+// A helper that dies while it uploads a job: the print ends at once with the failure instead of
+// waiting out its time-out, the server keeps nothing of the cut upload, and the reprint, sent by
+// the next helper, is stored once.
+TEST_F(PrinterConfiguration, AHelperKilledMidUploadFailsItsPrintAtOnceAndTheReprintIsStoredOnce) {
+  ASSERT_EQ(Install("Roll one"), 0);
+  ASSERT_EQ(Configure("Roll one"), 0);
+  std::string output;
+  ASSERT_EQ(Print("Roll one", &output), 0) << output;  // the short status poll is set up
+  const std::string server = m_root + "/server";
+  ASSERT_EQ(FilesNamed(server, ".ps").size(), 1u);
+  const std::string big = m_root + "/big.ps";
+  {
+    std::ofstream out(big, std::ios::binary);
+    out << ReadFile(std::string(EXAMPLES_DIR) + "/job.ps");
+    const std::string megabyte(1 << 20, 'x');
+    for (int i = 0; i < 160; ++i) out << megabyte;
+  }
+  const std::string log = m_root + "/killed.out";
+  auto print = plat::spawnProcess({"/bin/bash", "-c", "'" + BinFolder() + "/veltrope-print' --timeout 300 'Roll one' '" +
+                                                          big + "' >'" + log + "' 2>&1"});
+  ASSERT_TRUE(print);
+  // The helper is stopped as soon as its upload has begun, then killed.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (FilesNamed(server, ".part-").empty() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_FALSE(FilesNamed(server, ".part-").empty()) << "the upload never began";
+  for (const pid_t pid : HelperPids(m_machine)) ::kill(pid, SIGSTOP);
+  plat::killRegisteredProcesses("Tolvane.exe");
+  // Far within the print's own time-out of 300 seconds.
+  ASSERT_TRUE(print->wait(60000)) << "the print still waits for a helper that has gone";
+  EXPECT_EQ(print->exitCode(), 2) << ReadFile(log);
+  EXPECT_NE(ReadFile(log).find("the helper ended before it finished job"), std::string::npos) << ReadFile(log);
+
+  EXPECT_EQ(Print("Roll one", &output), 0) << output;
+  const auto partsGone = [&] { return FilesNamed(server, ".part").empty(); };
+  for (int i = 0; i < 500 && !partsGone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(partsGone());
+  EXPECT_EQ(FilesNamed(server, ".ps").size(), 2u) << "the first print and the reprint, once each";
 }
 
 // A session of `nobody`: the helper the print command starts runs as that user, and the job still

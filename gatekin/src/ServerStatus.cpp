@@ -14,42 +14,41 @@ CheckServerStatus::CheckServerStatus(CTarvoMachine* machine)
 
 CheckServerStatus::~CheckServerStatus() { RequestStop(); }
 
-void CheckServerStatus::RequestStop() {
+void CheckerStop::Request() {
   {
     boost::lock_guard<boost::mutex> lock(mutex_);
-    stopRequested_ = true;
+    requested_ = true;
   }
   wakeUp_.notify_all();
 }
 
-bool CheckServerStatus::Wait() {
+bool CheckerStop::WaitPeriod() {
   const auto period = gatekin::settings::ProbePeriod();
   boost::unique_lock<boost::mutex> lock(mutex_);
-  wakeUp_.wait_for(lock, boost::chrono::milliseconds(period.count()),
-                   [this] { return stopRequested_.load(); });
-  return stopRequested_;
+  wakeUp_.wait_for(lock, boost::chrono::milliseconds(period.count()), [this] { return requested_.load(); });
+  return requested_;
 }
 
 void CheckServerStatus::Execute() {
   QLOG(4, "CheckServerStatus::Execute(): CheckServerStatus thread started for Server %s",
        serverAddress_.c_str());
   int retry = 0;
-  while (machine_ && !stopRequested_) {
+  while (machine_ && !stop_->Requested()) {
     try {
       if (!machine_->IsLoggedIn()) {
         // Nothing to probe; look again after one period rather than spinning.
-        if (Wait()) break;
+        if (stop_->WaitPeriod()) break;
         continue;
       }
-      if (Wait()) break;
+      if (stop_->WaitPeriod()) break;
       const bool alive = machine_->ProbeServer(retry) == 0;
-      if (!alive && retry < kMaxRetry && !stopRequested_) {
+      if (!alive && retry < kMaxRetry && !stop_->Requested()) {
         ++retry;
         QLOG(1, "CheckServerStatus::Execute(): Server %s is not Alive, Retry Count : %d out of %d",
              serverAddress_.c_str(), retry, kMaxRetry);
         continue;
       }
-      if (stopRequested_) break;
+      if (stop_->Requested()) break;
       retry = 0;
       if (alive) continue;
       QLOG(1, "CheckServerStatus::Execute(): Failed to connect to server %s",

@@ -71,8 +71,8 @@ CTarvoMachine::~CTarvoMachine() {
 
 void CTarvoMachine::StopStatusChecker() {
   std::lock_guard lock(checkerMutex_);
-  if (statusChecker_) statusChecker_->RequestStop();
-  statusChecker_ = nullptr;
+  if (checkerStop_) checkerStop_->Request();
+  checkerStop_.reset();
 }
 
 LOGIN_RV CTarvoMachine::Login(const std::string& userName, const std::string& password,
@@ -115,7 +115,7 @@ LOGIN_RV CTarvoMachine::Login(const std::string& userName, const std::string& pa
     auto* checker = new CheckServerStatus(this);
     {
       std::lock_guard lock(checkerMutex_);
-      statusChecker_ = checker;
+      checkerStop_ = checker->StopHandle();
     }
     statusQueue_->Enqueue(checker);
     return LOGIN_SUCCESS;
@@ -399,7 +399,7 @@ void CTarvoMachine::SetServerOffline() {
   QTRACE_SCOPE();
   {
     std::lock_guard lock(checkerMutex_);
-    statusChecker_ = nullptr;
+    checkerStop_.reset();
   }
   clientContainer_ = nullptr;
   auto record = std::make_unique<CNotifData>(nullptr, NOTIFICATION_SERVER_OFFLINE, -1, -1, -1);

@@ -13,7 +13,7 @@
 #include "IMachine.h"
 #include "NotificationQueue.h"
 
-class CheckServerStatus;
+class CheckerStop;
 
 class CTarvoMachine : public IMachine, public DravixMachine {
  public:
@@ -75,9 +75,10 @@ class CTarvoMachine : public IMachine, public DravixMachine {
   const std::string serverAddress_;
   DravixManager manager_;
   std::unique_ptr<CQueuedTaskThread> notificationQueue_;
-  std::mutex checkerMutex_;  // guards statusChecker_ against the checker ending on its own
+  std::mutex checkerMutex_;  // guards checkerStop_ against the checker ending on its own
   std::mutex sessionMutex_;  // the checker's probe against the log-out clearing the session
-  CheckServerStatus* statusChecker_ = nullptr;
+  // The running checker's stop request; the checker itself belongs to its queue.
+  std::shared_ptr<CheckerStop> checkerStop_;
   std::atomic<ILoginNotification*> sink_{nullptr};
   std::unique_ptr<CTaskQueue> statusQueue_;
 };

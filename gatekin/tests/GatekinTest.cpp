@@ -63,7 +63,10 @@ TEST_F(SessionManager, LoginKeysTheSessionByTheResolvedAddress) {
   EXPECT_EQ(gatekin->GetUserId(key), 7);
   EXPECT_FALSE(gatekin->IsUserAdmin(key));
   EXPECT_TRUE(gatekin->EnableNotificatin(key));
-  EXPECT_EQ(gatekin->GetUserLockInfo(key).rfind("http://127.0.0.1:500", 0), 0u);
+  // The local port counts up from 50006 with every session the process has opened.
+  const std::string lockInfo = gatekin->GetUserLockInfo(key);
+  ASSERT_EQ(lockInfo.rfind("http://127.0.0.1:", 0), 0u) << lockInfo;
+  EXPECT_GE(std::stoi(lockInfo.substr(17)), 50006) << lockInfo;
   EXPECT_EQ(gatekin->Logout(key), LOGOUT_DONE);
   EXPECT_EQ(gatekin->GetContainer(key), nullptr);
   EXPECT_EQ(sim.Records(Kind::Logout).size(), 1u);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "Settings.h"
 #include "TarvoMachine.h"
@@ -264,6 +267,33 @@ TEST_F(Machine, LogoutDuringTheWaitStopsTheCheckerAtOnce) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
   EXPECT_TRUE(ProbeRetries().empty());
   machine.reset();  // joins nothing that still waits
+}
+
+// A log-out asks the checker to stop while the checker may be ending and being deleted by its
+// queue: stopping it must never touch a freed checker. Several machines at once load the
+// machine as a busy session would (run under ThreadSanitizer by tsan.sh).
+TEST_F(Machine, LoggingOutOverAndOverWhileTheCheckersEndIsSafe) {
+  gatekin::settings::SetProbePeriod(1ms);
+  constexpr int kMachines = 6;
+  constexpr int kRounds = 25;
+  std::atomic<int> failures{0};
+  std::vector<std::thread> sessions;
+  for (int m = 0; m < kMachines; ++m) {
+    sessions.emplace_back([&] {
+      CTarvoMachine session(kAddress);
+      for (int i = 0; i < kRounds; ++i) {
+        if (session.Login(kUser, kPassword, DRAVIX_CLIENT_KIND_DRIVER, 7, 3, 2, 0) != LOGIN_SUCCESS) ++failures;
+        if (i % 2 == 0) std::this_thread::sleep_for(1ms);  // now and then while it probes
+        if (session.Logout() != LOGOUT_DONE) ++failures;
+      }
+    });
+  }
+  for (auto& session : sessions) session.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_TRUE(Eventually([&] {
+    return log.Find("CheckServerStatus::Execute(): CheckServerStatus thread stopped for Server 127.0.0.1").size() ==
+           static_cast<std::size_t>(kMachines * kRounds);
+  }));
 }
 
 TEST_F(Machine, NotificationsReachTheSinkInOrderOnTheNotificationWorker) {

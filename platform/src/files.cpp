@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -27,6 +29,8 @@ namespace fs = std::filesystem;
 // folder, where its writers may delete anyway.
 constexpr const char* kPending = "pending-deletes.txt";
 constexpr const char* kHeld = "held-files.txt";
+// Holds of running processes, one "<pid> <start time> <path>" a line.
+constexpr const char* kHeldPaths = "held-paths.txt";
 
 std::string rootPendingList() { return rootPath(kPending); }
 std::string sharedPendingList() { return detail::storesFolder() + "/" + kPending; }
@@ -77,7 +81,49 @@ bool appendLine(const std::string& path, const std::string& line) {
   return ::close(fd) == 0 && written;
 }
 
+// The start time of a process in clock ticks since boot (the 22nd field of its stat file); it
+// tells a process from a later one given the same id.
+std::string processStart(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  const std::string stat((std::istreambuf_iterator<char>(in)), {});
+  const auto close = stat.rfind(')');
+  if (close == std::string::npos) return {};
+  std::istringstream fields(stat.substr(close + 1));
+  std::string field;
+  for (int i = 3; i <= 22 && fields >> field; ++i) {
+    if (i == 22) return field;
+  }
+  return {};
+}
+
+std::string processKey(pid_t pid) {
+  const std::string start = processStart(pid);
+  return start.empty() ? std::string() : std::to_string(pid) + " " + start;
+}
+
+std::string canonicalText(const std::string& path) {
+  std::error_code ec;
+  const fs::path canonical = fs::weakly_canonical(path, ec);
+  return ec ? path : canonical.string();
+}
+
+// True when a running process holds the path.
+bool heldByProcess(const std::string& path) {
+  const std::string held = detail::storePath(kHeldPaths);
+  const detail::StoreLock lock(held);
+  const std::string wanted = canonicalText(path);
+  for (const auto& line : readLines(held)) {
+    const auto first = line.find(' ');
+    const auto second = first == std::string::npos ? first : line.find(' ', first + 1);
+    if (second == std::string::npos || line.compare(second + 1, std::string::npos, wanted) != 0) continue;
+    const pid_t pid = static_cast<pid_t>(std::strtol(line.c_str(), nullptr, 10));
+    if (pid > 0 && processKey(pid) == line.substr(0, second)) return true;
+  }
+  return false;
+}
+
 bool isHeld(const std::string& path) {
+  if (heldByProcess(path)) return true;
   const std::string id = identity(path);
   if (id.empty()) return false;
   const std::string held = detail::storePath(kHeld);
@@ -85,6 +131,9 @@ bool isHeld(const std::string& path) {
   const auto lines = readLines(held);
   return std::find(lines.begin(), lines.end(), id) != lines.end();
 }
+
+// Rewrites a list without the lines `drop` picks; the caller holds the list's lock.
+void rewriteList(const std::string& list, const std::function<bool(const std::string&)>& drop);
 
 bool isBelow(const fs::path& base, const std::string& entry) {
   std::error_code ec;
@@ -327,6 +376,28 @@ bool copyTree(const std::string& source, const std::string& target) {
   return true;
 }
 
+FileHold::FileHold(const std::string& path) {
+  const std::string key = processKey(::getpid());
+  if (key.empty()) return;
+  line_ = key + " " + canonicalText(path);
+  appendLine(detail::storePath(kHeldPaths), line_);
+}
+
+FileHold::~FileHold() {
+  if (line_.empty()) return;
+  const std::string held = detail::storePath(kHeldPaths);
+  const detail::StoreLock lock(held);
+  // This hold goes, and with it the holds of processes that have ended.
+  bool removed = false;
+  rewriteList(held, [&](const std::string& line) {
+    if (!removed && line == line_) return removed = true;
+    const auto first = line.find(' ');
+    const auto second = first == std::string::npos ? first : line.find(' ', first + 1);
+    const pid_t pid = static_cast<pid_t>(std::strtol(line.c_str(), nullptr, 10));
+    return second == std::string::npos || pid <= 0 || processKey(pid) != line.substr(0, second);
+  });
+}
+
 void holdFile(const std::string& path) {
   const std::string id = identity(path);
   if (id.empty()) return;
@@ -359,10 +430,16 @@ namespace {
 // Carries out the entries of one list below `base` that no process holds; the rest stay.
 void deleteListedUnder(const std::string& list, const fs::path& base) {
   const detail::StoreLock lock(list);
+  rewriteList(list, [&](const std::string& entry) {
+    return isBelow(base, entry) && !isHeld(entry) && (::unlink(entry.c_str()) == 0 || errno == ENOENT);
+  });
+}
+
+void rewriteList(const std::string& list, const std::function<bool(const std::string&)>& drop) {
   std::string kept;
   bool changed = false;
   for (const auto& entry : readLines(list)) {
-    if (isBelow(base, entry) && !isHeld(entry) && (::unlink(entry.c_str()) == 0 || errno == ENOENT)) {
+    if (drop(entry)) {
       changed = true;
       continue;
     }

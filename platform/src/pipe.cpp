@@ -237,6 +237,7 @@ std::optional<PipeConnection> PipeServer::accept() {
       drop(clients.front().connection, PipeDrop::Idle);
       clients.pop_front();
     }
+    waitingCount_ = clients.size();
     std::vector<pollfd> fds = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
     for (auto& c : clients) fds.push_back({c.connection.handle(), POLLIN, 0});
     int timeout = -1;
@@ -254,6 +255,7 @@ std::optional<PipeConnection> PipeServer::accept() {
       if (fds[i].revents == 0) continue;
       PipeConnection connection = std::move(clients[i - 2].connection);
       clients.erase(clients.begin() + static_cast<std::ptrdiff_t>(i - 2));
+      waitingCount_ = clients.size();
       setLastError(kSuccess);
       return connection;
     }
@@ -293,6 +295,12 @@ void PipeServer::shutdown() {
     const char byte = 1;
     [[maybe_unused]] const auto n = ::write(wakeWrite_, &byte, 1);
   }
+}
+
+bool PipeServer::hasWaitingClients() const {
+  if (waitingCount_ > 0) return true;
+  pollfd listening{fd_, POLLIN, 0};
+  return ::poll(&listening, 1, 0) > 0 && (listening.revents & POLLIN) != 0;
 }
 
 std::optional<PipeConnection> connectPipe(std::string_view pipeName) {

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -93,6 +94,39 @@ TEST_F(Files, PendingDeletionsBelowAFolderCanBeCarriedOutAtOnce) {
   EXPECT_TRUE(std::filesystem::exists(path("spool/held.ps")));
   EXPECT_TRUE(std::filesystem::exists(path("program/lib.so")));
   EXPECT_EQ(plat::pendingRestartDeletions(), (std::vector<std::string>{path("spool/held.ps"), path("program/lib.so")}));
+}
+
+// A running helper holds its job's file by name while the job is in use: the file may be
+// replaced meanwhile, and the hold ends with the holder or with its process.
+TEST_F(Files, AFileHeldByARunningProcessIsDeletedOnlyAfterTheHoldEnds) {
+  for (const char* name : {"spool/a.ps", "spool/b.ps"}) {
+    writeFile(path(name), "x");
+    ASSERT_TRUE(plat::moveFile(path(name), "", plat::kMoveDelayUntilReboot));
+  }
+  {
+    const plat::FileHold hold(path("spool/a.ps"));
+    ASSERT_TRUE(plat::replaceFileContents(path("spool/a.ps"), "rewritten", 0600));
+    plat::deletePendingUnder(path("spool"));
+    EXPECT_TRUE(std::filesystem::exists(path("spool/a.ps")));
+    EXPECT_FALSE(std::filesystem::exists(path("spool/b.ps")));
+  }
+  plat::deletePendingUnder(path("spool"));
+  EXPECT_FALSE(std::filesystem::exists(path("spool/a.ps")));
+
+  // A holder that ended without letting go holds nothing.
+  writeFile(path("spool/c.ps"), "x");
+  ASSERT_TRUE(plat::moveFile(path("spool/c.ps"), "", plat::kMoveDelayUntilReboot));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    new plat::FileHold(path("spool/c.ps"));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  plat::deletePendingUnder(path("spool"));
+  EXPECT_FALSE(std::filesystem::exists(path("spool/c.ps")));
+  EXPECT_TRUE(plat::pendingRestartDeletions().empty());
 }
 
 TEST_F(Files, ReplacingContentsKeepsTheOldFileOnFailure) {

@@ -117,6 +117,54 @@ TEST_F(PrintCommand, AFailedJobStaysQueuedAndFailsTheCommand) {
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+// The helper keeps a request's connection until it has set the job's event. A connection that
+// closes before the job was taken lost its request with its helper: it goes again. One that
+// closes after the job was taken ends the print at once.
+TEST_F(PrintCommand, AConnectionClosedWithoutAnAnswerResendsAnUntakenJobAndFailsATakenOne) {
+  struct Case {
+    const char* name;
+    bool takeFirst;
+    int exitCode;
+    const char* output;
+    int requests;
+  };
+  for (const Case c : {Case{"never taken", false, 0, "status 0x80 \"File sent successfully\"", 2},
+                       Case{"taken, then the helper ended", true, 2, "the helper ended before it finished job", 1}}) {
+    auto server = plat::PipeServer::create(kPipe);
+    ASSERT_TRUE(server) << c.name;
+    int requests = 0;
+    std::thread helper([&] {
+      for (int served = 0; served < 2; ++served) {
+        auto conn = server->accept();
+        if (!conn) return;
+        const auto bytes = conn->readMessage(8192);
+        if (!bytes) return;
+        ++requests;
+        std::u16string utf16 = plat::leBytesToUtf16(*bytes);
+        const auto fields = split(plat::utf16ToUtf8(utf16.substr(0, utf16.find(u'\0'))).value_or(""));
+        if (fields.size() != 4) return;
+        auto printer = plat::Printer::open(fields[1]);
+        const auto id = static_cast<std::uint32_t>(std::stoul(fields[2]));
+        if (served == 0) {
+          if (c.takeFirst) printer->setJob(id, plat::kJobStatusPrinting, "");
+          conn->close();  // the helper ends without an answer
+          if (c.takeFirst) return;
+          continue;
+        }
+        printer->setJob(id, plat::kJobStatusPrinted, "File sent successfully");
+        if (auto event = plat::NamedEvent::open("Global\\" + fields[1] + fields[2] + "JobProcessedEvent")) event->set();
+        return;
+      }
+    });
+    const auto [code, output] = print({"--timeout", "120"});
+    server->shutdown();
+    helper.join();
+    EXPECT_EQ(code, c.exitCode) << c.name << "\n" << output;
+    EXPECT_NE(output.find(c.output), std::string::npos) << c.name << "\n" << output;
+    EXPECT_EQ(requests, c.requests) << c.name;
+  }
+}
+
 TEST_F(PrintCommand, WithoutAHelperItReportsFailure) {
   const auto [code, output] = print({"--timeout", "1", "--helper", path("missing/Tolvane")});
   EXPECT_EQ(code, 2) << output;

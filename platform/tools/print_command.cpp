@@ -1,9 +1,11 @@
 // veltrope-print: spools a PostScript file to a printer and hands it to the job-forwarding
 // helper over its pipe, as the print path's port monitor does, then reports the job's status.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -101,6 +103,33 @@ void handToServer(const std::string& spoolFile, const plat::PeerCredentials& ser
   ::close(fd);
 }
 
+enum class Outcome { Processed, Closed, HelperEnded, TimedOut };
+
+// Waits for the job-processed event. The helper holds the request's connection until it has
+// set the event, so a connection closed without it means the helper ended first.
+Outcome awaitOutcome(plat::NamedEvent* processed, const plat::PipeConnection& connection,
+                     std::chrono::steady_clock::time_point until) {
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    const auto slice = static_cast<std::uint32_t>(std::clamp<long long>(left.count(), 0, 100));
+    if (processed ? processed->wait(slice) : (std::this_thread::sleep_for(std::chrono::milliseconds(slice)), false)) {
+      return Outcome::Processed;
+    }
+    pollfd peer{connection.handle(), POLLIN | POLLRDHUP, 0};
+    if (::poll(&peer, 1, 0) > 0 && peer.revents != 0) {
+      // An event set just before the close is still taken.
+      return processed && processed->wait(50) ? Outcome::Processed : Outcome::Closed;
+    }
+    if (left.count() <= 0) return Outcome::TimedOut;
+  }
+}
+
+// Whether a helper has taken the job (it marks it before it sends it).
+bool jobTaken(std::uint32_t id) {
+  const auto job = plat::spooler::findJob(id);
+  return job && (job->status & (plat::kJobStatusPrinting | plat::kJobStatusPrinted | plat::kJobStatusError)) != 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,23 +180,34 @@ int main(int argc, char** argv) {
 
   const std::string jobText = std::to_string(*id);
   auto processed = plat::NamedEvent::create(cutName("Global\\" + printer + jobText + "JobProcessedEvent"));
-  auto connection = plat::connectPipe(kPipeName);
-  if (!connection) connection = startHelper(helper, until);
-  if (!connection) {
-    std::fprintf(stderr, "veltrope-print: the helper's pipe cannot be reached\n");
-    return 2;
-  }
-  handToServer(spoolFile, connection->peer());
   const std::string request = "SEND_FILE_COMMAND;" + printer + ";" + jobText + ";" + spoolFile;
   auto utf16 = plat::utf8ToUtf16(request).value_or(std::u16string());
   utf16.push_back(u'\0');
-  if (!connection->writeMessage(plat::utf16ToLeBytes(utf16))) {
-    std::fprintf(stderr, "veltrope-print: the request could not be written (error %u)\n", plat::lastError());
-    return 2;
+  const std::string message = plat::utf16ToLeBytes(utf16);
+  Outcome outcome = Outcome::TimedOut;
+  for (;;) {
+    auto connection = plat::connectPipe(kPipeName);
+    if (!connection) connection = startHelper(helper, until);
+    if (!connection) {
+      std::fprintf(stderr, "veltrope-print: the helper's pipe cannot be reached\n");
+      return 2;
+    }
+    handToServer(spoolFile, connection->peer());
+    outcome = connection->writeMessage(message) ? awaitOutcome(processed ? &*processed : nullptr, *connection, until)
+                                                : Outcome::Closed;
+    connection->close();
+    if (outcome != Outcome::Closed) break;
+    if (jobTaken(*id)) {
+      outcome = Outcome::HelperEnded;
+      break;
+    }
+    // The helper ended before it read the request: its successor gets it.
+    if (std::chrono::steady_clock::now() >= until) {
+      outcome = Outcome::TimedOut;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-  const bool signalled = processed && processed->wait(static_cast<std::uint32_t>(std::max<long long>(left.count(), 0)));
-  connection->close();
 
   bool queued = false;
   const auto job = plat::spooler::findJob(*id, &queued);
@@ -177,7 +217,11 @@ int main(int argc, char** argv) {
   }
   std::printf("Job %u: status 0x%x \"%s\"%s\n", *id, job->status, job->statusText.c_str(),
               queued ? " (still queued)" : " (removed from the queue)");
-  if (!signalled) {
+  if (outcome == Outcome::HelperEnded) {
+    std::fprintf(stderr, "veltrope-print: the helper ended before it finished job %u\n", *id);
+    return 2;
+  }
+  if (outcome != Outcome::Processed) {
     std::fprintf(stderr, "veltrope-print: no answer from the helper within %d seconds\n", timeoutSeconds);
     return 2;
   }

@@ -185,6 +185,11 @@ bool STICKET_FILE::Save() {
     Log(kError, "STICKET_FILE refuses to save over \"%s\", which could not be read", m_FileName.c_str());
     return false;
   }
+  // What could not be read is kept first, also when the ticket is now saved empty.
+  if (m_bDamaged) {
+    if (!KeepDamagedFile()) return false;
+    m_bDamaged = false;
+  }
   if (!m_Values.HasValues()) {
     if (::unlink(m_FileName.c_str()) != 0 && errno != ENOENT) {
       Log(kError, "STICKET_FILE cannot delete empty ticket \"%s\": %s", m_FileName.c_str(), std::strerror(errno));
@@ -193,10 +198,6 @@ bool STICKET_FILE::Save() {
     Trace(this, 2000, "STICKET_FILE deleted empty ticket \"%s\"", m_FileName.c_str());
     m_bDirty = false;
     return true;
-  }
-  if (m_bDamaged) {
-    if (!KeepDamagedFile()) return false;
-    m_bDamaged = false;
   }
   const std::string temporary = m_FileName + ".tmp";
   // Created exclusively and never through a symbolic link; a stale one from a crash goes first.

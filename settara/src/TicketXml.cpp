@@ -173,8 +173,8 @@ class Reader {
       frame.next = child.next_sibling();
       if (child.type() != pugi::node_element) continue;
       if (stack.size() > kTicketXmlDepthLimit) {
-        m_TooDeep = true;  // the values met so far stay; nothing deeper or later is read
-        return;
+        m_TooDeep = true;  // this element and all below it are skipped; its siblings are read
+        continue;
       }
       const std::size_t parentLength = frame.keyLength;
       const bool hasParent = frame.hasParent;
@@ -256,6 +256,8 @@ class Reader {
   }
 
   void Store(int32_t type, const void* value, std::size_t textLength = 0) {
+    // A key the writer cannot write back (empty, or ending with "/") is no value.
+    if (m_Key.empty() || m_Key.back() == '/') return;
     m_Store(TicketXmlValue{m_Key, type, value, textLength});
   }
 

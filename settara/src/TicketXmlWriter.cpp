@@ -1,5 +1,6 @@
 #include "TicketXmlWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <charconv>
@@ -194,6 +195,8 @@ std::size_t TicketXmlWriter::SizeHint() const { return m_TextBytes + m_Elements.
 // Walks down the key, sharing inner elements; the last segment gets an element of its own.
 void TicketXmlWriter::Add(const char* key, int32_t type, const void* value) {
   const std::string_view whole(key);
+  // Deeper than the reader reads: such a key would be lost, with the file, at the next load.
+  if (static_cast<std::size_t>(std::count(whole.begin(), whole.end(), '/')) >= kTicketXmlKeyDepthLimit) return;
   uint32_t parent = 0;
   std::size_t begin = 0;
   std::size_t depth = 0;

@@ -284,6 +284,67 @@ TEST_F(FileTicket, TwoHundredThousandLevelsAreRefusedPastTheLimit) {
   EXPECT_EQ(T{ticket.get()}.Int((key + "V").c_str()), 7);
 }
 
+// What the reader takes the writer writes back, and the other way round; a damaged file is
+// kept before any save, also one that leaves the ticket empty.
+TEST_F(FileTicket, ReaderAndWriterAgreeOnTheKeysAFileCanHold) {
+  const auto Shown = [](const std::string& key) {
+    return key.size() > 40 ? "a key of " + std::to_string(key.size()) + " bytes" : "\"" + key + "\"";
+  };
+  std::string deepKey;
+  for (std::size_t i = 0; i < kTicketXmlKeyDepthLimit; ++i) deepKey += "L/";
+  deepKey += "V";  // one segment more than a file can hold
+  std::string deepElement;
+  for (std::size_t i = 0; i < kTicketXmlDepthLimit; ++i) deepElement += "<L>";
+  deepElement += "<V type=\"int\">7</V>";
+  for (std::size_t i = 0; i < kTicketXmlDepthLimit; ++i) deepElement += "</L>";
+  struct Case {
+    const char* name;
+    std::string file;                    // written before the ticket is opened ("" for none)
+    std::vector<std::string> writeKeys;  // set to 1 ("-K" removes K), then saved
+    std::vector<std::string> readable;   // present after a reload
+    std::vector<std::string> absent;
+    bool damagedCopy;
+  };
+  const Case cases[] = {
+      {"a file of which nothing reads, saved empty", "<ticket><A type=\"int\">", {"T", "-T"}, {}, {"A", "T"}, true},
+      {"a key deeper than the reader reads", "", {deepKey, "Z"}, {"Z"}, {deepKey}, false},
+      {"an element too deep among readable ones",
+       "<ticket><A type=\"int\">1</A>" + deepElement + "<Z type=\"int\">2</Z></ticket>", {"B"}, {"A", "B", "Z"},
+       {}, true},
+      {"elements named \"\" and ending with \"/\"",
+       "<ticket><_ type=\"int\" name=\"\">1</_><_ type=\"int\" name=\"x/\">2</_><K type=\"int\">3</K></ticket>",
+       {"J"}, {"K", "J"}, {"", "x/"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::unlink(path.c_str());
+    ::unlink((path + ".damaged").c_str());
+    if (!c.file.empty()) WriteFile(path, c.file);
+    {
+      TicketPtr ticket(CreateTicket(path.c_str()));
+      T t{ticket.get()};
+      t.Int("Anything");  // loads the file
+      for (const auto& key : c.absent) EXPECT_FALSE(t.Get(key.c_str(), STICKET_TYPE_NONE, nullptr)) << "read: " << Shown(key);
+      for (const auto& key : c.writeKeys) {
+        if (key.rfind('-', 0) == 0) {
+          t.Set(key.c_str() + 1, STICKET_TYPE_NONE, nullptr);
+        } else {
+          t.SetInt(key.c_str(), 1);
+        }
+      }
+      EXPECT_TRUE(Op(ticket.get(), STICKET_OP_SAVE));
+    }
+    EXPECT_EQ(Exists(path + ".damaged"), c.damagedCopy);
+    if (c.damagedCopy) {
+      EXPECT_EQ(ReadFile(path + ".damaged"), c.file);
+    }
+    TicketPtr reloaded(CreateTicket(path.c_str()));
+    T t{reloaded.get()};
+    for (const auto& key : c.readable) EXPECT_TRUE(t.Get(key.c_str(), STICKET_TYPE_NONE, nullptr)) << "lost: " << Shown(key);
+    for (const auto& key : c.absent) EXPECT_FALSE(t.Get(key.c_str(), STICKET_TYPE_NONE, nullptr)) << "kept: " << Shown(key);
+  }
+}
+
 TEST_F(FileTicket, EmptyPathIsAFileTicket) {
   TicketPtr ticket(CreateTicket(""));
   T t{ticket.get()};

@@ -162,7 +162,14 @@ int TICKET_UPDATE_LIST::GetParameter(int type, int id, const char* key, int valu
     return FallbackMiss(type, id, key, index);
   }
   if (entry->ticket->GetParameter(entry->ticket->handle, key, valueType, out, index) && out) return kDelivered;
-  return entry->removed.count(key) ? kRemoved : kUnknown;
+  return PendingMiss(*entry, key, index);
+}
+
+int TICKET_UPDATE_LIST::PendingMiss(const Entry& entry, const char* key, int index) {
+  if (entry.removed.count(key)) return kRemoved;
+  // A pending array replaces the server's as a whole: past its end is past the end.
+  const bool held = index >= 0 && entry.ticket->GetParameter(entry.ticket->handle, key, STICKET_TYPE_NONE, nullptr, -1);
+  return held ? kRemoved : kUnknown;
 }
 
 int TICKET_UPDATE_LIST::FallbackMiss(int type, int id, const char* key, int index) {
@@ -225,7 +232,7 @@ int TICKET_UPDATE_LIST::GetString(int type, int id, const char* key, wxString& o
   if (!GetTicketString(entry->ticket, key, text, index)) text = kNull;
   out = text;
   if (text != kNull) return kDelivered;
-  return entry->removed.count(key) ? kRemoved : kUnknown;
+  return PendingMiss(*entry, key, index);
 }
 
 

@@ -136,6 +136,12 @@ TEST_F(Adapter, APendingArrayHidesTheWholeServerArray) {
   };
   for (const auto& c : searches) EXPECT_EQ(c.found, c.expected) << c.what;
 
+  // An element read past the pending array's end is past the end, not the server's element.
+  EXPECT_EQ(a.GetIntValue(1, "I", -1), 8);
+  EXPECT_EQ(a.GetIntValue(2, "I", -1), -1) << "the server's 3";
+  EXPECT_EQ(a.GetDoubleValue(2, "D", -1), -1) << "the server's 3.5";
+  EXPECT_EQ(a.GetStringValue(2, "S", "none"), "none") << "the server's c";
+
   // Without pending changes the server's array is read as it is.
   a.DropChanges(TT_JOB, 5);
   EXPECT_EQ(a.FindIntIndex(3, 5, "I", 3), 2);

@@ -269,3 +269,22 @@ TEST(FindEmbeddedBinTicket, FindsTheDriversBlockAmongDecoys) {
 }
 
 }  // namespace
+
+// A forged block may declare a length that takes the driver's block into its bytes: the
+// enclosed block is found all the same, and both are reported.
+TEST(FindEmbeddedBinTicket, ABlockEnclosedInAForgedOneIsStillFound) {
+  const std::string driverTicket(120, 'd');
+  const std::string driverBlock = MakeTicketBlock(driverTicket);
+  const std::string forgedTicket = std::string(30, 'f') + driverBlock + std::string(30, 'f');
+  const std::string job = "%!PS-Adobe-3.0\n%%EndComments\n" + MakeTicketBlock(forgedTicket) + "showpage\n";
+  const std::vector<EmbeddedTicketBlock> blocks = FindEmbeddedBinTicketBlocks(job);
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_EQ(blocks[0].ticket, forgedTicket);
+  EXPECT_EQ(blocks[1].ticket, driverTicket);
+  EXPECT_LT(blocks[0].offset, blocks[1].offset);
+  EXPECT_NE(blocks[0].chosen, blocks[1].chosen);
+  std::size_t count = 0;
+  std::string found;
+  EXPECT_TRUE(FindEmbeddedBinTicket(job, &found, &count));
+  EXPECT_EQ(count, 2u) << "the reader is warned of both";
+}

@@ -14,6 +14,7 @@
 #include "HelperPeriods.h"
 #include "HelperState.h"
 #include "PipeServerThread.h"
+#include "Requests.h"
 #include "SessionLauncher.h"
 #include "TextLogger/TextLogger.h"
 #include "platform/crash.h"
@@ -71,6 +72,11 @@ void CleanupThread() {
       std::this_thread::sleep_for(std::chrono::milliseconds(Periods().cleanupCheckMs));
       if (gEnding) return;
       if (Contexts().CheckIdle(ContextTable::Now())) {
+        // Job requests add no context: a helper with requests in progress or waiting runs on.
+        if (RequestsPending()) {
+          LogWrite(5, L"CleanupThread: requests are in progress, the helper runs on");
+          continue;
+        }
         LogWrite(5, L"CleanupThread: iContextCount is zero. Terminating the exe");
         plat::raiseProcessSignal(SIGINT);
       }
@@ -78,6 +84,13 @@ void CleanupThread() {
   } catch (...) {
     LogWrite(1, L"CleanupThread: stopped by an error");
   }
+}
+
+// A copy that owns the pipe is the only helper running: jobs left taken were abandoned by one
+// that has ended, and the spooled files left for deletion at the restart are no other's.
+void TidyAfterEarlierHelpers() {
+  ReleaseAbandonedJobs();
+  plat::deletePendingUnder(plat::windowsFolder() + "/System32/spool/PRINTERS");
 }
 
 void RunPipeServer() {
@@ -107,18 +120,32 @@ std::optional<plat::NamedEvent> TakeStartEvent() {
   return event;
 }
 
-void Terminate(int) {
+namespace {
+
+// Waits until no context is in use and every request that was handed to a thread has ended,
+// then leaves the table empty. After an abort one request thread never ends: only the contexts
+// are waited for then.
+void DrainRequests(bool waitForThreads) {
+  for (;;) {
+    Contexts().WaitForIdleContexts();
+    if (!waitForThreads || !WaitForRequestThreads()) return;
+  }
+}
+
+}  // namespace
+
+void Terminate(int signal) {
   if (gEnding.exchange(true)) WaitForTheEnd();
   StopPipeServer();
   LogWrite(5, L"Terminate: cleaning all connections");
-  Contexts().WaitForIdleContexts();
+  DrainRequests(signal != SIGABRT);
   std::fflush(nullptr);
   ::_exit(0);
 }
 
 void RelaunchInActiveSession() {
   if (gEnding.exchange(true)) WaitForTheEnd();
-  Contexts().WaitForIdleContexts();
+  DrainRequests(true);
   LaunchHelperInUserSession();
   std::fflush(nullptr);
   ::_exit(0);
@@ -154,8 +181,7 @@ void ServiceMainProc() {
   LogWrite(5, L"ServiceMainProc: %s %s", self.c_str(), gCommandLine.c_str());
   const std::wstring option = gCommandLine.size() > kCommandLineField ? std::wstring() : Lower(gCommandLine);
   if (option == L"-t") {
-    // Spooled files a former helper left for deletion at the restart go now.
-    plat::deletePendingUnder(plat::windowsFolder() + "/System32/spool/PRINTERS");
+    SetPipeOwnerStart(&TidyAfterEarlierHelpers);
     StartThreads();
   } else if (option == L"-s") {
     LaunchHelperInUserSession();

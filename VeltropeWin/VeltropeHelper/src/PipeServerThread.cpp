@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "Helper.h"
 #include "HelperPeriods.h"
@@ -35,6 +36,9 @@ constexpr int kMaxRequestThreads = 64;
 std::mutex gThreadsMutex;
 std::condition_variable gThreadEnded;
 int gRequestThreads = 0;
+// A connected client that the server loop holds before its request thread runs.
+std::atomic<bool> gClientInHand{false};
+void (*gOnOwning)() = nullptr;
 
 void LogDroppedClient(const plat::PeerCredentials& peer, plat::PipeDrop why) {
   const wchar_t* reason = why == plat::PipeDrop::ForeignPeer ? L"it runs as another user"
@@ -101,6 +105,13 @@ void CloseServer() {
   gServer.reset();
 }
 
+// Marks the client the loop holds until a request thread takes it, so that the clean-up check
+// does not end the helper under it.
+struct ClientInHand {
+  ClientInHand() { gClientInHand = true; }
+  ~ClientInHand() { gClientInHand = false; }
+};
+
 }  // namespace
 
 std::optional<std::wstring> ReadRequest(plat::PipeConnection& connection) {
@@ -141,6 +152,28 @@ int InstanceThread(plat::PipeConnection connection) {
   return result;
 }
 
+bool RequestsPending() {
+  {
+    const std::lock_guard lock(gThreadsMutex);
+    if (gRequestThreads > 0) return true;
+  }
+  if (gClientInHand) return true;
+  const std::lock_guard guard(gServerMutex);
+  return gServer && gServer->hasWaitingClients();
+}
+
+bool WaitForRequestThreads() {
+  for (bool waited = false;; waited = true) {
+    {
+      const std::lock_guard lock(gThreadsMutex);
+      if (gRequestThreads == 0) return waited;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(Periods().drainPollMs));
+  }
+}
+
+void SetPipeOwnerStart(void (*onOwning)()) { gOnOwning = onOwning; }
+
 void StopPipeServer() {
   {
     const std::lock_guard lock(gThreadsMutex);
@@ -161,6 +194,8 @@ void PipeServerMainThread() {
       std::this_thread::sleep_for(kCreateRetryPause);
       continue;
     }
+    // Only the helper that owns the pipe tidies what an earlier one left.
+    if (auto* onOwning = std::exchange(gOnOwning, nullptr)) onOwning();
     if (auto event = TakeStartEvent()) event->set();
     while (!gStopping) {
       LogWrite(5, L"PipeServerMainThread: %s pipe creation succeeded, Awaiting client connection", pipeName.c_str());
@@ -171,10 +206,12 @@ void PipeServerMainThread() {
       }
       auto connection = server->accept();
       if (!connection) break;
+      const ClientInHand inHand;
       LogWrite(5, L"PipeServerMainThread: Client connected, creating a processing thread");
       if (!IsOwnSessionActive()) {
         connection->close();
-        CloseServer();
+        // The pipe stays bound while the requests in progress end, so that no other helper
+        // serves it meanwhile.
         RelaunchInActiveSession();
       }
       if (!AwaitRequestSlot()) break;

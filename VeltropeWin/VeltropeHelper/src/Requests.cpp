@@ -251,6 +251,8 @@ bool HandleSendJobRequest(const std::wstring& request) {
   }
   printer->close();
 
+  // The file is this request's until it ends: its deletion at the restart waits for that.
+  const plat::FileHold hold(Utf8(jobFile));
   plat::moveFile(Utf8(jobFile), "", plat::kMoveDelayUntilReboot);
 
   std::wstring uniqueId;
@@ -280,6 +282,20 @@ bool HandleSendJobRequest(const std::wstring& request) {
   }
   SetJobProcessedEvent(printerName, jobIdText);
   return true;
+}
+
+void ReleaseAbandonedJobs() {
+  for (const plat::JobInfo& job : plat::spooler::snapshot().jobs) {
+    if ((job.status & plat::kJobStatusPrinting) == 0 || (job.status & plat::kJobStatusPrinted) != 0) continue;
+    auto printer = plat::Printer::open(job.printerName);
+    const auto info = printer ? printer->getInfo() : std::nullopt;
+    if (!info || info->portName != kDriverPort) continue;
+    printer->setJob(job.id, plat::kJobStatusPaused | plat::kJobStatusError, Utf8(kTextFailed));
+    const std::wstring printerName = plat::utf8ToWideLenient(job.printerName);
+    LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" was left unfinished by an earlier helper: %s", job.id,
+             EscapeForLog(printerName).c_str(), kTextFailed);
+    SetJobProcessedEvent(printerName, std::to_wstring(job.id));
+  }
 }
 
 void SendDisplayClosedEvent(const std::wstring& printerName) {

@@ -11,6 +11,10 @@ bool HandleSendJobRequest(const std::wstring& request);
 void HandleDisplayUIRequest(const std::wstring& request);
 bool HandleUpdatePapersCommand(const std::wstring& request);
 
+// Fails the jobs of this driver's printers that a helper took and never finished (it ended
+// mid-send): their senders learn of it, and nothing sends them twice.
+void ReleaseAbandonedJobs();
+
 void SendDisplayClosedEvent(const std::wstring& printerName);
 void SetPrinterJobStatus(const std::wstring& printerName, std::uint32_t jobId, std::uint32_t status,
                          const std::wstring& statusText);

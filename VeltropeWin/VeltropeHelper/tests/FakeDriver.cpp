@@ -1,7 +1,9 @@
 // A stand-in for the driver library in the helper's tests. It exports the four names and is
 // driven by <machine root>/fake-driver.txt ("result=N", "send_delay_ms=N",
-// "display_delay_ms=N", "close_on_file=1", "crash=1"); every call is appended to
-// <machine root>/fake-driver.log.
+// "display_delay_ms=N", "close_on_file=1", "crash=1", "keep_copies=1": each job's bytes are
+// copied to <machine root>/sent/); every call is appended to <machine root>/fake-driver.log.
+// A job file that is not there fails the send, as it fails the driver's.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -92,6 +94,20 @@ FAKE_EXPORT int Veltrope_SendJob(void* context, const wchar_t* uniqueId, const w
        << " mark=" << Env("FAKE_DRIVER_MARK") << " cwd=" << get_current_dir_name();
   Log(line.str());
   auto settings = Settings();
+  const std::string file = Narrow(jobFile);
+  std::ifstream job(file, std::ios::binary);
+  if (!job) {
+    Log("SendJob end: no job file");
+    return 1;
+  }
+  if (settings["keep_copies"] == 1) {
+    const std::string folder = Root() + "/sent";
+    ::mkdir(folder.c_str(), 0700);
+    std::string name = folder + "/copy-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd >= 0) ::close(fd);
+    std::ofstream(name, std::ios::binary) << job.rdbuf();
+  }
   if (settings["crash"] == 1) {
     volatile int* nowhere = nullptr;
     *nowhere = 1;

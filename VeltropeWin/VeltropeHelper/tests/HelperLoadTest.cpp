@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "HelperFixture.h"
 
@@ -90,6 +91,87 @@ TEST_F(HelperTest, JobsPrintedAtOnceFromColdAllArrive) {
   }
   EXPECT_EQ(printed, 30);
   EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), 30u);
+}
+
+// The helper's own periods: its first clean-up check comes 30 seconds after its start, while
+// most of the hundred jobs still wait for the one send at a time.
+TEST_F(HelperTest, AHundredPrintsAtOnceWithTheHelpersOwnPeriodsAllArriveOnceByteForByte) {
+  ::unsetenv("VELTROPE_HELPER_CHECK_MS");
+  ::unsetenv("VELTROPE_HELPER_DRAIN_MS");
+  driverSettings("result=0\nsend_delay_ms=330\nkeep_copies=1\n");
+  constexpr int kPrints = 100;
+  std::multiset<std::string> documents;
+  std::vector<plat::Process> prints;
+  for (int i = 0; i < kPrints; ++i) {
+    const std::string text = "%!PS\n% document " + std::to_string(i) + "\n" + std::string(i * 37, 'x') + "\nshowpage\n";
+    const std::string doc = work_ + "/doc" + std::to_string(i) + ".ps";
+    writeFile(doc, text);
+    documents.insert(text);
+    auto print = plat::spawnProcess({PrintCommand(), "--timeout", "240", "Office", doc}, nullptr, &work_);
+    ASSERT_TRUE(print);
+    prints.push_back(*print);
+  }
+  int printed = 0;
+  for (auto& print : prints) {
+    ASSERT_TRUE(print.wait(300000));
+    printed += print.exitCode() == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(printed, kPrints);
+  EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), static_cast<std::size_t>(kPrints));
+  std::multiset<std::string> sent;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(root_ + "/sent", ec)) sent.insert(readFile(entry.path().string()));
+  EXPECT_TRUE(sent == documents) << sent.size() << " copies";
+  // The check came while jobs waited, and the helper ran on.
+  EXPECT_TRUE(contains(helperLog(), "CleanupThread: requests are in progress, the helper runs on")) << helperLog();
+}
+
+TEST_F(HelperTest, ASecondServingStartWhileJobsWaitDeletesNoneOfTheirFiles) {
+  plat::Process& first = startHelper({"-t"});
+  driverSettings("result=0\nsend_delay_ms=100\n");
+  std::vector<std::pair<std::uint32_t, std::string>> jobs;
+  std::vector<plat::NamedEvent> processed;
+  for (int i = 0; i < 20; ++i) {
+    jobs.push_back(spoolJob());
+    processed.push_back(*plat::NamedEvent::create("Global\\Office" + std::to_string(jobs.back().first) + "JobProcessedEvent"));
+    ASSERT_TRUE(send("SEND_FILE_COMMAND;Office;" + std::to_string(jobs.back().first) + ";" + jobs.back().second));
+  }
+  ASSERT_TRUE(eventually([&] { return contains(driverCalls(), "SendJob ctx"); }));
+  // A file the spooler has not deleted yet is still on the list for the restart.
+  plat::Process& second = startHelper({"-t"}, false);
+  for (auto& event : processed) EXPECT_TRUE(event.wait(30000));
+  for (const auto& [id, file] : jobs) EXPECT_EQ(plat::spooler::findJob(id)->statusText, "File sent successfully") << id;
+  EXPECT_FALSE(contains(driverCalls(), "no job file")) << driverCalls();
+  // The second copy never owned the pipe; it ends at its own check or at the test's end.
+  EXPECT_FALSE(second.wait(0));
+  EXPECT_FALSE(first.wait(0));
+}
+
+TEST_F(HelperTest, AHelperKilledMidSendFailsItsPrintAtOnceAndItsSuccessorReleasesTheJob) {
+  driverSettings("result=0\nsend_delay_ms=600000\n");
+  writeFile(work_ + "/doc.ps", "%!PS\nshowpage\n");
+  auto print = plat::spawnProcess({PrintCommand(), "--timeout", "300", "Office", work_ + "/doc.ps"}, nullptr, &work_);
+  ASSERT_TRUE(print);
+  ASSERT_TRUE(eventually([&] { return contains(driverCalls(), "SendJob ctx"); }, 20000ms));
+  const auto jobs = plat::spooler::snapshot().jobs;
+  ASSERT_EQ(jobs.size(), 1u);
+  const std::uint32_t id = jobs[0].id;
+  plat::killRegisteredProcesses("Tolvane.exe");
+  // Far within its own time-out of 300 seconds.
+  ASSERT_TRUE(print->wait(30000)) << "the print still waits for a helper that has gone";
+  EXPECT_EQ(print->exitCode(), 2);
+  EXPECT_NE(plat::spooler::findJob(id)->status & plat::kJobStatusPrinting, 0u);
+
+  // The next helper that owns the pipe fails the job left taken; nothing sends it again.
+  driverSettings("result=0\n");
+  startHelper({"-t"});
+  EXPECT_TRUE(eventually([&] { return plat::spooler::findJob(id)->statusText == "Failed to send job"; }));
+  EXPECT_EQ(plat::spooler::findJob(id)->status, plat::kJobStatusPaused | plat::kJobStatusError);
+  // The reprint is sent once.
+  auto reprint = plat::spawnProcess({PrintCommand(), "--timeout", "60", "Office", work_ + "/doc.ps"}, nullptr, &work_);
+  ASSERT_TRUE(reprint && reprint->wait(90000));
+  EXPECT_EQ(reprint->exitCode(), 0);
+  EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), 2u) << driverCalls();
 }
 
 // The processes running the installed helper with "-t".

@@ -28,6 +28,7 @@
 #include <map>
 #include <mutex>
 #include <queue>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -131,6 +132,7 @@ struct SimServer::Impl {
     explicit Impl(Options o) : options(absoluteRoot(std::move(o))), paths(options.root, makeMacros(options.root)) {
         std::error_code ec;
         for (const auto& [name, folder] : paths.macros()) fs::create_directories(folder, ec);
+        removeStaleUploads();
         ensureSystemTicket();
         timerThread = std::thread([this] { runTimers(); });
     }
@@ -143,6 +145,21 @@ struct SimServer::Impl {
         }
         timerCv.notify_all();
         timerThread.join();
+    }
+
+    // Uploads that a server which was killed left half-written: no upload of this server
+    // has begun yet, so every "<name>.part-<connection>-<upload>" below the root is stale.
+    void removeStaleUploads() {
+        static const std::regex stale(R"(.+\.part-[0-9]+-[0-9]+)");
+        std::error_code ec;
+        std::vector<fs::path> found;
+        for (fs::recursive_directory_iterator it(options.root, fs::directory_options::skip_permission_denied, ec), end;
+             !ec && it != end; it.increment(ec)) {
+            if (it->is_regular_file(ec) && std::regex_match(it->path().filename().string(), stale)) found.push_back(it->path());
+        }
+        for (const auto& path : found) {
+            if (fs::remove(path, ec)) log("removed the unfinished upload " + path.string());
+        }
     }
 
     // Every remote path is confined to the root, so it must be a real, absolute folder.

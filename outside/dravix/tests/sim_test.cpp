@@ -413,6 +413,23 @@ TEST_F(SimServerTest, StopsAndRestartsOnTheSamePort) {
     EXPECT_EQ(again.login("admin", "secret", 1), 0);
 }
 
+// A server killed mid-upload leaves its part file; the next server on that root removes it,
+// and only such files.
+TEST(SimServerStart, RemovesTheUnfinishedUploadsOfAServerThatWasKilled) {
+    TempDir root("sim-start");
+    fs::create_directories(root.path() + "/UploadJob/sub");
+    const std::string stale[] = {root.path() + "/UploadJob/job.ps.part-3-0", root.path() + "/UploadJob/sub/a.ps.part-12-4"};
+    const std::string kept[] = {root.path() + "/UploadJob/job.ps", root.path() + "/UploadJob/notes.part-x",
+                                root.path() + "/UploadJob/b.ps.part"};
+    for (const auto& file : stale) std::ofstream(file) << "half";
+    for (const auto& file : kept) std::ofstream(file) << "whole";
+    SimServer::Options o;
+    o.root = root.path();
+    SimServer server(o);
+    for (const auto& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const auto& file : kept) EXPECT_EQ(readAll(file), "whole") << file;
+}
+
 TEST(SimServerSeed, LoadsUsersAndRefusesAMissingFolder) {
     TempDir root{"dravix-sim"}, seed{"dravix-sim"};
     std::ofstream(seed.path() + "/users.txt") << "# name password id level locked kinds\n"

@@ -54,6 +54,20 @@ bool copyTree(const std::string& source, const std::string& target);
 // Marks a file as held by a running process, as a loaded library is: it can be moved,
 // but not deleted until the next restart. For tests.
 void holdFile(const std::string& path);
+// Holds a file by its path for as long as this object and its process live: a deletion
+// scheduled for the restart leaves it alone, also after the file was replaced under its name.
+// A hold whose process has ended counts no more.
+class FileHold {
+ public:
+  explicit FileHold(const std::string& path);
+  ~FileHold();
+  FileHold(const FileHold&) = delete;
+  FileHold& operator=(const FileHold&) = delete;
+
+ private:
+  std::string line_;
+};
+
 // The next start of the machine: the scheduled deletions happen and held files are released.
 void simulateRestart();
 // The paths scheduled for deletion at the next restart.

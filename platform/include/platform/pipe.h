@@ -4,6 +4,7 @@
 // each read returns one whole message.
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -73,6 +74,9 @@ class PipeServer {
   std::optional<PipeConnection> accept();
   // Wakes a blocked accept; later accepts fail.
   void shutdown();
+  // True while clients wait that accept has not handed out: connected and not yet read, or
+  // not yet accepted. Safe to ask from another thread than accept's.
+  bool hasWaitingClients() const;
 
  private:
   struct Waiting;
@@ -86,6 +90,7 @@ class PipeServer {
   std::string path_;
   ino_t inode_ = 0;
   std::unique_ptr<Waiting> waiting_;
+  std::atomic<std::size_t> waitingCount_{0};
 };
 
 // Connects to a pipe; kFileNotFound when no server listens.

@@ -22,8 +22,9 @@ class ITicketTextCodec {
   virtual std::string Decode(const std::string& in) = 0;
 };
 
-// The whole file for the values of a map (CR LF line ends). Values under a key ending with
-// "/" are skipped, as the format cannot hold them.
+// The whole file for the values of a map (CR LF line ends). Values under an empty key or one
+// ending with "/" are skipped, as the format cannot hold them, and so are keys of more than
+// kTicketXmlKeyDepthLimit segments, which the reader would refuse.
 std::string WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec = nullptr);
 // The same file handed to write in pieces as it is printed; false as soon as write returns false.
 bool WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec,
@@ -32,6 +33,8 @@ bool WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec,
 // Elements nested deeper than this are refused: every level is indented in the file, so such
 // a file could never be written back at a sane size.
 inline constexpr std::size_t kTicketXmlDepthLimit = 1000;
+// The segments a key may have: its elements stand below the file's root element.
+inline constexpr std::size_t kTicketXmlKeyDepthLimit = kTicketXmlDepthLimit - 1;
 
 enum class TicketXmlRead { Whole, Damaged, TooDeep };
 
@@ -45,8 +48,8 @@ struct TicketXmlValue {
 };
 
 // Reads a file's text, handing every value to store. A damaged file yields the values before
-// the damage; a file nested deeper than the limit yields the values met before the first
-// element too deep.
+// the damage; of a file nested deeper than the limit only the elements too deep (and what
+// lies below them) are skipped.
 using TicketValueSink = std::function<void(const TicketXmlValue& value)>;
 TicketXmlRead ReadTicketXml(std::string_view text, const TicketValueSink& store);
 // The same, parsing the text where it stands: cheaper, and text is changed.

@@ -117,6 +117,8 @@ class TICKET_UPDATE_LIST {
   static void ApplyRemovals(ClientContainer* container, int type, int id, const Entry& entry);
   // The answer for an element the fallback container does not deliver (lock held).
   int FallbackMiss(int type, int id, const char* key, int index);
+  // The answer for an element a pending key does not deliver (lock held).
+  static int PendingMiss(const Entry& entry, const char* key, int index);
   static void ClearReplacedKeys(ClientContainer* container, int type, int id, const Entry& entry);
 
   // The name map of a pending ticket: unknown unless the name key is pending (or was removed).
