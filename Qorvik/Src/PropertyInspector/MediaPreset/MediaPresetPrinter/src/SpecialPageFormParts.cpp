@@ -33,13 +33,18 @@ wxChoice_Ellipsis* NewChoice(wxWindow* parent, int id, const wxSize& size) {
 
 wxSpinCtrlDbl* NewSpin(wxWindow* parent, int id, const wxString& valueText, const wxSize& size, int minimum,
                        int maximum, int initial) {
-  return new wxSpinCtrlDbl(parent, id, valueText, wxDefaultPosition, size, wxSP_ARROW_KEYS, minimum, maximum,
-                           initial, "wxSpinCtrlDbl");
+  auto* const spin = new wxSpinCtrlDbl(parent, id, valueText, wxDefaultPosition, size, wxSP_ARROW_KEYS, minimum,
+                                       maximum, initial, "wxSpinCtrlDbl");
+  // The control shows its value; a value text of its own is put back over it.
+  if (spin->GetTextCtrl()->GetValue() != valueText) spin->GetTextCtrl()->ChangeValue(valueText);
+  return spin;
 }
 
 CImageButton* NewMarkButton(wxWindow* parent, int id, const wxBitmap& mark) {
   CImageButton* const button = GetControlFactory()->CreateImageButton(
       parent, id, mark, mark, mark, wxDefaultPosition, wxSize(20, 20), wxEmptyString, wxEmptyString);
+  // Drawn buttons report no best size of their own: the sizers keep the 20 x 20.
+  button->SetInitialSize(wxSize(20, 20));
   button->SetBackgroundColour(*wxWHITE);
   return button;
 }

@@ -121,8 +121,9 @@ TEST_F(SpecialForm, CreationValuesThatDifferFromTheRule) {
   // The roll-and-tape texts show one ampersand; its text field takes 50 characters.
   EXPECT_EQ(f.m_rollTapeTitleLabel->GetLabelText(), "Roll & Tape");
   EXPECT_EQ(f.m_rollTapeEnableCheck->GetLabelText(), "Roll & Tape");
-  f.m_rollTapeText->WriteText(wxString('x', 60));
-  EXPECT_EQ(f.m_rollTapeText->GetValue().length(), 50u);
+  f.m_rollTapeText->WriteText(wxString('x', 50));
+  f.m_rollTapeText->WriteText("y");
+  EXPECT_EQ(f.m_rollTapeText->GetValue(), wxString('x', 50));
   EXPECT_EQ(f.m_warmUpStatusLabel->GetLabel(), "");
   EXPECT_EQ(f.m_layersSummaryLabel->GetLabel(), "");
 }

@@ -7,6 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/frame.h>
+#include <wx/numformatter.h>
+#include <wx/valtext.h>
 
 #include "Adapter/TicketTypes.h"
 #include "CustomControl/Button.h"
@@ -55,14 +57,24 @@ class SpecialPage : public SpecialSettingsFixture {
     GetUnitConverter().SetUnit(m_unitBefore);
     SpecialSettingsFixture::TearDown();
   }
+  // The page at its full height in a scrolled window filling the frame, as the inspector's
+  // fold page holds it.
   DeviceSpecialProperties* MakePage(int presetId = 1, wxSize frameSize = wxSize(600, 500)) {
     m_frame = std::make_unique<uitest::TestFrame>(frameSize);
-    auto* const page = new DeviceSpecialProperties(m_frame->Panel(), wxID_ANY);
+    m_scrolled = new wxScrolledWindow(m_frame->Panel(), wxID_ANY);
+    m_scrolled->SetBackgroundColour(*wxWHITE);
+    auto* const page = new DeviceSpecialProperties(m_scrolled, wxID_ANY);
     page->SetTicket(TT_MEDIAPRESET, presetId);
-    auto* const sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(page, 1, wxEXPAND);
-    m_frame->Panel()->SetSizer(sizer);
+    auto* const inner = new wxBoxSizer(wxVERTICAL);
+    inner->Add(page, 0, wxEXPAND);
+    m_scrolled->SetSizer(inner);
+    m_scrolled->SetScrollRate(0, 10);
+    auto* const outer = new wxBoxSizer(wxVERTICAL);
+    outer->Add(m_scrolled, 1, wxEXPAND);
+    m_frame->Panel()->SetSizer(outer);
     m_frame->Panel()->Layout();
+    m_scrolled->FitInside();
+    m_frame->Show();
     return page;
   }
   // Counts what the broadcaster hands the page, by kind of event, and lets it pass on.
@@ -80,11 +92,13 @@ class SpecialPage : public SpecialSettingsFixture {
   bool Reaches(wxEvtHandler* handler, const std::function<void()>& send) {
     m_reached = 0;
     send();
-    handler->ProcessPendingEvents();
+    (void)handler;
+    wxTheApp->ProcessPendingEvents();
     return m_reached > 0;
   }
 
   int m_reached = 0;
+  wxScrolledWindow* m_scrolled = nullptr;
 
   int m_unitBefore = UNIT_INCH;
 };
@@ -179,16 +193,19 @@ TEST_F(SpecialPage, SpinRangesIncrementsAndValidators) {
   EXPECT_EQ(f.m_whiteSpreadChokeSpin->GetFormat(), "%.2f");
   EXPECT_EQ(f.m_duplexHorizontalAdjustSpin->GetFormat(), "%.2f");
   // The validators: minus and the decimal separator where asked, digits only for the dryer time.
-  for (wxSpinCtrlDbl* spin : {f.m_whiteSpreadChokeSpin, f.m_whiteTintingCSpin, f.m_duplexVerticalAdjustSpin}) {
-    spin->GetTextCtrl()->ChangeValue("");
-    spin->GetTextCtrl()->SetFocus();
-    uitest::SendKey(spin->GetTextCtrl(), wxEVT_CHAR, '-');
-    EXPECT_EQ(spin->GetTextCtrl()->GetValue(), "-") << spin->GetId();
-  }
-  f.m_dryerTimeSpin->GetTextCtrl()->ChangeValue("");
-  uitest::SendKey(f.m_dryerTimeSpin->GetTextCtrl(), wxEVT_CHAR, '-');
-  uitest::SendKey(f.m_dryerTimeSpin->GetTextCtrl(), wxEVT_CHAR, '.');
-  EXPECT_EQ(f.m_dryerTimeSpin->GetTextCtrl()->GetValue(), "");
+  const auto accepts = [](wxSpinCtrlDbl* spin, const wxString& text) {
+    const auto* const validator = dynamic_cast<wxTextValidator*>(spin->GetTextCtrl()->GetValidator());
+    return validator && validator->IsValid(text).empty();
+  };
+  const wxString negative = wxString("-1") + wxNumberFormatter::GetDecimalSeparator() + "5";
+  for (wxSpinCtrlDbl* spin : {f.m_whiteSpreadChokeSpin, f.m_whiteTintingCSpin, f.m_whiteTintingMSpin,
+                              f.m_whiteTintingYSpin, f.m_whiteTintingKSpin, f.m_whiteOpacitySpin,
+                              f.m_duplexHorizontalAdjustSpin, f.m_duplexVerticalAdjustSpin})
+    EXPECT_TRUE(accepts(spin, negative)) << spin->GetId();
+  EXPECT_TRUE(accepts(f.m_dryerTimeSpin, "15"));
+  EXPECT_FALSE(accepts(f.m_dryerTimeSpin, "-1"));
+  EXPECT_FALSE(accepts(f.m_dryerTimeSpin, negative.Mid(1)));
+  EXPECT_FALSE(accepts(f.m_printSpeedSpin, "-1")) << "the form's own validator allows no minus";
 }
 
 TEST_F(SpecialPage, DuplexRangesFollowTheCurrentUnit) {
@@ -331,27 +348,15 @@ TEST_F(SpecialPage, AppliesToEveryPrinterTypeButFiveEightAndFifteen) {
 
 TEST_F(SpecialPage, Screenshot) {
   LogIn();
-  m_frame = std::make_unique<uitest::TestFrame>(wxSize(900, 700));
-  auto* const scrolled = new wxScrolledWindow(m_frame->Panel(), wxID_ANY);
-  scrolled->SetBackgroundColour(*wxWHITE);
-  auto* const page = new DeviceSpecialProperties(scrolled, wxID_ANY);
-  auto* const inner = new wxBoxSizer(wxVERTICAL);
-  inner->Add(page, 0, wxEXPAND);
-  scrolled->SetSizer(inner);
-  scrolled->SetScrollRate(0, 10);
-  auto* const outer = new wxBoxSizer(wxVERTICAL);
-  outer->Add(scrolled, 1, wxEXPAND);
-  m_frame->Panel()->SetSizer(outer);
-  m_frame->Panel()->Layout();
-  scrolled->FitInside();
-  m_frame->Show();
+  DeviceSpecialProperties* const page = MakePage(1, wxSize(900, 700));
+  wxScrolledWindow* const scrolled = m_scrolled;
   const CQorvik_SpecialPage_5_0& f = *page->GetForm();
-  // The heaters and the print mode; the white and clear inks; the L25500 settings to the end.
+  // The print-head bar and the heaters; the print mode with its marks; the L25500 settings.
   const struct {
     wxWindow* top;
     const char* name;
   } places[] = {{f.m_patchHeadControlBarCheck, "SpecialPageScreenshotTop"},
-                {f.m_whiteTitleLabel, "SpecialPageScreenshotInks"},
+                {f.m_printModeTitleLabel, "SpecialPageScreenshotPrintMode"},
                 {f.m_l25500TitleLabel, "SpecialPageScreenshotL25500"}};
   for (const auto& place : places) {
     int unitY = 0;
