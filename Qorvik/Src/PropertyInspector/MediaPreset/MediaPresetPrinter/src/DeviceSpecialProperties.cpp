@@ -404,6 +404,14 @@ void DeviceSpecialProperties::SetupControls() {
   InitCalibrationIntervalChoices();
   TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
   f->m_whiteSpreadChokeUnitLabel->SetLabel(TranslateKey("kmm"));
+  // A translated radio text may be wider than the width the form gives the radio: the text's
+  // own width wins, so that it is never cut.
+  for (wxWindow* child : f->GetChildren())
+    if (auto* const radio = dynamic_cast<wxRadioButton*>(child)) {
+      const wxSize minimum = radio->GetMinSize();
+      const int best = radio->GetBestSize().x;
+      if (minimum.x != wxDefaultCoord && minimum.x < best) radio->SetMinSize(wxSize(best, minimum.y));
+    }
 
   f->m_patchSize1Bitmap->SetBitmap(LoadClientToolIcon("PrintModeBitmapsFunc_0.png", wxBITMAP_TYPE_PNG));
   f->m_patchSize2Bitmap->SetBitmap(LoadClientToolIcon("PrintModeBitmapsFunc_1.png", wxBITMAP_TYPE_PNG));

@@ -1,5 +1,6 @@
 // The special settings page right after construction, its applicability and its destruction.
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -369,6 +370,11 @@ TEST_F(SpecialPage, Screenshot) {
     EXPECT_GT(place.top->GetScreenPosition().y, m_frame->Frame()->GetScreenPosition().y - 1);
   }
   EXPECT_GT(page->GetSize().y, 700) << "the whole form, taller than the frame";
+  // No text of a radio, check box or button is cut.
+  for (wxWindow* child : f.GetChildren())
+    if (dynamic_cast<wxRadioButton*>(child) || dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxButton*>(child)) {
+      EXPECT_GE(child->GetSize().x, child->GetBestSize().x) << child->GetId() << " " << child->GetLabel();
+    }
 }
 
 }  // namespace
