@@ -352,13 +352,14 @@ TEST_F(SpecialPage, Screenshot) {
   DeviceSpecialProperties* const page = MakePage(1, wxSize(900, 700));
   wxScrolledWindow* const scrolled = m_scrolled;
   const CQorvik_SpecialPage_5_0& f = *page->GetForm();
-  // The print-head bar and the heaters; the print mode with its marks; the L25500 settings.
+  // The print-head bar and the heaters; the print mode with its marks; the L25500 settings
+  // to the end of the form.
   const struct {
     wxWindow* top;
     const char* name;
   } places[] = {{f.m_patchHeadControlBarCheck, "SpecialPageScreenshotTop"},
                 {f.m_printModeTitleLabel, "SpecialPageScreenshotPrintMode"},
-                {f.m_l25500TitleLabel, "SpecialPageScreenshotL25500"}};
+                {f.m_l25500CuringTempLabel, "SpecialPageScreenshotBottom"}};
   for (const auto& place : places) {
     int unitY = 0;
     scrolled->GetScrollPixelsPerUnit(nullptr, &unitY);
@@ -367,7 +368,7 @@ TEST_F(SpecialPage, Screenshot) {
     uitest::PumpPaints(m_frame->Frame(), 2);
     const std::string path = uitest::SaveCapture(m_frame->Frame(), place.name);
     EXPECT_FALSE(path.empty());
-    EXPECT_GT(place.top->GetScreenPosition().y, m_frame->Frame()->GetScreenPosition().y - 1);
+    EXPECT_TRUE(scrolled->GetScreenRect().Contains(place.top->GetScreenPosition())) << place.name;
   }
   EXPECT_GT(page->GetSize().y, 700) << "the whole form, taller than the frame";
   // No text of a radio, check box or button is cut.
