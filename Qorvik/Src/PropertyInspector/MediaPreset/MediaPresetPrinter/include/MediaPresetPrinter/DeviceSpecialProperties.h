@@ -1,0 +1,78 @@
+#pragma once
+// The "Device Settings" panel of a media preset: the output options that only some printer
+// models have, on the generated special settings form, and the printer's own option tabs.
+// Construction builds and labels every control and listens to the preset's keys; the values
+// come with the first refresh.
+#include <atomic>
+#include <map>
+#include <memory>
+
+#include <wx/clntdata.h>
+#include <wx/hashmap.h>
+
+#include "PropertiesBase/SubPropertiesPanelBase.h"
+
+class CQorvik_SpecialPage_5_0;
+class IQorvikSpecialTabOption;
+class LayeringCtrl;
+class QorvikHPL25500Data;
+class wxSizer;
+
+// The item data of a choice entry that stands for a printer option. Resolution entries fill
+// the two resolutions; every other entry only the value. The choice owns it.
+class ChoiceItemData : public wxClientData {
+ public:
+  explicit ChoiceItemData(int value, double resolutionX = 0, double resolutionY = 0)
+      : resolutionX(resolutionX), resolutionY(resolutionY), value(value) {}
+
+  double resolutionX;
+  double resolutionY;
+  int value;
+};
+
+WX_DECLARE_HASH_MAP(int, int, wxIntegerHash, wxIntegerEqual, WhiteOrderIndexMap);
+
+class DeviceSpecialProperties : public SubPropertiesPanelBase {
+ public:
+  DeviceSpecialProperties(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                          const wxSize& size = wxDefaultSize);
+  ~DeviceSpecialProperties() override;
+
+  // False for printers of types 5, 8 and 15.
+  bool IsApplicable() override;
+  void UpdateProperties() override;
+  int GetPanelId() override { return 2701; }
+
+  // The value of the selected entry's item data; -1 when nothing is selected or the entry
+  // carries none.
+  static int GetOptionValue(const wxChoice* choice);
+
+  CQorvik_SpecialPage_5_0* GetForm() const { return m_form; }
+  const std::map<IQorvikSpecialTabOption*, wxSizer*>& GetOptionTabs() const { return m_optionTabs; }
+  bool AreControlsReady() const { return m_controlsReady.load(); }
+
+ private:
+  void CreateSpecialTabs();
+  void SetupControls();
+  void InitCalibrationIntervalChoices();
+  // The duplex adjustment spins take their ranges from the printer's adjustment options.
+  void UpdateDuplexAdjustmentRanges();
+
+  std::map<IQorvikSpecialTabOption*, wxSizer*> m_optionTabs;
+  bool m_borderlessValue = false;
+  WhiteOrderIndexMap m_whiteOrderIndexByValue{100};
+  std::atomic<bool> m_controlsReady{false};
+  wxString m_calibrationPrintModeName;
+  bool m_useHeaterDefaults = false;
+  LayeringCtrl* m_layeringCtrl = nullptr;
+  bool m_warmUpRequestPending = false;
+  CQorvik_SpecialPage_5_0* m_form = nullptr;
+  std::unique_ptr<QorvikHPL25500Data> m_l25500Data;
+  bool m_hasInkOrderRow = false;
+  bool m_hasCmykLayer = false;
+  bool m_hasWhiteLayer = false;
+  bool m_hasClearLayer = false;
+  bool m_hasMetallicLayer = false;
+  bool m_hasPrimerLayer = false;
+  bool m_hasPrintingLayers = false;
+};
