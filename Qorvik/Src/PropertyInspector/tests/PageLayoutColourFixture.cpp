@@ -1,6 +1,7 @@
 #include "PageLayoutColourFixture.h"
 
 #include <wx/choice.h>
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
@@ -24,6 +25,20 @@ constexpr int kLayoutPanelId = 2101;
 }  // namespace
 
 wxString LayoutPage::GetTitle() { return TranslateKey("kLayout"); }
+
+// A tab image of our own: a rounded square.
+wxBitmap LayoutPage::TabBitmap(const wxColour& colour) {
+  wxBitmap bitmap(32, 32);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(*wxBLACK_BRUSH);
+  dc.Clear();
+  dc.SetBrush(wxBrush(colour));
+  dc.SetPen(wxPen(colour));
+  dc.DrawRoundedRectangle(2, 2, 28, 28, 5);
+  dc.SelectObject(wxNullBitmap);
+  bitmap.SetMask(new wxMask(bitmap, *wxBLACK));
+  return bitmap;
+}
 
 void LayoutPage::CreateCtrls() {
   const CFoldPanel section = AddFoldPanel(TranslateKey("kLayoutOptions").Upper(), kLayoutSection, false);

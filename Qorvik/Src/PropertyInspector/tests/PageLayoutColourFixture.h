@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <wx/bitmap.h>
+#include <wx/colour.h>
 #include <wx/string.h>
 
 #include "Adapter/TicketTypes.h"
@@ -30,11 +32,15 @@ class LayoutPage : public CPropertyPage {
  public:
   explicit LayoutPage(wxWindow* parent) : CPropertyPage(parent) {}
   wxString GetTitle() override;
+  wxBitmap GetTabBitmap() override { return TabBitmap(wxColour(160, 164, 172)); }
+  wxBitmap GetTabBitmapSelected() override { return TabBitmap(*wxWHITE); }
+  wxBitmap GetTabBitmapHover() override { return TabBitmap(wxColour(108, 173, 239)); }
   void CreateCtrls() override;
   int GetPageId() override { return kWorkSpacePresetLayoutPageId; }
   CQorvikLayoutPropertiesPanel* Panel() const { return m_panel; }
 
  private:
+  static wxBitmap TabBitmap(const wxColour& colour);
   CQorvikLayoutPropertiesPanel* m_panel = nullptr;
 };
 

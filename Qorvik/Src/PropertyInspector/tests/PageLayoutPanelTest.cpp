@@ -93,6 +93,7 @@ struct ScaleCase {
   std::vector<std::pair<const char*, double>> written;
   std::vector<const char*> untouched;
   const char* heightShown;
+  friend void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TypedScale : public PageLayoutPanel, public ::testing::WithParamInterface<ScaleCase> {};
@@ -162,6 +163,7 @@ struct AlignCase {
   const char* name;
   const char* switchKey;
   bool nesting, plain;
+  friend void PrintTo(const AlignCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AlignmentKey : public PageLayoutPanel, public ::testing::WithParamInterface<AlignCase> {};
@@ -175,8 +177,12 @@ TEST_P(AlignmentKey, FollowsNestingAndStepAndRepeat) {
   Click(V::kAlignRight);
   EXPECT_EQ(IsPending("Input/Nesting/Alignment"), c.nesting);
   EXPECT_EQ(IsPending("Edit/Alignment"), c.plain);
-  if (c.nesting) EXPECT_EQ(m_Model->GetNestingAlignmentHorizontal(TT_WORKFLOW, kWorkflow), 1);
-  if (c.plain) EXPECT_EQ(m_Model->GetAlignmentHorizontal(TT_WORKFLOW, kWorkflow), 1);
+  if (c.nesting) {
+    EXPECT_EQ(m_Model->GetNestingAlignmentHorizontal(TT_WORKFLOW, kWorkflow), 1);
+  }
+  if (c.plain) {
+    EXPECT_EQ(m_Model->GetAlignmentHorizontal(TT_WORKFLOW, kWorkflow), 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlignmentKey,

@@ -36,6 +36,9 @@ CQorvikColorMgmAdvancedSettingDlg::CQorvikColorMgmAdvancedSettingDlg(wxWindow* p
   top->Add(buttons, 0, wxEXPAND, 5);
   SetSizer(top);
   SetSize(kDialogSize);
+  // The toolkit's controls may need more height than the design gave; nothing is cut.
+  const int needed = GetBestSize().y;
+  if (needed > kDialogSize.y) SetSize(wxSize(kDialogSize.x, needed));
   Layout();
   m_presenter = std::make_unique<CQorvikColorMgmAdvanceSettingPresenter>(model, m_view, workflowId);
   SetDefaultFontRecursive(this, this);
