@@ -74,7 +74,10 @@ void PageLayoutColourFixture::SetUp() {
   SetDouble(TT_OUTPUTDEVICE, kDevice, "Output/Prn/Media/Margin/Top", kMediaTopMm);
   for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
            {"kLayout", "Layout"}, {"kLayoutOptions", "Layout options"}, {"kmm", "mm"}, {"kInch", "inch"},
-           {"Save", "Save"}, {"Cancel", "Cancel"}})
+           {"Save", "Save"}, {"Cancel", "Cancel"}, {"kPageX", "X:"},
+           {"kPageY", "Y:"}, {"kMenuAlign", "Alignment"}, {"kROTATE_0", "0 degrees"},
+           {"kClientSpotcoloroptimization", "Spot colour optimization"}, {"kPlateCompensation", "Plate compensation"},
+           {"k_Client_LightAdaptation", "Light adaptation"}})
     Translate(key, text);
 }
 

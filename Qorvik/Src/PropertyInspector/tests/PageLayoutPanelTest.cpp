@@ -278,6 +278,9 @@ TEST_F(PageLayoutPanel, PageLayoutPanelScreenshot) {
   SetInt(TT_WORKFLOW, kWorkflow, "Edit/ScaleMode", 4);
   SetInt(TT_WORKFLOW, kWorkflow, "Edit/Alignment", 0);
   SetInt(TT_WORKFLOW, kWorkflow, "Edit/LinkEnabled", 1);
+  SetDouble(TT_WORKFLOW, kWorkflow, "Edit/ScaleFactorX", 120);
+  SetDouble(TT_WORKFLOW, kWorkflow, "Edit/ScaleFactorY", 80);
+  SetDouble(TT_WORKFLOW, kWorkflow, "Edit/JobTopMargin", 10);
   Open(UNIT_INCH);
   uitest::PumpPaints(m_frame->Frame(), 2);
   const std::string path = uitest::SaveCapture(m_frame->Frame(), "PageLayoutPanel");

@@ -1,5 +1,7 @@
 #include "ColorDlg/ColorMgmAdvancedSettingPanel.h"
 
+#include <algorithm>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -59,8 +61,11 @@ ColorMgmAdvancedSettingPanel::ColorMgmAdvancedSettingPanel(wxWindow* parent, wxW
   auto* const sliderRow = new wxBoxSizer(wxHORIZONTAL);
   sliderRow->Add(NewIcon(this, "grayscale-cold-temp.png"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
   m_grayTemperature = new wxSlider(this, 1001, 0, 0, 4, wxDefaultPosition, wxSize(280, 20), wxSL_HORIZONTAL);
-  m_grayTemperature->SetMinSize(wxSize(280, 20));
-  m_grayTemperature->SetMaxSize(wxSize(280, 20));
+  // The toolkit's slider needs more than 20 pixels of height to draw its trough and knob.
+  const wxSize sliderSize(280, std::max(20, m_grayTemperature->GetBestSize().y));
+  m_grayTemperature->SetSize(sliderSize);
+  m_grayTemperature->SetMinSize(sliderSize);
+  m_grayTemperature->SetMaxSize(sliderSize);
   sliderRow->Add(m_grayTemperature, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
   sliderRow->Add(NewIcon(this, "grayscale-warm-temp.png"), 0, wxALIGN_CENTER_VERTICAL, 5);
   grayscale->Add(sliderRow, 0, wxEXPAND | wxBOTTOM, 2);
