@@ -29,5 +29,5 @@ void CQorvikLayoutPropertiesPanel::OnTicketChanged(int, int) {
 
 void CQorvikLayoutPropertiesPanel::OnModelSet(IModel*) {
   m_presenter.reset();
-  m_presenter = std::make_unique<CQorvikLayoutPropertiesPresenter>(m_view, GetModel());
+  if (GetModel()) m_presenter = std::make_unique<CQorvikLayoutPropertiesPresenter>(m_view, GetModel());
 }
