@@ -52,6 +52,28 @@ TEST_F(PageLayoutPanel, SitsInTheLayoutOptionsSectionAndReadsTheWorkflow) {
   EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow));  // the refresh wrote nothing
 }
 
+TEST_F(PageLayoutPanel, FollowsTheLoadedTicketAndANewModel) {
+  SetDouble(TT_WORKFLOW, kOtherWorkflow, "Edit/JobTopMargin", 6);
+  Open(UNIT_MM);
+  m_inspector->LoadTicket(TT_WORKFLOW, kOtherWorkflow);
+  uitest::Pump();
+  EXPECT_EQ(Shown(V::kMarginTop), "6.00");
+  Click(V::kFlipHorizontal);
+  EXPECT_EQ(PendingInt("Edit/Mirror", kOtherWorkflow), 1);
+  EXPECT_FALSE(IsPending("Edit/Mirror", kWorkflow));
+
+  // A new model brings a new presenter; the old one no longer listens to key changes.
+  const CQorvikLayoutPropertiesPresenter* const before = Panel()->GetPresenter();
+  m_inspector->SetModel(m_Model.get());
+  EXPECT_NE(Panel()->GetPresenter(), before);
+  m_inspector->LoadTicket(TT_WORKFLOW, kWorkflow);
+  uitest::Pump();
+  BasePropertyAdapter().SetIntValue(TT_WORKFLOW, kWorkflow, "Workflow/AutomaticNesting", 1, -1);
+  uitest::Pump();
+  EXPECT_TRUE(IsPending("Input/Nesting/Alignment"));
+  EXPECT_FALSE(IsPending("Edit/Alignment"));
+}
+
 TEST_F(PageLayoutPanel, PercentageModeResetsFactorsAndSizes) {
   SetDouble(TT_WORKFLOW, kWorkflow, "Edit/ScaleFactorX", 40);
   SetDouble(TT_WORKFLOW, kWorkflow, "Edit/ScaleWidth", 250);
