@@ -799,6 +799,31 @@ void QorvikStepAndRepeatProperties::OnDropSizeChoice(wxCommandEvent&) {
   m_adapter.SetStepAndRepeatOffsetDropIndex(drop >= 1 && drop <= 3 ? drop : 0, false);
 }
 
+// ---- apply
+
+// Commits the ticket and every other pending change, then has the server build the copies.
+// The job's own step-and-repeat state decides whether the re-arrange comes first.
+void QorvikStepAndRepeatProperties::OnApply(wxCommandEvent&) {
+  if (!m_ready) return;
+  if (m_adapter.GetIntValue(kActiveKey, 0) > 0) {
+    int type = 0, id = 0;
+    EffectiveTicket(type, id);
+    const bool repeated = m_adapter.IsStepRepeatActive() != 0;
+    m_adapter.RequestNestingReArrange();
+    m_adapter.AcceptChanges(type, id);
+    AcceptAllPendingChanges();
+    if (repeated) {
+      m_adapter.RequestNestingReArrange();
+      m_adapter.SendStepAndRepeatCommand(kCommand);
+    } else {
+      m_adapter.SendStepAndRepeatCommand(kCommand);
+      m_adapter.RequestNestingReArrange();
+    }
+    m_adapter.AcceptChanges();
+  }
+  Refresh(true);
+}
+
 // ---- broadcasts
 
 void QorvikStepAndRepeatProperties::OnTicketKeyChanged(wxCommandEvent& event) {
