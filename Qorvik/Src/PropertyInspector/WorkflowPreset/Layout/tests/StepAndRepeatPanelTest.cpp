@@ -323,16 +323,22 @@ TEST_F(PanelTest, TopAndLeftGapsWriteOnTheFieldsChangeBottomAndRightOnEveryText)
   SetInt(TT_WORKFLOW, kSheetWorkflow, kActive, 1);
   Open(TT_WORKFLOW, kSheetWorkflow);
   CQorvikStepAndRepeatTab_7_0& f = Form();
+  // A hand edit of a preset key drops the preset reference, which reloads the controls: each
+  // field is checked before the next one is edited.
   Type(f.m_gapTop, "12");
-  Type(f.m_gapBottom, "14");
   EXPECT_EQ(DoubleOf(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/GapTop"), -12345);
-  EXPECT_EQ(DoubleOf(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/GapBottom"), 14);
   f.m_gapTop->DoSendEvent();
-  f.m_gapLeft->SetValue(9);
-  f.m_gapLeft->CommitText();
   uitest::Pump();
   EXPECT_EQ(DoubleOf(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/GapTop"), 12);
+  f.m_gapLeft->SetValue(9);
+  EXPECT_EQ(DoubleOf(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/GapLeft"), -12345);
+  f.m_gapLeft->CommitText();
+  uitest::Pump();
   EXPECT_EQ(DoubleOf(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/GapLeft"), 9);
+  Type(f.m_gapBottom, "14");
+  EXPECT_EQ(DoubleOf(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/GapBottom"), 14);
+  Type(f.m_gapRight, "15");
+  EXPECT_EQ(DoubleOf(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/GapRight"), 15);
   // Spacing, mirroring and flipping write as they change.
   Type(f.m_rowSpacing, "8");
   f.m_mirrorColumns->SetValue(true);
@@ -367,11 +373,14 @@ TEST_F(PanelTest, APresetIdChangeReloadsTheControls) {
   SetInt(TT_WORKFLOW, kSheetWorkflow, kActive, 1);
   Open(TT_WORKFLOW, kSheetWorkflow);
   EXPECT_EQ(Form().m_rowSpacing->GetValue(), 5);
-  BasePropertyAdapter().SetDoubleValue(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/Spacing/Rows", 33, -1);
-  uitest::Pump();
-  EXPECT_EQ(Form().m_rowSpacing->GetValue(), 5);
+  // A value changed behind the panel's back shows once the preset id changes.
+  BasePropertyAdapter().SetDoubleValue(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/Spacing/Columns", 33, -1);
   NotifyKey(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/PresetID", 4);
-  EXPECT_EQ(Form().m_rowSpacing->GetValue(), 33);
+  EXPECT_EQ(Form().m_columnSpacing->GetValue(), 33);
+  // A change of another ticket's preset id does not reload.
+  BasePropertyAdapter().SetDoubleValue(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/Spacing/Columns", 44, -1);
+  NotifyKey(TT_WORKFLOW, kRollWorkflow, "Edit/StepAndRepeat/PresetID", 4);
+  EXPECT_EQ(Form().m_columnSpacing->GetValue(), 33);
 }
 
 TEST_F(PanelTest, AUnitChangeConvertsTheLengthsAndTheirLimits) {
@@ -423,8 +432,9 @@ TEST_P(ApplyTest, SendsTheCommandAndCommitsEverything) {
   EXPECT_EQ(WordAt(block, 3), TT_JOB);
   EXPECT_EQ(WordAt(block, 5), kSheetWorkflow);
   EXPECT_EQ(ServerValue(TT_JOB, c.parentOrSelf, "StepRepeat/Active"), "1");
-  EXPECT_EQ(ServerValue(TT_JOB, c.parentOrSelf, "Nesting/Process/ReArrange"), "2");
-  EXPECT_EQ(ServerValue(TT_JOB, c.job, "Edit/StepAndRepeat/Spacing/Columns"), "9");
+  // Committed changes land in the driver's copy of the server's tickets.
+  EXPECT_EQ(CopiedNumber(TT_JOB, c.parentOrSelf, "Nesting/Process/ReArrange"), "2");
+  EXPECT_EQ(CopiedNumber(TT_JOB, c.job, "Edit/StepAndRepeat/Spacing/Columns"), "9");
   EXPECT_FALSE(BasePropertyAdapter().HasAnyChanges());
 }
 INSTANTIATE_TEST_SUITE_P(Jobs, ApplyTest, testing::Values(JobCase{kJob, kJob}, JobCase{kChildJob, kParentJob}));
