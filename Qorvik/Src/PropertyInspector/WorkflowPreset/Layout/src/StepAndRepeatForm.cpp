@@ -229,7 +229,8 @@ CQorvikStepAndRepeatTab_7_0::CQorvikStepAndRepeatTab_7_0(wxWindow* parent, wxWin
 
   auto* const mirrorBlock = new wxBoxSizer(wxVERTICAL);
   mirrorBlock->Add(m_flipRotateText, 0, wxLEFT | wxBOTTOM, 5);
-  mirrorBlock->Add(m_flipRotateChoice, 0, wxLEFT | wxBOTTOM, 25);
+  mirrorBlock->Add(m_flipRotateChoice, 0, wxLEFT, 25);
+  mirrorBlock->AddSpacer(6);
   auto* const mirrorRow = new wxBoxSizer(wxHORIZONTAL);
   mirrorRow->Add(m_mirrorRows, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 25);
   mirrorRow->AddSpacer(99);

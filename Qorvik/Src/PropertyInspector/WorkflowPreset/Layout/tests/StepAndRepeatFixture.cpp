@@ -55,7 +55,10 @@ void StepRepeatFixture::SetUp() {
             "Enabling Step and Repeat would disable Tiling and Nesting"},
            {"kOk", "OK"},
            {"Cancel", "Cancel"},
-           {"kPresets", "Presets"}})
+           {"kPresets", "Presets"},
+           {"kmm", "mm"},
+           {"kInch", "inch"},
+           {"kNoPresetSelected", "No preset selected"}})
     Translate(key, text);
 
   // The sheet medium and the roll medium behind the two workflows.

@@ -6,6 +6,8 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
+#include <wx/statbmp.h>
+#include <wx/statline.h>
 #include <wx/stattext.h>
 
 #include "CustomControl/Labels.h"
@@ -447,6 +449,54 @@ TEST_F(PanelTest, ApplyWithStepAndRepeatOffSendsNothing) {
   uitest::Pump();
   EXPECT_TRUE(Commands(kCommand).empty());
   EXPECT_TRUE(Pending(TT_JOB, kJob));
+}
+
+}  // namespace
+}  // namespace step_repeat_test
+
+namespace step_repeat_test {
+namespace {
+
+// The section as the user sees it: pattern method on a sheet medium, a custom width across and
+// copies down. Every shown control lies inside the form and none overlaps another.
+TEST_F(PanelTest, StepRepeatPanelScreenshot) {
+  SetInt(TT_WORKFLOW, kSheetWorkflow, kActive, 1);
+  SetStepRepeat(TT_WORKFLOW, kSheetWorkflow, "Method", 1);
+  SetStepRepeat(TT_WORKFLOW, kSheetWorkflow, "Pattern/Rows", 2);
+  SetStepRepeat(TT_WORKFLOW, kSheetWorkflow, "Pattern/RowsCustom", 420);
+  SetStepRepeat(TT_WORKFLOW, kSheetWorkflow, "Pattern/ColumnsCount", 3);
+  Open(TT_WORKFLOW, kSheetWorkflow);
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  CQorvikStepAndRepeatTab_7_0& f = Form();
+
+  for (wxStaticBitmap* icon : {f.m_infoIcon, f.m_horizontalIcon, f.m_verticalIcon, f.m_gapTopIcon, f.m_gapLeftIcon,
+                               f.m_gapBottomIcon, f.m_gapRightIcon, f.m_offsetHorizontalIcon, f.m_offsetVerticalIcon,
+                               f.m_rowSpacingIcon, f.m_columnSpacingIcon})
+    EXPECT_TRUE(icon->GetBitmap().IsOk()) << icon->GetId();
+  EXPECT_TRUE(f.m_horizontalUnit->IsShown());
+  EXPECT_EQ(f.m_horizontalUnit->GetLabel(), GetUnitConverter().GetUnitName());
+  EXPECT_FALSE(f.m_verticalUnit->IsShown());
+  EXPECT_EQ(f.m_spacingUnit->GetLabel(), GetUnitConverter().GetUnitName());
+  EXPECT_EQ(f.m_gapTopLeftUnit->GetLabel(), GetUnitConverter().GetUnitName());
+  EXPECT_TRUE(f.m_offsetPercent->IsShown());
+  EXPECT_FALSE(f.m_dropSizeChoice->IsShown());
+  EXPECT_FALSE(f.m_customDrop->IsShown());
+
+  std::vector<wxWindow*> shown;
+  for (wxWindow* child : f.GetChildren())
+    if (child->IsShown() && !dynamic_cast<wxStaticLine*>(child)) shown.push_back(child);
+  const wxRect inside(wxPoint(0, 0), f.GetClientSize());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const wxRect r = shown[i]->GetRect();
+    EXPECT_TRUE(inside.Contains(r)) << shown[i]->GetId() << " " << r.x << "," << r.y << " " << r.width << "x"
+                                    << r.height;
+    EXPECT_GE(r.width, shown[i]->GetBestSize().x) << shown[i]->GetId();
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      EXPECT_FALSE(r.Intersects(shown[j]->GetRect())) << shown[i]->GetId() << " overlaps " << shown[j]->GetId();
+  }
+  // The panel gets the height the form asks for, so nothing below is cut off.
+  EXPECT_GE(Panel()->GetSize().y, f.GetBestSize().y);
+  uitest::SaveCapture(m_frame->Frame(), "StepRepeatPanelScreenshot");
 }
 
 }  // namespace
