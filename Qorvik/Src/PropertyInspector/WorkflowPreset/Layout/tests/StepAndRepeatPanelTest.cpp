@@ -123,6 +123,7 @@ TEST_P(MethodTest, EnablesItsOwnControls) {
   Open(TT_WORKFLOW, kSheetWorkflow);
   CQorvikStepAndRepeatTab_7_0& f = Form();
   EXPECT_TRUE(CaptionChecked());
+  EXPECT_TRUE(Panel()->IsActiveInTicket());
   EXPECT_EQ(f.m_patternRadio->GetValue(), e.method == 1);
   EXPECT_EQ(f.m_copiesRadio->GetValue(), e.method == 2);
   EXPECT_EQ(f.m_horizontalChoice->IsEnabled(), e.pattern);
@@ -211,6 +212,26 @@ TEST_F(PanelTest, ACorrectionOfZeroCountsAsNone) {
   Open(TT_WORKFLOW, kSheetWorkflow);
   EXPECT_DOUBLE_EQ(Form().m_horizontalValue->GetMax(), 1000);
   EXPECT_DOUBLE_EQ(Form().m_horizontalValue->GetValue(), 1000);
+}
+
+TEST_F(PanelTest, FullMediaHeightPinsTheVerticalField) {
+  SetInt(TT_WORKFLOW, kSheetWorkflow, kActive, 1);
+  SetStepRepeat(TT_WORKFLOW, kSheetWorkflow, "Method", 1);
+  Open(TT_WORKFLOW, kSheetWorkflow);
+  CQorvikStepAndRepeatTab_7_0& f = Form();
+  ASSERT_EQ(f.m_verticalChoice->GetCount(), 3u);
+  Choose(f.m_verticalChoice, 1);
+  // No shrinkage correction in Y: the medium's own height.
+  EXPECT_FALSE(f.m_verticalValue->IsEnabled());
+  EXPECT_DOUBLE_EQ(f.m_verticalValue->GetMin(), 700);
+  EXPECT_DOUBLE_EQ(f.m_verticalValue->GetValue(), 700);
+  EXPECT_EQ(IntOf(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/Pattern/Columns"), 1);
+  EXPECT_EQ(IntOf(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/Pattern/Rows"), -12345);
+  // Back to copies: the field takes counts again.
+  Choose(f.m_verticalChoice, 0);
+  EXPECT_TRUE(f.m_verticalValue->IsEnabled());
+  EXPECT_EQ(f.m_verticalValue->GetMax(), 32767);
+  EXPECT_EQ(IntOf(TT_WORKFLOW, kSheetWorkflow, "Edit/StepAndRepeat/Pattern/Columns"), 0);
 }
 
 TEST_F(PanelTest, CustomWidthAboveThePrintableWidthIsStoredClamped) {
@@ -369,6 +390,12 @@ TEST_F(PanelTest, KeyChangesOfItsOwnTicketOnly) {
   EXPECT_FALSE(Form().m_rowSpacing->IsEnabled());
   NotifyKey(TT_WORKFLOW, kSheetWorkflow, kActive, 1);
   EXPECT_TRUE(CaptionChecked());
+  // A destroyed panel no longer listens.
+  m_frame.reset();
+  uitest::Pump();
+  NotifyKey(TT_WORKFLOW, kSheetWorkflow, "Workflow/AutomaticNesting", 1);
+  NotifyKey(TT_WORKFLOW, kSheetWorkflow, kActive, 1);
+  EXPECT_EQ(IntOf(TT_WORKFLOW, kSheetWorkflow, kActive), 0);
 }
 
 TEST_F(PanelTest, APresetIdChangeReloadsTheControls) {
