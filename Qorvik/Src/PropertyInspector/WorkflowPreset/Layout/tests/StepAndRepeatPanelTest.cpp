@@ -120,8 +120,14 @@ TEST_P(MethodTest, EnablesItsOwnControls) {
   const MethodCase& e = GetParam();
   SetInt(TT_WORKFLOW, kSheetWorkflow, kActive, 1);
   SetStepRepeat(TT_WORKFLOW, kSheetWorkflow, "Method", e.method);
+  uitest::LogCapture log;
   Open(TT_WORKFLOW, kSheetWorkflow);
   CQorvikStepAndRepeatTab_7_0& f = Form();
+  // Only the pattern method loads the pattern; the others put it back to its first entries.
+  const char* const line = "QorvikStepAndRepeatProperties::UpdateStepAndRepeatPatternControls(): ";
+  EXPECT_EQ(log.Contains(std::string(line) + "Updating Step and Repeat"), e.method == 1);
+  EXPECT_EQ(log.Contains(std::string(line) + "Reset values to default"), e.method != 1);
+  EXPECT_TRUE(log.Contains("DisableEnableSRControls"));
   EXPECT_TRUE(CaptionChecked());
   EXPECT_TRUE(Panel()->IsActiveInTicket());
   EXPECT_EQ(f.m_patternRadio->GetValue(), e.method == 1);
