@@ -1,12 +1,18 @@
 // The generated form on its own: its controls, their order and first state, and the sub-rows
 // the panel switches.
+#include <map>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
+#include "CustomControl/AnalyticsManager.h"
 #include "CustomControl/Labels.h"
+#include "NelbyAnalytics/NelbyAnalyticsRecord.h"
 #include "Preset/Preset_UI.h"
 #include "SpinControl/SpinCtrlDbl.h"
 #include "StepAndRepeatFixture.h"
@@ -68,6 +74,44 @@ TEST_F(FormTest, EachOffsetValueSitsInASubRowOfItsOwn) {
   EXPECT_NE(form->m_offsetGroupSizer->GetItem(form->m_offsetText), nullptr);
   EXPECT_NE(form->m_innerSizer->GetItem(form->m_settingsSizer), nullptr);
   EXPECT_EQ(form->GetSizer(), form->m_outerSizer);
+}
+
+// The eight reporting controls use their own action names, all on the step-and-repeat pane.
+TEST_F(FormTest, ItsAnalyticsControlsReportUnderTheirNames) {
+  namespace rec = NelbyAnalytics::record;
+  AnalyticsManager::Shutdown();
+  rec::Clear();
+  uitest::TestFrame frame(wxSize(720, 900));
+  auto* const form = new CQorvikStepAndRepeatTab_7_0(frame.Panel());
+  const std::vector<std::pair<int, std::string>> controls = {
+      {1005, "Fill last Row"},
+      {1009, "Step and Repeat Horizontal Pattern"},
+      {1013, "Step and Repeat Vertical Pattern"},
+      {1030, "Step and Repeat Offset"},
+      {1032, "Drop size"},
+      {1043, "Step and Repeat Flip or Rotate"},
+      {1044, "Step and Repeat Flip/Rotate Row"},
+      {1045, "Step and Repeat Flip/Rotate Column"}};
+  for (const auto& [id, name] : controls) {
+    wxWindow* const control = form->FindWindow(id);
+    ASSERT_NE(control, nullptr) << id;
+    const bool box = dynamic_cast<wxCheckBox*>(control) != nullptr;
+    wxCommandEvent used(box ? wxEVT_CHECKBOX : wxEVT_CHOICE, id);
+    used.SetEventObject(control);
+    used.SetInt(1);
+    used.SetString("entry");
+    control->ProcessWindowEvent(used);
+  }
+  ASSERT_TRUE(rec::WaitForEvents(static_cast<int>(controls.size()), 5000));
+  std::map<wxString, std::map<wxString, wxString>> byName;
+  for (const rec::Call& event : rec::Events()) byName[event.eventName] = event.properties;
+  for (const auto& [id, name] : controls) {
+    ASSERT_EQ(byName.count(name), 1u) << name;
+    EXPECT_EQ(byName[name]["Tab"], "Layout") << name;
+    EXPECT_EQ(byName[name]["Pane"], "Step and Repeat") << name;
+  }
+  AnalyticsManager::Shutdown();
+  rec::Clear();
 }
 
 }  // namespace
