@@ -17,7 +17,7 @@ namespace dravix {
 namespace {
 
 constexpr int kSystem = 0, kJob = 3;
-constexpr const char* kLogoPrefix = "$(LOGO)/";
+constexpr const char* kLogoPrefix = "$(LOGO)/";  // the logo folder's macro
 constexpr const char* kIdsKey = "System/Logo/TicketID";
 constexpr const char* kNamesKey = "System/Logo/Name";
 constexpr const char* kStatusKey = "Job/Display/Status";
@@ -28,18 +28,20 @@ std::string lower(std::string text) {
     return text;
 }
 
-// The name of a file straight inside the logo folder; empty for anything else.
-std::string fileInLogoFolder(const std::string& remote) {
-    const std::string prefix = kLogoPrefix;
-    if (remote.compare(0, prefix.size(), prefix) != 0) return {};
-    const std::string name = remote.substr(prefix.size());
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") return {};
-    return name;
+// The name of a file straight inside the logo folder, named by macro or resolved; empty for
+// anything else.
+std::string fileInLogoFolder(const SimServer& server, const std::string& remote) {
+    const auto local = server.localPath(remote);
+    const auto inside = server.localPath(std::string(kLogoPrefix) + "_");
+    if (!local || !inside) return {};
+    const fs::path file = fs::path(*local).lexically_normal();
+    if (file.parent_path() != fs::path(*inside).parent_path().lexically_normal()) return {};
+    return file.filename().string();
 }
 
 // Only JPEG and TIFF files become logos.
-std::string logoName(const std::string& remote) {
-    const std::string name = fileInLogoFolder(remote);
+std::string logoName(const SimServer& server, const std::string& remote) {
+    const std::string name = fileInLogoFolder(server, remote);
     const std::string extension = lower(fs::path(name).extension().string());
     return extension == ".jpg" || extension == ".tif" ? name : std::string();
 }
@@ -53,14 +55,14 @@ std::vector<TicketValue> elementsOf(const SimServer& server, const std::string& 
     return kv && kv->present ? kv->elements : std::vector<TicketValue>{};
 }
 
-std::string previewOf(const std::string& remote) {
-    return "$(PREVIEW)/Logos/" + fs::path(remote.substr(std::string(kLogoPrefix).size())).stem().string() + ".jpg";
+std::string previewOf(const SimServer& server, const std::string& remote) {
+    return "$(PREVIEW)/Logos/" + fs::path(fileInLogoFolder(server, remote)).stem().string() + ".jpg";
 }
 
 // The preview is a copy of the logo: the viewer reads the picture's own format.
 void makePreview(SimServer& server, const std::string& remote) {
     const auto from = server.localPath(remote);
-    const auto to = server.localPath(previewOf(remote));
+    const auto to = server.localPath(previewOf(server, remote));
     if (!from || !to) return;
     const auto data = readWholeFile(*from);
     std::error_code ec;
@@ -74,7 +76,7 @@ std::optional<std::string> listedFile(const SimServer& server, int jobId) {
 }
 
 void logoPut(SimServer& server, const std::string& remote) {
-    const std::string name = logoName(remote);
+    const std::string name = logoName(server, remote);
     if (name.empty()) return;
     // A file put again under a listed name is processed again by its job.
     int job = -1;
@@ -119,10 +121,10 @@ void forgetLogo(SimServer& server, int jobId) {
     server.setKey(kSystem, 1, listKey(kNamesKey, names));
     server.setKey(kSystem, 1, listKey(kIdsKey, ids));
     const auto remote = listedFile(server, jobId);
-    if (!remote || fileInLogoFolder(*remote).empty()) return;
+    if (!remote || fileInLogoFolder(server, *remote).empty()) return;
     std::error_code ec;
     if (const auto file = server.localPath(*remote)) fs::remove(*file, ec);
-    if (const auto preview = server.localPath(previewOf(*remote))) fs::remove(*preview, ec);
+    if (const auto preview = server.localPath(previewOf(server, *remote))) fs::remove(*preview, ec);
 }
 
 }  // namespace dravix

@@ -93,6 +93,29 @@ void FooterJobTicket::WritePresetTicket() {
   m_presetAdapter.SetFooterPSDAssessment(m_assessmentText->GetValue(), true);
 }
 
+// The driver's accept commits to its copy of the server's tickets; a preset is the server's at
+// once, so the written keys also go into the server's ticket.
+void FooterJobTicket::AcceptPresetOnServer(int id) {
+  SETMULTIPAR_LIST values(true);
+  const auto addText = [&](const char* key) {
+    const std::string text = m_presetAdapter.GetStringValue(TT_JOBTICKETPRESET, id, key, wxString()).utf8_string();
+    values.Add(key, STICKET_TYPE_STRING, text.c_str(), -1);
+  };
+  const auto addInt = [&](const std::string& key, int defaultValue) {
+    const int32_t value = m_presetAdapter.GetIntValue(TT_JOBTICKETPRESET, id, key.c_str(), defaultValue);
+    values.Add(key.c_str(), STICKET_TYPE_INT, &value, -1);
+  };
+  addText("Edit/JobTicket/PresetName");
+  addInt("Edit/JobTicket/PresetId", id);
+  addText("Logo/LogoFile");
+  for (const footer::Item& item : footer::Items()) addInt(footer::ItemKey(item.name, true), 0);
+  addText("Footer/UserDefComment");
+  addText("Footer/PSDAssessment");
+  m_presetAdapter.Merge(TT_JOBTICKETPRESET, id, values);
+  int type = TT_JOBTICKETPRESET;
+  m_presetAdapter.AcceptChanges(type, id);
+}
+
 bool FooterJobTicket::CreatePreset(const wxString& name, int& id) {
   id = m_presetAdapter.CreateNextTicket(TT_JOBTICKETPRESET);
   if (id < 0) {
@@ -103,8 +126,7 @@ bool FooterJobTicket::CreatePreset(const wxString& name, int& id) {
   m_presetAdapter.SetTicket(TT_JOBTICKETPRESET, id);
   m_presetAdapter.SetJobTicketPreset(name, id, true);
   WritePresetTicket();
-  int type = TT_JOBTICKETPRESET;
-  m_presetAdapter.AcceptChanges(type, id);
+  AcceptPresetOnServer(id);
   FillPresetChoice(m_presetChoice);
   m_presetChoice->SetStringSelection(name);
   return true;
@@ -152,9 +174,7 @@ void FooterJobTicket::OnSavePresetButtonClicked(wxCommandEvent&) {
     if (answer == kConfirmSave) {
       m_presetAdapter.SetTicket(TT_JOBTICKETPRESET, id);
       WritePresetTicket();
-      int type = TT_JOBTICKETPRESET;
-      int presetId = id;
-      m_presetAdapter.AcceptChanges(type, presetId);
+      AcceptPresetOnServer(id);
       ApplyPresetButtonRule();
     } else if (answer == kConfirmDiscard) {
       AskNameAndCreatePreset(false);

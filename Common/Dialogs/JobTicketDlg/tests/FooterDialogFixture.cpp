@@ -9,6 +9,7 @@
 #include "Adapter/TicketUpdateList.h"
 #include "HelperClass/DataFolders.h"
 #include "Localization/ProgramFolder.h"
+#include "Login/LoginApp.h"
 
 namespace footer_test {
 
@@ -57,7 +58,7 @@ void FooterDialogFixture::SetUp() {
            {"kOk", "OK"},
            {"kReset", "Reset"},
            {"kDelete", "Delete"},
-           {"Uploading", "Uploading"}})
+           {"kUploading", "Uploading"}})
     Translate(key, text);
   SeedPresets();
   SeedLogos();
@@ -122,6 +123,7 @@ void FooterDialogFixture::SeedLogos() {
 FooterJobTicket* FooterDialogFixture::Open(int type, int id, bool normal) {
   if (!m_loggedIn) {
     StartModel();
+    CLoginApp::GetInstance()->SubscribeNotifications();  // as the driver does after its login
     m_loggedIn = true;
     m_frame = std::make_unique<uitest::TestFrame>(wxSize(200, 100));
   }

@@ -31,10 +31,11 @@ class FooterLogos : public FooterDialogFixture {
   }
   static std::string Local(const std::string& name) { return (GetLogosFolder() + name).ToStdString(); }
   wxSize PreviewSize() const { return m_dialog->GetPreview()->GetBitmap().GetSize(); }
+  // The files put that the server stored as that file of its own.
   size_t Puts(const std::string& remote) {
     size_t n = 0;
     for (const auto& r : m_Sim.Records(dravix::SimRecord::Kind::PutFile))
-      if (r.name == remote) ++n;
+      if (Server().localPath(r.name) == Server().localPath(remote)) ++n;
     return n;
   }
   size_t Gets() { return m_Sim.Records(dravix::SimRecord::Kind::GetFile).size(); }
@@ -65,7 +66,8 @@ TEST_F(FooterLogos, AnUploadRunsThroughTheServersProcessingToASelectedPreview) {
   EXPECT_TRUE(m_dialog->GetLogoStatusText()->IsShown());
   EXPECT_FALSE(Button(1019)->IsEnabled());
   // Listed, then held in processing.
-  ASSERT_TRUE(Until([&] { return m_dialog->GetLogoStatusText()->GetLabel() == "Processing"; }));
+  const bool processing = Until([&] { return m_dialog->GetLogoStatusText()->GetLabel() == "Processing"; });
+  ASSERT_TRUE(processing);
   EXPECT_EQ(Puts("$(LOGO)/Mark.jpg"), 1u);
   EXPECT_NE(Choice(1018)->FindString("Mark.jpg", true), wxNOT_FOUND);
   EXPECT_FALSE(Choice(1018)->IsEnabled());

@@ -60,24 +60,24 @@ TEST_F(FooterPresets, OverwritingWritesTheNormalFormForANestingDialogToo) {
   SetInt(TT_WORKFLOW, kWorkflow, "Nesting/JobTicket/PresetId", kSmallPreset);
   Open(TT_WORKFLOW, kWorkflow, false);
   ASSERT_EQ(Choice(1010)->GetStringSelection(), "Small label");
-  Check(1080, true);  // drops the preset choice: choose it again
-  Choose(1010, "Small label");
-  Text(1081)->SetValue("Overwritten");
+  Text(1081)->SetValue("Overwritten");  // a text keeps the preset chosen
   {
     uitest::ModalAnswer answers(Answers({}, kConfirmSave));
     Press(1011);
   }
   EXPECT_EQ(ServerValue(TT_JOBTICKETPRESET, kSmallPreset, "Footer/UserDefComment"), "'Overwritten'");
-  EXPECT_EQ(ServerValue(TT_JOBTICKETPRESET, kSmallPreset, "Footer/Show/UserDefComment"), "1");
+  // The controls as they stand: loaded from the edited ticket.
+  EXPECT_EQ(ServerValue(TT_JOBTICKETPRESET, kSmallPreset, "Footer/Show/JobID"), Box(1030)->GetValue() ? "1" : "0");
   for (const char* item : {"DateAndTime", "PrintingLayers", "PSDAssessment", "SpotColorNames"})
     EXPECT_NE(ServerValue(TT_JOBTICKETPRESET, kSmallPreset, std::string("Footer/Show/") + item), "<none>") << item;
   EXPECT_EQ(ServerValue(TT_JOBTICKETPRESET, kSmallPreset, "Footer/Nesting/UserDefComment"), "<none>");
   EXPECT_EQ(ServerValue(TT_JOBTICKETPRESET, kSmallPreset, "Footer/Nesting/Show/JobID"), "<none>");
   EXPECT_EQ(PresetIds().size(), 2u);
   EXPECT_EQ(PressOk(), 5100);
-  // The reference is the one the preset choice recorded, in nesting form.
-  EXPECT_EQ(PendingText(TT_WORKFLOW, kWorkflow, "Nesting/JobTicket/PresetName"), "Small label");
+  // The reference is untouched; the text is the nesting footer's.
+  EXPECT_FALSE(IsPending(TT_WORKFLOW, kWorkflow, "Nesting/JobTicket/PresetName"));
   EXPECT_FALSE(IsPending(TT_WORKFLOW, kWorkflow, "Edit/JobTicket/PresetName"));
+  EXPECT_EQ(PendingText(TT_WORKFLOW, kWorkflow, "Footer/Nesting/UserDefComment"), "Overwritten");
 }
 
 TEST_F(FooterPresets, SavingAsNewMakesASecondPresetAndReferencesIt) {

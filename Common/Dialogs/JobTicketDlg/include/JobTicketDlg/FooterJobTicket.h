@@ -82,6 +82,8 @@ class FooterJobTicket : public JobTicketContentDialog_fbp, public TarvoClientVie
   void AskNameAndCreatePreset(bool refusePlaceholder);
   // False when the server made no preset ticket.
   bool CreatePreset(const wxString& name, int& id);
+  // Accepts the preset ticket's pending changes and writes them into the server's ticket.
+  void AcceptPresetOnServer(int id);
 
   // Logos.
   void FillLogoChoice();
