@@ -99,6 +99,24 @@ TEST_F(FooterLogos, ANameTheListHoldsInOtherCaseIsRefusedBeforeAnyUpload) {
   EXPECT_TRUE(Button(1019)->IsEnabled());
 }
 
+TEST_F(FooterLogos, AnUploadTheLibraryRefusesLeavesTheDialogReadyAgain) {
+  const std::string gone = m_files.Path() + "/Gone.jpg";
+  WriteImage(gone, 10, 10);
+  Open(TT_WORKFLOW, kWorkflow);
+  {
+    uitest::ModalAnswer answer([&](wxDialog& d) {
+      const int picked = PickFile(gone)(d);
+      fs::remove(gone);  // vanished after it was picked
+      return picked;
+    });
+    Press(1019);
+  }
+  EXPECT_TRUE(Button(1019)->IsEnabled());
+  EXPECT_FALSE(m_dialog->GetLogoStatusText()->IsShown());
+  EXPECT_TRUE(m_trace.Contains("the upload of"));
+  EXPECT_EQ(Puts("$(LOGO)/Gone.jpg"), 0u);
+}
+
 TEST_F(FooterLogos, TheFirstItemRecordsNoLogo) {
   SetText(TT_WORKFLOW, kWorkflow, "Logo/LogoFile", "$(LOGO)/Seal.tif");
   Open(TT_WORKFLOW, kWorkflow);
