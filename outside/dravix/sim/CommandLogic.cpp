@@ -1,4 +1,5 @@
 #include "CommandLogic.h"
+#include "LogoProcessing.h"
 
 #include <dravix/SimServer.h>
 
@@ -59,6 +60,7 @@ bool deleteJob(SimServer& server, int jobId) {
         server.setKey(kJob, child, intKey("General/ParentID", -1));
     }
     leaveParent(server, jobId);
+    forgetLogo(server, jobId);
     server.removeUploads(jobId);
     return server.deleteTicket(kJob, jobId);
 }

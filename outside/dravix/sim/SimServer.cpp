@@ -3,6 +3,7 @@
 #include "Credentials.h"
 #include "FileIO.h"
 #include "JobUpload.h"
+#include "LogoProcessing.h"
 #include "ModelCommands.h"
 #include "SeedLoader.h"
 #include "../protocol/Frame.h"
@@ -94,6 +95,7 @@ struct SimServer::Impl {
     std::map<std::string, Credentials> users;
     std::map<std::string, CommandHandler> commands;
     std::map<std::string, TicketCommandHandler> ticketCommands;
+    std::vector<FileHandler> fileHandlers;
     std::map<std::string, int> failures;
     std::map<std::string, std::vector<std::pair<int, int32_t>>> overrides;
     std::map<std::string, SimScript> scripts;
@@ -546,6 +548,7 @@ struct SimServer::Impl {
             else if (!writeFileAtomically(*local, data)) code = COMERR_REMOTE_FILE;
             record({.kind = SimRecord::Kind::PutFile, .user = c.user, .name = remote, .code = code, .bytes = data.size()});
             log("put " + remote + " (" + std::to_string(data.size()) + " bytes): " + std::to_string(code));
+            if (code == 0) filePut(remote);
             w.i32(code);
             break;
         }
@@ -899,6 +902,15 @@ struct SimServer::Impl {
         record(rec);
     }
 
+    void filePut(const std::string& remote) {
+        std::vector<FileHandler> handlers;
+        {
+            std::lock_guard lk(mu);
+            handlers = fileHandlers;
+        }
+        for (const auto& handler : handlers) handler(remote);
+    }
+
     // --- built-in commands --------------------------------------------------------------------
 
     void installBuiltins() {
@@ -982,6 +994,7 @@ struct SimServer::Impl {
 SimServer::SimServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {
     impl_->installBuiltins();
     installModelCommands(*this);
+    installLogoProcessing(*this);
 }
 SimServer::~SimServer() = default;
 
@@ -1095,6 +1108,32 @@ void SimServer::removeUploads(int jobId) {
 void SimServer::onCommand(const std::string& name, CommandHandler handler) {
     std::lock_guard lk(impl_->mu);
     impl_->commands[name] = std::move(handler);
+}
+
+void SimServer::onFilePut(FileHandler handler) {
+    std::lock_guard lk(impl_->mu);
+    impl_->fileHandlers.push_back(std::move(handler));
+}
+
+void SimServer::runStep(const std::string& name, std::chrono::milliseconds delay, std::function<void()> fn) {
+    bool hold = false;
+    {
+        std::lock_guard lk(impl_->mu);
+        if (const auto it = impl_->scripts.find(name); it != impl_->scripts.end()) {
+            if (it->second.delay.count() > 0) delay = it->second.delay;
+            hold = it->second.hold;
+        }
+    }
+    if (!hold) {
+        impl_->schedule(delay, std::move(fn));
+        return;
+    }
+    {
+        std::lock_guard lk(impl_->heldMu);
+        impl_->held[name].push_back({delay, std::move(fn)});
+    }
+    impl_->heldCv.notify_all();
+    impl_->log("step " + name + " held");
 }
 
 void SimServer::onTicketCommand(const std::string& name, TicketCommandHandler handler) {

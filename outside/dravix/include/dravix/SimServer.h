@@ -137,6 +137,12 @@ public:
     void removeUploads(int jobId);
 
     void onCommand(const std::string& name, CommandHandler handler);
+    // Called with the remote path of every file a client put, after it was stored.
+    using FileHandler = std::function<void(const std::string& remote)>;
+    void onFilePut(FileHandler handler);
+    // Runs fn on the timer thread after `delay`; a script of the step's name (a delay, a hold
+    // until release) applies as it does to a command.
+    void runStep(const std::string& name, std::chrono::milliseconds delay, std::function<void()> fn);
     void onTicketCommand(const std::string& name, TicketCommandHandler handler);
     std::vector<SimCommandName> commandNames() const;
 
