@@ -12,6 +12,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <cstring>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@
 #include "dravix/SimServer.h"
 #include "platform/process.h"
 #include "platform/registry.h"
-#include "platform/service.h"
+#include "platform/services.h"
 #include "platform/spooler.h"
 #include "settara/ISettara.h"
 #include "tests/TestKeyPair.h"
@@ -87,10 +88,7 @@ bool WhenShown(const wxString& name, const std::function<void(wxDialog&)>& act) 
 
 // The window's pixels as the toolkit draws it, saved as captures/<name>.png.
 void SaveCapture(wxWindow& window, const std::string& name) {
-  for (int i = 0; i < 5; ++i) {
-    wxTheApp->Yield(true);
-    window.Update();
-  }
+  window.Update();
   GtkWidget* widget = window.GetHandle();
   const int width = gtk_widget_get_allocated_width(widget), height = gtk_widget_get_allocated_height(widget);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
@@ -254,6 +252,10 @@ TEST_F(DisplayUiTest, TheChoiceMadeWithOkIsStoredAndTheWaitingClientIsTold) {
     Pick(dialog, kDeviceChoice, "Roll printer IP");
     Pick(dialog, kWorkflowChoice, "Spare workflow");
     Pick(dialog, kMediaChoice, "Photo matte 180");
+  }));
+  // The window has drawn itself by now.
+  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
     SaveCapture(dialog, "displayui_selector");
     Press(dialog, kOk);
   }));
@@ -274,13 +276,11 @@ TEST_F(DisplayUiTest, TheChoiceMadeWithOkIsStoredAndTheWaitingClientIsTold) {
   auto print = plat::spawnProcess({folder + "/veltrope-print", "--timeout", "60", kQueue, job}, nullptr, &folder);
   ASSERT_TRUE(print);
   EXPECT_EQ(Finish(print), 0);
-  std::vector<dravix::SimRecord> jobs;
-  for (const auto& r : m_server->records())
-    if (r.kind == dravix::SimRecord::Kind::SendJob) jobs.push_back(r);
+  const auto jobs = m_server->preparedJobs();
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(jobs[0].handle, 1);
-  EXPECT_EQ(jobs[0].valueA, 3);
-  EXPECT_EQ(jobs[0].valueB, 2);
+  EXPECT_EQ(jobs[0].deviceId, 1);
+  EXPECT_EQ(jobs[0].workflowId, 3);
+  EXPECT_EQ(jobs[0].media, "2");
 }
 
 TEST_F(DisplayUiTest, CancelStoresNothing) {
