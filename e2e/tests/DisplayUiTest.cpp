@@ -317,4 +317,45 @@ TEST_F(DisplayUiTest, WithoutAStoredPasswordTheLoginComesFirst) {
   EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
 }
 
+TEST_F(DisplayUiTest, AUserWithoutDevicesIsToldAndAskedToLogInElsewhere) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  {
+    ISettara* config = GetSettara();
+    ASSERT_TRUE(config->Initialize(m_printerFolder + "Veltrope_Config.xml"));
+    config->SetOutputDeviceId(1);
+    config->SetOutputDeviceUniqueId("DEV-UID-0001");
+    config->SetWorkflowUniqueId("WF-UID-0001");
+    config->SetMediaUniqueId("MP-UID-0001");
+    config->Release();
+  }
+  using dravix::KeyValue;
+  using dravix::TicketValue;
+  for (int device = 1; device <= 5; ++device)
+    m_server->setKey(7, device, KeyValue{"Output/Prn/ConnectedUser/ID", true, true, {TicketValue::number(99)}});
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  // The message first, then the login dialog, which the user leaves.
+  wxString caption;
+  ASSERT_TRUE(WhenShown("CMessagePopup", [&](wxDialog& dialog) {
+    caption = dialog.GetTitle();
+    Press(dialog, kOk);
+  }));
+  EXPECT_EQ(caption, "ZANTREL TARVO UNIVERSAL DRIVER");
+  bool selectorUp = true;
+  ASSERT_TRUE(WhenShown("", [&](wxDialog& dialog) {
+    selectorUp = ModalDialog("CDeviceSelectorDlg") != nullptr;
+    ASSERT_NE(dialog.FindWindow(kPasswordField), nullptr) << dialog.GetName();
+    dialog.EndModal(wxID_CANCEL);
+  }));
+  EXPECT_FALSE(selectorUp);
+  // The waiting client is told all the same.
+  EXPECT_EQ(Finish(settings), 0);
+  const Stored stored = ReadStored();
+  EXPECT_EQ(stored.deviceUid, "");
+  EXPECT_EQ(stored.workflowUid, "");
+  EXPECT_EQ(stored.mediaUid, "");
+  EXPECT_EQ(stored.device, 1);
+}
+
 }  // namespace

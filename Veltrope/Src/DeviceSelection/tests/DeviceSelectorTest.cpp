@@ -14,6 +14,11 @@
 #include "Dialogs/InfoPopup.h"
 #include "DeviceSelection/DeviceSelectorDlg.h"
 #include "DeviceSelection/DeviceSelectorView.h"
+#include "DeviceSelection/VeltropeProcessKeysListener.h"
+#include "Event/Broadcaster.h"
+#include "Event/ViewEvents.h"
+#include "custom_control/ModalSeam.h"
+#include "VeltropeAdapter.h"
 #include "ModelFixture.h"
 #include "UiTestSupport.h"
 #include "settara/ISettara.h"
@@ -210,6 +215,59 @@ TEST_F(DeviceSelectorTest, TheServerLabelShowsTheNameAndTheResolvedAddress) {
   const wxString label = Control(CDeviceSelectorView::ID_SERVER_LABEL)->GetLabel();
   EXPECT_TRUE(label.EndsWith("(127.0.0.1)")) << label;
   EXPECT_EQ(label, m_Model->GetServerName() + "(127.0.0.1)");
+}
+
+// Edits made in this process mark their preset as locally customised; the flags themselves,
+// other ticket types and changes the server reports do not.
+TEST_F(DeviceSelectorTest, TheKeysListenerFlagsThePresetOfAnEdit) {
+  StartModel();
+  const CVeltropeProcessKeysListener listener;
+  const auto flags = [] {
+    return std::vector<bool>{CVeltropeAdapter(TT_WORKFLOW, 1).GetWorkflowUseLocalSettings(),
+                             CVeltropeAdapter(TT_MEDIAPRESET, 1).GetMediaUseLocalSettings(),
+                             CVeltropeAdapter(TT_WORKFLOW, kOtherWorkflow).GetWorkflowUseLocalSettings()};
+  };
+  const auto notify = [](int type, int id, const char* key, bool fromServer) {
+    const int32_t value = 1;
+    Broadcaster::GetInstance()->NotifyKeyChanged(key, type, id, 2, &value, fromServer ? 1 : 0);
+    uitest::Pump();
+  };
+  notify(TT_WORKFLOW, 1, "Workflow/Description", true);
+  notify(TT_OUTPUTDEVICE, 1, "Output/Prn/Name", false);
+  notify(TT_WORKFLOW, 1, "VELTROPE/workflow/UseLocalSettings", false);
+  notify(TT_MEDIAPRESET, 1, "veltrope/media/uselocalsettings", false);
+  EXPECT_EQ(flags(), (std::vector<bool>{false, false, false}));
+
+  // A real edit of the workflow: a pending change with its notification.
+  BasePropertyAdapter().SetStringValue(TT_WORKFLOW, 1, "Workflow/Description", "edited", -1);
+  uitest::Pump();
+  EXPECT_EQ(flags(), (std::vector<bool>{true, false, false}));
+  notify(TT_MEDIAPRESET, 1, "MediaPreset/Name", false);
+  EXPECT_EQ(flags(), (std::vector<bool>{true, true, false}));
+}
+
+// A lost connection ends the shown dialog with its own code after telling the user; the
+// translation's "%s" takes the server address and its other '%' stay as they are.
+TEST_F(DeviceSelectorTest, ALostConnectionEndsTheDialog) {
+  Translate("The connection to the Server has been interrupted. Exiting...", "Verbindung zu %s (100%) verloren");
+  ASSERT_TRUE(Open());
+  std::vector<std::pair<wxString, wxString>> messages;
+  uitest::ModalAnswer answer([&](wxDialog& dialog) {
+    if (auto* message = dynamic_cast<CMessagePopup*>(&dialog)) {
+      messages.emplace_back(message->GetTitle(), message->GetMessage()->GetLabel());
+      return kPopupOk;
+    }
+    wxCommandEvent lost(VT_EVT_SERVER_MESSAGE, -1);
+    lost.SetInt(kServerMessageConnectionLost);
+    lost.SetString("127.0.0.1");
+    dialog.GetEventHandler()->AddPendingEvent(lost);
+    return dialog.wxDialog::ShowModal();
+  });
+  EXPECT_EQ(ShowModalDialog(*m_dialog), CDeviceSelectorDlg::kConnectionLost);
+  EXPECT_TRUE(m_dialog->ConnectionWasLost());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, "Zantrel Tarvo Vururazir Driver");
+  EXPECT_EQ(messages[0].second, "Verbindung zu 127.0.0.1 (100%) verloren");
 }
 
 TEST_F(DeviceSelectorTest, Screenshot) {
