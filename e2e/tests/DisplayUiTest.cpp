@@ -23,6 +23,7 @@
 #include <wx/textctrl.h>
 
 #include "PasswordProtector.h"
+#include "ContextTable.h"
 #include "PipeServerThread.h"
 #include "Stallord/PrinterUniqueId.h"
 #include "dravix/DravixInterface.h"
@@ -120,32 +121,64 @@ void Press(wxDialog& dialog, int id) {
 
 class DisplayUiTest : public ::testing::Test {
  protected:
+  // One machine root, printer and pipe server for the process: the helper's pipe server serves
+  // the process once. Each case gets its own server and an empty printer folder.
+  static void SetUpTestSuite() {
+    // The session library looks at the server every 100 ms instead of every 15 s; it reads
+    // this when the driver library first loads it.
+    ::setenv("GATEKIN_PROBE_PERIOD_MS", "100", 1);
+  }
   void SetUp() override {
-    char pattern[] = "/tmp/veltrope-displayui-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    m_root = pattern;
+    // Made once per process and removed at its exit.
+    static const struct RootFolder {
+      std::string path;
+      RootFolder() {
+        char pattern[] = "/tmp/veltrope-displayui-XXXXXX";
+        if (::mkdtemp(pattern) != nullptr) path = pattern;
+      }
+      ~RootFolder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+      }
+    } root;
+    ASSERT_FALSE(root.path.empty());
+    m_root = root.path;
     ::setenv("VELTROPE_PLATFORM_ROOT", (m_root + "/machine").c_str(), 1);
     ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0", 1);
-    fs::create_directories(m_root + "/machine");
+    static bool installed = false;
+    if (!installed) {
+      fs::create_directories(m_root + "/machine");
+      InstallPrinter();
+      installed = true;
+      std::thread(tolvane::PipeServerMainThread).detach();
+    } else {
+      const std::wstring queue(kQueue, kQueue + std::strlen(kQueue));
+      const std::wstring uid = stallord::ReadUniqueID(queue);
+      m_uniqueId.assign(uid.begin(), uid.end());
+    }
+    std::error_code ec;
+    fs::remove_all(m_root + "/server", ec);
+    fs::remove_all(m_root + "/seed", ec);
     fs::create_directories(m_root + "/server");
     fs::create_directories(m_root + "/seed");
-    InstallPrinter();
     StartServer();
     m_keys = test_keys::MakeKeyPair(m_root, "driver");
     m_driverFolder = m_root + "/machine/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver/";
     m_printerFolder = m_driverFolder + m_uniqueId + "/";
+    fs::remove_all(m_printerFolder, ec);
     fs::create_directories(m_printerFolder);
     std::ofstream(m_driverFolder + "Config.ini") << "[Login]\nPasswordPublicKeyFile=" << m_keys.publicKeyFile
                                                  << "\nPasswordPrivateKeyFile=" << m_keys.privateKeyFile
                                                  << "\n[Veltrope]\nJobStatusPollSeconds=0.02\n";
-    m_pipeServer = std::thread(tolvane::PipeServerMainThread);
   }
   void TearDown() override {
-    tolvane::StopPipeServer();
-    if (m_pipeServer.joinable()) m_pipeServer.join();
+    // The helper ends its request before the next case starts.
+    const std::wstring uid(m_uniqueId.begin(), m_uniqueId.end());
+    for (int i = 0; i < 200 && tolvane::Contexts().isDisplayingUI(uid); ++i) std::this_thread::sleep_for(50ms);
     if (m_server) m_server->stop();
-    std::error_code ec;
-    fs::remove_all(m_root, ec);
+  }
+  static void TearDownTestSuite() {
+    tolvane::StopPipeServer();
   }
 
   void InstallPrinter() {
@@ -216,7 +249,12 @@ class DisplayUiTest : public ::testing::Test {
     int device, workflow, media;
     std::string deviceUid, workflowUid, mediaUid;
   };
+  // The configuration as the request left it. The client may hear of the window's end before
+  // the helper's request has released the configuration store this process shares with it.
   Stored ReadStored() {
+    const std::wstring uid(m_uniqueId.begin(), m_uniqueId.end());
+    for (int i = 0; i < 200 && tolvane::Contexts().isDisplayingUI(uid); ++i) std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(tolvane::Contexts().isDisplayingUI(uid));
     ISettara* config = GetSettara();
     EXPECT_TRUE(config->Initialize(m_printerFolder + "Veltrope_Config.xml"));
     Stored s{config->GetOutputDeviceId(),     config->GetWorkflowId(),         config->GetMediaId(),
@@ -238,7 +276,6 @@ class DisplayUiTest : public ::testing::Test {
   std::string m_root, m_uniqueId, m_driverFolder, m_printerFolder;
   PasswordKeyFiles m_keys;
   std::unique_ptr<dravix::SimServer> m_server;
-  std::thread m_pipeServer;
 };
 
 TEST_F(DisplayUiTest, TheChoiceMadeWithOkIsStoredAndTheWaitingClientIsTold) {
@@ -356,6 +393,33 @@ TEST_F(DisplayUiTest, AUserWithoutDevicesIsToldAndAskedToLogInElsewhere) {
   EXPECT_EQ(stored.workflowUid, "");
   EXPECT_EQ(stored.mediaUid, "");
   EXPECT_EQ(stored.device, 1);
+}
+
+TEST_F(DisplayUiTest, ALostServerEndsTheRequestWithoutStoringAndTheNextOneWorks) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Pick(dialog, kWorkflowChoice, "Spare workflow"); }));
+  m_server->stopListening();
+  m_server->dropConnections();
+  wxString caption;
+  ASSERT_TRUE(WhenShown("CMessagePopup", [&](wxDialog& dialog) {
+    caption = dialog.GetTitle();
+    Press(dialog, kOk);
+  }));
+  EXPECT_EQ(caption, "Zantrel Tarvo Vururazir Driver");
+  EXPECT_EQ(Finish(settings), 0);
+  EXPECT_EQ(ReadStored().workflowUid, "");
+
+  // The server is back: the next request shows the selector again.
+  ASSERT_TRUE(m_server->start());
+  ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(m_server->port()).c_str(), 1);
+  auto again = StartSettings();
+  ASSERT_TRUE(again);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(again), 0);
+  EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
 }
 
 }  // namespace
