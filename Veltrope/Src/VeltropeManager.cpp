@@ -6,9 +6,16 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <thread>
 
 #include "Adapter/TicketTypes.h"
+#include "Adapter/ToUpperLocaleAware.h"
+#include "DeviceSelection/DeviceSelectorDlg.h"
+#include "DeviceSelection/DeviceSelectorView.h"
+#include "HelperClass/DeviceTickets.h"
+#include "Model/OrvanAppModel.h"
+#include "custom_control/ModalSeam.h"
 #include "Adapter/TicketUpdateList.h"
 #include "BinTicketWriter.h"
 #include "CustomTicketFolder.h"
@@ -472,9 +479,65 @@ void CVeltropeManager::DoLogOff() {
 
 int CVeltropeManager::SelectDevice() {
   Log(3, "CVeltropeManager::SelectDevice(): Entered ");
-  Log(0, "CVeltropeManager::SelectDevice(): the settings window is not available in this version");
+  int result = VR_FAILED;
+  // The dialog and its model live on the GUI thread; this request waits for them with its turn
+  // held, so no other request rebinds the configuration or the session meanwhile.
+  if (!veltrope::RunOnGuiThread([&] { result = RunDeviceSelector(); })) {
+    Log(0, "CVeltropeManager::SelectDevice(): no window can be shown");
+    result = VR_FAILED;
+  }
   Log(3, "CVeltropeManager::SelectDevice(): EXIT ");
-  return VR_FAILED;
+  return result;
+}
+
+int CVeltropeManager::RunDeviceSelector() {
+  OpenPrinterTickets();
+  m_keysListener = std::make_unique<CVeltropeProcessKeysListener>();
+  struct ListenerEnd {
+    std::unique_ptr<CVeltropeProcessKeysListener>& listener;
+    ~ListenerEnd() { listener.reset(); }
+  } listenerEnd{m_keysListener};
+  std::unique_ptr<COrvanAppModel> model;
+  try {
+    model = std::make_unique<COrvanAppModel>();
+    model->AddUserWorkspaceData();
+  } catch (...) {
+    Log(3, "CVeltropeManager::SelectDevice(): Something went wrong ");
+    return VR_FAILED;
+  }
+  try {
+    std::unique_ptr<CDeviceSelectorDlg> dialog(new CDeviceSelectorDlg(
+        nullptr, model.get(), wxID_ANY, ToUpperLocaleAware(TranslateKey(m_PrintQueueName)), wxDefaultPosition,
+        wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "CDeviceSelectorDlg"));
+    dialog->SetManager(this);
+    dialog->Raise();
+    // The toolkit initialises a dialog only once it is on the screen: the lists are filled (and
+    // the user asked for another login while there is no device) before it is shown.
+    if (!dialog->Initialize()) {
+      Log(0, "CVeltropeManager::SelectDevice(): No Devices configured yet");
+      return VR_FAILED;
+    }
+    const int answer = ShowModalDialog(*dialog);
+    if (dialog->ConnectionWasLost()) {
+      Log(0, "CVeltropeManager::SelectDevice(): the connection to the server was lost; nothing stored");
+      return VR_FAILED;
+    }
+    if (answer == CDeviceSelectorView::ID_OK) {
+      m_deviceDetails.m_iDeviceId = dialog->GetSelectedDeviceId();
+      m_deviceDetails.m_iWorkflowId = dialog->GetSelectedWorkflowId();
+      m_deviceDetails.m_iMediaId = dialog->GetSelectedMediaId();
+      m_config->SetOutputDeviceId(m_deviceDetails.m_iDeviceId);
+      m_config->SetWorkflowId(m_deviceDetails.m_iWorkflowId);
+      m_config->SetMediaId(m_deviceDetails.m_iMediaId);
+      m_config->SetOutputDeviceUniqueId(Utf8(dialog->GetSelectedDeviceUniqueId()));
+      m_config->SetWorkflowUniqueId(Utf8(dialog->GetSelectedWorkflowUniqueId()));
+      m_config->SetMediaUniqueId(Utf8(dialog->GetSelectedMediaUniqueId()));
+    }
+  } catch (...) {
+    Log(3, "CVeltropeManager::SelectDevice(): Something went wrong ");
+    return VR_FAILED;
+  }
+  return VR_SUCCESS;
 }
 
 void CVeltropeManager::Cleanup() {

@@ -3,6 +3,7 @@
 // the job with the user's local settings embedded, the wait for the server and the log-out.
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <wx/string.h>
@@ -54,7 +55,9 @@ class CVeltropeManager {
   // connection to the server is lost.
   bool WaitForJobTaken(std::chrono::milliseconds bound);
   void DoLogOff();
-  // The device selector is not part of this library yet: 102 after a log line.
+  // Shows the device selector and stores the choice made with OK. 0 when the dialog closed
+  // (OK or not), 102 when it could not be shown, the user had no device and gave up the login,
+  // or the connection to the server was lost.
   int SelectDevice();
   void Cleanup();
 
@@ -71,6 +74,8 @@ class CVeltropeManager {
   void StoreCredentials(const CLoginDetails& details);
   void RestrictConfigFile() const;
   bool ConnectionLost();
+  // SelectDevice's work on the GUI thread.
+  int RunDeviceSelector();
 
   wxString m_UniquePrinterID;
   wxString m_PrintQueueName;
@@ -80,7 +85,8 @@ class CVeltropeManager {
   IDoorlin* m_loginDialog = nullptr;
   veltrope::LoginDialogResult m_lastDialog = veltrope::LoginDialogResult::Unavailable;
   CDeviceDetails m_deviceDetails;
-  CVeltropeProcessKeysListener m_keysListener;
+  // While the settings window lives; made and destroyed on the GUI thread.
+  std::unique_ptr<CVeltropeProcessKeysListener> m_keysListener;
   int m_quiet = -1;
   int m_iJobID = -1;
   std::string m_configFile;

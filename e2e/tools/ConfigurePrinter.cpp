@@ -38,7 +38,8 @@ struct SeedTicket {
   std::string uniqueId;
 };
 
-// "<type>_<id>.xml" of the seed with the value at `key` ("Workflow/UniqueID").
+// "<type>_<id>.xml" of the seed with the value at `key` ("Workflow/UniqueID"); of several, the
+// one with the lowest id, whatever order the folder lists them in.
 SeedTicket ReadSeed(const fs::path& seed, int type, const std::string& key) {
   SeedTicket found;
   std::error_code ec;
@@ -50,9 +51,10 @@ SeedTicket ReadSeed(const fs::path& seed, int type, const std::string& key) {
     if (!doc.load_file(entry.path().c_str())) continue;
     const pugi::xml_node node = doc.child("ticket").first_element_by_path(key.c_str(), '/');
     if (!node) continue;
-    found.id = std::stoi(name.substr(prefix.size()));
+    const int id = std::stoi(name.substr(prefix.size()));
+    if (found.id >= 0 && found.id < id) continue;
+    found.id = id;
     found.uniqueId = node.text().get();
-    return found;
   }
   return found;
 }

@@ -51,7 +51,10 @@ bool spoolCopy(const std::string& source, const std::string& spoolFile) {
 int usage() {
   std::fprintf(stderr,
                "usage: veltrope-print [--timeout SECONDS] [--helper PATH] PRINTER FILE\n"
-               "Spools FILE to PRINTER, hands it to the helper and prints the job's status.\n");
+               "       veltrope-print [--timeout SECONDS] [--helper PATH] --settings PRINTER\n"
+               "Spools FILE to PRINTER, hands it to the helper and prints the job's status;\n"
+               "with --settings, opens PRINTER's settings window and waits until it is closed\n"
+               "(without --timeout, as long as it takes).\n");
   return 3;
 }
 
@@ -130,18 +133,61 @@ bool jobTaken(std::uint32_t id) {
   return job && (job->status & (plat::kJobStatusPrinting | plat::kJobStatusPrinted | plat::kJobStatusError)) != 0;
 }
 
+// Asks the helper for the printer's settings window, as a print dialog's Properties button
+// does, and waits for the helper to say the window is gone.
+int showSettings(const std::string& printer, const std::string& helper, int timeoutSeconds) {
+  const auto until = std::chrono::steady_clock::now() +
+                     std::chrono::seconds(timeoutSeconds > 0 ? timeoutSeconds : 120);
+  auto closed = plat::NamedEvent::create(cutName("Global\\" + printer + "DisplayClosedEvent"));
+  if (!closed) {
+    std::fprintf(stderr, "veltrope-print: the display-closed event cannot be created (error %u)\n", plat::lastError());
+    return 2;
+  }
+  auto connection = plat::connectPipe(kPipeName);
+  if (!connection) connection = startHelper(helper, until);
+  if (!connection) {
+    std::fprintf(stderr, "veltrope-print: the helper's pipe cannot be reached\n");
+    return 2;
+  }
+  const std::string request = "DISPLAY_UI_COMMAND;" + printer;
+  auto utf16 = plat::utf8ToUtf16(request).value_or(std::u16string());
+  utf16.push_back(u'\0');
+  if (!connection->writeMessage(plat::utf16ToLeBytes(utf16))) {
+    std::fprintf(stderr, "veltrope-print: the request could not be written (error %u)\n", plat::lastError());
+    return 2;
+  }
+  bool signalled = false;
+  if (timeoutSeconds > 0) {
+    signalled = closed->wait(static_cast<std::uint32_t>(timeoutSeconds) * 1000u);
+  } else {
+    while (!signalled) signalled = closed->wait(60000);
+  }
+  connection->close();
+  if (!signalled) {
+    std::fprintf(stderr, "veltrope-print: the settings window was not closed within %d seconds\n", timeoutSeconds);
+    return 2;
+  }
+  std::printf("Settings of \"%s\" closed\n", printer.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Files below the machine root hold jobs and settings: never world-readable.
   ::umask(027);
   int timeoutSeconds = 120;
+  bool timeoutGiven = false;
   std::string helper = defaultHelper();
+  std::string settingsPrinter;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--timeout" && i + 1 < argc) {
       timeoutSeconds = std::atoi(argv[++i]);
+      timeoutGiven = true;
+    } else if (arg == "--settings" && i + 1 < argc) {
+      settingsPrinter = argv[++i];
     } else if (arg == "--helper" && i + 1 < argc) {
       helper = argv[++i];
     } else if (arg.rfind("--", 0) == 0) {
@@ -149,6 +195,10 @@ int main(int argc, char** argv) {
     } else {
       args.push_back(arg);
     }
+  }
+  if (!settingsPrinter.empty()) {
+    if (!args.empty()) return usage();
+    return showSettings(settingsPrinter, helper, timeoutGiven ? std::max(timeoutSeconds, 1) : 0);
   }
   if (args.size() != 2) return usage();
   const std::string& printer = args[0];

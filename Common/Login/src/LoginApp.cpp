@@ -127,8 +127,9 @@ bool CLoginApp::IsLocalServer() const {
          m_SessionServer == "127.0.0.1";
 }
 
+// A null window clears the stored one: a window going away must leave no pointer behind.
 void CLoginApp::SetNotificationWindow(wxEvtHandler* window) {
-  if (m_Sink && window) m_Sink->SetWindow(window);
+  if (m_Sink) m_Sink->SetWindow(window);
 }
 
 wxString CLoginApp::GetServer() const {

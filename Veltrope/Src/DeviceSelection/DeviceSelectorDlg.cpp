@@ -1,0 +1,119 @@
+#include "DeviceSelectorDlg.h"
+
+#include <wx/busyinfo.h>
+#include <wx/sizer.h>
+
+#include "DeviceSelectorPresenter.h"
+#include "DeviceSelectorView.h"
+#include "DisplayClosedEvent.h"
+#include "DriverMessage.h"
+#include "Event/ViewEvents.h"
+#include "HelperClass/DriverLogger.h"
+#include "Localization/TranslationDictionary.h"
+#include "Login/LoginApp.h"
+#include "VeltropeAdapterHelper.h"
+#include "VeltropeManager.h"
+#include "VeltropeResult.h"
+
+wxBEGIN_EVENT_TABLE(CDeviceSelectorDlg, wxDialog)
+  EVT_BUTTON(CDeviceSelectorView::ID_CHANGE_SERVER, CDeviceSelectorDlg::OnChangeServer)
+  EVT_INIT_DIALOG(CDeviceSelectorDlg::OnInitDialog)
+  EVT_COMMAND(wxID_ANY, VT_EVT_SERVER_MESSAGE, CDeviceSelectorDlg::OnServerMessage)
+wxEND_EVENT_TABLE()
+
+CDeviceSelectorDlg::CDeviceSelectorDlg(wxWindow* parent, IModel* model, wxWindowID id, const wxString& title,
+                                       const wxPoint& pos, const wxSize& size, long style, const wxString& name)
+    : wxDialog(parent, id, title, pos, size, style, name) {
+  SetBackgroundColour(*wxWHITE);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  m_view = new CDeviceSelectorView(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
+                                   "DeviceSelectorView");
+  sizer->Add(m_view, 1, wxEXPAND);
+  SetMinSize(wxSize(500, -1));
+  SetSizer(sizer);
+  sizer->Fit(this);
+  Layout();
+  m_presenter = std::make_unique<CDeviceSelectorPresenter>(m_view, model);
+  CLoginApp::GetInstance()->SetNotificationWindow(this);
+  Centre(wxBOTH);
+}
+
+CDeviceSelectorDlg::~CDeviceSelectorDlg() {
+  CLoginApp::GetInstance()->SetNotificationWindow(nullptr);
+  m_presenter.reset();
+}
+
+bool CDeviceSelectorDlg::Initialize() {
+  if (m_initialized >= 0) return m_initialized == 1;
+  for (;;) {
+    if (m_presenter->InitalizeView()) break;
+    const int login = m_manager != nullptr ? m_manager->DoLogin(true) : VR_LOGIN_CANCELLED;
+    if (login == VR_LOGGED_IN || login == VR_ALREADY_LOGGED_IN) {
+      AttachToSession();
+    } else if (login == VR_LOGIN_CANCELLED || login == VR_FAILED) {
+      // Nobody can be asked again (cancelled, or no dialog can be shown): the selection ends.
+      m_initialized = 0;
+      return false;
+    }
+  }
+  // The dialog may have grown with the server label.
+  GetSizer()->SetSizeHints(this);
+  Centre(wxBOTH);
+  m_initialized = 1;
+  return true;
+}
+
+void CDeviceSelectorDlg::OnInitDialog(wxInitDialogEvent& event) {
+  // The creator initialises before showing (the toolkit sends this event only once the window
+  // is up); an abandoned initialisation ends a loop started without it.
+  if (!Initialize() && IsModal()) EndModal(wxID_CANCEL);
+  event.Skip();
+}
+
+void CDeviceSelectorDlg::AttachToSession() {
+  CLoginApp* session = CLoginApp::GetInstance();
+  session->SetNotificationWindow(this);
+  try {
+    CVeltropeAdapterHelper().ResetLocalContainer(session->GetContainer());
+  } catch (const std::exception&) {
+    CLogger::GetInstance()->Log(1, "CDeviceSelectorDlg: the new session has no ticket container");
+  }
+}
+
+void CDeviceSelectorDlg::OnChangeServer(wxCommandEvent&) {
+  if (m_manager == nullptr) return;
+  if (m_manager->DoLogin(true) != VR_LOGGED_IN) return;
+  AttachToSession();
+  m_presenter->InitalizeView();
+}
+
+void CDeviceSelectorDlg::OnServerMessage(wxCommandEvent& event) {
+  if (event.GetInt() != kServerMessageConnectionLost || m_connectionLost) return;
+  m_connectionLost = true;
+  const wxString message =
+      FormatTranslated(TranslateKey("The connection to the Server has been interrupted. Exiting..."), event.GetString());
+  ShowErrorMessage(message, "Zantrel Tarvo Vururazir Driver");
+  CLoginApp::GetInstance()->OnConnectionLost(std::string(event.GetString().utf8_str()));
+  if (m_manager != nullptr) SendDisplayClosedEvent(*m_manager);
+  // Other printers' jobs may run in this process: the request ends instead of the process.
+  const wxBusyInfo busy(TranslateKey("Working, please wait..."), this);
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog != nullptr && dialog != this && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+  }
+  if (IsModal()) EndModal(kConnectionLost);
+}
+
+int CDeviceSelectorDlg::GetSelectedDeviceId() const { return m_view->GetSelectedDeviceId(); }
+int CDeviceSelectorDlg::GetSelectedWorkflowId() const { return m_view->GetSelectedWorkflowId(); }
+int CDeviceSelectorDlg::GetSelectedMediaId() const { return m_view->GetSelectedMediaId(); }
+
+wxString CDeviceSelectorDlg::GetSelectedDeviceUniqueId() const {
+  return m_presenter->GetDeviceUniqueId(GetSelectedDeviceId());
+}
+wxString CDeviceSelectorDlg::GetSelectedWorkflowUniqueId() const {
+  return m_presenter->GetWorkflowUniqueId(GetSelectedWorkflowId());
+}
+wxString CDeviceSelectorDlg::GetSelectedMediaUniqueId() const {
+  return m_presenter->GetMediaUniqueId(GetSelectedMediaId());
+}

@@ -1,0 +1,140 @@
+#include "DeviceSelectorPresenter.h"
+
+#include <string>
+#include <vector>
+
+#include "Adapter/MediaPresetHelper.h"
+#include "CustomTicketFolder.h"
+#include "DeviceSelectorSubscriber.h"
+#include "DeviceSelectorView.h"
+#include "DriverMessage.h"
+#include "HelperClass/DriverLogger.h"
+#include "Localization/TranslationDictionary.h"
+#include "Model/IModel.h"
+#include "platform/net.h"
+#include "settara/ISettara.h"
+
+namespace {
+
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+// The names of the entries, and which of them is the stored one and which the default.
+struct NamedList {
+  std::vector<int> ids;
+  std::vector<wxString> names;
+  wxString storedName;
+  wxString defaultName;
+
+  const wxString& Choice(bool useStored) const { return useStored && !storedName.empty() ? storedName : defaultName; }
+};
+
+template <class Name, class UniqueId, class IsDefault>
+NamedList Collect(const std::vector<int>& ids, const std::string& stored, Name name, UniqueId uniqueId,
+                  IsDefault isDefault) {
+  NamedList list;
+  list.ids = ids;
+  for (const int id : ids) {
+    const wxString entry = name(id);
+    list.names.push_back(entry);
+    if (!stored.empty() && Utf8(uniqueId(id)) == stored) list.storedName = entry;
+    if (isDefault(id)) list.defaultName = entry;
+  }
+  return list;
+}
+
+}  // namespace
+
+CDeviceSelectorPresenter::CDeviceSelectorPresenter(CDeviceSelectorView* view, IModel* model)
+    : m_view(view), m_model(model), m_subscriber(new CDeviceSelectorSubscriber(this)) {
+  m_view->PushEventHandler(m_subscriber);
+}
+
+CDeviceSelectorPresenter::~CDeviceSelectorPresenter() {
+  m_view->PopEventHandler(false);
+  delete m_subscriber;
+}
+
+bool CDeviceSelectorPresenter::InitalizeView() {
+  ISettara* config = GetSettara();
+  const int userId = m_model->GetLoggedInUserId();
+  const std::string stored = config->GetOutputDeviceUniqueId();
+  std::vector<int> devices;
+  m_model->GetDeviceIDsOfUser(userId, devices);
+  if (devices.empty()) {
+    CLogger::GetInstance()->Log(0, "CDeviceSelectorPresenter::InitalizeView(): No devices configured. Exiting... ");
+    ShowErrorMessage(TranslateKey("No Devices configured yet"), "ZANTREL TARVO UNIVERSAL DRIVER");
+    config->SetOutputDeviceUniqueId("");
+    config->SetWorkflowUniqueId("");
+    config->SetMediaUniqueId("");
+    return false;
+  }
+  std::vector<wxString> names;
+  wxString storedName;
+  for (const int id : devices) {
+    names.push_back(m_model->GetDeviceName(id));
+    if (!stored.empty() && Utf8(m_model->GetDeviceUniqueID(id)) == stored) storedName = names.back();
+  }
+  m_view->FillDevices(names, devices);
+  m_view->SelectDevice(storedName);
+  m_view->SetServerLabel(GetServerDisplayName());
+  m_view->EnableControls(true);
+  RefreshWorkflowsAndMedia(true);
+  return true;
+}
+
+wxString CDeviceSelectorPresenter::GetServerDisplayName() {
+  wxString address = m_model->GetServerConnectionName();
+  if (address.Freq('.') != 3) {
+    if (const auto resolved = plat::resolveIPv4(Utf8(address))) address = wxString::FromUTF8(*resolved);
+  }
+  return m_model->GetServerName() + "(" + address + ")";
+}
+
+void CDeviceSelectorPresenter::RefreshWorkflowsAndMedia(bool useStored) {
+  ISettara* config = GetSettara();
+  const int userId = m_model->GetLoggedInUserId();
+  const int deviceId = m_view->GetSelectedDeviceId();
+  const wxString deviceName = m_model->GetDeviceName(deviceId);
+  if (!deviceName.empty()) m_view->SetDeviceToolTip(deviceName);
+  CustomTicketFolder::GetInstance().SetDeviceGUID(m_model->GetDeviceUniqueID(deviceId));
+
+  std::vector<int> workflowIds;
+  m_model->GetWorkflowIDsOfPrinterForUser(userId, deviceId, workflowIds);
+  const NamedList workflows = Collect(
+      workflowIds, config->GetWorkflowUniqueId(), [&](int id) { return m_model->GetWorkflowName(id); },
+      [&](int id) { return m_model->GetWorkflowUniqueID(id); }, [&](int id) { return m_model->IsDefaultWorkflow(id); });
+  m_view->FillWorkflows(workflows.ids, workflows.names);
+  m_view->SelectWorkflow(workflows.Choice(useStored));
+
+  std::vector<int> mediaIds;
+  CMediaPresetHelper().GetMediaPresetIDsOfPrinter(deviceId, mediaIds);
+  const NamedList media = Collect(
+      mediaIds, config->GetMediaUniqueId(), [&](int id) { return m_model->GetMediaPresetName(id); },
+      [&](int id) { return m_model->GetMediaPresetUniqueID(id); },
+      [&](int id) { return m_model->IsDefaultMediaPreset(id); });
+  m_view->FillMedia(media.ids, media.names);
+  m_view->SelectMedia(media.Choice(useStored));
+}
+
+void CDeviceSelectorPresenter::OnWorkflowChanged() {
+  const int mediaId = m_model->GetWorkflowMediaPresetId(m_view->GetSelectedWorkflowId());
+  m_view->SelectMedia(m_model->GetMediaPresetName(mediaId));
+}
+
+int CDeviceSelectorPresenter::OpenMediaProperties() {
+  CustomTicketFolder::GetInstance().SetMediaUniqueId(GetMediaUniqueId(m_view->GetSelectedMediaId()));
+  return 0;
+}
+
+int CDeviceSelectorPresenter::OpenWorkflowProperties() {
+  CustomTicketFolder::GetInstance().SetWorkflowUniqueId(GetWorkflowUniqueId(m_view->GetSelectedWorkflowId()));
+  return 0;
+}
+
+wxString CDeviceSelectorPresenter::GetDeviceUniqueId(int id) { return id < 0 ? wxString() : m_model->GetDeviceUniqueID(id); }
+wxString CDeviceSelectorPresenter::GetWorkflowUniqueId(int id) {
+  return id < 0 ? wxString() : m_model->GetWorkflowUniqueID(id);
+}
+wxString CDeviceSelectorPresenter::GetMediaUniqueId(int id) {
+  return id < 0 ? wxString() : m_model->GetMediaPresetUniqueID(id);
+}

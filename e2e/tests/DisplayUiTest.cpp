@@ -1,0 +1,425 @@
+// The settings request end to end: veltrope-print --settings hands the request to the helper's
+// pipe server (running in this process), which loads libVeltrope.so; its device selector and
+// the login dialog run real modal loops on the driver's GUI thread, where this test plays the
+// user and captures the windows. The simulated server runs in this process too. Under Xvfb.
+#include <gtk/gtk.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <cstring>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+
+#include "PasswordProtector.h"
+#include "ContextTable.h"
+#include "PipeServerThread.h"
+#include "Stallord/PrinterUniqueId.h"
+#include "dravix/DravixInterface.h"
+#include "dravix/SimServer.h"
+#include "platform/process.h"
+#include "platform/registry.h"
+#include "platform/services.h"
+#include "platform/spooler.h"
+#include "settara/ISettara.h"
+#include "tests/TestKeyPair.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* kQueue = "Example roll printer";
+constexpr const char* kUser = "operator";
+constexpr const char* kPassword = "operator-pw";
+constexpr int kDeviceChoice = 1802, kWorkflowChoice = 1804, kMediaChoice = 1806;
+constexpr int kOk = 5100, kCancel = 5101;
+constexpr int kPasswordField = 1006;
+
+std::string BinFolder() { return fs::path(plat::selfPath()).parent_path().string(); }
+
+// Runs work on the driver's GUI thread and waits for it; false while there is none.
+bool OnGuiThread(const std::function<void()>& work) {
+  auto* app = dynamic_cast<wxApp*>(wxTheApp);
+  if (app == nullptr) return false;
+  auto done = std::make_shared<std::promise<void>>();
+  auto future = done->get_future();
+  app->CallAfter([work, done] {
+    work();
+    done->set_value();
+  });
+  return future.wait_for(10s) == std::future_status::ready;
+}
+
+wxDialog* ModalDialog(const wxString& name = wxString()) {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog != nullptr && dialog->IsModal() && (name.empty() || dialog->GetName() == name)) return dialog;
+  }
+  return nullptr;
+}
+
+// Waits until a modal dialog of that name runs, then acts on it on the GUI thread.
+bool WhenShown(const wxString& name, const std::function<void(wxDialog&)>& act) {
+  const auto end = std::chrono::steady_clock::now() + 30s;
+  while (std::chrono::steady_clock::now() < end) {
+    bool acted = false;
+    OnGuiThread([&] {
+      if (wxDialog* dialog = ModalDialog(name)) {
+        act(*dialog);
+        acted = true;
+      }
+    });
+    if (acted) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+// The window's pixels as the toolkit draws it, saved as captures/<name>.png.
+void SaveCapture(wxWindow& window, const std::string& name) {
+  window.Update();
+  GtkWidget* widget = window.GetHandle();
+  const int width = gtk_widget_get_allocated_width(widget), height = gtk_widget_get_allocated_height(widget);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* cr = cairo_create(surface);
+  gtk_widget_draw(widget, cr);
+  cairo_destroy(cr);
+  fs::create_directories("captures");
+  cairo_surface_write_to_png(surface, ("captures/" + name + ".png").c_str());
+  cairo_surface_destroy(surface);
+}
+
+void Pick(wxDialog& dialog, int id, const wxString& name) {
+  auto* choice = dynamic_cast<wxChoice*>(dialog.FindWindow(id));
+  ASSERT_NE(choice, nullptr);
+  ASSERT_TRUE(choice->SetStringSelection(name)) << name;
+  wxCommandEvent event(wxEVT_CHOICE, id);
+  event.SetEventObject(choice);
+  event.SetInt(choice->GetSelection());
+  choice->GetEventHandler()->ProcessEvent(event);
+}
+
+void Press(wxDialog& dialog, int id) {
+  wxWindow* button = dialog.FindWindow(id);
+  ASSERT_NE(button, nullptr);
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+}
+
+class DisplayUiTest : public ::testing::Test {
+ protected:
+  // One machine root, printer and pipe server for the process: the helper's pipe server serves
+  // the process once. Each case gets its own server and an empty printer folder.
+  static void SetUpTestSuite() {
+    // The session library looks at the server every 100 ms instead of every 15 s; it reads
+    // this when the driver library first loads it.
+    ::setenv("GATEKIN_PROBE_PERIOD_MS", "100", 1);
+  }
+  void SetUp() override {
+    // Made once per process and removed at its exit.
+    static const struct RootFolder {
+      std::string path;
+      RootFolder() {
+        char pattern[] = "/tmp/veltrope-displayui-XXXXXX";
+        if (::mkdtemp(pattern) != nullptr) path = pattern;
+      }
+      ~RootFolder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+      }
+    } root;
+    ASSERT_FALSE(root.path.empty());
+    m_root = root.path;
+    ::setenv("VELTROPE_PLATFORM_ROOT", (m_root + "/machine").c_str(), 1);
+    ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0", 1);
+    static bool installed = false;
+    if (!installed) {
+      fs::create_directories(m_root + "/machine");
+      InstallPrinter();
+      installed = true;
+      std::thread(tolvane::PipeServerMainThread).detach();
+    } else {
+      const std::wstring queue(kQueue, kQueue + std::strlen(kQueue));
+      const std::wstring uid = stallord::ReadUniqueID(queue);
+      m_uniqueId.assign(uid.begin(), uid.end());
+    }
+    std::error_code ec;
+    fs::remove_all(m_root + "/server", ec);
+    fs::remove_all(m_root + "/seed", ec);
+    fs::create_directories(m_root + "/server");
+    fs::create_directories(m_root + "/seed");
+    StartServer();
+    m_keys = test_keys::MakeKeyPair(m_root, "driver");
+    m_driverFolder = m_root + "/machine/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver/";
+    m_printerFolder = m_driverFolder + m_uniqueId + "/";
+    fs::remove_all(m_printerFolder, ec);
+    fs::create_directories(m_printerFolder);
+    std::ofstream(m_driverFolder + "Config.ini") << "[Login]\nPasswordPublicKeyFile=" << m_keys.publicKeyFile
+                                                 << "\nPasswordPrivateKeyFile=" << m_keys.privateKeyFile
+                                                 << "\n[Veltrope]\nJobStatusPollSeconds=0.02\n";
+  }
+  void TearDown() override {
+    // The helper ends its request before the next case starts.
+    const std::wstring uid(m_uniqueId.begin(), m_uniqueId.end());
+    for (int i = 0; i < 200 && tolvane::Contexts().isDisplayingUI(uid); ++i) std::this_thread::sleep_for(50ms);
+    if (m_server) m_server->stop();
+  }
+  static void TearDownTestSuite() {
+    tolvane::StopPipeServer();
+  }
+
+  void InstallPrinter() {
+    ASSERT_TRUE(plat::spooler::addMonitor({"VeltropePrintMon", "Windows x64", "QJVMON.dll"}));
+    auto ports = plat::RegistryKey::open(std::string(plat::kMonitorsKey) + "VeltropePrintMon\\Ports");
+    ASSERT_TRUE(ports);
+    ports->setString("Zantrel_Veltrope", "");
+    if (auto spooler = plat::Service::open("Spooler")) {
+      spooler->stop();
+      spooler->start();
+    }
+    const std::string dir = *plat::spooler::driverDirectory("Windows x64");
+    fs::create_directories(dir);
+    plat::DriverInfo driver;
+    driver.name = "Zantrel Tarvo Vururazir Driver";
+    driver.environment = "Windows x64";
+    driver.driverPath = driver.dataFile = driver.configFile = dir + "/QJVPS.dll";
+    std::ofstream(driver.driverPath) << "x";
+    ASSERT_TRUE(plat::spooler::addPrinterDriver(driver, 0));
+    plat::PrinterInfo printer;
+    printer.printerName = kQueue;
+    printer.portName = "Zantrel_Veltrope";
+    printer.driverName = driver.name;
+    ASSERT_TRUE(plat::spooler::addPrinter(printer));
+    const std::wstring queue(kQueue, kQueue + std::strlen(kQueue));
+    stallord::GenerateUniqueID(queue, false);
+    const std::wstring uid = stallord::ReadUniqueID(queue);
+    m_uniqueId.assign(uid.begin(), uid.end());
+    ASSERT_FALSE(m_uniqueId.empty());
+  }
+
+  // The model's seed, with a second workflow and media preset on the first device.
+  void StartServer() {
+    for (const auto& entry : fs::directory_iterator(DRAVIX_MODEL_SEED))
+      fs::copy_file(entry.path(), m_root + "/seed/" + entry.path().filename().string());
+    dravix::SimServer::Options options;
+    options.root = m_root + "/server";
+    options.statusDelay = 30ms;
+    m_server = std::make_unique<dravix::SimServer>(options);
+    std::string why;
+    ASSERT_TRUE(m_server->loadSeed(m_root + "/seed", &why)) << why;
+    ASSERT_TRUE(m_server->start());
+    ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(m_server->port()).c_str(), 1);
+    using dravix::KeyValue;
+    using dravix::TicketValue;
+    m_server->setKey(2, 3, KeyValue::scalar("Workflow/ConnectedPrinter/ID", TicketValue::number(1)));
+    KeyValue users{"Workflow/ConnectedUser/ID", true, true, {TicketValue::number(1), TicketValue::number(2)}};
+    m_server->setKey(2, 3, users);
+    m_server->setKey(17, 2, KeyValue::scalar("MediaPreset/ConnectedPrinter/ID", TicketValue::number(1)));
+  }
+
+  // The printer's configuration: the server, its user and, unless told, the stored password.
+  void Configure(bool withPassword = true) {
+    ISettara* config = GetSettara();
+    ASSERT_TRUE(config->Initialize(m_printerFolder + "Veltrope_Config.xml"));
+    config->SetLoginServer("127.0.0.1");
+    config->SetLoginUser(kUser);
+    if (withPassword) {
+      std::string cipher;
+      MakePasswordProtector(m_keys)->Encrypt(cipher, kPassword);
+      config->SetLoginPassword(cipher);
+    }
+    config->SetLogLevel(5);
+    config->Release();
+  }
+
+  struct Stored {
+    int device, workflow, media;
+    std::string deviceUid, workflowUid, mediaUid;
+  };
+  // The configuration as the request left it. The client may hear of the window's end before
+  // the helper's request has released the configuration store this process shares with it.
+  Stored ReadStored() {
+    const std::wstring uid(m_uniqueId.begin(), m_uniqueId.end());
+    for (int i = 0; i < 200 && tolvane::Contexts().isDisplayingUI(uid); ++i) std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(tolvane::Contexts().isDisplayingUI(uid));
+    ISettara* config = GetSettara();
+    EXPECT_TRUE(config->Initialize(m_printerFolder + "Veltrope_Config.xml"));
+    Stored s{config->GetOutputDeviceId(),     config->GetWorkflowId(),         config->GetMediaId(),
+             config->GetOutputDeviceUniqueId(), config->GetWorkflowUniqueId(), config->GetMediaUniqueId()};
+    config->Release();
+    return s;
+  }
+
+  // veltrope-print --settings, started; its exit code once the window is gone.
+  std::optional<plat::Process> StartSettings() {
+    const std::string folder = BinFolder();
+    return plat::spawnProcess({folder + "/veltrope-print", "--timeout", "90", "--settings", kQueue}, nullptr, &folder);
+  }
+  static int Finish(std::optional<plat::Process>& process) {
+    if (!process || !process->wait(90000)) return -1;
+    return process->exitCode().value_or(-1);
+  }
+
+  std::string m_root, m_uniqueId, m_driverFolder, m_printerFolder;
+  PasswordKeyFiles m_keys;
+  std::unique_ptr<dravix::SimServer> m_server;
+};
+
+TEST_F(DisplayUiTest, TheChoiceMadeWithOkIsStoredAndTheWaitingClientIsTold) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  wxString title;
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    title = dialog.GetTitle();
+    Pick(dialog, kDeviceChoice, "Roll printer IP");
+    Pick(dialog, kWorkflowChoice, "Spare workflow");
+    Pick(dialog, kMediaChoice, "Photo matte 180");
+  }));
+  // The window has drawn itself by now.
+  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    SaveCapture(dialog, "displayui_selector");
+    Press(dialog, kOk);
+  }));
+  EXPECT_EQ(Finish(settings), 0);
+  EXPECT_EQ(title, "EXAMPLE ROLL PRINTER");
+  const Stored stored = ReadStored();
+  EXPECT_EQ(stored.device, 1);
+  EXPECT_EQ(stored.workflow, 3);
+  EXPECT_EQ(stored.media, 2);
+  EXPECT_EQ(stored.deviceUid, "DEV-UID-0001");
+  EXPECT_EQ(stored.workflowUid, "WF-UID-0003");
+  EXPECT_EQ(stored.mediaUid, "MP-UID-0002");
+
+  // The next job goes to the stored choice.
+  const std::string job = m_root + "/job.ps";
+  std::ofstream(job) << "%!PS-Adobe-3.0\n%%Page: 1 1\nshowpage\n%%EOF\n";
+  const std::string folder = BinFolder();
+  auto print = plat::spawnProcess({folder + "/veltrope-print", "--timeout", "60", kQueue, job}, nullptr, &folder);
+  ASSERT_TRUE(print);
+  EXPECT_EQ(Finish(print), 0);
+  const auto jobs = m_server->preparedJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].deviceId, 1);
+  EXPECT_EQ(jobs[0].workflowId, 3);
+  EXPECT_EQ(jobs[0].media, "2");
+}
+
+TEST_F(DisplayUiTest, CancelStoresNothing) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    Pick(dialog, kWorkflowChoice, "Spare workflow");
+    Press(dialog, kCancel);
+  }));
+  EXPECT_EQ(Finish(settings), 0);
+  const Stored stored = ReadStored();
+  EXPECT_EQ(stored.workflowUid, "");
+  EXPECT_EQ(stored.deviceUid, "");
+}
+
+TEST_F(DisplayUiTest, WithoutAStoredPasswordTheLoginComesFirst) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure(false);
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  bool selectorUp = true;
+  ASSERT_TRUE(WhenShown("", [&](wxDialog& dialog) {
+    selectorUp = ModalDialog("CDeviceSelectorDlg") != nullptr;
+    auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(kPasswordField));
+    ASSERT_NE(field, nullptr) << dialog.GetName();
+    field->SetValue(kPassword);
+    Press(dialog, kOk);
+  }));
+  EXPECT_FALSE(selectorUp);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(settings), 0);
+  EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
+}
+
+TEST_F(DisplayUiTest, AUserWithoutDevicesIsToldAndAskedToLogInElsewhere) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  {
+    ISettara* config = GetSettara();
+    ASSERT_TRUE(config->Initialize(m_printerFolder + "Veltrope_Config.xml"));
+    config->SetOutputDeviceId(1);
+    config->SetOutputDeviceUniqueId("DEV-UID-0001");
+    config->SetWorkflowUniqueId("WF-UID-0001");
+    config->SetMediaUniqueId("MP-UID-0001");
+    config->Release();
+  }
+  using dravix::KeyValue;
+  using dravix::TicketValue;
+  for (int device = 1; device <= 5; ++device)
+    m_server->setKey(7, device, KeyValue{"Output/Prn/ConnectedUser/ID", true, true, {TicketValue::number(99)}});
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  // The message first, then the login dialog, which the user leaves.
+  wxString caption;
+  ASSERT_TRUE(WhenShown("CMessagePopup", [&](wxDialog& dialog) {
+    caption = dialog.GetTitle();
+    Press(dialog, kOk);
+  }));
+  EXPECT_EQ(caption, "ZANTREL TARVO UNIVERSAL DRIVER");
+  bool selectorUp = true;
+  ASSERT_TRUE(WhenShown("", [&](wxDialog& dialog) {
+    selectorUp = ModalDialog("CDeviceSelectorDlg") != nullptr;
+    ASSERT_NE(dialog.FindWindow(kPasswordField), nullptr) << dialog.GetName();
+    dialog.EndModal(wxID_CANCEL);
+  }));
+  EXPECT_FALSE(selectorUp);
+  // The waiting client is told all the same.
+  EXPECT_EQ(Finish(settings), 0);
+  const Stored stored = ReadStored();
+  EXPECT_EQ(stored.deviceUid, "");
+  EXPECT_EQ(stored.workflowUid, "");
+  EXPECT_EQ(stored.mediaUid, "");
+  EXPECT_EQ(stored.device, 1);
+}
+
+TEST_F(DisplayUiTest, ALostServerEndsTheRequestWithoutStoringAndTheNextOneWorks) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Pick(dialog, kWorkflowChoice, "Spare workflow"); }));
+  m_server->stopListening();
+  m_server->dropConnections();
+  wxString caption;
+  ASSERT_TRUE(WhenShown("CMessagePopup", [&](wxDialog& dialog) {
+    caption = dialog.GetTitle();
+    Press(dialog, kOk);
+  }));
+  EXPECT_EQ(caption, "Zantrel Tarvo Vururazir Driver");
+  EXPECT_EQ(Finish(settings), 0);
+  EXPECT_EQ(ReadStored().workflowUid, "");
+
+  // The server is back: the next request shows the selector again.
+  ASSERT_TRUE(m_server->start());
+  ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(m_server->port()).c_str(), 1);
+  auto again = StartSettings();
+  ASSERT_TRUE(again);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(again), 0);
+  EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
+}
+
+}  // namespace
