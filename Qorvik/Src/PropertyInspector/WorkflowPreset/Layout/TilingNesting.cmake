@@ -3,6 +3,8 @@
 vt_static_library(qorvik_layout_tiling_nesting
   ${CMAKE_CURRENT_LIST_DIR}/src/NestingPassepartoutForm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/QorvikNestingProperties.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/TilingTabForm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/QorvikTilingProperties.cpp
 )
 target_include_directories(qorvik_layout_tiling_nesting PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include)
 target_link_libraries(qorvik_layout_tiling_nesting
@@ -26,7 +28,8 @@ vt_test(tiling_nesting_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/TilingNestingFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/TilingNestingOverlapViewTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/TilingNestingNestingTest.cpp
-  LIBS ${VT_CONTROL_TEST_SUPPORT} qorvik_layout_tiling_nesting qorvik_tiling_overlap properties_base
+    ${CMAKE_CURRENT_LIST_DIR}/tests/TilingNestingTilingTest.cpp
+  LIBS ${VT_CONTROL_TEST_SUPPORT} common_preset qorvik_layout_tiling_nesting qorvik_tiling_overlap properties_base
     common_helper_controls common_dialogs common_custom_control app_model server_tasks veltrope_adapters
     common_helper common_localization common_event gatekin_test_support Settara Quillet
   TIMEOUT 240)

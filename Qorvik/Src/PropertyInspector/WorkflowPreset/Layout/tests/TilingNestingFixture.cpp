@@ -13,6 +13,7 @@
 #include "Event/TarvoClientView.h"
 #include "Event/ViewEvents.h"
 #include "Layout/QorvikNestingProperties.h"
+#include "Layout/QorvikTilingProperties.h"
 #include "Localization/ProgramFolder.h"
 #include "PropertiesBase/PropertyEvents.h"
 
@@ -23,6 +24,10 @@ void LayoutPage::CreateCtrls() {
   nesting = new QorvikNestingProperties(section.GetParent(), wxID_ANY);
   nesting->SetFoldPanelId(kNestingSection);
   AddPropertiesPanel(section, nesting);
+  const CFoldPanel tilingSection = AddFoldPanel("TILING", kTilingSection, true);
+  tiling = new QorvikTilingProperties(tilingSection.GetParent(), wxID_ANY);
+  tiling->SetFoldPanelId(kTilingSection);
+  AddPropertiesPanel(tilingSection, tiling);
 }
 
 // A plain square as the tab's image.
@@ -73,12 +78,26 @@ void LayoutFixture::SetUp() {
   SetNumbers<int>(TT_USER, kOwnTicket, "workspace/group/id", {kLayoutPage});
   SetNumbers<int>(TT_USER, kOwnTicket, "workspace/group/visible/admin", {1});
   SetNumbers<int>(TT_USER, kOwnTicket, "workspace/group/visible/user", {1});
-  SetNumbers<int>(TT_USER, kOwnTicket, "workspace/subgroup/id", {kNestingPanel});
-  SetNumbers<int>(TT_USER, kOwnTicket, "workspace/subgroup/visible/admin", {1});
-  SetNumbers<int>(TT_USER, kOwnTicket, "workspace/subgroup/visible/user", {1});
-  SetNumbers<int>(TT_USER, kOwnTicket, "workspace/subgroup/expanded", {1});
+  SetNumbers<int>(TT_USER, kOwnTicket, "workspace/subgroup/id", {kNestingPanel, kTilingPanel});
+  SetNumbers<int>(TT_USER, kOwnTicket, "workspace/subgroup/visible/admin", {1, 1});
+  SetNumbers<int>(TT_USER, kOwnTicket, "workspace/subgroup/visible/user", {1, 1});
+  SetNumbers<int>(TT_USER, kOwnTicket, "workspace/subgroup/expanded", {1, 1});
+  // The workflow's device has a printable area of 1000 by 2000 mm.
+  SetInt(TT_OUTPUTDEVICE, 1, "Output/Prn/Printer/Class", 1);
+  SetDouble(TT_OUTPUTDEVICE, 1, "Output/Prn/Media/Size/Width", 1000);
+  SetDouble(TT_OUTPUTDEVICE, 1, "Output/Prn/Media/Size/Height", 2000);
   for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
            {"kmm", "mm"},
+           {"kStandardTiling", "Standard tiling"},
+           {"kPresets", "Presets"},
+           {"kNoPresetSelected", "No preset selected"},
+           {"Custom tiling", "Custom tiling"},
+           {"kTileFooter", "Print on each tile"},
+           {"kPrintTileNumber", "Tile number"},
+           {"kPrinterName", "Printer name"},
+           {"kPrintFileName", "File name"},
+           {"k_Client_PrintPrinteresolution", "Printer resolution"},
+           {"k_Client_Custom_text", "Custom text"},
            {"kInch", "inch"},
            {"kWarning", "Warning"},
            {"kOk", "OK"},
@@ -114,7 +133,7 @@ void LayoutFixture::Open(int32_t unit) {
   GetUnitConverter().SetUnit(unit);
   GetUnitConverter().SetUnit(unit);
   StartModel();
-  m_frame = std::make_unique<uitest::TestFrame>(wxSize(680, 900));
+  m_frame = std::make_unique<uitest::TestFrame>(wxSize(680, 1000));
   m_manager = new LayoutManager(m_frame->Panel());
   auto* const sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_manager, 1, wxEXPAND);

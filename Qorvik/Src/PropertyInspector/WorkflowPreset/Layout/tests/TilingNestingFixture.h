@@ -16,6 +16,7 @@
 #include "UiTestSupport.h"
 
 class QorvikNestingProperties;
+class QorvikTilingProperties;
 class UpdateViewEvent;
 class wxCheckBox;
 
@@ -25,6 +26,8 @@ constexpr int kWorkflow = 1;
 constexpr int kLayoutPage = 1552;
 constexpr int kNestingSection = 4;
 constexpr int kNestingPanel = 2102;
+constexpr int kTilingSection = 6;
+constexpr int kTilingPanel = 2104;
 
 class LayoutPage : public CPropertyPage {
  public:
@@ -37,6 +40,7 @@ class LayoutPage : public CPropertyPage {
   int GetPageId() override { return kLayoutPage; }
 
   QorvikNestingProperties* nesting = nullptr;
+  QorvikTilingProperties* tiling = nullptr;
 
  private:
   static wxBitmap TabBitmap(const wxColour& colour);
