@@ -13,25 +13,6 @@ target_link_libraries(qorvik_step_repeat
     Quillet)
 vt_wx_pch(qorvik_step_repeat)
 
-# The icons the section shows, copied beside the binaries (the program folder's icon folder).
-set(VT_SR_ICONS Qorvik_info.png
-  Production_wdr/ProductionBitmapsFunc_19.png Production_wdr/ProductionBitmapsFunc_20.png
-  Production_wdr/ProductionBitmapsFunc_21.png Production_wdr/ProductionBitmapsFunc_22.png
-  Production_wdr/ProductionBitmapsFunc_26.png Production_wdr/ProductionBitmapsFunc_27.png
-  Production_wdr/ProductionBitmapsFunc_28.png Production_wdr/ProductionBitmapsFunc_29.png
-  Production_wdr/ProductionBitmapsFunc_63.png Production_wdr/ProductionBitmapsFunc_64.png)
-set(vt_sr_icon_outputs "")
-foreach(icon IN LISTS VT_SR_ICONS)
-  add_custom_command(OUTPUT ${VT_BIN_DIR}/Resources/Icons/${icon}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VT_SR_DIR}/Resources/Icons/${icon}
-      ${VT_BIN_DIR}/Resources/Icons/${icon}
-    DEPENDS ${VT_SR_DIR}/Resources/Icons/${icon}
-    VERBATIM)
-  list(APPEND vt_sr_icon_outputs ${VT_BIN_DIR}/Resources/Icons/${icon})
-endforeach()
-add_custom_target(qorvik_step_repeat_icons ALL DEPENDS ${vt_sr_icon_outputs})
-add_dependencies(qorvik_step_repeat qorvik_step_repeat_icons)
-
 # The form and the panel under Xvfb, logged in to the simulated server.
 vt_test(step_repeat_tests
   SOURCES ${VT_SR_DIR}/tests/StepAndRepeatFixture.cpp ${VT_SR_DIR}/tests/StepAndRepeatFormTest.cpp
