@@ -94,6 +94,8 @@ TEST_F(AdvancedContourDialog, ShowsTheDisplayUnitAndReturnsMillimetres) {
   EXPECT_EQ(Spin(13638)->GetMin(), 0);
   // A stored angle the choice does not offer shows "0" and is kept until the choice changes.
   EXPECT_EQ(Angle()->GetStringSelection(), "0");
+  Spin(13638)->SetValue(2.0);
+  Spin(13638)->SetValue(1.0);
   Spin(13640)->SetValue(0.5);
   EXPECT_EQ(Press({wxID_OK}), wxID_OK);
   const auto& v = m_dialog->GetValues();
@@ -109,6 +111,16 @@ TEST_F(AdvancedContourDialog, ShowsTheDisplayUnitAndReturnsMillimetres) {
 }
 
 TEST_F(AdvancedContourDialog, OkReportsCancelUnlessSomethingChanged) {
+  Open("Red", "Engrave");
+  {
+    // Through the modal seam, as the contour-cutting dialog opens it.
+    uitest::ModalAnswer answer([](wxDialog& dialog) {
+      uitest::SendButtonClick(dialog.FindWindow(wxID_OK));
+      return dialog.GetReturnCode();
+    });
+    EXPECT_EQ(m_dialog->ShowDialog(), wxID_CANCEL);
+    EXPECT_EQ(answer.Count(), 1);
+  }
   Open("Red", "Engrave");
   EXPECT_EQ(Press({wxID_OK}), wxID_CANCEL);
   EXPECT_NEAR(m_dialog->GetValues().lineLength, 25.4, 1e-9);
