@@ -1,4 +1,5 @@
 // The media-preset context menu, the two printer-special forms and the preset bar's screenshot.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,9 @@ TEST(MediaPresetMenu, TheCommandReachesTheWindowAndTheAnalytics) {
   ASSERT_TRUE(rec::WaitForEvents(2, 5000));
   std::vector<wxString> reported;
   for (const rec::Call& call : rec::Events()) reported.push_back(call.properties.at("ID"));
-  EXPECT_EQ(reported, (std::vector<wxString>{"9553", "5552"}));
+  // The analytics queue has two workers: the two reports may arrive in either order.
+  std::sort(reported.begin(), reported.end());
+  EXPECT_EQ(reported, (std::vector<wxString>{"5552", "9553"}));
   AnalyticsManager::Shutdown();
   rec::Clear();
 }
