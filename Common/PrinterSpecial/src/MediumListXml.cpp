@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 
+#include <settara/FileSupport.h>
+
 GetXmlBuffer::GetXmlBuffer(const char* source, int fromFile) {
   if (!source) return;
   if (fromFile == 0) {
@@ -23,11 +25,6 @@ GetXmlBuffer::GetXmlBuffer(const char* source, int fromFile) {
 }
 
 GetXmlBuffer::~GetXmlBuffer() { delete[] m_text; }
-
-FILE* OpenFileUtf8(const char* path, const char* mode) {
-  if (!path || !mode) return nullptr;
-  return std::fopen(path, mode);  // names are UTF-8 here already
-}
 
 namespace HPDJ_L25500_Xml {
 

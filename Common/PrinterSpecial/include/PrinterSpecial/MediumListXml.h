@@ -23,8 +23,7 @@ class GetXmlBuffer {
   char* m_text = nullptr;
 };
 
-// Opens a file named in UTF-8; null when it cannot be opened.
-FILE* OpenFileUtf8(const char* path, const char* mode);
+// Files are opened through the ticket store's OpenFileUtf8: one definition in the driver library.
 
 // Every attribute of one "property:Setting" except "name", plus "cond".
 using SettingAttributes = std::map<std::string, std::string>;

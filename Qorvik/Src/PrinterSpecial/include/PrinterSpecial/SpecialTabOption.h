@@ -1,47 +1,74 @@
 #pragma once
 // The option tabs of the special settings page. Each is made as a child of the page's form and
-// placed into its host sizer by the page only when it applies to the connected printer. Until
-// the tabs are built from the printer's own descriptions, no tab applies and they hold nothing.
+// placed into its host sizer by the page only when it applies to the connected printer.
 #include <wx/panel.h>
 
+class wxEraseEvent;
+class wxPaintEvent;
+
+// A tab of the page: decides whether it applies, builds its controls once and fills them from the
+// media preset. Its window id is its tab id.
 class IQorvikSpecialTabOption : public wxPanel {
  public:
-  IQorvikSpecialTabOption(wxWindow* parent, wxWindowID id);
+  IQorvikSpecialTabOption(wxWindow* parent, wxWindowID tabId);
   ~IQorvikSpecialTabOption() override = default;
 
+  virtual void OnEraseBackground(wxEraseEvent& event);
+  virtual void OnPaint(wxPaintEvent& event);
   // Whether the tab applies to the printer of that ticket.
-  virtual bool Load(int ticketType, int ticketId);
+  virtual bool Load(int ticketType, int ticketId) = 0;
   // Builds the tab's controls, once.
-  virtual void CreateControls() {}
+  virtual void CreateControls() = 0;
   // Fills the controls from the ticket.
-  virtual void InitializeDataMembers() {}
+  virtual void InitializeDataMembers() = 0;
   // Converts the unit-bearing controls from the previous to the current display unit.
   virtual void ConvertToCurrentUnit() {}
+
+  int GetTabId() const { return m_tabId; }
+  int GetTicketId() const { return m_ticketId; }
+  int GetTicketType() const { return m_ticketType; }
+
+ protected:
+  void SetTicket(int ticketType, int ticketId) {
+    m_ticketType = ticketType;
+    m_ticketId = ticketId;
+  }
+
+ private:
+  void HandleErase(wxEraseEvent& event) { OnEraseBackground(event); }
+  void HandlePaint(wxPaintEvent& event) { OnPaint(event); }
+
+  int m_tabId;
+  int m_ticketId = -1;
+  int m_ticketType = -1;
+
+  wxDECLARE_EVENT_TABLE();
 };
 
-// The tab of the printer's custom-GUI description.
+// The tab of the printer's custom-GUI description. Until it is built from the description it
+// never applies.
 class CQorvikDeviceSpecialCustomGui : public IQorvikSpecialTabOption {
  public:
   CQorvikDeviceSpecialCustomGui(wxWindow* parent, wxWindowID id) : IQorvikSpecialTabOption(parent, id) {}
+  bool Load(int ticketType, int ticketId) override {
+    SetTicket(ticketType, ticketId);
+    return false;
+  }
+  void CreateControls() override {}
+  void InitializeDataMembers() override {}
 };
 
-// The tab of the port's custom-GUI description.
+// The tab of the port's custom-GUI description. Until it is built from the description it never
+// applies.
 class CQorvikDevicePortSpecialCustomGui : public IQorvikSpecialTabOption {
  public:
   CQorvikDevicePortSpecialCustomGui(wxWindow* parent, wxWindowID id) : IQorvikSpecialTabOption(parent, id) {}
+  bool Load(int ticketType, int ticketId) override {
+    SetTicket(ticketType, ticketId);
+    return false;
+  }
+  void CreateControls() override {}
+  void InitializeDataMembers() override {}
 };
 
-class CQorvikPrinterHeadSpeed : public IQorvikSpecialTabOption {
- public:
-  CQorvikPrinterHeadSpeed(wxWindow* parent, wxWindowID id) : IQorvikSpecialTabOption(parent, id) {}
-};
-
-class CQorvikPageSpacing : public IQorvikSpecialTabOption {
- public:
-  CQorvikPageSpacing(wxWindow* parent, wxWindowID id) : IQorvikSpecialTabOption(parent, id) {}
-};
-
-class CQorvikCutterSettings : public IQorvikSpecialTabOption {
- public:
-  CQorvikCutterSettings(wxWindow* parent, wxWindowID id) : IQorvikSpecialTabOption(parent, id) {}
-};
+#include "PrinterSpecial/FixedOptionTabs.h"
