@@ -467,12 +467,6 @@ bool DeviceSpecialProperties::IsApplicable() {
   return printerType != 5 && printerType != 8 && printerType != 15;
 }
 
-void DeviceSpecialProperties::UpdateProperties() {
-  // The rows are filled by the refresh from the ticket, built on these first two steps.
-  m_l25500Data->SetTicket(GetTicketType(), GetTicketId());
-  EnablePanelTree(this, this, true);
-}
-
 int DeviceSpecialProperties::GetOptionValue(const wxChoice* choice) {
   if (!choice || choice->GetSelection() == wxNOT_FOUND || !choice->HasClientObjectData()) return -1;
   const auto* const data = dynamic_cast<const ChoiceItemData*>(choice->GetClientObject(choice->GetSelection()));
