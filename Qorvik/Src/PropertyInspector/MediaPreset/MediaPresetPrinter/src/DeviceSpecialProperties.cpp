@@ -294,6 +294,7 @@ DeviceSpecialProperties::DeviceSpecialProperties(wxWindow* parent, wxWindowID id
   CreateSpecialTabs();
   m_l25500Data = std::make_unique<QorvikHPL25500Data>();
   SetupControls();
+  BindChangeHandlers();
   RegisterForEvents(BroadcastEvents(), this);
 }
 

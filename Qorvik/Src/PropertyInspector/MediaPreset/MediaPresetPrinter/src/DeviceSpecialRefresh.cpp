@@ -400,10 +400,11 @@ bool DeviceSpecialProperties::UpdateContourCuttingMode() {
   QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
   if (!HasOption(adapter, 86)) return false;
   wxChoice* const mode = f->m_contourCutModeChoice;
+  // The entries carry the operation itself, as plain client data.
   mode->Clear();
-  mode->Append(TranslateKey("Print"), new ChoiceItemData(0));
-  mode->Append(TranslateKey("kPrintAndCut"), new ChoiceItemData(2));
-  mode->Append(TranslateKey("kCutOnly"), new ChoiceItemData(1));
+  mode->Append(TranslateKey("Print"), reinterpret_cast<void*>(static_cast<wxIntPtr>(0)));
+  mode->Append(TranslateKey("kPrintAndCut"), reinterpret_cast<void*>(static_cast<wxIntPtr>(2)));
+  mode->Append(TranslateKey("kCutOnly"), reinterpret_cast<void*>(static_cast<wxIntPtr>(1)));
   const int operation = adapter.GetIntByKey("Output/PrintTagOperation", 0);
   mode->SetSelection(operation == 0 ? 0 : operation == 2 ? 1 : 2);
   f->m_contourCutCutMarksCheck->SetValue(adapter.GetIntByKey("ContourCutting/PrintAndCutDeviceHandlesCutMarks", 0) == 1);

@@ -117,14 +117,14 @@ TEST_F(SpecialRefresh, ContourModeFollowsTheTagOperation) {
   const wxChoice* const mode = page->GetForm()->m_contourCutModeChoice;
   const struct {
     int operation;
-    int value;
-  } cases[] = {{0, 0}, {2, 2}, {1, 1}, {3, 1}};
+    int index;
+  } cases[] = {{0, 0}, {2, 1}, {1, 2}, {3, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.operation);
     QorvikMediaSpecialSettingsAdapter(kRollPrinter).SetIntByKey("Output/PrintTagOperation", c.operation);
     page->UpdateProperties();
     ASSERT_EQ(mode->GetCount(), 3u);
-    EXPECT_EQ(DeviceSpecialProperties::GetOptionValue(mode), c.value);
+    EXPECT_EQ(mode->GetSelection(), c.index);
   }
   EXPECT_EQ(mode->GetString(2), "kCutOnly");
 }

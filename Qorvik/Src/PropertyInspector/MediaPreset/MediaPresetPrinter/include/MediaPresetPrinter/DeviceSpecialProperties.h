@@ -17,6 +17,7 @@ class IQorvikSpecialTabOption;
 class LayeringCtrl;
 class QorvikHPL25500Data;
 class wxChoice;
+class wxCommandEvent;
 class wxSizer;
 
 // The item data of a choice entry that stands for a printer option. Resolution entries fill
@@ -70,6 +71,17 @@ class DeviceSpecialProperties : public SubPropertiesPanelBase {
   void InitCalibrationIntervalChoices();
   // The duplex adjustment spins take their ranges from the printer's adjustment options.
   void UpdateDuplexAdjustmentRanges();
+
+  // Change handlers of the page's own rows; most store one control's value as a pending change.
+  void BindChangeHandlers();
+  void OnSimpleControlChanged(int id);
+  void OnPrintHeadControlBarChanged(wxCommandEvent& event);
+  void OnDuplexAdjustChanged(wxCommandEvent& event);
+  void OnPrintSpeedChanged(wxCommandEvent& event);
+  void OnInkOrderChanged(wxCommandEvent& event);
+  void OnPrinterContourCuttingChanged(wxCommandEvent& event);
+  void OnRollAndTapeChanged(wxCommandEvent& event);
+  void OnRollAndTapeTextChanged(wxCommandEvent& event);
 
   // Row groups of the refresh; each returns whether it shows its rows.
   bool UpdatePrintHeadControlBar();
