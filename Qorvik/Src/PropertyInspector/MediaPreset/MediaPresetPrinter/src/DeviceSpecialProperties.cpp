@@ -294,6 +294,7 @@ DeviceSpecialProperties::DeviceSpecialProperties(wxWindow* parent, wxWindowID id
   CreateSpecialTabs();
   m_l25500Data = std::make_unique<QorvikHPL25500Data>();
   SetupControls();
+  BindChangeHandlers();
   RegisterForEvents(BroadcastEvents(), this);
 }
 
@@ -465,12 +466,6 @@ bool DeviceSpecialProperties::IsApplicable() {
   const int modelGroup = media.GetIntValue(TT_MEDIAPRESET, GetTicketId(), "MediaPreset/Model/GroupID", 0);
   const int printerType = CPrinterAdapter(modelGroup).GetPrinterType();
   return printerType != 5 && printerType != 8 && printerType != 15;
-}
-
-void DeviceSpecialProperties::UpdateProperties() {
-  // The rows are filled by the refresh from the ticket, built on these first two steps.
-  m_l25500Data->SetTicket(GetTicketType(), GetTicketId());
-  EnablePanelTree(this, this, true);
 }
 
 int DeviceSpecialProperties::GetOptionValue(const wxChoice* choice) {

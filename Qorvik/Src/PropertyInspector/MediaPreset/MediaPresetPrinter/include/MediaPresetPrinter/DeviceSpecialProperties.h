@@ -16,6 +16,8 @@ class CQorvik_SpecialPage_5_0;
 class IQorvikSpecialTabOption;
 class LayeringCtrl;
 class QorvikHPL25500Data;
+class wxChoice;
+class wxCommandEvent;
 class wxSizer;
 
 // The item data of a choice entry that stands for a printer option. Resolution entries fill
@@ -51,12 +53,66 @@ class DeviceSpecialProperties : public SubPropertiesPanelBase {
   const std::map<IQorvikSpecialTabOption*, wxSizer*>& GetOptionTabs() const { return m_optionTabs; }
   bool AreControlsReady() const { return m_controlsReady.load(); }
 
+  // The full refresh of every row from the preset and the printer's capability lists.
+  void UpdateAllRows();
+
+  // Appends count entries of the printer's supported values from flat index start and selects
+  // the last one whose value is selectedValue, else the first.
+  void FillPrinterOptionChoice(int count, int start, wxChoice* choice, int selectedValue);
+  void FillOutputOptimizationChoice(wxChoice* choice);
+  void UpdateInkOrderDependencies();
+  void UpdateCuttingByMediaSource();
+  void HandlePrinterContourCuttingCheckBoxSupport();
+  void ShowL25500Rows(bool show);
+
  private:
   void CreateSpecialTabs();
   void SetupControls();
   void InitCalibrationIntervalChoices();
   // The duplex adjustment spins take their ranges from the printer's adjustment options.
   void UpdateDuplexAdjustmentRanges();
+
+  // Change handlers of the page's own rows; most store one control's value as a pending change.
+  void BindChangeHandlers();
+  void OnSimpleControlChanged(int id);
+  void OnPrintHeadControlBarChanged(wxCommandEvent& event);
+  void OnDuplexAdjustChanged(wxCommandEvent& event);
+  void OnPrintSpeedChanged(wxCommandEvent& event);
+  void OnInkOrderChanged(wxCommandEvent& event);
+  void OnPrinterContourCuttingChanged(wxCommandEvent& event);
+  void OnRollAndTapeChanged(wxCommandEvent& event);
+  void OnRollAndTapeTextChanged(wxCommandEvent& event);
+
+  // Row groups of the refresh; each returns whether it shows its rows.
+  bool UpdatePrintHeadControlBar();
+  void UpdateRtlPreviewRow();
+  bool UpdateCuttingRows();
+  bool UpdatePaperSuctionRows();
+  bool UpdateDuplexRows();
+  bool UpdateDryerRows();
+  bool UpdateRollAndTapeRows();
+  void FillRollAndTapeCopiesChoice();
+  bool UpdateContourCuttingMode();
+  bool UpdateBorderlessRow();
+  bool UpdateCmykPassesRow();
+  bool UpdatePrintPositionRows();
+  bool UpdateWarmUpRow();
+  bool LoadOptionTabs();
+  // A choice row backed by a printer option; false (and the choice empty) without the option.
+  bool UpdateOptionChoiceRow(const wxString& option, int startDefault, const wxString& key, int keyDefault,
+                             int unsetValue, wxChoice* choice);
+
+  // The print-mode, heater, ink-layer and L25500 rows are filled elsewhere; until then these
+  // hide their sections and report nothing shown.
+  bool UpdateHeaterControls(bool fromTicket);
+  bool UpdatePrintModeRows(bool keepSelection);
+  bool UpdateCmykInkPrinting();
+  bool UpdateWhiteInkPrinting();
+  bool UpdateClearInkPrinting();
+  bool UpdateMetallicInkPrinting();
+  bool UpdatePrimerInkPrinting();
+  bool UpdatePrintingLayers();
+  bool LoadL25500Rows();
 
   std::map<IQorvikSpecialTabOption*, wxSizer*> m_optionTabs;
   bool m_borderlessValue = false;
