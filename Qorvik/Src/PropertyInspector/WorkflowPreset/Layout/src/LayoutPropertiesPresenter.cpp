@@ -316,41 +316,35 @@ void CQorvikLayoutPropertiesPresenter::WriteAlignment(bool horizontal, int part)
 }
 
 void CQorvikLayoutPropertiesPresenter::OnHorizontalAlignClicked(const wxCommandEvent& event) {
-  if (!m_changeHandling) return;
-  int h = kAlignStart;
-  if (event.GetInt() == kToggledOff) {
-    m_view->EnableField(View::kPositionX, true);
-    h = kAlignNone;
-  } else if (event.GetInt() == kToggledOn) {
-    double left = 0, top = 0;
-    m_model->GetPrinterMediaMargins(left, top, m_ticketType, m_ticketId);
-    m_view->SetFieldValue(View::kPositionX, ToDisplay(left));
-    m_view->EnableField(View::kPositionX, false);
-    const int id = event.GetId();
-    for (View::Toggle button : {View::kAlignLeft, View::kAlignHCenter, View::kAlignRight})
-      if (button != id) m_view->SetToggled(button, false);
-    h = id == View::kAlignLeft ? kAlignStart : id == View::kAlignHCenter ? kAlignCentre : kAlignEnd;
-  }
-  WriteAlignment(true, h);
+  OnAlignClicked(event, true);
 }
 
 void CQorvikLayoutPropertiesPresenter::OnVerticalAlignClicked(const wxCommandEvent& event) {
+  OnAlignClicked(event, false);
+}
+
+// One alignment axis: its position field takes the media margin while a button of the axis is on.
+void CQorvikLayoutPropertiesPresenter::OnAlignClicked(const wxCommandEvent& event, bool horizontal) {
   if (!m_changeHandling) return;
-  int v = kAlignStart;
+  const auto field = horizontal ? View::kPositionX : View::kPositionY;
+  const View::Toggle start = horizontal ? View::kAlignLeft : View::kAlignTop;
+  const View::Toggle centre = horizontal ? View::kAlignHCenter : View::kAlignVCenter;
+  const View::Toggle end = horizontal ? View::kAlignRight : View::kAlignBottom;
+  int part = kAlignStart;
   if (event.GetInt() == kToggledOff) {
-    m_view->EnableField(View::kPositionY, true);
-    v = kAlignNone;
+    m_view->EnableField(field, true);
+    part = kAlignNone;
   } else if (event.GetInt() == kToggledOn) {
     double left = 0, top = 0;
     m_model->GetPrinterMediaMargins(left, top, m_ticketType, m_ticketId);
-    m_view->SetFieldValue(View::kPositionY, ToDisplay(top));
-    m_view->EnableField(View::kPositionY, false);
+    m_view->SetFieldValue(field, ToDisplay(horizontal ? left : top));
+    m_view->EnableField(field, false);
     const int id = event.GetId();
-    for (View::Toggle button : {View::kAlignTop, View::kAlignVCenter, View::kAlignBottom})
+    for (View::Toggle button : {start, centre, end})
       if (button != id) m_view->SetToggled(button, false);
-    v = id == View::kAlignTop ? kAlignStart : id == View::kAlignVCenter ? kAlignCentre : kAlignEnd;
+    part = id == start ? kAlignStart : id == centre ? kAlignCentre : kAlignEnd;
   }
-  WriteAlignment(false, v);
+  WriteAlignment(horizontal, part);
 }
 
 void CQorvikLayoutPropertiesPresenter::OnFlipClicked() {

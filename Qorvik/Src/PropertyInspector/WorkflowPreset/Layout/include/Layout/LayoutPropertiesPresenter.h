@@ -58,6 +58,7 @@ class CQorvikLayoutPropertiesPresenter {
   void ScaleChanged(View::Field changed, View::Field other);
   void LimitPosition(View::Field field);
   void WriteAlignment(bool horizontal, int part);
+  void OnAlignClicked(const wxCommandEvent& event, bool horizontal);
   void MarginChanged(View::Field field);
   void WriteMargin(View::Field field, double mm);
   int ShownHorizontalAlignment() const;
