@@ -14,7 +14,7 @@
 namespace printer_page_test {
 
 void PrinterPage::CreateCtrls() {
-  const CFoldPanel section = AddFoldPanel(TranslateKey("Print Settings").Upper(), kSection, false);
+  const CFoldPanel section = AddFoldPanel(TranslateKey(m_captionKey).Upper(), kSection, false);
   m_panel = m_maker(section.GetParent());
   m_panel->SetFoldPanelId(kSection);
   AddPropertiesPanel(section, m_panel);
@@ -26,6 +26,7 @@ void PrinterPageFixture::SetUp() {
   SetProgramFolder(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_SEPARATOR));
   for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
            {"Print Settings", "Print settings"},
+           {"Media Associated", "Associated media"},
            {"k_Client_Copies", "Number of copies"},
            {"kPages", "Page selection"},
            {"All", "All pages"},
@@ -50,10 +51,11 @@ void PrinterPageFixture::TearDown() {
   ModelFixture::TearDown();
 }
 
-void PrinterPageFixture::Open(const PrinterPage::PanelMaker& maker, int workflow, wxSize frameSize) {
+void PrinterPageFixture::Open(const PrinterPage::PanelMaker& maker, int workflow, wxSize frameSize,
+                              const char* captionKey) {
   if (!m_Model) StartModel();
   m_frame = std::make_unique<uitest::TestFrame>(frameSize);
-  m_page = new PrinterPage(m_frame->Panel(), maker);
+  m_page = new PrinterPage(m_frame->Panel(), maker, captionKey);
   auto* const sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_page, 1, wxEXPAND);
   m_frame->Panel()->SetSizer(sizer);

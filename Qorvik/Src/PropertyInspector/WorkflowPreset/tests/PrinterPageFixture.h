@@ -24,13 +24,15 @@ constexpr int kSection = 0;
 class PrinterPage : public CPropertyPage {
  public:
   using PanelMaker = std::function<SubPropertiesPanelBase*(wxWindow* parent)>;
-  PrinterPage(wxWindow* parent, PanelMaker maker) : CPropertyPage(parent, wxID_ANY), m_maker(std::move(maker)) {}
+  PrinterPage(wxWindow* parent, PanelMaker maker, const char* captionKey)
+      : CPropertyPage(parent, wxID_ANY), m_maker(std::move(maker)), m_captionKey(captionKey) {}
   int GetPageId() override { return 1551; }
   void CreateCtrls() override;
   SubPropertiesPanelBase* Panel() const { return m_panel; }
 
  private:
   PanelMaker m_maker;
+  const char* m_captionKey;
   SubPropertiesPanelBase* m_panel = nullptr;
 };
 
@@ -39,8 +41,10 @@ class PrinterPageFixture : public ModelFixture {
   void SetUp() override;
   void TearDown() override;
 
-  // Logs in unless already logged in, builds the page around the panel and loads the workflow.
-  void Open(const PrinterPage::PanelMaker& maker, int workflow, wxSize frameSize = wxSize(420, 260));
+  // Logs in unless already logged in, builds the page around the panel in a section of that
+  // caption and loads the workflow.
+  void Open(const PrinterPage::PanelMaker& maker, int workflow, wxSize frameSize = wxSize(420, 260),
+            const char* captionKey = "Print Settings");
   // Loads another workflow into the open page.
   void Load(int workflow);
   template <class Panel>
