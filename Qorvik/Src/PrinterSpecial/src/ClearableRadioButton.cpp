@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
@@ -44,10 +44,8 @@ wxSize CClearableRadioButton::DoGetBestSize() const {
 }
 
 void CClearableRadioButton::OnPaint(wxPaintEvent& /*event*/) {
-  wxAutoBufferedPaintDC dc(this);
-  wxWindow* const parent = GetParent();
-  dc.SetBackground(wxBrush(parent ? parent->GetBackgroundColour() : GetBackgroundColour()));
-  dc.Clear();
+  // No background of its own: the parent's painting shows through, as with the labels.
+  wxPaintDC dc(this);
   const wxSize client = GetClientSize();
   const wxSize indicator = IndicatorSize();
   int flags = m_value ? static_cast<int>(wxCONTROL_CHECKED) : 0;

@@ -480,7 +480,20 @@ void CustomGuiDetail::ApplyLengthSpinUnit(wxSpinCtrlDbl* spin, double stepMm) {
 }
 
 void CQorvikSpecialCustomGui::RefreshLengthUnits() {
-  const std::vector<UnitControlEntry> lengths = Entries(m_lengthCtrls);
+  // The shared conversion leaves double spins alone; their range and value convert here.
+  const UnitConverter& converter = GetUnitConverter();
+  std::vector<CQorvikSpecialCustomGui::UnitControl> others;
+  for (const auto& control : m_lengthCtrls) {
+    auto* const spin = wxDynamicCast(control.window, wxSpinCtrlDbl);
+    if (!spin) {
+      others.push_back(control);
+      continue;
+    }
+    const double value = converter.ConvertFromPrevious(spin->GetValue());
+    spin->SetRange(converter.ConvertFromPrevious(spin->GetMin()), converter.ConvertFromPrevious(spin->GetMax()));
+    spin->ChangeValue(value, true);
+  }
+  const std::vector<UnitControlEntry> lengths = Entries(others);
   const std::vector<UnitControlEntry> labels = Entries(m_unitLabels);
   ConvertTextControlsToCurrentUnit(lengths.data(), lengths.size());
   ConvertTextControlsToCurrentUnit(labels.data(), labels.size());
