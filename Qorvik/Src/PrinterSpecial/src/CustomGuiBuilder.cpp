@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 
 #include <wx/button.h>
+#include <wx/module.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/scrolwin.h>
@@ -36,13 +38,32 @@ constexpr const char* kLayoutKeys[] = {
 
 void* AsClientData(intptr_t value) { return reinterpret_cast<void*>(value); }
 
-// The chain bitmap of detachable sections, loaded once and kept for the process.
-wxBitmap& ChainBitmap() {
-  static wxBitmap bitmap = LoadToolbarIcon("tbar-chain.png", wxBITMAP_TYPE_PNG);
+// The chain bitmap of detachable sections, loaded once and kept until the toolkit shuts down.
+std::unique_ptr<wxBitmap>& KeptChainBitmap() {
+  static std::unique_ptr<wxBitmap> bitmap;
   return bitmap;
 }
 
+const wxBitmap& ChainBitmap() {
+  std::unique_ptr<wxBitmap>& kept = KeptChainBitmap();
+  if (!kept) kept = std::make_unique<wxBitmap>(LoadToolbarIcon("tbar-chain.png", wxBITMAP_TYPE_PNG));
+  return *kept;
+}
+
+// Gives the kept bitmap back on the toolkit's own thread when the toolkit is cleaned up, so
+// that nothing of it outlives the library's clean-up.
+class CustomGuiBitmapModule : public wxModule {
+ public:
+  bool OnInit() override { return true; }
+  void OnExit() override { KeptChainBitmap().reset(); }
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CustomGuiBitmapModule);
+};
+
 }  // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(CustomGuiBitmapModule, wxModule);
 
 class CQorvikSpecialCustomGui::Builder {
  public:

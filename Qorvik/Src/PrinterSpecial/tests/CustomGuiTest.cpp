@@ -156,6 +156,15 @@ TEST_F(CustomGui, BuilderGivesEveryEntryItsIdsAndRegistersByKind) {
   EXPECT_EQ(tab->GetGroupMembers("grpC"), (std::vector<int>{1016, 1017, 3008}));
   EXPECT_EQ(tab->GetGroupMembers("grpA"), (std::vector<int>{1014, 1015, 3004, 3005, 3006, 3007, 1016, 1017, 3008}));
 
+  // A printer without a description: only the empty sizer frame.
+  auto* const bare = new CQorvikDeviceSpecialCustomGui(m_frame->Panel(), 4);
+  EXPECT_FALSE(bare->Load(TT_MEDIAPRESET, 1));
+  bare->InitializeDataMembers();
+  ASSERT_NE(bare->GetSizer(), nullptr);
+  EXPECT_TRUE(bare->GetChildren().empty());
+  EXPECT_EQ(bare->FindWindow(1000), nullptr);
+  bare->Destroy();
+
   // A rebuild of the same description gives the same ids; nothing was written meanwhile.
   tab->InitializeDataMembers();
   EXPECT_EQ(tab->GetControlId("widthsOff"), 1049);
@@ -166,6 +175,7 @@ TEST_F(CustomGui, BuilderGivesEveryEntryItsIdsAndRegistersByKind) {
 TEST_F(CustomGui, ControlsStartFromDefaultsAndStoredValues) {
   SetInt(TT_MEDIAPRESET, kPreset, std::string(kKey) + "Passes", 7);
   SetText(TT_MEDIAPRESET, kPreset, std::string(kKey) + "Finish", "matte");
+  SetInt(TT_MEDIAPRESET, kPreset, std::string(kKey) + "After", 7);
   LogIn();
   auto* const tab = Open();
   // Check box with two sub-items, key absent: Default names the on state (5).
@@ -191,6 +201,13 @@ TEST_F(CustomGui, ControlsStartFromDefaultsAndStoredValues) {
   EXPECT_EQ(Control<wxChoice>(tab, "wsp")->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(tab->GetChoiceSelectionText(1010), "");
   EXPECT_EQ(tab->FindChoiceString(1009, "modus c"), 2);
+  // Both items hold the stored value: the last candidate wins.
+  EXPECT_EQ(Control<wxChoice>(tab, "ch2")->GetSelection(), 1);
+  // Text-valued items carry value ids from 5001 in build order.
+  EXPECT_EQ(reinterpret_cast<intptr_t>(Control<CClearableRadioButton>(tab, "rt0")->GetClientData()), 5001);
+  EXPECT_EQ(reinterpret_cast<intptr_t>(Control<CClearableRadioButton>(tab, "rt1")->GetClientData()), 5002);
+  EXPECT_EQ(reinterpret_cast<intptr_t>(Control<wxChoice>(tab, "wsp")->GetClientData(1)), 5004);
+  EXPECT_EQ(reinterpret_cast<intptr_t>(Control<CClearableRadioButton>(tab, "r1")->GetClientData()), 1);
   // Slider: a width below 20 falls back to 200; tick labels aligned by their values.
   auto* const level = Control<wxSlider>(tab, "sl");
   EXPECT_EQ(level->GetValue(), 50);
