@@ -25,6 +25,7 @@
 #include "MediaPresetPrinter/SpecialPageForm.h"
 #include "PrinterSpecial/QorvikHPL25500Data.h"
 #include "PrinterSpecial/SpecialTabOption.h"
+#include "PrinterSpecial/DeviceSpecialCustomGui.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
 namespace {

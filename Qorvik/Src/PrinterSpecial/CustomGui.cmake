@@ -1,0 +1,11 @@
+# The custom-GUI tab: built at run time from the printer's description. Part of the option tabs.
+target_sources(qorvik_special_tabs PRIVATE
+  src/ClearableRadioButton.cpp
+  src/SpecialCustomGui.cpp
+  src/CustomGuiBuilder.cpp
+  src/CustomGuiGroups.cpp
+  src/CustomGuiLabels.cpp
+  src/CustomGuiRules.cpp
+  src/DeviceSpecialCustomGui.cpp)
+target_link_libraries(qorvik_special_tabs PRIVATE common_control_factory common_helper_ui driver_helpers
+  common_localization Quillet)

@@ -1,0 +1,54 @@
+#include "PrinterSpecial/DeviceSpecialCustomGui.h"
+
+#include <cmath>
+
+#include "Adapter/PrinterOptionsKeys.h"
+#include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
+
+bool CQorvikDeviceSpecialCustomGui::Load(int ticketType, int ticketId) {
+  SetTicket(ticketType, ticketId);
+  if (ticketType < 0 || ticketId < 0) return false;
+  m_guiTypes = QorvikMediaSpecialSettingsAdapter(ticketId).GetCustomGuiTypes();
+  if (m_guiTypes.empty()) {
+    ClearDescription();
+    DestroyControls();
+    return false;
+  }
+  for (const int kind : m_guiTypes)
+    if (kind < CG_GUI_BEGIN_GROUP || kind == CG_GUI_DATAVIEW_LIST) return true;
+  return false;
+}
+
+void CQorvikDeviceSpecialCustomGui::ReadDescription() {
+  QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
+  m_guiTypes.clear();
+  m_guiTypes = adapter.GetCustomGuiTypes();
+  adapter.GetCustomGuiEntries(&m_numOfSup, &m_entryIds, &m_entryLabels, &m_entryDefaults, &m_entryTicketKeys);
+  adapter.GetCustomGuiSupportedItems(&m_supIds, &m_supLabels, &m_supValues);
+  bool changed = false;
+  adapter.GetCustomGuiConstraintRules(&m_constraintGuids, &m_ruleIds, &changed);
+  m_rulesDisabled = false;
+}
+
+void CQorvikDeviceSpecialCustomGui::GetConstraintFilter(const wxString& name, wxArrayString& values) {
+  QorvikMediaSpecialSettingsAdapter(GetTicketId()).GetCustomGuiConstraintFilter(name, &values);
+}
+
+void CQorvikDeviceSpecialCustomGui::GetConstraintRule(const wxString& ruleId, wxArrayString& keys,
+                                                      wxVector<int>& values, wxVector<int>& counts) {
+  QorvikMediaSpecialSettingsAdapter(GetTicketId()).GetCustomGuiConstraintRule(ruleId, &keys, &values, &counts);
+}
+
+bool CQorvikDeviceSpecialCustomGui::GetMediaAndResolution(double& resolutionX, double& resolutionY,
+                                                          int& /*outputColorMode*/, int& printQuality,
+                                                          int& mediaTypeId, int& dotSize) {
+  double x = 0, y = 0;
+  int quality = 0, mediaType = 0, dot = 0;
+  QorvikMediaSpecialSettingsAdapter(GetTicketId()).GetEPLValues(x, y, 0, quality, mediaType, dot);
+  resolutionX = std::round(x);
+  resolutionY = std::round(y);
+  printQuality = quality;
+  mediaTypeId = mediaType;
+  dotSize = dot;
+  return true;
+}
