@@ -19,6 +19,7 @@
 #include "CounterCuttingDlg/CustomCutMethodsOpener.h"
 #include "CounterCuttingDlg/QorvikContourCuttingDlg.h"
 #include "CounterCuttingDlg/QorvikContourCuttingView.h"
+#include "CustomControl/GridCells.h"
 #include "Dialogs/InfoPopup.h"
 #include "HelperClass/UnitConverter.h"
 #include "ModelFixture.h"
@@ -131,6 +132,11 @@ class ContourCuttingDialog : public ModelFixture {
   }
 
   void Open(int workflow) {
+    Make(workflow);
+    m_dialog->Show();  // the dialog's start fills the view
+    uitest::Pump();
+  }
+  void Make(int workflow) {
     if (!m_Model) StartModel();
     m_dialog = std::make_unique<CQorvikContourCuttingDlg>(nullptr, m_Model.get(), wxID_ANY, workflow,
                                                           "CONTOUR CUTTING", wxDefaultPosition, wxDefaultSize,
@@ -139,8 +145,15 @@ class ContourCuttingDialog : public ModelFixture {
     m_dialog->SetCutterModelIndex(0);
     m_dialog->SetCutterManufacturerId(kZeta);
     m_workflow = workflow;
-    m_dialog->Show();  // the dialog's start fills the view
-    uitest::Pump();
+  }
+  // The choices of a column's editor.
+  std::string Choices(int column) const {
+    wxGridCellEditor* const editor = Grid()->GetCellEditor(1, column);
+    std::string out;
+    if (auto* const choice = dynamic_cast<VarnockGridCellChoiceEditor*>(editor))
+      for (const wxString& entry : choice->GetChoices()) out += (out.empty() ? "" : "|") + entry.utf8_string();
+    editor->DecRef();
+    return out;
   }
 
   wxGrid* Grid() const { return dynamic_cast<wxGrid*>(m_dialog->FindWindow(kGridId)); }
@@ -274,6 +287,8 @@ TEST_F(ContourCuttingDialog, PerforatorEditsModeOnlyForPerforation) {
   EXPECT_FALSE(Grid()->IsReadOnly(red, 2));
   EXPECT_TRUE(Grid()->IsReadOnly(blue, 2));
   EXPECT_FALSE(Grid()->IsReadOnly(blue, 1));
+  EXPECT_EQ(Choices(1), "Kiss Cut|Through Cut|Perforation|User defined");
+  EXPECT_EQ(Choices(2), "Kiss|Through");
 
   const struct {
     const char* modeBefore;
@@ -592,6 +607,24 @@ TEST_F(ContourCuttingDialog, CancelRestoresWorkflowAndServerLists) {
   std::vector<int> flags;
   workflow.GetZccHasAdvancedSettings(flags);
   EXPECT_EQ(flags, (std::vector<int>{1, 0, 0}));
+}
+
+TEST_F(ContourCuttingDialog, OkKeepsTheEditsInTheModalLoop) {
+  for (const int button : {static_cast<int>(wxID_OK), 16140}) {
+    SCOPED_TRACE(button);
+    Make(kPerforator);
+    const int code = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& dialog) {
+      ChangeCell(RowOf("Blue"), 1, "Perforation");
+      uitest::SendButtonClick(dialog.FindWindow(button));
+    });
+    EXPECT_EQ(code, button == wxID_OK ? 5100 : 5101);
+    EXPECT_EQ(WorkflowMethods()[1], button == wxID_OK ? "Perforation" : "Kiss Cut");
+    if (button == wxID_OK) {
+      EXPECT_TRUE(Pending(TT_WORKFLOW, kPerforator));
+    }
+    m_dialog.reset();
+    Discard(TT_WORKFLOW, kPerforator);
+  }
 }
 
 TEST_F(ContourCuttingDialog, PageBoxRowWritesTheChosenBox) {
