@@ -515,6 +515,55 @@ TEST_F(ContourCuttingDialog, CutMaterialChoiceFallsBackToNone) {
   EXPECT_TRUE(m_Log.Has("but cutter mismatch", 4));
 }
 
+// Which cutters are offered the material list: families 3 and 4 by maker, three models of
+// family 4 under their maker's name.
+TEST_F(ContourCuttingDialog, CutMaterialChoiceByCutterAndMaker) {
+  SupportCutMaterials();
+  constexpr int kOtherMaterials = 6;
+  SetText(TT_CUTMATERIAL, kOtherMaterials, "ContourCutting/CutterManufacturer", "Eurosystems");
+  SetTexts(TT_CUTMATERIAL, kOtherMaterials, "Cutter/Material/Name", {"Acrylic"});
+  SetTexts(TT_CUTMATERIAL, kOtherMaterials, "Cutter/Material/Description", {"3mm"});
+  SetTexts(TT_CUTMATERIAL, kOtherMaterials, "Cutter/Material/Type", {"Sheet"});
+  const struct {
+    int workflow;
+    int model;
+    const char* maker;
+    int materials;
+    unsigned entries;
+  } cases[] = {
+      {kTable, 3434, "Zeta", kMaterials, 4},              // family 4, same maker, one of the three models
+      {5, 3200, "Zeta", kMaterials, 1},                   // family 4, same maker, another model
+      {6, 1501, "Someone", kOtherMaterials, 2},           // taken as the maker of its material list
+      {7, 3202, "Someone", kOtherMaterials, 2},
+      {8, 3200, "Someone", kOtherMaterials, 1},
+      {9, 1510, "Eurosystems", kOtherMaterials, 1},       // family 7
+      {10, 1400, "Eurosystems", kOtherMaterials, 2},      // family 3
+  };
+  for (const auto& c : cases) {
+    SetInt(TT_WORKFLOW, c.workflow, "ContourCutting/CutterModelID", c.model);
+    SetText(TT_WORKFLOW, c.workflow, "ContourCutting/CutterManufacturer", c.maker);
+    SetInt(TT_WORKFLOW, c.workflow, "Workflow/ContourCut/MaterialTicketID", c.materials);
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    Open(c.workflow);
+    EXPECT_EQ(Material()->GetCount(), c.entries);
+    EXPECT_EQ(Material()->IsEnabled(), c.entries > 1);
+    m_dialog.reset();
+  }
+}
+
+// The medium's labels follow the display unit.
+TEST_F(ContourCuttingDialog, LabelsInTheDisplayUnit) {
+  Translate("kInch", "inch");
+  GetUnitConverter().SetUnit(UNIT_INCH);
+  Open(kNoCutter);
+  EXPECT_EQ(m_dialog->FindWindow(16148)->GetLabel(), "39.370");
+  EXPECT_EQ(m_dialog->FindWindow(16151)->GetLabel(), "19.685");
+  for (const int unit : {16146, 16149, 16152}) EXPECT_EQ(m_dialog->FindWindow(unit)->GetLabel(), "inch");
+  EXPECT_TRUE(m_Log.Has("does not have Cut Material support", 4));
+}
+
 TEST_F(ContourCuttingDialog, UserDefinedMethodComesFromTheOpener) {
   const struct {
     const char* chosen;
