@@ -38,6 +38,7 @@
 #include "Localization/ProgramFolder.h"
 #include "Localization/TranslationDictionary.h"
 #include "ModelFixture.h"
+#include "PropertiesBase/PropertyEvents.h"
 #include "PropertiesBase/PropertyManager.h"
 #include "PropertiesBase/PropertyPage.h"
 #include "SpinControl/SpinCtrlDbl.h"
@@ -255,6 +256,8 @@ class FooterPanel : public ModelFixture {
   static bool IsPending(const char* key) { return GetTicketUpdateList()->IsKeyPending(TT_WORKFLOW, kWorkflow, key); }
   static bool HasPendingChanges() { return BasePropertyAdapter().HasChanges(TT_WORKFLOW, kWorkflow); }
 
+  // The page scroll requests the footer panel raised: sender and wheel rotation.
+  std::vector<std::pair<wxObject*, int>> m_scrolls;
   std::unique_ptr<uitest::TestFrame> m_frame;
   FooterManager* m_manager = nullptr;
 };
@@ -504,6 +507,22 @@ TEST_F(FooterPanel, EditOpensTheEditorAndTheOtherTabRefills) {
   EXPECT_EQ(Entries(Form(0).m_preset), refilled);
   EXPECT_EQ(Entries(Form(1).m_preset), refilled);
   EXPECT_EQ(Form(1).m_preset->GetStringSelection(), "Large label") << "the other tab keeps its choice";
+}
+
+TEST_F(FooterPanel, TheWheelOverATabScrollsThePage) {
+  Open();
+  Footer()->Bind(wxEVT_PROPERTY_PAGE_SCROLL, [this](wxPropertyPageScrollEvent& event) {
+    m_scrolls.emplace_back(event.GetEventObject(), event.GetWheelRotation());
+    event.Skip();
+  });
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.m_wheelRotation = -120;
+  wheel.SetEventObject(Tab(1));
+  Tab(1)->GetEventHandler()->ProcessEvent(wheel);
+  uitest::Pump();
+  ASSERT_EQ(m_scrolls.size(), 1u);
+  EXPECT_EQ(m_scrolls[0].first, Footer()) << "the footer panel asks its page to scroll";
+  EXPECT_EQ(m_scrolls[0].second, -120);
 }
 
 TEST_F(FooterPanel, FooterPanelScreenshot) {
