@@ -269,6 +269,10 @@ bool CNOwnerDrawNotebook::HasTabCheckBox(size_t page) const {
   return !m_tabCheckBoxes.empty() && page < m_tabCheckBoxes.size() && m_tabCheckBoxes[page];
 }
 
+wxCheckBox* CNOwnerDrawNotebook::GetTabCheckBox(size_t page) const {
+  return HasTabCheckBox(page) ? m_tabCheckBoxes[page] : nullptr;
+}
+
 // ---- Selection
 
 int CNOwnerDrawNotebook::SetSelection(size_t page) {

@@ -1,8 +1,10 @@
-# The contour-cutting helper and the advanced contour dialog under Xvfb: a logged-in model on the
-# simulated server started with the model seed.
+# The footer panel, the contour-cutting helper and the advanced contour dialog under Xvfb: a
+# logged-in model on the simulated server started with the model seed.
 vt_test(footer_contour_tests
-  SOURCES ContourCuttingHelperTest.cpp AdvancedContourDialogTest.cpp
-  LIBS ${VT_CONTROL_TEST_SUPPORT} common_contour_helper qorvik_contour_dialogs common_helper_controls
+  SOURCES ContourCuttingHelperTest.cpp AdvancedContourDialogTest.cpp FooterPanelTest.cpp
+  LIBS ${VT_CONTROL_TEST_SUPPORT} common_contour_helper qorvik_contour_dialogs qorvik_layout_footer
+    common_jobticket_dialog common_name_dialogs common_dialogs properties_base common_control_factory
+    custom_control common_helper_controls
     app_model server_tasks veltrope_adapters common_custom_control common_helper common_localization
     gatekin_test_support Settara Quillet
   TIMEOUT 240)

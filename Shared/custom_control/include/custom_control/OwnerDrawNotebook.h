@@ -67,6 +67,8 @@ class CNOwnerDrawNotebook : public AUTLTabCtrlT<CNOwnerDrawNotebook, wxNotebookB
   void SetPadding(const wxSize& padding) override;
   void SetTabSize(const wxSize& size) override;
   bool HasTabCheckBox(size_t page) const;
+  // The check box on the page's tab; null when the tab has none.
+  wxCheckBox* GetTabCheckBox(size_t page) const;
 
   AutomationReply MSWWindowProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
