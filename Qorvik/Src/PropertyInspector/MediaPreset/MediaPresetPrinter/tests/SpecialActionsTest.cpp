@@ -322,6 +322,9 @@ TEST_F(SpecialActions, AUnitChangeConvertsThePatchAndDuplexLengthsOnly) {
   EXPECT_EQ(f.m_whiteSpreadChokeUnitLabel->GetLabel(), spreadUnit);
   EXPECT_TRUE(page->AreControlsReady());
   EXPECT_FALSE(Pending(TT_MEDIAPRESET, kRollPrinter)) << "converted values are no edits";
+  m_frame->Frame()->SetSize(wxSize(700, 400));
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), "SpecialUnitChangedToInch").empty());
 }
 
 TEST_F(SpecialActions, TheDevicesKeysReachThePage) {
@@ -353,6 +356,15 @@ TEST_F(SpecialActions, TheDevicesKeysReachThePage) {
   BasePropertyAdapter().SetIntValue(TT_OUTPUTDEVICE, kRollPrinter, "Port/Type", 256, -1);
   notify("Port/Type", TT_OUTPUTDEVICE, kRollPrinter);
   EXPECT_TRUE(gif->IsEnabled());
+
+  // A new printer model refreshes the whole page from the preset.
+  QorvikMediaSpecialSettingsAdapter(kRollPrinter).SetIntByKey("Output/Prn/Specific/OutputUnit", 1);
+  notify("Output/Prn/Printer/Model", TT_MEDIAPRESET, kRollPrinter);
+  EXPECT_EQ(DeviceSpecialProperties::GetOptionValue(page->GetForm()->m_outputTrayChoice), 1);
+  // A resolution change on a printer that is no L25500 leaves the L25500 settings alone.
+  BasePropertyAdapter().DiscardAllChanges();
+  notify("Output/Prn/Printer/ResolutionX", TT_MEDIAPRESET, kRollPrinter);
+  EXPECT_FALSE(Pending(TT_MEDIAPRESET, kRollPrinter));
 }
 
 TEST_F(SpecialActions, PortType512WithPreviewsOnWritesNothingAndOtherMakersIgnoreThePortType) {
