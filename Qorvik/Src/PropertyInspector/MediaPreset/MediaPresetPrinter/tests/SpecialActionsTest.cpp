@@ -19,6 +19,7 @@
 #include <wx/stattext.h>
 
 #include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
+#include "CustomControl/Button.h"
 #include "CustomControl/ChoiceEllipsis.h"
 #include "CustomControl/Labels.h"
 #include "Dialogs/InfoPopup.h"
@@ -325,6 +326,65 @@ TEST_F(SpecialActions, AUnitChangeConvertsThePatchAndDuplexLengthsOnly) {
   m_frame->Frame()->SetSize(wxSize(700, 400));
   uitest::PumpPaints(m_frame->Frame(), 2);
   EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), "SpecialUnitChangedToInch").empty());
+}
+
+TEST_F(SpecialActions, ThePrintModeGroupWritesWhatItSelectsAndTheResetFallsBackToThePrinter) {
+  constexpr int kPrinter = 206;
+  namespace K = PrinterOptionsKey;
+  AddPrinter(kPrinter, 500, 1, {});
+  SetNumbers<int>(TT_PRINTEROPTIONS, kPrinter, K::kMediaTypeId, {11, 12});
+  SetTexts(TT_PRINTEROPTIONS, kPrinter, K::kMediaTypeName, {"Gloss", "Matt"});
+  SetInt(TT_PRINTEROPTIONS, kPrinter, K::kDefaultMediaType, 12);
+  LogIn();
+  DeviceSpecialProperties* const page = ShowPage(kPrinter);
+  CQorvik_SpecialPage_5_0& f = *page->GetForm();
+  // The print-mode rows as their own refresh would leave them.
+  for (wxWindow* w : std::vector<wxWindow*>{f.m_printModeMediaTypeChoice, f.m_printModeResolutionChoice,
+                                            f.m_printModePrintModeChoice, f.m_printModeSmoothingLevelChoice})
+    w->Show();
+  f.m_printModeMediaTypeChoice->Append("Gloss");
+  f.m_printModeMediaTypeChoice->Append("MATT");
+  f.m_printModeResolutionChoice->Append("360 x 720", new ChoiceItemData(0, 360, 720));
+  f.m_printModeResolutionChoice->Append("720 x 720", new ChoiceItemData(0, 720, 720));
+  f.m_printModePrintModeChoice->Append("Fine", new ChoiceItemData(5));
+  f.m_printModeSmoothingLevelChoice->Append("Low", new ChoiceItemData(1));
+  f.m_printModeSmoothingLevelChoice->Append("High", new ChoiceItemData(2));
+  QorvikMediaSpecialSettingsAdapter preset(kPrinter);
+
+  f.m_printModeMediaTypeChoice->SetSelection(1);
+  Raise(f.m_printModeMediaTypeChoice, wxEVT_CHOICE);
+  EXPECT_EQ(preset.GetIntByKey("Output/Prn/Media/Spec/TypeID", -1), 12);
+  EXPECT_EQ(preset.GetStringByKey("Output/Prn/Media/Spec/TypeName", ""), "Matt");
+  f.m_printModeResolutionChoice->SetSelection(1);
+  Raise(f.m_printModeResolutionChoice, wxEVT_CHOICE);
+  EXPECT_EQ(preset.GetDoubleByKey("Output/Prn/Printer/ResolutionX", -1), 720);
+  EXPECT_EQ(preset.GetDoubleByKey("Output/Prn/Printer/ResolutionY", -1), 720);
+  f.m_printModePrintModeChoice->SetSelection(0);
+  Raise(f.m_printModePrintModeChoice, wxEVT_CHOICE);
+  EXPECT_EQ(preset.GetIntByKey("Output/Prn/Specific/PrintQuality", -1), 5);
+  EXPECT_EQ(preset.GetStringByKey("Output/Prn/Specific/PrintQualityName", ""), "Fine");
+  f.m_printModeSmoothingLevelChoice->SetSelection(1);
+  Raise(f.m_printModeSmoothingLevelChoice, wxEVT_CHOICE);
+  EXPECT_EQ(preset.GetIntByKey("Output/Prn/Specific/SmoothingLevel", -1), 2);
+  EXPECT_EQ(preset.GetStringByKey("Output/Prn/Specific/SmoothingLevelName", ""), "High");
+  // A disabled print-mode choice writes nothing.
+  f.m_printModePrintModeChoice->Disable();
+  preset.SetIntByKey("Output/Prn/Specific/PrintQuality", 9);
+  Raise(f.m_printModePrintModeChoice, wxEVT_CHOICE);
+  EXPECT_EQ(preset.GetIntByKey("Output/Prn/Specific/PrintQuality", -1), 9);
+
+  // Without calibration: the printer's default media type (found ignoring case), and, without a
+  // default resolution, the first resolution entry with its pair.
+  f.m_printModePrintModeChoice->Hide();
+  f.m_printModeMediaTypeChoice->SetSelection(0);
+  f.m_printModeMediaTypeMarkButton->Show();
+  Raise(f.m_eplResetButton, wxEVT_BUTTON);
+  EXPECT_EQ(f.m_printModeMediaTypeChoice->GetSelection(), 1);
+  EXPECT_EQ(preset.GetIntByKey("Output/Prn/Media/Spec/TypeID", -1), 12);
+  EXPECT_FALSE(f.m_printModeMediaTypeMarkButton->IsShown());
+  EXPECT_EQ(f.m_printModeResolutionChoice->GetSelection(), 0);
+  EXPECT_EQ(preset.GetDoubleByKey("Output/Prn/Printer/ResolutionX", -1), 360);
+  EXPECT_EQ(preset.GetDoubleByKey("Output/Prn/Printer/ResolutionY", -1), 720);
 }
 
 TEST_F(SpecialActions, TheDevicesKeysReachThePage) {
