@@ -153,6 +153,33 @@ TEST_F(SpecialActions, WarmUpSendsItsRecordAndShowsTheServersAnswer) {
   EXPECT_EQ(m_shown.size(), before + 1);
 }
 
+TEST_F(SpecialActions, TheFirstAnswerEndsTheWaitWhereverItComesFrom) {
+  AddPrinter(59, 500, 19, {{117, "Warm up", 0, {}}});
+  LogIn();
+  DeviceSpecialProperties* const page = ShowPage(59);
+  const int port = QorvikMediaSpecialSettingsAdapter(59).GetPortStatusTicketID();
+  uitest::ModalAnswer answer(Note());
+  Broadcaster* const broadcaster = Broadcaster::GetInstance();
+  const auto notify = [&](int type, int id) {
+    broadcaster->NotifyKeyChanged("Port/Status/RequestResult", type, id, 0, nullptr, 0);
+    uitest::Pump();
+  };
+  notify(TT_PORT, port);
+  EXPECT_TRUE(m_shown.empty()) << "no request, no answer";
+  Raise(page->GetForm()->m_warmUpButton, wxEVT_BUTTON);
+  // The preset's own key ends the wait but names no port-status ticket: nothing is shown.
+  notify(TT_MEDIAPRESET, 59);
+  notify(TT_PORT, port);
+  EXPECT_TRUE(m_shown.empty());
+  // Another port's answer is not the page's.
+  Raise(page->GetForm()->m_warmUpButton, wxEVT_BUTTON);
+  notify(TT_PORT, port + 1);
+  EXPECT_TRUE(m_shown.empty());
+  notify(TT_PORT, port);
+  ASSERT_EQ(m_shown.size(), 1u);
+  EXPECT_EQ(m_shown.back().message, "<S_PrinterStartedWarmingUp>");
+}
+
 TEST_F(SpecialActions, AFailedWarmUpRequestKeepsTheWaitAndLogs) {
   AddPrinter(58, 500, 19, {{117, "Warm up", 0, {}}});
   Server().failCommand("remote.prn.request", -2002);

@@ -370,6 +370,19 @@ TEST_F(SpecialHandlers, WhileThePageFillsItselfOnlyTheUnguardedHandlersWrite) {
   EXPECT_EQ(IntOf("Output/Prn/Specific/ExtraPasses"), 1);
 }
 
+TEST_F(SpecialHandlers, RightClicksAndDeviceSpecialNotificationsAreTakenAndChangeNothing) {
+  DeviceSpecialProperties* const page = Page();
+  for (const int kind : {1000033, 1000034}) {
+    wxCommandEvent notification(wxEventTypeTag<wxCommandEvent>(kind), 0);
+    EXPECT_TRUE(page->GetEventHandler()->ProcessEvent(notification)) << kind;
+  }
+  wxMouseEvent click(wxEVT_RIGHT_DOWN);
+  click.SetEventObject(page);
+  EXPECT_TRUE(page->GetEventHandler()->ProcessEvent(click));
+  EXPECT_FALSE(Pending(TT_MEDIAPRESET, kRollPrinter));
+  EXPECT_TRUE(page->AreControlsReady());
+}
+
 TEST_F(SpecialHandlers, TheL25500RowsWriteThroughItsSettings) {
   LogIn();
   DeviceSpecialProperties* const page = ShowPage(kL25500Printer);
