@@ -398,6 +398,33 @@ double QorvikMediaSpecialSettingsAdapter::GetEPLResolutionAxis(int eplId, int ax
   return axis == 1 ? epl.GetResolutionX() : epl.GetResolutionY();
 }
 
+void QorvikMediaSpecialSettingsAdapter::StorePrinterCalibrationDefaults(int printerId) {
+  CopyDefaultsToPrinterInfo(printerId);
+  AcceptChanges();
+}
+
+void QorvikMediaSpecialSettingsAdapter::GetEPLResolutionXY(double& x, double& y) {
+  double values[2];
+  GetEPLResolutionValues(values);
+  x = values[0];
+  y = values[1];
+}
+
+double QorvikMediaSpecialSettingsAdapter::GetEPLResolution(int eplId, bool x) {
+  CEPLPropsReader epl(eplId);
+  return x ? epl.GetResolutionXValue() : epl.GetResolutionYValue();
+}
+
+void QorvikMediaSpecialSettingsAdapter::GetPrinterIntArray(const wxString& key, std::vector<int>& out) {
+  out.clear();
+  GetSpecialSettingsIntArray(key, out);
+}
+
+void QorvikMediaSpecialSettingsAdapter::GetPrinterStringArray(const wxString& key, std::vector<wxString>& out) {
+  out.clear();
+  GetSpecialSettingsStringArray(key, out);
+}
+
 void QorvikMediaSpecialSettingsAdapter::CopyDefaultsToPrinterInfo(int printerInfoId) {
   double x = 0, y = 0;
   GetPrintResolution(x, y);

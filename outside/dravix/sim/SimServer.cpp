@@ -5,6 +5,7 @@
 #include "JobUpload.h"
 #include "LogoProcessing.h"
 #include "ModelCommands.h"
+#include "PrinterRequests.h"
 #include "SeedLoader.h"
 #include "../protocol/Frame.h"
 #include "../protocol/Messages.h"
@@ -735,12 +736,17 @@ struct SimServer::Impl {
     int runCommand(const std::string& name, std::vector<uint8_t>& block, const std::string& user) {
         std::lock_guard lk(mu);
         int code = 0;
-        if (const auto scripted = scriptedCode(name, &block, nullptr)) {
+        std::vector<KeyValue> keys;
+        const auto scripted = scriptedCode(name, &block, &keys);
+        const auto handler = commands.find(name);
+        // A record command answered with keys still has its effect, with the scripted values.
+        const bool keyedEffect = scripted && *scripted == 0 && !keys.empty() && handler != commands.end();
+        if (scripted && !keyedEffect) {
             code = *scripted;
-        } else if (const auto handler = commands.find(name); handler == commands.end()) {
+        } else if (handler == commands.end()) {
             code = COMERR_UNKNOWN_COMMAND;
         } else {
-            SimCommand cmd{name, block, user};
+            SimCommand cmd{name, block, user, keyedEffect ? &keys : nullptr};
             code = handler->second(cmd);
         }
         const auto ov = overrides.find(name);
@@ -995,6 +1001,7 @@ SimServer::SimServer(Options options) : impl_(std::make_unique<Impl>(std::move(o
     impl_->installBuiltins();
     installModelCommands(*this);
     installLogoProcessing(*this);
+    installPrinterRequests(*this);
 }
 SimServer::~SimServer() = default;
 

@@ -203,6 +203,18 @@ class QorvikMediaSpecialSettingsAdapter : public BasePropertyAdapter {
   // Writes the preset's resolution, print mode and media type as the printer-info ticket's
   // defaults and commits that ticket.
   void CopyDefaultsToPrinterInfo(int printerInfoId);
+  // The same defaults, then every pending change of the process is committed: the calibration
+  // program started next reads the server's tickets.
+  void StorePrinterCalibrationDefaults(int printerId);
+  // The calibration's resolution; both 0 without calibration.
+  void GetEPLResolutionXY(double& x, double& y);
+  // One axis of a calibration's resolution, unrounded.
+  double GetEPLResolution(int eplId, bool x);
+  // The printer's media type id at that position; -1 when absent.
+  int GetMediaTypeIdAt(int index) { return GetSupportedMediaTypeIDAt(index); }
+  // A list of the printer's special-settings ticket by key; empty when absent.
+  void GetPrinterIntArray(const wxString& key, std::vector<int>& out);
+  void GetPrinterStringArray(const wxString& key, std::vector<wxString>& out);
 
   // The custom-GUI description.
   wxVector<int> GetCustomGuiTypes();
@@ -348,6 +360,8 @@ class QorvikMediaSpecialSettingsAdapter : public BasePropertyAdapter {
   int GetPrimerSeparateLayer();
   void SetPrimerSeparateLayer(int value);
   static int GetPrimerReserved() { return -1; }
+  // The primer's mixing is not stored.
+  void SetPrimerMixing(bool) {}
   void SetProcessingLayers(const wxString& layers);
 
   // Hardware and output settings of the preset. "Is" getters test the stored int; bool
@@ -359,6 +373,7 @@ class QorvikMediaSpecialSettingsAdapter : public BasePropertyAdapter {
   void SetHeatersUseValue(int value);
   // Heater use from the heater types, temperatures from the linearisation, else the printer's.
   void ApplyHeaterDefaults();
+  void ResetHeaterTemperatures() { ApplyHeaterDefaults(); }
   int GetDryerEndOfPlot();
   void SetDryerEndOfPlot(int value);
   double GetDryerTime();
@@ -398,6 +413,8 @@ class QorvikMediaSpecialSettingsAdapter : public BasePropertyAdapter {
   // Axis 1 is X, any other Y.
   double GetDuplexAlign(int axis);
   void SetDuplexAlign(double value, int axis);
+  // "AlignX" when horizontal, else "AlignY", in millimetres.
+  void SetDuplexAlignment(double millimetres, bool horizontal) { SetDuplexAlign(millimetres, horizontal ? 1 : 2); }
   int GetCuttingMethod();
   void SetCuttingMethod(int value);
   int GetCuttingMode();

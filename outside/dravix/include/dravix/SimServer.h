@@ -64,6 +64,9 @@ struct SimCommand {
     const std::string& name;
     std::vector<uint8_t>& block;
     const std::string& user;
+    // The keys a script answers with ("answer <name> key:K=V"), for a record command whose
+    // effect takes its values from them; null without such a script.
+    const std::vector<KeyValue>* answerKeys = nullptr;
     // The fixed 540-byte record, or null when the block is shorter.
     RemoteCommandBlock* record() const {
         return block.size() >= REMOTE_COMMAND_BLOCK_SIZE ? reinterpret_cast<RemoteCommandBlock*>(block.data())

@@ -17,6 +17,7 @@
 #include "HelperClass/UnitConverter.h"
 #include "MediaPresetPrinter/DeviceSpecialProperties.h"
 #include "MediaPresetPrinter/SpecialPageForm.h"
+#include "PrinterSpecial/QorvikHPL25500Data.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
 namespace {
@@ -29,6 +30,9 @@ enum class Read {
   Millimetres,  // the spin value converted from the display unit to millimetres
   Check,        // 1 when ticked
   EntryInteger, // the selected entry's untyped client integer; nothing without a selection
+  Double,       // the spin value itself
+  Constant,     // the row's constant (radio buttons that each stand for one value)
+  Nothing,      // no key: only the rules that follow
 };
 
 struct SimpleHandler {
@@ -37,6 +41,8 @@ struct SimpleHandler {
   const char* key;
   Read read;
   bool guarded;
+  bool summary = false;  // the printing-layer summary follows the write
+  int constant = 0;
 };
 
 const SimpleHandler kSimpleHandlers[] = {
@@ -59,7 +65,6 @@ const SimpleHandler kSimpleHandlers[] = {
     {10122, wxEVT_CHECKBOX, "Output/Prn/Specific/NoMargin", Read::Check, false},
     {10126, wxEVT_CHOICE, "Output/Prn/Specific/OutputMethod/Mode", Read::Option, true},
     {10127, wxEVT_CHECKBOX, "Output/Prn/Specific/OutputMethod/SaveData", Read::Check, true},
-    {10130, wxEVT_CHOICE, "Output/Prn/Specific/GlossyEnhancer", Read::Option, true},
     {10133, wxEVT_CHECKBOX, "Output/Prn/Specific/ExtraPasses", Read::Check, false},
     {10301, wxEVT_CHOICE, "Output/Prn/Specific/Calibration/Value", Read::Option, true},
     {10306, wxEVT_CHOICE, "Output/PrintTagOperation", Read::EntryInteger, false},
@@ -70,7 +75,102 @@ const SimpleHandler kSimpleHandlers[] = {
     {10315, wxEVT_CHECKBOX, "ContourCutting/PrintAndCutDeviceHandlesCutMarks", Read::Check, false},
     {10360, wxEVT_CHOICE, "Output/Prn/Specific/RollAndTape/Copies", Read::Option, true},
     {10362, wxEVT_CHOICE, "Output/Prn/Specific/RollAndTape/MediaType", Read::Option, true},
+    // CMYK
+    {10141, wxEVT_TEXT, "Output/Prn/Specific/CMYK/Passes", Read::Integer, true},
+    {10145, wxEVT_CHOICE, "Output/Prn/Specific/CMYK/Mode", Read::Option, true, true},
+    {10147, wxEVT_TEXT, "Output/Prn/Specific/CMYK/Passes", Read::Integer, true, true},
+    {10149, wxEVT_TEXT, "Output/Prn/Specific/CMYK/Coverage", Read::Integer, true},
+    {10152, wxEVT_CHOICE, "Output/Prn/Specific/CMYK/PrintDirection", Read::Option, true, true},
+    {10153, wxEVT_CHECKBOX, "Output/Prn/Specific/CMYK/InksInSameLayer", Read::Check, true, true},
+    {10154, wxEVT_CHECKBOX, "Output/Prn/Specific/CMYK/PostCureLayer", Read::Check, true, true},
+    // White
+    {10160, wxEVT_TEXT, "Output/Prn/Specific/White/Passes", Read::Integer, true, true},
+    {10162, wxEVT_TEXT, "Output/Prn/Specific/White/Coverage", Read::Integer, true},
+    {10164, wxEVT_CHOICE, "Output/Prn/Specific/White/DoubleHeads", Read::Option, true, true},
+    {10166, wxEVT_CHOICE, "Output/Prn/Specific/White/Order", Read::Option, true, true},
+    {10168, wxEVT_CHOICE, "Output/Prn/Specific/White/OpacityMode", Read::Option, true, true},
+    {10170, wxEVT_TEXT, "Output/Prn/Specific/White/OpacityPasses", Read::Integer, true},
+    {10172, wxEVT_TEXT, "Output/Prn/Specific/White/OpacityCoverage", Read::Integer, true},
+    {10175, wxEVT_CHOICE, "Output/Prn/Specific/White/PrintDirection", Read::Option, true, true},
+    {10177, wxEVT_CHOICE, nullptr, Read::Nothing, true, true},
+    {10179, wxEVT_CHOICE, "Output/Prn/Specific/White/Level", Read::Option, true},
+    {10181, wxEVT_TEXT, "Output/Prn/Specific/White/SpreadAndChokeRadiusMM", Read::Double, true},
+    {10184, wxEVT_CHOICE, "Output/Prn/Specific/White/SpreadAndChokeBrushShape", Read::Option, true},
+    {10189, wxEVT_TEXT, "Output/WhiteColor/C", Read::Double, true},
+    {10190, wxEVT_TEXT, "Output/WhiteColor/M", Read::Double, true},
+    {10191, wxEVT_TEXT, "Output/WhiteColor/Y", Read::Double, true},
+    {10192, wxEVT_TEXT, "Output/WhiteColor/K", Read::Double, true},
+    {10195, wxEVT_TEXT, "Output/WhiteOpacitySim", Read::Double, true},
+    {10203, wxEVT_CHECKBOX, "Output/Prn/Specific/White/SeparateLayer", Read::Check, true, true},
+    // Clear
+    {10207, wxEVT_CHOICE, "Output/Prn/Specific/Clear/Mode", Read::Option, true},
+    {10209, wxEVT_RADIOBUTTON, "Output/Prn/Specific/Clear/Surface", Read::Constant, true, false, 0},
+    {10210, wxEVT_RADIOBUTTON, "Output/Prn/Specific/Clear/Surface", Read::Constant, true, false, 1},
+    {10211, wxEVT_RADIOBUTTON, "Output/Prn/Specific/Clear/Surface", Read::Constant, true, false, 2},
+    {10213, wxEVT_CHOICE, "Output/Prn/Specific/Clear/Level", Read::Option, true},
+    {10215, wxEVT_CHOICE, "Output/Prn/Specific/Clear/Matte/Mode", Read::Option, true, true},
+    {10217, wxEVT_TEXT, "Output/Prn/Specific/Clear/Matte/Passes", Read::Integer, true, true},
+    {10220, wxEVT_TEXT, "Output/Prn/Specific/Clear/Matte/Coverage", Read::Integer, true},
+    {10223, wxEVT_CHOICE, "Output/Prn/Specific/Clear/Gloss/Mode", Read::Option, true, true},
+    {10225, wxEVT_TEXT, "Output/Prn/Specific/Clear/Gloss/Passes", Read::Integer, true, true},
+    {10227, wxEVT_TEXT, "Output/Prn/Specific/Clear/Gloss/Coverage", Read::Integer, true},
+    {10230, wxEVT_CHOICE, "Output/Prn/Specific/Clear/Emboss/Mode", Read::Option, true, true},
+    {10231, wxEVT_RADIOBUTTON, "Output/Prn/Specific/Clear/Emboss/OnColor", Read::Constant, true, true, 0},
+    {10232, wxEVT_RADIOBUTTON, "Output/Prn/Specific/Clear/Emboss/OnColor", Read::Constant, true, true, 1},
+    {10233, wxEVT_RADIOBUTTON, "Output/Prn/Specific/Clear/Emboss/OnWhite", Read::Constant, true, true, 0},
+    {10234, wxEVT_RADIOBUTTON, "Output/Prn/Specific/Clear/Emboss/OnWhite", Read::Constant, true, true, 1},
+    {10236, wxEVT_TEXT, "Output/Prn/Specific/Clear/Emboss/MattePasses", Read::Integer, true, true},
+    {10239, wxEVT_TEXT, "Output/Prn/Specific/Clear/Emboss/GlossPasses", Read::Integer, true, true},
+    {10241, wxEVT_TEXT, "Output/Prn/Specific/Clear/Emboss/MatteCoverage", Read::Integer, true, true},
+    {10244, wxEVT_TEXT, "Output/Prn/Specific/Clear/Emboss/GlossCoverage", Read::Integer, true, true},
+    {10247, wxEVT_CHOICE, "Output/Prn/Specific/Clear/DoubleHeads", Read::Option, true, true},
+    {10249, wxEVT_CHOICE, "Output/Prn/Specific/Clear/PrintDirection", Read::Option, true, true},
+    {10251, wxEVT_CHOICE, nullptr, Read::Nothing, true, true},
+    {10252, wxEVT_CHECKBOX, "Output/Prn/Specific/Clear/SeparateLayer", Read::Check, true, true},
+    // Metallic
+    {10256, wxEVT_CHOICE, "Output/Prn/Specific/Metallic/Mode", Read::Option, true, true},
+    {10258, wxEVT_TEXT, "Output/Prn/Specific/Metallic/Passes", Read::Integer, true, true},
+    {10260, wxEVT_TEXT, "Output/Prn/Specific/Metallic/Coverage", Read::Integer, true},
+    {10266, wxEVT_CHOICE, "Output/Prn/Specific/Metallic/Level", Read::Option, true},
+    {10268, wxEVT_CHOICE, "Output/Prn/Specific/Metallic/Order", Read::Option, true, true},
+    {10270, wxEVT_CHOICE, "Output/Prn/Specific/Metallic/PrintDirection", Read::Option, true, true},
+    {10272, wxEVT_CHOICE, nullptr, Read::Nothing, true, true},
+    {10273, wxEVT_CHECKBOX, "Output/Prn/Specific/Metallic/SeparateLayer", Read::Check, true, true},
+    // Primer: its coverage spin and its level choice write the same key; its mixing is not stored.
+    {10277, wxEVT_CHOICE, "Output/Prn/Specific/Primer/Mode", Read::Option, true, true},
+    {10279, wxEVT_TEXT, "Output/Prn/Specific/Primer/Passes", Read::Integer, true, true},
+    {10281, wxEVT_TEXT, "Output/Prn/Specific/Primer/Level", Read::Integer, true},
+    {10284, wxEVT_RADIOBUTTON, nullptr, Read::Nothing, true},
+    {10285, wxEVT_RADIOBUTTON, nullptr, Read::Nothing, true},
+    {10287, wxEVT_CHOICE, "Output/Prn/Specific/Primer/Level", Read::Option, true},
+    {10289, wxEVT_CHOICE, "Output/Prn/Specific/Primer/Order", Read::Option, true, true},
+    {10291, wxEVT_CHOICE, "Output/Prn/Specific/Primer/PrintDirection", Read::Option, true, true},
+    {10293, wxEVT_CHOICE, nullptr, Read::Nothing, true, true},
+    {10294, wxEVT_CHECKBOX, "Output/Prn/Specific/Primer/SeparateLayer", Read::Check, true, true},
 };
+
+// The L25500 rows write through the page's L25500 settings, which keep the current values.
+struct L25500Handler {
+  int id;
+  void (QorvikHPL25500Data::*set)(int);
+  bool isCheck;
+};
+
+const L25500Handler kL25500Handlers[] = {
+    {10319, &QorvikHPL25500Data::SetCutter, true},
+    {10320, &QorvikHPL25500Data::SetAutoTracking, true},
+    {10322, &QorvikHPL25500Data::SetAdvanceFactor, false},
+    {10325, &QorvikHPL25500Data::SetInputTension, false},
+    {10328, &QorvikHPL25500Data::SetVacuum, false},
+    {10331, &QorvikHPL25500Data::SetDryPrinting, false},
+    {10334, &QorvikHPL25500Data::SetDryWarmup, false},
+    {10337, &QorvikHPL25500Data::SetDryCooldown, false},
+    {10340, &QorvikHPL25500Data::SetCurPrinting, false},
+    {10343, &QorvikHPL25500Data::SetCurWarmup, false},
+    {10346, &QorvikHPL25500Data::SetCurCooldown, false},
+    {10352, &QorvikHPL25500Data::SetHeatAirflow, false},
+};
+constexpr int kL25500MinDryingPowerId = 10349;
 
 double Millimetres(const wxSpinCtrlDbl* spin) {
   return ConvertToMillimetres(spin->GetValue(), GetUnitConverter().GetUnit());
@@ -91,6 +191,21 @@ void DeviceSpecialProperties::BindChangeHandlers() {
   Bind(wxEVT_CHECKBOX, &DeviceSpecialProperties::OnPrinterContourCuttingChanged, this, 10303);
   Bind(wxEVT_CHECKBOX, &DeviceSpecialProperties::OnRollAndTapeChanged, this, 10356);
   Bind(wxEVT_TEXT, &DeviceSpecialProperties::OnRollAndTapeTextChanged, this, 10358);
+  Bind(wxEVT_CHOICE, &DeviceSpecialProperties::OnCalibrationIntervalChanged, this, 10046);
+  Bind(wxEVT_CHOICE, &DeviceSpecialProperties::OnCalibrationDayChanged, this, 10049);
+  Bind(wxEVT_CHOICE, &DeviceSpecialProperties::OnCalibrationTimeChanged, this, 10050);
+  Bind(wxEVT_CHOICE, &DeviceSpecialProperties::OnCalibrationTimeChanged, this, 10052);
+  Bind(wxEVT_CHOICE, &DeviceSpecialProperties::OnWhitePrintModeChanged, this, 10158);
+  Bind(wxEVT_CHECKBOX, &DeviceSpecialProperties::OnControlStripWhiteChanged, this, 10185);
+  Bind(wxEVT_CHECKBOX, &DeviceSpecialProperties::OnControlStripWhiteChanged, this, 10186);
+  Bind(wxEVT_RADIOBUTTON, &DeviceSpecialProperties::OnWhiteLayerOrderSelected, this, 10197, 10202);
+  Bind(wxEVT_RADIOBUTTON, &DeviceSpecialProperties::OnMetallicMixingSelected, this, 10263);
+  Bind(wxEVT_RADIOBUTTON, &DeviceSpecialProperties::OnMetallicMixingSelected, this, 10264);
+  for (const L25500Handler& handler : kL25500Handlers)
+    Bind(handler.isCheck ? wxEVT_CHECKBOX : wxEVT_TEXT, [this, id = handler.id](wxCommandEvent&) { OnL25500Changed(id); },
+         handler.id);
+  Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnL25500Changed(kL25500MinDryingPowerId); }, kL25500MinDryingPowerId);
+  BindPageHandlers();
 }
 
 void DeviceSpecialProperties::OnSimpleControlChanged(int id) {
@@ -123,7 +238,52 @@ void DeviceSpecialProperties::OnSimpleControlChanged(int id) {
                           static_cast<int>(reinterpret_cast<wxIntPtr>(choice->GetClientData(selection))));
       break;
     }
+    case Read::Double:
+      adapter.SetDoubleByKey(it->key, dynamic_cast<wxSpinCtrlDbl*>(window)->GetValue());
+      break;
+    case Read::Constant:
+      adapter.SetIntByKey(it->key, it->constant);
+      break;
+    case Read::Nothing:
+      break;
   }
+  ApplyRowRules(id);
+  if (it->summary) UpdatePrintingLayerSummary(true);
+}
+
+void DeviceSpecialProperties::OnL25500Changed(int id) {
+  if (!m_controlsReady.load()) return;
+  CQorvik_SpecialPage_5_0* const f = m_form;
+  if (id == kL25500MinDryingPowerId) {
+    m_l25500Data->SetMinPower(f->m_l25500MinDryingPowerSpin->GetValue());
+    return;
+  }
+  for (const L25500Handler& handler : kL25500Handlers) {
+    if (handler.id != id) continue;
+    wxWindow* const window = f->FindWindow(id);
+    const int value = handler.isCheck ? (dynamic_cast<wxCheckBox*>(window)->GetValue() ? 1 : 0)
+                                      : static_cast<int>(std::trunc(dynamic_cast<wxSpinCtrlDbl*>(window)->GetValue()));
+    (m_l25500Data.get()->*handler.set)(value);
+  }
+}
+
+void DeviceSpecialProperties::OnCalibrationIntervalChanged(wxCommandEvent&) {
+  if (!m_controlsReady.load()) return;
+  const int index = m_form->m_calibIntervalIntervalChoice->GetSelection();
+  UpdateCalibrationIntervalRows(index);
+  QorvikMediaSpecialSettingsAdapter(GetTicketId()).SetCalibrationType(index);
+}
+
+void DeviceSpecialProperties::OnCalibrationDayChanged(wxCommandEvent&) {
+  if (!m_controlsReady.load()) return;
+  QorvikMediaSpecialSettingsAdapter(GetTicketId()).SetCalibrationDay(m_form->m_calibIntervalDayChoice->GetSelection() + 1);
+}
+
+void DeviceSpecialProperties::OnCalibrationTimeChanged(wxCommandEvent&) {
+  if (!m_controlsReady.load()) return;
+  const int minutes =
+      m_form->m_calibIntervalHourChoice->GetSelection() * 60 + m_form->m_calibIntervalMinuteChoice->GetSelection();
+  QorvikMediaSpecialSettingsAdapter(GetTicketId()).SetCalibrationTime(minutes);
 }
 
 void DeviceSpecialProperties::OnPrintHeadControlBarChanged(wxCommandEvent&) {
@@ -147,8 +307,7 @@ void DeviceSpecialProperties::OnDuplexAdjustChanged(wxCommandEvent& event) {
   if (!m_controlsReady.load()) return;
   const bool horizontal = event.GetId() == 10075;
   const wxSpinCtrlDbl* const spin = horizontal ? m_form->m_duplexHorizontalAdjustSpin : m_form->m_duplexVerticalAdjustSpin;
-  QorvikMediaSpecialSettingsAdapter(GetTicketId())
-      .SetDoubleByKey(horizontal ? "Output/Prn/Duplex/AlignX" : "Output/Prn/Duplex/AlignY", Millimetres(spin));
+  QorvikMediaSpecialSettingsAdapter(GetTicketId()).SetDuplexAlignment(Millimetres(spin), horizontal);
 }
 
 void DeviceSpecialProperties::OnPrintSpeedChanged(wxCommandEvent&) {

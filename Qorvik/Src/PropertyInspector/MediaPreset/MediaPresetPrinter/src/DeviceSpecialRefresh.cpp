@@ -235,6 +235,9 @@ bool DeviceSpecialProperties::UpdatePrintHeadControlBar() {
   f->m_patchDistanceSpin->SetValue(
       units.ConvertToCurrent(adapter.GetDoubleByKey("Output/Prn/Specific/PrintHeadCtrlBar/JobDistance", 5.0), UNIT_MM));
   f->m_patchPlacementChoice->SetSelection(adapter.GetIntByKey("Output/Prn/Specific/PrintHeadCtrlBar/Placement", 2));
+  // The unit labels name the unit the lengths are shown in.
+  for (wxWindow* label : {f->m_patchSize1UnitLabel, f->m_patchSize2UnitLabel, f->m_patchDistanceUnitLabel})
+    label->SetLabel(units.GetUnitName());
   return true;
 }
 
@@ -522,3 +525,14 @@ bool DeviceSpecialProperties::UpdatePrintingLayers() {
   return false;
 }
 bool DeviceSpecialProperties::LoadL25500Rows() { return false; }
+bool DeviceSpecialProperties::UpdateL25500Rows() { return false; }
+bool DeviceSpecialProperties::UpdatePrintingLayerSummary(bool /*writeToPreset*/) {
+  ShowSizer(m_form->m_layersSectionSizer, false);
+  return false;
+}
+void DeviceSpecialProperties::FillResolutionChoice() {}
+void DeviceSpecialProperties::FillPrintModeChoice(int /*resolutionIndex*/) {}
+void DeviceSpecialProperties::FillSmoothingLevelChoice() {}
+void DeviceSpecialProperties::SelectCalibrationSmoothingLevel() {}
+void DeviceSpecialProperties::UpdateOpacitySimulation() {}
+void DeviceSpecialProperties::UpdateControlStripWhite() {}

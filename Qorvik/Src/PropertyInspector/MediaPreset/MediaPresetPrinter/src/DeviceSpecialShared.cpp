@@ -1,4 +1,6 @@
 // Small operations that the refresh and the change handlers of the special settings page share.
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -151,4 +153,247 @@ void DeviceSpecialProperties::ShowL25500Rows(bool show) {
   ShowAll({f->m_l25500DryingWarmUpLabel, f->m_l25500DryingCoolDownLabel, f->m_l25500CuringWarmUpLabel,
            f->m_l25500CuringCoolDownLabel},
           show);
+}
+
+namespace {
+
+wxString CalibrationResolutionText(double x, double y) {
+  return wxString::Format("%d x %d", static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+}
+
+// The calibration's media type differs from the selected entry's; a calibration without media
+// type differs from nothing.
+bool MediaTypeDiffers(QorvikMediaSpecialSettingsAdapter& adapter, const wxChoice* choice) {
+  wxString name;
+  int id = -1;
+  adapter.GetEPLMediaType(name, id);
+  return name != "--" && adapter.GetMediaTypeIdAt(choice->GetSelection()) != id;
+}
+
+bool ResolutionDiffers(QorvikMediaSpecialSettingsAdapter& adapter, const wxChoice* choice) {
+  double x = 0, y = 0;
+  adapter.GetEPLResolutionXY(x, y);
+  return x > 0 && y > 0 && CalibrationResolutionText(x, y) != choice->GetStringSelection();
+}
+
+constexpr int kSkipMediaType = 1;
+constexpr int kSkipResolution = 2;
+constexpr int kSkipPrintMode = 4;
+constexpr int kEplPrintQuality = 2;
+
+}  // namespace
+
+void DeviceSpecialProperties::UpdateCalibrationMismatchMarks() {
+  CQorvik_SpecialPage_5_0* const f = m_form;
+  ShowAll({f->m_printModeResolutionMarkButton, f->m_printModePrintModeMarkButton, f->m_printModeMediaTypeMarkButton,
+           f->m_printModeSmoothingLevelMarkButton},
+          false);
+  QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
+  if (f->m_printModeMediaTypeChoice->IsShown())
+    f->m_printModeMediaTypeMarkButton->Show(MediaTypeDiffers(adapter, f->m_printModeMediaTypeChoice));
+  if (f->m_printModeResolutionChoice->IsShown())
+    f->m_printModeResolutionMarkButton->Show(ResolutionDiffers(adapter, f->m_printModeResolutionChoice));
+  const int epl = adapter.GetEPLID();
+  if (f->m_printModePrintModeChoice->IsShown() && epl != -1)
+    f->m_printModePrintModeMarkButton->Show(adapter.GetEPLStringValue(epl, kEplPrintQuality) !=
+                                            f->m_printModePrintModeChoice->GetStringSelection());
+  if (f->m_printModeSmoothingLevelChoice->IsShown()) {
+    wxString level = adapter.GetEPLSmoothingLevelName();
+    if (level.empty()) level = "-";
+    f->m_printModeSmoothingLevelMarkButton->Show(level != f->m_printModeSmoothingLevelChoice->GetStringSelection());
+  }
+  f->m_printModeSectionSizer->Layout();
+}
+
+bool DeviceSpecialProperties::DiffersFromCalibration(int skipFlags) {
+  CQorvik_SpecialPage_5_0* const f = m_form;
+  QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
+  const int epl = adapter.GetEPLID();
+  if (epl == -1) return false;
+  if (!(skipFlags & kSkipMediaType) && adapter.IsPrinterMediaTypeSupported() &&
+      MediaTypeDiffers(adapter, f->m_printModeMediaTypeChoice))
+    return true;
+  if (!(skipFlags & kSkipResolution) && adapter.IsPrinterResolutionSupported() &&
+      ResolutionDiffers(adapter, f->m_printModeResolutionChoice))
+    return true;
+  if ((skipFlags & kSkipPrintMode) || !adapter.IsPrinterModeSupported()) return false;
+  return adapter.GetEPLStringValue(epl, kEplPrintQuality) != f->m_printModePrintModeChoice->GetStringSelection();
+}
+
+int DeviceSpecialProperties::FindResolutionIndex(double x, double y, const std::vector<double>& xs,
+                                                 const std::vector<double>& ys) {
+  for (std::size_t i = 0; i < xs.size() && i < ys.size(); ++i)
+    if (std::lround(xs[i]) == std::lround(x) && std::lround(ys[i]) == std::lround(y)) return static_cast<int>(i);
+  return 0;
+}
+
+void DeviceSpecialProperties::SelectResolution(double x, double y) {
+  CQorvik_SpecialPage_5_0* const f = m_form;
+  std::vector<double> xs, ys;
+  {
+    QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
+    adapter.GetSupportedResolutionsX(xs);
+    adapter.GetSupportedResolutionsY(ys);
+  }
+  const int index = FindResolutionIndex(x, y, xs, ys);
+  f->m_printModePrintModeChoice->Clear();  // frees the entries' item data
+  FillPrintModeChoice(index);
+  SelectCalibrationPrintMode();
+  if (f->m_printModeSmoothingLevelChoice->IsShown()) {
+    FillSmoothingLevelChoice();
+    SelectCalibrationSmoothingLevel();
+  }
+}
+
+void DeviceSpecialProperties::SelectCalibrationPrintMode() {
+  wxChoice* const choice = m_form->m_printModePrintModeChoice;
+  if (choice->IsEmpty()) return;
+  QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
+  const int epl = adapter.GetEPLID();
+  int wanted = epl != -1 ? adapter.GetEPLIntValue(epl, kEplPrintQuality) : adapter.GetPrintQuality();
+  if (wanted == -1) wanted = adapter.GetDefaultPrintMode();
+  const auto itemAt = [choice](unsigned i) {
+    return choice->HasClientObjectData() ? dynamic_cast<const ChoiceItemData*>(choice->GetClientObject(i)) : nullptr;
+  };
+  // A wanted print mode the choice does not offer falls back to the first entry.
+  unsigned selection = 0;
+  if (wanted != -1)
+    for (unsigned i = 0; i < choice->GetCount(); ++i)
+      if (const ChoiceItemData* data = itemAt(i); data && data->value == wanted) {
+        selection = i;
+        break;
+      }
+  choice->SetSelection(static_cast<int>(selection));
+  if (const ChoiceItemData* data = itemAt(selection)) {
+    adapter.SetPrintQuality(data->value);
+    adapter.SetPrintQualityName(choice->GetString(selection));
+  }
+}
+
+void DeviceSpecialProperties::UpdateCalibrationIntervalRows(int intervalIndex) {
+  CQorvik_SpecialPage_5_0* const f = m_form;
+  const bool on = intervalIndex != 0;
+  EnableAll({f->m_calibIntervalHourChoice, f->m_calibIntervalMinuteChoice, f->m_calibIntervalHourUnitLabel,
+             f->m_calibIntervalMinuteUnitLabel},
+            on);
+  f->m_calibIntervalDayChoice->Enable(on && intervalIndex != 1);
+}
+
+namespace {
+
+// The five heater rows by their codes: temperature label, spin and unit, "Heater Off" box, and
+// the sizers that hold them.
+struct HeaterRow {
+  int code;
+  wxWindow* label;
+  wxSpinCtrlDbl* spin;
+  wxWindow* unit;
+  wxCheckBox* off;
+  wxSizer* row;
+  wxSizer* group;
+};
+
+std::vector<HeaterRow> HeaterRows(CQorvik_SpecialPage_5_0* f) {
+  return {
+      {0x10, f->m_heaterPreHeaterTempLabel, f->m_heaterPreHeaterTempSpin, f->m_heaterPreHeaterTempUnitLabel,
+       f->m_heaterPreHeaterOffCheck, f->m_heaterPreHeaterTempRowSizer, f->m_heaterPreHeaterRowSizer},
+      {0x20, f->m_heaterInkTempLabel, f->m_heaterInkTempSpin, f->m_heaterInkTempUnitLabel, f->m_heaterInkHeaterOffCheck,
+       f->m_heaterInkTempRowSizer, f->m_heaterPreHeaterRowSizer},
+      {0x30, f->m_heaterPrintHeaterTempLabel, f->m_heaterPrintHeaterTempSpin, f->m_heaterPrintHeaterTempUnitLabel,
+       f->m_heaterPrintHeaterOffCheck, f->m_heaterPrintHeaterTempRowSizer, f->m_heaterPrintHeaterRowSizer},
+      {0x40, f->m_heaterPlaneTempLabel, f->m_heaterPlaneTempSpin, f->m_heaterPlaneTempUnitLabel,
+       f->m_heaterDryingHeaterOffCheck, f->m_heaterPlaneTempRowSizer, f->m_heaterDryingHeaterRowSizer},
+      {0x50, f->m_heaterBlowerTempLabel, f->m_heaterBlowerTempSpin, f->m_heaterBlowerTempUnitLabel,
+       f->m_heaterBlowerOffCheck, f->m_heaterBlowerTempRowSizer, f->m_heaterDryingHeaterRowSizer},
+  };
+}
+
+}  // namespace
+
+void DeviceSpecialProperties::ShowHeaterRows(bool show, bool showNa) {
+  CQorvik_SpecialPage_5_0* const f = m_form;
+  EnableAll({f->m_heaterPreHeaterLabel, f->m_heaterPrintHeaterLabel, f->m_heaterDryingHeaterLabel}, show);
+  for (const HeaterRow& row : HeaterRows(f)) {
+    EnableAll({row.label, row.spin, row.unit, row.off}, show);
+    row.off->SetValue(false);
+    row.row->ShowItems(show);
+    row.group->ShowItems(show);
+    if (showNa) row.spin->SetValue(wxString("NA"));
+  }
+  PostRelayout();
+}
+
+int DeviceSpecialProperties::FindHeaterIndex(int rowCode) {
+  std::vector<int> types;
+  QorvikMediaSpecialSettingsAdapter(GetTicketId()).GetHeaterTypes(types);
+  for (std::size_t i = 0; i < types.size(); ++i)
+    if ((types[i] & 0xF0) == rowCode) return static_cast<int>(i);
+  return -1;
+}
+
+void DeviceSpecialProperties::CollectHeaterTemperatures(std::vector<double>& temperatures) {
+  std::vector<int> types;
+  QorvikMediaSpecialSettingsAdapter(GetTicketId()).GetHeaterTypes(types);
+  temperatures.assign(types.size(), 0.0);
+  for (const HeaterRow& row : HeaterRows(m_form)) {
+    const int i = FindHeaterIndex(row.code);
+    if (i < 0) continue;
+    if (row.spin->IsEnabled())
+      temperatures[static_cast<std::size_t>(i)] = std::max(row.spin->GetValue(), row.spin->GetMin());
+    else if (row.off->IsEnabled() && row.off->GetValue())
+      temperatures[static_cast<std::size_t>(i)] = 0;
+  }
+}
+
+void DeviceSpecialProperties::RefreshL25500Settings() {
+  if (QorvikMediaSpecialSettingsAdapter(GetTicketId()).IsHP25500Model() && UpdateL25500Rows()) m_form->m_mainSizer->Layout();
+}
+
+void DeviceSpecialProperties::GetVisualCorrectionFileNames(wxArrayString& names) {
+  wxArrayString files;
+  QorvikMediaSpecialSettingsAdapter(GetTicketId()).GetVisualCorrectionFiles(files);
+  for (const wxString& file : files) names.Add(file.AfterLast('/'));
+}
+
+bool DeviceSpecialProperties::CopyCalibrationAdditionalValues() {
+  QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
+  std::vector<wxString> keys;
+  std::vector<int> types;
+  adapter.GetPrinterStringArray("Output/Prn/BPL/AdditionalValues/Key", keys);
+  adapter.GetPrinterIntArray("Output/Prn/BPL/AdditionalValues/ValueType", types);
+  const int epl = adapter.GetEPLID();
+  if (keys.size() != types.size() || keys.empty() || epl == -1) return false;
+  bool written = false;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const wxString& key = keys[i];
+    switch (types[i]) {
+      case 1:
+        adapter.SetDoubleByKey(key, adapter.GetEPLDoubleByKey(key, epl));
+        written = true;
+        break;
+      case 2:
+        adapter.SetStringByKey(key, adapter.GetEPLStringByKey(key, epl));
+        written = true;
+        break;
+      case 3: {
+        std::vector<double> values;
+        if (adapter.GetEPLDoubleArrayByKey(key, epl, values)) {
+          adapter.SetDoubleArrayByKey(key, values);
+          written = true;
+        }
+        break;
+      }
+      case 4: {
+        std::vector<wxString> values;
+        if (adapter.GetEPLStringArrayByKey(key, epl, values)) {
+          adapter.SetStringArrayByKey(key, values);
+          written = true;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return written;
 }

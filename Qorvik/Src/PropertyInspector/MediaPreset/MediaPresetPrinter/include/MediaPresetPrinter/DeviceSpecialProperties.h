@@ -7,6 +7,9 @@
 #include <map>
 #include <memory>
 
+#include <vector>
+
+#include <wx/arrstr.h>
 #include <wx/clntdata.h>
 #include <wx/hashmap.h>
 
@@ -16,8 +19,10 @@ class CQorvik_SpecialPage_5_0;
 class IQorvikSpecialTabOption;
 class LayeringCtrl;
 class QorvikHPL25500Data;
+class UpdateViewEvent;
 class wxChoice;
 class wxCommandEvent;
+class wxMouseEvent;
 class wxSizer;
 
 // The item data of a choice entry that stands for a printer option. Resolution entries fill
@@ -64,6 +69,26 @@ class DeviceSpecialProperties : public SubPropertiesPanelBase {
   void UpdateCuttingByMediaSource();
   void HandlePrinterContourCuttingCheckBoxSupport();
   void ShowL25500Rows(bool show);
+  void UpdateCalibrationMismatchMarks();
+  // Bit 1 skips the media type, bit 2 the resolution, bit 4 the print mode.
+  bool DiffersFromCalibration(int skipFlags);
+  void SelectResolution(double x, double y);
+  // The first position whose resolutions round to those of x and y; 0 when there is none.
+  static int FindResolutionIndex(double x, double y, const std::vector<double>& xs, const std::vector<double>& ys);
+  void SelectCalibrationPrintMode();
+  void UpdateCalibrationIntervalRows(int intervalIndex);
+  void ShowHeaterRows(bool show, bool showNa);
+  // One temperature per heater type of the printer, in the printer's order.
+  void CollectHeaterTemperatures(std::vector<double>& temperatures);
+  // The first heater of the printer whose type is in the row (0x10 ... 0x50); -1 when none.
+  int FindHeaterIndex(int rowCode);
+  void RefreshL25500Settings();
+  void GetVisualCorrectionFileNames(wxArrayString& names);
+  // Takes over the calibration values the printer declares; true when one was written.
+  bool CopyCalibrationAdditionalValues();
+
+  // Shows the answer to a printer warm-up request of the port-status ticket.
+  void ShowWarmUpResult(int portTicketId);
 
  private:
   void CreateSpecialTabs();
@@ -74,6 +99,7 @@ class DeviceSpecialProperties : public SubPropertiesPanelBase {
 
   // Change handlers of the page's own rows; most store one control's value as a pending change.
   void BindChangeHandlers();
+  void BindPageHandlers();
   void OnSimpleControlChanged(int id);
   void OnPrintHeadControlBarChanged(wxCommandEvent& event);
   void OnDuplexAdjustChanged(wxCommandEvent& event);
@@ -82,6 +108,39 @@ class DeviceSpecialProperties : public SubPropertiesPanelBase {
   void OnPrinterContourCuttingChanged(wxCommandEvent& event);
   void OnRollAndTapeChanged(wxCommandEvent& event);
   void OnRollAndTapeTextChanged(wxCommandEvent& event);
+  void OnCalibrationIntervalChanged(wxCommandEvent& event);
+  void OnCalibrationDayChanged(wxCommandEvent& event);
+  void OnCalibrationTimeChanged(wxCommandEvent& event);
+  // The enable rules and the layer summary that follow a simple row's write.
+  void ApplyRowRules(int id);
+  void ApplyWhiteModeRule(int mode);
+  void ApplyClearDoubleHeadsRule();
+  void OnWhitePrintModeChanged(wxCommandEvent& event);
+  void OnControlStripWhiteChanged(wxCommandEvent& event);
+  void OnWhiteLayerOrderSelected(wxCommandEvent& event);
+  void OnMetallicMixingSelected(wxCommandEvent& event);
+  void OnL25500Changed(int id);
+  void OnServerNotification(wxCommandEvent&) {}
+  void OnRightDown(wxMouseEvent&) {}
+
+  // Print modes, calibration, warm-up, heaters and the display unit.
+  void OnMediaTypeChanged(wxCommandEvent& event);
+  void OnResolutionChanged(wxCommandEvent& event);
+  void OnPrintModeChanged(wxCommandEvent& event);
+  void OnSmoothingLevelChanged(wxCommandEvent& event);
+  void OnResetToEplButtonClicked(wxCommandEvent& event);
+  void OnLaunchNewCalibration(wxCommandEvent& event);
+  void OnPrinterWarmupButtonClicked(wxCommandEvent& event);
+  void OnL25500SetDefaultsButtonClicked(wxCommandEvent& event);
+  void OnHeaterControlSelected(wxCommandEvent& event);
+  void OnHeaterOffChanged(wxCommandEvent& event);
+  void OnHeaterTemperatureChanged(wxCommandEvent& event);
+  void OnHeaterResetButtonClicked(wxCommandEvent& event);
+  void OnUnitChanged(wxCommandEvent& event);
+
+  // Reactions to the keys the page listens to.
+  void OnKeyChanged(UpdateViewEvent& event);
+  void ShowMessage(const wxString& title, const wxString& message);
 
   // Row groups of the refresh; each returns whether it shows its rows.
   bool UpdatePrintHeadControlBar();
@@ -113,6 +172,14 @@ class DeviceSpecialProperties : public SubPropertiesPanelBase {
   bool UpdatePrimerInkPrinting();
   bool UpdatePrintingLayers();
   bool LoadL25500Rows();
+  bool UpdateL25500Rows();
+  bool UpdatePrintingLayerSummary(bool writeToPreset);
+  void FillResolutionChoice();
+  void FillPrintModeChoice(int resolutionIndex);
+  void FillSmoothingLevelChoice();
+  void SelectCalibrationSmoothingLevel();
+  void UpdateOpacitySimulation();
+  void UpdateControlStripWhite();
 
   std::map<IQorvikSpecialTabOption*, wxSizer*> m_optionTabs;
   bool m_borderlessValue = false;

@@ -1,0 +1,52 @@
+#include "PrinterRequests.h"
+
+#include "CommandCall.h"
+
+#include <dravix/SimServer.h>
+
+namespace dravix {
+
+namespace {
+
+constexpr int kPortTicket = 6;
+constexpr int kDeviceTicket = 7;
+constexpr int kMediaPresetTicket = 17;
+constexpr int kWarmUp = 3;
+// A device without its own port-status ticket id has this one's id plus the offset.
+constexpr int kPortStatusOffset = 100;
+constexpr const char* kRequestResult = "Port/Status/RequestResult";
+
+int intKeyOr(const SimServer& server, int type, int id, const char* key, int fallback) {
+    const auto kv = server.key(type, id, key);
+    const auto value = kv ? intOf(*kv) : std::nullopt;
+    return value ? *value : fallback;
+}
+
+// Warm-up (request code 3): the printer of the preset's device reports the request's result on
+// the device's port-status ticket, 0 (started) unless a script answers another result.
+int printerRequest(SimServer& server, SimCommand& cmd) {
+    RemoteCommandBlock* const record = cmd.record();
+    if (!record) return COMERR_BAD_ARGUMENT;
+    if (record->result != kWarmUp) return COMERR_UNKNOWN_COMMAND;
+    const int preset = record->objectId;
+    if (preset < 0 || !server.hasTicket(kMediaPresetTicket, preset)) return COMERR_BAD_ARGUMENT;
+    const int device = intKeyOr(server, kMediaPresetTicket, preset, "MediaPreset/ConnectedPrinter/ID", -1);
+    if (device < 0 || !server.hasTicket(kDeviceTicket, device)) return COMERR_BAD_ARGUMENT;
+    const int port = intKeyOr(server, kDeviceTicket, device, "Port/StatusTicketID", device + kPortStatusOffset);
+    int result = 0;
+    if (cmd.answerKeys)
+        for (const KeyValue& kv : *cmd.answerKeys)
+            if (kv.key == kRequestResult)
+                if (const auto scripted = intOf(kv)) result = *scripted;
+    server.setKey(kPortTicket, port, intKey(kRequestResult, result));
+    record->result = 0;
+    return 0;
+}
+
+}  // namespace
+
+void installPrinterRequests(SimServer& server) {
+    server.onCommand("remote.prn.request", [&server](SimCommand& cmd) { return printerRequest(server, cmd); });
+}
+
+}  // namespace dravix
