@@ -7,6 +7,23 @@ void SetSpinCtrlFormatForUnit(wxSpinCtrlDbl* control, int32_t unit) {
   if (control) control->SetFormat(GetNumberFormatForUnit(unit));
 }
 
+void SetSpinCtrlIncrementForUnit(wxSpinCtrlDbl* control, double stepMm, int32_t unit) {
+  if (!control || stepMm == 0) return;
+  switch (unit) {
+    case UNIT_CM:
+    case UNIT_INCH:
+    case UNIT_POINT:
+      control->SetIncrement(stepMm / 10);
+      return;
+    case UNIT_M:
+    case UNIT_FOOT:
+      control->SetIncrement(stepMm / 100);
+      return;
+    default:
+      control->SetIncrement(stepMm);
+  }
+}
+
 void SetupSpinCtrlForCurrentUnit(wxSpinCtrlDbl* control, double minimumMm, double maximumMm, bool smallStep) {
   if (!control) return;
   const UnitConverter& converter = GetUnitConverter();

@@ -448,24 +448,6 @@ void CQorvikSpecialCustomGui::SetChoiceSelection(int windowId, int index) {
 }
 
 namespace {
-// The unit's share of a step given in millimetres.
-void SetSpinIncrementForUnit(wxSpinCtrlDbl* spin, double stepMm, int32_t unit) {
-  if (!spin || stepMm == 0) return;
-  switch (unit) {
-    case UNIT_CM:
-    case UNIT_INCH:
-    case UNIT_POINT:
-      spin->SetIncrement(stepMm / 10);
-      return;
-    case UNIT_M:
-    case UNIT_FOOT:
-      spin->SetIncrement(stepMm / 100);
-      return;
-    default:
-      spin->SetIncrement(stepMm);
-  }
-}
-
 std::vector<UnitControlEntry> Entries(const std::vector<CQorvikSpecialCustomGui::UnitControl>& controls) {
   std::vector<UnitControlEntry> entries;
   for (const auto& control : controls) entries.push_back({control.window, control.step});
@@ -476,7 +458,7 @@ std::vector<UnitControlEntry> Entries(const std::vector<CQorvikSpecialCustomGui:
 void CustomGuiDetail::ApplyLengthSpinUnit(wxSpinCtrlDbl* spin, double stepMm) {
   const int32_t unit = GetUnitConverter().GetUnit();
   SetSpinCtrlFormatForUnit(spin, unit);
-  SetSpinIncrementForUnit(spin, stepMm, unit);
+  SetSpinCtrlIncrementForUnit(spin, stepMm, unit);
 }
 
 void CQorvikSpecialCustomGui::RefreshLengthUnits() {

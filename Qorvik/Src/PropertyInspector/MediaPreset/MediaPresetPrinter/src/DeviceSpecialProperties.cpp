@@ -266,24 +266,6 @@ const WINDOW_LABEL_ENTRY kLabels[] = {
 
 constexpr double kDuplexAdjustLimitMm = 12.5;
 
-// The step of a length in millimetres, as the increment of a field in the given unit.
-void SetIncrementForUnit(wxSpinCtrlDbl* spin, double stepMm, int unit) {
-  if (stepMm == 0) return;
-  switch (unit) {
-    case UNIT_CM:
-    case UNIT_INCH:
-    case UNIT_POINT:
-      spin->SetIncrement(stepMm / 10);
-      break;
-    case UNIT_M:
-    case UNIT_FOOT:
-      spin->SetIncrement(stepMm / 100);
-      break;
-    default:
-      spin->SetIncrement(stepMm);
-  }
-}
-
 }  // namespace
 
 DeviceSpecialProperties::DeviceSpecialProperties(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -374,7 +356,7 @@ void DeviceSpecialProperties::SetupControls() {
     range.spin->SetIncrement(range.increment);
   }
   f->m_whiteSpreadChokeSpin->SetRange(-3, 3);
-  SetIncrementForUnit(f->m_whiteSpreadChokeSpin, 0.1, UNIT_MM);
+  SetSpinCtrlIncrementForUnit(f->m_whiteSpreadChokeSpin, 0.1, UNIT_MM);
   f->m_whiteSpreadChokeSpin->SetNumericValidator(true);
   SetSpinCtrlFormatForUnit(f->m_whiteSpreadChokeSpin, UNIT_MM);
   for (wxSpinCtrlDbl* spin : {f->m_whiteTintingCSpin, f->m_whiteTintingMSpin, f->m_whiteTintingYSpin,
