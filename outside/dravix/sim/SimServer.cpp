@@ -5,6 +5,7 @@
 #include "JobUpload.h"
 #include "LogoProcessing.h"
 #include "ModelCommands.h"
+#include "DeviceRequests.h"
 #include "SeedLoader.h"
 #include "../protocol/Frame.h"
 #include "../protocol/Messages.h"
@@ -995,6 +996,7 @@ SimServer::SimServer(Options options) : impl_(std::make_unique<Impl>(std::move(o
     impl_->installBuiltins();
     installModelCommands(*this);
     installLogoProcessing(*this);
+    installDeviceRequests(*this);
 }
 SimServer::~SimServer() = default;
 
