@@ -14,6 +14,7 @@
 #include "Connection/OutputDeviceConnectionForm.h"
 #include "Dialogs/InfoPopup.h"
 #include "Localization/ProgramFolder.h"
+#include "Login/LoginApp.h"
 
 namespace devicepages_test {
 
@@ -42,7 +43,10 @@ void DevicePagesFixture::TearDown() {
 }
 
 DeviceConnectionProperties* DevicePagesFixture::OpenConnection(int device, wxSize size) {
-  if (!m_Model) StartModel();
+  if (!m_Model) {
+    StartModel();
+    CLoginApp::GetInstance()->SubscribeNotifications();  // as the driver does after its login
+  }
   m_frame = std::make_unique<uitest::TestFrame>(size);
   m_page = new DeviceConnectionProperties(m_frame->Panel());
   auto* const sizer = new wxBoxSizer(wxVERTICAL);
