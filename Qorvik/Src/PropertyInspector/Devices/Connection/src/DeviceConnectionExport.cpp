@@ -217,7 +217,8 @@ void DeviceConnectionProperties::UpdateNamingChoices() {
     ConnectionHelper::GetDefaultFileNamingPatterns(patterns);
     m_namingCombo->Clear();
     for (const wxString& p : patterns) m_namingCombo->Append(p);
-    m_namingCombo->Append(pattern);
+    // A default pattern is listed once.
+    if (m_namingCombo->FindString(pattern, false) == wxNOT_FOUND) m_namingCombo->Append(pattern);
   }
   m_namingCombo->SetValue(pattern);
   UpdateNamingExample(wxEmptyString);
