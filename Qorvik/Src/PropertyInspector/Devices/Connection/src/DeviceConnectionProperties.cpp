@@ -1,5 +1,6 @@
 #include "Connection/DeviceConnectionProperties.h"
 
+#include <iterator>
 #include <vector>
 
 #include <wx/button.h>
@@ -25,6 +26,7 @@
 #include "Event/ViewEvents.h"
 #include "HelperClass/RemoteCommand.h"
 #include "HelperClass/TextHelpers.h"
+#include "HelperClass/WindowLabels.h"
 #include "Localization/TranslationDictionary.h"
 #include "Login/LoginApp.h"
 #include "Quillet/Quillet.h"
@@ -46,6 +48,18 @@ constexpr const char* kModelNameKey = "Output/Prn/Printer/ModelName";
 // Keys the page follows while it lives; the answer keys only while a request waits.
 const char* const kLiveKeys[] = {kJDFStatusKey, kJDFListenerKey, kModelNameKey, nullptr};
 const char* const kAnswerKeys[] = {kRequestResultKey, kThirdPartyResultKey, kAccessStatusKey, nullptr};
+
+// The form's texts are their own message keys.
+const WINDOW_LABEL_ENTRY kLabels[] = {
+    {1000, "Connection type"}, {1003, "kSystemprinter"}, {1005, "IP address"}, {1008, "Test"},
+    {1009, "IP protocol"}, {1010, "Raw on port"}, {1012, "LPR queue"}, {1014, "kPort"}, {1018, "Connect"},
+    {1019, "File export path"}, {1021, "Use Device linked profiles"}, {1022, "File export path"},
+    {1024, "Select..."}, {1025, "Username (optional)"}, {1027, "Password(optional)"}, {1030, "Test"},
+    {1031, "Naming"}, {1035, "Device Linked Profiles"}, {1037, "Profile"}, {1039, "Compression"},
+    {1040, "Resolution"}, {1043, "dpi"}, {1044, "Visual_Correction"},
+    {1046, "Keep input resolution for bitmap images"}, {1047, "Device information"},
+    {1051, "SPEED"}, {1052, "Print Bidirectional"}, {1053, "Rip and Print on the fly"}, {1054, "Database server"},
+    {1055, "Host name or IP address:"}, {1058, "Test"}};
 
 wxString T(const char* key) { return TranslateKey(key); }
 
@@ -166,6 +180,7 @@ DeviceConnectionProperties::DeviceConnectionProperties(wxWindow* parent, wxWindo
   m_databaseTestStatusLabel = f->m_databaseTestStatusLabel;
   m_databaseHostText = f->m_databaseHostText;
   m_testDatabaseButton = f->m_testDatabaseButton;
+  TranslateWindowLabels(m_form, kLabels, static_cast<int>(std::size(kLabels)));
   // Resolutions are whole dots per inch; the form's 0 to 100 would hold none of them.
   m_resolutionSpin->SetRange(1, 9600);
   m_resolutionSpin->SetIncrement(1);
