@@ -7,6 +7,11 @@
 #include "Connection/DeviceConnectionProperties.h"
 #include "Connection/OutputDeviceConnectionForm.h"
 #include "DevicePagesFixture.h"
+#include "Information/DeviceInformationProperties.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace devicepages_test {
 namespace {
@@ -36,6 +41,32 @@ TEST_F(DevicePagesScreenshot, ConnectionPagesOfAnIpAndAFileOutputDevice) {
       EXPECT_GT(rect.GetWidth(), 0) << child->GetId();
     }
   }
+}
+
+TEST_F(DevicePagesScreenshot, InformationPageWithItsUniqueIdWarning) {
+  Translate("kPrinterName", "Printer name");
+  Translate("kDescription", "Description");
+  Translate("kUniqueID", "Unique id");
+  Translate("k_UniqueIDInUse", "Another device already uses this unique id.");
+  StartModel();
+  m_frame = std::make_unique<uitest::TestFrame>(wxSize(380, 300));
+  auto* const info = new DeviceInformationProperties(m_frame->Panel());
+  auto* const sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(info, 1, wxEXPAND);
+  m_frame->Panel()->SetSizer(sizer);
+  info->SetModel(m_Model.get());
+  info->SetTicket(TT_OUTPUTDEVICE, kNetworkDevice);
+  info->UpdateProperties();
+  m_frame->Show();
+  m_frame->Panel()->Layout();
+  info->GetUniqueIdText()->SetValue("device-22");
+  uitest::PumpPaints(m_frame->Frame(), 3);
+  ASSERT_TRUE(info->GetUniqueIdMessage()->IsShown());
+  const std::string path = uitest::SaveCapture(m_frame->Frame(), "devicepages-information");
+  ExpectDrawn(path, m_frame->Frame());
+  const wxRect warning = info->GetUniqueIdMessage()->GetRect();
+  EXPECT_LE(warning.GetBottom(), info->GetClientSize().y);
+  EXPECT_GE(warning.GetWidth(), info->GetUniqueIdMessage()->GetBestSize().x);
 }
 
 }  // namespace
