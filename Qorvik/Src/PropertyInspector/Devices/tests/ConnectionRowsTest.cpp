@@ -140,3 +140,21 @@ TEST_F(ConnectionRowsTest, EitherIpEntryOfAJdfPrinterAppliesTheJdfConnection) {
 
 }  // namespace
 }  // namespace devicepages_test
+
+namespace devicepages_test {
+namespace {
+
+TEST_F(ConnectionRowsTest, AJdfDevicesStatusFollowsItsPortStatusTicket) {
+  // A JDF device's status from its port-status ticket; "Unknown" shows as dashes.
+  Translate("kLbDeviceStatus", "Device status:");
+  OpenConnection(kJdfDevice);
+  SetText(TT_PORT, 100 + kJdfDevice, "JDF/Out/Device/StatusMessage", "Idle");
+  ASSERT_TRUE(uitest::PumpUntil([&] { return Form()->m_deviceStatusLabel->GetLabel() == "Device status: Idle"; }))
+      << Form()->m_deviceStatusLabel->GetLabel();
+  SetText(TT_PORT, 100 + kJdfDevice, "JDF/Out/Device/StatusMessage", "UNKNOWN");
+  ASSERT_TRUE(uitest::PumpUntil([&] { return Form()->m_deviceStatusLabel->GetLabel() == "Device status:   --"; }))
+      << Form()->m_deviceStatusLabel->GetLabel();
+}
+
+}  // namespace
+}  // namespace devicepages_test
