@@ -11,6 +11,9 @@
 
 #include "Connection/DeviceConnectionProperties.h"
 #include "Connection/OutputDeviceConnectionForm.h"
+#include "CustomControl/IPCtrl.h"
+#include "CustomControl/Labels.h"
+#include "Adapter/TicketUpdateList.h"
 #include "CustomControl/VarnockTextCtrl.h"
 #include "DevicePagesFixture.h"
 #include "Dialogs/InfoPopup.h"
@@ -125,6 +128,24 @@ TEST_F(ConnectionRequestsTest, EachResultShowsItsMessage) {
     EXPECT_TRUE(button->IsEnabled());
     ClosePopups();
   }
+}
+
+TEST_F(ConnectionRequestsTest, ConnectSavesThroughItsManagerFirst) {
+  OpenConnection(kJdfDevice);
+  AnswerLater(kPrinterRequest);
+  // Pending changes and no manager to save them: nothing is sent.
+  Form()->m_addressCtrl->SetURL("http://192.0.2.30:8080");
+  Pick(Form()->m_connectionTypeChoice, 1);
+  ASSERT_TRUE(IsPending(kJdfDevice, "Port/Name"));
+  Click(Form()->m_connectButton);
+  EXPECT_TRUE(Commands(kPrinterRequest).empty());
+  EXPECT_TRUE(Form()->m_connectButton->IsEnabled());
+
+  GetTicketUpdateList()->Reset();
+  Click(Form()->m_connectButton);
+  EXPECT_EQ(LastRequest(kPrinterRequest), std::make_pair(kJdfDevice, 1));
+  EXPECT_FALSE(Form()->m_connectButton->IsEnabled());
+  EXPECT_EQ(Form()->m_connectingLabel->GetLabel(), "Connecting....");
 }
 
 TEST_F(ConnectionRequestsTest, ARejectedValidationSendsNothing) {

@@ -12,6 +12,7 @@
 #include "CustomControl/Labels.h"
 #include "CustomControl/VarnockTextCtrl.h"
 #include "DevicePagesFixture.h"
+#include "Login/LoginApp.h"
 
 namespace devicepages_test {
 namespace {
@@ -154,6 +155,30 @@ TEST_F(ConnectionRowsTest, AJdfDevicesStatusFollowsItsPortStatusTicket) {
   SetText(TT_PORT, 100 + kJdfDevice, "JDF/Out/Device/StatusMessage", "UNKNOWN");
   ASSERT_TRUE(uitest::PumpUntil([&] { return Form()->m_deviceStatusLabel->GetLabel() == "Device status:   --"; }))
       << Form()->m_deviceStatusLabel->GetLabel();
+}
+
+}  // namespace
+}  // namespace devicepages_test
+
+namespace devicepages_test {
+namespace {
+
+// The driver's own subscriptions leave the printer model of a device out; a management client
+// asks for it, as this test does.
+TEST_F(ConnectionRowsTest, ANewPrinterBehindTheDeviceRebuildsThePage) {
+  OpenConnection(kMisfitDevice);
+  const char* const keys[] = {"Output/Prn/Printer/ModelName", "Output/Prn/Info/Parent/ID", nullptr};
+  ASSERT_TRUE(CLoginApp::GetInstance()->EnableDisableNotification(TT_OUTPUTDEVICE, kMisfitDevice, keys));
+  ASSERT_EQ(Entries(Form()->m_connectionTypeChoice).size(), 3u);
+  // Now the type-8 file printer of manufacturer 19: rows, export section and naming follow.
+  SetInt(TT_OUTPUTDEVICE, kMisfitDevice, "Output/Prn/Info/Parent/ID", 203);
+  SetText(TT_OUTPUTDEVICE, kMisfitDevice, "Output/Prn/Printer/ModelName", "File printer eight");
+  ASSERT_TRUE(uitest::PumpUntil([&] { return Entries(Form()->m_connectionTypeChoice) == std::vector<wxString>{kFile}; }));
+  EXPECT_TRUE(Form()->m_exportSettingsSizer->AreAnyItemsShown());
+  EXPECT_EQ(PendingText(kMisfitDevice, "Output/FileOutputNaming"), "%order_%count_%job_%jobid_%t_%p_%out_%cm");
+  EXPECT_EQ(Form()->m_namingCombo->GetValue(), "%order_%count_%job_%jobid_%t_%p_%out_%cm");
+  // The resolution shown is not written back.
+  EXPECT_FALSE(IsPending(kMisfitDevice, "Output/ResolutionX"));
 }
 
 }  // namespace
