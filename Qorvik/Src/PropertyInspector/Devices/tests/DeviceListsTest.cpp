@@ -83,6 +83,7 @@ class MediaPresetListTest : public DevicePagesFixture {
  protected:
   void SetUp() override {
     DevicePagesFixture::SetUp();
+    Translate("kName", "Name");
     StartModel();
     m_handler = std::make_unique<CModelMediaPresetCommandHandler>(m_Model.get());
     m_frame = std::make_unique<uitest::TestFrame>(wxSize(340, 260));
