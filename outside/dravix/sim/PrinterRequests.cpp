@@ -1,6 +1,7 @@
 #include "PrinterRequests.h"
 
 #include "CommandCall.h"
+#include "DeviceRequests.h"
 
 #include <dravix/SimServer.h>
 
@@ -22,12 +23,12 @@ int intKeyOr(const SimServer& server, int type, int id, const char* key, int fal
     return value ? *value : fallback;
 }
 
-// Warm-up (request code 3): the printer of the preset's device reports the request's result on
+// Warm-up (request code 3; the device tests have codes of their own): the printer of the preset's device reports the request's result on
 // the device's port-status ticket, 0 (started) unless a script answers another result.
 int printerRequest(SimServer& server, SimCommand& cmd) {
     RemoteCommandBlock* const record = cmd.record();
     if (!record) return COMERR_BAD_ARGUMENT;
-    if (record->result != kWarmUp) return COMERR_UNKNOWN_COMMAND;
+    if (record->result != kWarmUp) return devicePrinterRequest(server, cmd);
     const int preset = record->objectId;
     if (preset < 0 || !server.hasTicket(kMediaPresetTicket, preset)) return COMERR_BAD_ARGUMENT;
     const int device = intKeyOr(server, kMediaPresetTicket, preset, "MediaPreset/ConnectedPrinter/ID", -1);

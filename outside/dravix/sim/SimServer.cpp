@@ -6,6 +6,7 @@
 #include "LogoProcessing.h"
 #include "ModelCommands.h"
 #include "PrinterRequests.h"
+#include "DeviceRequests.h"
 #include "SeedLoader.h"
 #include "../protocol/Frame.h"
 #include "../protocol/Messages.h"
@@ -1002,6 +1003,7 @@ SimServer::SimServer(Options options) : impl_(std::make_unique<Impl>(std::move(o
     installModelCommands(*this);
     installLogoProcessing(*this);
     installPrinterRequests(*this);
+    installDeviceRequests(*this);
 }
 SimServer::~SimServer() = default;
 

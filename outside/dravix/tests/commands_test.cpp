@@ -403,7 +403,7 @@ TEST(ModelCommands, EveryCommandOfTheModelHasAnEntry) {
     }
     EXPECT_EQ(covered.size(), 34u);
     auto block = makeBlock(0, 0, 0, 0);
-    EXPECT_EQ(s.client->command("remote.prn.request", block), COMERR_UNKNOWN_COMMAND);
+    EXPECT_EQ(s.client->command("remote.no.such.request", block), COMERR_UNKNOWN_COMMAND);
 }
 
 TEST(ModelSeed, ControlStripChartsResolveWithoutASeed) {

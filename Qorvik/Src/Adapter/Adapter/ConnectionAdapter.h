@@ -69,6 +69,10 @@ class CConnectionAdapter : public BasePropertyAdapter {
   bool SetPaperProfile(const wxString& name);
   // Empty or the translated "none" switches the visual correction off.
   bool SetVisualCorrection(const wxString& name);
+  bool SetFileOutputNaming(const wxString& pattern);
+
+  // "Output/Prn/Info/Manufacturer/PrnType" of the device's printer.
+  int GetPrinterType();
 
   // The device's printer.
   int GetPrinterPortType();

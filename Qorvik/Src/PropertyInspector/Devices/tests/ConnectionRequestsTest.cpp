@@ -1,0 +1,274 @@
+// The printer, database and share tests of the connection page, end to end against the
+// simulated server: pending changes first, the waiting state, the answer and its popup.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "Connection/DeviceConnectionProperties.h"
+#include "Connection/OutputDeviceConnectionForm.h"
+#include "CustomControl/IPCtrl.h"
+#include "CustomControl/Labels.h"
+#include "Adapter/TicketUpdateList.h"
+#include "CustomControl/VarnockTextCtrl.h"
+#include "DevicePagesFixture.h"
+#include "Dialogs/InfoPopup.h"
+#include "platform/network_names.h"
+
+namespace devicepages_test {
+namespace {
+
+constexpr const char* kPrinterRequest = "remote.prn.request";
+constexpr const char* kShareRequest = "remote.connect.network.share";
+
+class ConnectionRequestsTest : public DevicePagesFixture {
+ protected:
+  // The server takes the request but answers only when the test writes the answer key.
+  void AnswerLater(const char* command) {
+    dravix::SimScript script;
+    script.fixed = true;
+    Server().scriptCommand(command, script);
+  }
+  void Answer(int type, int id, const char* key, int value) {
+    SetInt(type, id, key, value);
+  }
+  bool WaitForPopup(size_t count = 1) {
+    return uitest::PumpUntil([&] { return Popups().size() >= count; }, 5000);
+  }
+  // The record of the last request of the name: (object id, code).
+  std::pair<int, int> LastRequest(const char* command) {
+    const auto records = Commands(command);
+    if (records.empty()) return {-1, -1};
+    return {WordAt(records.back().request, 2), WordAt(records.back().request, 5)};
+  }
+};
+
+TEST_F(ConnectionRequestsTest, ThePrinterTestSendsPendingChangesThenWaitsForItsAnswer) {
+  OpenConnection(kNetworkDevice);
+  AnswerLater(kPrinterRequest);
+  Form()->m_ipAddressText->SetValue("192.0.2.77");
+  ASSERT_TRUE(IsPending(kNetworkDevice, "Port/Name"));
+  Click(Form()->m_testPrinterButton);
+
+  // The change was accepted before the request went.
+  EXPECT_FALSE(IsPending(kNetworkDevice, "Port/Name"));
+  EXPECT_EQ(CopiedText(TT_OUTPUTDEVICE, kNetworkDevice, "Port/Name"), "'192.0.2.77'");
+  EXPECT_EQ(LastRequest(kPrinterRequest), std::make_pair(kNetworkDevice, 1));
+  EXPECT_FALSE(Form()->m_testPrinterButton->IsEnabled());
+  EXPECT_EQ(Form()->m_ipAddressInfoText->GetLabel(), "Testing....");
+  uitest::PumpFor(200);
+  EXPECT_TRUE(Popups().empty());
+
+  // Another port ticket's answer is not this device's.
+  Answer(TT_PORT, 999, "Port/Status/RequestResult", 0);
+  uitest::PumpFor(300);
+  EXPECT_TRUE(Popups().empty());
+  EXPECT_FALSE(Form()->m_testPrinterButton->IsEnabled());
+
+  Answer(TT_PORT, 100 + kNetworkDevice, "Port/Status/RequestResult", 0);
+  ASSERT_TRUE(WaitForPopup());
+  EXPECT_EQ(TitleOf(Popups()[0]), "PRINTER CONNECTION");
+  EXPECT_EQ(MessageOf(Popups()[0]), "The printer answers.");
+  EXPECT_TRUE(Form()->m_testPrinterButton->IsEnabled());
+  EXPECT_EQ(Form()->m_ipAddressInfoText->GetLabel(), "");
+}
+
+TEST_F(ConnectionRequestsTest, TheServerItselfAnswersWhetherTheDeviceNamesAPortOfItsPrinter) {
+  OpenConnection(kNetworkDevice);
+  Click(Form()->m_testPrinterButton);
+  ASSERT_TRUE(WaitForPopup());
+  EXPECT_EQ(MessageOf(Popups()[0]), "The printer answers.");
+  ClosePopups();
+
+  // A device whose type its printer lacks is not reachable.
+  SetInt(TT_OUTPUTDEVICE, kMisfitDevice, "Port/StatusTicketID", 100 + kMisfitDevice);
+  OpenConnection(kMisfitDevice);
+  Click(Form()->m_testPrinterButton);
+  ASSERT_TRUE(WaitForPopup());
+  EXPECT_EQ(MessageOf(Popups()[0]), "The printer does not answer.");
+}
+
+TEST_F(ConnectionRequestsTest, EachResultShowsItsMessage) {
+  const struct {
+    int device;
+    int result;
+    bool customMessages;
+    const char* title;
+    const char* message;
+  } cases[] = {
+      {kNetworkDevice, 0, false, "PRINTER CONNECTION", "The printer answers."},
+      {kNetworkDevice, 1, false, "PRINTER CONNECTION", "The printer is busy."},
+      {kNetworkDevice, 2, false, "PRINTER CONNECTION", "The printer does not answer."},
+      {kNetworkDevice, -1, false, "KINFORMATION", "kPrinternotvalidMessage"},
+      {kNetworkDevice, 7, false, "PRINTER CONNECTION", "Unknown"},
+      {kJdfDevice, 0, false, "PRINTER CONNECTION",
+       "\n1. Paper jam\n2. Cover open\n\n3. Morrand Integration Version:  1.20 Not Supported"},
+      {kJdfDevice, 2, false, "PRINTER CONNECTION", "The printer does not answer.\n1. Paper jam\n2. Cover open"},
+      {kJdfDevice, 2, true, "PRINTER CONNECTION", "Paper jamCover open"},
+      {kJdfDevice, 1, false, "PRINTER CONNECTION", "The printer is busy.\n\nMorrand Integration Version:  1.20"},
+  };
+  AnswerLater(kPrinterRequest);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.device << " result " << c.result);
+    SetInt(TT_OUTPUTDEVICE, c.device, "Port/AllowCustomErrMsg", c.customMessages ? 1 : 0);
+    Answer(TT_PORT, 100 + c.device, "Port/Status/RequestResult", 99);
+    uitest::PumpFor(100);
+    OpenConnection(c.device);
+    wxButton* const button = c.device == kJdfDevice ? Form()->m_connectButton : Form()->m_testPrinterButton;
+    Click(button);
+    EXPECT_FALSE(button->IsEnabled());
+    Answer(TT_PORT, 100 + c.device, "Port/Status/RequestResult", c.result);
+    ASSERT_TRUE(WaitForPopup());
+    EXPECT_EQ(TitleOf(Popups()[0]), c.title);
+    EXPECT_EQ(MessageOf(Popups()[0]), c.message);
+    EXPECT_TRUE(button->IsEnabled());
+    ClosePopups();
+  }
+}
+
+TEST_F(ConnectionRequestsTest, ConnectSavesThroughItsManagerFirst) {
+  OpenConnection(kJdfDevice);
+  AnswerLater(kPrinterRequest);
+  // Pending changes and no manager to save them: nothing is sent.
+  Form()->m_addressCtrl->SetURL("http://192.0.2.30:8080");
+  Pick(Form()->m_connectionTypeChoice, 1);
+  ASSERT_TRUE(IsPending(kJdfDevice, "Port/Name"));
+  Click(Form()->m_connectButton);
+  EXPECT_TRUE(Commands(kPrinterRequest).empty());
+  EXPECT_TRUE(Form()->m_connectButton->IsEnabled());
+
+  GetTicketUpdateList()->Reset();
+  Click(Form()->m_connectButton);
+  EXPECT_EQ(LastRequest(kPrinterRequest), std::make_pair(kJdfDevice, 1));
+  EXPECT_FALSE(Form()->m_connectButton->IsEnabled());
+  EXPECT_EQ(Form()->m_connectingLabel->GetLabel(), "Connecting....");
+}
+
+TEST_F(ConnectionRequestsTest, ARejectedValidationSendsNothing) {
+  OpenConnection(kNetworkDevice);
+  Form()->m_rawPortText->SetValue("70000");
+  uitest::ModalAnswer answer(kPopupOk);
+  Click(Form()->m_testPrinterButton);
+  EXPECT_EQ(answer.Count(), 1);
+  EXPECT_TRUE(Commands(kPrinterRequest).empty());
+  EXPECT_TRUE(IsPending(kNetworkDevice, "Port/Ip/Raw/Port"));
+  EXPECT_TRUE(Form()->m_testPrinterButton->IsEnabled());
+}
+
+TEST_F(ConnectionRequestsTest, ARequestThatCannotBeSentEndsAtOnce) {
+  OpenConnection(kNetworkDevice);
+  Server().failCommand(kPrinterRequest, COMERR_BAD_ARGUMENT);
+  Click(Form()->m_testDatabaseButton);
+  EXPECT_TRUE(Form()->m_testDatabaseButton->IsEnabled());
+  EXPECT_EQ(Form()->m_databaseTestStatusLabel->GetLabel(), "");
+  EXPECT_TRUE(m_Log.Has("Pinging to Database with ID -> 21 failed", 1));
+  // Its answer key is no longer followed.
+  Server().failCommand(kPrinterRequest, 0);
+  Answer(TT_PORT, 100 + kNetworkDevice, "Port/Status/ThirdPartyRequestResult", 0);
+  uitest::PumpFor(300);
+  EXPECT_TRUE(Popups().empty());
+}
+
+TEST_F(ConnectionRequestsTest, TheDatabaseTestAsksTheServerAboutTheTypedHost) {
+  OpenConnection(kNetworkDevice);
+  EXPECT_TRUE(Form()->m_databaseSizer->AreAnyItemsShown());
+  EXPECT_EQ(Form()->m_databaseHostText->GetValue(), "db.example.test");
+  Click(Form()->m_testDatabaseButton);
+  EXPECT_EQ(LastRequest(kPrinterRequest), std::make_pair(kNetworkDevice, 21));
+  ASSERT_TRUE(WaitForPopup());
+  EXPECT_EQ(TitleOf(Popups()[0]), "Printer connection");
+  EXPECT_EQ(MessageOf(Popups()[0]), "kDatabaseServerConnectionok");
+  EXPECT_TRUE(Form()->m_testDatabaseButton->IsEnabled());
+  ClosePopups();
+
+  // An edited host is accepted first; a device without one on the server is answered "not ok".
+  Form()->m_databaseHostText->SetValue("db2.example.test");
+  SetText(TT_OUTPUTDEVICE, kNetworkDevice, "Output/Prn/Specific/Options/DatabaseServerIP", "");
+  Click(Form()->m_testDatabaseButton);
+  EXPECT_EQ(CopiedText(TT_OUTPUTDEVICE, kNetworkDevice, "Output/Prn/Specific/Options/DatabaseServerIP"),
+            "'db2.example.test'");
+  ASSERT_TRUE(WaitForPopup());
+  EXPECT_EQ(MessageOf(Popups()[0]), "kDatabaseServerConnectionnotok");
+
+  // Printers without the database option hide the row.
+  OpenConnection(kFileDevice);
+  EXPECT_FALSE(Form()->m_databaseSizer->AreAnyItemsShown());
+}
+
+class ShareTest : public ConnectionRequestsTest {
+ protected:
+  void SetUp() override {
+    ConnectionRequestsTest::SetUp();
+    m_shared = std::filesystem::path(m_Local.Path()) / "shared exports";
+    std::filesystem::create_directories(m_shared);
+    m_table = std::filesystem::path(m_Local.Path()) / "mounts";
+    std::string mountPoint = m_shared.string();
+    mountPoint.replace(mountPoint.find(' '), 1, "\\040");
+    std::ofstream(m_table) << "//filer/exports " << mountPoint << " cifs rw 0 0\n";
+    setenv(platform::kMountTableVariable, m_table.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv(platform::kMountTableVariable);
+    ConnectionRequestsTest::TearDown();
+  }
+  // Answers a modal popup with OK and keeps its title and message.
+  std::function<int(wxDialog&)> Remember() {
+    return [this](wxDialog& dialog) {
+      if (auto* const popup = dynamic_cast<CMessagePopup*>(&dialog)) {
+        m_shownMessage = MessageOf(popup);
+        m_shownTitle = TitleOf(popup);
+      }
+      return kPopupOk;
+    };
+  }
+  std::filesystem::path m_shared, m_table;
+  std::string m_shownMessage, m_shownTitle;
+};
+
+TEST_F(ShareTest, TheShareTestShowsTheDevicesOwnAccessStatus) {
+  // A folder on the network mount: the credentials and the test apply; the server finds it.
+  SetText(TT_OUTPUTDEVICE, kFileDevice, "Output/OutputFilePath", m_shared.string());
+  OpenConnection(kFileDevice);
+  EXPECT_EQ(Form()->m_exportFolderText->GetValue(), wxString::FromUTF8(m_shared.string()));
+  // Typed, the folder shows under its universal name.
+  Form()->m_exportFolderText->SetValue(wxString::FromUTF8(m_shared.string()));
+  EXPECT_EQ(Form()->m_exportFolderText->GetValue(), "//filer/exports");
+  EXPECT_EQ(PendingText(kFileDevice, "Output/OutputFilePath"), m_shared.string());
+  ASSERT_TRUE(Form()->m_testShareButton->IsEnabled());
+  {
+    uitest::ModalAnswer answer(Remember());
+    Click(Form()->m_testShareButton);
+    ASSERT_TRUE(uitest::PumpUntil([&] { return answer.Count() == 1; }, 5000));
+    EXPECT_EQ(LastRequest(kShareRequest), std::make_pair(kFileDevice, 1));
+    EXPECT_EQ(m_shownMessage, "Successfully able to access the network export folder");
+    EXPECT_EQ(m_shownTitle, "NETWORK ACCESS");
+  }
+  EXPECT_EQ(ServerValue(TT_OUTPUTDEVICE, kFileDevice, "Output/AcessStatus"), "0");
+
+  // A share the server cannot reach; another device's access change does not end the wait.
+  AnswerLater(kShareRequest);
+  Form()->m_exportFolderText->SetValue("\\\\host\\share");
+  SetText(TT_OUTPUTDEVICE, kFileDevice, "Output/OutputFilePath", "\\\\host\\share");
+  ASSERT_TRUE(Form()->m_testShareButton->IsEnabled());
+  uitest::ModalAnswer answer(Remember());
+  Click(Form()->m_testShareButton);
+  EXPECT_FALSE(Form()->m_testShareButton->IsEnabled());
+  EXPECT_EQ(Form()->m_shareTestStatusLabel->GetLabel(), "Testing....");
+  Answer(TT_OUTPUTDEVICE, kNetworkDevice, "Output/AcessStatus", -1);
+  uitest::PumpFor(300);
+  EXPECT_EQ(answer.Count(), 0);
+  EXPECT_FALSE(Form()->m_testShareButton->IsEnabled());
+  Server().clearScript(kShareRequest);
+  Answer(TT_OUTPUTDEVICE, kFileDevice, "Output/AcessStatus", -1);
+  ASSERT_TRUE(uitest::PumpUntil([&] { return answer.Count() == 1; }, 5000));
+  EXPECT_EQ(m_shownMessage, "Not able to access the network export folder");
+  EXPECT_TRUE(Form()->m_testShareButton->IsEnabled());
+  EXPECT_EQ(Form()->m_shareTestStatusLabel->GetLabel(), "");
+}
+
+}  // namespace
+}  // namespace devicepages_test

@@ -1,0 +1,6 @@
+#include "PropertyInspector/MediaPresetListEvents.h"
+
+wxDEFINE_EVENT(wxEVT_MEDIA_PRESET_NEW, wxMediaPresetListCtrlEvent);
+wxDEFINE_EVENT(wxEVT_MEDIA_PRESET_REMOVE, wxRemoveMediaPresetEvent);
+wxDEFINE_EVENT(wxEVT_MEDIA_PRESET_SEL_CHANGING, wxMediaPresetEvent);
+wxDEFINE_EVENT(wxEVT_MEDIA_PRESET_SEL_CHANGED, wxMediaPresetEvent);
