@@ -52,7 +52,7 @@ TEST_F(DeviceRequests, ThePrinterTestAnswersInThePortStatusTicket) {
     EXPECT_EQ(intKey(kPort, 127, "Port/Status/RequestResult"), 2);
     // Unknown devices and codes are refused without an effect.
     EXPECT_EQ(send("remote.prn.request", 999, 1), COMERR_BAD_ARGUMENT);
-    EXPECT_EQ(send("remote.prn.request", kNetworkDevice, 77), COMERR_BAD_ARGUMENT);
+    EXPECT_EQ(send("remote.prn.request", kNetworkDevice, 77), COMERR_UNKNOWN_COMMAND);
 }
 
 TEST_F(DeviceRequests, TheDatabaseTestAsksWhetherTheDeviceNamesAHost) {
