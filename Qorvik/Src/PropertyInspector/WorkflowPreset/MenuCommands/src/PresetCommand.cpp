@@ -1,0 +1,8 @@
+#include "MenuCommands/PresetCommand.h"
+
+#include <Quillet/Quillet.h>
+
+void CPresetCommand::Execute() {
+  QTRACE_SCOPE();
+  if (IModel* const model = GetModel()) ExecuteCommand(model);
+}
