@@ -1,5 +1,6 @@
 #include "DeviceSelection/PropertiesDialogs.h"
 
+#include <algorithm>
 #include <string>
 
 #include <wx/sizer.h>
@@ -11,6 +12,7 @@
 #include "HelperClass/DeviceTickets.h"
 #include "Localization/TranslationDictionary.h"
 #include "Login/LoginApp.h"
+#include "PropertiesBase/PropertyPage.h"
 #include "PropertyInspector/VeltropeMediaPresetsPropertyManager.h"
 #include "PropertyInspector/VeltropeWorkspacePresetsPropertyManager.h"
 #include "Quillet/Quillet.h"
@@ -21,6 +23,32 @@ namespace {
 
 constexpr long kChildStyle = wxTAB_TRAVERSAL | wxNO_BORDER;
 constexpr int kClosed = 5101;
+
+// The widest section of the inspector's pages with the room a page keeps around it (the
+// section's margins and a scroll bar).
+int WidestSection(CPropertyManager& manager) {
+  constexpr int kAround = 24 + 24 + 20;
+  int widest = 0;
+  for (CPropertyPage* page : manager.GetPages()) {
+    CFoldPanelBar* const bar = page->GetFoldPanelBar();
+    for (size_t i = 0; bar != nullptr && i < bar->GetCount(); ++i)
+      for (wxWindow* panel : bar->GetFoldPanel(i).GetParent()->GetChildren())
+        widest = std::max(widest, panel->GetBestSize().GetWidth() + kAround);
+  }
+  return widest;
+}
+
+// Where the pages' texts need more room than the given size, the dialog grows to show them.
+void FitContents(wxDialog& dialog, CPropertyManager* manager) {
+  const wxSize size = dialog.GetSize();
+  wxSize fitting = size;
+  fitting.IncTo(dialog.GetBestSize());
+  if (manager != nullptr)
+    fitting.IncTo(wxSize(WidestSection(*manager) + size.GetWidth() - dialog.GetClientSize().GetWidth(), 0));
+  if (fitting == size) return;
+  dialog.SetSize(fitting);
+  dialog.Centre(wxBOTH);
+}
 
 // Both dialogs: the view fills the dialog.
 template <class View>
@@ -199,6 +227,7 @@ bool CMediaPropertiesDlg::Create(wxWindow* parent, wxWindowID id, const wxString
   SetSize(wxSize(720, 700));
   Centre(wxBOTH);
   CreateView();
+  FitContents(*this, m_view != nullptr ? m_view->GetManager() : nullptr);
   return created;
 }
 
@@ -223,6 +252,7 @@ bool CWorkflowPropertiesDlg::Create(wxWindow* parent, wxWindowID id, const wxStr
   SetSize(wxSize(500, 600));
   Centre(wxBOTH);
   CreateView();
+  FitContents(*this, m_view != nullptr ? m_view->GetManager() : nullptr);
   return created;
 }
 

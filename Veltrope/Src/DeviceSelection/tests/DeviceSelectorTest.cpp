@@ -362,7 +362,14 @@ class PropertyDialogsTest : public DeviceSelectorTest {
     auto* workflow = dynamic_cast<CWorkflowPropertiesDlg*>(&dialog);
     return workflow != nullptr ? workflow->GetView()->GetManager() : nullptr;
   }
-  static wxCheckBox* Box(wxWindow* inspector) { return dynamic_cast<wxCheckBox*>(inspector->FindWindow(1001)); }
+  // The box on the button bar (a section may use its id too).
+  static wxCheckBox* Box(wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+      if (auto* box = dynamic_cast<wxCheckBox*>(child); box != nullptr && box->GetId() == 1001) return box;
+      if (wxCheckBox* inner = Box(child)) return inner;
+    }
+    return nullptr;
+  }
   // The user's edit of the shown workflow, with its notifications delivered.
   static void Edit(const char* text) {
     BasePropertyAdapter().SetStringValue(TT_WORKFLOW, kOtherWorkflow, kEditedKey, text, -1);
@@ -405,7 +412,9 @@ TEST_F(PropertyDialogsTest, TheCustomizeButtonsOpenTheChosenPresetsInTheirDialog
     ASSERT_NE(WorkflowInspector(dialog), nullptr);
     first = &dialog;
     EXPECT_EQ(dialog.GetTitle(), "Arbeitsablauf");
-    EXPECT_EQ(dialog.GetSize(), wxSize(500, 600));
+    // 500 x 600, wider where the print settings' texts need it.
+    EXPECT_EQ(dialog.GetSize().GetHeight(), 600);
+    EXPECT_GE(dialog.GetSize().GetWidth(), 500);
     auto* inspector = WorkflowInspector(dialog);
     EXPECT_EQ(inspector->GetName(), "CVeltropeWorkspacePresetsPropertyManager");
     EXPECT_EQ(inspector->GetTicketType(), TT_WORKFLOW);
@@ -656,9 +665,23 @@ TEST_F(PropertyDialogsTest, TheFullWorkflowInspectorHasSixTabsInOrder) {
 TEST_F(PropertyDialogsTest, Screenshots) {
   ASSERT_TRUE(Open());
   std::string workflowShot, mediaShot;
-  const auto capture = [](std::string& path, const char* name) {
-    return [&path, name](wxDialog& dialog) {
+  const auto capture = [this](std::string& path, const char* name) {
+    return [this, &path, name](wxDialog& dialog) {
+      // The printer page's print settings unfolded.
+      if (auto* inspector = WorkflowInspector(dialog)) {
+        for (CPropertyPage* page : inspector->GetPages()) page->CollapseFoldPanel(0, false);
+        uitest::Pump();
+      }
       path = uitest::SaveCapture(&dialog, name);
+      // Nothing of the sections is cut at the dialog's right edge.
+      if (auto* inspector = WorkflowInspector(dialog)) {
+        CFoldPanelBar* bar = inspector->GetPages().at(0)->GetFoldPanelBar();
+        ASSERT_EQ(bar->GetCount(), 1u);
+        for (wxWindow* panel : bar->GetFoldPanel(0).GetParent()->GetChildren()) {
+          const int right = dialog.ScreenToClient(panel->GetScreenPosition()).x + panel->GetBestSize().GetWidth();
+          EXPECT_LE(right, dialog.GetClientSize().GetWidth());
+        }
+      }
       dialog.Close();
     };
   };

@@ -1,5 +1,6 @@
 #include "PropertyInspector/WorkSpacePreset/VeltropeWorkSpacePresetPrinter_MediaPage.h"
 
+#include "PropertyInspector/WorkSpacePreset/VeltropeOutputPrintsettingsProperties.h"
 #include "Quillet/Quillet.h"
 
 CVeltropeWorkSpacePresetPrinter_MediaPage::CVeltropeWorkSpacePresetPrinter_MediaPage(wxWindow* parent, wxWindowID id,
@@ -8,4 +9,9 @@ CVeltropeWorkSpacePresetPrinter_MediaPage::CVeltropeWorkSpacePresetPrinter_Media
                                                                                      const wxString& name)
     : CWorkSpacePresetPrinter_MediaPage(parent, id, pos, size, style, name) {}
 
-void CVeltropeWorkSpacePresetPrinter_MediaPage::CreateCtrls() { QTRACE_SCOPE(); }
+void CVeltropeWorkSpacePresetPrinter_MediaPage::CreateCtrls() {
+  QTRACE_SCOPE();
+  AddSection("Print Settings", 0, false, [](wxWindow* parent) {
+    return new VeltropeOutputPrintsettingsProperties(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize);
+  });
+}

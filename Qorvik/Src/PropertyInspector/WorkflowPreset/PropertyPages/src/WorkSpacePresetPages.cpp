@@ -8,6 +8,8 @@
 #include "Layout/QorvikTilingProperties.h"
 #include "Layout/StepAndRepeatProperties.h"
 #include "Localization/TranslationDictionary.h"
+#include "Output/MediaPresetMapperProperties.h"
+#include "Output/QorvikOutputPrintsettingsProperties.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 
 namespace {
@@ -86,7 +88,13 @@ CWorkSpacePresetPrinter_MediaPage::CWorkSpacePresetPrinter_MediaPage(wxWindow* p
                                                                      long style, const wxString& name)
     : CWorkSpacePresetPageBase(kPrinter, parent, id, pos, size, style, name) {}
 
-void CWorkSpacePresetPrinter_MediaPage::CreateCtrls() {}
+void CWorkSpacePresetPrinter_MediaPage::CreateCtrls() {
+  AddSection("Print Settings", 0, false, [](wxWindow* parent) {
+    return new QorvikOutputPrintsettingsProperties(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize);
+  });
+  AddSection("Media Associated", 1, false,
+             [](wxWindow* parent) { return new CMediaPresetMapperProperties(parent, wxID_ANY); });
+}
 
 CWorkSpacePresetVerifyPage::CWorkSpacePresetVerifyPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                                        const wxSize& size, long style, const wxString& name)
