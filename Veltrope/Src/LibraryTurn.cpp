@@ -15,7 +15,9 @@ struct Turn {
   unsigned long long handovers = 0;  // grows each time another thread takes the turn
   int users = 0;
   std::thread::id window;  // the thread whose settings window is open
-  bool besideBusy = false;
+  bool besideBusy = false;  // a job beside the window, or a holder keeping jobs away
+  std::thread::id besideHolder;
+  int besideDepth = 0;
 };
 
 Turn& State() {
@@ -74,18 +76,26 @@ SettingsWindowOpen::~SettingsWindowOpen() {
   turn.changed.notify_all();
 }
 
+// Reentrant on one thread: a new login may log the earlier session off.
 BesideJobsHeld::BesideJobsHeld() {
   Turn& turn = State();
   std::unique_lock lock(turn.mutex);
+  const auto self = std::this_thread::get_id();
+  if (turn.besideDepth > 0 && turn.besideHolder == self) {
+    ++turn.besideDepth;
+    return;
+  }
   turn.changed.wait(lock, [&] { return !turn.besideBusy; });
   turn.besideBusy = true;
-  m_held = true;
+  turn.besideHolder = self;
+  turn.besideDepth = 1;
 }
 
 BesideJobsHeld::~BesideJobsHeld() {
   Turn& turn = State();
   const std::lock_guard lock(turn.mutex);
-  if (!m_held) return;
+  if (--turn.besideDepth > 0) return;
+  turn.besideHolder = {};
   turn.besideBusy = false;
   turn.changed.notify_all();
 }

@@ -32,16 +32,13 @@ class SettingsWindowOpen {
 };
 
 // Keeps jobs from the place beside the window (after the one there is done) while the window's
-// request changes its session.
+// request changes its session (reentrant on one thread).
 class BesideJobsHeld {
  public:
   BesideJobsHeld();
   ~BesideJobsHeld();
   BesideJobsHeld(const BesideJobsHeld&) = delete;
   BesideJobsHeld& operator=(const BesideJobsHeld&) = delete;
-
- private:
-  bool m_held = false;
 };
 
 // A job's place: beside an open settings window when there is one, else the turn.

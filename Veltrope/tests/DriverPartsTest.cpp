@@ -235,6 +235,15 @@ TEST(LibraryTurn, JobsRunBesideAnOpenWindowOneAtATime) {
   otherSettings.join();
   EXPECT_TRUE(settingsIn);
 
+  // Holding jobs away nests on one thread (a new login logs the old session off).
+  {
+    const veltrope::BesideJobsHeld outer;
+    const veltrope::BesideJobsHeld inner;
+  }
+  {
+    const veltrope::BesideJobsHeld again;
+  }
+
   // Without a window a job takes the turn; one that cannot go beside waits for it.
   veltrope::JobTurn job;
   EXPECT_FALSE(job.Beside());
