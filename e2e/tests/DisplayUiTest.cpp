@@ -338,11 +338,18 @@ class DisplayUiTest : public ::testing::Test {
     config->SetLogLevel(5);
     config->Release();
   }
-  // The second printer, ready to print to the first device with its defaults.
-  void ConfigureSecond() {
+  // The second printer, ready to print to the first device with its defaults (as another user
+  // when told).
+  void ConfigureSecond(const char* user = nullptr, const char* password = nullptr) {
     Configure(true, m_secondFolder);
     ISettara* config = GetSettara();
     ASSERT_TRUE(config->Initialize(m_secondFolder + "Veltrope_Config.xml"));
+    if (user != nullptr) {
+      config->SetLoginUser(user);
+      std::string cipher;
+      MakePasswordProtector(m_keys)->Encrypt(cipher, password);
+      config->SetLoginPassword(cipher);
+    }
     config->SetOutputDeviceId(1);
     config->SetWorkflowId(1);
     config->SetMediaId(1);
@@ -351,13 +358,16 @@ class DisplayUiTest : public ::testing::Test {
     config->SetMediaUniqueId("MP-UID-0001");
     config->Release();
   }
-  // Prints the example job to a queue and waits for the print command.
-  int PrintTo(const char* queue) {
+  // Prints a job to a queue: started, or started and waited for.
+  std::optional<plat::Process> StartPrint(const char* queue) {
     const std::string job = m_root + "/job-" + std::to_string(++m_jobs) + ".ps";
     std::ofstream(job) << "%!PS-Adobe-3.0\n%%Creator: test\n%%EndComments\n%%VarnockVeltrope: ticket placeholder\n"
                           "%%Page: 1 1\nshowpage\n%%EOF\n";
     const std::string folder = BinFolder();
-    auto print = plat::spawnProcess({folder + "/veltrope-print", "--timeout", "60", queue, job}, nullptr, &folder);
+    return plat::spawnProcess({folder + "/veltrope-print", "--timeout", "60", queue, job}, nullptr, &folder);
+  }
+  int PrintTo(const char* queue) {
+    auto print = StartPrint(queue);
     return Finish(print);
   }
 
@@ -651,6 +661,25 @@ TEST_F(DisplayUiTest, AJobOnAnotherPrinterRunsBesideTheOpenWindow) {
   EXPECT_EQ(second->GetWorkflowUniqueId(), "WF-UID-0001");
   EXPECT_FALSE(second->GetUseLocalSettings(true));
   second->Release();
+}
+
+// A job whose printer logs in as another user cannot share the window's session: it waits for
+// the window to close, then logs in on its own.
+TEST_F(DisplayUiTest, AJobForAnotherUserWaitsForTheWindow) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  ConfigureSecond("admin", "admin-pw");
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [](wxDialog&) {}));
+  auto print = StartPrint(kSecondQueue);
+  ASSERT_TRUE(print);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_TRUE(m_server->preparedJobs().empty()) << "sent while the window was open";
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kCancel); }));
+  EXPECT_EQ(Finish(settings), 0);
+  EXPECT_EQ(Finish(print), 0);
+  EXPECT_EQ(m_server->preparedJobs().size(), 1u);
 }
 
 }  // namespace
