@@ -8,6 +8,8 @@
 #include <string>
 
 #include <wx/checkbox.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
 
@@ -28,6 +30,7 @@
 #include "TicketTable.h"
 #include "DeviceSelection/VeltropeProcessKeysListener.h"
 #include "Event/Broadcaster.h"
+#include "Localization/ProgramFolder.h"
 #include "Event/ViewEvents.h"
 #include "custom_control/ModalSeam.h"
 #include "VeltropeAdapter.h"
@@ -329,6 +332,8 @@ class PropertyDialogsTest : public DeviceSelectorTest {
  protected:
   void SetUp() override {
     DeviceSelectorTest::SetUp();
+    // The icons lie beside the test program, as they do beside the driver library.
+    SetProgramFolder(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_SEPARATOR));
     Translate("kConfirm", "Bestaetigen");
     Translate("SaveChangesConfirm", "Aenderungen speichern?");
     Translate("Use local settings", "Lokale Einstellungen");
@@ -341,6 +346,7 @@ class PropertyDialogsTest : public DeviceSelectorTest {
   void TearDown() override {
     std::filesystem::remove_all(CustomTicketFolder::GetInstance().GetDataFolder().utf8_string());
     CustomTicketFolder::GetInstance().Clear();
+    SetProgramFolder("");
     DeviceSelectorTest::TearDown();
   }
 
