@@ -29,9 +29,7 @@ class CallUse {
 };
 
 template <typename Request>
-int Guarded(const char* name, Request&& request) {
-  const CallUse use;
-  const veltrope::LibraryTurn turn;
+int Caught(const char* name, Request&& request) {
   try {
     return request();
   } catch (const std::exception& e) {
@@ -46,6 +44,28 @@ int Guarded(const char* name, Request&& request) {
   return VR_FAILED;
 }
 
+template <typename Request>
+int Guarded(const char* name, Request&& request) {
+  const CallUse use;
+  const veltrope::LibraryTurn turn;
+  return Caught(name, request);
+}
+
+// A job runs beside an open settings window when it can share the window's session, else in
+// its turn.
+template <typename Beside, typename Request>
+int GuardedJob(const char* name, Beside&& beside, Request&& request) {
+  const CallUse use;
+  veltrope::JobTurn turn;
+  if (turn.Beside()) {
+    const int result = Caught(name, beside);
+    if (result != CVeltropeMain::kNotBeside) return result;
+    veltrope::Log(3, wxString::FromUTF8(name) + "(): the printer logs in elsewhere: waiting for the settings window");
+    turn.WaitForTurn();
+  }
+  return Caught(name, request);
+}
+
 }  // namespace
 
 VELTROPE_EXPORT int Veltrope_Initialize(void*) {
@@ -57,8 +77,10 @@ VELTROPE_EXPORT int Veltrope_Initialize(void*) {
 // clean-up (a settings window may still be open).
 VELTROPE_EXPORT int Veltrope_Cleanup(void*) {
   try {
-    const veltrope::LibraryTurn turn;
+    // A job beside an open settings window ends here without waiting for the window.
     if (!veltrope::LeaveUse()) return 0;
+    const veltrope::LibraryTurn turn;
+    if (!veltrope::NoUsers()) return 0;
     veltrope::StopGuiThread();
     AnalyticsManager::Shutdown();
     GetTicketUpdateList()->Reset();
@@ -74,10 +96,10 @@ VELTROPE_EXPORT int Veltrope_Cleanup(void*) {
 
 VELTROPE_EXPORT int Veltrope_SendJob(void*, const wchar_t* uniqueId, const wchar_t* jobFile, int, int,
                                      const wchar_t* printerName) {
-  return Guarded("Veltrope_SendJob", [&] {
-    const VeltropeRequest request{FromWide(uniqueId), FromWide(printerName), wxString()};
-    return CVeltropeMain::SendJob(request, FromWide(jobFile));
-  });
+  const auto request = [&] { return VeltropeRequest{FromWide(uniqueId), FromWide(printerName), wxString()}; };
+  return GuardedJob(
+      "Veltrope_SendJob", [&] { return CVeltropeMain::SendJobBeside(request(), FromWide(jobFile)); },
+      [&] { return CVeltropeMain::SendJob(request(), FromWide(jobFile)); });
 }
 
 VELTROPE_EXPORT int Veltrope_DisplayUI(void*, const wchar_t* uniqueId, const wchar_t* printerName) {

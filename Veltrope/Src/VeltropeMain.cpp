@@ -25,6 +25,21 @@ int CVeltropeMain::SendJob(const VeltropeRequest& request, const wxString& jobFi
   return result;
 }
 
+int CVeltropeMain::SendJobBeside(const VeltropeRequest& request, const wxString& jobFile) {
+  std::unique_ptr<CVeltropeManager> manager(new (std::nothrow) CVeltropeManager(request, true));
+  if (!manager) return VR_FAILED;
+  int result = manager->Initialize();
+  veltrope::Log(3, "CVeltropeMain::SendJob: beside the open settings window");
+  if (result == VR_SUCCESS) result = manager->IsVeltropeConfigured();
+  if (result == VR_SUCCESS && !manager->SharesOpenSession()) result = kNotBeside;
+  if (result == VR_SUCCESS) {
+    result = manager->SendJob(jobFile);
+    if (result == VR_SUCCESS && !manager->WaitForJobTaken(veltrope::JobStatusTimeout())) result = VR_FAILED;
+  }
+  manager->Cleanup();
+  return result;
+}
+
 int CVeltropeMain::ShowUI(const VeltropeRequest& request) {
   std::unique_ptr<CVeltropeManager> manager(new (std::nothrow) CVeltropeManager(request));
   if (!manager) return VR_FAILED;

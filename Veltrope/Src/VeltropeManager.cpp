@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "Adapter/TicketTypes.h"
@@ -101,12 +102,14 @@ class TableTicket {
 
 }  // namespace
 
-CVeltropeManager::CVeltropeManager(const VeltropeRequest& request)
-    : m_UniquePrinterID(request.uniqueId), m_PrintQueueName(request.queueName), m_reserved(request.reserved) {}
+CVeltropeManager::CVeltropeManager(const VeltropeRequest& request, bool besideWindow)
+    : m_besideWindow(besideWindow),
+      m_UniquePrinterID(request.uniqueId), m_PrintQueueName(request.queueName), m_reserved(request.reserved) {}
 
 CVeltropeManager::~CVeltropeManager() = default;
 
 int CVeltropeManager::Initialize() {
+  if (m_besideWindow) return InitializeBeside();
   const bool validId = veltrope::IsSafePathPart(m_UniquePrinterID);
   if (validId) CustomTicketFolder::GetInstance().SetDataFolder(m_UniquePrinterID);
   InstallCustomTicketSaving();
@@ -176,6 +179,32 @@ int CVeltropeManager::Initialize() {
   return VR_SUCCESS;
 }
 
+int CVeltropeManager::InitializeBeside() {
+  if (!veltrope::IsSafePathPart(m_UniquePrinterID)) {
+    Log(0, "CVeltropeManager::Initialize(): the printer unique id cannot name a folder; request refused");
+    return VR_FAILED;
+  }
+  m_config = CreateSettara();
+  if (m_config == nullptr) return VR_FAILED;
+  m_configFile = Utf8(GetVeltropeDataFolder()) + kConfigFileName;
+  if (!PathExists(m_configFile) || !m_config->Initialize(m_configFile)) {
+    Log(0, "CVeltropeManager::Initialize(): the printer's configuration cannot be read: " +
+               wxString::FromUTF8(m_configFile));
+    return VR_NOT_CONFIGURED;
+  }
+  Log(3, "CVeltropeManager::Initialize(): m_UniquePrinterID=" + m_UniquePrinterID +
+             ", m_PrintQueueName=" + m_PrintQueueName + " (beside the settings window)");
+  return VR_SUCCESS;
+}
+
+bool CVeltropeManager::SharesOpenSession() const {
+  CLoginApp* const session = CLoginApp::GetInstance();
+  if (session->GetSessionKey().empty()) return false;
+  const wxString server = CLoginApp::ApplyLoopbackRule(wxString::FromUTF8(m_config->GetLoginServer()));
+  return CLoginApp::ApplyLoopbackRule(session->GetServer()).CmpNoCase(server) == 0 &&
+         session->GetUserName() == wxString::FromUTF8(m_config->GetLoginUser());
+}
+
 wxString CVeltropeManager::GetVeltropeDataFolder() const {
   const wxString folder = GetDataFolder() + m_UniquePrinterID + "/";
   Log(3, "CVeltropeManager::GetVeltropeDataFolder(): returning: " + folder + " ");
@@ -196,6 +225,9 @@ int CVeltropeManager::IsVeltropeConfigured() {
 // --- login -----------------------------------------------------------------------------------
 
 int CVeltropeManager::DoLogin(bool askUser) {
+  // A new login may end the session a job beside the window uses.
+  std::optional<veltrope::BesideJobsHeld> holdJobs;
+  if (askUser) holdJobs.emplace();
   GetLoginDetailsFromConfig(m_loginDetails);
   const CLoginDetails previous(m_loginDetails.GetUserName(), m_loginDetails.GetPassword(), m_loginDetails.GetServer());
   const wxString previousServer = previous.GetServer();
@@ -470,6 +502,7 @@ bool CVeltropeManager::WaitForJobTaken(std::chrono::milliseconds bound) {
 }
 
 void CVeltropeManager::DoLogOff() {
+  const veltrope::BesideJobsHeld holdJobs;
   CLoginApp::GetInstance()->DoLogoff(false);
   // The session's containers go with the log-off; nothing of it may reach the next one.
   GetTicketUpdateList()->Reset();
@@ -482,6 +515,8 @@ int CVeltropeManager::SelectDevice() {
   int result = VR_FAILED;
   // The dialog and its model live on the GUI thread; this request waits for them with its turn
   // held, so no other request rebinds the configuration or the session meanwhile.
+  // While it is open, jobs run beside it on its session.
+  const veltrope::SettingsWindowOpen window;
   if (!veltrope::RunOnGuiThread([&] { result = RunDeviceSelector(); })) {
     Log(0, "CVeltropeManager::SelectDevice(): no window can be shown");
     result = VR_FAILED;

@@ -19,7 +19,9 @@ class IDoorlin;
 
 class CVeltropeManager {
  public:
-  explicit CVeltropeManager(const VeltropeRequest& request);
+  // A manager beside an open settings window binds none of the library's process-wide state: it
+  // reads its printer's configuration through a store of its own and uses the window's session.
+  explicit CVeltropeManager(const VeltropeRequest& request, bool besideWindow = false);
   ~CVeltropeManager();
   CVeltropeManager(const CVeltropeManager&) = delete;
   CVeltropeManager& operator=(const CVeltropeManager&) = delete;
@@ -31,6 +33,8 @@ class CVeltropeManager {
   // 0, or 103 when server, user or output device is not configured.
   int IsVeltropeConfigured();
 
+  // Beside a window: whether the session is logged in to the printer's server as its user.
+  bool SharesOpenSession() const;
   // 100 logged in, 101 cancelled, 102 the user cannot be asked (no display or no dialog
   // library), 104 already logged in.
   int DoLogin(bool askUser);
@@ -77,6 +81,10 @@ class CVeltropeManager {
   // SelectDevice's work on the GUI thread.
   int RunDeviceSelector();
 
+  // Initialize's part beside a window.
+  int InitializeBeside();
+
+  const bool m_besideWindow;
   wxString m_UniquePrinterID;
   wxString m_PrintQueueName;
   wxString m_reserved;

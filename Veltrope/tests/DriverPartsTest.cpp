@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -20,6 +23,7 @@
 #include "TicketTable.h"
 #include "DriverSettings.h"
 #include "GuiThread.h"
+#include "LibraryTurn.h"
 #include "LoginDetails.h"
 #include "PathPart.h"
 
@@ -182,6 +186,69 @@ TEST_F(MachineRoot, ABadStatusBoundOrPollPeriodGivesTheDefault) {
     EXPECT_EQ(veltrope::JobStatusTimeout(), std::chrono::seconds(600));
     EXPECT_EQ(veltrope::JobStatusPollPeriod(), std::chrono::seconds(1));
   }
+}
+
+// While a settings window is open its request keeps the turn: jobs run beside it one at a time,
+// another settings request waits for the window's request, and the window's end waits for the
+// job beside it.
+TEST(LibraryTurn, JobsRunBesideAnOpenWindowOneAtATime) {
+  using namespace std::chrono_literals;
+  std::promise<void> windowOpen, closeWindow;
+  std::atomic<bool> windowClosed{false};
+  std::thread window([&] {
+    const veltrope::LibraryTurn turn;
+    {
+      const veltrope::SettingsWindowOpen open;
+      windowOpen.set_value();
+      closeWindow.get_future().wait();
+    }
+    windowClosed = true;
+  });
+  windowOpen.get_future().wait();
+
+  auto first = std::make_unique<veltrope::JobTurn>();
+  EXPECT_TRUE(first->Beside());
+  std::atomic<bool> secondIn{false}, settingsIn{false};
+  std::thread secondJob([&] {
+    const veltrope::JobTurn turn;
+    secondIn = true;
+  });
+  std::thread otherSettings([&] {
+    const veltrope::LibraryTurn turn;
+    settingsIn = true;
+  });
+  std::this_thread::sleep_for(100ms);
+  EXPECT_FALSE(secondIn) << "one job beside the window at a time";
+  first.reset();
+  secondJob.join();
+  EXPECT_TRUE(secondIn);
+  EXPECT_FALSE(settingsIn) << "one settings window at once";
+
+  // The window closes only after the job beside it is done.
+  auto last = std::make_unique<veltrope::JobTurn>();
+  ASSERT_TRUE(last->Beside());
+  closeWindow.set_value();
+  std::this_thread::sleep_for(100ms);
+  EXPECT_FALSE(windowClosed);
+  last.reset();
+  window.join();
+  otherSettings.join();
+  EXPECT_TRUE(settingsIn);
+
+  // Holding jobs away nests on one thread (a new login logs the old session off).
+  {
+    const veltrope::BesideJobsHeld outer;
+    const veltrope::BesideJobsHeld inner;
+  }
+  {
+    const veltrope::BesideJobsHeld again;
+  }
+
+  // Without a window a job takes the turn; one that cannot go beside waits for it.
+  veltrope::JobTurn job;
+  EXPECT_FALSE(job.Beside());
+  job.WaitForTurn();
+  EXPECT_FALSE(job.Beside());
 }
 
 TEST(LoginDetails, CompleteNeedsServerAndUserOnly) {

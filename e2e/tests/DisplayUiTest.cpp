@@ -13,16 +13,21 @@
 #include <memory>
 #include <string>
 #include <cstring>
+#include <iterator>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
+#include "BinTicketReader.h"
 #include "PasswordProtector.h"
+#include "PostScriptTicket.h"
 #include "ContextTable.h"
 #include "PipeServerThread.h"
 #include "Stallord/PrinterUniqueId.h"
@@ -41,11 +46,20 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr const char* kQueue = "Example roll printer";
+// A second printer of the driver, configured for the same server and user.
+constexpr const char* kSecondQueue = "Second roll printer";
 constexpr const char* kUser = "operator";
 constexpr const char* kPassword = "operator-pw";
 constexpr int kDeviceChoice = 1802, kWorkflowChoice = 1804, kMediaChoice = 1806;
 constexpr int kOk = 5100, kCancel = 5101;
 constexpr int kPasswordField = 1006;
+constexpr int kCustomizeWorkflow = 1807, kCustomizeMedia = 1808;
+constexpr int kUseLocalSettings = 1001;
+constexpr int kCopiesField = 1001;  // in the printer page's print settings
+constexpr int kCollateCopies = 1005, kReverseOrder = 1006;
+constexpr int kConfirmSave = 5103;
+// Both property dialogs carry this window name; their titles tell them apart.
+constexpr const char* kPropertiesDialog = "CMediaPropertiesDlg";
 
 std::string BinFolder() { return fs::path(plat::selfPath()).parent_path().string(); }
 
@@ -87,6 +101,22 @@ bool WhenShown(const wxString& name, const std::function<void(wxDialog&)>& act) 
   return false;
 }
 
+// Waits until no modal dialog of that name runs. A dialog stops being modal as soon as it is
+// ended, before its loop has unwound: the loop beneath it takes commands only a little later.
+bool WhenGone(const wxString& name) {
+  const auto end = std::chrono::steady_clock::now() + 30s;
+  while (std::chrono::steady_clock::now() < end) {
+    bool gone = false;
+    OnGuiThread([&] { gone = ModalDialog(name) == nullptr; });
+    if (gone) {
+      std::this_thread::sleep_for(500ms);
+      return true;
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
 // The window's pixels as the toolkit draws it, saved as captures/<name>.png.
 void SaveCapture(wxWindow& window, const std::string& name) {
   window.Update();
@@ -117,6 +147,63 @@ void Press(wxDialog& dialog, int id) {
   wxCommandEvent click(wxEVT_BUTTON, id);
   click.SetEventObject(button);
   button->GetEventHandler()->ProcessEvent(click);
+}
+
+// A click whose handler shows a modal dialog: made from the event loop, after the test's call
+// on the GUI thread has returned.
+void PressLater(wxDialog& dialog, int id) {
+  dialog.CallAfter([&dialog, id] { Press(dialog, id); });
+}
+
+// The first descendant of that class with that id.
+template <class Window>
+Window* Find(wxWindow& parent, int id) {
+  for (wxWindow* child : parent.GetChildren()) {
+    if (auto* found = dynamic_cast<Window*>(child); found != nullptr && found->GetId() == id) return found;
+    if (Window* inner = Find<Window>(*child, id)) return inner;
+  }
+  return nullptr;
+}
+
+// The user ticks the check box.
+void Tick(wxDialog& dialog, int id) {
+  auto* box = Find<wxCheckBox>(dialog, id);
+  ASSERT_NE(box, nullptr);
+  box->SetValue(true);
+  wxCommandEvent click(wxEVT_CHECKBOX, id);
+  click.SetEventObject(box);
+  click.SetInt(1);
+  box->GetEventHandler()->ProcessEvent(click);
+}
+
+// The user types the number of copies into the print settings' copies field.
+void TypeCopies(wxDialog& dialog, const wxString& copies) {
+  wxWindow* field = dialog.FindWindow("wxSpinCtrlDbl");
+  ASSERT_NE(field, nullptr);
+  ASSERT_EQ(field->GetId(), kCopiesField);
+  wxTextCtrl* text = nullptr;
+  for (wxWindow* child : field->GetChildren())
+    if ((text = dynamic_cast<wxTextCtrl*>(child)) != nullptr) break;
+  ASSERT_NE(text, nullptr);
+  text->SetValue(copies);
+}
+
+bool Ticked(wxDialog& dialog, int id) {
+  auto* box = Find<wxCheckBox>(dialog, id);
+  return box != nullptr && box->GetValue();
+}
+
+// The ticket the server's stored copy of a job carries, as "key = value" lines.
+std::string EmbeddedTicket(const std::string& serverRoot) {
+  for (const auto& entry : fs::recursive_directory_iterator(serverRoot)) {
+    if (entry.path().extension() != ".ps") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string job((std::istreambuf_iterator<char>(in)), {});
+    std::string ticket;
+    std::vector<BinTicketEntry> entries;
+    if (FindEmbeddedBinTicket(job, &ticket) && ReadBinTicket(ticket, entries)) return FormatBinTicket(entries);
+  }
+  return {};
 }
 
 class DisplayUiTest : public ::testing::Test {
@@ -152,10 +239,9 @@ class DisplayUiTest : public ::testing::Test {
       installed = true;
       std::thread(tolvane::PipeServerMainThread).detach();
     } else {
-      const std::wstring queue(kQueue, kQueue + std::strlen(kQueue));
-      const std::wstring uid = stallord::ReadUniqueID(queue);
-      m_uniqueId.assign(uid.begin(), uid.end());
+      m_uniqueId = UniqueIdOf(kQueue);
     }
+    m_secondUniqueId = UniqueIdOf(kSecondQueue);
     std::error_code ec;
     fs::remove_all(m_root + "/server", ec);
     fs::remove_all(m_root + "/seed", ec);
@@ -167,6 +253,9 @@ class DisplayUiTest : public ::testing::Test {
     m_printerFolder = m_driverFolder + m_uniqueId + "/";
     fs::remove_all(m_printerFolder, ec);
     fs::create_directories(m_printerFolder);
+    m_secondFolder = m_driverFolder + m_secondUniqueId + "/";
+    fs::remove_all(m_secondFolder, ec);
+    fs::create_directories(m_secondFolder);
     std::ofstream(m_driverFolder + "Config.ini") << "[Login]\nPasswordPublicKeyFile=" << m_keys.publicKeyFile
                                                  << "\nPasswordPrivateKeyFile=" << m_keys.privateKeyFile
                                                  << "\n[Veltrope]\nJobStatusPollSeconds=0.02\n";
@@ -198,16 +287,21 @@ class DisplayUiTest : public ::testing::Test {
     driver.driverPath = driver.dataFile = driver.configFile = dir + "/QJVPS.dll";
     std::ofstream(driver.driverPath) << "x";
     ASSERT_TRUE(plat::spooler::addPrinterDriver(driver, 0));
-    plat::PrinterInfo printer;
-    printer.printerName = kQueue;
-    printer.portName = "Zantrel_Veltrope";
-    printer.driverName = driver.name;
-    ASSERT_TRUE(plat::spooler::addPrinter(printer));
-    const std::wstring queue(kQueue, kQueue + std::strlen(kQueue));
-    stallord::GenerateUniqueID(queue, false);
-    const std::wstring uid = stallord::ReadUniqueID(queue);
-    m_uniqueId.assign(uid.begin(), uid.end());
+    for (const char* name : {kQueue, kSecondQueue}) {
+      plat::PrinterInfo printer;
+      printer.printerName = name;
+      printer.portName = "Zantrel_Veltrope";
+      printer.driverName = driver.name;
+      ASSERT_TRUE(plat::spooler::addPrinter(printer));
+      const std::wstring queue(name, name + std::strlen(name));
+      stallord::GenerateUniqueID(queue, false);
+    }
+    m_uniqueId = UniqueIdOf(kQueue);
     ASSERT_FALSE(m_uniqueId.empty());
+  }
+  static std::string UniqueIdOf(const char* name) {
+    const std::wstring uid = stallord::ReadUniqueID(std::wstring(name, name + std::strlen(name)));
+    return std::string(uid.begin(), uid.end());
   }
 
   // The model's seed, with a second workflow and media preset on the first device.
@@ -231,9 +325,9 @@ class DisplayUiTest : public ::testing::Test {
   }
 
   // The printer's configuration: the server, its user and, unless told, the stored password.
-  void Configure(bool withPassword = true) {
+  void Configure(bool withPassword = true, const std::string& folder = std::string()) {
     ISettara* config = GetSettara();
-    ASSERT_TRUE(config->Initialize(m_printerFolder + "Veltrope_Config.xml"));
+    ASSERT_TRUE(config->Initialize((folder.empty() ? m_printerFolder : folder) + "Veltrope_Config.xml"));
     config->SetLoginServer("127.0.0.1");
     config->SetLoginUser(kUser);
     if (withPassword) {
@@ -244,10 +338,43 @@ class DisplayUiTest : public ::testing::Test {
     config->SetLogLevel(5);
     config->Release();
   }
+  // The second printer, ready to print to the first device with its defaults (as another user
+  // when told).
+  void ConfigureSecond(const char* user = nullptr, const char* password = nullptr) {
+    Configure(true, m_secondFolder);
+    ISettara* config = GetSettara();
+    ASSERT_TRUE(config->Initialize(m_secondFolder + "Veltrope_Config.xml"));
+    if (user != nullptr) {
+      config->SetLoginUser(user);
+      std::string cipher;
+      MakePasswordProtector(m_keys)->Encrypt(cipher, password);
+      config->SetLoginPassword(cipher);
+    }
+    config->SetOutputDeviceId(1);
+    config->SetWorkflowId(1);
+    config->SetMediaId(1);
+    config->SetOutputDeviceUniqueId("DEV-UID-0001");
+    config->SetWorkflowUniqueId("WF-UID-0001");
+    config->SetMediaUniqueId("MP-UID-0001");
+    config->Release();
+  }
+  // Prints a job to a queue: started, or started and waited for.
+  std::optional<plat::Process> StartPrint(const char* queue) {
+    const std::string job = m_root + "/job-" + std::to_string(++m_jobs) + ".ps";
+    std::ofstream(job) << "%!PS-Adobe-3.0\n%%Creator: test\n%%EndComments\n%%VarnockVeltrope: ticket placeholder\n"
+                          "%%Page: 1 1\nshowpage\n%%EOF\n";
+    const std::string folder = BinFolder();
+    return plat::spawnProcess({folder + "/veltrope-print", "--timeout", "60", queue, job}, nullptr, &folder);
+  }
+  int PrintTo(const char* queue) {
+    auto print = StartPrint(queue);
+    return Finish(print);
+  }
 
   struct Stored {
     int device, workflow, media;
     std::string deviceUid, workflowUid, mediaUid;
+    bool localWorkflow = false, localMedia = false;
   };
   // The configuration as the request left it. The client may hear of the window's end before
   // the helper's request has released the configuration store this process shares with it.
@@ -257,8 +384,9 @@ class DisplayUiTest : public ::testing::Test {
     EXPECT_FALSE(tolvane::Contexts().isDisplayingUI(uid));
     ISettara* config = GetSettara();
     EXPECT_TRUE(config->Initialize(m_printerFolder + "Veltrope_Config.xml"));
-    Stored s{config->GetOutputDeviceId(),     config->GetWorkflowId(),         config->GetMediaId(),
-             config->GetOutputDeviceUniqueId(), config->GetWorkflowUniqueId(), config->GetMediaUniqueId()};
+    Stored s{config->GetOutputDeviceId(),       config->GetWorkflowId(),         config->GetMediaId(),
+             config->GetOutputDeviceUniqueId(), config->GetWorkflowUniqueId(), config->GetMediaUniqueId(),
+             config->GetUseLocalSettings(true),  config->GetUseLocalSettings(false)};
     config->Release();
     return s;
   }
@@ -273,7 +401,8 @@ class DisplayUiTest : public ::testing::Test {
     return process->exitCode().value_or(-1);
   }
 
-  std::string m_root, m_uniqueId, m_driverFolder, m_printerFolder;
+  std::string m_root, m_uniqueId, m_driverFolder, m_printerFolder, m_secondUniqueId, m_secondFolder;
+  int m_jobs = 0;
   PasswordKeyFiles m_keys;
   std::unique_ptr<dravix::SimServer> m_server;
 };
@@ -420,6 +549,137 @@ TEST_F(DisplayUiTest, ALostServerEndsTheRequestWithoutStoringAndTheNextOneWorks)
   ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
   EXPECT_EQ(Finish(again), 0);
   EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
+}
+
+// The workflow customised in its dialog and saved as the driver's local copy; the media dialog
+// looked at; OK stores the choice, and the next job carries the local copy.
+TEST_F(DisplayUiTest, ACustomizedWorkflowIsSavedLocallyAndTheNextJobCarriesIt) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    Pick(dialog, kWorkflowChoice, "Spare workflow");
+    Pick(dialog, kMediaChoice, "Photo matte 180");
+    PressLater(dialog, kCustomizeWorkflow);
+  }));
+  wxString title;
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    title = dialog.GetTitle();
+    TypeCopies(dialog, "3");
+    Tick(dialog, kCollateCopies);
+    Tick(dialog, kReverseOrder);
+    Tick(dialog, kUseLocalSettings);
+  }));
+  EXPECT_EQ(title, "Workflow");
+  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    SaveCapture(dialog, "displayui_workflow_properties");
+    dialog.CallAfter([&dialog] { dialog.Close(); });
+  }));
+  // Unsaved changes: the question, answered Yes.
+  ASSERT_TRUE(WhenShown("CSaveConfirmationPopup", [&](wxDialog& dialog) { Press(dialog, kConfirmSave); }));
+  ASSERT_TRUE(WhenGone(kPropertiesDialog));
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { PressLater(dialog, kCustomizeMedia); }));
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { title = dialog.GetTitle(); }));
+  EXPECT_EQ(title, "Media");
+  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    SaveCapture(dialog, "displayui_media_properties");
+    dialog.CallAfter([&dialog] { dialog.Close(); });
+  }));
+  ASSERT_TRUE(WhenGone(kPropertiesDialog));
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(settings), 0);
+  const Stored stored = ReadStored();
+  EXPECT_EQ(stored.device, 1);
+  EXPECT_EQ(stored.workflow, 3);
+  EXPECT_EQ(stored.media, 2);
+  EXPECT_EQ(stored.deviceUid, "DEV-UID-0001");
+  EXPECT_EQ(stored.workflowUid, "WF-UID-0003");
+  EXPECT_EQ(stored.mediaUid, "MP-UID-0002");
+  EXPECT_TRUE(stored.localWorkflow);
+  EXPECT_FALSE(stored.localMedia);
+  // The local copy holds the change; the server's workflow does not.
+  const std::string custom = m_printerFolder + "CUSTOM_WRK_WF-UID-0003.xml";
+  ASSERT_TRUE(fs::exists(custom));
+  std::ifstream in(custom);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(text.find("<CopyCount type=\"int\">3</CopyCount>"), std::string::npos) << text;
+  EXPECT_NE(text.find("UseLocalSettings"), std::string::npos) << text;
+  EXPECT_FALSE(m_server->key(2, 3, "Veltrope/Workflow/UseLocalSettings"));
+  const auto serverCopies = m_server->key(2, 3, "Output/CopyCount");
+  EXPECT_TRUE(!serverCopies || serverCopies->elements.empty() || serverCopies->elements.front().asDouble() != 3);
+
+  // The next job carries the local copy.
+  EXPECT_EQ(PrintTo(kQueue), 0);
+  const auto jobs = m_server->preparedJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].workflowId, 3);
+  const std::string ticket = EmbeddedTicket(m_root + "/server");
+  EXPECT_NE(ticket.find("Output/CopyCount = 3"), std::string::npos) << ticket;
+  EXPECT_NE(ticket.find("Output/SortCopies = 1"), std::string::npos) << ticket;
+  EXPECT_NE(ticket.find("Veltrope/Workflow/UseLocalSettings = 1"), std::string::npos) << ticket;
+}
+
+// A job for another printer does not wait for the open window, and the window's session and
+// pending edits outlive it.
+TEST_F(DisplayUiTest, AJobOnAnotherPrinterRunsBesideTheOpenWindow) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  ConfigureSecond();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { PressLater(dialog, kCustomizeWorkflow); }));
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { Tick(dialog, kUseLocalSettings); }));
+
+  // Sent and taken while the window is open.
+  EXPECT_EQ(PrintTo(kSecondQueue), 0);
+  const auto jobs = m_server->preparedJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].deviceId, 1);
+  EXPECT_EQ(jobs[0].workflowId, 1);
+  bool selectorUp = false, stillTicked = false;
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    selectorUp = ModalDialog("CDeviceSelectorDlg") != nullptr;
+    stillTicked = Ticked(dialog, kUseLocalSettings);
+    dialog.CallAfter([&dialog] { dialog.Close(); });
+  }));
+  EXPECT_TRUE(selectorUp);
+  EXPECT_TRUE(stillTicked);
+  // The edit is still pending: closing asks about it, and Yes saves it.
+  ASSERT_TRUE(WhenShown("CSaveConfirmationPopup", [&](wxDialog& dialog) { Press(dialog, kConfirmSave); }));
+  ASSERT_TRUE(WhenGone(kPropertiesDialog));
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(settings), 0);
+  const Stored stored = ReadStored();
+  EXPECT_TRUE(stored.localWorkflow);
+  EXPECT_TRUE(fs::exists(m_printerFolder + "CUSTOM_WRK_" + stored.workflowUid + ".xml")) << stored.workflowUid;
+  // The other printer's configuration is its own.
+  ISettara* second = GetSettara();
+  ASSERT_TRUE(second->Initialize(m_secondFolder + "Veltrope_Config.xml"));
+  EXPECT_EQ(second->GetWorkflowUniqueId(), "WF-UID-0001");
+  EXPECT_FALSE(second->GetUseLocalSettings(true));
+  second->Release();
+}
+
+// A job whose printer logs in as another user cannot share the window's session: it waits for
+// the window to close, then logs in on its own.
+TEST_F(DisplayUiTest, AJobForAnotherUserWaitsForTheWindow) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  ConfigureSecond("admin", "admin-pw");
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [](wxDialog&) {}));
+  auto print = StartPrint(kSecondQueue);
+  ASSERT_TRUE(print);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_TRUE(m_server->preparedJobs().empty()) << "sent while the window was open";
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kCancel); }));
+  EXPECT_EQ(Finish(settings), 0);
+  EXPECT_EQ(Finish(print), 0);
+  EXPECT_EQ(m_server->preparedJobs().size(), 1u);
 }
 
 }  // namespace

@@ -382,3 +382,12 @@ extern "C" ISettara* GetSettara() {
     return nullptr;
   }
 }
+
+extern "C" ISettara* CreateSettara() {
+  try {
+    SetTicketLogSink(&LogTicketFailure);
+    return new CSettara();
+  } catch (...) {
+    return nullptr;
+  }
+}

@@ -274,3 +274,33 @@ TEST_F(SettaraLibrary, SaveReportsAFailedWrite) {
 }
 
 }  // namespace
+
+// A store of its own reads and writes its file without rebinding the process-wide one.
+TEST(SettaraOwnStore, CreateSettaraGivesAStoreApartFromTheProcessWideOne) {
+  const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  void* library = dlopen((folder + "/libSettara.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << dlerror();
+  const auto get = reinterpret_cast<GetSettaraFunction>(dlsym(library, "GetSettara"));
+  const auto create = reinterpret_cast<ISettara* (*)()>(dlsym(library, "CreateSettara"));
+  ASSERT_NE(get, nullptr);
+  ASSERT_NE(create, nullptr);
+  TempFolder dir;
+  ISettara* shared = get();
+  ASSERT_TRUE(shared->Initialize(dir.File("a.xml")));
+  shared->SetLoginUser("anna");
+  ISettara* own = create();
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, shared);
+  ISettara* another = create();
+  ASSERT_NE(another, nullptr);
+  EXPECT_NE(another, own);
+  another->Release();
+  ASSERT_TRUE(own->Initialize(dir.File("b.xml")));
+  own->SetLoginUser("bert");
+  EXPECT_EQ(shared->GetLoginUser(), "anna");
+  EXPECT_EQ(own->GetLoginUser(), "bert");
+  own->Release();
+  EXPECT_EQ(get(), shared) << "releasing the own store leaves the shared one";
+  EXPECT_EQ(shared->GetLoginUser(), "anna");
+  shared->Release();
+}

@@ -1,10 +1,16 @@
 #include "DeviceSelectorPresenter.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <wx/busyinfo.h>
+
 #include "Adapter/MediaPresetHelper.h"
+
 #include "CustomTicketFolder.h"
+#include "DeviceSelection/PropertiesDialogs.h"
+#include "custom_control/ModalSeam.h"
 #include "DeviceSelectorSubscriber.h"
 #include "DeviceSelectorView.h"
 #include "DriverMessage.h"
@@ -52,6 +58,8 @@ CDeviceSelectorPresenter::CDeviceSelectorPresenter(CDeviceSelectorView* view, IM
 CDeviceSelectorPresenter::~CDeviceSelectorPresenter() {
   m_view->PopEventHandler(false);
   delete m_subscriber;
+  if (m_workflowDialog != nullptr) m_workflowDialog->Destroy();
+  if (m_mediaDialog != nullptr) m_mediaDialog->Destroy();
 }
 
 bool CDeviceSelectorPresenter::InitalizeView() {
@@ -121,14 +129,41 @@ void CDeviceSelectorPresenter::OnWorkflowChanged() {
   m_view->SelectMedia(m_model->GetMediaPresetName(mediaId));
 }
 
+namespace {
+
+// Made with no parent on first use; kept for the presenter's life.
+template <class Dialog>
+Dialog* MakeDialog(const char* titleKey) {
+  auto* const dialog = new Dialog();
+  dialog->Create(nullptr, wxID_ANY, TranslateKey(titleKey), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+                 "CMediaPropertiesDlg");
+  return dialog;
+}
+
+}  // namespace
+
 int CDeviceSelectorPresenter::OpenMediaProperties() {
-  CustomTicketFolder::GetInstance().SetMediaUniqueId(GetMediaUniqueId(m_view->GetSelectedMediaId()));
-  return 0;
+  CDeviceDetails details;
+  auto busy = std::make_unique<wxBusyInfo>(TranslateKey("Working, please wait..."));
+  details.m_iDeviceId = m_view->GetSelectedDeviceId();
+  details.m_iMediaId = m_view->GetSelectedMediaId();
+  CustomTicketFolder::GetInstance().SetMediaUniqueId(GetMediaUniqueId(details.m_iMediaId));
+  if (m_mediaDialog == nullptr) m_mediaDialog = MakeDialog<CMediaPropertiesDlg>("Media");
+  m_mediaDialog->Init(details, m_model);
+  busy.reset();
+  return ShowModalDialog(*m_mediaDialog);
 }
 
 int CDeviceSelectorPresenter::OpenWorkflowProperties() {
-  CustomTicketFolder::GetInstance().SetWorkflowUniqueId(GetWorkflowUniqueId(m_view->GetSelectedWorkflowId()));
-  return 0;
+  CDeviceDetails details;
+  auto busy = std::make_unique<wxBusyInfo>(TranslateKey("Working, please wait..."));
+  details.m_iDeviceId = m_view->GetSelectedDeviceId();
+  details.m_iWorkflowId = m_view->GetSelectedWorkflowId();
+  CustomTicketFolder::GetInstance().SetWorkflowUniqueId(GetWorkflowUniqueId(details.m_iWorkflowId));
+  if (m_workflowDialog == nullptr) m_workflowDialog = MakeDialog<CWorkflowPropertiesDlg>("Workflow");
+  m_workflowDialog->Init(details, m_model);
+  busy.reset();
+  return ShowModalDialog(*m_workflowDialog);
 }
 
 wxString CDeviceSelectorPresenter::GetDeviceUniqueId(int id) { return id < 0 ? wxString() : m_model->GetDeviceUniqueID(id); }

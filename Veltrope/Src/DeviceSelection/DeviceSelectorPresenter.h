@@ -5,6 +5,8 @@
 
 class CDeviceSelectorView;
 class CDeviceSelectorSubscriber;
+class CMediaPropertiesDlg;
+class CWorkflowPropertiesDlg;
 class IModel;
 
 class CDeviceSelectorPresenter {
@@ -20,8 +22,12 @@ class CDeviceSelectorPresenter {
   void RefreshWorkflowsAndMedia(bool useStored);
   // Selects the media preset the selected workflow links to.
   void OnWorkflowChanged();
+  // Open the property dialog of the selected preset modally (made on first use, then kept and
+  // loaded again each time); the dialog's result.
   int OpenMediaProperties();
   int OpenWorkflowProperties();
+  CMediaPropertiesDlg* GetMediaDialog() const { return m_mediaDialog; }
+  CWorkflowPropertiesDlg* GetWorkflowDialog() const { return m_workflowDialog; }
   // "Name(address)", the address resolved unless it has exactly three dots.
   wxString GetServerDisplayName();
   wxString GetDeviceUniqueId(int id);
@@ -32,4 +38,7 @@ class CDeviceSelectorPresenter {
   CDeviceSelectorView* m_view;
   IModel* m_model;
   CDeviceSelectorSubscriber* m_subscriber;
+  // Top-level windows: destroyed with Destroy when the presenter goes.
+  CMediaPropertiesDlg* m_mediaDialog = nullptr;
+  CWorkflowPropertiesDlg* m_workflowDialog = nullptr;
 };

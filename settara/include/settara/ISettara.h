@@ -88,4 +88,7 @@ extern "C" {
 // The process-wide store, created on the first call and after a Release. Safe from any thread.
 __attribute__((visibility("default"))) ISettara* GetSettara();
 typedef ISettara* (*GetSettaraFunction)();
+// A store of the caller's own, apart from the process-wide one (a request that must not rebind
+// it); null when it cannot be made. Release frees it.
+__attribute__((visibility("default"))) ISettara* CreateSettara();
 }

@@ -3,9 +3,13 @@
 // Runs under Xvfb.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include <wx/checkbox.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
 
@@ -14,8 +18,19 @@
 #include "Dialogs/InfoPopup.h"
 #include "DeviceSelection/DeviceSelectorDlg.h"
 #include "DeviceSelection/DeviceSelectorView.h"
+#include "DeviceSelection/PropertiesDialogs.h"
+#include "Dialogs/SaveConfirmationPopup.h"
+#include "PropertiesBase/PropertyPage.h"
+#include "PropertiesBase/SubPropertiesPanelBase.h"
+#include "PropertyInspector/VeltropeMediaPresetsPropertyManager.h"
+#include "PropertyInspector/VeltropeWorkspacePresetsPropertyManager.h"
+#include "PropertyPages/WorkSpacePresetPages.h"
+#include "PropertyPages/WorkspacePresetsPropertyManager.h"
+#include "settara/Sticket.h"
+#include "TicketTable.h"
 #include "DeviceSelection/VeltropeProcessKeysListener.h"
 #include "Event/Broadcaster.h"
+#include "Localization/ProgramFolder.h"
 #include "Event/ViewEvents.h"
 #include "custom_control/ModalSeam.h"
 #include "VeltropeAdapter.h"
@@ -286,6 +301,412 @@ TEST_F(DeviceSelectorTest, Screenshot) {
     const wxRect rect(m_dialog->ScreenToClient(Control(id)->GetScreenPosition()), Control(id)->GetSize());
     EXPECT_TRUE(wxRect(client).Contains(rect)) << id;
   }
+}
+
+// ---- the property dialogs and the driver's inspectors
+
+constexpr const char* kEditedKey = "Workflow/Description";
+constexpr const char* kWorkflowFlag = "Veltrope/Workflow/UseLocalSettings";
+
+// A panel that refuses its input: a page that cannot be saved.
+class RefusingPanel : public SubPropertiesPanelBase {
+ public:
+  explicit RefusingPanel(wxWindow* parent) : SubPropertiesPanelBase(parent, wxID_ANY) {}
+  void UpdateProperties() override {}
+  int GetPanelId() override { return 9999; }
+  bool ValidateInput() override { return false; }
+};
+class RefusingPage : public CPropertyPage {
+ public:
+  explicit RefusingPage(wxWindow* parent) : CPropertyPage(parent) {}
+  int GetPageId() override { return kWorkSpacePresetPrinterMediaPageId; }
+  void CreateCtrls() override {
+    const CFoldPanel section = AddFoldPanel("REFUSES", 0, false);
+    auto* panel = new RefusingPanel(section.GetParent());
+    panel->SetFoldPanelId(0);
+    AddPropertiesPanel(section, panel);
+  }
+};
+
+class PropertyDialogsTest : public DeviceSelectorTest {
+ protected:
+  void SetUp() override {
+    DeviceSelectorTest::SetUp();
+    // The icons lie beside the test program, as they do beside the driver library.
+    SetProgramFolder(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_SEPARATOR));
+    Translate("kConfirm", "Bestaetigen");
+    Translate("SaveChangesConfirm", "Aenderungen speichern?");
+    Translate("Use local settings", "Lokale Einstellungen");
+    SetText(TT_WORKFLOW, kOtherWorkflow, kEditedKey, "server text");
+    InstallCustomTicketSaving();
+    CustomTicketFolder::GetInstance().SetDataFolder("PRN-SELECTOR");
+    std::filesystem::create_directories(CustomTicketFolder::GetInstance().GetDataFolder().utf8_string());
+    Store("DEV-UID-0001", "WF-UID-0003", "MP-UID-0002");
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(CustomTicketFolder::GetInstance().GetDataFolder().utf8_string());
+    CustomTicketFolder::GetInstance().Clear();
+    SetProgramFolder("");
+    DeviceSelectorTest::TearDown();
+  }
+
+  // Clicks a Customize button; the property dialog it shows is handed to `act`, and every
+  // save question is answered with `answer` (and counted).
+  int Customize(int button, const std::function<void(wxDialog&)>& act, int answer = kConfirmDiscard) {
+    uitest::ModalAnswer modal([&](wxDialog& dialog) {
+      if (auto* popup = dynamic_cast<CSaveConfirmationPopup*>(&dialog)) {
+        m_questions.emplace_back(popup->GetTitle(), popup->GetName());
+        return answer;
+      }
+      act(dialog);
+      return dialog.GetReturnCode();
+    });
+    uitest::SendButtonClick(Control(button));
+    return modal.Count();
+  }
+  CVeltropeWorkspacePresetsPropertyManager* WorkflowInspector(wxDialog& dialog) {
+    auto* workflow = dynamic_cast<CWorkflowPropertiesDlg*>(&dialog);
+    return workflow != nullptr ? workflow->GetView()->GetManager() : nullptr;
+  }
+  // The box on the button bar (a section may use its id too).
+  static wxCheckBox* Box(wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+      if (auto* box = dynamic_cast<wxCheckBox*>(child); box != nullptr && box->GetId() == 1001) return box;
+      if (wxCheckBox* inner = Box(child)) return inner;
+    }
+    return nullptr;
+  }
+  // The user's edit of the shown workflow, with its notifications delivered.
+  static void Edit(const char* text) {
+    BasePropertyAdapter().SetStringValue(TT_WORKFLOW, kOtherWorkflow, kEditedKey, text, -1);
+    uitest::Pump();
+  }
+  static wxString Shown() { return BasePropertyAdapter().GetStringValue(TT_WORKFLOW, kOtherWorkflow, kEditedKey, ""); }
+  static bool PresetFlag() { return CVeltropeAdapter(TT_WORKFLOW, kOtherWorkflow).GetWorkflowUseLocalSettings(); }
+  // The user clicks the box.
+  static void Toggle(wxCheckBox* box) {
+    box->SetValue(!box->GetValue());
+    wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
+    click.SetEventObject(box);
+    click.SetInt(box->GetValue() ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(click);
+    uitest::Pump();
+  }
+  // The saved local copy's text, "<none>" without a file.
+  std::string CustomText() {
+    STICKET_ACCESS* custom = LoadCustomTicket(CustomTicketFolder::GetInstance(), TT_WORKFLOW);
+    if (custom == nullptr) return "<none>";
+    const std::string text = TextOf(custom, kEditedKey);
+    veltrope::DriverTicketTable()->ReleaseTicket(&custom);
+    return text;
+  }
+  void WriteCustomCopy(const char* text) {
+    CustomTicketFolder::GetInstance().SetDeviceGUID("DEV-UID-0001");
+    CustomTicketFolder::GetInstance().SetWorkflowUniqueId("WF-UID-0003");
+    STICKET_ACCESS* custom = NewTicket();
+    Put(custom, kEditedKey, text);
+    SaveCustomTicket(CustomTicketFolder::GetInstance(), TT_WORKFLOW, custom);
+  }
+
+  std::vector<std::pair<wxString, wxString>> m_questions;
+};
+
+TEST_F(PropertyDialogsTest, TheCustomizeButtonsOpenTheChosenPresetsInTheirDialogs) {
+  ASSERT_TRUE(Open());
+  wxDialog* first = nullptr;
+  const auto workflow = [&](wxDialog& dialog) {
+    ASSERT_NE(WorkflowInspector(dialog), nullptr);
+    first = &dialog;
+    EXPECT_EQ(dialog.GetTitle(), "Arbeitsablauf");
+    // 500 x 600, wider where the print settings' texts need it.
+    EXPECT_EQ(dialog.GetSize().GetHeight(), 600);
+    EXPECT_GE(dialog.GetSize().GetWidth(), 500);
+    auto* inspector = WorkflowInspector(dialog);
+    EXPECT_EQ(inspector->GetName(), "CVeltropeWorkspacePresetsPropertyManager");
+    EXPECT_EQ(inspector->GetTicketType(), TT_WORKFLOW);
+    EXPECT_EQ(inspector->GetTicketId(), kOtherWorkflow);
+    EXPECT_EQ(Box(inspector)->GetLabel(), "Lokale Einstellungen");
+    EXPECT_TRUE(dialog.Close()) << "nothing changed: it closes at once";
+  };
+  EXPECT_EQ(Customize(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, workflow), 1);
+  EXPECT_TRUE(m_questions.empty());
+  EXPECT_EQ(first->GetReturnCode(), 5101);
+  EXPECT_EQ(CustomTicketFolder::GetInstance().GetWorkflowUniqueId(), "WF-UID-0003");
+
+  const auto media = [&](wxDialog& dialog) {
+    auto* mediaDialog = dynamic_cast<CMediaPropertiesDlg*>(&dialog);
+    ASSERT_NE(mediaDialog, nullptr);
+    EXPECT_EQ(dialog.GetTitle(), "Medium");
+    EXPECT_EQ(dialog.GetSize(), wxSize(720, 700));
+    auto* inspector = mediaDialog->GetView()->GetManager();
+    EXPECT_EQ(inspector->GetTicketType(), TT_MEDIAPRESET);
+    EXPECT_EQ(inspector->GetTicketId(), kOtherMedia);
+    EXPECT_TRUE(dialog.Close());
+  };
+  EXPECT_EQ(Customize(CDeviceSelectorView::ID_CUSTOMIZE_MEDIA, media), 1);
+  EXPECT_EQ(CustomTicketFolder::GetInstance().GetMediaUniqueId(), "MP-UID-0002");
+
+  // The same workflow dialog again, loaded afresh: the configuration's flag ticks the box now.
+  m_config->SetUseLocalSettings(true, true);
+  Pick(CDeviceSelectorView::ID_WORKFLOW_CHOICE, "Proof workflow");
+  EXPECT_EQ(Customize(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW,
+                      [&](wxDialog& dialog) {
+                        EXPECT_EQ(&dialog, first);
+                        EXPECT_EQ(WorkflowInspector(dialog)->GetTicketId(), 1);
+                        EXPECT_TRUE(Box(WorkflowInspector(dialog))->GetValue());
+                        dialog.Close();
+                      }),
+            1);
+  EXPECT_EQ(CustomTicketFolder::GetInstance().GetWorkflowUniqueId(), "WF-UID-0001");
+}
+
+struct CloseCase {
+  const char* what;
+  int answer;
+  bool refusingPage;
+  bool closes;
+  const char* shownAfter;
+  const char* customAfter;
+  bool configFlagAfter;
+};
+
+TEST_F(PropertyDialogsTest, ClosingWithChangesAsksWhetherToSaveThem) {
+  const CloseCase cases[] = {
+      {"Cancel keeps the dialog and the edit", 5101, false, false, "edited", "<none>", false},
+      {"No discards the edit and closes", kConfirmDiscard, false, true, "server text", "<none>", false},
+      {"Yes saves and closes", kConfirmSave, false, true, "edited", "edited", true},
+      {"Yes with a page that refuses stays with the edit", kConfirmSave, true, false, "edited", "<none>", false},
+  };
+  for (const CloseCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_config->SetUseLocalSettings(true, false);
+    std::filesystem::remove(CustomTicketFileName(CustomTicketFolder::GetInstance().GetDataFolder(), TT_WORKFLOW,
+                                                 "WF-UID-0003").utf8_string());
+    m_questions.clear();
+    ASSERT_TRUE(Open());
+    const CVeltropeProcessKeysListener listener;
+    bool closed = false;
+    Customize(
+        CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW,
+        [&](wxDialog& dialog) {
+          auto* inspector = WorkflowInspector(dialog);
+          if (c.refusingPage) {
+            auto* page = new RefusingPage(inspector->GetBook());
+            page->CreateCtrls();
+            inspector->AddPage(page);
+            inspector->InitializePages();
+          }
+          Edit("edited");
+          // The edit marked the preset and ticked the box.
+          EXPECT_TRUE(PresetFlag());
+          EXPECT_TRUE(Box(inspector)->GetValue());
+          EXPECT_TRUE(inspector->IsModified());
+          closed = dialog.Close();
+          uitest::Pump();
+          EXPECT_EQ(inspector->IsModified(), c.answer == 5101 || c.refusingPage);
+        },
+        c.answer);
+    ASSERT_EQ(m_questions.size(), c.refusingPage ? 0u : 1u) << "a page that refuses stops the close before the question";
+    if (!c.refusingPage) {
+      EXPECT_EQ(m_questions[0].first, "BESTAETIGEN");
+      EXPECT_EQ(m_questions[0].second, "CSaveConfirmationPopup");
+    }
+    EXPECT_EQ(closed, c.closes);
+    EXPECT_EQ(Shown(), c.shownAfter);
+    EXPECT_EQ(CustomText(), c.customAfter) << "the local copy is written only by a save";
+    EXPECT_EQ(m_config->GetUseLocalSettings(true), c.configFlagAfter);
+    EXPECT_EQ(ServerTexts(TT_WORKFLOW, kOtherWorkflow, kEditedKey), std::vector<std::string>{"server text"});
+    BasePropertyAdapter().DiscardAllChanges();
+    m_dialog.reset();
+  }
+}
+
+// The box, the preset key and the configuration flag, moment by moment.
+TEST_F(PropertyDialogsTest, TheLocalSettingsBoxFollowsItsStateTable) {
+  WriteCustomCopy("custom text");
+  ASSERT_TRUE(Open());
+  const CVeltropeProcessKeysListener listener;
+  Customize(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, [&](wxDialog& dialog) {
+    auto* inspector = WorkflowInspector(dialog);
+    wxCheckBox* box = Box(inspector);
+    // Load: the box from the configuration flag (clear); the local copy stays out.
+    EXPECT_FALSE(box->GetValue());
+    EXPECT_EQ(Shown(), "server text");
+    EXPECT_FALSE(inspector->IsModified());
+
+    // The user ticks the box: the local copy merged, the key a pending 1, the flag unchanged.
+    Toggle(box);
+    EXPECT_TRUE(box->GetValue());
+    EXPECT_EQ(Shown(), "custom text");
+    EXPECT_TRUE(PresetFlag());
+    EXPECT_TRUE(inspector->IsModified());
+    EXPECT_FALSE(m_config->GetUseLocalSettings(true));
+
+    // The user clears it after an edit: every pending edit dropped, the server's values back.
+    Edit("edited");
+    Toggle(box);
+    EXPECT_FALSE(box->GetValue());
+    EXPECT_EQ(Shown(), "server text");
+    EXPECT_FALSE(PresetFlag());
+    EXPECT_FALSE(m_config->GetUseLocalSettings(true));
+
+    // Another key changes: the listener sets the key and the subscriber ticks the box, without
+    // merging the local copy.
+    Edit("edited again");
+    EXPECT_TRUE(box->GetValue());
+    EXPECT_TRUE(PresetFlag());
+    EXPECT_EQ(Shown(), "edited again");
+
+    // Save: the flag written from the box, everything committed into the local copy.
+    ASSERT_TRUE(inspector->ValidateAndSave());
+    uitest::Pump();
+    EXPECT_TRUE(m_config->GetUseLocalSettings(true));
+    EXPECT_EQ(CustomText(), "edited again");
+    EXPECT_FALSE(inspector->IsModified());
+
+    // Cancel: the box from the flag whatever the key says, the pending changes dropped and the
+    // saved copy merged again.
+    m_config->SetUseLocalSettings(true, false);
+    Edit("unsaved");
+    EXPECT_TRUE(box->GetValue());
+    inspector->Discard();
+    uitest::Pump();
+    EXPECT_FALSE(box->GetValue());
+    EXPECT_FALSE(inspector->IsModified());
+    m_config->SetUseLocalSettings(true, true);
+    Edit("unsaved");
+    inspector->Discard();
+    uitest::Pump();
+    EXPECT_TRUE(box->GetValue());
+    EXPECT_EQ(Shown(), "edited again");
+    EXPECT_EQ(ServerTexts(TT_WORKFLOW, kOtherWorkflow, kEditedKey), std::vector<std::string>{"server text"});
+    dialog.Close();
+  });
+}
+
+// The program sets the box without the box's event; the subscriber reacts to the flag of any
+// workflow preset, never clears the box and ignores media presets.
+TEST_F(PropertyDialogsTest, TheBoxIsSetWithoutItsEventAndTickedByAnyFlaggedPreset) {
+  ASSERT_TRUE(Open());
+  Customize(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, [&](wxDialog& dialog) {
+    auto* inspector = WorkflowInspector(dialog);
+    int clicks = 0;
+    inspector->Bind(wxEVT_CHECKBOX, [&](wxCommandEvent& event) {
+      ++clicks;
+      event.Skip();
+    });
+    inspector->SetUseLocalSettingsCheckBox(true);
+    inspector->SetUseLocalSettingsCheckBox(true);
+    EXPECT_TRUE(Box(inspector)->GetValue());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(inspector->IsModified()) << "no handler ran: nothing pending";
+    inspector->SetUseLocalSettingsCheckBox(false);
+    EXPECT_FALSE(Box(inspector)->GetValue());
+
+    CVeltropeAdapter(TT_MEDIAPRESET, kOtherMedia).SetMediaUseLocalSettings(true);
+    uitest::Pump();
+    EXPECT_FALSE(Box(inspector)->GetValue()) << "a media preset's flag";
+    CVeltropeAdapter(TT_WORKFLOW, 1).SetWorkflowUseLocalSettings(false);
+    uitest::Pump();
+    EXPECT_FALSE(Box(inspector)->GetValue());
+    CVeltropeAdapter(TT_WORKFLOW, 1).SetWorkflowUseLocalSettings(true);
+    uitest::Pump();
+    EXPECT_TRUE(Box(inspector)->GetValue()) << "another workflow preset's flag";
+    CVeltropeAdapter(TT_WORKFLOW, 1).SetWorkflowUseLocalSettings(false);
+    uitest::Pump();
+    EXPECT_TRUE(Box(inspector)->GetValue()) << "never cleared by the subscriber";
+    BasePropertyAdapter().DiscardAllChanges();
+    dialog.Close();
+  });
+}
+
+// The media inspector keeps its own flag (kind false).
+TEST_F(PropertyDialogsTest, TheMediaInspectorSavesItsOwnFlag) {
+  ASSERT_TRUE(Open());
+  Customize(CDeviceSelectorView::ID_CUSTOMIZE_MEDIA, [&](wxDialog& dialog) {
+    auto* inspector = dynamic_cast<CMediaPropertiesDlg&>(dialog).GetView()->GetManager();
+    Toggle(Box(inspector));
+    EXPECT_TRUE(CVeltropeAdapter(TT_MEDIAPRESET, kOtherMedia).GetMediaUseLocalSettings());
+    EXPECT_TRUE(inspector->ValidateAndSave());
+    EXPECT_TRUE(m_config->GetUseLocalSettings(false));
+    EXPECT_FALSE(m_config->GetUseLocalSettings(true));
+    dialog.Close();
+  });
+}
+
+TEST_F(PropertyDialogsTest, TheFullWorkflowInspectorHasSixTabsInOrder) {
+  StartModel();
+  const char* const titles[] = {"File", "Layout", "Finishing", "Color", "Printer", "Verify"};
+  const char* const names[] = {"Datei", "Anordnung", "Endbearbeitung", "Farbe", "Drucker", "Pruefung"};
+  for (int i = 0; i < 6; ++i) Translate(titles[i], names[i]);
+  uitest::TestFrame frame(wxSize(500, 600));
+  auto* inspector = new CWorkspacePresetsPropertyManager(frame.Panel());
+  inspector->CreateCtrls();
+  const auto& pages = inspector->GetPages();
+  ASSERT_EQ(pages.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(titles[i]);
+    EXPECT_EQ(pages[i]->GetTitle(), wxString(names[i]).Upper());
+    EXPECT_EQ(pages[i]->GetPageId(), 1551 + i);
+    EXPECT_TRUE(pages[i]->GetTabBitmap().IsOk());
+    EXPECT_TRUE(pages[i]->GetTabBitmapSelected().IsOk());
+    EXPECT_TRUE(pages[i]->GetTabBitmapHover().IsOk());
+  }
+  EXPECT_EQ(pages[0]->GetName(), "CWorkSpacePresetFilePage");
+  EXPECT_EQ(pages[4]->GetName(), "CWorkSpacePresetPrinter_MediaPage");
+  // The sections this build holds: Layout's four, Colour's colour management, Printer's two.
+  EXPECT_EQ(pages[0]->GetFoldPanelBar()->GetCount(), 0u);
+  EXPECT_EQ(pages[1]->GetFoldPanelBar()->GetCount(), 4u);
+  EXPECT_EQ(pages[3]->GetFoldPanelBar()->GetCount(), 1u);
+  EXPECT_EQ(pages[4]->GetFoldPanelBar()->GetCount(), 2u);
+  // Save and the modification test cover every pending change.
+  inspector->SetModel(m_Model.get());
+  inspector->LoadTicket(TT_WORKFLOW, 1);
+  EXPECT_FALSE(inspector->IsModified());
+  Edit("pending");
+  EXPECT_TRUE(inspector->IsModified());
+  inspector->Revert();
+  EXPECT_FALSE(inspector->IsModified());
+  EXPECT_EQ(Shown(), "server text");
+}
+
+TEST_F(PropertyDialogsTest, Screenshots) {
+  ASSERT_TRUE(Open());
+  std::string workflowShot, mediaShot;
+  const auto capture = [this](std::string& path, const char* name) {
+    return [this, &path, name](wxDialog& dialog) {
+      // The printer page's print settings unfolded.
+      if (auto* inspector = WorkflowInspector(dialog)) {
+        for (CPropertyPage* page : inspector->GetPages()) page->CollapseFoldPanel(0, false);
+        uitest::Pump();
+      }
+      path = uitest::SaveCapture(&dialog, name);
+      // Nothing of the sections is cut at the dialog's right edge.
+      if (auto* inspector = WorkflowInspector(dialog)) {
+        CFoldPanelBar* bar = inspector->GetPages().at(0)->GetFoldPanelBar();
+        ASSERT_EQ(bar->GetCount(), 1u);
+        for (wxWindow* panel : bar->GetFoldPanel(0).GetParent()->GetChildren()) {
+          const int right = dialog.ScreenToClient(panel->GetScreenPosition()).x + panel->GetBestSize().GetWidth();
+          EXPECT_LE(right, dialog.GetClientSize().GetWidth());
+        }
+      }
+      dialog.Close();
+    };
+  };
+  // Real modal loops (the answer steps aside for them): the dialogs are on the screen when
+  // captured.
+  uitest::ModalAnswer modal([&](wxDialog& dialog) {
+    const ModalHandler answer = SetModalHandler({});
+    const bool workflow = dynamic_cast<CWorkflowPropertiesDlg*>(&dialog) != nullptr;
+    const int result = uitest::ShowModalAndThen(
+        dialog, workflow ? capture(workflowShot, "workflow_properties") : capture(mediaShot, "media_properties"));
+    SetModalHandler(answer);
+    return result;
+  });
+  uitest::SendButtonClick(Control(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW));
+  uitest::SendButtonClick(Control(CDeviceSelectorView::ID_CUSTOMIZE_MEDIA));
+  EXPECT_FALSE(workflowShot.empty());
+  EXPECT_FALSE(mediaShot.empty());
 }
 
 }  // namespace

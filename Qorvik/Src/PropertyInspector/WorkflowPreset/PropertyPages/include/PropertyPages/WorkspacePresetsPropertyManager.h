@@ -1,0 +1,17 @@
+#pragma once
+// The workflow-preset inspector: six pages over one workflow preset; Save commits every pending
+// change, Revert drops them all.
+#include "PropertiesBase/PropertyManager.h"
+
+class CWorkspacePresetsPropertyManager : public CPropertyManager {
+ public:
+  CWorkspacePresetsPropertyManager(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                                   const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL | wxNO_BORDER,
+                                   const wxString& name = "CWorkspacePresetsPropertyManager");
+
+  // File, Layout, Finishing, Colour, Printer and Verify, the first selected.
+  void CreateCtrls() override;
+  bool IsModified() override;
+  void Save() override;
+  void Revert() override;
+};

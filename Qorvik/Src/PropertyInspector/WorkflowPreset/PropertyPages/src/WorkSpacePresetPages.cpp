@@ -1,0 +1,103 @@
+#include "PropertyPages/WorkSpacePresetPages.h"
+
+#include "Adapter/ToUpperLocaleAware.h"
+#include "Color/QorvikColorManagementProperties.h"
+#include "HelperClass/UiResources.h"
+#include "Layout/LayoutPropertiesPanel.h"
+#include "Layout/QorvikNestingProperties.h"
+#include "Layout/QorvikTilingProperties.h"
+#include "Layout/StepAndRepeatProperties.h"
+#include "Localization/TranslationDictionary.h"
+#include "Output/MediaPresetMapperProperties.h"
+#include "Output/QorvikOutputPrintsettingsProperties.h"
+#include "PropertiesBase/SubPropertiesPanelBase.h"
+
+namespace {
+
+constexpr WorkSpacePresetPageInfo kFile{"File", "file", kWorkSpacePresetFilePageId};
+constexpr WorkSpacePresetPageInfo kLayout{"Layout", "layout", kWorkSpacePresetLayoutPageId};
+constexpr WorkSpacePresetPageInfo kFinishing{"Finishing", "finishing", kWorkSpacePresetFinishingPageId};
+constexpr WorkSpacePresetPageInfo kColour{"Color", "color", kWorkSpacePresetColourPageId};
+constexpr WorkSpacePresetPageInfo kPrinter{"Printer", "output", kWorkSpacePresetPrinterMediaPageId};
+constexpr WorkSpacePresetPageInfo kVerify{"Verify", "verify", kWorkSpacePresetVerifyPageId};
+
+}  // namespace
+
+CWorkSpacePresetPageBase::CWorkSpacePresetPageBase(const WorkSpacePresetPageInfo& info, wxWindow* parent,
+                                                   wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                                   long style, const wxString& name)
+    : CPropertyPage(parent, id, pos, size, style, name), m_info(info) {}
+
+wxString CWorkSpacePresetPageBase::GetTitle() { return Caption(m_info.titleKey); }
+wxBitmap CWorkSpacePresetPageBase::GetTabBitmap() { return Image(""); }
+wxBitmap CWorkSpacePresetPageBase::GetTabBitmapSelected() { return Image("_selected"); }
+wxBitmap CWorkSpacePresetPageBase::GetTabBitmapHover() { return Image("_over"); }
+
+wxString CWorkSpacePresetPageBase::Caption(const char* key) { return ToUpperLocaleAware(TranslateKey(key)); }
+
+wxBitmap CWorkSpacePresetPageBase::Image(const char* suffix) const {
+  return LoadQorvikIcon(wxString("qorvik_tbar_") + m_info.imageStem + suffix + ".png", wxBITMAP_TYPE_PNG);
+}
+
+void CWorkSpacePresetPageBase::AddPanel(const CFoldPanel& section, int sectionId, SubPropertiesPanelBase* panel) {
+  if (panel == nullptr) return;
+  panel->SetFoldPanelId(sectionId);
+  AddPropertiesPanel(section, panel);
+}
+
+// ---- the pages; a section whose panel this build does not hold yet is left out.
+
+CWorkSpacePresetFilePage::CWorkSpacePresetFilePage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                                   const wxSize& size, long style, const wxString& name)
+    : CWorkSpacePresetPageBase(kFile, parent, id, pos, size, style, name) {}
+
+void CWorkSpacePresetFilePage::CreateCtrls() {}
+
+CWorkSpacePresetLayoutPage::CWorkSpacePresetLayoutPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                                       const wxSize& size, long style, const wxString& name)
+    : CWorkSpacePresetPageBase(kLayout, parent, id, pos, size, style, name) {}
+
+void CWorkSpacePresetLayoutPage::CreateCtrls() {
+  AddSection("kLayoutOptions", 1, false, [](wxWindow* parent) { return new CQorvikLayoutPropertiesPanel(parent, wxID_ANY); });
+  AddSection("kNestingJob", 2, true, [](wxWindow* parent) { return new QorvikNestingProperties(parent, wxID_ANY); });
+  AddSection("kStepAndRepeatTabTitle", 3, true,
+             [](wxWindow* parent) { return new QorvikStepAndRepeatProperties(parent, wxID_ANY); });
+  AddSection("kMenuTiling", 6, true, [](wxWindow* parent) {
+    return new QorvikTilingProperties(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
+  });
+}
+
+CWorkSpacePresetFinishingPage::CWorkSpacePresetFinishingPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                                             const wxSize& size, long style, const wxString& name)
+    : CWorkSpacePresetPageBase(kFinishing, parent, id, pos, size, style, name) {}
+
+void CWorkSpacePresetFinishingPage::CreateCtrls() {}
+
+CWorkSpacePresetColourPage::CWorkSpacePresetColourPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                                       const wxSize& size, long style, const wxString& name)
+    : CWorkSpacePresetPageBase(kColour, parent, id, pos, size, style, name) {}
+
+void CWorkSpacePresetColourPage::CreateCtrls() {
+  AddSection("kColorManagement", 1, true, [](wxWindow* parent) {
+    return new QorvikColorManagementProperties(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
+  });
+}
+
+CWorkSpacePresetPrinter_MediaPage::CWorkSpacePresetPrinter_MediaPage(wxWindow* parent, wxWindowID id,
+                                                                     const wxPoint& pos, const wxSize& size,
+                                                                     long style, const wxString& name)
+    : CWorkSpacePresetPageBase(kPrinter, parent, id, pos, size, style, name) {}
+
+void CWorkSpacePresetPrinter_MediaPage::CreateCtrls() {
+  AddSection("Print Settings", 0, false, [](wxWindow* parent) {
+    return new QorvikOutputPrintsettingsProperties(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize);
+  });
+  AddSection("Media Associated", 1, false,
+             [](wxWindow* parent) { return new CMediaPresetMapperProperties(parent, wxID_ANY); });
+}
+
+CWorkSpacePresetVerifyPage::CWorkSpacePresetVerifyPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                                       const wxSize& size, long style, const wxString& name)
+    : CWorkSpacePresetPageBase(kVerify, parent, id, pos, size, style, name) {}
+
+void CWorkSpacePresetVerifyPage::CreateCtrls() {}

@@ -1,0 +1,37 @@
+#include "PropertyPages/WorkspacePresetsPropertyManager.h"
+
+#include "Adapter/SaveAdapter.h"
+#include "PropertyPages/WorkSpacePresetPages.h"
+
+CWorkspacePresetsPropertyManager::CWorkspacePresetsPropertyManager(wxWindow* parent, wxWindowID id,
+                                                                   const wxPoint& pos, const wxSize& size,
+                                                                   long style, const wxString& name)
+    : CPropertyManager(parent, id, pos, size, style, name) {}
+
+namespace {
+
+template <class Page>
+void AddNewPage(CPropertyManager& manager) {
+  auto* const page = new Page(manager.GetBook(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxTAB_TRAVERSAL | wxNO_BORDER);
+  page->CreateCtrls();
+  manager.AddPage(page);
+}
+
+}  // namespace
+
+void CWorkspacePresetsPropertyManager::CreateCtrls() {
+  AddNewPage<CWorkSpacePresetFilePage>(*this);
+  AddNewPage<CWorkSpacePresetLayoutPage>(*this);
+  AddNewPage<CWorkSpacePresetFinishingPage>(*this);
+  AddNewPage<CWorkSpacePresetColourPage>(*this);
+  AddNewPage<CWorkSpacePresetPrinter_MediaPage>(*this);
+  AddNewPage<CWorkSpacePresetVerifyPage>(*this);
+  SelectPage(0);
+}
+
+bool CWorkspacePresetsPropertyManager::IsModified() { return CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges(); }
+
+void CWorkspacePresetsPropertyManager::Save() { CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChanges(); }
+
+void CWorkspacePresetsPropertyManager::Revert() { CSaveAdapter(GetTicketType(), GetTicketId()).DiscardAllChanges(); }

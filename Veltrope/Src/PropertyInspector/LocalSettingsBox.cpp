@@ -1,0 +1,71 @@
+#include "LocalSettingsBox.h"
+
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+
+#include "Adapter/TicketTypes.h"
+#include "Localization/TranslationDictionary.h"
+#include "PropertiesBase/PropertyManager.h"
+#include "VeltropeAdapter.h"
+#include "settara/ISettara.h"
+
+CLocalSettingsBox::CLocalSettingsBox(CPropertyManager& manager, int ticketType)
+    : m_manager(manager), m_ticketType(ticketType) {
+  // The bar is the window that holds Cancel and Save; the box goes ahead of the spacer that
+  // pushes them to the right.
+  wxWindow* const cancel = manager.FindWindow(kPropertyManagerCancelId);
+  wxWindow* const bar = cancel != nullptr ? cancel->GetParent() : &manager;
+  m_checkBox = new wxCheckBox(bar, kCheckBoxId, TranslateKey("Use local settings"), wxDefaultPosition, wxDefaultSize, 0);
+  if (wxSizer* const sizer = bar->GetSizer()) {
+    sizer->Insert(0, m_checkBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 25);
+    bar->Layout();
+  }
+}
+
+void CLocalSettingsBox::SetValue(bool value) {
+  if (m_checkBox->GetValue() != value) m_checkBox->SetValue(value);
+}
+
+bool CLocalSettingsBox::GetValue() const { return m_checkBox->GetValue(); }
+
+bool CLocalSettingsBox::IsWorkflow() const { return m_ticketType == TT_WORKFLOW; }
+
+const char* CLocalSettingsBox::PresetKey(int ticketType) {
+  return ticketType == TT_WORKFLOW ? "Veltrope/Workflow/UseLocalSettings" : "Veltrope/Media/UseLocalSettings";
+}
+
+bool CLocalSettingsBox::GetPresetFlag(int ticketType, int ticketId) {
+  CVeltropeAdapter adapter(ticketType, ticketId);
+  return ticketType == TT_WORKFLOW ? adapter.GetWorkflowUseLocalSettings() : adapter.GetMediaUseLocalSettings();
+}
+
+void CLocalSettingsBox::Save() {
+  if (ISettara* const config = GetSettara()) config->SetUseLocalSettings(IsWorkflow(), GetValue());
+}
+
+void CLocalSettingsBox::LoadPreset(bool use) {
+  if (use) {
+    ApplyCustomTicket(m_manager.GetTicketType(), m_manager.GetTicketId());
+  } else {
+    CVeltropeAdapter(m_manager.GetTicketType(), m_manager.GetTicketId()).RevertAndSync(m_ticketType);
+  }
+}
+
+void CLocalSettingsBox::Revert() {
+  ISettara* const config = GetSettara();
+  SetValue(config != nullptr && config->GetUseLocalSettings(IsWorkflow()));
+  LoadPreset(GetValue());
+  m_manager.InitializePages();
+}
+
+void CLocalSettingsBox::OnToggled() {
+  const bool value = GetValue();
+  LoadPreset(value);
+  m_manager.InitializePages();
+  CVeltropeAdapter adapter(m_manager.GetTicketType(), m_manager.GetTicketId());
+  if (IsWorkflow()) {
+    adapter.SetWorkflowUseLocalSettings(value);
+  } else {
+    adapter.SetMediaUseLocalSettings(value);
+  }
+}

@@ -1,0 +1,9 @@
+# The driver's preset inspectors with their "Use local settings" box, and their pages: part of
+# the driver's settings window (veltrope_driver).
+set(VT_DRIVER_INSPECTOR_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/LocalSettingsBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VeltropeWorkspacePresetsPropertyManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VeltropeMediaPresetsPropertyManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorkSpacePreset/VeltropeWorkSpacePresetPrinter_MediaPage.cpp
+)
+set(VT_DRIVER_INSPECTOR_LIBS qorvik_workflow_pages qorvik_media_manager)
