@@ -654,9 +654,9 @@ TEST_F(PropertyDialogsTest, TheFullWorkflowInspectorHasSixTabsInOrder) {
   }
   EXPECT_EQ(pages[0]->GetName(), "CWorkSpacePresetFilePage");
   EXPECT_EQ(pages[4]->GetName(), "CWorkSpacePresetPrinter_MediaPage");
-  // The sections this build holds: Layout's four, Colour's colour management, Printer's two.
+  // The sections this build holds: Layout's five, Colour's colour management, Printer's two.
   EXPECT_EQ(pages[0]->GetFoldPanelBar()->GetCount(), 0u);
-  EXPECT_EQ(pages[1]->GetFoldPanelBar()->GetCount(), 4u);
+  EXPECT_EQ(pages[1]->GetFoldPanelBar()->GetCount(), 5u);
   EXPECT_EQ(pages[3]->GetFoldPanelBar()->GetCount(), 1u);
   EXPECT_EQ(pages[4]->GetFoldPanelBar()->GetCount(), 2u);
   // Save and the modification test cover every pending change.

@@ -4,6 +4,7 @@
 #include "Color/QorvikColorManagementProperties.h"
 #include "HelperClass/UiResources.h"
 #include "Layout/LayoutPropertiesPanel.h"
+#include "Layout/QorvikLayoutFooterProperty.h"
 #include "Layout/QorvikNestingProperties.h"
 #include "Layout/QorvikTilingProperties.h"
 #include "Layout/StepAndRepeatProperties.h"
@@ -65,6 +66,7 @@ void CWorkSpacePresetLayoutPage::CreateCtrls() {
   AddSection("kMenuTiling", 6, true, [](wxWindow* parent) {
     return new QorvikTilingProperties(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
   });
+  AddSection("kJobTicket_Heading", 7, true, [](wxWindow* parent) { return new QorvikLayoutFooterProperty(parent, wxID_ANY); });
 }
 
 CWorkSpacePresetFinishingPage::CWorkSpacePresetFinishingPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
