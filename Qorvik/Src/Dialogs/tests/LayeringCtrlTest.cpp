@@ -136,28 +136,36 @@ TEST_F(LayeringControl, AnInvalidLayerGetsNoRowButCountsInTheTicket) {
   }
 }
 
-TEST_F(LayeringControl, StoredModesAreKeptOnlyUnderTheSameMasterID) {
-  struct Case {
-    const char* name;
-    double storedResolution;
-    double resolution;
-    std::vector<int> modes;
-  };
-  const std::vector<LayerEntry> layers{Layer(1, 3, "White"), Layer(2, 4, "Colour")};
-  for (const Case& c : {Case{"same", 720, 720, {13, 14}}, Case{"other resolution", 600, 720, {3, 4}},
-                        Case{"720.4 reads as 720", 720, 720.4, {13, 14}}}) {
-    SetNumbers<int>(TT_MEDIAPRESET, kPreset, kIds, {1, 2});
-    SetNumbers<int>(TT_MEDIAPRESET, kPreset, kModes, {13, 14});
-    SetText(TT_MEDIAPRESET, kPreset, kMaster,
-            LayeringCtrl::MakeLayerMasterID(c.storedResolution, c.storedResolution, 3, {1, 2}, {1, 2}));
-    if (!m_control) Make();
-    m_control->SetLayers(layers, c.resolution, c.resolution, 3);
-    ASSERT_TRUE(m_control->BuildLayerRows(4));
-    EXPECT_EQ(Selected(RowChoice(0)), c.modes[0]) << c.name;
-    EXPECT_EQ(Selected(RowChoice(1)), c.modes[1]) << c.name;
-    EXPECT_EQ(ServerInts(kModes), c.modes) << c.name;
-  }
+struct StoredCase {
+  const char* name;
+  double storedResolution;
+  double resolution;
+  std::vector<int> modes;
+  friend void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StoredModes : public LayeringControl, public ::testing::WithParamInterface<StoredCase> {};
+
+// Each case stores its ticket before the session starts.
+TEST_P(StoredModes, AreKeptOnlyUnderTheSameMasterID) {
+  const StoredCase& c = GetParam();
+  SetNumbers<int>(TT_MEDIAPRESET, kPreset, kIds, {1, 2});
+  SetNumbers<int>(TT_MEDIAPRESET, kPreset, kModes, {13, 14});
+  SetText(TT_MEDIAPRESET, kPreset, kMaster,
+          LayeringCtrl::MakeLayerMasterID(c.storedResolution, c.storedResolution, 3, {1, 2}, {1, 2}));
+  Make();
+  m_control->SetLayers({Layer(1, 3, "White"), Layer(2, 4, "Colour")}, c.resolution, c.resolution, 3);
+  ASSERT_TRUE(m_control->BuildLayerRows(4));
+  EXPECT_EQ(Selected(RowChoice(0)), c.modes[0]);
+  EXPECT_EQ(Selected(RowChoice(1)), c.modes[1]);
+  EXPECT_EQ(ServerInts(kModes), c.modes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredModes,
+                         ::testing::Values(StoredCase{"Same", 720, 720, {13, 14}},
+                                           StoredCase{"OtherResolution", 600, 720, {3, 4}},
+                                           StoredCase{"NearResolution", 720, 720.4, {13, 14}}),
+                         [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LayeringControl, NoValidLayerDeletesTheThreeKeysOnTheServer) {
   SetNumbers<int>(TT_MEDIAPRESET, kPreset, kIds, {1, 2});
