@@ -129,7 +129,20 @@ int saveWorkflow(SimServer& server, CommandCall& call) {
     return 0;
 }
 
-// A custom paper cannot go while a media preset of its group uses it as its media size.
+// Whether a job whose media preset belongs to the group prints on one of the papers.
+bool jobUsesCustomPaper(SimServer& server, int groupId, const std::vector<int>& ids) {
+    for (int job : server.ticketIds(kJob)) {
+        const int preset = intKeyOr(server, kJob, job, "Workflow/MediaPresetId", -1);
+        if (preset < 0 || intKeyOr(server, kMediaPreset, preset, "MediaPreset/Model/GroupID", -1) != groupId) continue;
+        const auto size = server.key(kJob, job, "Output/Prn/Media/Size/ID");
+        const auto sizeId = size ? intOf(*size) : std::nullopt;
+        if (sizeId && std::find(ids.begin(), ids.end(), *sizeId) != ids.end()) return true;
+    }
+    return false;
+}
+
+// A custom paper cannot go while a media preset of its group, or a job on such a preset, uses
+// it as its media size.
 int canDeleteCustomPapers(SimServer& server, CommandCall& call) {
     const auto group = call.requestKey("Output/Prn/Info/Parent/ID");
     const auto papers = call.requestKey("Output/Prn/Media/Custom/ID");
@@ -143,6 +156,7 @@ int canDeleteCustomPapers(SimServer& server, CommandCall& call) {
         const auto sizeId = size ? intOf(*size) : std::nullopt;
         if (sizeId && std::find(ids.begin(), ids.end(), *sizeId) != ids.end()) used = true;
     }
+    if (!used) used = jobUsesCustomPaper(server, *groupId, ids);
     call.answer(intKey("Can/Delete/CustomPapaer", used ? 0 : 1));
     return 0;
 }

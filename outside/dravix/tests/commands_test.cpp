@@ -251,6 +251,17 @@ std::vector<Case> cases() {
         {"CustomPaperUnused", "remote.device.custommedia.candelete", {},
          {num("Output/Prn/Info/Parent/ID", 1), ints("Output/Prn/Media/Custom/ID", {10002})}, false, nullptr,
          [](auto&, auto&, auto& a) { EXPECT_EQ(a, std::vector{num("Can/Delete/CustomPapaer", 1)}); }},
+        {"CustomPaperUsedByAJob", "remote.device.custommedia.candelete", {},
+         {num("Output/Prn/Info/Parent/ID", 1), ints("Output/Prn/Media/Custom/ID", {10002})}, false,
+         [](auto& s) { s.server.setKey(kJob, 2, num("Output/Prn/Media/Size/ID", 10002)); },
+         [](auto&, auto&, auto& a) { EXPECT_EQ(a, std::vector{num("Can/Delete/CustomPapaer", 0)}); }},
+        {"CustomPaperOfAJobOnAnotherGroup", "remote.device.custommedia.candelete", {},
+         {num("Output/Prn/Info/Parent/ID", 1), ints("Output/Prn/Media/Custom/ID", {10002})}, false,
+         [](auto& s) {
+             s.server.setKey(kJob, 2, num("Output/Prn/Media/Size/ID", 10002));
+             s.server.setKey(kJob, 2, num("Workflow/MediaPresetId", 99));
+         },
+         [](auto&, auto&, auto& a) { EXPECT_EQ(a, std::vector{num("Can/Delete/CustomPapaer", 1)}); }},
         {"CustomPaperOfMissingGroup", "remote.device.custommedia.candelete", {},
          {num("Output/Prn/Info/Parent/ID", 9), ints("Output/Prn/Media/Custom/ID", {10001})}, true},
         {"DeleteExternalMedia", "remote.mismedia.delete", {}, {ints("External/Media/Id", {2, 3})}, false, nullptr,

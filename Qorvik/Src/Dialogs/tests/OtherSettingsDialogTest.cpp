@@ -1,0 +1,205 @@
+// The remote file output settings of a seeded workflow: what an inactive workflow shows, what
+// the three modes write, the export path on this computer and on a remote server, and that
+// Cancel writes back what was shown at opening.
+#include <wx/checkbox.h>
+#include <wx/dirdlg.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "MediaConfigOtherSettingsDlg/OutputMediaConfigOtherSettingsDlg.h"
+#include "MediaConfigOtherSettingsDlg/OutputMediaConfigOtherSettingsView.h"
+#include "MgmtDialogFixture.h"
+#include "custom_control/ModalSeam.h"
+
+namespace mgmt_test {
+namespace {
+
+const char kFolder[] = "D:\\Export\\Remote\\Proofs\\Today";
+
+class OtherSettingsDialog : public MgmtDialogFixture {
+ protected:
+  void SetUp() override {
+    MgmtDialogFixture::SetUp();
+    SetText(TT_WORKFLOW, kWorkflow, "Workflow/RemoteOutFolder", kFolder);
+  }
+  void TearDown() override {
+    m_dialog.reset();
+    MgmtDialogFixture::TearDown();
+  }
+  void SetRemote(int active, int automatic) {
+    SetInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/Active", active);
+    SetInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/AutoUpload", automatic);
+  }
+  void Build(bool remoteServer = false) {
+    if (remoteServer) StartModelOnRemoteServer("192.0.2.77");
+    else StartModel();
+    m_frame = std::make_unique<uitest::TestFrame>();
+    m_dialog = std::make_unique<CQorvikOutputMediaConfigOtherSettingsDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY,
+                                                                          kWorkflow, TT_WORKFLOW, "OTHER SETTINGS");
+  }
+  void Init(bool remoteServer = false) {
+    Build(remoteServer);
+    m_dialog->InitDialog();
+    uitest::Pump();
+  }
+  template <class T>
+  T* Control(int id) const {
+    return dynamic_cast<T*>(m_dialog->FindWindow(id));
+  }
+  bool Enabled(int id) const { return m_dialog->FindWindow(id)->IsEnabled(); }
+
+  std::unique_ptr<CQorvikOutputMediaConfigOtherSettingsDlg> m_dialog;
+};
+
+TEST_F(OtherSettingsDialog, InactiveShowsOffWithOnlyTheRadiosEnabled) {
+  SetRemote(0, 1);
+  Init();
+  EXPECT_TRUE(Control<wxRadioButton>(1001)->GetValue());
+  for (int id : {1001, 1002, 1003}) EXPECT_TRUE(Enabled(id)) << id;
+  for (int id : {1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012}) EXPECT_FALSE(Enabled(id)) << id;
+}
+
+TEST_F(OtherSettingsDialog, CancelTakesBackTheAutomaticUploadOfAnInactiveWorkflow) {
+  SetRemote(0, 1);
+  Build();
+  const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& d) {
+    d.InitDialog();
+    Choose(Control<wxRadioButton>(1003));
+    EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/AutoUpload"), 0);
+    uitest::SendButtonClick(d.FindWindow(16138));
+  });
+  EXPECT_EQ(result, 5101);
+  EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/Active"), 0);
+  EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/AutoUpload"), 1);
+  EXPECT_EQ(PendingText(TT_WORKFLOW, kWorkflow, "Workflow/RemoteOutFolder"), kFolder);
+}
+
+TEST_F(OtherSettingsDialog, CancelWithoutChangesWritesNothing) {
+  SetRemote(1, 1);
+  Build();
+  const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& d) {
+    d.InitDialog();
+    uitest::SendButtonClick(d.FindWindow(16138));
+  });
+  EXPECT_EQ(result, 5101);
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
+}
+
+TEST_F(OtherSettingsDialog, TheRadiosWriteActiveAndAutomaticUpload) {
+  struct Case {
+    int radio;
+    int active;
+    int automatic;
+    bool enabled;
+  };
+  SetRemote(1, 0);
+  SetInt(TT_WORKFLOW, kWorkflow, "Job/Identification/Ripped", 1);
+  Init();
+  EXPECT_TRUE(Control<wxRadioButton>(1003)->GetValue());
+  for (const Case c : {Case{1002, 1, 1, true}, Case{1001, 0, 0, false}, Case{1003, 1, 0, true}}) {
+    Choose(Control<wxRadioButton>(c.radio));
+    EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/Active"), c.active) << c.radio;
+    EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/AutoUpload"), c.automatic) << c.radio;
+    EXPECT_EQ(Enabled(1009), c.enabled) << c.radio;
+    EXPECT_EQ(Enabled(1007), c.enabled) << c.radio;
+  }
+  // Manual output files cannot be made for this workflow (the server gives no remote files):
+  // "Manually" reset the ripped flag.
+  EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Job/Identification/Ripped"), 0);
+}
+
+TEST_F(OtherSettingsDialog, OnlyManualModeResetsTheRippedFlag) {
+  SetRemote(1, 0);
+  SetInt(TT_WORKFLOW, kWorkflow, "Job/Identification/Ripped", 1);
+  Init();
+  Choose(Control<wxRadioButton>(1002));
+  Choose(Control<wxRadioButton>(1001));
+  EXPECT_FALSE(IsPending(TT_WORKFLOW, kWorkflow, "Job/Identification/Ripped"));
+}
+
+TEST_F(OtherSettingsDialog, ExportPathOnThisComputerAndOnARemoteServer) {
+  SetRemote(1, 1);
+  Init();
+  EXPECT_EQ(Control<wxTextCtrl>(1006)->GetValue(), "D:\\...\\Proofs\\Today");
+  EXPECT_EQ(Control<wxTextCtrl>(1006)->GetToolTipText(), "D:\\...\\Proofs\\Today");
+  EXPECT_TRUE(Enabled(1007));
+  m_dialog.reset();
+  m_Model.reset();
+}
+
+TEST_F(OtherSettingsDialog, ARemoteServerPrefixesItsNameAndDisablesTheChooser) {
+  SetRemote(1, 1);
+  Init(true);
+  EXPECT_EQ(Control<wxTextCtrl>(1006)->GetValue(), "\\\\192.0.2.77\\D:\\...\\Proofs\\Today");
+  EXPECT_FALSE(Enabled(1007));
+  EXPECT_TRUE(Enabled(1009));
+}
+
+TEST_F(OtherSettingsDialog, CancellingTheFolderChooserWritesNothing) {
+  SetRemote(1, 1);
+  Translate("kSelectExportFolder", "Select the export folder");
+  Init();
+  wxString message;
+  {
+    uitest::ModalAnswer answer([&](wxDialog& dialog) {
+      if (auto* const chooser = dynamic_cast<wxDirDialog*>(&dialog)) message = chooser->GetMessage();
+      return wxID_CANCEL;
+    });
+    uitest::SendButtonClick(Control<wxWindow>(1007));
+    EXPECT_EQ(answer.Count(), 1);
+  }
+  EXPECT_EQ(message, "Select the export folder");
+  EXPECT_FALSE(IsPending(TT_WORKFLOW, kWorkflow, "Workflow/RemoteOutFolder"));
+  EXPECT_EQ(Control<wxTextCtrl>(1006)->GetValue(), "D:\\...\\Proofs\\Today");
+}
+
+class StoredChecks : public OtherSettingsDialog, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoredChecks, ShowOnlyTheValueOneAsOn) {
+  const int stored = GetParam();
+  const bool on = stored == 1;
+  SetInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/SendLabCorrectionProfile", stored);
+  SetInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/CreateBeforeProcessing", stored);
+  SetRemote(1, 1);
+  Init();
+  EXPECT_EQ(Control<wxCheckBox>(1012)->GetValue(), on);
+  EXPECT_EQ(Control<wxCheckBox>(1011)->GetValue(), on);
+  Check(Control<wxCheckBox>(1012), !on);
+  Check(Control<wxCheckBox>(1011), !on);
+  EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/SendLabCorrectionProfile"), on ? 0 : 1);
+  EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/CreateBeforeProcessing"), on ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredChecks, ::testing::Values(0, 1, 2));
+
+TEST_F(OtherSettingsDialog, CompressionIsWrittenAndTakenBackAsItsCode) {
+  SetRemote(1, 1);
+  SetInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/CompressionType", 3);
+  Build();
+  const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& d) {
+    d.InitDialog();
+    wxChoice* const choice = Control<wxChoice>(1009);
+    ASSERT_GE(choice->GetCount(), 2u);
+    const int before = PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/CompressionType");
+    EXPECT_EQ(choice->GetStringSelection(), "JPEG normal");
+    ASSERT_TRUE(Pick(choice, choice->GetString(1)));
+    EXPECT_NE(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/CompressionType"), before);
+    uitest::SendButtonClick(d.FindWindow(16138));
+  });
+  EXPECT_EQ(result, 5101);
+  EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/CompressionType"), 3);
+}
+
+TEST_F(OtherSettingsDialog, Screenshot) {
+  SetRemote(1, 0);
+  Init();
+  m_dialog->Show();
+  EXPECT_GE(m_dialog->GetSize().x, 400);
+  EXPECT_GE(m_dialog->GetSize().y, 430);
+  Capture(m_dialog.get(), "OtherSettingsDialogScreenshot");
+  m_dialog->Hide();
+}
+
+}  // namespace
+}  // namespace mgmt_test

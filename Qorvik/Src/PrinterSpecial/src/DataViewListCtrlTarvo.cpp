@@ -1,0 +1,256 @@
+#include "PrinterSpecial/DataViewListCtrlTarvo.h"
+
+#include <algorithm>
+#include <climits>
+#include <cwchar>
+
+#include <wx/dc.h>
+#include <wx/settings.h>
+#include <wx/tooltip.h>
+
+#include "PrinterSpecial/PackedFlags.h"
+
+namespace {
+
+constexpr int kTextKind = 11;
+constexpr int kBarKind = 13;
+
+// Sets the flag for the lifetime of the guard and restores the value it found.
+class SizingGuard {
+ public:
+  explicit SizingGuard(std::atomic<bool>& flag) : m_flag(flag), m_before(flag.exchange(true)) {}
+  ~SizingGuard() { m_flag.exchange(m_before); }
+  SizingGuard(const SizingGuard&) = delete;
+  SizingGuard& operator=(const SizingGuard&) = delete;
+
+ private:
+  std::atomic<bool>& m_flag;
+  bool m_before;
+};
+
+const wxPen& BarPen() {
+  static const wxPen pen(wxColourTarvo(0, 0, 0, 255), 1, wxPENSTYLE_SOLID);
+  return pen;
+}
+const wxBrush& BarBrush() {
+  static const wxBrush brush(wxColourTarvo(255, 255, 255, 255), wxBRUSHSTYLE_SOLID);
+  return brush;
+}
+
+int Digits(int value) { return value >= 100 ? 3 : (value >= 10 ? 2 : 1); }
+
+}  // namespace
+
+CellColour MakeCellColour(int value) {
+  CellColour colour;
+  if (value == -1) return colour;
+  const auto bits = static_cast<uint32_t>(value);
+  colour.set = 1;
+  colour.red = bits & 0xFF;
+  colour.green = (bits >> 8) & 0xFF;
+  colour.blue = (bits >> 16) & 0xFF;
+  colour.alpha = (bits >> 24) & 0xFF;
+  return colour;
+}
+
+wxDataViewListCtrlTarvo::wxDataViewListCtrlTarvo(wxWindow* parent, int id, int controlFlags, long style, int rowCount,
+                                                 int width)
+    : wxDataViewListCtrl(parent, id, wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator),
+      m_sizingSuppressed(!PackedFlags(controlFlags).FillsWidth()),
+      m_controlFlags(controlFlags),
+      m_rowHeight(0),
+      m_listHeight(0),
+      m_initialWidth(width) {
+  const SizingGuard guard(m_sizingSuppressed);
+  m_rowHeight = std::max(GetCharHeight(), 16) + 3;
+  SetRowHeight(m_rowHeight);
+  m_listHeight = rowCount * m_rowHeight;
+  SetInitialSize(ClientToWindowSize(wxSize(m_initialWidth, m_listHeight)));
+  Bind(wxEVT_SIZE, &wxDataViewListCtrlTarvo::OnSize, this);
+  GetMainWindow()->Bind(wxEVT_MOTION, &wxDataViewListCtrlTarvo::OnMouseMotion, this);
+  Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &wxDataViewListCtrlTarvo::OnSelectionChanged, this);
+}
+
+wxDataViewListCtrlTarvo::~wxDataViewListCtrlTarvo() {
+  Unbind(wxEVT_SIZE, &wxDataViewListCtrlTarvo::OnSize, this);
+  GetMainWindow()->Unbind(wxEVT_MOTION, &wxDataViewListCtrlTarvo::OnMouseMotion, this);
+  Unbind(wxEVT_DATAVIEW_SELECTION_CHANGED, &wxDataViewListCtrlTarvo::OnSelectionChanged, this);
+}
+
+void wxDataViewListCtrlTarvo::SetMaxClientWidth(int width) {
+  const SizingGuard guard(m_sizingSuppressed);
+  SetMaxClientSize(wxSize(std::max(width, m_initialWidth), m_listHeight));
+}
+
+wxDataViewColumn* wxDataViewListCtrlTarvo::AppendRendererColumn(const wxString& title, unsigned modelColumn,
+                                                                wxDataViewRenderer* renderer, int width,
+                                                                wxAlignment alignment, int columnFlags) {
+  auto* column = new wxDataViewColumn(title, renderer, modelColumn, width, alignment, columnFlags);
+  if (!AppendColumn(column, "string")) {
+    delete column;
+    return nullptr;
+  }
+  return column;
+}
+
+void wxDataViewListCtrlTarvo::OnSize(wxSizeEvent& event) {
+  if (m_sizingSuppressed.load()) {
+    event.Skip();
+    return;
+  }
+  const wxSize minimum = GetMinClientSize();
+  const wxSize maximum = GetMaxClientSize();
+  int w = event.GetSize().x;
+  if (minimum.x != wxDefaultCoord) w = std::max(w, minimum.x);
+  if (maximum.x != wxDefaultCoord) w = std::min(w, maximum.x);
+  const int h = event.GetSize().y;
+  event.SetSize(wxSize(w, h));
+  // Resizing inside the toolkit's own size handling is lost on this platform: after the event.
+  if (maximum.x != wxDefaultCoord && maximum.x != INT_MAX && w != GetSize().x)
+    CallAfter([this, w, h] { SetSize(wxSize(w, h)); });
+  ShareWidth(w);
+  event.Skip();
+}
+
+void wxDataViewListCtrlTarvo::ShareWidth(int width) {
+  const unsigned count = std::min<unsigned>(GetColumnCount(), static_cast<unsigned>(m_columns.size()));
+  if (count == 0) return;
+  double sum = 0;
+  for (unsigned i = 0; i < count; ++i) sum += GetColumn(i)->GetMinWidth();
+  if (sum <= 0) return;
+  int given = 0;
+  for (unsigned i = 0; i + 1 < count; ++i) {
+    const int share = static_cast<int>(width / sum * GetColumn(i)->GetMinWidth() + 0.5);
+    GetColumn(i)->SetWidth(share);
+    given += share;
+  }
+  GetColumn(count - 1)->SetWidth(width - given);
+}
+
+wxString wxDataViewListCtrlTarvo::ToolTipText(const wxDataViewItem& item, const wxDataViewColumn* column) const {
+  wxVariant value;
+  GetStore()->GetValue(value, item, column->GetModelColumn());
+  const wxString type = column->GetRenderer()->GetVariantType();
+  if (type == "string") return value.IsNull() ? wxString() : value.GetString();
+  if (type == "bool") return value.GetBool() ? "True" : "False";
+  if (type == "long") return wxString::Format("%ld %%", value.GetLong());
+  return wxString();
+}
+
+void wxDataViewListCtrlTarvo::OnMouseMotion(wxMouseEvent& event) {
+  try {
+    wxWindow* const area = GetMainWindow();
+    wxPoint at = event.GetPosition();
+    if (area != this) at = ScreenToClient(area->ClientToScreen(at));
+    wxDataViewItem item;
+    wxDataViewColumn* column = nullptr;
+    HitTest(at, item, column);
+    const wxString text = (item.IsOk() && column) ? ToolTipText(item, column) : wxString();
+    if (text.empty()) {
+      area->UnsetToolTip();
+    } else if (area->GetToolTipText() != text) {
+      area->SetToolTip(text);
+    }
+  } catch (...) {
+  }
+}
+
+void wxDataViewListCtrlTarvo::OnSelectionChanged(wxDataViewEvent& event) {
+  if (PackedFlags(m_controlFlags).IsSelectionBlocked() && event.GetItem().IsOk()) {
+    Unselect(event.GetItem());
+    return;
+  }
+  event.Skip();
+}
+
+// The toolkit adds rule lines between rows, so the rows' own rectangles give the pitch.
+int wxDataViewListCtrlTarvo::RowAtCellTop(const wxRect& cell) const {
+  const int rows = GetItemCount();
+  if (rows <= 0 || cell.y < 0) return -1;
+  int pitch = m_rowHeight;
+  if (rows >= 2) {
+    const wxRect first = GetItemRect(RowToItem(0));
+    const wxRect second = GetItemRect(RowToItem(1));
+    if (second.y > first.y) pitch = second.y - first.y;
+  }
+  if (pitch <= 0) return -1;
+  const int row = (cell.y + cell.height / 2) / pitch;
+  return row < rows ? row : -1;
+}
+
+void IDataViewRendererTarvo::PaintCell(wxRect& rect, wxDC* dc, int) {
+  auto* const list = dynamic_cast<wxDataViewListCtrlTarvo*>(GetOwnerView());
+  if (!list || !dc) return;
+  const int row = list->RowAtCellTop(rect);
+  if (row < 0 || !list->RowToItem(row).IsOk()) return;
+  const int modelColumn = GetRendererColumn();
+  wxDataViewColumn* column = nullptr;
+  for (unsigned i = 0; i < list->GetColumnCount(); ++i)
+    if (static_cast<int>(list->GetColumn(i)->GetModelColumn()) == modelColumn) column = list->GetColumn(i);
+  if (!column) return;
+  CellColour colour;
+  const auto& colours = list->CellColours();
+  if (row < static_cast<int>(colours.size()) && modelColumn >= 0 &&
+      modelColumn < static_cast<int>(colours[row].size()))
+    colour = colours[row][modelColumn];
+  const wxColourTarvo shade(colour.red, colour.green, colour.blue, colour.alpha);
+
+  if (GetRendererKind() == kTextKind) {
+    if (colour.set) dc->SetTextForeground(shade);
+    return;
+  }
+  if (GetRendererKind() != kBarKind) return;
+  wxString text = GetCellText();
+  if (text.empty()) return;
+  const int length = static_cast<int>(text.length());
+  text = text.Left(3);
+  const int value = static_cast<int>(std::wcstol(text.wc_str(), nullptr, 10));
+  if (value < 0 || value > 100) return;
+  dc->SetPen(BarPen());
+  dc->SetBrush(BarBrush());
+  const int rest = length - Digits(value);
+  const int points = dc->GetFont().GetPointSize();
+  const int bar = column->GetWidth() + 2 - points * (rest < 0 ? 3 : rest + 3);
+  const wxRect frame(rect.x, rect.y, bar - 5, rect.height);
+  rect.x += bar;
+  rect.width -= bar;
+  dc->DrawRectangle(frame);
+  const int pen = BarPen().GetWidth();
+  const wxRect inside = wxRect(frame).Deflate(pen);
+  const int filled = static_cast<int>(value / 100.0 * (bar - 5 - 2 * pen));
+  if (filled > 0) dc->GradientFillLinear(wxRect(inside.x, inside.y, filled, inside.height), shade, shade, wxRIGHT);
+}
+
+wxDataViewRendererTarvo::wxDataViewRendererTarvo(int cellMode, int kind, int column)
+    : wxDataViewCustomRenderer("string", static_cast<wxDataViewCellMode>(cellMode), wxDVR_DEFAULT_ALIGNMENT),
+      m_rendererKind(kind),
+      m_rendererColumn(column) {}
+
+bool wxDataViewRendererTarvo::SetValue(const wxVariant& value) {
+  m_text = value.IsNull() ? wxString() : value.GetString();
+  return true;
+}
+
+bool wxDataViewRendererTarvo::GetValue(wxVariant& value) const {
+  value = m_text;
+  return true;
+}
+
+wxSize wxDataViewRendererTarvo::GetSize() const { return GetTextExtent(m_text); }
+
+bool wxDataViewRendererTarvo::Render(wxRect rect, wxDC* dc, int state) {
+  if (!dc) return false;
+  if (wxDataViewCtrl* const view = GetView(); view && !dc->GetFont().IsOk()) dc->SetFont(view->GetFont());
+  dc->SetTextForeground((state & wxDATAVIEW_CELL_SELECTED) ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
+                                                           : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+  try {
+    PaintCell(rect, dc, state);
+  } catch (...) {
+  }
+  // Drawn into the context PaintCell prepared: the toolkit's own text cell would ignore its text
+  // colour. The toolkit's cell is as wide as the text asked for, not the column: the text keeps
+  // its width after the bar.
+  const wxRect text(rect.x, rect.y, std::max(rect.width, dc->GetTextExtent(m_text).x + 4), rect.height);
+  dc->DrawLabel(m_text, wxRect(text).Deflate(2, 0), wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+  return true;
+}
