@@ -19,6 +19,7 @@
 #include "CustomControl/Labels.h"
 #include "CustomControl/SpinButton.h"
 #include "Event/Broadcaster.h"
+#include "Localization/TranslationDictionary.h"
 #include "NelbyAnalytics/NelbyAnalyticsRecord.h"
 #include "Output/QorvikOutputPrintSettings5_0.h"
 #include "Output/QorvikOutputPrintsettingsProperties.h"
@@ -94,9 +95,9 @@ TEST_F(PrintSettingsPanel, TheFormCarriesItsIdsTranslatedLabelsAndEntries) {
   EXPECT_EQ(Form().m_pages->GetId(), 1003);
   EXPECT_EQ(Form().m_pages->GetStrings(), (wxArrayString(3, std::vector<wxString>{"All pages", "Even pages",
                                                                                   "Odd pages"}.data())));
-  // Their dialogs are not built: the buttons exist but stay hidden.
-  EXPECT_FALSE(Form().m_advancedSettings->IsShown());
-  EXPECT_FALSE(Form().m_otherSettings->IsShown());
+  // Advanced settings always; other settings unless the printer type has no separation choice.
+  EXPECT_TRUE(Form().m_advancedSettings->IsShown());
+  EXPECT_EQ(Form().m_otherSettings->IsShown(), !m_Model->IsPrinterTypeWithoutSeparationChoice(kWorkflow, TT_WORKFLOW));
   uitest::PumpPaints(m_frame->Frame());
   uitest::SaveCapture(m_frame->Frame(), "PrintSettingsPanelScreenshot");
 }
@@ -109,8 +110,21 @@ TEST_F(PrintSettingsPanel, ItsControlsReportUnderTheirAnalyticsNames) {
   Click(Form().m_sortCopies);
   Click(Form().m_reverseOrder);
   ASSERT_TRUE(Pick(Form().m_pages, "Odd pages"));
-  uitest::SendButtonClick(Form().m_advancedSettings);
-  uitest::SendButtonClick(Form().m_otherSettings);
+  std::vector<std::pair<wxString, wxString>> opened;
+  {
+    uitest::ModalAnswer answer([&](wxDialog& dialog) {
+      opened.emplace_back(dialog.GetName(), dialog.GetTitle());
+      dialog.InitDialog();
+      return wxID_CANCEL;
+    });
+    uitest::SendButtonClick(Form().m_advancedSettings);
+    uitest::SendButtonClick(Form().m_otherSettings);
+  }
+  // Each button opens its dialog over the panel's workflow.
+  const std::vector<std::pair<wxString, wxString>> dialogs = {
+      {"CQorvikOutputMediaConfigAdvSettingsDlg", TranslateKey("Advanced Settings").Upper()},
+      {"CQorvikOutputMediaConfigOtherSettingsDlg", TranslateKey("Other Settings").Upper()}};
+  EXPECT_EQ(opened, dialogs);
   ASSERT_TRUE(rec::WaitForEvents(6, 5000));
   std::map<wxString, std::map<wxString, wxString>> byName;
   for (const rec::Call& event : rec::Events()) byName[event.eventName] = event.properties;

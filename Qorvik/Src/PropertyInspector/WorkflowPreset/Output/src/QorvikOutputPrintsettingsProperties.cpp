@@ -9,10 +9,12 @@
 #include <wx/sizer.h>
 
 #include "Adapter/QorvikOutputPrintSettingsAdapter.h"
+#include "AdvancedSettingsDlg/OutputMediaConfigAdvSettingsDlg.h"
 #include "CustomControl/Labels.h"
 #include "Event/ViewEvents.h"
 #include "HelperClass/WindowLabels.h"
 #include "Localization/TranslationDictionary.h"
+#include "MediaConfigOtherSettingsDlg/OutputMediaConfigOtherSettingsDlg.h"
 #include "Model/IModel.h"
 #include "Output/QorvikOutputPrintSettings5_0.h"
 #include "SpinControl/SpinCtrlDbl.h"
@@ -25,10 +27,6 @@ constexpr int kMaxCopies = 9999;
 constexpr int kChoiceChromeWidth = 56;
 const char kActivateCopyCount[] = "Output/ActivateCopyCount";
 const char* const kListenedKeys[] = {kActivateCopyCount, nullptr};
-
-// The advanced and the other print settings dialogs are not part of this build yet: their
-// buttons stay hidden until the dialogs exist.
-constexpr bool kSettingsDialogsBuilt = false;
 
 const WINDOW_LABEL_ENTRY kLabels[] = {
     {1002, "kPages"},
@@ -96,8 +94,6 @@ void QorvikOutputPrintsettingsProperties::InitializeDataMembers() {
   m_pagesChoice->SetSelection(0);
   FitChoiceToEntries();
   m_reverseOrderCheck->SetValue(false);
-  m_advancedButton->Show(kSettingsDialogsBuilt);
-  m_otherButton->Show(kSettingsDialogsBuilt);
 }
 
 // The form's width shortens translated entries on GTK; the entries' own width wins.
@@ -114,7 +110,7 @@ void QorvikOutputPrintsettingsProperties::FitChoiceToEntries() {
 void QorvikOutputPrintsettingsProperties::UpdateProperties() {
   IModel* const model = GetModel();
   const bool withoutSeparation = model && model->IsPrinterTypeWithoutSeparationChoice(GetTicketId(), GetTicketType());
-  m_otherButton->Show(kSettingsDialogsBuilt && !withoutSeparation);
+  m_otherButton->Show(!withoutSeparation);
   EnablePanelTree(this, this, true);
   RefreshControls();
 }
@@ -197,9 +193,13 @@ void QorvikOutputPrintsettingsProperties::OnReverseOrderCheckBoxChanged(wxComman
   ApplyPrintPages();
 }
 
-// The buttons are hidden while their dialogs are missing, so nothing is opened here yet.
-void QorvikOutputPrintsettingsProperties::OnOtherSettingsButton(wxCommandEvent&) {}
-void QorvikOutputPrintsettingsProperties::OnAdvancedSettingsButton(wxCommandEvent&) {}
+void QorvikOutputPrintsettingsProperties::OnOtherSettingsButton(wxCommandEvent&) {
+  ShowOutputOtherSettingsDialog(this, GetModel(), GetTicketId(), GetTicketType());
+}
+
+void QorvikOutputPrintsettingsProperties::OnAdvancedSettingsButton(wxCommandEvent&) {
+  ShowOutputAdvancedSettingsDialog(this, GetModel(), GetTicketId(), GetTicketType());
+}
 
 void QorvikOutputPrintsettingsProperties::OnUpdateEvt(wxCommandEvent& event) {
   const auto* const update = dynamic_cast<const UpdateViewEvent*>(&event);
