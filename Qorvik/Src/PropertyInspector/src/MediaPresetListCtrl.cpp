@@ -10,6 +10,7 @@
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
+#include "ExternalMediaDisplayDlg/EMTDlg.h"
 #include "Localization/TranslationDictionary.h"
 #include "MenuCommands/MediaPresetCommand.h"
 #include "Model/IModel.h"
@@ -183,6 +184,14 @@ IMediaPresetCommand* CMediaPresetListCtrl::RenameCommand(const std::vector<int>&
   }
 }
 
+// The device's external media table; OK duplicates the preset with the chosen medium mapped.
+void CMediaPresetListCtrl::CloneMediaMapping(int mediaPresetId) {
+  if (!m_model) return;
+  CEMTDlg dialog(this, m_model, m_deviceId, EMT_CONTEXT_DEVICE, wxID_ANY,
+                 ToUpperLocaleAware(TranslateKey("LOAD MEDIA FROM MIS")));
+  if (ShowModalDialog(dialog) == 5100) m_model->DuplicateMediaPresetWithMapping(mediaPresetId, dialog.GetSelectedMediaId());
+}
+
 void CMediaPresetListCtrl::OnItemMenuClicked(wxCommandEvent& event) {
   QTRACE_SCOPE();
   std::vector<int> selected;
@@ -207,7 +216,7 @@ void CMediaPresetListCtrl::OnItemMenuClicked(wxCommandEvent& event) {
       command = new CSetAsDefaultMediaPresetCommand(m_deviceId, selected.front());
       break;
     case kMediaPresetCloneMapping:
-      // Opens the external-media dialog once it is part of the library.
+      CloneMediaMapping(selected.front());
       break;
     default:
       if (id >= kCopyToPrinterBase) command = new Copy2PrinterMediaPresetCommand("", selected, id - kCopyToPrinterBase);

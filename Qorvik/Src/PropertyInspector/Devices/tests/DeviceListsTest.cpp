@@ -2,6 +2,7 @@
 // over the model on the seeded server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include <wx/button.h>
@@ -14,11 +15,14 @@
 #include "DevicePagesFixture.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
+#include "ExternalMediaDisplayDlg/EMTDlg.h"
+#include "ExternalMediaDisplayDlg/EMTView.h"
 #include "MenuCommands/MediaPresetCommand.h"
 #include "NelbyAnalytics/NelbyAnalyticsRecord.h"
 #include "Preset/MediaPresetMenu.h"
 #include "PropertyInspector/DeviceMenu.h"
 #include "PropertyInspector/MediaPresetListCtrl.h"
+#include "TreeListView/CExternalMedialistctrl.h"
 #include "TreeListView/MainWindow.h"
 #include "TreeListView/wxNewTreelistctrl2.h"
 #include "custom_control/ModalSeam.h"
@@ -268,6 +272,61 @@ TEST_F(MediaPresetListTest, MenuCommandsRunThroughTheCommandHandler) {
   Select({0});
   OpenMenu([](wxMenu&) { return kCopyToPrinterBase + kSpoolerDevice; });
   EXPECT_TRUE(WaitUntil([&] { return presetsOf(kSpoolerDevice) == onSpooler + 1; }));
+}
+
+// Clone media mapping: the device's external media table; OK duplicates the preset for the
+// chosen medium, Cancel changes nothing.
+TEST_F(MediaPresetListTest, CloneMediaMappingDuplicatesThePresetForTheChosenMedium) {
+  Translate("LOAD MEDIA FROM MIS", "Load media from MIS");
+  const auto presetsOfDevice = [&] {
+    std::vector<int> ids;
+    for (int id : Server().ticketIds(TT_MEDIAPRESET))
+      if (ServerValue(TT_MEDIAPRESET, id, "MediaPreset/ConnectedPrinter/ID") == std::to_string(kNetworkDevice))
+        ids.push_back(id);
+    return ids;
+  };
+  const std::vector<int> before = presetsOfDevice();
+  int chosen = -1;
+  std::vector<wxString> titles;
+  const auto answerWith = [&](int code) {
+    return [&, code](wxDialog& dialog) {
+      auto& table = dynamic_cast<CEMTDlg&>(dialog);
+      titles.push_back(table.GetTitle());
+      table.InitDialog();
+      uitest::Pump();
+      ADVCTRLSNEW::CExternalMedialistctrl* const list = table.GetView()->GetList();
+      wxTreeItemIdValue cookie;
+      const wxTreeItemId first = list->GetFirstChild(list->GetRootItem(), cookie);
+      EXPECT_TRUE(first.IsOk()) << "the seeded external media are listed";
+      if (first.IsOk()) {
+        list->SelectItem(first);
+        wxTreeEvent event(wxEVT_TREE_SEL_CHANGED, list->GetId());
+        event.SetItem(first);
+        event.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(event);
+        uitest::Pump();
+      }
+      chosen = table.GetSelectedMediaId();
+      return code;
+    };
+  };
+  Select({1});
+  {
+    uitest::ModalAnswer cancel(answerWith(wxID_CANCEL));
+    OpenMenu([](wxMenu&) { return kMediaPresetCloneMapping; });
+    EXPECT_EQ(cancel.Count(), 1);
+  }
+  uitest::PumpFor(200);
+  EXPECT_EQ(presetsOfDevice(), before);
+  {
+    uitest::ModalAnswer ok(answerWith(5100));
+    OpenMenu([](wxMenu&) { return kMediaPresetCloneMapping; });
+    EXPECT_EQ(ok.Count(), 1);
+  }
+  EXPECT_EQ(titles, (std::vector<wxString>{"LOAD MEDIA FROM MIS", "LOAD MEDIA FROM MIS"}));
+  ASSERT_GE(chosen, 0);
+  ASSERT_TRUE(WaitUntil([&] { return presetsOfDevice().size() == before.size() + 1; }));
+  // Whether the medium fits the device and is mapped onto the copy is the model's part.
 }
 
 TEST_F(MediaPresetListTest, TheBorderPanelDrawsNoTopLine) {

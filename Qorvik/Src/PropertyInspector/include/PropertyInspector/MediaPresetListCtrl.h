@@ -50,6 +50,7 @@ class CMediaPresetListCtrl : public wxPanel {
   void OnRemoveButton(wxCommandEvent& event);
   void OnItemMenu(wxTreeEvent& event);
   void OnItemMenuClicked(wxCommandEvent& event);
+  void CloneMediaMapping(int mediaPresetId);
 
   ADVCTRLSNEW::wxNewTreeListCtrl2* m_tree = nullptr;
   wxButton* m_newButton = nullptr;
