@@ -311,6 +311,17 @@ std::vector<Case> cases() {
              EXPECT_EQ(rec(r).result, 0);
              EXPECT_EQ(s.intKey(kSystem, 0, "System/RestoreAtStartup"), 0);
          }},
+        {"RestoreResetFlagZero", "remote.system.restorereset", makeBlock(0, 0, 0, -1), {}, false,
+         [](auto& s) {
+             s.server.setKey(kSystem, 0, num("System/RestoreAtStartup", 1));
+             s.server.setKey(kSystem, 0, dravix::KeyValue::scalar("System/RestoreFilename",
+                                                                  dravix::TicketValue::text("$(BACKUP)/Nightly")));
+         },
+         [](auto& s, auto& r, auto&) {
+             EXPECT_EQ(rec(r).result, 0);
+             EXPECT_EQ(s.intKey(kSystem, 0, "System/RestoreAtStartup"), 0);
+             EXPECT_EQ(s.textKey(kSystem, 0, "System/RestoreFilename"), "");
+         }},
         {"SaveEnvironment", "remote.system.save.environment", makeBlock(1, 0, 0, -1, "env1.env"), {}, false, nullptr,
          [](auto& s, auto& r, auto&) {
              EXPECT_EQ(rec(r).result, 0);
