@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <wx/animate.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/timer.h>
@@ -100,6 +101,7 @@ TEST_F(Maintenance, DeleteNowEmptiesTheTickedFoldersAndTheWaitEnds) {
   // The window is kept for the next clean-up, which also ends.
   CIndefiniteMessageDlg* const first = m_view->GetPresenter()->GetStatusDialog().GetDialog();
   ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->GetAnimationCtrl()->GetAnimation().IsOk()) << "the progress animation is installed";
   {
     uitest::ModalAnswer answer([&](wxDialog& dialog) { return ended = WaitForTheEnd(dialog); });
     uitest::SendButtonClick(m_view->GetDeleteNowButton());
@@ -145,6 +147,41 @@ TEST_F(Maintenance, MaintenanceScreenshot) {
   }
   EXPECT_LE(m_view->GetDeleteNowButton()->GetRect().GetBottom(), m_view->GetClientSize().y);
   Capture(m_frame->Frame(), "MaintenanceScreenshot");
+}
+
+}  // namespace
+}  // namespace serverviews_test
+
+namespace serverviews_test {
+namespace {
+
+// The progress window stays up while the server works on the clean-up and ends with it.
+TEST_F(Maintenance, ProgressWindowScreenshot) {
+  dravix::SimScript hold;
+  hold.hold = true;
+  Server().scriptCommand("remote.system.cleanoutput", hold);
+  Check(m_view->GetCategoryBox(C::kOutput), true);
+  bool shownWhileWorking = false;
+  int ended = 0;
+  {
+    uitest::ModalAnswer answer([&](wxDialog& dialog) {
+      auto once = std::make_shared<bool>(true);
+      dialog.Bind(wxEVT_IDLE, [&, once](wxIdleEvent& event) {
+        event.Skip();
+        if (!*once || !dialog.IsModal()) return;
+        *once = false;
+        ASSERT_EQ(Server().waitHeld("remote.system.cleanoutput", 1, std::chrono::seconds(5)), 1u);
+        shownWhileWorking = dialog.IsShown() && m_Model->GetCleanUpStatus() == 0;
+        Capture(&dialog, "MaintenanceStatusScreenshot");
+        Server().release("remote.system.cleanoutput");
+      });
+      return ended = WaitForTheEnd(dialog);
+    });
+    uitest::SendButtonClick(m_view->GetDeleteNowButton());
+  }
+  EXPECT_TRUE(shownWhileWorking);
+  EXPECT_EQ(ended, wxID_OK);
+  EXPECT_EQ(m_Model->GetCleanUpStatus(), 1);
 }
 
 }  // namespace
