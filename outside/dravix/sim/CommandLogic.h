@@ -22,5 +22,6 @@ int restoreSystem(SimServer& server, CommandCall& call);
 int resetRestore(SimServer& server, CommandCall& call);
 int saveEnvironment(SimServer& server, CommandCall& call);
 int restoreEnvironment(SimServer& server, CommandCall& call);
+int jdfConnection(SimServer& server, CommandCall& call);
 
 }  // namespace dravix

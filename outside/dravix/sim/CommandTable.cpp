@@ -64,7 +64,7 @@ const std::vector<CommandRow>& modelCommandTable() {
         {.name = "system.cleanjobtickets", .ticket = false, .effect = Effect::DeleteAll, .type = kJob},
         {.name = "system.cleanlogs", .ticket = false, .effect = Effect::EmptyFolders, .folders = {"LOGS"}},
         {.name = "system.resetrtlnumber", .ticket = false, .effect = Effect::Answer, .yes = 0},
-        {.name = "system.jdfconnection", .ticket = false, .effect = Effect::Answer, .yes = 0},
+        {.name = "system.jdfconnection", .ticket = false, .effect = Effect::Logic, .logic = jdfConnection},
     };
     return rows;
 }

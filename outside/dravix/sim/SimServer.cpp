@@ -1226,6 +1226,8 @@ void SimServer::emit(int kind, int ticketType, int ticketId, const std::string& 
     impl_->broadcast(Op::Emit, w.take());
 }
 
+std::chrono::milliseconds SimServer::statusDelay() const { return impl_->options.statusDelay; }
+
 std::optional<std::string> SimServer::localPath(const std::string& remote) const { return impl_->paths.resolve(remote); }
 
 std::vector<SimRecord> SimServer::records() const {

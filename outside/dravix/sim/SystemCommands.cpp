@@ -160,11 +160,10 @@ int restoreSystem(SimServer& server, CommandCall& call) {
 }
 
 // w2 non-zero takes a pending restore back.
+// Takes a pending restore back, whatever the flag (the clients' undo sends 0).
 int resetRestore(SimServer& server, CommandCall& call) {
-    if (call.field(Field::W2) != 0) {
-        server.setKey(kSystem, 0, intKey("System/RestoreAtStartup", 0));
-        server.setKey(kSystem, 0, textKey("System/RestoreFilename", ""));
-    }
+    server.setKey(kSystem, 0, intKey("System/RestoreAtStartup", 0));
+    server.setKey(kSystem, 0, textKey("System/RestoreFilename", ""));
     call.setField(Field::W5, 0);
     return 0;
 }

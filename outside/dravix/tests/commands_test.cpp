@@ -14,6 +14,7 @@
 #include <functional>
 #include <regex>
 #include <set>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace dravix;
@@ -311,6 +312,17 @@ std::vector<Case> cases() {
              EXPECT_EQ(rec(r).result, 0);
              EXPECT_EQ(s.intKey(kSystem, 0, "System/RestoreAtStartup"), 0);
          }},
+        {"RestoreResetFlagZero", "remote.system.restorereset", makeBlock(0, 0, 0, -1), {}, false,
+         [](auto& s) {
+             s.server.setKey(kSystem, 0, num("System/RestoreAtStartup", 1));
+             s.server.setKey(kSystem, 0, dravix::KeyValue::scalar("System/RestoreFilename",
+                                                                  dravix::TicketValue::text("$(BACKUP)/Nightly")));
+         },
+         [](auto& s, auto& r, auto&) {
+             EXPECT_EQ(rec(r).result, 0);
+             EXPECT_EQ(s.intKey(kSystem, 0, "System/RestoreAtStartup"), 0);
+             EXPECT_EQ(s.textKey(kSystem, 0, "System/RestoreFilename"), "");
+         }},
         {"SaveEnvironment", "remote.system.save.environment", makeBlock(1, 0, 0, -1, "env1.env"), {}, false, nullptr,
          [](auto& s, auto& r, auto&) {
              EXPECT_EQ(rec(r).result, 0);
@@ -374,8 +386,11 @@ std::vector<Case> cases() {
          [](auto& s, auto&, auto&) { EXPECT_TRUE(fs::is_empty(s.folder("LOGS"))); }},
         {"ResetRtlNumber", "remote.system.resetrtlnumber", makeBlock(-1, 0, 0, -1), {}, false, nullptr,
          [](auto&, auto& r, auto&) { EXPECT_EQ(rec(r).result, 0); }},
-        {"JdfConnectionStop", "remote.system.jdfconnection", makeBlock(2, 0, 0, -1), {}, false, nullptr,
-         [](auto&, auto& r, auto&) { EXPECT_EQ(rec(r).result, 0); }},
+        {"JdfConnectionStop", "remote.system.jdfconnection", makeBlock(1, 0, 0, -1), {}, false, nullptr,
+         [](auto& s, auto& r, auto&) {
+             EXPECT_EQ(rec(r).result, 0);
+             EXPECT_EQ(s.intKey(kSystem, 0, "JDF/Enabled"), 1);  // stopping, from the seed's started state
+         }},
     };
 }
 
@@ -687,3 +702,30 @@ TEST(ModelCommandProgram, ControlLinesScriptTheCommands) {
 }
 
 }  // namespace
+
+// The JDF connection passes through "starting" (2) or "stopping" (1) to started (3) or
+// stopped (0) after the status delay; other requests are refused.
+TEST(ModelCommands, JdfConnectionStartsAndStopsThroughItsPassingStates) {
+    ModelSeedServer s;
+    s.server.setKey(kSystem, 0, num("JDF/Enabled", 0));
+    const auto send = [&](int request) {
+        auto block = makeBlock(request, 0, 0, -1);
+        return s.client->command("remote.system.jdfconnection", block);
+    };
+    const auto waitFor = [&](int state) {
+        for (int i = 0; i < 400 && s.intKey(kSystem, 0, "JDF/Enabled") != state; ++i)
+            std::this_thread::sleep_for(5ms);
+        return s.intKey(kSystem, 0, "JDF/Enabled");
+    };
+    for (const int request : {0, 3, 7, -1}) {
+        EXPECT_NE(send(request), 0) << request;
+        EXPECT_EQ(s.intKey(kSystem, 0, "JDF/Enabled"), 0) << request;
+    }
+    ASSERT_EQ(send(2), 0);
+    EXPECT_EQ(s.intKey(kSystem, 0, "JDF/Enabled"), 2);
+    EXPECT_EQ(waitFor(3), 3);
+    ASSERT_EQ(send(1), 0);
+    EXPECT_EQ(s.intKey(kSystem, 0, "JDF/Enabled"), 1);
+    EXPECT_EQ(waitFor(0), 0);
+    EXPECT_EQ(s.intKey(kSystem, 0, "JDF/Enabled"), 0);
+}

@@ -120,6 +120,7 @@ public:
     void dropConnections();
     int port() const;
     const std::string& root() const;
+    std::chrono::milliseconds statusDelay() const;
     size_t sessionCount() const;
 
     // Ticket XML files named <type>_<id>.xml plus an optional users.txt and macros.txt (see

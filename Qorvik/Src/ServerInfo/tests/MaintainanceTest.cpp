@@ -1,0 +1,188 @@
+// The maintenance view on the simulated server: the Delete All mirror and the clean-up it
+// starts, with its progress window.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <wx/animate.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/timer.h>
+
+#include "CustomControl/WaitDialog.h"
+#include "ServerInfo/Maintainance.h"
+#include "ServerInfo/MaintainancePresenter.h"
+#include "ServerViewFixture.h"
+
+namespace serverviews_test {
+namespace {
+
+namespace fs = std::filesystem;
+using C = CMaintainance;
+
+class Maintenance : public ServerViewFixture {
+ protected:
+  void SetUp() override {
+    ServerViewFixture::SetUp();
+    StartModel();
+    wxWindow* const host = Host(wxSize(420, 420));
+    m_view = wxDynamicCast(wxCreateDynamicObject("CMaintainance"), CMaintainance);
+    ASSERT_NE(m_view, nullptr);
+    ASSERT_TRUE(m_view->Build(host, m_Model.get()));
+    Fill(m_view);
+  }
+  // A file in the server's macro folder; returns the folder.
+  fs::path PutServerFile(const char* macro, const char* name) {
+    const auto path = Server().localPath(std::string("$(") + macro + ")/" + name);
+    EXPECT_TRUE(path.has_value()) << macro;
+    fs::create_directories(fs::path(*path).parent_path());
+    std::ofstream(*path) << "data";
+    return fs::path(*path).parent_path();
+  }
+  static bool IsEmpty(const fs::path& folder) { return fs::is_empty(folder); }
+  std::vector<std::string> Commands() {
+    std::vector<std::string> names;
+    for (const auto& r : m_Sim.Records(dravix::SimRecord::Kind::Command)) names.push_back(r.name);
+    return names;
+  }
+  // Answers the progress window with a real modal loop; a stop after ten seconds returns
+  // wxID_ABORT so that a wait that never ends fails the test instead of hanging it.
+  static int WaitForTheEnd(wxDialog& dialog) {
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
+      if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+    });
+    guard.StartOnce(10000);
+    return dialog.wxDialog::ShowModal();
+  }
+
+  CMaintainance* m_view = nullptr;
+};
+
+TEST_F(Maintenance, DeleteAllMirrorsTheCategories) {
+  EXPECT_FALSE(m_view->GetDeleteAll());
+  for (int i = 0; i < C::kCategoryCount; ++i) {
+    EXPECT_FALSE(m_view->GetDeleteAll()) << i;
+    Check(m_view->GetCategoryBox(static_cast<C::Category>(i)), true);
+  }
+  EXPECT_TRUE(m_view->GetDeleteAll());
+  Check(m_view->GetCategoryBox(C::kJobTickets), false);
+  EXPECT_FALSE(m_view->GetDeleteAll());
+  Check(m_view->GetDeleteAllBox(), true);
+  for (int i = 0; i < C::kCategoryCount; ++i) EXPECT_TRUE(m_view->GetCategory(static_cast<C::Category>(i))) << i;
+  Check(m_view->GetDeleteAllBox(), false);
+  for (int i = 0; i < C::kCategoryCount; ++i) EXPECT_FALSE(m_view->GetCategory(static_cast<C::Category>(i))) << i;
+}
+
+TEST_F(Maintenance, DeleteNowEmptiesTheTickedFoldersAndTheWaitEnds) {
+  const fs::path output = PutServerFile("OUTPUT", "job1.prn");
+  const fs::path temp = PutServerFile("TEMP", "scratch.tmp");
+  const fs::path preview = PutServerFile("PREVIEW", "job1.png");
+  Check(m_view->GetCategoryBox(C::kOutput), true);
+  Check(m_view->GetCategoryBox(C::kTemporary), true);
+  int ended = 0;
+  wxString title;
+  {
+    uitest::ModalAnswer answer([&](wxDialog& dialog) {
+      title = dialog.GetTitle();
+      ended = WaitForTheEnd(dialog);
+      return ended;
+    });
+    uitest::SendButtonClick(m_view->GetDeleteNowButton());
+    EXPECT_EQ(answer.Count(), 1) << "no failure message";
+  }
+  EXPECT_EQ(ended, wxID_OK);
+  EXPECT_EQ(title, "MAINTENANCE STATUS");
+  EXPECT_EQ(m_Model->GetCleanUpStatus(), 1);
+  EXPECT_TRUE(IsEmpty(output));
+  EXPECT_TRUE(IsEmpty(temp));
+  EXPECT_FALSE(IsEmpty(preview));
+  EXPECT_EQ(Commands(), (std::vector<std::string>{"remote.system.cleanoutput", "remote.system.cleantemporary"}));
+  // The window is kept for the next clean-up, which also ends.
+  CIndefiniteMessageDlg* const first = m_view->GetPresenter()->GetStatusDialog().GetDialog();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->GetAnimationCtrl()->GetAnimation().IsOk()) << "the progress animation is installed";
+  {
+    uitest::ModalAnswer answer([&](wxDialog& dialog) { return ended = WaitForTheEnd(dialog); });
+    uitest::SendButtonClick(m_view->GetDeleteNowButton());
+  }
+  EXPECT_EQ(ended, wxID_OK);
+  EXPECT_EQ(m_view->GetPresenter()->GetStatusDialog().GetDialog(), first);
+}
+
+TEST_F(Maintenance, NothingTickedSendsNoCommand) {
+  int ended = 0;
+  {
+    uitest::ModalAnswer answer([&](wxDialog& dialog) { return ended = WaitForTheEnd(dialog); });
+    uitest::SendButtonClick(m_view->GetDeleteNowButton());
+  }
+  EXPECT_EQ(ended, wxID_OK);
+  EXPECT_EQ(m_Model->GetCleanUpStatus(), 1);
+  EXPECT_TRUE(Commands().empty());
+}
+
+TEST_F(Maintenance, AFailedCleanUpIsReported) {
+  Server().failCommand("remote.system.cleanoutput", 5);
+  Check(m_view->GetCategoryBox(C::kOutput), true);
+  std::vector<wxString> titles;
+  {
+    uitest::ModalAnswer answer([&](wxDialog& dialog) {
+      titles.push_back(dialog.GetTitle());
+      if (dynamic_cast<CIndefiniteMessageDlg*>(&dialog)) return WaitForTheEnd(dialog);
+      return 5100;
+    });
+    uitest::SendButtonClick(m_view->GetDeleteNowButton());
+    uitest::PumpUntil([&] { return titles.size() >= 2; });
+  }
+  EXPECT_EQ(m_Model->GetCleanUpStatus(), 2);
+  EXPECT_EQ(titles, (std::vector<wxString>{"MAINTENANCE STATUS", "ERROR"}));
+}
+
+TEST_F(Maintenance, MaintenanceScreenshot) {
+  uitest::Pump();
+  for (int i = 0; i < C::kCategoryCount; ++i) {
+    const wxRect box = m_view->GetCategoryBox(static_cast<C::Category>(i))->GetRect();
+    EXPECT_LE(box.GetRight(), m_view->GetClientSize().x) << i;
+    EXPECT_LE(box.GetBottom(), m_view->GetDeleteAllBox()->GetRect().GetTop()) << i;
+  }
+  EXPECT_LE(m_view->GetDeleteNowButton()->GetRect().GetBottom(), m_view->GetClientSize().y);
+  Capture(m_frame->Frame(), "MaintenanceScreenshot");
+}
+
+}  // namespace
+}  // namespace serverviews_test
+
+namespace serverviews_test {
+namespace {
+
+// The progress window stays up while the server works on the clean-up and ends with it.
+TEST_F(Maintenance, ProgressWindowScreenshot) {
+  dravix::SimScript hold;
+  hold.hold = true;
+  Server().scriptCommand("remote.system.cleanoutput", hold);
+  Check(m_view->GetCategoryBox(C::kOutput), true);
+  bool shownWhileWorking = false;
+  int ended = 0;
+  {
+    uitest::ModalAnswer answer([&](wxDialog& dialog) {
+      auto once = std::make_shared<bool>(true);
+      dialog.Bind(wxEVT_IDLE, [&, once](wxIdleEvent& event) {
+        event.Skip();
+        if (!*once || !dialog.IsModal()) return;
+        *once = false;
+        ASSERT_EQ(Server().waitHeld("remote.system.cleanoutput", 1, std::chrono::seconds(5)), 1u);
+        shownWhileWorking = dialog.IsShown() && m_Model->GetCleanUpStatus() == 0;
+        Capture(&dialog, "MaintenanceStatusScreenshot");
+        Server().release("remote.system.cleanoutput");
+      });
+      return ended = WaitForTheEnd(dialog);
+    });
+    uitest::SendButtonClick(m_view->GetDeleteNowButton());
+  }
+  EXPECT_TRUE(shownWhileWorking);
+  EXPECT_EQ(ended, wxID_OK);
+  EXPECT_EQ(m_Model->GetCleanUpStatus(), 1);
+}
+
+}  // namespace
+}  // namespace serverviews_test
