@@ -149,6 +149,11 @@ void CDeviceConnectionPresenter::UpdateNamingExample(const wxString& pattern) {
   const wxString example = T("Example") + ": " + name;
   f->m_namingExampleText->SetLabel(example);
   f->m_namingExampleText->SetToolTip(example);
+  // The form sizes the example for a short text; a long name must not be cut or wrapped away.
+  f->m_namingExampleText->SetMinSize(wxDefaultSize);
+  f->m_namingExampleText->InvalidateBestSize();
+  f->m_namingExampleText->SetMinSize(f->m_namingExampleText->GetBestSize());
+  m_view->Relayout();
 }
 
 // No universal-name look-up here: a path counts as a network path by its prefix.

@@ -37,7 +37,10 @@ void AddDeviceFixture::SetUp() {
            {"Creation of file output devices is allowed only on Server machine",
             "Creation of file output devices is allowed only on Server machine"},
            {"Please select a valid Port", "Please select a valid port"},
-           {"Device Creation in Progress", "Creating the device..."}})
+           {"Device Creation in Progress", "Creating the device..."},
+           {"kUseDeviceLinkedProfiles", "Use device link profiles"}, {"kDeviceLinkProfile", "Device link profile"},
+           {"kProfile", "Profile"}, {"kVisualCorrection", "Visual correction"},
+           {"kQorvikPKeepInputResolution", "Keep input resolution for bitmap images"}})
     Translate(key, text);
   // The catalogue of printer models, held by the second printer ticket: both printer tickets of
   // the seed, from one maker.
