@@ -81,14 +81,16 @@ void CDeviceConnectionPresenter::UpdateExportSettingsModule(bool store) {
     if (store) m_settings->SetOutputFilePath(path);
 
     const OptionLevels levels = LevelsFor(type);
-    if (levels.rowsShown) {
+    // The option rows belong to the export group: a layout without it (a network port of a
+    // printer that can also write files) keeps them hidden.
+    if (levels.rowsShown && m_view->IsExportGroupShown()) {
       m_view->ShowOptionRows();
       f->m_compressionChoice->Enable();
       if (m_settings->GetManufacturerID() == 26) m_view->ShowResolutionRow(false);
       f->m_visualCorrectionChoice->Show();
       f->m_visualCorrectionLabel->Show();
       if (type == 15) f->m_keepInputResolutionCheck->Hide();
-    } else {
+    } else if (!levels.rowsShown) {
       m_view->HideOptionRows();
       f->m_compressionChoice->Disable();
     }

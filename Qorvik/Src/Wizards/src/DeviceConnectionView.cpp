@@ -155,6 +155,11 @@ void CDeviceConnectionView::HideOptionRows() {
     w->Hide();
 }
 
+bool CDeviceConnectionView::IsExportGroupShown() const {
+  const wxSizerItem* item = m_form->GetSizer()->GetItem(m_form->m_exportSettingsSizer, true);
+  return item && item->IsShown();
+}
+
 void CDeviceConnectionView::ShowCredentialsGroup(bool show) { m_form->GetSizer()->Show(m_form->m_shareCredentialsSizer, show, true); }
 void CDeviceConnectionView::ShowIpProtocolRow(bool show) { m_form->GetSizer()->Show(m_form->m_ipProtocolSizer, show, true); }
 void CDeviceConnectionView::ShowSpeedRow(bool show) {

@@ -273,9 +273,12 @@ TEST_F(DeviceConnectionTest, Screenshot) {
   AddPortPlugins();
   StartModel();
   Build(2);
+  EXPECT_FALSE(F()->m_compressionLabel->IsShown());
+  EXPECT_FALSE(F()->m_visualCorrectionChoice->IsShown());
   Capture(m_frame->Frame(), "DeviceConnectionNetworkScreenshot");
   ASSERT_TRUE(Pick(F()->m_connectionTypeChoice, "File output"));
   EXPECT_EQ(m_settings.GetPortType(), 256);
+  EXPECT_TRUE(F()->m_compressionLabel->IsShown());
   Capture(m_frame->Frame(), "DeviceConnectionFileScreenshot");
   ASSERT_TRUE(Pick(F()->m_connectionTypeChoice, "Local port"));
   EXPECT_EQ(m_settings.GetPortName(), "USB001");

@@ -26,6 +26,8 @@ class CDeviceConnectionView : public wxPanel {
   void DisableExportRows();
   void ShowOptionRows();
   void HideOptionRows();
+  // Whether the current layout shows any of the export group.
+  bool IsExportGroupShown() const;
   void ShowCredentialsGroup(bool show);
   void ShowIpProtocolRow(bool show);
   void ShowSpeedRow(bool show);
