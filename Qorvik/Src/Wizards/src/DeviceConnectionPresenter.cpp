@@ -176,7 +176,7 @@ void CDeviceConnectionPresenter::UpdatePrinterPortInfo() {
       choice->SetSelection(index);
     } else if (!choice->IsEmpty()) {
       choice->SetSelection(0);
-      if (type == 4) m_settings->SetPortName(choice->GetString(0));
+      if (type == 4) OnPortChoiceSelected();
     }
     if (type == 4) m_view->ShowPortLayout(true);
     else m_view->ShowSystemPrinterLayout(true);
@@ -246,8 +246,8 @@ void CDeviceConnectionPresenter::ChooseLocalPort(int portType) {
   m_settings->SetPortType(portType);
   if (!choice->IsEmpty()) {
     choice->SetSelection(0);
-    OnPortChoiceSelected();
-    if (portType == 8) OnSystemPrinterSelected();
+    if (portType == 4) OnPortChoiceSelected();
+    else OnSystemPrinterSelected();
   } else {
     m_settings->SetPortName(wxString());
   }

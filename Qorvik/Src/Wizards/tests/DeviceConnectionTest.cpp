@@ -289,3 +289,25 @@ TEST_F(DeviceConnectionTest, Screenshot) {
 
 }  // namespace
 }  // namespace adddevice_test
+
+namespace adddevice_test {
+namespace {
+
+// Without port plug-ins both port lists hold only the placeholder, which is no port.
+TEST_F(DeviceConnectionTest, ThePlaceholderEntryIsNoPort) {
+  SetPrinterMask(2 | 4 | 8, 4);
+  StartModel();
+  Build(4);
+  ASSERT_EQ(F()->m_portChoice->GetCount(), 1u);
+  EXPECT_EQ(F()->m_portChoice->GetString(0), "No port available");
+  EXPECT_EQ(m_settings.GetPortName(), "");
+  for (const char* type : {"System printer", "Local port"}) {
+    m_settings.SetPortName("stale");
+    ASSERT_TRUE(Pick(F()->m_connectionTypeChoice, type));
+    EXPECT_EQ(m_settings.GetPortName(), "") << type;
+    EXPECT_FALSE(m_Model->ValidatePortTicket(m_settings.GetTicket())) << type;
+  }
+}
+
+}  // namespace
+}  // namespace adddevice_test
