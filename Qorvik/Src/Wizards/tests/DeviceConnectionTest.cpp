@@ -311,3 +311,42 @@ TEST_F(DeviceConnectionTest, ThePlaceholderEntryIsNoPort) {
 
 }  // namespace
 }  // namespace adddevice_test
+
+namespace adddevice_test {
+namespace {
+
+class DeviceConnectionViewTest : public AddDeviceFixture {};
+
+TEST_F(DeviceConnectionViewTest, ValidatorsAndTheMessageLine) {
+  uitest::TestFrame frame(wxSize(560, 640));
+  auto* view = new CDeviceConnectionView(frame.Panel(), wxID_ANY, wxDefaultPosition, wxSize(540, 620),
+                                         wxTAB_TRAVERSAL | wxBORDER_NONE, "CDeviceConnectionView");
+  frame.Show();
+  CQorvikOutputDeviceConnection* f = view->Form();
+  const auto refuses = [](wxWindow* w, const wxString& text) {
+    auto* validator = dynamic_cast<wxTextValidator*>(w->GetValidator());
+    return validator && !validator->IsValid(text).empty();
+  };
+  const struct {
+    wxWindow* window;
+    const char* text;
+    bool refused;
+  } cases[] = {{f->m_ipAddressText, "printer-7.example.lan", false}, {f->m_ipAddressText, "host_1", true},
+               {f->m_ipAddressText, "10.0.0.1:80", true},          {f->m_namingCombo, "%job_%date-A", false},
+               {f->m_namingCombo, "%job %date", true},             {f->m_namingCombo, "%job.ps", true},
+               {f->m_namingCombo, "out/%job", true},               {f->m_rawPortText, "9100", false},
+               {f->m_rawPortText, "91a0", true}};
+  for (const auto& c : cases) EXPECT_EQ(refuses(c.window, c.text), c.refused) << c.text;
+  f->m_resolutionSpin->SetValue(9000.0);
+  EXPECT_LE(f->m_resolutionSpin->GetValue(), 4800.0);
+  f->m_resolutionSpin->SetValue(0.0);
+  EXPECT_GE(f->m_resolutionSpin->GetValue(), 1.0);
+  view->ShowMessage("Please select a valid port");
+  EXPECT_TRUE(view->GetMessageLine()->IsShown());
+  EXPECT_EQ(view->GetMessageLine()->GetForegroundColour(), *wxRED);
+  view->ShowMessage("");
+  EXPECT_FALSE(view->GetMessageLine()->IsShown());
+}
+
+}  // namespace
+}  // namespace adddevice_test
