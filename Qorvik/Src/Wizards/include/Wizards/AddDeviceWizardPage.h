@@ -1,0 +1,64 @@
+#pragma once
+// The add-device wizard's pages over the shared settings of the device being added.
+#include <memory>
+
+#include <wx/wizard.h>
+
+class CAddDeviceSettings;
+class CDeviceConnectionPresenter;
+class CDeviceConnectionView;
+class CDeviceOptionsPresenterEx;
+class CDeviceOptionsView;
+class CIndefiniteMessageDlgPresenter;
+class IModel;
+
+class CAddDeviceWizardPage : public wxWizardPageSimple {
+ public:
+  CAddDeviceWizardPage(wxWizard* wizard, IModel* model, CAddDeviceSettings* settings, const wxBitmap& bitmap);
+
+  virtual void OnPageShown() {}
+  virtual void OnPageChanging(bool /*forward*/) {}
+  virtual IModel* GetModel() { return m_model; }
+  virtual CAddDeviceSettings* GetSettings() { return m_settings; }
+  virtual void OnBack() {}
+  virtual void OnNext() {}
+
+ private:
+  IModel* m_model;
+  CAddDeviceSettings* m_settings;
+};
+
+class CAddDeviceWizardPage_DeviceList : public CAddDeviceWizardPage {
+ public:
+  CAddDeviceWizardPage_DeviceList(wxWizard* wizard, IModel* model, CAddDeviceSettings* settings,
+                                  const wxBitmap& bitmap);
+  ~CAddDeviceWizardPage_DeviceList() override;
+
+  void SetWaitMessagePresenter(CIndefiniteMessageDlgPresenter* presenter);
+  void OnPageShown() override;
+  void OnPageChanging(bool forward) override;
+  bool TransferDataFromWindow() override;
+  CDeviceOptionsView* GetView() const { return m_view; }
+
+ private:
+  CDeviceOptionsView* m_view;
+  std::unique_ptr<CDeviceOptionsPresenterEx> m_presenter;
+};
+
+class CAddDeviceWizardPage_ConnectionProperties : public CAddDeviceWizardPage {
+ public:
+  CAddDeviceWizardPage_ConnectionProperties(wxWizard* wizard, IModel* model, CAddDeviceSettings* settings,
+                                            const wxBitmap& bitmap);
+  ~CAddDeviceWizardPage_ConnectionProperties() override;
+
+  void OnPageShown() override;
+  void OnPageChanging(bool forward) override;
+  void OnBack() override { m_active = false; }
+  bool TransferDataFromWindow() override;
+  CDeviceConnectionView* GetView() const { return m_view; }
+
+ private:
+  bool m_active = false;
+  CDeviceConnectionView* m_view;
+  std::unique_ptr<CDeviceConnectionPresenter> m_presenter;
+};
