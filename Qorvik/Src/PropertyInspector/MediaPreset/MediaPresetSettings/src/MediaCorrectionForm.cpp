@@ -1,5 +1,7 @@
 #include "MediaPresetSettings/MediaCorrectionForm.h"
 
+#include <algorithm>
+
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -10,16 +12,20 @@
 
 namespace {
 
+// Wide enough for "9999.00".
 wxSpinCtrlDbl* NewSpin(wxWindow* parent, wxWindowID id) {
   auto* const spin = new wxSpinCtrlDbl();
-  spin->Create(parent, id, wxEmptyString, wxDefaultPosition, wxSize(70, -1), wxSP_ARROW_KEYS, 0, 100, 0, 0.1, -1,
+  spin->Create(parent, id, wxEmptyString, wxDefaultPosition, wxSize(84, -1), wxSP_ARROW_KEYS, 0, 100, 0, 0.1, -1,
                "wxSpinCtrlDbl");
   return spin;
 }
 
-// Row and unit labels are 90 pixels wide.
-wxStaticText* NewLabel(wxWindow* parent, wxWindowID id, const wxString& text, bool fixedWidth = true) {
-  return new wxStaticText(parent, id, text, wxDefaultPosition, fixedWidth ? wxSize(90, -1) : wxDefaultSize);
+constexpr int kLabelWidth = 90;
+
+void FitLabel(wxStaticText* label) {
+  label->SetMinSize(wxDefaultSize);
+  label->InvalidateBestSize();
+  label->SetMinSize(wxSize(std::max(kLabelWidth, label->GetBestSize().GetWidth()), -1));
 }
 
 wxFlexGridSizer* NewGrid(int columns) {
@@ -39,6 +45,14 @@ void AddField(wxFlexGridSizer* grid, wxWindow* field) { grid->Add(field, 0, wxAL
 CQorvikOutputMediaCorrection_fbp::CQorvikOutputMediaCorrection_fbp(wxWindow* parent, wxWindowID id,
                                                                    const wxPoint& pos, const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style) {
+  const auto NewLabel = [this](wxWindow* parent, wxWindowID id, const wxString& text, bool fixedWidth = true) {
+    auto* const label = new wxStaticText(parent, id, text);
+    if (fixedWidth) {
+      FitLabel(label);
+      m_minimumWidthLabels.push_back(label);
+    }
+    return label;
+  };
   auto* const outer = new wxBoxSizer(wxVERTICAL);
 
   auto* const top = new wxBoxSizer(wxHORIZONTAL);
@@ -115,4 +129,9 @@ CQorvikOutputMediaCorrection_fbp::CQorvikOutputMediaCorrection_fbp(wxWindow* par
   SetSizer(outer);
   Layout();
   outer->Fit(this);
+}
+
+void CQorvikOutputMediaCorrection_fbp::FitLabels() {
+  for (wxStaticText* label : m_minimumWidthLabels) FitLabel(label);
+  Layout();
 }

@@ -97,6 +97,7 @@ CQorvikMediaCorrectionProperties::CQorvikMediaCorrectionProperties(wxWindow* par
   SetSizer(sizer);
   SetupControls();
   TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+  m_form->FitLabels();
   m_handling = true;
 }
 
@@ -142,6 +143,7 @@ void CQorvikMediaCorrectionProperties::UpdateProperties() {
   RefreshFeedAdjustment();
   RefreshSizeCorrection();
   m_form->m_presetBar->Enable(IsEnabled());
+  m_form->FitLabels();
   m_handling = true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The generated form of the media correction section: controls and sizers only.
+#include <vector>
+
 #include <wx/panel.h>
 
 class CPreset_UI;
@@ -37,4 +39,11 @@ class CQorvikOutputMediaCorrection_fbp : public wxPanel {
   wxSpinCtrlDbl* m_feedActual;          // 1023
   wxStaticText* m_feedActualUnit;       // 1024
   wxSizer* m_sizeCorrectionSizer;
+
+  // Row and unit labels are at least 90 pixels wide; after new texts, a longer one widens its
+  // column.
+  void FitLabels();
+
+ private:
+  std::vector<wxStaticText*> m_minimumWidthLabels;
 };
