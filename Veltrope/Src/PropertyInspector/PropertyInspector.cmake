@@ -4,6 +4,7 @@ set(VT_DRIVER_INSPECTOR_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LocalSettingsBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VeltropeWorkspacePresetsPropertyManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VeltropeMediaPresetsPropertyManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VeltropeMediaPresetPages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorkSpacePreset/VeltropeWorkSpacePresetPrinter_MediaPage.cpp
 )
-set(VT_DRIVER_INSPECTOR_LIBS qorvik_workflow_pages qorvik_media_manager)
+set(VT_DRIVER_INSPECTOR_LIBS qorvik_workflow_pages qorvik_media_manager qorvik_media_settings qorvik_special_settings)

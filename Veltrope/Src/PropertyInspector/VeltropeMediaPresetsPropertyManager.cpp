@@ -1,6 +1,9 @@
 #include "PropertyInspector/VeltropeMediaPresetsPropertyManager.h"
 
+#include <Quillet/Quillet.h>
+
 #include "Adapter/TicketTypes.h"
+#include "PropertyInspector/VeltropeMediaPresetPages.h"
 
 namespace {
 const char* const kPresetKeys[] = {"Veltrope/Media/UseLocalSettings", nullptr};
@@ -35,8 +38,24 @@ CVeltropeMediaPresetsPropertyManager::CVeltropeMediaPresetsPropertyManager(wxWin
 
 CVeltropeMediaPresetsPropertyManager::~CVeltropeMediaPresetsPropertyManager() { m_subscriber.reset(); }
 
-// The media pages come with the media inspector's pages; until then the inspector has none.
-void CVeltropeMediaPresetsPropertyManager::CreateCtrls() {}
+namespace {
+
+template <class Page>
+void AddNewPage(CPropertyManager& manager, const char* name) {
+  auto* const page = new Page(manager.GetBook(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxTAB_TRAVERSAL | wxNO_BORDER, name);
+  page->CreateCtrls();
+  manager.AddPage(page);
+}
+
+}  // namespace
+
+void CVeltropeMediaPresetsPropertyManager::CreateCtrls() {
+  QTRACE_SCOPE();
+  AddNewPage<CVeltropeMediaPresetSettingsPage>(*this, "CVeltropeMediaPresetSettingsPage");
+  AddNewPage<CVeltropeMediaPresetPrinterPage>(*this, "CVeltropeMediaPresetPrinterPage");
+  SelectPage(0);
+}
 
 void CVeltropeMediaPresetsPropertyManager::Save() {
   m_localSettings.Save();

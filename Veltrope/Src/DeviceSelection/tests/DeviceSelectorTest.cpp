@@ -20,6 +20,8 @@
 #include "DeviceSelection/DeviceSelectorView.h"
 #include "DeviceSelection/PropertiesDialogs.h"
 #include "Dialogs/SaveConfirmationPopup.h"
+#include "CustomControl/FoldPanelBar.h"
+#include "CustomControl/ListBook.h"
 #include "PropertiesBase/PropertyPage.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 #include "PropertyInspector/VeltropeMediaPresetsPropertyManager.h"
@@ -441,6 +443,20 @@ TEST_F(PropertyDialogsTest, TheCustomizeButtonsOpenTheChosenPresetsInTheirDialog
     auto* inspector = mediaDialog->GetView()->GetManager();
     EXPECT_EQ(inspector->GetTicketType(), TT_MEDIAPRESET);
     EXPECT_EQ(inspector->GetTicketId(), kOtherMedia);
+    // The driver's two media tabs, Media first; Device Settings holds the special settings.
+    const auto& pages = inspector->GetPages();
+    EXPECT_EQ(inspector->GetListBook()->GetSelection(), 0);
+    if (pages.size() == 2u) {
+      EXPECT_EQ(pages[0]->GetName(), "CVeltropeMediaPresetSettingsPage");
+      EXPECT_EQ(pages[0]->GetTitle(), "MEDIUM");
+      EXPECT_EQ(pages[0]->GetPageId(), 1557);
+      EXPECT_EQ(pages[1]->GetName(), "CVeltropeMediaPresetPrinterPage");
+      EXPECT_EQ(pages[1]->GetTitle(), "DEVICE SETTINGS");
+      EXPECT_EQ(pages[1]->GetPageId(), 1558);
+      EXPECT_EQ(pages[1]->GetFoldPanelBar()->GetCount(), 1u);
+    } else {
+      ADD_FAILURE() << "the media inspector has " << pages.size() << " tabs";
+    }
     EXPECT_TRUE(dialog.Close());
   };
   EXPECT_EQ(Customize(CDeviceSelectorView::ID_CUSTOMIZE_MEDIA, media), 1);
@@ -678,6 +694,12 @@ TEST_F(PropertyDialogsTest, Screenshots) {
       // The printer page's print settings unfolded.
       if (auto* inspector = WorkflowInspector(dialog)) {
         for (CPropertyPage* page : inspector->GetPages()) page->CollapseFoldPanel(0, false);
+        uitest::Pump();
+      }
+      // The media tab's sections unfolded.
+      if (auto* media = dynamic_cast<CMediaPropertiesDlg*>(&dialog)) {
+        for (CPropertyPage* page : media->GetView()->GetManager()->GetPages())
+          for (int section = 0; section < 3; ++section) page->CollapseFoldPanel(section, false);
         uitest::Pump();
       }
       path = uitest::SaveCapture(&dialog, name);

@@ -1,5 +1,5 @@
 #pragma once
-// The media-preset inspector: Save commits every pending change, Revert drops them all, and it
+// The media-preset inspector: the Media and Device Settings tabs, Media selected first. Save commits every pending change, Revert drops them all, and it
 // is modified while any change is pending.
 #include "PropertiesBase/PropertyManager.h"
 
@@ -9,6 +9,7 @@ class CMediaPresetsPropertyManager : public CPropertyManager {
                                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL | wxNO_BORDER,
                                const wxString& name = "CMediaPresetsPropertyManager");
 
+  void CreateCtrls() override;
   bool IsModified() override;
   void Save() override;
   void Revert() override;
