@@ -200,7 +200,9 @@ TEST_F(CustomCutMethodsDialog, RenamesTakeFreeAndBuiltInNamesAndCaseOnlyDifferen
   Open();
   std::string current = "Mine";
   for (const Case& c : {Case{"Ours", {"Cut", "Ours", "Yours"}}, Case{"YOURS", {"Cut", "YOURS", "Yours"}},
-                        Case{"Cut", {"Cut", "Cut", "Yours"}}}) {
+                        Case{"Cut", {"Cut", "Cut", "Yours"}},
+                        // The custom entry is renamed, not the built-in one of the same name before it.
+                        Case{"Final", {"Cut", "Final", "Yours"}}}) {
     EXPECT_TRUE(Rename(current, c.to).empty()) << c.to;
     EXPECT_EQ(StoredNames(), c.stored) << c.to;
     EXPECT_EQ(StoredTypes(), (std::vector<int>{0, 1, 1})) << c.to;

@@ -130,7 +130,7 @@ void CCustomCutMethods::OnEndLabelEdit(wxTreeEvent& event) {
   }
   const wxString name = event.GetLabel();
   const wxString old = m_list->GetItemText(event.GetItem(), 0);
-  const int index = m_adapter.FindContourCutMethod(old);
+  const int index = CustomEntryOf(old);
   bool accepted = true;
   if (name.empty()) {
     accepted = false;
@@ -152,6 +152,18 @@ void CCustomCutMethods::OnEndLabelEdit(wxTreeEvent& event) {
   }
   const bool empty = m_list->GetChildrenCount(m_root, false) == 0;
   m_ok->Enable(empty || m_list->GetSelectedCount() > 0);
+}
+
+int CCustomCutMethods::CustomEntryOf(const wxString& name) {
+  wxArrayString names;
+  wxVector<int> types;
+  m_adapter.GetContourCutMethodList(names);
+  m_adapter.GetContourCutMethodTypeList(types);
+  // A built-in method of the same name may come first; renaming must not overwrite it.
+  if (names.size() == types.size())
+    for (size_t i = 0; i < names.size(); ++i)
+      if (types[i] != 0 && names[i] == name) return static_cast<int>(i);
+  return m_adapter.FindContourCutMethod(name);
 }
 
 void CCustomCutMethods::ShowError(const char* messageKey) {

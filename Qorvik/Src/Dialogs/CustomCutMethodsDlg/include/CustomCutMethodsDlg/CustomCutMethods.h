@@ -31,6 +31,8 @@ class CCustomCutMethods : public CCustomCutMethodsDialog_fbp, public TarvoClient
   void FillMethodList();
   wxString MakeNewMethodName() const;
   wxTreeItemId AppendMethod(const wxString& name);
+  // The stored index of the custom entry of the name.
+  int CustomEntryOf(const wxString& name);
   void ShowError(const char* messageKey);
 
   int m_ticketType;
