@@ -166,8 +166,8 @@ Window* Find(wxWindow& parent, int id) {
 }
 
 // The user ticks the check box.
-void Tick(wxDialog& dialog, int id) {
-  auto* box = Find<wxCheckBox>(dialog, id);
+void Tick(wxWindow& parent, int id) {
+  auto* box = Find<wxCheckBox>(parent, id);
   ASSERT_NE(box, nullptr);
   box->SetValue(true);
   wxCommandEvent click(wxEVT_CHECKBOX, id);
@@ -176,9 +176,15 @@ void Tick(wxDialog& dialog, int id) {
   box->GetEventHandler()->ProcessEvent(click);
 }
 
+// The workflow dialog's Printer tab: other tabs hold fields of the same names and ids.
+wxWindow& PrinterTab(wxDialog& dialog) {
+  wxWindow* page = dialog.FindWindow("CVeltropeWorkSpacePresetPrinter_MediaPage");
+  return page != nullptr ? *page : dialog;
+}
+
 // The user types the number of copies into the print settings' copies field.
 void TypeCopies(wxDialog& dialog, const wxString& copies) {
-  wxWindow* field = dialog.FindWindow("wxSpinCtrlDbl");
+  wxWindow* field = PrinterTab(dialog).FindWindow("wxSpinCtrlDbl");
   ASSERT_NE(field, nullptr);
   ASSERT_EQ(field->GetId(), kCopiesField);
   wxTextCtrl* text = nullptr;
@@ -186,6 +192,26 @@ void TypeCopies(wxDialog& dialog, const wxString& copies) {
     if ((text = dynamic_cast<wxTextCtrl*>(child)) != nullptr) break;
   ASSERT_NE(text, nullptr);
   text->SetValue(copies);
+}
+
+// The user moves the tab list on by one, as the arrow key does.
+void NextTab(wxDialog& dialog) {
+  std::vector<wxWindow*> pending{&dialog};
+  while (!pending.empty()) {
+    wxWindow* window = pending.back();
+    pending.pop_back();
+    if (wxString(window->GetClassInfo()->GetClassName()) == "CListView") {
+      for (const int key : {WXK_RIGHT, WXK_DOWN}) {  // whichever way the list runs
+        wxKeyEvent up(wxEVT_KEY_UP);
+        up.m_keyCode = key;
+        up.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(up);
+      }
+      return;
+    }
+    for (wxWindow* child : window->GetChildren()) pending.push_back(child);
+  }
+  ADD_FAILURE() << "no tab list";
 }
 
 bool Ticked(wxDialog& dialog, int id) {
@@ -564,14 +590,26 @@ TEST_F(DisplayUiTest, ACustomizedWorkflowIsSavedLocallyAndTheNextJobCarriesIt) {
     PressLater(dialog, kCustomizeWorkflow);
   }));
   wxString title;
+  // The dialog opens on its Layout tab; the user looks at Color, then edits on Printer.
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { title = dialog.GetTitle(); }));
+  EXPECT_EQ(title, "Workflow");
+  std::this_thread::sleep_for(700ms);
   ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
-    title = dialog.GetTitle();
+    SaveCapture(dialog, "displayui_workflow_properties_layout");
+    NextTab(dialog);
+  }));
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    SaveCapture(dialog, "displayui_workflow_properties_color");
+    NextTab(dialog);
+  }));
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
     TypeCopies(dialog, "3");
-    Tick(dialog, kCollateCopies);
-    Tick(dialog, kReverseOrder);
+    Tick(PrinterTab(dialog), kCollateCopies);
+    Tick(PrinterTab(dialog), kReverseOrder);
     Tick(dialog, kUseLocalSettings);
   }));
-  EXPECT_EQ(title, "Workflow");
   std::this_thread::sleep_for(700ms);
   ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
     SaveCapture(dialog, "displayui_workflow_properties");

@@ -3,6 +3,8 @@
 #include <wx/checkbox.h>
 
 #include "Adapter/TicketTypes.h"
+#include "PropertyInspector/WorkSpacePreset/VeltropeWorkSpacePresetColourPage.h"
+#include "PropertyInspector/WorkSpacePreset/VeltropeWorkSpacePresetLayoutPage.h"
 #include "PropertyInspector/WorkSpacePreset/VeltropeWorkSpacePresetPrinter_MediaPage.h"
 #include "Quillet/Quillet.h"
 
@@ -48,10 +50,13 @@ CVeltropeWorkspacePresetsPropertyManager::~CVeltropeWorkspacePresetsPropertyMana
 // The driver's pages of a workflow preset.
 void CVeltropeWorkspacePresetsPropertyManager::CreateCtrls() {
   QTRACE_SCOPE();
-  auto* const printer = new CVeltropeWorkSpacePresetPrinter_MediaPage(GetBook(), wxID_ANY, wxDefaultPosition,
-                                                                      wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
-  printer->CreateCtrls();
-  AddPage(printer);
+  const auto add = [this](CPropertyPage* page) {
+    page->CreateCtrls();
+    AddPage(page);
+  };
+  add(new CVeltropeWorkSpacePresetLayoutPage(GetBook()));
+  add(new CVeltropeWorkSpacePresetColourPage(GetBook()));
+  add(new CVeltropeWorkSpacePresetPrinter_MediaPage(GetBook()));
   SelectPage(0);
 }
 

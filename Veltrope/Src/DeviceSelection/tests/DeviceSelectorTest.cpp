@@ -15,6 +15,8 @@
 
 #include "Adapter/TicketTypes.h"
 #include "CustomTicketFolder.h"
+#include "CustomControl/CaptionBar.h"
+#include "CustomControl/FoldPanelItem.h"
 #include "Dialogs/InfoPopup.h"
 #include "DeviceSelection/DeviceSelectorDlg.h"
 #include "DeviceSelection/DeviceSelectorView.h"
@@ -378,6 +380,12 @@ class PropertyDialogsTest : public DeviceSelectorTest {
     }
     return nullptr;
   }
+  // The panel of a page's first section.
+  static SubPropertiesPanelBase* SectionPanel(CPropertyPage& page) {
+    for (wxWindow* child : page.GetFoldPanelBar()->GetFoldPanel(0).GetParent()->GetChildren())
+      if (auto* panel = dynamic_cast<SubPropertiesPanelBase*>(child)) return panel;
+    return nullptr;
+  }
   // The user's edit of the shown workflow, with its notifications delivered.
   static void Edit(const char* text) {
     BasePropertyAdapter().SetStringValue(TT_WORKFLOW, kOtherWorkflow, kEditedKey, text, -1);
@@ -650,6 +658,50 @@ TEST_F(PropertyDialogsTest, TheMediaInspectorSavesItsOwnFlag) {
   });
 }
 
+// The driver's workflow inspector: Layout, Color and Printer, one section each, with the ids of
+// the full pages; only colour management carries a caption check box.
+TEST_F(PropertyDialogsTest, TheDriverWorkflowInspectorHasLayoutColorAndPrinter) {
+  ASSERT_TRUE(Open());
+  Translate("Layout", "Anordnung");
+  Translate("Color", "Farbe");
+  Customize(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, [&](wxDialog& dialog) {
+    auto* inspector = WorkflowInspector(dialog);
+    ASSERT_NE(inspector, nullptr);
+    struct Row {
+      const char* name;
+      const char* title;
+      int pageId;
+      int sectionId;
+      bool checkBox;
+    };
+    const Row rows[] = {
+        {"CVeltropeWorkSpacePresetLayoutPage", "ANORDNUNG", 1552, 1, false},
+        {"CVeltropeWorkSpacePresetColourPage", "FARBE", 1554, 1, true},
+        {"CVeltropeWorkSpacePresetPrinter_MediaPage", "DRUCKER", 1555, 0, false},
+    };
+    const auto& pages = inspector->GetPages();
+    ASSERT_EQ(pages.size(), std::size(rows));
+    for (size_t i = 0; i < pages.size(); ++i) {
+      const Row& row = rows[i];
+      SCOPED_TRACE(row.name);
+      EXPECT_EQ(pages[i]->GetName(), row.name);
+      EXPECT_EQ(pages[i]->GetTitle(), row.title);
+      EXPECT_EQ(pages[i]->GetPageId(), row.pageId);
+      EXPECT_TRUE(pages[i]->GetTabBitmap().IsOk());
+      EXPECT_TRUE(pages[i]->GetTabBitmapSelected().IsOk());
+      EXPECT_TRUE(pages[i]->GetTabBitmapHover().IsOk());
+      CFoldPanelBar* bar = pages[i]->GetFoldPanelBar();
+      ASSERT_EQ(bar->GetCount(), 1u);
+      CFoldPanelItem* section = bar->GetFoldPanel(0).GetParent();
+      ASSERT_NE(SectionPanel(*pages[i]), nullptr);
+      EXPECT_EQ(SectionPanel(*pages[i])->GetFoldPanelId(), row.sectionId);
+      wxWindow* box = section->GetCaptionBar()->FindWindow(kCaptionCheckBoxId);
+      EXPECT_EQ(box != nullptr && box->IsShown(), row.checkBox);
+    }
+    EXPECT_TRUE(dialog.Close());
+  });
+}
+
 TEST_F(PropertyDialogsTest, TheFullWorkflowInspectorHasSixTabsInOrder) {
   StartModel();
   const char* const titles[] = {"File", "Layout", "Finishing", "Color", "Printer", "Verify"};
@@ -691,21 +743,30 @@ TEST_F(PropertyDialogsTest, Screenshots) {
   std::string workflowShot, mediaShot;
   const auto capture = [this](std::string& path, const char* name) {
     return [this, &path, name](wxDialog& dialog) {
-      // The printer page's print settings unfolded.
+      // Every tab of the workflow dialog, its section unfolded; the Printer tab last.
       if (auto* inspector = WorkflowInspector(dialog)) {
-        for (CPropertyPage* page : inspector->GetPages()) page->CollapseFoldPanel(0, false);
-        uitest::Pump();
+        const char* const tabs[] = {"_layout", "_color", ""};
+        const auto& pages = inspector->GetPages();
+        ASSERT_EQ(pages.size(), std::size(tabs));
+        for (size_t i = 0; i < pages.size(); ++i) {
+          inspector->SelectPage(static_cast<int>(i));
+          ASSERT_NE(SectionPanel(*pages[i]), nullptr);
+          pages[i]->CollapseFoldPanel(SectionPanel(*pages[i])->GetFoldPanelId(), false);
+          uitest::Pump();
+          path = uitest::SaveCapture(&dialog, std::string(name) + tabs[i]);
+        }
+      } else {
+        // The media tab's sections unfolded.
+        if (auto* media = dynamic_cast<CMediaPropertiesDlg*>(&dialog)) {
+          for (CPropertyPage* page : media->GetView()->GetManager()->GetPages())
+            for (int section = 0; section < 3; ++section) page->CollapseFoldPanel(section, false);
+          uitest::Pump();
+        }
+        path = uitest::SaveCapture(&dialog, name);
       }
-      // The media tab's sections unfolded.
-      if (auto* media = dynamic_cast<CMediaPropertiesDlg*>(&dialog)) {
-        for (CPropertyPage* page : media->GetView()->GetManager()->GetPages())
-          for (int section = 0; section < 3; ++section) page->CollapseFoldPanel(section, false);
-        uitest::Pump();
-      }
-      path = uitest::SaveCapture(&dialog, name);
       // Nothing of the sections is cut at the dialog's right edge.
       if (auto* inspector = WorkflowInspector(dialog)) {
-        CFoldPanelBar* bar = inspector->GetPages().at(0)->GetFoldPanelBar();
+        CFoldPanelBar* bar = inspector->GetPages().back()->GetFoldPanelBar();
         ASSERT_EQ(bar->GetCount(), 1u);
         for (wxWindow* panel : bar->GetFoldPanel(0).GetParent()->GetChildren()) {
           const int right = dialog.ScreenToClient(panel->GetScreenPosition()).x + panel->GetBestSize().GetWidth();
