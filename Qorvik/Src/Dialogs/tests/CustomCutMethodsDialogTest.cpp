@@ -168,8 +168,9 @@ void CustomCutMethodsDialog::PressPlus(const PlusCase& c) {
     Press(m_dialog->GetAddButton());
     expected.push_back(name);
     types.push_back(1);
+    // The label editor opens from the event queue; a loaded machine takes longer to get there.
+    ASSERT_TRUE(uitest::PumpUntil([&] { return List()->GetMainWindow()->GetEditControl() != nullptr; })) << name;
     EXPECT_FALSE(m_dialog->GetOkButton()->IsThisEnabled()) << name;
-    ASSERT_NE(List()->GetMainWindow()->GetEditControl(), nullptr) << name;
     EXPECT_EQ(List()->GetSelectedCount(), 1u);
     EXPECT_EQ(StoredNames(), expected) << name;
     TypeIntoEditor(name);  // Enter on the proposed name changes nothing
