@@ -1,4 +1,4 @@
-# The custom-GUI tab: built at run time from the printer's description. Part of the option tabs.
+# The custom-GUI tab: built at run time from the printer's description. One of the option tabs.
 target_sources(qorvik_special_tabs PRIVATE
   src/ClearableRadioButton.cpp
   src/SpecialCustomGui.cpp
