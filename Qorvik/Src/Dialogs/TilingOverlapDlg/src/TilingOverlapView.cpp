@@ -1,5 +1,7 @@
 #include "TilingOverlapDlg/TilingOverlapView.h"
 
+#include <algorithm>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 
@@ -36,6 +38,8 @@ CTilingOverlapView::CTilingOverlapView(wxWindow* parent, wxWindowID id, const wx
   m_markType->Clear();
   m_markType->Append(TranslateKey("Standard"));
   m_markType->Append(TranslateKey("k_CLient_Dashed_line"));
+  // 100 pixels cut the longer entry short in the GTK frame; the entries' own width wins.
+  m_markType->SetMinSize(wxSize(std::max(100, m_markType->GetBestSize().x), -1));
   SetupUnits();
 }
 
