@@ -4,8 +4,9 @@ vt_test(finishingdialogs_tests
     ${CMAKE_CURRENT_LIST_DIR}/DeleteCustomPresetDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BarcodeDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TilingOverlapDialogTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GrommetDialogTest.cpp
   LIBS ${VT_CONTROL_TEST_SUPPORT} qorvik_custom_cut_methods_dialog qorvik_delete_custom_preset_dialog qorvik_barcode_dialog
-    qorvik_tiling_overlap_dialog
+    qorvik_tiling_overlap_dialog qorvik_grommet_dialog
     qorvik_contour_dialogs common_treelist
     common_dialogs app_model server_tasks veltrope_adapters common_custom_control common_helper common_localization
     gatekin_test_support Settara Quillet
