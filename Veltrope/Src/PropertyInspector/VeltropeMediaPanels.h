@@ -1,0 +1,13 @@
+#pragma once
+// The driver's variants of the media tab's panels: the driver offers neither the external
+// media, the media mapping nor the calibration application, and keeps the media id fixed.
+#include "MediaPresetSettings/WorkspaceMediaPrintConfigrationProperties.h"
+
+class CVeltropeWorkspaceMediaPrintConfigrationProperties : public CWorkspaceMediaPrintConfigrationProperties {
+ public:
+  CVeltropeWorkspaceMediaPrintConfigrationProperties(wxWindow* parent, wxWindowID id = wxID_ANY,
+                                                     const wxPoint& pos = wxDefaultPosition,
+                                                     const wxSize& size = wxDefaultSize);
+  // The media id field stays disabled after every refresh.
+  void UpdateProperties() override;
+};
