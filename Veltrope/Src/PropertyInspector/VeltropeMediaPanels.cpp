@@ -6,7 +6,9 @@
 
 #include <Quillet/Quillet.h>
 
+#include "CustomControl/Button.h"
 #include "MediaPresetSettings/MediaPrintConfigurationForm.h"
+#include "MediaPresetSettings/MediaSettingForm.h"
 
 CVeltropeWorkspaceMediaPrintConfigrationProperties::CVeltropeWorkspaceMediaPrintConfigrationProperties(
     wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
@@ -26,4 +28,13 @@ void CVeltropeWorkspaceMediaPrintConfigrationProperties::UpdateProperties() {
   QTRACE_SCOPE();
   CWorkspaceMediaPrintConfigrationProperties::UpdateProperties();
   GetForm()->m_mediaNameText->Disable();
+}
+
+CVeltropeWorkspaceMediaSettingProperties::CVeltropeWorkspaceMediaSettingProperties(wxWindow* parent, wxWindowID id,
+                                                                                   const wxPoint& pos,
+                                                                                   const wxSize& size)
+    : CWorkspaceMediaSettingProperties(parent, id, pos, size) {
+  QTRACE_SCOPE();
+  GetForm()->m_addButton->Hide();
+  GetForm()->m_deleteButton->Hide();
 }

@@ -151,5 +151,19 @@ TEST_F(CalibrationCascadeTest, WithoutFeature11TheProfileTypeRowIsHiddenAndAnyTy
   EXPECT_EQ(Entries(Form().m_calibrationChoice), (Strings{"Gloss.bpl", "Matte.bpl"}));
 }
 
+TEST_F(CalibrationCascadeTest, APrinterWithoutPaperProfilesKeepsTheNameAndWritesNothing) {
+  SetInt(TT_MEDIAPRESET, kUncalibrated, "MediaPreset/Model/GroupID", 99);
+  Open(kUncalibrated);
+  CQorvikMediaPrintConfigration& f = Form();
+  EXPECT_EQ(f.m_mediaNameText->GetValue(), "Proof gloss 250");
+  for (wxChoice* choice : {f.m_inkTypeChoice, f.m_mediaNameChoice, f.m_resolutionChoice, f.m_dotSizeChoice,
+                           f.m_colorModeChoice, f.m_printModeChoice, f.m_halftoningChoice, f.m_profileTypeChoice,
+                           f.m_calibrationChoice})
+    EXPECT_EQ(choice->GetCount(), 0u) << choice->GetId();
+  EXPECT_EQ(CalibrationTexts(), (Strings{"", "", ""}));
+  EXPECT_EQ(f.m_visualCorrectionChoice->GetCount(), 3u) << "the curves are listed all the same";
+  EXPECT_FALSE(Pending(TT_MEDIAPRESET, kUncalibrated));
+}
+
 }  // namespace
 }  // namespace printconfig_test

@@ -82,8 +82,8 @@ TEST_F(MediaPagesTest, TheTabsAreMediaThenDeviceSettings) {
     int id;
     size_t sections;
   };
-  // The Media tab holds the print configuration and media correction sections of its three.
-  const Row rows[] = {{"CMediaPresetSettingsPage", "MEDIEN", 1557, 2},
+  // The Media tab holds the print configuration, media settings and media correction sections.
+  const Row rows[] = {{"CMediaPresetSettingsPage", "MEDIEN", 1557, 3},
                       {"CMediaPresetPrinterPage", "GERAETEEINSTELLUNGEN", 1558, 1}};
   for (size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(rows[i].name);
@@ -108,7 +108,8 @@ TEST_F(MediaPagesTest, TheTabsAreMediaThenDeviceSettings) {
     return ids;
   };
   EXPECT_EQ(panelIds(pages[0], 0), std::vector<int>{2601});
-  EXPECT_EQ(panelIds(pages[0], 1), std::vector<int>{2603});
+  EXPECT_EQ(panelIds(pages[0], 1), std::vector<int>{2602});
+  EXPECT_EQ(panelIds(pages[0], 2), std::vector<int>{2603});
 
   // The Device Settings section holds the special settings panel.
   EXPECT_EQ(Caption(pages[1], 0), "SONDEROPTIONEN");
@@ -169,6 +170,13 @@ TEST_F(MediaPagesTest, MediaPagesScreenshot) {
     m_manager->SelectPage(static_cast<int>(tab));
     uitest::PumpPaints(m_frame->Frame(), 2);
     const std::string path = uitest::SaveCapture(m_frame->Frame(), "media_pages_" + std::to_string(tab));
+    if (tab == 0) {
+      // The Media tab's lower sections, the print configuration folded away.
+      m_manager->GetPages()[0]->CollapseFoldPanel(0, true);
+      uitest::PumpPaints(m_frame->Frame(), 2);
+      EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), "media_pages_0_lower").empty());
+      m_manager->GetPages()[0]->CollapseFoldPanel(0, false);
+    }
     EXPECT_FALSE(path.empty());
     EXPECT_EQ(m_manager->GetListBook()->GetSelection(), static_cast<int>(tab));
   }

@@ -2,8 +2,9 @@
 // finds them beside itself, from whatever folder it runs.
 #include <gtest/gtest.h>
 
-#include <wx/filename.h>
-#include <wx/stdpaths.h>
+#include <filesystem>
+
+#include <wx/string.h>
 
 #include "Localization/ProgramFolder.h"
 
@@ -12,7 +13,9 @@ namespace {
 class ProgramFolderEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    SetProgramFolder(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_SEPARATOR));
+    // Before the application object exists: the program's own path from the process.
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    SetProgramFolder(wxString::FromUTF8(program.parent_path().string() + "/"));
   }
   void TearDown() override { SetProgramFolder(""); }
 };
