@@ -20,7 +20,9 @@
 #include "CustomControl/FoldPanelBar.h"
 #include "CustomControl/FoldPanelItem.h"
 #include "Localization/ProgramFolder.h"
+#include "CustomControl/Button.h"
 #include "MediaPresetSettings/MediaPrintConfigurationForm.h"
+#include "MediaPresetSettings/MediaSettingForm.h"
 #include "ModelFixture.h"
 #include "PropertiesBase/PropertyManager.h"
 #include "PropertiesBase/PropertyPage.h"
@@ -89,6 +91,20 @@ TEST_F(DriverMediaPanelsTest, ThePrintConfigurationHidesTheServerToolsAndKeepsTh
   panel->UpdateProperties();
   EXPECT_FALSE(f.m_mediaNameText->IsEnabled());
   EXPECT_EQ(f.m_calibrationChoice->GetStringSelection(), "Gloss.bpl");
+}
+
+TEST_F(DriverMediaPanelsTest, TheMediaSettingsOfferNoAddOrDelete) {
+  Open(kCalibrated);
+  CFoldPanelBar* bar = m_manager->GetPages().front()->GetFoldPanelBar();
+  ASSERT_EQ(bar->GetCount(), 3u);
+  CVeltropeWorkspaceMediaSettingProperties* settings = nullptr;
+  for (wxWindow* child : bar->GetFoldPanel(1).GetParent()->GetChildren())
+    if (auto* panel = dynamic_cast<CVeltropeWorkspaceMediaSettingProperties*>(child)) settings = panel;
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->GetPanelId(), 2602);
+  EXPECT_FALSE(settings->GetForm()->m_addButton->IsShown());
+  EXPECT_FALSE(settings->GetForm()->m_deleteButton->IsShown());
+  EXPECT_TRUE(settings->GetForm()->m_formatChoice->IsShown());
 }
 
 TEST_F(DriverMediaPanelsTest, ACalibrationChosenInTheDriverIsSavedToTheServer) {
