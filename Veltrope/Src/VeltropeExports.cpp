@@ -9,6 +9,7 @@
 #include "Adapter/TicketUpdateList.h"
 #include "CustomControl/AnalyticsManager.h"
 #include "Login/LoginApp.h"
+#include "MediaPresetSettings/WorkspaceMediaPrintConfigrationProperties.h"
 #include "PasswordProtector.h"
 #include "VeltropeApi.h"
 #include "VeltropeMain.h"
@@ -82,6 +83,8 @@ VELTROPE_EXPORT int Veltrope_Cleanup(void*) {
     const veltrope::LibraryTurn turn;
     if (!veltrope::NoUsers()) return 0;
     veltrope::StopGuiThread();
+    // Paper-profile reloads of the settings window still use the session.
+    CWorkspaceMediaPrintConfigrationProperties::WaitForPaperProfileReloads();
     AnalyticsManager::Shutdown();
     GetTicketUpdateList()->Reset();
     CLoginApp::GetInstance()->Release();

@@ -5,6 +5,7 @@ set(VT_DRIVER_INSPECTOR_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/VeltropeWorkspacePresetsPropertyManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VeltropeMediaPresetsPropertyManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VeltropeMediaPresetPages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VeltropeMediaPanels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorkSpacePreset/VeltropeWorkSpacePresetLayoutPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorkSpacePreset/VeltropeWorkSpacePresetColourPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorkSpacePreset/VeltropeWorkSpacePresetPrinter_MediaPage.cpp

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/sizer.h>
 
@@ -18,6 +19,7 @@
 #include "MediaPropertyPages/MediaPresetsPropertyManager.h"
 #include "ModelFixture.h"
 #include "PropertiesBase/PropertyManager.h"
+#include "PropertiesBase/SubPropertiesPanelBase.h"
 #include "UiTestSupport.h"
 
 namespace {
@@ -33,7 +35,7 @@ class MediaPagesTest : public ModelFixture {
   }
   // The manager with its pages, built under the texts the test has set by then.
   void Create() {
-    m_frame = std::make_unique<uitest::TestFrame>(wxSize(520, 760));
+    m_frame = std::make_unique<uitest::TestFrame>(wxSize(760, 900));
     m_manager = new CMediaPresetsPropertyManager(m_frame->Panel());
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_manager, 1, wxEXPAND);
@@ -70,6 +72,7 @@ TEST_F(MediaPagesTest, TheTabsAreMediaThenDeviceSettings) {
   Translate("Media", "Medien");
   Translate("Device Settings", "Geraeteeinstellungen");
   Translate("Special Settings", "Sonderoptionen");
+  Translate("k_Client_MenuMediaConfigrationTile", "Medienkonfiguration");
   Create();
   const auto& pages = m_manager->GetPages();
   ASSERT_EQ(pages.size(), 2u);
@@ -79,8 +82,8 @@ TEST_F(MediaPagesTest, TheTabsAreMediaThenDeviceSettings) {
     int id;
     size_t sections;
   };
-  // The Media tab holds the media correction section of its three.
-  const Row rows[] = {{"CMediaPresetSettingsPage", "MEDIEN", 1557, 1},
+  // The Media tab holds the print configuration, media settings and media correction sections.
+  const Row rows[] = {{"CMediaPresetSettingsPage", "MEDIEN", 1557, 3},
                       {"CMediaPresetPrinterPage", "GERAETEEINSTELLUNGEN", 1558, 1}};
   for (size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(rows[i].name);
@@ -95,6 +98,18 @@ TEST_F(MediaPagesTest, TheTabsAreMediaThenDeviceSettings) {
     EXPECT_EQ(pages[i]->GetFoldPanelBar()->GetCount(), rows[i].sections);
   }
   EXPECT_EQ(m_manager->GetListBook()->GetSelection(), 0) << "the Media tab opens first";
+
+  // The Media tab's first section is the print configuration.
+  EXPECT_EQ(Caption(pages[0], 0), "MEDIENKONFIGURATION");
+  const auto panelIds = [](CPropertyPage* page, size_t section) {
+    std::vector<int> ids;
+    for (wxWindow* child : page->GetFoldPanelBar()->GetFoldPanel(section).GetParent()->GetChildren())
+      if (auto* panel = dynamic_cast<SubPropertiesPanelBase*>(child)) ids.push_back(panel->GetPanelId());
+    return ids;
+  };
+  EXPECT_EQ(panelIds(pages[0], 0), std::vector<int>{2601});
+  EXPECT_EQ(panelIds(pages[0], 1), std::vector<int>{2602});
+  EXPECT_EQ(panelIds(pages[0], 2), std::vector<int>{2603});
 
   // The Device Settings section holds the special settings panel.
   EXPECT_EQ(Caption(pages[1], 0), "SONDEROPTIONEN");
@@ -150,10 +165,18 @@ TEST_F(MediaPagesTest, SaveAndCancelFollowThePendingChangesOfEveryTicket) {
 
 TEST_F(MediaPagesTest, MediaPagesScreenshot) {
   Open();
+
   for (size_t tab = 0; tab < m_manager->GetPages().size(); ++tab) {
     m_manager->SelectPage(static_cast<int>(tab));
     uitest::PumpPaints(m_frame->Frame(), 2);
     const std::string path = uitest::SaveCapture(m_frame->Frame(), "media_pages_" + std::to_string(tab));
+    if (tab == 0) {
+      // The Media tab's lower sections, the print configuration folded away.
+      m_manager->GetPages()[0]->CollapseFoldPanel(0, true);
+      uitest::PumpPaints(m_frame->Frame(), 2);
+      EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), "media_pages_0_lower").empty());
+      m_manager->GetPages()[0]->CollapseFoldPanel(0, false);
+    }
     EXPECT_FALSE(path.empty());
     EXPECT_EQ(m_manager->GetListBook()->GetSelection(), static_cast<int>(tab));
   }

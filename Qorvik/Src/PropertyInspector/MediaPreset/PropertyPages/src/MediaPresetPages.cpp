@@ -7,6 +7,8 @@
 #include "Localization/TranslationDictionary.h"
 #include "MediaPresetPrinter/DeviceSpecialProperties.h"
 #include "MediaPresetSettings/QorvikMediaCorrectionProperties.h"
+#include "MediaPresetSettings/WorkspaceMediaPrintConfigrationProperties.h"
+#include "MediaPresetSettings/WorkspaceMediaSettingProperties.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 
 namespace media_pages {
@@ -37,9 +39,13 @@ wxBitmap CMediaPresetSettingsPage::GetTabBitmap() { return TabImage("media", "")
 wxBitmap CMediaPresetSettingsPage::GetTabBitmapSelected() { return TabImage("media", "_selected"); }
 wxBitmap CMediaPresetSettingsPage::GetTabBitmapHover() { return TabImage("media", "_over"); }
 
-// The print configuration and media settings sections (0 and 1) come with their panels.
 void CMediaPresetSettingsPage::CreateCtrls() {
   QTRACE_SCOPE();
+  media_pages::AddSection(*this, "k_Client_MenuMediaConfigrationTile", 0, [](wxWindow* parent) {
+    return new CWorkspaceMediaPrintConfigrationProperties(parent, wxID_ANY);
+  });
+  media_pages::AddSection(*this, "Media Settings", 1,
+                          [](wxWindow* parent) { return new CWorkspaceMediaSettingProperties(parent, wxID_ANY); });
   media_pages::AddSection(*this, "Media Correction", 2,
                           [](wxWindow* parent) { return new CQorvikMediaCorrectionProperties(parent, wxID_ANY); });
 }
