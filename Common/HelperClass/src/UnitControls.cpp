@@ -4,7 +4,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "HelperClass/SpinCtrlUnits.h"
 #include "HelperClass/UnitConverter.h"
+#include "SpinControl/SpinCtrlDbl.h"
 
 namespace {
 
@@ -27,6 +29,13 @@ void ConvertTextControlsToCurrentUnit(const UnitControlEntry* entries, size_t co
       double value = 0;
       if (text->GetValue().ToDouble(&value))
         text->SetValue(wxString::Format(textFormat, converter.ConvertFromPrevious(value)));
+    } else if (auto* spin = wxDynamicCast(control, wxSpinCtrlDbl)) {
+      // The value is read before the new range could clamp it.
+      const double value = converter.ConvertFromPrevious(spin->GetValue());
+      SetSpinCtrlFormatForUnit(spin, converter.GetUnit());
+      spin->SetRange(converter.ConvertFromPrevious(spin->GetMin()), converter.ConvertFromPrevious(spin->GetMax()));
+      spin->SetValue(value);
+      if (entries[i].step != 0) spin->SetIncrement(entries[i].step);
     } else if (auto* spin = wxDynamicCast(control, wxSpinCtrl)) {
       // The value is read before the new range could clamp it.
       const double value = converter.ConvertFromPrevious(spin->GetValue());

@@ -18,6 +18,7 @@
 #include "HelperClass/WindowHelpers.h"
 #include "HelperClass/UnitConverter.h"
 #include "Localization/ProgramFolder.h"
+#include "SpinControl/SpinCtrlDbl.h"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +88,29 @@ TEST(UnitControls, ControlsFollowTheNewUnit) {
   EXPECT_EQ(spin.GetMax(), 254);
   EXPECT_EQ(spin.GetValue(), 51);  // the text "50.800000", read back by the toolkit
   converter.SetUnit(UNIT_INCH);
+}
+
+TEST(UnitControls, DoubleSpinsTakeTheNewUnitsRangeValueFormatAndStep) {
+  UnitConverter& converter = GetUnitConverter();
+  converter.SetUnit(UNIT_MM);
+  converter.SetUnit(UNIT_INCH);  // from millimetres to inches
+
+  wxFrame frame(nullptr, wxID_ANY, "double spins");
+  wxSpinCtrlDbl stepped;
+  wxSpinCtrlDbl kept;
+  for (wxSpinCtrlDbl* spin : {&stepped, &kept})
+    ASSERT_TRUE(spin->Create(&frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, 0.0, 254.0, 50.8, 0.5));
+  const UnitControlEntry entries[] = {{&stepped, 0.01}, {&kept, 0}};
+  ConvertTextControlsToCurrentUnit(entries, std::size(entries));
+
+  EXPECT_DOUBLE_EQ(stepped.GetMin(), 0.0);
+  EXPECT_DOUBLE_EQ(stepped.GetMax(), 10.0);
+  EXPECT_DOUBLE_EQ(stepped.GetValue(), 2.0) << "read before the new range could clamp it to 10";
+  EXPECT_EQ(stepped.GetFormat(), "%.3f");
+  EXPECT_EQ(stepped.GetTextCtrl()->GetValue(), "2.000");
+  EXPECT_DOUBLE_EQ(stepped.GetIncrement(), 0.01) << "the entry's step, not converted";
+  EXPECT_DOUBLE_EQ(kept.GetValue(), 2.0);
+  EXPECT_DOUBLE_EQ(kept.GetIncrement(), 0.5) << "a step of 0 keeps the increment";
 }
 
 TEST(WindowHelpers, PlainChildrenTakeThePixelUnderThem) {

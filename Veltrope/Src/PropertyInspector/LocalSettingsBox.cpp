@@ -4,10 +4,37 @@
 #include <wx/sizer.h>
 
 #include "Adapter/TicketTypes.h"
+#include "Event/Subscriber.h"
 #include "Localization/TranslationDictionary.h"
 #include "PropertiesBase/PropertyManager.h"
 #include "VeltropeAdapter.h"
 #include "settara/ISettara.h"
+#include "Quillet/Quillet.h"
+
+// Ticks the box when a preset of its kind gets its use-local-settings key set.
+class CLocalSettingsSubscriber : public CSubscriber {
+ public:
+  CLocalSettingsSubscriber(CLocalSettingsBox& box, int ticketType)
+      : m_box(box), m_ticketType(ticketType), m_keys{CLocalSettingsBox::PresetKey(ticketType), nullptr} {
+    SubscribeToKeys(m_keys);
+  }
+  ~CLocalSettingsSubscriber() override { UnsubscribeFromKeys(m_keys); }
+
+  // Only ever ticks the box; the preset named by the event need not be the one shown.
+  void OnUpdateEvt(const UpdateViewEvent* event) override {
+    QTRACE_SCOPE();
+    if (event == nullptr || !IsNotificationForTicketType(event, m_ticketType) || !IsNotificationForKey(event, m_keys[0]))
+      return;
+    if (CLocalSettingsBox::GetPresetFlag(m_ticketType, event->GetTicketId())) m_box.SetValue(true);
+  }
+  void OnServerNotificationEvt(const ServerNotificationEvent*) override {}
+  void OnDiscardEvt(const DiscardEvent*) override {}
+
+ private:
+  CLocalSettingsBox& m_box;
+  const int m_ticketType;
+  const char* const m_keys[2];
+};
 
 CLocalSettingsBox::CLocalSettingsBox(CPropertyManager& manager, int ticketType)
     : m_manager(manager), m_ticketType(ticketType) {
@@ -20,7 +47,10 @@ CLocalSettingsBox::CLocalSettingsBox(CPropertyManager& manager, int ticketType)
     sizer->Insert(0, m_checkBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 25);
     bar->Layout();
   }
+  m_subscriber = std::make_unique<CLocalSettingsSubscriber>(*this, ticketType);
 }
+
+CLocalSettingsBox::~CLocalSettingsBox() = default;
 
 void CLocalSettingsBox::SetValue(bool value) {
   if (m_checkBox->GetValue() != value) m_checkBox->SetValue(value);

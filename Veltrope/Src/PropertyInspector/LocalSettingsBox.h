@@ -2,7 +2,10 @@
 // The "Use local settings" check box of a driver inspector and what it decides: whether jobs
 // use the server's preset or the driver's saved local copy. The box sits on the inspector's
 // button bar; the configuration flag is written only on Save.
+#include <memory>
+
 class CPropertyManager;
+class CLocalSettingsSubscriber;
 class wxCheckBox;
 
 class CLocalSettingsBox {
@@ -10,7 +13,9 @@ class CLocalSettingsBox {
   static constexpr int kCheckBoxId = 1001;
 
   // Workflow presets (type 2) or media presets (type 17).
+  // The box also ticks itself when a preset of the kind gets its use-local-settings key set.
   CLocalSettingsBox(CPropertyManager& manager, int ticketType);
+  ~CLocalSettingsBox();
 
   // Sets the box without a check-box event.
   void SetValue(bool value);
@@ -35,4 +40,5 @@ class CLocalSettingsBox {
   CPropertyManager& m_manager;
   const int m_ticketType;
   wxCheckBox* m_checkBox = nullptr;
+  std::unique_ptr<CLocalSettingsSubscriber> m_subscriber;
 };

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -97,12 +98,16 @@ TEST_F(ContextTableTest, AFullTableMakesRoomFromItsOldestIdleEntryOnly) {
 TEST_F(ContextTableTest, IdleCheckReportsOldIdleEntriesAndTellsWhenEmpty) {
   ContextTable table;
   EXPECT_TRUE(table.CheckIdle(ContextTable::Now()));
+  // The clock may pass a second between the touches and the checks: the times are taken
+  // before and after the touches.
+  const std::int32_t before = ContextTable::Now();
   table.TouchContext(L"old");
   table.TouchContext(L"busy");
   table.setInUse(L"busy", true);
-  EXPECT_FALSE(table.CheckIdle(ContextTable::Now() + 600));
+  const std::int32_t after = ContextTable::Now();
+  EXPECT_FALSE(table.CheckIdle(before + 600));
   EXPECT_EQ(log().find("Timeup"), std::string::npos);
-  EXPECT_FALSE(table.CheckIdle(ContextTable::Now() + 602));
+  EXPECT_FALSE(table.CheckIdle(after + 602));
   const std::string text = log();
   EXPECT_NE(text.find("CleanupThread: Timeup for old"), std::string::npos);
   EXPECT_NE(text.find("CleanupThread: ModuleHandle is INVALID"), std::string::npos);

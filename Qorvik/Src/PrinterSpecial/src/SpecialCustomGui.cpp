@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <Quillet/Quillet.h>
 #include <wx/checkbox.h>
@@ -462,25 +463,15 @@ void CustomGuiDetail::ApplyLengthSpinUnit(wxSpinCtrlDbl* spin, double stepMm) {
 }
 
 void CQorvikSpecialCustomGui::RefreshLengthUnits() {
-  // The shared conversion leaves double spins alone; their range and value convert here.
-  const UnitConverter& converter = GetUnitConverter();
-  std::vector<CQorvikSpecialCustomGui::UnitControl> others;
-  for (const auto& control : m_lengthCtrls) {
-    auto* const spin = wxDynamicCast(control.window, wxSpinCtrlDbl);
-    if (!spin) {
-      others.push_back(control);
-      continue;
-    }
-    const double value = converter.ConvertFromPrevious(spin->GetValue());
-    spin->SetRange(converter.ConvertFromPrevious(spin->GetMin()), converter.ConvertFromPrevious(spin->GetMax()));
-    spin->ChangeValue(value, true);
-  }
-  const std::vector<UnitControlEntry> lengths = Entries(others);
+  // A change of unit shows the same lengths anew: nothing is written to the ticket.
+  const bool eventsEnabled = std::exchange(m_controlEventsEnabled, false);
+  const std::vector<UnitControlEntry> lengths = Entries(m_lengthCtrls);
   const std::vector<UnitControlEntry> labels = Entries(m_unitLabels);
   ConvertTextControlsToCurrentUnit(lengths.data(), lengths.size());
   ConvertTextControlsToCurrentUnit(labels.data(), labels.size());
   for (const auto& control : m_lengthCtrls)
     if (auto* const spin = wxDynamicCast(control.window, wxSpinCtrlDbl)) CustomGuiDetail::ApplyLengthSpinUnit(spin, 0.01);
+  m_controlEventsEnabled = eventsEnabled;
 }
 
 // ---- what the last build made --------------------------------------------------------------

@@ -356,6 +356,23 @@ TEST_F(CustomGui, NumbersAreWrittenWithAPointAndLengthsInMillimetres) {
   EXPECT_EQ(Control<wxStaticText>(tab, "unit")->GetLabel(), GetUnitConverter().GetUnitName());
 }
 
+// A length above the new unit's maximum is converted, not clamped into the ticket.
+TEST_F(CustomGui, AUnitChangeShowsTheLengthsAnewAndWritesNothing) {
+  LogIn();
+  auto* const tab = Open();
+  auto* const margin = Control<wxSpinCtrlDbl>(tab, "len");
+  margin->SetRange(0, 100);
+  margin->ChangeValue(50.0);
+  const double stored = PendingDouble("Margin");
+
+  GetUnitConverter().SetUnit(UNIT_INCH);
+  tab->RefreshLengthUnits();
+  EXPECT_NEAR(margin->GetMax(), 100 / 25.4, 1e-9);
+  EXPECT_NEAR(margin->GetValue(), 50 / 25.4, 1e-9);
+  EXPECT_DOUBLE_EQ(PendingDouble("Margin"), stored) << "a change of unit is no edit";
+  EXPECT_TRUE(tab->AreControlEventsEnabled());
+}
+
 TEST_F(CustomGui, GroupsFollowTheirControllingControls) {
   LogIn();
   auto* const tab = Open();

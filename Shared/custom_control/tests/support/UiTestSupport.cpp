@@ -189,6 +189,40 @@ int ShowModalAndThen(wxDialog& dialog, std::function<void(wxDialog&)> whileShown
   return ShowModalDialog(dialog);
 }
 
+namespace {
+
+// Drawing a window into an image leaves out the column headers of the toolkit's tree views (the
+// data-view lists): each header button is drawn again at its place.
+void DrawTreeViewHeaders(GtkWidget* top, GtkWidget* widget, cairo_t* cr) {
+  int viewX = 0;
+  int viewY = 0;
+  if (GTK_IS_TREE_VIEW(widget) && gtk_tree_view_get_headers_visible(GTK_TREE_VIEW(widget)) &&
+      gtk_widget_translate_coordinates(widget, top, 0, 0, &viewX, &viewY)) {
+    for (int i = 0; GtkTreeViewColumn* const column = gtk_tree_view_get_column(GTK_TREE_VIEW(widget), i); ++i) {
+      GtkWidget* const button = gtk_tree_view_column_get_button(column);
+      int x = 0;
+      int y = 0;
+      if (!button || !gtk_widget_is_drawable(button) || !gtk_widget_translate_coordinates(button, top, 0, 0, &x, &y))
+        continue;
+      cairo_save(cr);
+      // Within the tree view: a button may reach past its visible part.
+      cairo_rectangle(cr, viewX, viewY, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget));
+      cairo_clip(cr);
+      cairo_translate(cr, x, y);
+      cairo_rectangle(cr, 0, 0, gtk_widget_get_allocated_width(button), gtk_widget_get_allocated_height(button));
+      cairo_clip(cr);
+      gtk_widget_draw(button, cr);
+      cairo_restore(cr);
+    }
+  }
+  if (!GTK_IS_CONTAINER(widget)) return;
+  GList* const children = gtk_container_get_children(GTK_CONTAINER(widget));
+  for (GList* child = children; child; child = child->next) DrawTreeViewHeaders(top, GTK_WIDGET(child->data), cr);
+  g_list_free(children);
+}
+
+}  // namespace
+
 // The toolkit draws the window into an image of its own: neither other windows on the shared
 // display (tests run side by side) nor an earlier capture can spoil what is read.
 wxImage Capture(wxWindow* window) {
@@ -200,6 +234,7 @@ wxImage Capture(wxWindow* window) {
   cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* const cr = cairo_create(surface);
   gtk_widget_draw(widget, cr);
+  DrawTreeViewHeaders(widget, widget, cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   const unsigned char* const data = cairo_image_surface_get_data(surface);

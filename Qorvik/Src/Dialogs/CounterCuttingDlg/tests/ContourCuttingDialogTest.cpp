@@ -450,7 +450,8 @@ TEST_F(ContourCuttingDialog, DeleteRemovesOnlyUserNames) {
 TEST_F(ContourCuttingDialog, AddedNameIsWrittenOnlyOnceEdited) {
   Open(kPerforator);
   uitest::SendButtonClick(m_dialog->FindWindow(10010));
-  uitest::Pump();
+  // The row comes from the event queue.
+  uitest::PumpUntil([&] { return Grid()->GetNumberRows() == 6; });
   ASSERT_EQ(Grid()->GetNumberRows(), 6);
   EXPECT_EQ(Cell(5, 0), "Enter spot colour");
   EXPECT_EQ(Cell(5, 1), "Kiss Cut");

@@ -1,5 +1,7 @@
 #include "MediaMapperDisplayDlg/MediaMapView.h"
 
+#include <algorithm>
+
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -7,6 +9,7 @@
 #include "CustomControl/FlatButton.h"
 #include "Localization/TranslationDictionary.h"
 #include "TreeListView/CMediaMapperlistctrl.h"
+#include "TreeListView/HeaderWindow.h"
 #include "TreeListView/MediaListData.h"
 
 namespace {
@@ -117,8 +120,14 @@ CMediaMapView::CMediaMapView(wxWindow* parent, wxWindowID id, const wxPoint& pos
 }
 
 void CMediaMapView::SetupColumns() {
-  for (const Column& c : kColumns)
-    m_list->AddColumn(treelist::ColumnInfo(TranslateKey(c.title), c.width, c.alignment, -1, true, c.editable));
+  // The header draws a title with a margin of 5 pixels on either side: a column whose title
+  // needs more than its width grows to it, so that no title is cut.
+  const wxWindow* const header = m_list->GetHeaderWindow();
+  for (const Column& c : kColumns) {
+    const wxString title = TranslateKey(c.title);
+    const int width = std::max(c.width, (header ? header : m_list)->GetTextExtent(title).x + 12);
+    m_list->AddColumn(treelist::ColumnInfo(title, width, c.alignment, -1, true, c.editable));
+  }
   m_list->SetHeaderBackgroundColour(wxColour(229, 229, 229));
   m_list->SetHighlightColour(wxColour(212, 225, 245));
   m_list->SetHighlightUnfocusedColour(wxColour(192, 192, 192));

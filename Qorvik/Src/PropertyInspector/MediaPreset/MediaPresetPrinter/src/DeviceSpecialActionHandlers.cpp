@@ -302,18 +302,6 @@ void DeviceSpecialProperties::OnUnitChanged(wxCommandEvent&) {
       {f->m_duplexHorizontalAdjustSpin, 0.01}, {f->m_duplexVerticalAdjustSpin, 0.01},
   };
   ConvertTextControlsToCurrentUnit(lengths, std::size(lengths));
-  // The shared conversion leaves double spin fields alone: their value and range are
-  // converted here, the value read before the new range could clamp it.
-  const UnitConverter& units = GetUnitConverter();
-  for (const UnitControlEntry& entry : lengths) {
-    auto* const spin = dynamic_cast<wxSpinCtrlDbl*>(entry.control);
-    if (!spin) continue;
-    const double value = units.ConvertFromPrevious(spin->GetValue());
-    spin->SetRange(units.ConvertFromPrevious(spin->GetMin()), units.ConvertFromPrevious(spin->GetMax()));
-    spin->SetValue(value);
-    spin->SetIncrement(entry.step);
-    SetSpinCtrlFormatForUnit(spin, units.GetUnit());
-  }
   // Spread and choke is always given in millimetres.
   f->m_whiteSpreadChokeSpin->SetIncrement(0.1);
   SetSpinCtrlFormatForUnit(f->m_whiteSpreadChokeSpin, UNIT_MM);

@@ -1,0 +1,34 @@
+#pragma once
+// A driver preset inspector with the "Use local settings" box: Save writes the configuration
+// flag from the box before the pending changes are committed; Revert sets the box back after
+// they are dropped.
+#include <wx/event.h>
+
+#include "PropertyInspector/LocalSettingsBox.h"
+
+template <class Base>
+class CLocalSettingsManager : public Base {
+ public:
+  CLocalSettingsManager(int ticketType, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                        long style, const wxString& name)
+      : Base(parent, id, pos, size, style, name), m_localSettings(*this, ticketType) {
+    this->Bind(wxEVT_CHECKBOX, &CLocalSettingsManager::OnUseLocalSettings, this, CLocalSettingsBox::kCheckBoxId);
+  }
+
+  void Save() override {
+    m_localSettings.Save();
+    Base::Save();
+  }
+  void Revert() override {
+    Base::Revert();
+    m_localSettings.Revert();
+  }
+
+  // Sets the box when it shows the other state; raises no check-box event.
+  void SetUseLocalSettingsCheckBox(bool value) { m_localSettings.SetValue(value); }
+  bool GetUseLocalSettingsCheckBox() const { return m_localSettings.GetValue(); }
+  void OnUseLocalSettings(wxCommandEvent&) { m_localSettings.OnToggled(); }
+
+ private:
+  CLocalSettingsBox m_localSettings;
+};
