@@ -490,49 +490,10 @@ bool DeviceSpecialProperties::LoadOptionTabs() {
   return any;
 }
 
-// The rows below are filled by their own refresh; until it exists they stay hidden.
+// The heater and L25500 rows are filled by their own refresh; until it exists they stay hidden.
 bool DeviceSpecialProperties::UpdateHeaterControls(bool /*fromTicket*/) {
   ShowSizer(m_form->m_heaterSectionSizer, false);
   return false;
 }
-bool DeviceSpecialProperties::UpdatePrintModeRows(bool /*keepSelection*/) {
-  ShowSizer(m_form->m_printModeSectionSizer, false);
-  ShowSizer(m_form->m_eplResetSectionSizer, false);
-  return false;
-}
-bool DeviceSpecialProperties::UpdateCmykInkPrinting() {
-  ShowSizer(m_form->m_cmykSectionSizer, false);
-  return false;
-}
-bool DeviceSpecialProperties::UpdateWhiteInkPrinting() {
-  ShowSizer(m_form->m_whiteSectionSizer, false);
-  return false;
-}
-bool DeviceSpecialProperties::UpdateClearInkPrinting() {
-  ShowSizer(m_form->m_clearSectionSizer, false);
-  return false;
-}
-bool DeviceSpecialProperties::UpdateMetallicInkPrinting() {
-  ShowSizer(m_form->m_metallicSectionSizer, false);
-  return false;
-}
-bool DeviceSpecialProperties::UpdatePrimerInkPrinting() {
-  ShowSizer(m_form->m_primerSectionSizer, false);
-  return false;
-}
-bool DeviceSpecialProperties::UpdatePrintingLayers() {
-  ShowSizer(m_form->m_layersSectionSizer, false);
-  return false;
-}
 bool DeviceSpecialProperties::LoadL25500Rows() { return false; }
 bool DeviceSpecialProperties::UpdateL25500Rows() { return false; }
-bool DeviceSpecialProperties::UpdatePrintingLayerSummary(bool /*writeToPreset*/) {
-  ShowSizer(m_form->m_layersSectionSizer, false);
-  return false;
-}
-void DeviceSpecialProperties::FillResolutionChoice() {}
-void DeviceSpecialProperties::FillPrintModeChoice(int /*resolutionIndex*/) {}
-void DeviceSpecialProperties::FillSmoothingLevelChoice() {}
-void DeviceSpecialProperties::SelectCalibrationSmoothingLevel() {}
-void DeviceSpecialProperties::UpdateOpacitySimulation() {}
-void DeviceSpecialProperties::UpdateControlStripWhite() {}
