@@ -69,6 +69,8 @@ void DeviceSpecialProperties::FillLinearizationChoice(wxChoice* choice) {
 bool DeviceSpecialProperties::UpdateCmykInkPrinting() {
   CQorvik_SpecialPage_5_0* const f = m_form;
   m_hasCmykLayer = false;
+  // Every row shows unless its rule below hides it.
+  f->m_cmykSectionSizer->ShowItems(true);
   const bool mode = UpdateOptionChoiceRow("CMYK mode", 0, "Output/Prn/Specific/CMYK/Mode", 0, 0, f->m_cmykPrintModeChoice);
   QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
   bool any = ShowRow(f->m_cmykPrintModeSizer, mode);
@@ -94,7 +96,7 @@ bool DeviceSpecialProperties::UpdateCmykInkPrinting() {
   if (postCure)
     f->m_cmykPostCureEmptyLayerCheck->SetValue(adapter.GetIntByKey("Output/Prn/Specific/CMYK/PostCureLayer", 0) != 0);
   any = ShowRow(f->m_cmykPostCureEmptyLayerSizer, postCure) || any;
-  ShowSectionKeepingRows(f->m_cmykSectionSizer, any);
+  if (!any) f->m_cmykSectionSizer->ShowItems(false);
   return any;
 }
 
@@ -102,6 +104,8 @@ bool DeviceSpecialProperties::UpdateWhiteInkPrinting() {
   QTRACE_SCOPE();
   CQorvik_SpecialPage_5_0* const f = m_form;
   m_hasWhiteLayer = false;
+  // Every row shows unless its rule below hides it.
+  f->m_whiteSectionSizer->ShowItems(true);
   bool any = false;
 
   f->m_whitePrintModeLabel->SetLabel(TranslateKey("Print mode"));
@@ -127,6 +131,9 @@ bool DeviceSpecialProperties::UpdateWhiteInkPrinting() {
   const int brush = static_cast<int>(adapter.GetDoubleByKey("Output/Prn/Specific/White/SpreadAndChokeBrushShape", 1.0));
   shape->SetSelection(brush == 2 ? 1 : 0);
   EnableAll({f->m_whiteEdgeShapeLabel, shape}, on && radius != 0);
+  // Spread and choke belong to the print-mode row.
+  ShowRow(f->m_whiteSpreadChokeSizer, mode);
+  ShowRow(f->m_whiteEdgeShapeSizer, mode);
 
   any = UpdateWhiteLayerOrderRadios() || any;
 
@@ -195,7 +202,7 @@ bool DeviceSpecialProperties::UpdateWhiteInkPrinting() {
     f->m_whiteSeparateLayerCheck->SetValue(
         adapter.GetIntByKey("Output/Prn/Specific/White/SeparateLayer", adapter.GetOptionDefault(687, 0)) != 0);
   ShowRow(f->m_whiteSeparateLayerSizer, separate);
-  ShowSectionKeepingRows(f->m_whiteSectionSizer, any);
+  if (!any) f->m_whiteSectionSizer->ShowItems(false);
   return any;
 }
 
@@ -287,6 +294,8 @@ bool DeviceSpecialProperties::UpdateControlStripWhite() {
 bool DeviceSpecialProperties::UpdateClearInkPrinting() {
   CQorvik_SpecialPage_5_0* const f = m_form;
   m_hasClearLayer = false;
+  // Every row shows unless its rule below hides it.
+  f->m_clearSectionSizer->ShowItems(true);
   bool any = false;
   QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
   const int maxPasses = adapter.GetOptionDefault(673, 3);
@@ -413,7 +422,7 @@ bool DeviceSpecialProperties::UpdateClearInkPrinting() {
   if (adapter.GetIntByKey("Output/Prn/Printer/ManufacturerID", 0) == 10)
     f->m_clearTitleLabel->SetLabel(TranslateKey("Varnish ink printing"));
   f->m_clearMatteModeLabel->SetLabel(TranslateKey("Varnish ink mode") + ":");
-  ShowSectionKeepingRows(f->m_clearSectionSizer, any);
+  if (!any) f->m_clearSectionSizer->ShowItems(false);
   return any;
 }
 
@@ -430,6 +439,8 @@ void DeviceSpecialProperties::LayOutGlossPasses(bool coverageOnly) {
 bool DeviceSpecialProperties::UpdateMetallicInkPrinting() {
   CQorvik_SpecialPage_5_0* const f = m_form;
   m_hasMetallicLayer = false;
+  // Every row shows unless its rule below hides it.
+  f->m_metallicSectionSizer->ShowItems(true);
   bool any = false;
   QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
   bool mode = false;
@@ -481,13 +492,15 @@ bool DeviceSpecialProperties::UpdateMetallicInkPrinting() {
     f->m_metallicSeparateLayerCheck->SetValue(
         adapter.GetIntByKey("Output/Prn/Specific/Metallic/SeparateLayer", adapter.GetOptionDefault(689, 0)) != 0);
   ShowRow(f->m_metallicSeparateLayerSizer, separate);
-  ShowSectionKeepingRows(f->m_metallicSectionSizer, any);
+  if (!any) f->m_metallicSectionSizer->ShowItems(false);
   return any;
 }
 
 bool DeviceSpecialProperties::UpdatePrimerInkPrinting() {
   CQorvik_SpecialPage_5_0* const f = m_form;
   m_hasPrimerLayer = false;
+  // Every row shows unless its rule below hides it.
+  f->m_primerSectionSizer->ShowItems(true);
   bool any = false;
   QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
   bool mode = false;
@@ -530,17 +543,6 @@ bool DeviceSpecialProperties::UpdatePrimerInkPrinting() {
     f->m_primerSeparateLayerCheck->SetValue(
         adapter.GetIntByKey("Output/Prn/Specific/Primer/SeparateLayer", adapter.GetOptionDefault(690, 0)) != 0);
   ShowRow(f->m_primerSeparateLayerSizer, separate);
-  ShowSectionKeepingRows(f->m_primerSectionSizer, any);
+  if (!any) f->m_primerSectionSizer->ShowItems(false);
   return any;
-}
-
-// Shows or hides a section's title and line without showing the rows hidden above.
-void DeviceSpecialProperties::ShowSectionKeepingRows(wxSizer* section, bool show) {
-  if (!show) {
-    section->ShowItems(false);
-    return;
-  }
-  section->Show(true);
-  for (wxSizerItem* item : section->GetChildren())
-    if (item->IsWindow()) item->GetWindow()->Show(true);
 }

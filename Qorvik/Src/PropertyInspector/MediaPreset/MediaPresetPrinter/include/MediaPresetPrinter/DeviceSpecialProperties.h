@@ -200,7 +200,6 @@ class DeviceSpecialProperties : public SubPropertiesPanelBase {
   void FillLinearizationChoice(wxChoice* choice);
   // The first entry's second value of the option; 100 without one or for -1.
   int OptionMaximum(const wxString& option);
-  void ShowSectionKeepingRows(wxSizer* section, bool show);
 
   // The heater and L25500 rows are filled elsewhere; until then these hide their sections and
   // report nothing shown.
