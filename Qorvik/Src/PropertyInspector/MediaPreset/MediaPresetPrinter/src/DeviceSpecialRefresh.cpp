@@ -489,11 +489,3 @@ bool DeviceSpecialProperties::LoadOptionTabs() {
   }
   return any;
 }
-
-// The heater and L25500 rows are filled by their own refresh; until it exists they stay hidden.
-bool DeviceSpecialProperties::UpdateHeaterControls(bool /*fromTicket*/) {
-  ShowSizer(m_form->m_heaterSectionSizer, false);
-  return false;
-}
-bool DeviceSpecialProperties::LoadL25500Rows() { return false; }
-bool DeviceSpecialProperties::UpdateL25500Rows() { return false; }

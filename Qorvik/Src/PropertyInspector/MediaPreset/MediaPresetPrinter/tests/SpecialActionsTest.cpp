@@ -286,6 +286,9 @@ TEST_F(SpecialActions, TheL25500DefaultsButtonActsOnlyOnAnL25500) {
 
 TEST_F(SpecialActions, HeaterRowsWriteOneValuePerHeaterType) {
   SetNumbers<int>(TT_PRINTEROPTIONS, kRollPrinter, PrinterOptionsKey::kHeaterType, {0x12, 0x15, 0x31});
+  // The refresh ranges the temperature fields as the printer describes its heaters.
+  SetNumbers<double>(TT_PRINTEROPTIONS, kRollPrinter, PrinterOptionsKey::kHeaterMin, {15, 15, 15});
+  SetNumbers<double>(TT_PRINTEROPTIONS, kRollPrinter, PrinterOptionsKey::kHeaterMax, {90, 90, 90});
   LogIn();
   DeviceSpecialProperties* const page = ShowPage(kRollPrinter);
   CQorvik_SpecialPage_5_0& f = *page->GetForm();

@@ -9,6 +9,7 @@ namespace special_test {
 
 constexpr int kInkLayerPrinter = 211;
 constexpr int kPrintModeLayerPrinter = 212;
+constexpr int kHeaterPrinter = 213;
 
 class SpecialLayerPrinters : public SpecialPrinters {
  protected:
@@ -16,6 +17,7 @@ class SpecialLayerPrinters : public SpecialPrinters {
     SpecialPrinters::SetUp();
     AddInkLayerPrinter();
     AddPrintModeLayerPrinter();
+    AddHeaterPrinter();
   }
 
   static std::vector<OptionEntry> Directions() {
@@ -79,6 +81,22 @@ class SpecialLayerPrinters : public SpecialPrinters {
     SetDouble(TT_MEDIAPRESET, id, "Output/Prn/Printer/ResolutionY", 720);
     SetInt(TT_MEDIAPRESET, id, "Output/Prn/Specific/PrintQuality", 1001);
     SetTexts(TT_MEDIAPRESET, id, K::kMetaLayerNames, {"CMYK", "W", "WCMYK"});
+  }
+
+  // Four heaters: one pre-heater that can be switched off, an ink heater, and the two of the
+  // drying group; the preset keeps the ink heater off.
+  void AddHeaterPrinter() {
+    namespace K = PrinterOptionsKey;
+    const int id = kHeaterPrinter;
+    AddPrinter(id, 500, 1, {});
+    SetNumbers<int>(TT_PRINTEROPTIONS, id, K::kHeaterType, {0x13, 0x22, 0x42, 0x53});  // bit 1: on by default
+    SetTexts(TT_PRINTEROPTIONS, id, K::kHeaterName, {"Front heater", "Ink warmer", "Plate heater", "Fan heater"});
+    SetNumbers<double>(TT_PRINTEROPTIONS, id, K::kHeaterMin, {20, 25, 30, 35});
+    SetNumbers<double>(TT_PRINTEROPTIONS, id, K::kHeaterMax, {60, 45, 70, 80});
+    SetNumbers<double>(TT_PRINTEROPTIONS, id, K::kHeaterStep, {0.5, 1, 1, 5});
+    SetNumbers<double>(TT_PRINTEROPTIONS, id, K::kHeaterDefault, {40, 30, 0, 50});
+    SetNumbers<double>(TT_MEDIAPRESET, id, "Output/Prn/Specific/Heaters/Celsius", {35.5, 0, 50, 60});
+    SetNumbers<int>(TT_MEDIAPRESET, id, "Output/Prn/Specific/Heaters/UseValue", {1, 1, 1, 1});
   }
 };
 

@@ -201,9 +201,9 @@ class DeviceSpecialProperties : public SubPropertiesPanelBase {
   // The first entry's second value of the option; 100 without one or for -1.
   int OptionMaximum(const wxString& option);
 
-  // The heater and L25500 rows are filled elsewhere; until then these hide their sections and
-  // report nothing shown.
-  bool UpdateHeaterControls(bool fromTicket);
+  // The heater rows as the printer describes its heaters; false when it has none. Without
+  // reload only the listed heaters' rows are refilled.
+  bool UpdateHeaterControls(bool reload);
   bool LoadL25500Rows();
   bool UpdateL25500Rows();
 
