@@ -8,6 +8,7 @@
 #include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 #include "CustomControl/ChoiceEllipsis.h"
 #include "CustomControl/Labels.h"
+#include "Localization/TranslationDictionary.h"
 #include "MediaPresetPrinter/LayeringCtrl.h"
 #include "MediaPresetPrinter/SpecialPageForm.h"
 #include "SpecialLayerPrinters.h"
@@ -123,6 +124,42 @@ TEST_F(SpecialLayers, InkSectionsFollowTheirModesAndThePrintersOptions) {
   EXPECT_EQ(summary.utf8_string(), "No. 1: Primer,   No. 2: Gloss,   No. 3: [Matte],   No. 4: Metallic + CMYK,   mirrored");
   m_frame->Frame()->SetSize(wxSize(760, 900));
   uitest::PumpPaints(m_frame->Frame(), 2);
+}
+
+TEST_F(SpecialLayers, WhiteSpotModeVarnishAndAGlossCoverageOfItsOwn) {
+  constexpr int kVariant = 216;
+  AddPrinter(kVariant, 500, 1,
+             {{602, "Print mode", 0, {{"White on", 0}, {"White spot", 2}, {"White off", 3}}},
+              {95, "Opacity Simulation", 0, {{"Opacity", 0, 80}}},
+              {96, "Control strips", 0, {}},
+              {656, "White passes", 0, {}},
+              {607, "White print direction", 1, Directions()},
+              {608, "Clear matte mode", 0, {{"Matte on", 0}, {"Matte off", 3}}},
+              {609, "Clear gloss mode", 4, {{"Gloss on", 0}, {"Gloss off", 3}}},
+              {670, "Gloss coverage only", 0, {}},
+              {675, "Maximum coverage", 200, {}}});
+  Store(kVariant, {{"White/Mode", 2}, {"White/PrintDirection", 2}, {"Clear/Gloss/Mode", 0}});
+  SetInt(TT_MEDIAPRESET, kVariant, "Output/Prn/Printer/ManufacturerID", 10);
+  LogIn();
+  DeviceSpecialProperties* const page = ShowPage(kVariant, wxSize(760, 900));
+  CQorvik_SpecialPage_5_0& f = *page->GetForm();
+  // White mode 2: only the opacity spin and the control strips are off; radius 0 turns off
+  // the edge shape.
+  EXPECT_TRUE(f.m_whitePassesSpin->IsEnabled());
+  EXPECT_TRUE(f.m_whiteSpreadChokeSpin->IsEnabled());
+  EXPECT_FALSE(f.m_whiteEdgeShapeChoice->IsEnabled());
+  EXPECT_FALSE(f.m_whiteOpacitySpin->IsEnabled());
+  EXPECT_DOUBLE_EQ(f.m_whiteOpacitySpin->GetMax(), 80);
+  EXPECT_FALSE(f.m_whiteControlStrip1Check->IsEnabled());
+  EXPECT_FALSE(f.m_whiteControlStrip2Check->IsEnabled());
+  EXPECT_EQ(f.m_whiteDirectionChoice->GetStringSelection(), "Unidirectional") << "a stored 2: the printer's default";
+  // Option 670: the gloss coverage alone; a maximum coverage other than 100.
+  EXPECT_EQ(f.m_clearGlossPassesGrid->GetCols(), 1);
+  EXPECT_FALSE(f.m_clearGlossPassesSpin->IsShown());
+  EXPECT_TRUE(f.m_clearGlossCoverageSpin->IsShown());
+  EXPECT_DOUBLE_EQ(f.m_clearMatteCoverageSpin->GetValue(), 100);
+  EXPECT_EQ(f.m_clearTitleLabel->GetLabel(), TranslateKey("Varnish ink printing"));
+  EXPECT_EQ(f.m_clearMatteModeLabel->GetLabel(), TranslateKey("Varnish ink mode") + ":");
 }
 
 TEST_F(SpecialLayers, InkLayerPageScreenshot) {
