@@ -624,6 +624,11 @@ TEST_F(DisplayUiTest, ACustomizedWorkflowIsSavedLocallyAndTheNextJobCarriesIt) {
   std::this_thread::sleep_for(700ms);
   ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
     SaveCapture(dialog, "displayui_media_properties");
+    NextTab(dialog);
+  }));
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    SaveCapture(dialog, "displayui_media_properties_device");
     dialog.CallAfter([&dialog] { dialog.Close(); });
   }));
   ASSERT_TRUE(WhenGone(kPropertiesDialog));

@@ -167,6 +167,15 @@ class QorvikMediaSpecialSettingsAdapter : public BasePropertyAdapter {
   bool HasMediaTypeQualityLists();
   bool IsColorModeSupported();
 
+  // The lists the print-layer check reads: the printer's print modes and names, the preset's
+  // layer text of each (all empty when absent), and the modes offered at exactly (x, y).
+  std::vector<int> GetPrintModeValues();
+  std::vector<wxString> GetPrintModeNames();
+  std::vector<wxString> GetPrintModeLayerNames();
+  std::vector<int> GetPrintModesForResolution(double x, double y);
+  // "Output/Prn/Specific/PrintDirection" is 0 (default 1).
+  bool IsPrintBidirectional();
+
   // Smoothing.
   int GetSmoothingLevelCount();
   int GetEPLSmoothingLevel();

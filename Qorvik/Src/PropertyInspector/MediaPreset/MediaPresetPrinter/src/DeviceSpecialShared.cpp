@@ -19,6 +19,7 @@
 #include "CustomControl/Labels.h"
 #include "Localization/TranslationDictionary.h"
 #include "MediaPresetPrinter/DeviceSpecialProperties.h"
+#include "HeaterRows.h"
 #include "MediaPresetPrinter/SpecialPageForm.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
@@ -278,37 +279,6 @@ void DeviceSpecialProperties::UpdateCalibrationIntervalRows(int intervalIndex) {
             on);
   f->m_calibIntervalDayChoice->Enable(on && intervalIndex != 1);
 }
-
-namespace {
-
-// The five heater rows by their codes: temperature label, spin and unit, "Heater Off" box, and
-// the sizers that hold them.
-struct HeaterRow {
-  int code;
-  wxWindow* label;
-  wxSpinCtrlDbl* spin;
-  wxWindow* unit;
-  wxCheckBox* off;
-  wxSizer* row;
-  wxSizer* group;
-};
-
-std::vector<HeaterRow> HeaterRows(CQorvik_SpecialPage_5_0* f) {
-  return {
-      {0x10, f->m_heaterPreHeaterTempLabel, f->m_heaterPreHeaterTempSpin, f->m_heaterPreHeaterTempUnitLabel,
-       f->m_heaterPreHeaterOffCheck, f->m_heaterPreHeaterTempRowSizer, f->m_heaterPreHeaterRowSizer},
-      {0x20, f->m_heaterInkTempLabel, f->m_heaterInkTempSpin, f->m_heaterInkTempUnitLabel, f->m_heaterInkHeaterOffCheck,
-       f->m_heaterInkTempRowSizer, f->m_heaterPreHeaterRowSizer},
-      {0x30, f->m_heaterPrintHeaterTempLabel, f->m_heaterPrintHeaterTempSpin, f->m_heaterPrintHeaterTempUnitLabel,
-       f->m_heaterPrintHeaterOffCheck, f->m_heaterPrintHeaterTempRowSizer, f->m_heaterPrintHeaterRowSizer},
-      {0x40, f->m_heaterPlaneTempLabel, f->m_heaterPlaneTempSpin, f->m_heaterPlaneTempUnitLabel,
-       f->m_heaterDryingHeaterOffCheck, f->m_heaterPlaneTempRowSizer, f->m_heaterDryingHeaterRowSizer},
-      {0x50, f->m_heaterBlowerTempLabel, f->m_heaterBlowerTempSpin, f->m_heaterBlowerTempUnitLabel,
-       f->m_heaterBlowerOffCheck, f->m_heaterBlowerTempRowSizer, f->m_heaterDryingHeaterRowSizer},
-  };
-}
-
-}  // namespace
 
 void DeviceSpecialProperties::ShowHeaterRows(bool show, bool showNa) {
   CQorvik_SpecialPage_5_0* const f = m_form;

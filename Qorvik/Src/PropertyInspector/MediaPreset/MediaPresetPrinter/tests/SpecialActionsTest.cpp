@@ -286,6 +286,9 @@ TEST_F(SpecialActions, TheL25500DefaultsButtonActsOnlyOnAnL25500) {
 
 TEST_F(SpecialActions, HeaterRowsWriteOneValuePerHeaterType) {
   SetNumbers<int>(TT_PRINTEROPTIONS, kRollPrinter, PrinterOptionsKey::kHeaterType, {0x12, 0x15, 0x31});
+  // The refresh ranges the temperature fields as the printer describes its heaters.
+  SetNumbers<double>(TT_PRINTEROPTIONS, kRollPrinter, PrinterOptionsKey::kHeaterMin, {15, 15, 15});
+  SetNumbers<double>(TT_PRINTEROPTIONS, kRollPrinter, PrinterOptionsKey::kHeaterMax, {90, 90, 90});
   LogIn();
   DeviceSpecialProperties* const page = ShowPage(kRollPrinter);
   CQorvik_SpecialPage_5_0& f = *page->GetForm();
@@ -365,17 +368,18 @@ TEST_F(SpecialActions, ThePrintModeGroupWritesWhatItSelectsAndTheResetFallsBackT
   LogIn();
   DeviceSpecialProperties* const page = ShowPage(kPrinter);
   CQorvik_SpecialPage_5_0& f = *page->GetForm();
-  // The print-mode rows as their own refresh would leave them.
+  // The print-mode rows as their own refresh leaves them on a printer that lists them (this one
+  // lists none, so the refresh disabled its print-mode choice).
   for (wxWindow* w : std::vector<wxWindow*>{f.m_printModeMediaTypeChoice, f.m_printModeResolutionChoice,
-                                            f.m_printModePrintModeChoice, f.m_printModeSmoothingLevelChoice})
+                                            f.m_printModePrintModeChoice, f.m_printModeSmoothingLevelChoice}) {
     w->Show();
+    w->Enable();
+  }
   f.m_printModeMediaTypeChoice->Append("Gloss");
   f.m_printModeMediaTypeChoice->Append("MATT");
   f.m_printModeResolutionChoice->Append("360 x 720", new ChoiceItemData(0, 360, 720));
   f.m_printModeResolutionChoice->Append("720 x 720", new ChoiceItemData(0, 720, 720));
   f.m_printModePrintModeChoice->Append("Fine", new ChoiceItemData(5));
-  f.m_printModeSmoothingLevelChoice->Append("Low", new ChoiceItemData(1));
-  f.m_printModeSmoothingLevelChoice->Append("High", new ChoiceItemData(2));
   QorvikMediaSpecialSettingsAdapter preset(kPrinter);
 
   f.m_printModeMediaTypeChoice->SetSelection(1);
@@ -390,6 +394,14 @@ TEST_F(SpecialActions, ThePrintModeGroupWritesWhatItSelectsAndTheResetFallsBackT
   Raise(f.m_printModePrintModeChoice, wxEVT_CHOICE);
   EXPECT_EQ(preset.GetIntByKey("Output/Prn/Specific/PrintQuality", -1), 5);
   EXPECT_EQ(preset.GetStringByKey("Output/Prn/Specific/PrintQualityName", ""), "Fine");
+  // The print mode refilled the smoothing levels: this printer lists none.
+  ASSERT_EQ(f.m_printModeSmoothingLevelChoice->GetCount(), 1u);
+  EXPECT_EQ(f.m_printModeSmoothingLevelChoice->GetString(0), "-");
+  EXPECT_FALSE(f.m_printModeSmoothingLevelChoice->IsEnabled());
+  f.m_printModeSmoothingLevelChoice->Clear();
+  f.m_printModeSmoothingLevelChoice->Append("Low", new ChoiceItemData(1));
+  f.m_printModeSmoothingLevelChoice->Append("High", new ChoiceItemData(2));
+  f.m_printModeSmoothingLevelChoice->Enable();
   f.m_printModeSmoothingLevelChoice->SetSelection(1);
   Raise(f.m_printModeSmoothingLevelChoice, wxEVT_CHOICE);
   EXPECT_EQ(preset.GetIntByKey("Output/Prn/Specific/SmoothingLevel", -1), 2);

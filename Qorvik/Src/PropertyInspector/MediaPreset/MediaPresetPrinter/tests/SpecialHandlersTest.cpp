@@ -387,6 +387,11 @@ TEST_F(SpecialHandlers, TheL25500RowsWriteThroughItsSettings) {
   LogIn();
   DeviceSpecialProperties* const page = ShowPage(kL25500Printer);
   CQorvik_SpecialPage_5_0& f = *page->GetForm();
+  // The refresh ranges the spins for the preset's media; this printer names none, so every
+  // range is empty. Ranges of a known media stand in.
+  for (wxSpinCtrlDbl* spin : {f.m_l25500AdvanceFactorSpin, f.m_l25500VacuumSpin, f.m_l25500DryingTempSpin,
+                              f.m_l25500CuringCoolDownSpin, f.m_l25500MinDryingPowerSpin, f.m_l25500HeatAirflowSpin})
+    spin->SetRange(-100, 100);
   const struct {
     wxWindow* control;
     std::function<void()> change;

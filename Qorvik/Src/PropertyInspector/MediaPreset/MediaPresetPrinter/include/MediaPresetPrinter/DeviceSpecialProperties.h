@@ -18,6 +18,8 @@
 class CQorvik_SpecialPage_5_0;
 class IQorvikSpecialTabOption;
 class LayeringCtrl;
+struct PrintLayerResult;
+struct PrintLayerSummaryInputs;
 class QorvikHPL25500Data;
 class UpdateViewEvent;
 class wxChoice;
@@ -161,25 +163,49 @@ class DeviceSpecialProperties : public SubPropertiesPanelBase {
   bool UpdateOptionChoiceRow(const wxString& option, int startDefault, const wxString& key, int keyDefault,
                              int unsetValue, wxChoice* choice);
 
-  // The print-mode, heater, ink-layer and L25500 rows are filled elsewhere; until then these
-  // hide their sections and report nothing shown.
-  bool UpdateHeaterControls(bool fromTicket);
-  bool UpdatePrintModeRows(bool keepSelection);
-  bool UpdateCmykInkPrinting();
-  bool UpdateWhiteInkPrinting();
-  bool UpdateClearInkPrinting();
-  bool UpdateMetallicInkPrinting();
-  bool UpdatePrimerInkPrinting();
-  bool UpdatePrintingLayers();
-  bool LoadL25500Rows();
-  bool UpdateL25500Rows();
-  bool UpdatePrintingLayerSummary(bool writeToPreset);
-  void FillResolutionChoice();
+  // The print-mode rows; with fromCalibration the preset takes over the calibration's media
+  // type and smoothing level.
+  bool UpdatePrintModeRows(bool fromCalibration);
+  bool UpdateMediaTypeRow(bool fromCalibration);
+  // The first printer resolution that rounds to the calibration's; -1 when none does.
+  int CalibrationResolutionIndex();
+  void SelectStoredPrintMode(int resolutionIndex);
+  // The index of the preset's resolution in the printer's list; -1 when its X and Y lists differ.
+  int FillResolutionChoice();
   void FillPrintModeChoice(int resolutionIndex);
+  void AddCalibrationPrintMode(int resolutionIndex);
   void FillSmoothingLevelChoice();
   void SelectCalibrationSmoothingLevel();
-  void UpdateOpacitySimulation();
-  void UpdateControlStripWhite();
+  bool UpdatePrintingLayers();
+  void OnLayeringChanged(int printQuality, const wxString& printQualityName);
+  // The ink rows' values, with the defaults of the sections the printer lacks.
+  PrintLayerSummaryInputs ReadLayerSummaryInputs();
+  bool UpdatePrintingLayerSummary(bool writeToPreset);
+  void CheckPrintModeLayers(bool writeToPreset);
+  void ShowPrintModeLayerResult(const std::vector<PrintLayerResult>& results, bool mirrored, const std::vector<int>& mix,
+                                double resolutionX, double resolutionY, int printModeId, bool writeToPreset);
+
+  // The ink sections; each sets its layer flag and returns whether it shows a row.
+  bool UpdateCmykInkPrinting();
+  bool UpdateWhiteInkPrinting();
+  bool UpdateWhiteLayerOrderRadios();
+  bool UpdateTintedWhite();
+  bool UpdateOpacitySimulation();
+  bool UpdateControlStripWhite();
+  bool UpdateClearInkPrinting();
+  void LayOutGlossPasses(bool coverageOnly);
+  bool UpdateMetallicInkPrinting();
+  bool UpdatePrimerInkPrinting();
+  bool UpdateOptionRangeRow(bool listed, int start, int count, const wxString& key, int keyDefault, wxChoice* choice);
+  void FillLinearizationChoice(wxChoice* choice);
+  // The first entry's second value of the option; 100 without one or for -1.
+  int OptionMaximum(const wxString& option);
+
+  // The heater rows as the printer describes its heaters; false when it has none. Without
+  // reload only the listed heaters' rows are refilled.
+  bool UpdateHeaterControls(bool reload);
+  bool LoadL25500Rows();
+  bool UpdateL25500Rows();
 
   std::map<IQorvikSpecialTabOption*, wxSizer*> m_optionTabs;
   bool m_borderlessValue = false;
