@@ -57,7 +57,7 @@ wxStaticText* Label(wxWindow* parent, const char* key) {
 }
 
 wxStaticText* Heading(wxWindow* parent, const char* key) {
-  auto* const heading = new wxStaticText(parent, wxID_ANY, TranslateKey(key));
+  auto* const heading = new wxStaticText(parent, wxID_ANY, wxControl::EscapeMnemonics(TranslateKey(key)));
   heading->SetFont(heading->GetFont().Bold());
   return heading;
 }
@@ -103,7 +103,7 @@ void CServerInfo::BuildFigures(wxBoxSizer* column) {
   m_diskDisplay->SetBackgroundColour(*wxWHITE);
   m_diskDisplay->SetLegend({{TranslateKey("kUsedSpace"), wxColour(70, 110, 180)},
                             {TranslateKey("kFreeSpace"), wxColour(170, 200, 120)}});
-  m_disks = new wxGridSizer(1, 20, 5);
+  m_disks = new wxGridSizer(1, 4, 20);
   m_diskDisplay->SetGridSizer(m_disks);
   column->Add(Label(this, "kDisks"), 0, wxLEFT | wxRIGHT, 10);
   column->Add(m_diskDisplay, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);

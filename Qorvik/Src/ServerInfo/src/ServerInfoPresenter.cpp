@@ -59,8 +59,15 @@ wxEND_EVENT_TABLE()
 
 CServerInfoSubscriber::CServerInfoSubscriber(CServerInfoPresenter* presenter) : m_presenter(presenter) {
   SubscribeToKeys(kJDFKeys);
+  m_jdfState.ticketType = 0;
+  m_jdfState.ticketId = 0;
+  m_jdfState.keys = {kJDFKeys[0]};
+  if (m_jdfState.Subscribe(TicketKeySubscriptionID(1))) m_jdfState.SendKeys();
 }
-CServerInfoSubscriber::~CServerInfoSubscriber() { UnsubscribeFromKeys(kJDFKeys); }
+CServerInfoSubscriber::~CServerInfoSubscriber() {
+  m_jdfState.Unsubscribe();
+  UnsubscribeFromKeys(kJDFKeys);
+}
 
 void CServerInfoSubscriber::OnUpdateEvt(const UpdateViewEvent* event) {
   if (IsNotificationForKey(event, "JDF/Enabled")) m_presenter->UpdateJDFStatus();

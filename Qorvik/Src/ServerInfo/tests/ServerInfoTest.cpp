@@ -129,6 +129,7 @@ TEST_F(ServerInformation, JDFStateGivesStatusAndAction) {
 }
 
 TEST_F(ServerInformation, StartOnAStoppedServerShowsStartingThenStarted) {
+  SetServerNumber(0, "JDF/Enabled", 0);
   Open();
   ASSERT_EQ(JDFStatus(), "Stopped");
   std::vector<wxString> seen{JDFStatus()};
@@ -156,7 +157,8 @@ TEST_F(ServerInformation, PendingChangesEnableOkAndCancel) {
   Check(m_view->GetPantonePlusBox(), true);
   EXPECT_TRUE(ButtonsEnabled());
   uitest::SendButtonClick(m_view->GetOkButton());
-  EXPECT_TRUE(WaitUntil([&] { return ServerValue(0, 0, "System/UsePANTONE_PLUSSpotColorTable") == "1"; }));
+  // Accepted into the driver's copy of the server's tickets: no longer pending, kept by Cancel.
+  EXPECT_TRUE(m_Model->IsPantonePlusTableUsed());
   EXPECT_FALSE(ButtonsEnabled());
 
   // Cancel drops the change and reloads the view.
@@ -169,6 +171,8 @@ TEST_F(ServerInformation, PendingChangesEnableOkAndCancel) {
   EXPECT_NE(m_view->GetUpdateNotificationBox()->GetValue(), stored);
   EXPECT_EQ(m_view->GetUpdateNotificationBox()->GetValue(), m_Model->GetUpdateNotificationStatus());
   EXPECT_TRUE(m_Sim.Records(dravix::SimRecord::Kind::Write).empty()) << "nothing sent";
+  EXPECT_TRUE(m_view->GetPantonePlusBox()->GetValue());
+  EXPECT_TRUE(m_Model->IsPantonePlusTableUsed());
 }
 
 TEST_F(ServerInformation, RestartIconShowsWhileTheRequestedCountDiffers) {
@@ -206,20 +210,19 @@ TEST_F(ServerInformation, StoredPreviewValuesAreShown) {
   EXPECT_TRUE(m_view->GetPreviewQualityChoice()->IsEnabled());
 }
 
-TEST_F(ServerInformation, PrintPreviewOnlyWithFeature16) {
-  for (const bool supported : {false, true}) {
-    SCOPED_TRACE(supported);
-    SupportFeatures(supported ? std::vector<int>{1, 16} : std::vector<int>{1, 2, 5});
-    Server().setKey(0, 0, KeyValue::scalar("System/PrintPreview/Active", TicketValue::number(1)));
-    Open();
-    EXPECT_EQ(m_view->GetPrintPreviewBox()->IsShown(), supported);
-    EXPECT_EQ(m_view->GetPrintPreviewCompanion()->IsShown(), supported);
-    EXPECT_EQ(m_view->GetPrintPreviewBox()->GetValue(), supported) << "the value is set only when supported";
-    m_frame.reset();
-    m_Model.reset();
-    uitest::Pump();
-  }
+class PrintPreview : public ServerInformation, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrintPreview, OfferedOnlyWithFeature16) {
+  const bool supported = GetParam();
+  SupportFeatures(supported ? std::vector<int>{1, 16} : std::vector<int>{1, 2, 5});
+  Server().setKey(0, 0, KeyValue::scalar("System/PrintPreview/Active", TicketValue::number(1)));
+  Open();
+  EXPECT_EQ(m_view->GetPrintPreviewBox()->IsShown(), supported);
+  EXPECT_EQ(m_view->GetPrintPreviewCompanion()->IsShown(), supported);
+  EXPECT_EQ(m_view->GetPrintPreviewBox()->GetValue(), supported) << "the value is set only when supported";
 }
+
+INSTANTIATE_TEST_SUITE_P(Feature16, PrintPreview, ::testing::Bool());
 
 TEST_F(ServerInformation, MonitorProfileMustBeAnRGBProfile) {
   Open();

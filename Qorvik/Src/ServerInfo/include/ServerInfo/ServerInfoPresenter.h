@@ -4,6 +4,7 @@
 // the monitor profile.
 #include <memory>
 
+#include "Adapter/TicketKeySubscription.h"
 #include "Event/Subscriber.h"
 #include "ServerInfo/ServerPageHandler.h"
 
@@ -45,6 +46,8 @@ class CServerInfoSubscriber : public CSubscriber {
   void OnMonitorProfileSelected(CSelectFileEvent& event);
 
   CServerInfoPresenter* m_presenter;
+  // The server's own changes of the JDF state.
+  TicketKeySubscription m_jdfState;
   wxDECLARE_EVENT_TABLE();
 };
 
