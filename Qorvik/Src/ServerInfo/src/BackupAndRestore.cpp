@@ -7,8 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "ChooserUsage.h"
 #include "CustomControl/AnalyticControls.h"
-#include "CustomControl/AnalyticsManager.h"
 #include "Localization/TranslationDictionary.h"
 #include "Model/IModel.h"
 #include "ServerInfo/BackupAndRestorePresenter.h"
@@ -37,20 +37,6 @@ wxCheckBox* NewCheckBox(wxWindow* parent, const char* label) {
 wxButton* NewButton(wxWindow* parent, int id, const char* label, const wxString& usage) {
   return GetAnalyticControlFactory()->CreateFlatButton(parent, id, TranslateKey(label), wxDefaultPosition,
                                                        wxDefaultSize, usage);
-}
-
-// The choosers' browse buttons report their use before the chooser opens its dialog.
-void ReportBrowsing(wxWindow* chooser, int browseId, const wxString& usage) {
-  chooser->Bind(
-      wxEVT_BUTTON,
-      [usage](wxCommandEvent& event) {
-        try {
-          AnalyticsManager(true).TrackButtonClick(usage);
-        } catch (...) {
-        }
-        event.Skip();
-      },
-      browseId);
 }
 
 wxStaticText* NewNote(wxWindow* parent, const char* key, int width) {
@@ -108,7 +94,7 @@ void CBackup_and_Restore::BuildBackupSection(wxSizer* column, IModel* model) {
   m_backupLocation = new CFilePathCtrl(this, kBackupLocationId, model->GetBackUpFolder(), true, wxDefaultPosition,
                                        wxDefaultSize, wxTAB_TRAVERSAL, "CFilePathCtrl", kFieldWidth);
   m_backupLocation->SetButtonLabel(TranslateKey("kBrowse"));
-  ReportBrowsing(m_backupLocation, CFilePathCtrl::kBrowseId, Usage("Choose Backup location"));
+  ReportChooserUse(m_backupLocation, CFilePathCtrl::kBrowseId, Usage("Choose Backup location"));
   m_backupSection->Add(m_backupLocation, 0, wxBOTTOM, 10);
   m_backup = NewButton(this, kBackupId, "kBackup", Usage("Backup"));
   m_backupSection->Add(m_backup, 0, 0, 0);
@@ -136,7 +122,7 @@ void CBackup_and_Restore::BuildRestoreSection(wxSizer* column, IModel* model) {
                                       wxTAB_TRAVERSAL, "CSelectFileCtrl", kFieldWidth);
   m_restoreFile->SetLabelText(TranslateKey("kSelectaBackUpFile"));
   m_restoreFile->SetButtonLabel(TranslateKey("kBrowse"));
-  ReportBrowsing(m_restoreFile, CSelectFileCtrl::kBrowseId, Usage("Choose Restore file"));
+  ReportChooserUse(m_restoreFile, CSelectFileCtrl::kBrowseId, Usage("Choose Restore file"));
   m_restoreSection->Add(m_restoreFile, 0, wxBOTTOM, 10);
   auto* const buttons = new wxBoxSizer(wxHORIZONTAL);
   // The usage name of Restore is the one the usage reports have always carried.
