@@ -114,7 +114,8 @@ void CServerInfoPresenter::Activate() {
   m_view->SetFastRip(m_model->GetUpdlActive());
   m_view->SetFaceDetection(m_model->GetFaceDetectionActive());
   UpdateServerFigures();
-  OnCancelChanges();
+  // Other pages' pending changes stay: only Cancel drops them.
+  ShowModelValues();
 }
 
 void CServerInfoPresenter::UpdateServerFigures() {
@@ -174,6 +175,10 @@ void CServerInfoPresenter::OnPreviewResolutionChanged() {
 
 void CServerInfoPresenter::OnCancelChanges() {
   SystemChanges().DiscardAllChanges();
+  ShowModelValues();
+}
+
+void CServerInfoPresenter::ShowModelValues() {
   m_view->SelectPostScriptEngines(m_model->GetRequestedCpsiInstances());
   UpdatePostScriptEnginesWarning();
   m_view->SelectPDFEngines(m_model->GetRequestedAPPEInstances());

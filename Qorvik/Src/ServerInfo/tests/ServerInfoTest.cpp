@@ -43,8 +43,8 @@ class ServerInformation : public ServerViewFixture {
              {"K_monitorprofileError", "The monitor profile must be an RGB profile."}})
       Translate(key, text);
   }
-  void Open() {
-    StartModel();
+  void Open(bool startModel = true) {
+    if (startModel) StartModel();
     wxWindow* const host = Host(wxSize(620, 900));
     m_view = wxDynamicCast(wxCreateDynamicObject("CServerInfo"), CServerInfo);
     ASSERT_NE(m_view, nullptr);
@@ -173,6 +173,18 @@ TEST_F(ServerInformation, PendingChangesEnableOkAndCancel) {
   EXPECT_TRUE(m_Sim.Records(dravix::SimRecord::Kind::Write).empty()) << "nothing sent";
   EXPECT_TRUE(m_view->GetPantonePlusBox()->GetValue());
   EXPECT_TRUE(m_Model->IsPantonePlusTableUsed());
+}
+
+TEST_F(ServerInformation, OpeningTheViewKeepsPendingChanges) {
+  StartModel();
+  ASSERT_TRUE(m_Model->IsColorVerifierUsed());
+  m_Model->SetColorVerifierUsed(false);
+  Open(false);
+  EXPECT_TRUE(ButtonsEnabled());
+  EXPECT_FALSE(m_view->GetColorVerifierBox()->GetValue());
+  uitest::SendButtonClick(m_view->GetCancelButton());
+  EXPECT_TRUE(m_Model->IsColorVerifierUsed());
+  EXPECT_FALSE(ButtonsEnabled());
 }
 
 TEST_F(ServerInformation, RestartIconShowsWhileTheRequestedCountDiffers) {

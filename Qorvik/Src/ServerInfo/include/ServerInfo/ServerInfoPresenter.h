@@ -56,7 +56,7 @@ class CServerInfoPresenter : public IServerPageHandler {
   CServerInfoPresenter(CServerInfo* view, IModel* model);
   ~CServerInfoPresenter() override;
 
-  // Fills the whole view from the model (also what the view shows first).
+  // Fills the whole view from the model, pending changes included.
   void Activate() override;
   void Deactivate() override {}
 
@@ -88,6 +88,8 @@ class CServerInfoPresenter : public IServerPageHandler {
   static bool IsRGBProfile(const wxString& path);
 
  private:
+  // The reload after the drop: the view shows the model's values.
+  void ShowModelValues();
   void ShowMonitorProfileError();
   void UpdateServerFigures();
 
