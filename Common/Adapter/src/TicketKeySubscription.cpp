@@ -18,9 +18,14 @@ TicketKeySubscriptionID::TicketKeySubscriptionID(unsigned value) : m_Value(stati
 
 namespace {
 
+struct Registration {
+  const ClientContainer* container;  // a new session's container needs a registration of its own
+  int subscriptionId;
+};
+
 struct Registry {
   std::mutex mutex;
-  std::map<uint8_t, int> ids;  // never emptied: a registration outlives every record
+  std::map<uint8_t, Registration> ids;  // never emptied: a registration outlives every record
 };
 
 Registry& GetRegistry() {
@@ -78,8 +83,9 @@ bool TicketKeySubscription::Subscribe(const TicketKeySubscriptionID& id) {
   }
   Registry& registry = GetRegistry();
   const std::lock_guard lock(registry.mutex);
-  if (const auto found = registry.ids.find(id.Value()); found != registry.ids.end()) {
-    subscriptionId = found->second;
+  if (const auto found = registry.ids.find(id.Value());
+      found != registry.ids.end() && found->second.container == container) {
+    subscriptionId = found->second.subscriptionId;
     active = subscriptionId >= 0;
     return true;
   }
@@ -99,7 +105,7 @@ bool TicketKeySubscription::Subscribe(const TicketKeySubscriptionID& id) {
     return false;
   }
   active = true;
-  registry.ids[id.Value()] = subscriptionId;
+  registry.ids[id.Value()] = Registration{container, subscriptionId};
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "FileIO.h"
 #include "JobUpload.h"
 #include "LogoProcessing.h"
+#include "ResourceListing.h"
 #include "ModelCommands.h"
 #include "PrinterRequests.h"
 #include "DeviceRequests.h"
@@ -1002,6 +1003,7 @@ SimServer::SimServer(Options options) : impl_(std::make_unique<Impl>(std::move(o
     impl_->installBuiltins();
     installModelCommands(*this);
     installLogoProcessing(*this);
+    installResourceListing(*this);
     installPrinterRequests(*this);
     installDeviceRequests(*this);
 }

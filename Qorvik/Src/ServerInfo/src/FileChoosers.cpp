@@ -76,8 +76,12 @@ void CSelectFileCtrl::SetButtonLabel(const wxString& text) {
 void CSelectFileCtrl::SetTextToolTip(const wxString& text) { m_text->SetToolTip(text); }
 
 void CSelectFileCtrl::OnBrowse(wxCommandEvent&) {
-  wxFileDialog dialog(this, m_message, m_defaultDir, m_defaultFile, m_wildcard, m_dialogStyle, wxDefaultPosition,
-                      wxDefaultSize, wxASCII_STR(wxFileDialogNameStr));
+  // A default file given with its folder opens in that folder; the dialog takes a bare name.
+  const wxFileName defaultFile(m_defaultFile);
+  const bool withFolder = !m_defaultFile.empty() && !defaultFile.GetPath().empty();
+  wxFileDialog dialog(this, m_message, withFolder ? defaultFile.GetPath() : m_defaultDir,
+                      withFolder ? defaultFile.GetFullName() : m_defaultFile, m_wildcard, m_dialogStyle,
+                      wxDefaultPosition, wxDefaultSize, wxASCII_STR(wxFileDialogNameStr));
   if (ShowModalDialog(dialog) != wxID_OK) return;
   const wxString path = dialog.GetPath();
   m_text->SetValue(path);

@@ -21,7 +21,7 @@ void CServerStatusDialog::ShowStatusDialog(wxWindow* view, const char* titleKey,
 }
 
 void CServerStatusDialog::OnStatusChanged(wxWindow* view, int status, const wxString& detail) {
-  if (!m_waiting || status == 0) return;
+  if (!m_waiting || status == m_running) return;
   m_waiting = false;
   if (m_dialog && m_dialog->IsModal()) m_dialog->EndModal(wxID_OK);
   if (!IsFailure(status)) return;

@@ -66,7 +66,9 @@ TEST_F(ServerViewBase, ClassRecordsMakeTheirWindowsAndEvents) {
       {"CBaseView", "wxScrolledWindow"},      {"CMaintainance", "CBaseView"},
       {"CDiskInfoDisplay", "wxPanel"},        {"CDiskMemoryInfo", "wxPanel"},
       {"CMemoryInfo", "wxPanel"},             {"CSelectFileEvent", "wxNotifyEvent"},
-      {"CFilePathEvent", "wxNotifyEvent"},
+      {"CFilePathEvent", "wxNotifyEvent"},    {"CBackup_and_Restore", "CBaseView"},
+      {"CServerFilePath", "CBaseView"},       {"CServerInfo", "CBaseView"},
+      {"CQorvikListBook", "CListBook"},
   };
   for (const auto& [name, base] : records) {
     SCOPED_TRACE(name);

@@ -5,9 +5,12 @@
 #include <wx/checkbox.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/dialog.h>
 #include <wx/panel.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stdpaths.h>
+#include <wx/timer.h>
 
 #include "Localization/ProgramFolder.h"
 
@@ -53,6 +56,24 @@ void ServerViewFixture::Check(wxCheckBox* box, bool on) {
   event.SetInt(on);
   box->GetEventHandler()->ProcessEvent(event);
   uitest::Pump();
+}
+
+void ServerViewFixture::Choose(wxRadioButton* button) {
+  button->SetValue(true);
+  wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
+  event.SetEventObject(button);
+  event.SetInt(1);
+  button->GetEventHandler()->ProcessEvent(event);
+  uitest::Pump();
+}
+
+int ServerViewFixture::WaitForTheEnd(wxDialog& dialog) {
+  wxTimer guard;
+  guard.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
+    if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+  });
+  guard.StartOnce(10000);
+  return dialog.wxDialog::ShowModal();
 }
 
 void ServerViewFixture::Capture(wxWindow* window, const std::string& name) {

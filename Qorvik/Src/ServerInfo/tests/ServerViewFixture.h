@@ -8,6 +8,8 @@
 #include "UiTestSupport.h"
 
 class wxCheckBox;
+class wxDialog;
+class wxRadioButton;
 class wxWindow;
 
 namespace serverviews_test {
@@ -21,6 +23,10 @@ class ServerViewFixture : public ModelFixture {
   wxWindow* Host(wxSize size = wxSize(640, 480));
   void Fill(wxWindow* window);
   static void Check(wxCheckBox* box, bool on);
+  static void Choose(wxRadioButton* button);
+  // Answers a progress window with a real modal loop until the task ends it; a stop after ten
+  // seconds returns wxID_ABORT so that a wait that never ends fails the test instead of hanging it.
+  static int WaitForTheEnd(wxDialog& dialog);
   // Saves the window's capture under the name and shows the path in the log.
   static void Capture(wxWindow* window, const std::string& name);
 
