@@ -9,8 +9,10 @@
 #include <wx/stdpaths.h>
 
 #include "Adapter/TicketUpdateList.h"
+#include "CustomControl/CaptionBar.h"
 #include "HelperClass/ApplicationLauncher.h"
 #include "Localization/ProgramFolder.h"
+#include "Login/LoginApp.h"
 #include "Localization/TranslationDictionary.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 
@@ -23,8 +25,8 @@ const char* const kEpsonInline = "IDEAlliance ISO 12647-7 2009 Epson SpectroProo
 
 namespace {
 
-const char* const kSectionKeys[] = {"k_Client_ControlStrips", "k_Client_ColorVerification1",
-                                    "k_Client_ColorVerification2"};
+const char* const kSectionKeys[] = {"k_Client_ControlStrips", "k_Client_QorvikVerifyControlStrip1",
+                                    "k_Client_QorvikVerifyControlStrip2"};
 
 }  // namespace
 
@@ -36,6 +38,7 @@ void VerifyPage::CreateCtrls() {
     panel->SetFoldPanelId(static_cast<int>(section));
     AddPropertiesPanel(fold, panel);
     m_panels.push_back(panel);
+    m_sections.push_back(fold);
   }
 }
 
@@ -92,7 +95,11 @@ void VerifyPageFixture::SetCalibrationVersion(const char* version) {
 }
 
 void VerifyPageFixture::Open(std::vector<VerifyPage::PanelMaker> makers, int workflow, wxSize frameSize) {
-  if (!m_Model) StartModel();
+  if (!m_Model) {
+    StartModel();
+    // As the client does after its login: the server's notifications reach the views.
+    CLoginApp::GetInstance()->SubscribeNotifications();
+  }
   m_frame = std::make_unique<uitest::TestFrame>(frameSize);
   m_page = new VerifyPage(m_frame->Panel(), std::move(makers));
   auto* const sizer = new wxBoxSizer(wxVERTICAL);
@@ -159,6 +166,11 @@ void VerifyPageFixture::Change(const char* key, int value, int workflow) {
   adapter.SetTicket(TT_WORKFLOW, workflow);
   adapter.SetIntValue(key, value);
   uitest::Pump();
+}
+
+wxCheckBox* VerifyPage::CaptionBox(size_t section) const {
+  wxWindow* const caption = m_sections.at(section).GetParent()->GetCaptionBar();
+  return caption ? wxDynamicCast(caption->FindWindow(kCaptionCheckBoxId), wxCheckBox) : nullptr;
 }
 
 std::string VerifyPageFixture::TextsOf(wxDialog& dialog) {

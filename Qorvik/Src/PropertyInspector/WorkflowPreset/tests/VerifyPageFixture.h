@@ -43,8 +43,11 @@ class VerifyPage : public CPropertyPage {
   int GetPageId() override { return 1556; }
   void CreateCtrls() override;
   SubPropertiesPanelBase* Panel(size_t section) const { return m_panels.at(section); }
+  // The check box of a section's caption; null for a caption without one.
+  wxCheckBox* CaptionBox(size_t section) const;
 
  private:
+  std::vector<CFoldPanel> m_sections;
   std::vector<PanelMaker> m_makers;
   std::vector<SubPropertiesPanelBase*> m_panels;
 };
