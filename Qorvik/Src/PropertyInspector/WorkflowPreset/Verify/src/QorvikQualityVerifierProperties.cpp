@@ -22,6 +22,7 @@
 #include "HelperClass/UnitConverter.h"
 #include "HelperClass/WindowLabels.h"
 #include "Localization/TranslationDictionary.h"
+#include "PresetEditor/QorvikVerifierPresetEditorDlg.h"
 #include "TreeListView/ADVCTRLS/CVerifierTreelistctrl.h"
 #include "Verify/QorvikVerifier4_0.h"
 #include "Verify/VerifierCatalogue.h"
@@ -73,6 +74,7 @@ wxBEGIN_EVENT_TABLE(QorvikQualityVerifierProperties, SubPropertiesPanelBase)
   EVT_COMMAND(kPresetCreatedId, VT_EVT_SERVER_NOTIFICATION, QorvikQualityVerifierProperties::OnVerifierPresetCreated)
   EVT_KEY_DOWN(QorvikQualityVerifierProperties::OnKeyDown)
   EVT_RIGHT_DOWN(QorvikQualityVerifierProperties::OnRightDown)
+  EVT_BUTTON(1008, QorvikQualityVerifierProperties::OnAddPresetClicked)
   EVT_BUTTON(1009, QorvikQualityVerifierProperties::OnDeletePresetClicked)
 wxEND_EVENT_TABLE()
 
@@ -583,6 +585,18 @@ void QorvikQualityVerifierProperties::OnVerifierPresetCreated(wxCommandEvent& ev
   ApplyPresetToTicket(presetId);
   RefreshCriteriaValues();
   m_pendingEditorStrip = -1;
+}
+
+void QorvikQualityVerifierProperties::OnAddPresetClicked(wxCommandEvent&) {
+  wxChoice* const presets = m_form->m_presetChoice;
+  const int selected = presets->GetSelection();
+  const int source = selected == wxNOT_FOUND ? -1 : ItemData(presets, selected);
+  const wxString name = selected == wxNOT_FOUND ? wxString() : presets->GetString(static_cast<unsigned>(selected));
+  QorvikVerifierPresetEditorDlg editor(GetTicketType(), GetTicketId(), this, -1, TranslateKey("Tolerance Set Editor"),
+                                       wxDefaultPosition, wxDefaultSize, kDialogStyle, m_strip, source, name);
+  m_pendingEditorStrip = m_strip;
+  // A cancelled editor awaits no preset: the next one made anywhere is not this strip's.
+  if (ShowModalDialog(editor) == 5101) m_pendingEditorStrip = -1;
 }
 
 void QorvikQualityVerifierProperties::OnDeletePresetClicked(wxCommandEvent&) {
