@@ -18,10 +18,22 @@ TicketKeySubscriptionID::TicketKeySubscriptionID(unsigned value) : m_Value(stati
 
 namespace {
 
+// A registration belongs to the session it was made with: a later login (a new container and
+// session) registers again.
 struct Registry {
   std::mutex mutex;
-  std::map<uint8_t, int> ids;  // never emptied: a registration outlives every record
+  const ClientContainer* container = nullptr;
+  std::string session;
+  std::map<uint8_t, int> ids;  // never emptied within a session: a registration outlives every record
 };
+
+std::string SessionKeyNoThrow() {
+  try {
+    return CLoginApp::GetInstance()->GetSessionKey();
+  } catch (...) {
+    return std::string();
+  }
+}
 
 Registry& GetRegistry() {
   static Registry registry;
@@ -78,6 +90,12 @@ bool TicketKeySubscription::Subscribe(const TicketKeySubscriptionID& id) {
   }
   Registry& registry = GetRegistry();
   const std::lock_guard lock(registry.mutex);
+  const std::string session = SessionKeyNoThrow();
+  if (registry.container != container || registry.session != session) {
+    registry.ids.clear();
+    registry.container = container;
+    registry.session = session;
+  }
   if (const auto found = registry.ids.find(id.Value()); found != registry.ids.end()) {
     subscriptionId = found->second;
     active = subscriptionId >= 0;

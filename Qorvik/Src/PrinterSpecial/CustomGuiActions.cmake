@@ -3,3 +3,4 @@
 target_sources(qorvik_special_tabs PRIVATE src/CustomGuiActions.cpp)
 target_link_libraries(qorvik_special_tabs PRIVATE common_event driver_login common_helper custom_control veltrope_adapters
   driver_adapter)
+target_link_libraries(qorvik_special_tabs PRIVATE Boost::regex)

@@ -193,6 +193,10 @@ void CustomGUIActionManager<Gui>::setControlConstraint(const wxString& actiontyp
       case 16:
       case 17: CustomGUIActionHandler<M, 16>(this, ctrlId, targetctrlID, key, type == 16); break;
       case 18: made = std::make_unique<CustomGUIActionHandler<M, 18>>(this, ctrlId, targetctrlID, key); break;
+      case 21:
+      case 27:
+        made = std::make_unique<CustomGUIActionHandler<M, 21>>(this, ctrlId, targetctrlID, key, type == 27);
+        break;
       default: break;
     }
     if (made) m_handlers.push_back(std::move(made));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <Quillet/Quillet.h>
+#include <boost/regex.hpp>
 #include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/datetime.h>
@@ -19,6 +20,7 @@
 #include <custom_control/ModalSeam.h>
 
 #include "Adapter/ServerInfoAdapter.h"
+#include "Adapter/TicketTypes.h"
 #include "Event/ViewEvents.h"
 #include "HelperClass/RemoteCommand.h"
 #include "Login/LoginApp.h"
@@ -488,4 +490,130 @@ class CustomGUIActionHandler<Manager, 18> : public ICustomGUIActionHandler<Manag
  private:
   wxString m_key;
   KeyChangeListener<Manager> m_listener;
+};
+
+// ---- 21: maps the value of a media-preset key to sets of printer settings --------------------
+template <class Manager>
+class CustomGUIActionHandler<Manager, 21> : public ICustomGUIActionHandler<Manager> {
+ public:
+  CustomGUIActionHandler(Manager* manager, const wxString& /*ctrlId*/, const wxString& targetctrlID,
+                         const wxString& key, bool triples)
+      : m_triples(triples), m_target(targetctrlID), m_key(key), m_manager(manager) {
+    using namespace CustomGuiActionDetail;
+    if (m_target.StartsWith(kSpecificOptions)) {
+      m_optionsTarget = true;
+      m_target = m_target.Mid(wxString(kSpecificOptions).length());
+    }
+    m_lastMatchingKey = wxString(kSpecificOptions) + m_target +
+                        "/CustomGUIActionRegisterMediaORJobKeyNotification/LastMatchingKey";
+    const std::vector<wxString> list = Adapter(manager).GetCustomGuiConstraint(m_target, wxString());
+    // Compiled once; a pattern that is not a valid expression makes the entry fail.
+    for (size_t i = 0; i + 1 < list.size(); i += 2) {
+      Pattern pattern;
+      pattern.text = list[i];
+      pattern.name = list[i + 1];
+      if (!pattern.text.empty()) pattern.compiled = boost::regex(pattern.text.utf8_string(), boost::regex::perl);
+      m_patterns.push_back(std::move(pattern));
+    }
+    applyCurrentValue();
+  }
+
+  void Execute(Manager*, int) override {}
+  bool IsExecutable(Manager*, int) override { return false; }
+  void Reset(Manager* manager) override {
+    CustomGuiActionDetail::Listen(m_listener, m_key, this, manager, false, false);
+  }
+  bool OnKeyChanged(UpdateViewEvent& event, Manager* manager) override {
+    if (!manager || event.GetTicketType() != TT_MEDIAPRESET ||
+        event.GetTicketId() != manager->gui()->GetTicketId() || event.GetKey() != m_key)
+      return false;
+    return applyValue(TextOf(event.GetValueType(), event.GetIntValue(), event.GetDoubleValue(), event.GetTextValue()));
+  }
+
+ private:
+  struct Pattern {
+    wxString text;
+    wxString name;
+    boost::regex compiled;
+  };
+
+  static wxString TextOf(int valueType, int intValue, double doubleValue, const wxString& text) {
+    if (valueType == 2) return wxString::Format("%d", intValue);
+    if (valueType == 3) {
+      wxString formatted = wxString::Format("%.4lf", doubleValue);
+      formatted.Replace(",", ".");
+      return formatted;
+    }
+    return valueType == 4 ? text : wxString();
+  }
+
+  void applyCurrentValue() {
+    auto adapter = CustomGuiActionDetail::Adapter(m_manager);
+    const int type = adapter.GetValueType(m_key);
+    applyValue(TextOf(type, adapter.GetIntByKey(m_key, -1), adapter.GetDoubleByKey(m_key, -1),
+                      adapter.GetStringByKey(m_key, wxString())));
+  }
+
+  // The name of the first pattern the whole text matches, else the default name.
+  wxString matchValue(const wxString& text, bool& noMatch) const {
+    wxString fallback;
+    const std::string value = text.utf8_string();
+    for (const Pattern& pattern : m_patterns) {
+      if (pattern.text.empty()) {
+        fallback = pattern.name;
+        continue;
+      }
+      try {
+        if (boost::regex_match(value, pattern.compiled)) return pattern.name;
+      } catch (const std::exception& e) {
+        QLOG(1, "CustomGUIActionRegisterMediaORJobKeyNotification: pattern %s not applied: %s",
+             pattern.text.utf8_string().c_str(), e.what());
+      }
+    }
+    noMatch = true;
+    return fallback;
+  }
+
+  bool applyValue(const wxString& text) {
+    using namespace CustomGuiActionDetail;
+    if (text.empty()) return false;
+    auto adapter = Adapter(m_manager);
+    bool changed = false;
+    if (m_optionsTarget) {
+      const wxString optionKey = wxString(kSpecificOptions) + m_target;
+      const wxString old = adapter.GetSpecialSettingsString(optionKey, wxString());
+      adapter.SaveSpecialSettingsStringKey(optionKey, text);
+      changed = old != text;
+    }
+    bool noMatch = false;
+    const wxString name = matchValue(text, noMatch);
+    if (name.empty()) return changed;
+    const std::vector<wxString> list = adapter.GetCustomGuiConstraint(name, m_target);
+    if (m_triples) {
+      if (list.size() <= 2) return changed;
+      for (size_t i = 0; i + 2 < list.size(); i += 3) {
+        const int kind = m_manager->parseInt(list[i], 0);
+        if (kind == 2) adapter.SaveMediaPresetIntKey(list[i + 1], m_manager->parseInt(list[i + 2], 0));
+        else if (kind == 3) adapter.SaveMediaPresetDoubleKey(list[i + 1], m_manager->parseDouble(list[i + 2], 0));
+        else if (kind == 4) adapter.SaveMediaPresetKey(list[i + 1], list[i + 2]);
+        else continue;
+        changed = true;
+      }
+      return changed;
+    }
+    if (list.size() <= 1) return changed;
+    if (!noMatch && adapter.GetStringByKey(m_lastMatchingKey, wxString()) == name) return changed;
+    for (size_t i = 0; i + 1 < list.size(); i += 2) adapter.SaveSpecialSettingsStringKey(list[i], list[i + 1]);
+    adapter.SaveMediaPresetKey(m_lastMatchingKey, name);
+    return changed;
+  }
+
+  bool m_triples;
+  bool m_optionsTarget = false;
+  wxString m_target;
+  wxString m_lastMatchingKey;
+  wxString m_key;
+  Manager* m_manager;
+  KeyChangeListener<Manager> m_listener;
+  std::vector<Pattern> m_patterns;
 };
