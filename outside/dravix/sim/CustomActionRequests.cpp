@@ -25,6 +25,7 @@ constexpr const char* kDescription = "Output/Prn/Info/CustomGui/";
 constexpr const char* kOptions = "Output/Prn/Specific/Options/";
 constexpr const char* kUploadFolder = "$(TEMP)";
 constexpr const char* kProfileFolder = "$(PAPERPROFILES)";
+constexpr const char* kProfileFolderName = "PaperProfiles";
 
 // One action entry of a printer's description.
 struct Action {
@@ -70,7 +71,9 @@ bool takeUpload(const SimServer& server, const std::string& remote) {
     const std::string name = belowUploads(server, remote);
     if (name.size() < 2 || name.find("..") != std::string::npos) return false;
     const auto from = server.localPath(kUploadFolder + name);
-    const auto to = server.localPath(kProfileFolder + name);
+    // A server seeded without its paper-profile macro keeps the folder the seeds name for it.
+    auto to = server.localPath(kProfileFolder + name);
+    if (!to) to = server.localPath(kProfileFolderName + name);
     std::error_code ec;
     if (!from || !to || !fs::is_regular_file(*from, ec)) return false;
     fs::create_directories(fs::path(*to).parent_path(), ec);

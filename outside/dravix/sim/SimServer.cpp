@@ -51,7 +51,6 @@ const std::map<std::string, std::string>& macroFolders() {
         {"ENVIRONMENTS", "Environments"}, {"LOGO", "Logo"},       {"PREVIEW", "Preview"},
         {"THUMBNAIL", "Thumbnail"},       {"TEMP", "Temp"},       {"OUTPUT", "Output"},
         {"CONTROLSTRIP", "Controlstrip"},  // the control-strip charts every server has
-        {"PAPERPROFILES", "PaperProfiles"},  // where uploaded profile pairs are taken to
     };
     return folders;
 }

@@ -385,10 +385,11 @@ TEST_F(CustomGuiActions, ProfileUploadSendsThePairAndWaitsForTheServersEnable) {
   // The server moved both files to the profiles and said "Enable"; the button answers "Disable".
   EXPECT_TRUE(uitest::PumpUntil([&] { return upload->IsEnabled(); }));
   EXPECT_TRUE(uitest::PumpUntil([&] { return OptionText(std::string(kOpt) + "profCustAct") == "Disable"; }));
-  const auto moved = Server().localPath("$(PAPERPROFILES)/Gloss.epl");
+  // This server has no paper-profile macro: the profiles go to the folder the seeds name for it.
+  const auto moved = Server().localPath("PaperProfiles/Gloss.epl");
   ASSERT_TRUE(moved);
   EXPECT_TRUE(std::filesystem::exists(*moved));
-  EXPECT_TRUE(std::filesystem::exists(*Server().localPath("$(PAPERPROFILES)/Gloss.icc")));
+  EXPECT_TRUE(std::filesystem::exists(*Server().localPath("PaperProfiles/Gloss.icc")));
   EXPECT_FALSE(std::filesystem::exists(*Server().localPath("$(TEMP)/Gloss.epl")));
 }
 
