@@ -18,15 +18,22 @@ TicketKeySubscriptionID::TicketKeySubscriptionID(unsigned value) : m_Value(stati
 
 namespace {
 
-struct Registration {
-  const ClientContainer* container;  // a new session's container needs a registration of its own
-  int subscriptionId;
-};
-
+// A registration belongs to the session it was made with: a later login (a new container and
+// session) registers again.
 struct Registry {
   std::mutex mutex;
-  std::map<uint8_t, Registration> ids;  // never emptied: a registration outlives every record
+  const ClientContainer* container = nullptr;
+  std::string session;
+  std::map<uint8_t, int> ids;  // never emptied within a session: a registration outlives every record
 };
+
+std::string SessionKeyNoThrow() {
+  try {
+    return CLoginApp::GetInstance()->GetSessionKey();
+  } catch (...) {
+    return std::string();
+  }
+}
 
 Registry& GetRegistry() {
   static Registry registry;
@@ -83,9 +90,14 @@ bool TicketKeySubscription::Subscribe(const TicketKeySubscriptionID& id) {
   }
   Registry& registry = GetRegistry();
   const std::lock_guard lock(registry.mutex);
-  if (const auto found = registry.ids.find(id.Value());
-      found != registry.ids.end() && found->second.container == container) {
-    subscriptionId = found->second.subscriptionId;
+  const std::string session = SessionKeyNoThrow();
+  if (registry.container != container || registry.session != session) {
+    registry.ids.clear();
+    registry.container = container;
+    registry.session = session;
+  }
+  if (const auto found = registry.ids.find(id.Value()); found != registry.ids.end()) {
+    subscriptionId = found->second;
     active = subscriptionId >= 0;
     return true;
   }
@@ -105,7 +117,7 @@ bool TicketKeySubscription::Subscribe(const TicketKeySubscriptionID& id) {
     return false;
   }
   active = true;
-  registry.ids[id.Value()] = Registration{container, subscriptionId};
+  registry.ids[id.Value()] = subscriptionId;
   return true;
 }
 

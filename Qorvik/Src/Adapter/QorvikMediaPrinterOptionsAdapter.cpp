@@ -117,6 +117,17 @@ void QorvikMediaSpecialSettingsAdapter::SetSpecialSettingsInt(const wxString& ke
 void QorvikMediaSpecialSettingsAdapter::SetSpecialSettingsString(const wxString& key, const wxString& value) {
   SetStringValue(TT_PRINTEROPTIONS, GetSpecialSettingsTicketID(), Utf8(key), value, -1);
 }
+int QorvikMediaSpecialSettingsAdapter::GetValueType(const wxString& key) {
+  try {
+    const ClientContainer* const c = CLoginApp::GetInstance()->GetContainer();
+    int32_t type = 0;
+    if (!c->GetParameter(c->handle, TT_MEDIAPRESET, m_MediaPresetId, Utf8(key), STICKET_TYPE_NONE, &type, 0)) return 0;
+    return type;
+  } catch (const container_exception&) {
+    return 0;
+  }
+}
+
 void QorvikMediaSpecialSettingsAdapter::DeleteSpecialSettingsKey(const wxString& key, int index) {
   DeleteServerValue(TT_PRINTEROPTIONS, GetSpecialSettingsTicketID(), Utf8(key), index);
 }

@@ -1,6 +1,7 @@
 #include "DeviceRequests.h"
 
 #include "CommandCall.h"
+#include "CustomActionRequests.h"
 
 #include <dravix/SimServer.h>
 
@@ -62,6 +63,7 @@ int devicePrinterRequest(SimServer& server, SimCommand& cmd) {
         server.setKey(kPort, status, intKey("Port/Status/ThirdPartyRequestResult", named ? kOk : kNotOk));
         return 0;
     }
+    if (code >= kCustomActionRequestBase) return customActionPrinterRequest(server, cmd);
     return COMERR_UNKNOWN_COMMAND;
 }
 

@@ -43,6 +43,9 @@ class QorvikMediaSpecialSettingsAdapter : public BasePropertyAdapter {
   void SetStringArrayByKey(const wxString& key, const std::vector<wxString>& values);
   // The server's own value, pending changes ignored; 0 when it cannot be read.
   int GetServerIntValue(const wxString& key);
+  // The type the server container holds the preset's key in (2 int, 3 double, 4 text); 0 when
+  // the key is absent or cannot be read.
+  int GetValueType(const wxString& key);
 
   // The special-settings ticket by key.
   int GetSpecialSettingsInt(const wxString& key, int defaultValue);

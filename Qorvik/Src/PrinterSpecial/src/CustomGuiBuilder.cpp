@@ -605,8 +605,8 @@ class CQorvikSpecialCustomGui::Builder {
     if (t.m_sameLabelWidths) SameLabelWidths();
     t.ApplyInitialDisableGroups();
     t.ApplyInitialHideGroups();
-    for (const auto& group : t.m_actionManager.disabledGroups()) t.SetGroupEnabled(group.windowId, group.group, group.flag);
-    for (const auto& group : t.m_actionManager.hiddenGroups()) t.SetGroupShown(group.windowId, group.group, group.flag);
+    for (const auto& group : t.m_actionManager.disabledGroups()) t.SetGroupEnabled(group.windowId, group.group, false);
+    for (const auto& group : t.m_actionManager.hiddenGroups()) t.SetGroupShown(group.windowId, group.group, false);
     t.m_actionManager.initializeActions();
     for (const int id : m_initiallyOn) t.m_actionManager.executeActions(id);
     t.Layout();

@@ -61,18 +61,6 @@ wxBEGIN_EVENT_TABLE(CQorvikSpecialCustomGui, IQorvikSpecialTabOption)
   EVT_BUTTON(wxID_ANY, CQorvikSpecialCustomGui::OnButton)
 wxEND_EVENT_TABLE()
 
-// The stand-in manager needs the tab's constraint list, so its one real operation lives here.
-void CustomGUIActionManager::registerConstrainedControl(const wxString& guid, int windowId) {
-  if (!m_gui) return;
-  for (const wxString& constrained : m_gui->GetConstraintGuids())
-    if (constrained == guid) m_constrainedControls[guid] = windowId;
-}
-
-int CustomGUIActionManager::constrainedControlId(const wxString& guid) const {
-  const auto it = m_constrainedControls.find(guid);
-  return it == m_constrainedControls.end() ? -1 : it->second;
-}
-
 CQorvikSpecialCustomGui::CQorvikSpecialCustomGui(wxWindow* parent, int tabId)
     : IQorvikSpecialTabOption(parent, tabId), m_actionManager(this, true) {}
 
@@ -488,6 +476,43 @@ std::vector<int> CQorvikSpecialCustomGui::GetGroupMembers(const wxString& group)
   return ValueOr(m_groupMembers, group, std::vector<int>());
 }
 int CQorvikSpecialCustomGui::GetPartnerOf(int windowId) const { return ValueOr(m_partnerById, windowId, 0); }
+int CQorvikSpecialCustomGui::GetWindowIdOfGuid(const wxString& guid) const { return ValueOr(m_ctrlIdByGuid, guid, -1); }
+bool CQorvikSpecialCustomGui::IsTextValued(int windowId) const { return ValueOr(m_textValuedById, windowId, 0) == 1; }
+wxString CQorvikSpecialCustomGui::GetValueText(int valueId) const { return ValueOr(m_valueTextById, valueId, wxString()); }
+
+bool CQorvikSpecialCustomGui::FindValueId(const wxString& text, int& id) const {
+  // The lowest id of that text, so that the answer does not depend on the map's order.
+  bool found = false;
+  for (const auto& [valueId, valueText] : m_valueTextById)
+    if (valueText == text && (!found || valueId < id)) {
+      id = valueId;
+      found = true;
+    }
+  return found;
+}
+
+bool CQorvikSpecialCustomGui::HasGroup(const wxString& group) const { return m_groupMembers.count(group) > 0; }
+
+std::unique_ptr<wxEventFilter> CQorvikSpecialCustomGui::BlockAllEvents(wxWindow* window) {
+  return std::make_unique<SkipAllEventsUntilDestroyed::wxEventFilterIgnoreAllEvents>(window);
+}
+
+void CQorvikSpecialCustomGui::ReloadFromServer() {
+  m_controlEventsEnabled = false;
+  wxWindow* const holder = GetParent();
+  if (holder) holder->Freeze();
+  try {
+    InitializeDataMembers();
+    if (wxSizer* const sizer = GetSizer()) sizer->ShowItems(true);
+    Show();
+    if (holder) holder->Layout();
+    RefreshScrollbars();
+  } catch (...) {
+    QLOG(1, "CQorvikSpecialCustomGui::ReloadFromServer: the rebuild failed");
+  }
+  if (holder) holder->Thaw();
+  m_controlEventsEnabled = true;
+}
 
 // ---- the event filter ----------------------------------------------------------------------
 

@@ -13,10 +13,11 @@
 #include <wx/string.h>
 #include <wx/vector.h>
 
-#include "PrinterSpecial/CustomGuiActionManager.h"
+#include "PrinterSpecial/CustomGUIActionManager.h"
 #include "PrinterSpecial/SpecialTabOption.h"
 
 class wxCommandEvent;
+class wxEventFilter;
 class wxSizer;
 
 // One condition of a constraint rule: the key and the values that satisfy it.
@@ -125,6 +126,20 @@ class CQorvikSpecialCustomGui : public IQorvikSpecialTabOption {
   std::vector<int> GetRadioSiblings(int windowId) const;
   std::vector<int> GetGroupMembers(const wxString& group) const;
   int GetPartnerOf(int windowId) const;
+  // -1 when no built control carries the GUID.
+  int GetWindowIdOfGuid(const wxString& guid) const;
+  bool IsTextValued(int windowId) const;
+  // Empty when the value id has no text.
+  wxString GetValueText(int valueId) const;
+  bool FindValueId(const wxString& text, int& id) const;
+  bool HasGroup(const wxString& group) const;
+  void SkipGroup(const wxString& group) { m_skippedGroups.insert(group); }
+  void SetControlEventsEnabled(bool enabled) { m_controlEventsEnabled = enabled; }
+  // While the result lives, no event of the application is processed.
+  static std::unique_ptr<wxEventFilter> BlockAllEvents(wxWindow* window);
+  // Builds every control again from the server's values, the reload an action asks for.
+  void ReloadFromServer();
+  CustomGUIActionManager<CQorvikSpecialCustomGui>& GetActionManager() { return m_actionManager; }
   const std::vector<std::vector<wxString>>& GetRuleFilterGroups() const { return m_ruleFilterGroups; }
   const wxArrayString& GetConstraintGuids() const { return m_constraintGuids; }
   const std::vector<UnitControl>& GetLengthControls() const { return m_lengthCtrls; }
@@ -177,7 +192,7 @@ class CQorvikSpecialCustomGui : public IQorvikSpecialTabOption {
   std::set<wxString> m_skippedGroups;
   std::vector<UnitControl> m_lengthCtrls;
   std::vector<UnitControl> m_unitLabels;
-  CustomGUIActionManager m_actionManager;
+  CustomGUIActionManager<CQorvikSpecialCustomGui> m_actionManager;
   std::future<void> m_notificationsFuture;
 
  private:
@@ -218,3 +233,6 @@ class wxEventFilterIgnoreAllEvents : public wxEventFilter {
   wxWindow* m_window;
 };
 }  // namespace SkipAllEventsUntilDestroyed
+
+extern template class CustomGUIActionManager<CQorvikSpecialCustomGui>;
+extern template class KeyChangeListener<CustomGUIActionManager<CQorvikSpecialCustomGui>>;

@@ -1,0 +1,526 @@
+// The custom-GUI tab's actions against the simulated server: preset 14 reaches printer options
+// 14, whose description holds controls, groups and action entries of every handled type, and
+// device 14, whose port-status ticket is 114.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
+#include "Adapter/ServerInfoAdapter.h"
+#include "Adapter/TicketTypes.h"
+#include "CustomControl/Labels.h"
+#include "ModelFixture.h"
+#include "PrinterSpecial/ChosenPathsFileDialog.h"
+#include "PrinterSpecial/DeviceSpecialCustomGui.h"
+#include "SpinControl/SpinCtrlDbl.h"
+#include "UiTestSupport.h"
+
+namespace {
+
+constexpr int kPreset = 14;
+constexpr int kOptions = 14;
+constexpr int kDevice = 14;
+constexpr int kPortStatus = 114;
+constexpr const char* kKey = "Output/Prn/Specific/CG/";
+constexpr const char* kOpt = "Output/Prn/Specific/Options/";
+
+using Manager = CustomGUIActionManager<CQorvikSpecialCustomGui>;
+
+// A setting of the environment for one test.
+class ScopedSetting {
+ public:
+  ScopedSetting(const char* name, const char* value) : m_name(name) { setenv(name, value, 1); }
+  ~ScopedSetting() { unsetenv(m_name); }
+  ScopedSetting(const ScopedSetting&) = delete;
+  ScopedSetting& operator=(const ScopedSetting&) = delete;
+
+ private:
+  const char* m_name;
+};
+
+class CustomGuiActions : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    LoadSeedCopy(CUSTOMGUI_SEED, m_customSeed.Path());
+  }
+  void TearDown() override {
+    m_frame.reset();
+    uitest::Pump();
+    ModelFixture::TearDown();
+  }
+
+  // The tab made, loaded and built as the page does it; its notifications started.
+  CQorvikDeviceSpecialCustomGui* Open(bool waitForNotifications = true) {
+    m_frame = std::make_unique<uitest::TestFrame>(wxSize(560, 1000), wxPoint(20, 5));
+    auto* const tab = new CQorvikDeviceSpecialCustomGui(m_frame->Panel(), 4);
+    EXPECT_TRUE(tab->Load(TT_MEDIAPRESET, kPreset));
+    tab->CreateControls();
+    tab->InitializeDataMembers();
+    auto* const sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(tab, 0, wxEXPAND | wxALL, 5);
+    m_frame->Panel()->SetSizer(sizer);
+    m_frame->Panel()->Layout();
+    m_frame->Show();
+    uitest::Pump();
+    if (waitForNotifications) {
+      EXPECT_TRUE(uitest::PumpUntil([&] { return tab->GetActionManager().isSubscribed(TT_PRINTEROPTIONS, kOptions); }));
+    }
+    return tab;
+  }
+  template <class T>
+  static T* Control(CQorvikSpecialCustomGui* tab, const char* guid) {
+    return dynamic_cast<T*>(tab->FindWindow(tab->GetControlId(guid)));
+  }
+  static void Fire(wxWindow* control, wxEventType type, int value = 0) {
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(value);
+    control->GetEventHandler()->ProcessEvent(event);
+  }
+  static void Choose(wxChoice* choice, int index) {
+    choice->SetSelection(index);
+    Fire(choice, wxEVT_CHOICE, index);
+  }
+  static void Click(wxWindow* button) { Fire(button, wxEVT_BUTTON); }
+
+  // The server's text of a key of the printer options; "<none>" when absent.
+  std::string OptionText(const std::string& key) {
+    const auto texts = ServerTexts(TT_PRINTEROPTIONS, kOptions, key);
+    return texts.empty() ? "<none>" : texts.front();
+  }
+  bool OptionAbsent(const std::string& key) {
+    const auto kv = Server().key(TT_PRINTEROPTIONS, kOptions, key);
+    return !kv || !kv->present;
+  }
+  // A message of the server: a key of the printer options written while the tab listens.
+  void Message(const std::string& key, const std::string& text) { SetText(TT_PRINTEROPTIONS, kOptions, key, text); }
+  static std::string PendingOption(const std::string& key) {
+    return QorvikMediaSpecialSettingsAdapter(kPreset).GetSpecialSettingsString(key, "<none>").utf8_string();
+  }
+  static std::string Pending(const std::string& key) {
+    return QorvikMediaSpecialSettingsAdapter(kPreset).GetStringByKey(key, "<none>").utf8_string();
+  }
+  std::vector<int32_t> RequestCodes() {
+    std::vector<int32_t> codes;
+    for (const auto& record : Commands("remote.prn.request")) codes.push_back(WordAt(record.request, 5));
+    return codes;
+  }
+  static std::string Text(const wxDialog& dialog) {
+    if (dynamic_cast<const ChosenPathsFileDialog*>(&dialog)) return "<chooser>";
+    const auto* box = dynamic_cast<const wxMessageDialog*>(&dialog);
+    return box ? box->GetMessage().utf8_string() : "<not a message box>";
+  }
+  // Answers every dialog with OK, the chooser with these paths, and keeps what each showed.
+  static std::function<int(wxDialog&)> Record(std::vector<std::string>& shown,
+                                              std::vector<std::string> paths = {}) {
+    return [&shown, paths](wxDialog& dialog) {
+      shown.push_back(Text(dialog));
+      if (auto* files = dynamic_cast<ChosenPathsFileDialog*>(&dialog)) {
+        wxArrayString chosen;
+        for (const auto& p : paths) chosen.Add(wxString::FromUTF8(p));
+        files->SetChosenPaths(chosen);
+      }
+      return static_cast<int>(wxID_OK);
+    };
+  }
+
+  gatekin::test::TempFolder m_customSeed;
+  std::unique_ptr<uitest::TestFrame> m_frame;
+};
+
+TEST_F(CustomGuiActions, TheBuildKeepsOneHandlerPerHandledEntryAndTheGroupsOfTheClient) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open(false);
+  const Manager& manager = tab->GetActionManager();
+  // The reload handler and 19 actions; "0", "30", "-1" and letters make nothing, the groups of
+  // one client make nothing either, and the button in the hidden group loses its handler.
+  EXPECT_EQ(manager.handlerCount(), 20u);
+  ASSERT_EQ(manager.hiddenGroups().size(), 1u);
+  EXPECT_EQ(manager.hiddenGroups().begin()->group, "grpHidden");
+  ASSERT_EQ(manager.disabledGroups().size(), 1u);
+  EXPECT_EQ(manager.disabledGroups().begin()->group, "grpDis");
+  EXPECT_FALSE(Control<wxChoice>(tab, "dockmap")->IsShown());
+  EXPECT_FALSE(Control<wxSpinCtrlDbl>(tab, "spinD")->IsEnabled());
+  EXPECT_TRUE(Control<wxSpinCtrlDbl>(tab, "spinP")->IsShown());
+
+  // An action entry after the control whose GUID it names takes that GUID's constrained id.
+  EXPECT_NE(manager.findConstrainedControl("edge"), -1);
+  EXPECT_NE(manager.findConstrainedControl("edge"), tab->GetControlId("edge"));
+  EXPECT_EQ(manager.findConstrainedControl("spinB"), tab->GetControlId("spinB"));
+  EXPECT_EQ(manager.findConstrainedControl("unlisted"), -1);
+
+  // A rebuild starts again from the reload handler alone.
+  auto& mutableManager = tab->GetActionManager();
+  mutableManager.clear();
+  EXPECT_EQ(mutableManager.handlerCount(), 1u);
+  EXPECT_TRUE(mutableManager.hiddenGroups().empty());
+}
+
+TEST_F(CustomGuiActions, TwoTabsHaveTheirOwnReloadKeys) {
+  LogIn();
+  m_frame = std::make_unique<uitest::TestFrame>();
+  CQorvikDeviceSpecialCustomGui first(m_frame->Panel(), 4), second(m_frame->Panel(), 4);
+  const wxString a = first.GetActionManager().ownKey(), b = second.GetActionManager().ownKey();
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(a.StartsWith("Output/Prn/Specific/CustomGui/"));
+  EXPECT_GT(a.length(), wxString("Output/Prn/Specific/CustomGui/").length());
+}
+
+TEST_F(CustomGuiActions, OnlyListedControlsActAndASuppressedEventIsConsumedOnce) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open(false);
+  Manager& manager = tab->GetActionManager();
+  auto* const pressure = Control<wxSpinCtrlDbl>(tab, "spinP");
+  Click(Control<wxButton>(tab, "unlisted"));
+  EXPECT_TRUE(pressure->IsShown());
+  Click(Control<wxButton>(tab, "hideBtn"));
+  EXPECT_FALSE(pressure->IsShown());
+
+  const int id = tab->GetControlId("txt");
+  manager.suppressControlEvent(id);
+  manager.suppressControlEvent(id);
+  EXPECT_FALSE(manager.executeActions(id));
+  EXPECT_TRUE(manager.executeActions(id));
+}
+
+TEST_F(CustomGuiActions, SpinRangeLinkRaisesTheSecondControlAfterTheRealDelay) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open(false);
+  auto* const first = Control<wxSpinCtrlDbl>(tab, "spinA");
+  auto* const second = Control<wxSpinCtrlDbl>(tab, "spinB");
+  ASSERT_TRUE(first && second);
+  first->SetValue(50.0);
+  Fire(first, wxEVT_TEXT);
+  EXPECT_EQ(second->GetValue(), 50.0);  // typing into the first never waits
+  EXPECT_TRUE(tab->AreControlEventsEnabled());
+
+  second->ChangeValue(20.0);
+  Fire(second, wxEVT_TEXT);
+  EXPECT_FALSE(tab->AreControlEventsEnabled());
+  uitest::PumpFor(600);
+  EXPECT_EQ(second->GetValue(), 20.0);
+  EXPECT_TRUE(uitest::PumpUntil([&] { return second->GetValue() == 50.0; }, 3000));
+  EXPECT_TRUE(tab->AreControlEventsEnabled());
+}
+
+TEST_F(CustomGuiActions, ControlToKeyWritesThePendingOptionAndTheInitialRunOnlyShowsTheGroup) {
+  struct Case {
+    std::vector<std::string> listed;
+    bool shown;
+  } cases[] = {{{"1", "3"}, true}, {{"2"}, false}};
+  for (const Case& c : cases) {
+    LogIn();
+    const int m = QorvikMediaSpecialSettingsAdapter(kPreset).GetMediaTypeIDOrEPL();
+    SetTexts(TT_PORT, kPortStatus, std::string(kOpt) + "grpQ/" + std::to_string(m), c.listed);
+    CQorvikDeviceSpecialCustomGui* const tab = Open(false);
+    EXPECT_EQ(Control<wxSpinCtrlDbl>(tab, "spinQ")->IsShown(), c.shown) << c.listed.front();
+    EXPECT_EQ(PendingOption(std::string(kOpt) + "PModeCopy"), "<none>");
+    EXPECT_TRUE(OptionAbsent(std::string(kOpt) + "PModeCopy"));
+
+    auto* const text = Control<wxTextCtrl>(tab, "txt");
+    text->ChangeValue("Roll 3");
+    Fire(text, wxEVT_TEXT);
+    EXPECT_EQ(PendingOption(std::string(kOpt) + "TxtCopy"), "Roll 3");
+    EXPECT_EQ(Pending(std::string(kKey) + "Txt"), "Roll 3");
+    m_frame.reset();
+    BasePropertyAdapter().DiscardAllChanges();
+    m_App->DoLogoff();
+    m_App->Release();
+    m_App = nullptr;
+  }
+}
+
+TEST_F(CustomGuiActions, DeviceChoiceNamesThePortAndWritesTheLabelsNumber) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open(false);
+  auto* const dock = Control<wxChoice>(tab, "dock");
+  Choose(dock, 2);  // "Broken": no brackets
+  EXPECT_EQ(Pending(std::string(kKey) + "Dock"), "<none>");
+  EXPECT_TRUE(OptionAbsent(std::string(kOpt) + "DockCustAct"));
+
+  Choose(dock, 0);  // "Main [Dock 2]"
+  EXPECT_EQ(ServerNumbers(TT_PRINTEROPTIONS, kOptions, std::string(kOpt) + "DockCustAct"), std::vector<double>{7});
+  EXPECT_EQ(ServerNumbers(TT_MEDIAPRESET, kPreset, std::string(kKey) + "Dock"), std::vector<double>{0});
+  EXPECT_EQ(BasePropertyAdapter().GetStringValue(TT_OUTPUTDEVICE, kDevice, "Port/Name", "<none>"), "Dock 2");
+}
+
+TEST_F(CustomGuiActions, DependentChoiceOffersTheValuesOfTheFirstChoicesConstraintList) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open(false);
+  auto* const material = Control<wxChoice>(tab, "mat");
+  auto* const quality = Control<wxChoice>(tab, "qual");
+  auto items = [&] {
+    std::vector<std::string> out;
+    for (unsigned i = 0; i < quality->GetCount(); ++i) out.push_back(quality->GetString(i).utf8_string());
+    return out;
+  };
+  EXPECT_EQ(items(), (std::vector<std::string>{"Draft", "Normal"}));  // the initial run, Paper
+  Choose(material, 1);
+  EXPECT_EQ(items(), (std::vector<std::string>{"Normal", "Fine"}));  // 9 is not a value of the list
+  EXPECT_EQ(quality->GetSelection(), 0);
+  Choose(material, 2);
+  EXPECT_TRUE(items().empty());
+}
+
+TEST_F(CustomGuiActions, KeyToControlRoundTripThroughTheServer) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open();
+  auto* const mode = Control<wxChoice>(tab, "mode");
+  const std::string modeMsg = std::string(kOpt) + "ModeMsg";
+  Message(modeMsg, "2");
+  ASSERT_TRUE(uitest::PumpUntil([&] { return mode->GetSelection() == 2; }));  // the later of two items
+  EXPECT_EQ(ServerNumbers(TT_MEDIAPRESET, kPreset, std::string(kKey) + "Mode"), std::vector<double>{2});
+  EXPECT_TRUE(uitest::PumpUntil([&] { return OptionAbsent(modeMsg); }));
+
+  auto* const label = Control<CTransparentStaticText>(tab, "lbl");
+  Message(std::string(kOpt) + "LabelMsg", "Ready");
+  ASSERT_TRUE(uitest::PumpUntil([&] { return label->GetLabel() == "Ready"; }));
+  uitest::PumpFor(100);
+  EXPECT_EQ(OptionText(std::string(kOpt) + "LabelMsg"), "Ready");  // a label is not acknowledged
+
+  auto* const check = Control<wxCheckBox>(tab, "chk");
+  Message(std::string(kOpt) + "ChkMsg", "5");
+  ASSERT_TRUE(uitest::PumpUntil([&] { return check->GetValue(); }));
+  EXPECT_EQ(ServerNumbers(TT_MEDIAPRESET, kPreset, std::string(kKey) + "Chk"), std::vector<double>{5});
+}
+
+TEST_F(CustomGuiActions, AMessageAlreadyShownIsDeletedWhenListeningStarts) {
+  SetInt(TT_MEDIAPRESET, kPreset, std::string(kKey) + "Mode", 2);
+  SetText(TT_PRINTEROPTIONS, kOptions, std::string(kOpt) + "ModeMsg", "2");
+  SetText(TT_PRINTEROPTIONS, kOptions, std::string(kOpt) + "ChkMsg", "5");
+  LogIn();
+  Open();
+  EXPECT_TRUE(uitest::PumpUntil([&] { return OptionAbsent(std::string(kOpt) + "ModeMsg"); }));
+  EXPECT_EQ(OptionText(std::string(kOpt) + "ChkMsg"), "5");  // the check box does not show it yet
+}
+
+TEST_F(CustomGuiActions, PortSyncSendsItsNumberedCommandAndWaitsForEnable) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open();
+  for (const char* idle : {"zero", "letters"}) Click(Control<wxButton>(tab, idle));
+  EXPECT_TRUE(RequestCodes().empty());
+
+  auto* const sync = Control<wxButton>(tab, "sync");
+  Click(sync);
+  EXPECT_EQ(RequestCodes(), std::vector<int32_t>{220003});
+  EXPECT_EQ(WordAt(Commands("remote.prn.request").front().request, 2), kDevice);
+  // The server answers at once with "Enable"; the button waits for it and writes "Disable".
+  EXPECT_TRUE(uitest::PumpUntil([&] { return sync->IsEnabled(); }));
+  EXPECT_TRUE(uitest::PumpUntil([&] { return OptionText(std::string(kOpt) + "Sync3") == "Disable"; }));
+}
+
+TEST_F(CustomGuiActions, PortSyncWhileTheDriverIsBusyOnlyInforms) {
+  SetInt(TT_PORT, kPortStatus, "Port/Status/RequestResult", 1);
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open(false);
+  std::vector<std::string> shown;
+  uitest::ModalAnswer answer(Record(shown));
+  auto* const sync = Control<wxButton>(tab, "sync");
+  Click(sync);
+  EXPECT_EQ(shown, std::vector<std::string>{"Driver is busy. Try again after sometime."});
+  EXPECT_TRUE(RequestCodes().empty());
+  EXPECT_TRUE(sync->IsEnabled());
+}
+
+TEST_F(CustomGuiActions, PortSyncSixteenRebuildsTheTab) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open();
+  wxWindow* const before = Control<wxButton>(tab, "sync16");
+  Click(before);
+  EXPECT_EQ(RequestCodes(), std::vector<int32_t>{220016});
+  ASSERT_TRUE(uitest::PumpUntil([&] { return Control<wxButton>(tab, "sync16") != before; }));
+  EXPECT_TRUE(Control<wxButton>(tab, "sync16")->IsEnabled());
+  EXPECT_TRUE(OptionAbsent(tab->GetActionManager().ownKey().utf8_string()));  // the reload was acknowledged
+}
+
+TEST_F(CustomGuiActions, ProfileUploadRefusesAnythingButOnePair) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open(false);
+  auto* const upload = Control<wxButton>(tab, "upl");
+  const std::string folder = m_Local.Path();
+  const std::vector<std::vector<std::string>> choices = {
+      {folder + "/a.epl"},
+      {folder + "/a.epl", folder + "/b.icc", folder + "/c.icc"},
+      {folder + "/a.epl", folder + "/b.epl"},
+      {folder + "/a.icc", folder + "/b.icc"}};
+  for (const char* name : {"a.epl", "b.epl", "a.icc", "b.icc", "c.icc"}) std::ofstream(folder + "/" + name) << name;
+  for (const auto& chosen : choices) {
+    std::vector<std::string> shown;
+    uitest::ModalAnswer answer(Record(shown, chosen));
+    Click(upload);
+    EXPECT_EQ(shown, (std::vector<std::string>{"<chooser>", "Only one pair of EPL and ICC can be selected"}))
+        << chosen.size();
+    EXPECT_TRUE(upload->IsEnabled());
+  }
+  EXPECT_TRUE(RequestCodes().empty());
+}
+
+TEST_F(CustomGuiActions, ProfileUploadSendsThePairAndWaitsForTheServersEnable) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open();
+  const std::string epl = m_Local.Path() + "/Gloss.epl", icc = m_Local.Path() + "/Gloss.icc";
+  std::ofstream(epl) << "epl";
+  std::ofstream(icc) << "icc";
+  std::vector<std::string> shown;
+  uitest::ModalAnswer answer(Record(shown, {epl, icc}));
+  auto* const upload = Control<wxButton>(tab, "upl");
+  Click(upload);
+  EXPECT_EQ(shown, std::vector<std::string>{"<chooser>"});
+  const std::string temp = CServerInfoAdapter().GetTempFolder().utf8_string();
+  EXPECT_EQ(ServerTexts(TT_PRINTEROPTIONS, kOptions, std::string(kOpt) + "ProfilePaths"),
+            (std::vector<std::string>{temp + "/Gloss.epl", temp + "/Gloss.icc"}));
+  EXPECT_EQ(RequestCodes(), std::vector<int32_t>{220018});
+  // The server moved both files to the profiles and said "Enable"; the button answers "Disable".
+  EXPECT_TRUE(uitest::PumpUntil([&] { return upload->IsEnabled(); }));
+  EXPECT_TRUE(uitest::PumpUntil([&] { return OptionText(std::string(kOpt) + "profCustAct") == "Disable"; }));
+  // This server has no paper-profile macro: the profiles go to the folder the seeds name for it.
+  const auto moved = Server().localPath("PaperProfiles/Gloss.epl");
+  ASSERT_TRUE(moved);
+  EXPECT_TRUE(std::filesystem::exists(*moved));
+  EXPECT_TRUE(std::filesystem::exists(*Server().localPath("PaperProfiles/Gloss.icc")));
+  EXPECT_FALSE(std::filesystem::exists(*Server().localPath("$(TEMP)/Gloss.epl")));
+}
+
+TEST_F(CustomGuiActions, ProfileUploadWhenBusyOrFailingSendsNothing) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open(false);
+  const std::string epl = m_Local.Path() + "/Gloss.epl", icc = m_Local.Path() + "/Missing.icc";
+  std::ofstream(epl) << "epl";
+  auto* const upload = Control<wxButton>(tab, "upl");
+  {
+    std::vector<std::string> shown;
+    uitest::ModalAnswer answer(Record(shown, {epl, icc}));
+    Click(upload);  // the second file cannot be read: partial success
+    EXPECT_EQ(shown, (std::vector<std::string>{"<chooser>", "kUploader_PartialSuccess"}));
+  }
+  std::ofstream(icc) << "icc";
+  SetInt(TT_PORT, kPortStatus, "Port/Status/RequestResult", 1);
+  {
+    std::vector<std::string> shown;
+    uitest::ModalAnswer answer(Record(shown, {epl, icc}));
+    Click(upload);
+    EXPECT_EQ(shown, (std::vector<std::string>{"<chooser>", "Driver is busy. Try again after sometime."}));
+  }
+  EXPECT_TRUE(RequestCodes().empty());
+  EXPECT_TRUE(upload->IsEnabled());
+}
+
+TEST_F(CustomGuiActions, KeyMessagesAreShownOncePerTextWithinTheRepeatPeriod) {
+  ScopedSetting repeat("VELTROPE_CUSTOMGUI_MESSAGE_REPEAT_MS", "400");
+  LogIn();
+  Open();
+  std::vector<std::string> shown;
+  uitest::ModalAnswer answer(Record(shown));
+  const std::string key = std::string(kOpt) + "Msg";
+  Message(key, "Ink low");
+  ASSERT_TRUE(uitest::PumpUntil([&] { return answer.Count() == 1; }));
+  EXPECT_EQ(shown[0].rfind("[Action printer 14] [", 0), 0u) << shown[0];
+  EXPECT_NE(shown[0].find("]\n\nInk low"), std::string::npos) << shown[0];
+  EXPECT_TRUE(uitest::PumpUntil([&] { return OptionAbsent(key); }));
+
+  Message(key, "Ink low");
+  uitest::PumpFor(150);
+  EXPECT_EQ(answer.Count(), 1);  // the same text again at once
+  EXPECT_EQ(OptionText(key), "Ink low");  // not shown, not acknowledged
+  Message(key, "Ink empty");
+  EXPECT_TRUE(uitest::PumpUntil([&] { return answer.Count() == 2; }));
+  uitest::PumpFor(450);
+  Message(key, "Ink empty");
+  EXPECT_TRUE(uitest::PumpUntil([&] { return answer.Count() == 3; }));  // after the period
+}
+
+TEST_F(CustomGuiActions, GroupKeysShowHideEnableAndDisable) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open();
+  auto* const pressure = Control<wxSpinCtrlDbl>(tab, "spinP");
+  const std::string hide = std::string(kOpt) + "grpP/Hide", disable = std::string(kOpt) + "grpP/Disable";
+  const struct {
+    std::string key, text;
+    bool shown, enabled;
+  } steps[] = {{hide, "Hide", false, true},      {hide, "Unhide", true, true}, {hide, "unhide", false, true},
+               {hide, "Unhide", true, true},     {disable, "Disable", true, false},
+               {disable, "enable", true, false}, {disable, "Enable", true, true}};
+  for (const auto& step : steps) {
+    Message(step.key, step.text);
+    ASSERT_TRUE(uitest::PumpUntil([&] { return OptionAbsent(step.key); })) << step.text;
+    EXPECT_EQ(pressure->IsShown(), step.shown) << step.text;
+    EXPECT_EQ(pressure->IsEnabled(), step.enabled) << step.text;
+  }
+}
+
+TEST_F(CustomGuiActions, AReloadRequestRebuildsOnlyItsOwnTab) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open();
+  wxWindow* const before = Control<wxChoice>(tab, "mode");
+  EXPECT_FALSE(Control<wxCheckBox>(tab, "chk")->GetValue());
+  SetInt(TT_MEDIAPRESET, kPreset, std::string(kKey) + "Chk", 5);
+  Message("Output/Prn/Specific/CustomGui/1", "Enable");  // no tab's key
+  uitest::PumpFor(150);
+  EXPECT_EQ(Control<wxChoice>(tab, "mode"), before);
+  tab->GetActionManager().requestReload();
+  ASSERT_TRUE(uitest::PumpUntil([&] { return Control<wxChoice>(tab, "mode") != before; }));
+  EXPECT_TRUE(Control<wxCheckBox>(tab, "chk")->GetValue());
+  EXPECT_TRUE(tab->AreControlEventsEnabled());
+}
+
+TEST_F(CustomGuiActions, MediaKeyPatternsPickTheSettingsToWrite) {
+  LogIn();
+  Open();
+  const std::string media = std::string(kKey) + "MediaName", finish = std::string(kOpt) + "Finish";
+  const std::string last =
+      std::string(kOpt) + "mtarget/CustomGUIActionRegisterMediaORJobKeyNotification/LastMatchingKey";
+  EXPECT_TRUE(OptionAbsent(finish));  // no value yet: nothing applied at the build
+  const struct {
+    const char* value;
+    const char* finish;
+    const char* name;
+  } steps[] = {{"Glossy paper", "shiny", "gloss"}, {"Matte", "plain", "dflt"}, {"Matte 2", "plain", "dflt"}};
+  for (const auto& step : steps) {
+    SetText(TT_PRINTEROPTIONS, kOptions, finish, "untouched");
+    QorvikMediaSpecialSettingsAdapter(kPreset).SetStringByKey(media, step.value);
+    // A default is written every time; a matched name only when it changes.
+    EXPECT_TRUE(uitest::PumpUntil([&] { return OptionText(finish) == step.finish; })) << step.value;
+    EXPECT_EQ(ServerTexts(TT_MEDIAPRESET, kPreset, last), std::vector<std::string>{step.name});
+    EXPECT_EQ(OptionText(std::string(kOpt) + "ttarget"), step.value);  // the triples' options target
+  }
+  EXPECT_EQ(ServerNumbers(TT_MEDIAPRESET, kPreset, std::string(kKey) + "Passes"), std::vector<double>{6});
+
+  SetText(TT_PRINTEROPTIONS, kOptions, finish, "untouched");
+  QorvikMediaSpecialSettingsAdapter(kPreset).SetStringByKey(media, "Gloss");
+  ASSERT_TRUE(uitest::PumpUntil([&] { return OptionText(finish) == "shiny"; }));
+  SetText(TT_PRINTEROPTIONS, kOptions, finish, "untouched");
+  QorvikMediaSpecialSettingsAdapter(kPreset).SetStringByKey(media, "Glossier");
+  uitest::PumpFor(150);
+  EXPECT_EQ(OptionText(finish), "untouched");  // the same name as last time
+}
+
+TEST_F(CustomGuiActions, CustomGuiActionsScreenshot) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open();
+  auto* const sync = Control<wxButton>(tab, "sync");
+  Click(sync);  // the server's "Enable" makes it usable again
+  ASSERT_TRUE(uitest::PumpUntil([&] { return sync->IsEnabled(); }));
+  Click(Control<wxButton>(tab, "disBtn"));
+  uitest::PumpPaints(m_frame->Frame(), 3);
+  const std::string path = uitest::SaveCapture(m_frame->Frame(), "CustomGuiActionsScreenshot_tab");
+  EXPECT_TRUE(std::filesystem::exists(path));
+  // The tab's controls stand inside the frame, one below the other: the last one is drawn.
+  const wxImage image = uitest::Capture(tab);
+  const wxRect last = Control<wxButton>(tab, "unlisted")->GetRect();  // a child of the tab
+  EXPECT_GT(uitest::CountPixelsUnlike(image, last, *wxWHITE), 0);
+  EXPECT_FALSE(Control<wxSpinCtrlDbl>(tab, "spinP")->IsEnabled());
+}
+
+}  // namespace
