@@ -269,6 +269,8 @@ TEST_F(PresetEditor, OnlyASecondClickOnAnOpenValueStartsAnEditor) {
   uitest::PumpPaints(editor.get());
   uitest::SaveCapture(editor.get(), "PresetEditorScreenshot");
   click(9, 1, true);
+  // The tree opens its label editor from the event queue.
+  uitest::PumpUntil([&] { return valueEditors() == 1; });
   EXPECT_EQ(valueEditors(), 1) << "the value of a selected row opens";
 }
 
