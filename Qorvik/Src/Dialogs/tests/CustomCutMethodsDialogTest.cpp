@@ -165,15 +165,16 @@ void CustomCutMethodsDialog::PressPlus(const PlusCase& c) {
   std::vector<std::string> expected = c.names;
   std::vector<int> types = c.types;
   for (const std::string& name : c.made) {
-    Press(m_dialog->GetAddButton());
+    // "+" opens the editor at once. It is answered before the event queue runs: a focus change
+    // the X server delivers late (the dialog's activation on a loaded machine) ends an open editor.
+    uitest::SendButtonClick(m_dialog->GetAddButton());
     expected.push_back(name);
     types.push_back(1);
-    // The label editor opens from the event queue; a loaded machine takes longer to get there.
-    ASSERT_TRUE(uitest::PumpUntil([&] { return List()->GetMainWindow()->GetEditControl() != nullptr; })) << name;
+    ASSERT_NE(List()->GetMainWindow()->GetEditControl(), nullptr) << name;
     EXPECT_FALSE(m_dialog->GetOkButton()->IsThisEnabled()) << name;
     EXPECT_EQ(List()->GetSelectedCount(), 1u);
-    EXPECT_EQ(StoredNames(), expected) << name;
     TypeIntoEditor(name);  // Enter on the proposed name changes nothing
+    EXPECT_EQ(StoredNames(), expected) << name;
   }
   EXPECT_EQ(StoredNames(), expected);
   EXPECT_EQ(StoredTypes(), types);
