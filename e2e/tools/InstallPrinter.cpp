@@ -81,7 +81,8 @@ bool MakeMedium(const fs::path& work) {
     std::error_code ec;
     if (fs::exists(built)) fs::copy(built, release / folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
   }
-  ok = ok && (fs::exists(release / "Dictionary") || WriteFile(release / "Dictionary" / "Dictionary.en", ""));
+  // The driver shows message keys in place of texts without its English dictionary.
+  ok = ok && fs::exists(release / "Dictionary" / "Dictionary.en_us");
   ok = ok && (fs::exists(release / "Resources" / "Icons") || WriteFile(release / "Resources" / "Icons" / ".keep", ""));
   return ok;
 }
