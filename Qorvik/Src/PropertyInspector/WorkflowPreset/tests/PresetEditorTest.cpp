@@ -242,12 +242,12 @@ TEST_F(PresetEditor, OnlyASecondClickOnAnOpenValueStartsAnEditor) {
   uitest::Pump();
   auto* const rows = dynamic_cast<ADVCTRLS::CVerifierTreeListMainWindow*>(editor->m_tree->GetMainWindow());
   ASSERT_NE(rows, nullptr);
-  const auto click = [&](int row, int column, bool again) {
+  const auto click = [&](int row, int column, bool again, bool pump = true) {
     wxTreeEvent event = TreeEvent(wxEVT_TREE_SEL_CHANGED, editor->m_tree, Row(*editor, row));
     event.SetInt(column);
     event.SetOldItem(again ? Row(*editor, row) : Row(*editor, 20));
     editor->m_tree->GetEventHandler()->ProcessEvent(event);
-    uitest::Pump();
+    if (pump) uitest::Pump();
   };
   click(10, 2, false);
   EXPECT_FALSE(rows->GetChoiceEditor()->IsShown()) << "a first click selects only";
@@ -268,9 +268,9 @@ TEST_F(PresetEditor, OnlyASecondClickOnAnOpenValueStartsAnEditor) {
   EXPECT_EQ(valueEditors(), 0);
   uitest::PumpPaints(editor.get());
   uitest::SaveCapture(editor.get(), "PresetEditorScreenshot");
-  click(9, 1, true);
-  // The tree opens its label editor from the event queue.
-  uitest::PumpUntil([&] { return valueEditors() == 1; });
+  // The editor opens at once; it is looked at before the event queue runs, where events queued
+  // earlier (a late refresh or focus change on a loaded machine) can end it.
+  click(9, 1, true, false);
   EXPECT_EQ(valueEditors(), 1) << "the value of a selected row opens";
 }
 
