@@ -1,5 +1,5 @@
 # The custom-GUI tab: built at run time from the printer's description. One of the option tabs.
-target_sources(qorvik_special_tabs PRIVATE
+target_sources(qorvik_option_tabs PRIVATE
   src/ClearableRadioButton.cpp
   src/SpecialCustomGui.cpp
   src/CustomGuiBuilder.cpp
@@ -7,5 +7,5 @@ target_sources(qorvik_special_tabs PRIVATE
   src/CustomGuiLabels.cpp
   src/CustomGuiRules.cpp
   src/DeviceSpecialCustomGui.cpp)
-target_link_libraries(qorvik_special_tabs PRIVATE common_control_factory common_helper_ui driver_helpers
+target_link_libraries(qorvik_option_tabs PRIVATE common_control_factory common_helper_ui driver_helpers
   common_localization Quillet)

@@ -1,6 +1,6 @@
 # The custom-GUI tab's actions: the manager and handler templates of Common/PrinterSpecial,
 # instantiated here for the tab.
-target_sources(qorvik_special_tabs PRIVATE src/CustomGuiActions.cpp)
-target_link_libraries(qorvik_special_tabs PRIVATE common_event driver_login common_helper custom_control veltrope_adapters
+target_sources(qorvik_option_tabs PRIVATE src/CustomGuiActions.cpp)
+target_link_libraries(qorvik_option_tabs PRIVATE common_event driver_login common_helper custom_control veltrope_adapters
   driver_adapter)
-target_link_libraries(qorvik_special_tabs PRIVATE Boost::regex)
+target_link_libraries(qorvik_option_tabs PRIVATE Boost::regex)

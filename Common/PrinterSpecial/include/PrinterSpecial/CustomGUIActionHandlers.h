@@ -39,8 +39,8 @@ inline int DelaySetting(const char* name, int fallback) {
 // atoi of the text: leading blanks, a sign and the digits that follow; 0 without digits.
 inline int LeadingInt(const wxString& text) { return std::atoi(text.utf8_str().data()); }
 
-inline constexpr const char* kSpecificCustomGui = "Output/Prn/Specific/CustomGui/";
-inline constexpr const char* kSpecificOptions = "Output/Prn/Specific/Options/";
+inline constexpr const char* kCustomGuiKeyPrefix = "Output/Prn/Specific/CustomGui/";
+inline constexpr const char* kOptionsKeyPrefix = "Output/Prn/Specific/Options/";
 inline constexpr const char* kConstraintsPrefix = "Output/Prn/Specific/CustomGui/Meta/Constraints/";
 
 // The text without a fixed ending or beginning; a text not longer than the cut gives an empty
@@ -159,9 +159,9 @@ class CustomGUIActionHandler<Manager, 3> : public ICustomGUIActionHandler<Manage
         m_direct(direct),
         m_ctrlId(ctrlId),
         m_targetctrlID(targetctrlID),
-        m_targetOptionsKey(wxString(CustomGuiActionDetail::kSpecificOptions) + targetctrlID),
+        m_targetOptionsKey(wxString(CustomGuiActionDetail::kOptionsKeyPrefix) + targetctrlID),
         m_key(key) {
-    if (m_key == wxString(CustomGuiActionDetail::kSpecificCustomGui) + targetctrlID) m_key.clear();
+    if (m_key == wxString(CustomGuiActionDetail::kCustomGuiKeyPrefix) + targetctrlID) m_key.clear();
     if (m_initialRun) {
       m_firstRunPending = true;
       manager->addInitialRun(ctrlId, this);
@@ -361,7 +361,7 @@ class CustomGUIActionHandler<Manager, 4> : public ICustomGUIActionHandler<Manage
     wxWindow* const second = Window(manager, manager->getWindowId(m_secondGuid));
     if (m_state == -1) {
       m_state = 0;
-      const wxString stored = Adapter(manager).GetStringByKey(wxString(kSpecificCustomGui) + m_ctrlId, wxString());
+      const wxString stored = Adapter(manager).GetStringByKey(wxString(kCustomGuiKeyPrefix) + m_ctrlId, wxString());
       if (!stored.empty() && stored != m_ctrlId) m_state = 1;
       if (first) {
         first->Enable(m_state != 1);

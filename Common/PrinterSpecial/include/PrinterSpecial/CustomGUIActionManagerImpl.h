@@ -92,7 +92,7 @@ void KeyChangeListener<Manager>::OnUpdateEvt(const UpdateViewEvent* event) {
 
 template <class Gui>
 CustomGUIActionManager<Gui>::CustomGUIActionManager(Gui* gui, bool mode) : m_mode(mode), m_gui(gui) {
-  m_ownKey = wxString(CustomGuiActionDetail::kSpecificCustomGui) +
+  m_ownKey = wxString(CustomGuiActionDetail::kCustomGuiKeyPrefix) +
              wxString::Format("%llu", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(this)));
   m_constrainedControls.reserve(101);
   QLOG(6, "CustomGUIActionManager(%s): version = %s", mode ? "Qorvik" : "Marquill", "7.3.0.0");

@@ -236,7 +236,7 @@ class CustomGUIActionHandler<Manager, 8> : public ICustomGUIActionHandler<Manage
                          const wxString& key)
       : m_ctrlId(ctrlId),
         m_key(key),
-        m_enableKey(wxString(CustomGuiActionDetail::kSpecificOptions) + targetctrlID + "CustAct") {}
+        m_enableKey(wxString(CustomGuiActionDetail::kOptionsKeyPrefix) + targetctrlID + "CustAct") {}
 
   void Execute(Manager* manager, int id) override {
     using namespace CustomGuiActionDetail;
@@ -500,11 +500,11 @@ class CustomGUIActionHandler<Manager, 21> : public ICustomGUIActionHandler<Manag
                          const wxString& key, bool triples)
       : m_triples(triples), m_target(targetctrlID), m_key(key), m_manager(manager) {
     using namespace CustomGuiActionDetail;
-    if (m_target.StartsWith(kSpecificOptions)) {
+    if (m_target.StartsWith(kOptionsKeyPrefix)) {
       m_optionsTarget = true;
-      m_target = m_target.Mid(wxString(kSpecificOptions).length());
+      m_target = m_target.Mid(wxString(kOptionsKeyPrefix).length());
     }
-    m_lastMatchingKey = wxString(kSpecificOptions) + m_target +
+    m_lastMatchingKey = wxString(kOptionsKeyPrefix) + m_target +
                         "/CustomGUIActionRegisterMediaORJobKeyNotification/LastMatchingKey";
     const std::vector<wxString> list = Adapter(manager).GetCustomGuiConstraint(m_target, wxString());
     // Compiled once; a pattern that is not a valid expression makes the entry fail.
@@ -580,7 +580,7 @@ class CustomGUIActionHandler<Manager, 21> : public ICustomGUIActionHandler<Manag
     auto adapter = Adapter(m_manager);
     bool changed = false;
     if (m_optionsTarget) {
-      const wxString optionKey = wxString(kSpecificOptions) + m_target;
+      const wxString optionKey = wxString(kOptionsKeyPrefix) + m_target;
       const wxString old = adapter.GetSpecialSettingsString(optionKey, wxString());
       adapter.SaveSpecialSettingsStringKey(optionKey, text);
       changed = old != text;

@@ -2,7 +2,7 @@
 # with the model seed and the custom-GUI seed on top.
 vt_test(customgui_actions_tests
   SOURCES CustomGuiActionsTest.cpp
-  LIBS ${VT_CONTROL_TEST_SUPPORT} qorvik_special_tabs common_printerspecial qorvik_printer_special_forms app_model
+  LIBS ${VT_CONTROL_TEST_SUPPORT} qorvik_option_tabs common_printer_media qorvik_printer_option_forms app_model
     server_tasks veltrope_adapters common_control_factory common_custom_control common_helper_controls
     common_helper_ui common_helper common_localization gatekin_test_support Settara Quillet
   TIMEOUT 240)

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* kInfo = "Output/Prn/Info/";
-constexpr const char* kSpecific = "Output/Prn/Specific/";
+constexpr const char* kPrinterOptionsRoot = "Output/Prn/Specific/";
 
 // The printer's cutter limits: force, velocity, offset, repetitions as minimum, maximum, default.
 struct Limit {
@@ -68,7 +68,7 @@ class FixedTabs : public ModelFixture {
         SetDouble(TT_PRINTEROPTIONS, optionsId, std::string(kInfo) + limit.key, limit.value);
   }
   void PutStored(int presetId, const char* key, double value) {
-    SetDouble(TT_MEDIAPRESET, presetId, std::string(kSpecific) + key, value);
+    SetDouble(TT_MEDIAPRESET, presetId, std::string(kPrinterOptionsRoot) + key, value);
   }
 
   // A tab made, loaded, built and filled as the page does it.
