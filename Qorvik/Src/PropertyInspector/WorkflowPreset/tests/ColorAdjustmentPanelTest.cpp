@@ -12,9 +12,9 @@
 #include "Color/QorvikColorAdjustment5_0.h"
 #include "Color/QorvikColorAdjustmentProperties.h"
 #include "ColourPageFixture.h"
+#include "CustomControl/Button.h"
 #include "CustomControl/SubPropertiesBrowserNotebook.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
-#include "CustomControl/Button.h"
 #include "Preset/Preset_UI.h"
 
 namespace colour_page_test {
@@ -85,7 +85,7 @@ TEST_F(ColorAdjustment, TheCaptionWritesActiveAndChangedEvenWithEveryValueAtZero
   EXPECT_EQ(IntOf(kChanged), 1);
   EXPECT_TRUE(Form().m_contrast->IsEnabled());
   EXPECT_TRUE(Cmyk(3).field->IsEnabled());
-  Move(Form().m_contrast, 35);
+  uitest::MoveSlider(Form().m_contrast, 35);
   ClickCaption(kAdjustmentSection, false);
   EXPECT_EQ(IntOf(kActive), 0);
   EXPECT_EQ(IntOf(kChanged), 0);
@@ -112,7 +112,7 @@ TEST_P(ColorAdjustmentEntry, TheTypedTextIsClampedShortenedAndStored) {
   OpenSection();
   wxTextCtrl* const field = c.tab ? Cmyk(1).field : Form().m_brightnessField;
   wxSlider* const slider = c.tab ? Cmyk(1).slider : Form().m_brightness;
-  Type(field, c.typed);
+  uitest::TypeText(field, c.typed);
   EXPECT_EQ(field->GetValue(), c.shown);
   EXPECT_EQ(slider->GetValue(), c.value);
   EXPECT_EQ(IntOf(c.tab ? kMagenta : kBrightness), c.value);
@@ -132,53 +132,53 @@ TEST_F(ColorAdjustment, AnEmptyOrMinusFieldShowsZeroWhenLeftAndOtherTextsStay) {
   SetInt(TT_WORKFLOW, kWorkflow, kActive, 1);
   SetInt(TT_WORKFLOW, kWorkflow, kBrightness, 20);
   OpenSection();
-  Type(Form().m_brightnessField, "-");
+  uitest::TypeText(Form().m_brightnessField, "-");
   ASSERT_EQ(IntOf(kBrightness), 0);
-  LeaveField(Form().m_brightnessField);
+  uitest::SendFocus(Form().m_brightnessField, false);
   EXPECT_EQ(Form().m_brightnessField->GetValue(), "0");
   EXPECT_EQ(Form().m_brightness->GetValue(), 0);
-  Type(Rgb(1).field, "");
-  LeaveField(Rgb(1).field);
+  uitest::TypeText(Rgb(1).field, "");
+  uitest::SendFocus(Rgb(1).field, false);
   EXPECT_EQ(Rgb(1).field->GetValue(), "0");
-  Type(Cmyk(2).field, "x7");
-  LeaveField(Cmyk(2).field);
+  uitest::TypeText(Cmyk(2).field, "x7");
+  uitest::SendFocus(Cmyk(2).field, false);
   EXPECT_EQ(Cmyk(2).field->GetValue(), "x7");
 }
 
 TEST_F(ColorAdjustment, TheSectionCountsAChangeOnlyWhileSomethingIsAdjustedTheTabsAlways) {
   SetInt(TT_WORKFLOW, kWorkflow, kActive, 1);
   OpenSection();
-  Move(Form().m_contrast, 20);
+  uitest::MoveSlider(Form().m_contrast, 20);
   EXPECT_EQ(Form().m_contrastField->GetValue(), "20");
   EXPECT_EQ(IntOf(kContrast), 20);
   EXPECT_EQ(IntOf(kChanged), 1);
-  Move(Form().m_contrast, 0);
+  uitest::MoveSlider(Form().m_contrast, 0);
   EXPECT_EQ(IntOf(kContrast), 0);
   EXPECT_EQ(IntOf(kChanged), 0);
   // A tab slider dragged: its field and key follow every step.
   for (const int step : {5, 10, 30}) {
-    Move(Cmyk(1).slider, step);
+    uitest::MoveSlider(Cmyk(1).slider, step);
     EXPECT_EQ(Cmyk(1).field->GetValue(), wxString::Format("%d", step));
     EXPECT_EQ(IntOf(kMagenta), step);
   }
-  Move(Cmyk(1).slider, 0);
+  uitest::MoveSlider(Cmyk(1).slider, 0);
   EXPECT_EQ(IntOf(kMagenta), 0);
   EXPECT_EQ(IntOf(kChanged), 1) << "the tabs write a change whatever the values";
   // With a tab still adjusted, the section's own row counts it.
-  Move(Rgb(0).slider, -40);
-  Move(Form().m_saturation, 10);
-  Move(Form().m_saturation, 0);
+  uitest::MoveSlider(Rgb(0).slider, -40);
+  uitest::MoveSlider(Form().m_saturation, 10);
+  uitest::MoveSlider(Form().m_saturation, 0);
   EXPECT_EQ(IntOf(kChanged), 1);
 }
 
 TEST_F(ColorAdjustment, TheControlStripSwitchWritesOnlyItsKey) {
   SetInt(TT_WORKFLOW, kWorkflow, kActive, 1);
   OpenSection();
-  Click(Form().m_controlStrip);
+  uitest::ToggleCheckBox(Form().m_controlStrip);
   EXPECT_EQ(IntOf(kControlStrip), 1);
   EXPECT_FALSE(IsPending(kChanged));
   EXPECT_FALSE(IsPending(kActive));
-  Click(Form().m_controlStrip);
+  uitest::ToggleCheckBox(Form().m_controlStrip);
   EXPECT_EQ(IntOf(kControlStrip), 0);
   EXPECT_FALSE(IsPending(kChanged));
 }
@@ -219,7 +219,7 @@ TEST_F(ColorAdjustment, ARowMovedOnAZeroedTabWritesOnlyThatRow) {
   SetInt(TT_JOB, kJob, kMagenta, 25);
   OpenSection(TT_JOB, kJob);
   ASSERT_EQ(Cmyk(1).slider->GetValue(), 0);
-  Move(Cmyk(1).slider, 10);
+  uitest::MoveSlider(Cmyk(1).slider, 10);
   EXPECT_EQ(IntOf(kMagenta, TT_JOB, kJob), 10);
   EXPECT_EQ(IntOf(kCyan, TT_JOB, kJob), 40);
   EXPECT_FALSE(IsPending(kCyan, TT_JOB, kJob));
@@ -248,14 +248,14 @@ TEST_F(ColorAdjustment, PickingAPresetMergesItAndAHandEditDropsIt) {
   SetInt(TT_WORKFLOW, kWorkflow, kActive, 1);
   OpenSection();
   EXPECT_EQ(Entries(PresetBar().GetChoice()), (std::vector<std::string>{"No preset chosen", "Warm", "Cool"}));
-  ASSERT_TRUE(Pick(PresetBar().GetChoice(), "Warm"));
+  ASSERT_TRUE(uitest::PickChoice(PresetBar().GetChoice(), "Warm"));
   uitest::Pump();
   EXPECT_EQ(IntOf(kPresetId), kWarmPreset);
   EXPECT_EQ(Form().m_brightnessField->GetValue(), "30");
   EXPECT_TRUE(Form().m_controlStrip->GetValue());
   EXPECT_EQ(Cmyk(0).slider->GetValue(), 10);
   EXPECT_EQ(Rgb(0).field->GetValue(), "-20");
-  Move(Form().m_contrast, 5);
+  uitest::MoveSlider(Form().m_contrast, 5);
   uitest::Pump();
   EXPECT_EQ(IntOf(kPresetId), -1) << "a hand edit leaves the preset";
   EXPECT_EQ(PresetBar().GetChoice()->GetStringSelection(), "No preset chosen");

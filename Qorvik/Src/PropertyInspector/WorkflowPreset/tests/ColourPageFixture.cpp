@@ -6,9 +6,7 @@
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/sizer.h>
-#include <wx/slider.h>
 #include <wx/stdpaths.h>
-#include <wx/textctrl.h>
 
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Adapter/TicketUpdateList.h"
@@ -181,54 +179,9 @@ bool ColourPageFixture::CaptionChecked(int section) const {
 void ColourPageFixture::ClickCaption(int section, bool checked) {
   wxCheckBox* const box = m_page->CaptionBox(section);
   ASSERT_NE(box, nullptr);
-  box->SetValue(checked);
-  wxCommandEvent click(wxEVT_CHECKBOX, kCaptionCheckBoxId);
-  click.SetInt(checked ? 1 : 0);
-  click.SetEventObject(box);
-  box->ProcessWindowEvent(click);
+  box->SetValue(!checked);
+  uitest::ToggleCheckBox(box);
   uitest::Pump();
-}
-
-void ColourPageFixture::Click(wxCheckBox* box) {
-  box->SetValue(!box->GetValue());
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetEventObject(box);
-  event.SetInt(box->GetValue());
-  box->ProcessWindowEvent(event);
-}
-
-bool ColourPageFixture::Pick(wxChoice* choice, const wxString& text) {
-  const int index = choice->FindString(text, true);
-  if (index == wxNOT_FOUND) return false;
-  choice->SetSelection(index);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(index);
-  event.SetString(choice->GetString(index));
-  choice->ProcessWindowEvent(event);
-  return true;
-}
-
-void ColourPageFixture::Move(wxSlider* slider, int value) {
-  slider->SetValue(value);
-  wxCommandEvent event(wxEVT_SLIDER, slider->GetId());
-  event.SetEventObject(slider);
-  event.SetInt(slider->GetValue());
-  slider->ProcessWindowEvent(event);
-}
-
-void ColourPageFixture::Type(wxTextCtrl* field, const wxString& text) {
-  field->ChangeValue(text);
-  wxCommandEvent event(wxEVT_TEXT, field->GetId());
-  event.SetEventObject(field);
-  event.SetString(text);
-  field->ProcessWindowEvent(event);
-}
-
-void ColourPageFixture::LeaveField(wxTextCtrl* field) {
-  wxFocusEvent event(wxEVT_KILL_FOCUS, field->GetId());
-  event.SetEventObject(field);
-  field->ProcessWindowEvent(event);
 }
 
 std::vector<std::string> ColourPageFixture::Entries(const wxChoice* choice) {

@@ -19,8 +19,6 @@ class QorvikSpotColorProperties;
 class SubPropertiesPanelBase;
 class wxCheckBox;
 class wxChoice;
-class wxSlider;
-class wxTextCtrl;
 
 namespace colour_page_test {
 
@@ -69,13 +67,6 @@ class ColourPageFixture : public ModelFixture {
   // As the user would tick or untick the caption.
   void ClickCaption(int section, bool checked);
 
-  // As the user would: the box toggles, the entry is picked (false when missing), the slider
-  // moves, the text is typed, the field loses the focus.
-  static void Click(wxCheckBox* box);
-  static bool Pick(wxChoice* choice, const wxString& text);
-  static void Move(wxSlider* slider, int value);
-  static void Type(wxTextCtrl* field, const wxString& text);
-  static void LeaveField(wxTextCtrl* field);
   static std::vector<std::string> Entries(const wxChoice* choice);
 
   // The ticket's value as the pending-change list holds it (the server's when none); -12345 and

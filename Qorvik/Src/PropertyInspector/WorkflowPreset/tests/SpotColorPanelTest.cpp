@@ -100,7 +100,7 @@ TEST_P(SpotColorPriority, ASourceTakesOnePositionAndAChoicePastTheOrderPadsItWit
   const PriorityCase& c = GetParam();
   if (!c.stored.empty()) SetNumbers<int>(TT_WORKFLOW, kWorkflow, kPriority, c.stored);
   OpenSection();
-  ASSERT_TRUE(Pick(Form().m_priority[c.position], c.picked));
+  ASSERT_TRUE(uitest::PickChoice(Form().m_priority[c.position], c.picked));
   EXPECT_EQ(IsPending(kPriority), !c.written.empty());
   if (!c.written.empty()) {
     EXPECT_EQ(IntsOf(kPriority), c.written);
@@ -146,11 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpotColor, PickedChoicesAreStoredAsPendingChanges) {
   OpenSection();
   EXPECT_EQ(Entries(Form().m_intent), (std::vector<std::string>{"Absolute colorimetric", "Relative colorimetric"}));
-  ASSERT_TRUE(Pick(Form().m_inputHandling, "Always multicolour"));
+  ASSERT_TRUE(uitest::PickChoice(Form().m_inputHandling, "Always multicolour"));
   EXPECT_EQ(IntOf(kInputHandling), 2);
-  ASSERT_TRUE(Pick(Form().m_intent, "Relative colorimetric"));
+  ASSERT_TRUE(uitest::PickChoice(Form().m_intent, "Relative colorimetric"));
   EXPECT_EQ(IntOf(kIntent), 1);
-  ASSERT_TRUE(Pick(Form().m_intent, "Absolute colorimetric"));
+  ASSERT_TRUE(uitest::PickChoice(Form().m_intent, "Absolute colorimetric"));
   EXPECT_EQ(IntOf(kIntent), 3);
   EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, kInputHandling), "<none>") << "nothing reaches the server";
 }
@@ -167,11 +167,11 @@ TEST_P(SpotColorFeature14, TheHandlingChoiceExistsOnlyWhereTheServerOffersIt) {
   if (offered) {
     EXPECT_EQ(Entries(Form().m_handling), (std::vector<std::string>{"Automatic", "Proof", "Production"}));
     EXPECT_EQ(Form().m_handling->GetStringSelection(), "Production");
-    ASSERT_TRUE(Pick(Form().m_handling, "Proof"));
+    ASSERT_TRUE(uitest::PickChoice(Form().m_handling, "Proof"));
     EXPECT_EQ(IntOf(kSpeed), 1);
   } else {
-    ASSERT_TRUE(Pick(Form().m_inputHandling, "Always CMYK"));
-    Click(Form().m_replaceUnknown);
+    ASSERT_TRUE(uitest::PickChoice(Form().m_inputHandling, "Always CMYK"));
+    uitest::ToggleCheckBox(Form().m_replaceUnknown);
     EXPECT_FALSE(IsPending(kSpeed));
   }
 }
@@ -201,9 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Tables, SpotColorLibrary,
 
 TEST_F(SpotColor, APickedLibraryStoresItsFullPathAndNoneAnEmptyText) {
   OpenSection();
-  ASSERT_TRUE(Pick(Form().m_library, kTablePantone));
+  ASSERT_TRUE(uitest::PickChoice(Form().m_library, kTablePantone));
   EXPECT_EQ(TextOf(kTable), Path(kTablePantone));
-  ASSERT_TRUE(Pick(Form().m_library, "(none)"));
+  ASSERT_TRUE(uitest::PickChoice(Form().m_library, "(none)"));
   wxString pending = "<none>";
   EXPECT_EQ(GetTicketUpdateList()->GetString(TT_WORKFLOW, kWorkflow, kTable, pending, -1),
             TICKET_UPDATE_LIST::kDelivered);
@@ -253,15 +253,15 @@ TEST_F(SpotColor, TickingAndUntickingStoreTheDefaultReplacementColour) {
   EXPECT_FALSE(Form().m_cmyk[0]->IsEnabled());
   EXPECT_FALSE(Form().m_reset->IsEnabled());
   EXPECT_TRUE(Form().m_library->IsEnabled());
-  Click(Form().m_replaceUnknown);
+  uitest::ToggleCheckBox(Form().m_replaceUnknown);
   EXPECT_EQ(IntOf(kReplace), 1);
   EXPECT_EQ(Replacement(), (std::vector<int>{0, 50, 100, 0}));
   EXPECT_EQ(Spot()->GetSwatchColour(), kDefaultSwatch);
   EXPECT_EQ(Form().m_swatch->GetBackgroundColour(), kDefaultSwatch);
   EXPECT_TRUE(Form().m_cmyk[3]->IsEnabled());
   EXPECT_TRUE(Form().m_reset->IsEnabled());
-  Type(Form().m_cmyk[2], "40");
-  Click(Form().m_replaceUnknown);
+  uitest::TypeText(Form().m_cmyk[2], "40");
+  uitest::ToggleCheckBox(Form().m_replaceUnknown);
   EXPECT_EQ(IntOf(kReplace), 0);
   EXPECT_EQ(Replacement(), (std::vector<int>{0, 50, 100, 0}));
   EXPECT_EQ(Spot()->GetSwatchColour(), kGrey);
@@ -279,7 +279,7 @@ TEST_F(SpotColor, ATypedPercentageAboveHundredIsCutAndTheSwatchFollowsTheFields)
   EXPECT_EQ(Form().m_cmyk[3]->GetValue(), "40");
   EXPECT_EQ(Spot()->GetSwatchColour(), Swatch(10, 20, 30, 40));
   EXPECT_TRUE(Form().m_cmyk[0]->IsEnabled());
-  Type(Form().m_cmyk[1], "150");
+  uitest::TypeText(Form().m_cmyk[1], "150");
   EXPECT_EQ(Form().m_cmyk[1]->GetValue(), "100");
   EXPECT_EQ(IntOf(kReplacement[1]), 100);
   EXPECT_EQ(Spot()->GetSwatchColour(), Swatch(10, 100, 30, 40));
