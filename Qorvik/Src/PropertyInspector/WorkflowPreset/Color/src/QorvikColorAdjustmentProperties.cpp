@@ -78,7 +78,8 @@ QorvikColorAdjustmentProperties::QorvikColorAdjustmentProperties(wxWindow* paren
   InitializeDataMembers();
   // Before the tabs exist, so that each id finds the form's own control.
   TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
-  for (const ValueRow& row : m_rows) row.field->Bind(wxEVT_KILL_FOCUS, &QorvikColorAdjustmentProperties::OnKillFocus, this);
+  for (const ValueRow& row : m_rows)
+    row.field->Bind(wxEVT_KILL_FOCUS, &QorvikColorAdjustmentProperties::OnKillFocus, this);
   CreateTabs();
   RegisterKeyListener(kPresetIdKey, this);
 }
@@ -118,15 +119,16 @@ void QorvikColorAdjustmentProperties::CreateTabs() {
   ColorAdjustmentTab** const tabs[] = {&m_cmykTab, &m_rgbTab};
   const char* const titles[] = {"CMYK", "kRGB"};
   for (int mode = ColorAdjustmentTab::kCmyk; mode <= ColorAdjustmentTab::kRgb; ++mode) {
-    auto* const page =
-        new wxVarnockPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxPanelNameStr, false);
+    auto* const page = new wxVarnockPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                                          wxPanelNameStr, false);
     page->SetBackgroundColour(GetBackgroundColour());
     auto* const pageSizer = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(pageSizer);
-    *tabs[mode] = new ColorAdjustmentTab(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, mode, this);
+    *tabs[mode] =
+        new ColorAdjustmentTab(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, mode, this);
     pageSizer->Add(*tabs[mode], 1, wxEXPAND);
-    m_notebook->InsertPage(m_notebook->GetPageCount(), page, TranslateKey(titles[mode]), mode == ColorAdjustmentTab::kCmyk,
-                           wxNotebook::NO_IMAGE, nullptr, false);
+    m_notebook->InsertPage(m_notebook->GetPageCount(), page, TranslateKey(titles[mode]),
+                           mode == ColorAdjustmentTab::kCmyk, wxNotebook::NO_IMAGE, nullptr, false);
   }
   m_notebook->SetSelection(0);
   // The toolkit's rows are taller than the form's design height: the notebook grows to the

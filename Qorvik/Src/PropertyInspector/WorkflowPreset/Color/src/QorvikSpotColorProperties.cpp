@@ -114,8 +114,7 @@ QorvikSpotColorProperties::~QorvikSpotColorProperties() { UnregisterKeyListeners
 void QorvikSpotColorProperties::InitializeDataMembers() {
   m_ready = false;
   CQorvik_SpotColor_7_0& f = *m_form;
-  for (wxWindow* heading : {static_cast<wxWindow*>(f.m_inputHandlingHeading), static_cast<wxWindow*>(f.m_libraryHeading),
-                            static_cast<wxWindow*>(f.m_unknownHeading), static_cast<wxWindow*>(f.m_priorityHeading)})
+  for (wxStaticText* heading : {f.m_inputHandlingHeading, f.m_libraryHeading, f.m_unknownHeading, f.m_priorityHeading})
     SetUiFont(heading, -1, 700);
   wxArrayString priorities;
   m_adapter.PopulateSearchPriorityItems(priorities);
@@ -200,7 +199,8 @@ void QorvikSpotColorProperties::UpdateReplaceColourControls() {
   if (replace) {
     const int values[4] = {m_adapter.GetDefaultSpotColorCyan(), m_adapter.GetDefaultSpotColorMagenta(),
                            m_adapter.GetDefaultSpotColorYellow(), m_adapter.GetDefaultSpotColorBlack()};
-    for (int channel = 0; channel < 4; ++channel) f.m_cmyk[channel]->ChangeValue(wxString::Format("%d", values[channel]));
+    for (int channel = 0; channel < 4; ++channel)
+      f.m_cmyk[channel]->ChangeValue(wxString::Format("%d", values[channel]));
     PaintSwatch(CmykToSwatchColour(values[0], values[1], values[2], values[3]));
   } else {
     PaintSwatch(kGrey);
