@@ -123,6 +123,7 @@ void FinishingPageFixture::Open(int workflow, wxSize frameSize) {
     // The process-wide maker table is read once; this server's makers are the ones to know.
     CContourCuttingHelper::GetCutterManufacturers().Refresh();
   }
+  AwaitServer();
   m_frame = std::make_unique<uitest::TestFrame>(frameSize);
   m_page = new FinishingPage(m_frame->Panel());
   auto* const sizer = new wxBoxSizer(wxVERTICAL);
@@ -135,7 +136,14 @@ void FinishingPageFixture::Open(int workflow, wxSize frameSize) {
   Load(workflow);
 }
 
+void FinishingPageFixture::AwaitServer() {
+  const int mark = ++m_syncMark;
+  SetInt(TT_SYSTEM, 1, "Test/SyncMark", mark);
+  ASSERT_TRUE(WaitUntil([mark] { return BasePropertyAdapter().GetIntValue(TT_SYSTEM, 1, "Test/SyncMark", -1) == mark; }));
+}
+
 void FinishingPageFixture::Load(int workflow) {
+  AwaitServer();
   m_page->InitializePanels(TT_WORKFLOW, workflow);
   uitest::Pump();
 }

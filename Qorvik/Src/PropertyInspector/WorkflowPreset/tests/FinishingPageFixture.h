@@ -52,6 +52,9 @@ class FinishingPageFixture : public ModelFixture {
   // Logs in unless already logged in, builds the page and loads the workflow.
   void Open(int workflow = kWorkflow, wxSize frameSize = wxSize(460, 520));
   void Load(int workflow = kWorkflow);
+  // Waits until what the test changed on the server has reached this client's copy of its
+  // tickets (the server pushes changes in order; a mark written last tells when).
+  void AwaitServer();
 
   CQorvikFinishingMarksProperties* Marks() const { return m_page->Marks(); }
   wxCheckBox* Caption(int sectionId) const;
@@ -85,6 +88,7 @@ class FinishingPageFixture : public ModelFixture {
 
  private:
   gatekin::test::TempFolder m_finishingSeed;
+  int m_syncMark = 0;
 };
 
 }  // namespace finishing_page_test

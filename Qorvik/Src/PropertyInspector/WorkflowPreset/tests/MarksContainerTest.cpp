@@ -152,11 +152,13 @@ TEST_F(MarksContainer, GrommetMarksSwitchedOnInThisClientTakeTheSectionBackToCro
   fromServer.SetIntValue(1);
   fromServer.SetFromServer(true);
   SetInt(TT_WORKFLOW, kWorkflow, kGrommetState, 1);
+  AwaitServer();
   Marks()->GetEventHandler()->ProcessEvent(fromServer);
   uitest::Pump();
   EXPECT_TRUE(ShowsCut());
 
   SetInt(TT_WORKFLOW, kWorkflow, kGrommetState, 0);
+  AwaitServer();
   uitest::Pump();
   uitest::ModalAnswer ok(kPopupOk);
   ClickCaption(kGrommetSection, true);

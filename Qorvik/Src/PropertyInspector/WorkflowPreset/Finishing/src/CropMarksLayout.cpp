@@ -26,17 +26,6 @@ using namespace crop_marks;
 
 namespace crop_marks {
 
-double Shown(double mm) { return GetUnitConverter().ConvertToCurrent(mm, UNIT_MM); }
-double Mm(double shown) { return ConvertToMillimetres(shown, GetUnitConverter().GetUnit()); }
-
-void SetRangeMm(wxSpinCtrlDbl* field, double minimumMm, double maximumMm) {
-  field->SetRange(Shown(minimumMm), Shown(maximumMm));
-}
-
-void ShowMm(wxSpinCtrlDbl* field, double mm) {
-  field->SetValue(std::clamp(Shown(mm), field->GetMin(), field->GetMax()));
-}
-
 double ValueMm(const wxSpinCtrlDbl* field) { return Mm(field->GetValue()); }
 
 void EmptyText(wxSpinCtrlDbl* field) { field->SetValue(wxString(), true); }

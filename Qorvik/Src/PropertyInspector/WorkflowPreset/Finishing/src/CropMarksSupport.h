@@ -3,6 +3,8 @@
 // of its fields and a guard that closes change handling for a block.
 #include <cstdint>
 
+#include "FormControls.h"
+
 class wxSpinCtrlDbl;
 
 namespace crop_marks {
@@ -12,13 +14,10 @@ constexpr int kFotoba = 38;  // the FOTOBA type with job offsets and signed blee
 inline bool IsFotoba(int type) { return type == 5 || type == 17 || type == 18 || type == kFotoba; }
 inline bool IsICut(int type) { return type >= 6 && type <= 8; }
 
-// Millimetres in the display unit and back.
-double Shown(double mm);
-double Mm(double shown);
-// The field's range from millimetre limits.
-void SetRangeMm(wxSpinCtrlDbl* field, double minimumMm, double maximumMm);
-// Shows a millimetre value, moved into the field's range.
-void ShowMm(wxSpinCtrlDbl* field, double mm);
+using finishing_form::Mm;
+using finishing_form::SetRangeMm;
+using finishing_form::Shown;
+using finishing_form::ShowMm;
 // The field's value in millimetres.
 double ValueMm(const wxSpinCtrlDbl* field);
 // Sets the field's text to nothing, with the text event.

@@ -143,13 +143,6 @@ std::vector<int> EventIds() {
           VT_EVT_SERVER_NOTIFICATION, -1};
 }
 
-double Shown(double mm) { return GetUnitConverter().ConvertToCurrent(mm, UNIT_MM); }
-double Mm(double shown) { return ConvertToMillimetres(shown, GetUnitConverter().GetUnit()); }
-
-void ShowMm(wxSpinCtrlDbl* field, double mm) {
-  field->SetValue(std::clamp(Shown(mm), field->GetMin(), field->GetMax()));
-}
-
 void SetDistanceFormat(wxSpinCtrlDbl* field) {
   const bool millimetres = GetUnitConverter().GetUnit() == UNIT_MM;
   field->SetFormat(millimetres ? "%.2f" : "%.4f");
@@ -555,7 +548,7 @@ void QorvikFinishingCuttingProperties::ShowCutFolder(const wxString& folder) {
 void QorvikFinishingCuttingProperties::SetupDistanceSpin() {
   CQorvikFinishing_AdvancedCutting_Tab& f = *m_form;
   f.m_distanceUnit->SetLabel(GetUnitConverter().GetUnitName());
-  f.m_distance->SetRange(Shown(0), Shown(30));
+  SetRangeMm(f.m_distance, 0, 30);
   SetDistanceFormat(f.m_distance);
 }
 
@@ -563,7 +556,7 @@ void QorvikFinishingCuttingProperties::SetupRepeatSpins() {
   CQorvikFinishing_AdvancedCutting_Tab& f = *m_form;
   const finishing::MarkDistanceLimits limits = finishing::GetMarkDistanceLimits(m_adapter.GetCutterModelId());
   for (wxSpinCtrlDbl* field : {f.m_repeatHorizontal, f.m_repeatVertical}) {
-    field->SetRange(Shown(limits.minimum), Shown(limits.maximum));
+    SetRangeMm(field, limits.minimum, limits.maximum);
     SetDistanceFormat(field);
   }
 }

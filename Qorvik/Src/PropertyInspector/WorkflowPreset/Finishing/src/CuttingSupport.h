@@ -7,6 +7,8 @@
 #include <wx/choice.h>
 #include <wx/string.h>
 
+#include "FormControls.h"
+
 class wxSpinCtrlDbl;
 
 namespace cutting {
@@ -17,11 +19,10 @@ std::vector<int> EventIds();
 constexpr const char* kRequestResultKey = "Port/Status/RequestResult";
 constexpr int kWhiteColour = 2;
 
-// Millimetres in the display unit and back.
-double Shown(double mm);
-double Mm(double shown);
-// Shows a millimetre value, moved into the field's range.
-void ShowMm(wxSpinCtrlDbl* field, double mm);
+using finishing_form::Mm;
+using finishing_form::SetRangeMm;
+using finishing_form::Shown;
+using finishing_form::ShowMm;
 // "%.2f" and 0.01 in millimetres, "%.4f" and 0.0001 in any other unit.
 void SetDistanceFormat(wxSpinCtrlDbl* field);
 // Cut, not rounded: 12.34567 gives 12.3456.

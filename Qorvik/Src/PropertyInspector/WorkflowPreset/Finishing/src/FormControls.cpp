@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "HelperClass/UnitConverter.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
 namespace finishing_form {
@@ -31,6 +32,17 @@ void KeepWidth(Widths& widths, wxWindow* window, int width) {
 
 void FitWidths(const Widths& widths) {
   for (const auto& [window, width] : widths) Apply(window, width);
+}
+
+double Shown(double mm) { return GetUnitConverter().ConvertToCurrent(mm, UNIT_MM); }
+double Mm(double shown) { return ConvertToMillimetres(shown, GetUnitConverter().GetUnit()); }
+
+void SetRangeMm(wxSpinCtrlDbl* field, double minimumMm, double maximumMm) {
+  field->SetRange(Shown(minimumMm), Shown(maximumMm));
+}
+
+void ShowMm(wxSpinCtrlDbl* field, double mm) {
+  field->SetValue(std::clamp(Shown(mm), field->GetMin(), field->GetMax()));
 }
 
 }  // namespace finishing_form

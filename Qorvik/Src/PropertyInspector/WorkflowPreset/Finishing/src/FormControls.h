@@ -1,6 +1,7 @@
 #pragma once
-// What the finishing page's generated forms share: their double spin fields and the widths they
-// give their controls, which stay minimums while a translated text may need more.
+// What the finishing page's forms and panels share: their double spin fields, the widths the forms
+// give their controls (minimums while a translated text may need more) and the fields' lengths in
+// the display unit.
 #include <utility>
 #include <vector>
 
@@ -24,5 +25,13 @@ W* Sized(Widths& widths, W* window, int width) {
 }
 // Applies the widths again, after labels changed.
 void FitWidths(const Widths& widths);
+
+// Millimetres in the display unit and back.
+double Shown(double mm);
+double Mm(double shown);
+// The field's range from millimetre limits.
+void SetRangeMm(wxSpinCtrlDbl* field, double minimumMm, double maximumMm);
+// Shows a millimetre value, moved into the field's range (the field ignores values outside it).
+void ShowMm(wxSpinCtrlDbl* field, double mm);
 
 }  // namespace finishing_form
