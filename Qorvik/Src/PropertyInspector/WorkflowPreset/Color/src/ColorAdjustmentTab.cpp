@@ -13,14 +13,14 @@
 
 namespace {
 
-struct ChannelSpec {
+struct ChannelRow {
   const char* icon;
   const char* sliderLabel;
   int (ColorAdapter::*get)(bool);
   void (ColorAdapter::*set)(int, bool);
 };
 
-const ChannelSpec kCmykChannels[] = {
+const ChannelRow kCmykChannels[] = {
     {"ColorAdjBitmaps_26.png", "Slider_Cyan", &ColorAdapter::GetCyanCorrection, &ColorAdapter::SetCyanCorrection},
     {"ColorAdjBitmaps_27.png", "Slider_Magenta", &ColorAdapter::GetMagentaCorrection,
      &ColorAdapter::SetMagentaCorrection},
@@ -28,7 +28,7 @@ const ChannelSpec kCmykChannels[] = {
      &ColorAdapter::SetYellowCorrection},
     {"ColorAdjBitmaps_29.png", "Slider_Black", &ColorAdapter::GetBlackCorrection, &ColorAdapter::SetBlackCorrection},
 };
-const ChannelSpec kRgbChannels[] = {
+const ChannelRow kRgbChannels[] = {
     {"ColorAdjBitmaps_30.png", "Slider_Red", &ColorAdapter::GetRedCorrection, &ColorAdapter::SetRedCorrection},
     {"ColorAdjBitmaps_31.png", "Slider_Green", &ColorAdapter::GetGreenCorrection, &ColorAdapter::SetGreenCorrection},
     {"ColorAdjBitmaps_32.png", "Slider_Blue", &ColorAdapter::GetBlueCorrection, &ColorAdapter::SetBlueCorrection},
@@ -73,15 +73,15 @@ ColorAdjustmentTab::ColorAdjustmentTab(wxWindow* parent, wxWindowID id, const wx
 }
 
 void ColorAdjustmentTab::InitializeDataMembers() {
-  const ChannelSpec* const specs = m_mode == kCmyk ? kCmykChannels : kRgbChannels;
+  const ChannelRow* const table = m_mode == kCmyk ? kCmykChannels : kRgbChannels;
   const std::vector<CColorAdjustmentRowsForm::Row>& rows = m_form->Rows();
   for (size_t n = 0; n < rows.size(); ++n) {
-    const ChannelSpec& spec = specs[n];
-    rows[n].slider->SetLabel(spec.sliderLabel);
+    const ChannelRow& channel = table[n];
+    rows[n].slider->SetLabel(channel.sliderLabel);
     // Unlike the section's own fields these take any character, four at most.
     rows[n].field->SetMaxLength(4);
-    rows[n].icon->SetBitmap(LoadColorIcon(spec.icon, wxBITMAP_TYPE_PNG));
-    m_channels.push_back({rows[n].slider, rows[n].field, spec.get, spec.set});
+    rows[n].icon->SetBitmap(LoadColorIcon(channel.icon, wxBITMAP_TYPE_PNG));
+    m_channels.push_back({rows[n].slider, rows[n].field, channel.get, channel.set});
   }
 }
 
