@@ -1,11 +1,11 @@
 #include "RestoreEnvironmentDlg/RestoreEnvironmentDlg.h"
 
 #include <wx/display.h>
-#include <wx/sizer.h>
 
 #include <Quillet/Quillet.h>
 
 #include "Adapter/ToUpperLocaleAware.h"
+#include "Dialogs/ListFormParts.h"
 #include "Localization/TranslationDictionary.h"
 #include "RestoreEnvironmentDlg/RestoreEnvironmentPresenter.h"
 #include "RestoreEnvironmentDlg/RestoreEnvironmentView.h"
@@ -26,14 +26,9 @@ CRestoreEnvironmentDlg::CRestoreEnvironmentDlg(wxWindow* parent, IModel* model, 
                                                const wxString& name)
     : wxDialog(parent, id, title, pos, size, style, name) {
   SetBackgroundColour(*wxWHITE);
-  auto* const top = new wxBoxSizer(wxVERTICAL);
   m_view = new CRestoreEnvironmentView(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                        wxTAB_TRAVERSAL | wxBORDER_NONE, "CRestoreEnvironmentView");
-  top->Add(m_view, 1, wxEXPAND);
-  SetSize(kWidth, wxDisplay(this).GetClientArea().height / 3);
-  SetSizer(top);
-  Layout();
-  SetSize(kWidth, GetEffectiveMinSize().y);
+  PlaceDialogView(*this, m_view, wxSize(kWidth, wxDisplay(this).GetClientArea().height / 3), true);
   m_presenter = std::make_unique<CRestoreEnvironmentPresenter>(model, m_view);
   SetTitle(ToUpperLocaleAware(TranslateKey("Import Environment")));
   CentreOnScreen(wxBOTH);

@@ -1,11 +1,11 @@
 #include "SaveAsTemplateDlg/SaveAsTemplateDlg.h"
 
 #include <wx/display.h>
-#include <wx/sizer.h>
 
 #include <Quillet/Quillet.h>
 
 #include "Adapter/ToUpperLocaleAware.h"
+#include "Dialogs/ListFormParts.h"
 #include "Localization/TranslationDictionary.h"
 #include "custom_control/ModalSeam.h"
 
@@ -29,15 +29,10 @@ CSaveAsTemplateDlg::CSaveAsTemplateDlg(wxWindow* parent, IModel* model, int id, 
     : wxDialog(parent, id, title, pos, size, style, name) {
   QTRACE_SCOPE();
   SetBackgroundColour(*wxWHITE);
-  auto* const top = new wxBoxSizer(wxVERTICAL);
   m_view = new CSaveAsTemplateView(this, wxID_ANY, errorText, wxDefaultPosition, wxDefaultSize,
                                    wxTAB_TRAVERSAL | wxBORDER_NONE, "CSaveAsTemplateView");
-  top->Add(m_view, 1, wxEXPAND);
   const wxRect area = wxDisplay(this).GetClientArea();
-  SetSize(area.width / 3, area.height / 3);
-  SetSizer(top);
-  Layout();
-  SetSize(GetSize().x, GetEffectiveMinSize().y);
+  PlaceDialogView(*this, m_view, wxSize(area.width / 3, area.height / 3), true);
   m_presenter = std::make_unique<CSaveAsTemplatePresenter>(model, m_view);
   SetTitle(ToUpperLocaleAware(TranslateKey("New Workflow Template")));
   CentreOnScreen(wxBOTH);

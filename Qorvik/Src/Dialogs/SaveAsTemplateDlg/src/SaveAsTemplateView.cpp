@@ -5,7 +5,7 @@
 #include <Quillet/Quillet.h>
 
 #include "CustomControl/FlatButton.h"
-#include "Dialogs/SeparatorLine.h"
+#include "Dialogs/ListFormParts.h"
 #include "Localization/TranslationDictionary.h"
 #include "SaveAsTemplateDlg/SaveAsTemplateDlg.h"
 

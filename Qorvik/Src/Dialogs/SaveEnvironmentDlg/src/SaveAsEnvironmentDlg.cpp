@@ -1,11 +1,11 @@
 #include "SaveEnvironmentDlg/SaveAsEnvironmentDlg.h"
 
 #include <wx/display.h>
-#include <wx/sizer.h>
 
 #include <Quillet/Quillet.h>
 
 #include "Adapter/ToUpperLocaleAware.h"
+#include "Dialogs/ListFormParts.h"
 #include "Localization/TranslationDictionary.h"
 #include "Model/IModel.h"
 #include "SaveEnvironmentDlg/SaveAsEnvironmentPresenter.h"
@@ -27,14 +27,9 @@ CSaveAsEnvironmentDlg::CSaveAsEnvironmentDlg(wxWindow* parent, IModel* model, in
     : wxDialog(parent, id, title, pos, size, style, name) {
   QTRACE_SCOPE();
   SetBackgroundColour(*wxWHITE);
-  auto* const top = new wxBoxSizer(wxVERTICAL);
   m_view = new CSaveAsEnvironmentView(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxTAB_TRAVERSAL | wxBORDER_NONE, "CSaveAsEnvironmentView");
-  top->Add(m_view, 1, wxEXPAND);
-  SetSize(kWidth, wxDisplay(this).GetClientArea().height / 3);
-  SetSizer(top);
-  Layout();
-  SetSize(kWidth, GetEffectiveMinSize().y);
+  PlaceDialogView(*this, m_view, wxSize(kWidth, wxDisplay(this).GetClientArea().height / 3), true);
   m_presenter = std::make_unique<CSaveAsEnvironmentPresenter>(model, m_view);
   SetTitle(ToUpperLocaleAware(TranslateKey("kSaveEnvironment")));
   CentreOnScreen(wxBOTH);

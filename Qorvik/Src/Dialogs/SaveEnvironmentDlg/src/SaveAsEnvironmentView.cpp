@@ -8,7 +8,7 @@
 #include <Quillet/Quillet.h>
 
 #include "CustomControl/FlatButton.h"
-#include "Dialogs/SeparatorLine.h"
+#include "Dialogs/ListFormParts.h"
 #include "CustomControl/TransparentControls.h"
 #include "EnvironmentFileNames.h"
 #include "HelperClass/UiResources.h"

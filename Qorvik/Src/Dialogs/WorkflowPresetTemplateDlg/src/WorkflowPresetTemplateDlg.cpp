@@ -1,11 +1,11 @@
 #include "WorkflowPresetTemplateDlg/WorkflowPresetTemplateDlg.h"
 
 #include <wx/display.h>
-#include <wx/sizer.h>
 
 #include <Quillet/Quillet.h>
 
 #include "Adapter/ToUpperLocaleAware.h"
+#include "Dialogs/ListFormParts.h"
 #include "Localization/TranslationDictionary.h"
 #include "WorkflowPresetTemplateDlg/WorkflowPresetTemplatePresenter.h"
 #include "WorkflowPresetTemplateDlg/WorkflowPresetTemplateView.h"
@@ -20,14 +20,10 @@ CWorkflowPresetTemplateDlg::CWorkflowPresetTemplateDlg(wxWindow* parent, IModel*
                                                        long style, const wxString& name)
     : wxDialog(parent, id, title, pos, size, style, name) {
   SetBackgroundColour(*wxWHITE);
-  auto* const top = new wxBoxSizer(wxVERTICAL);
   m_view = new CWorkflowPresetTemplateView(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                            wxTAB_TRAVERSAL | wxBORDER_NONE, "WorkflowPresetTemplateView");
-  top->Add(m_view, 1, wxEXPAND);
   const wxRect area = wxDisplay(this).GetClientArea();
-  SetSize(area.width / 2, area.height / 2);
-  SetSizer(top);
-  Layout();
+  PlaceDialogView(*this, m_view, wxSize(area.width / 2, area.height / 2), false);
   m_presenter = std::make_unique<CWorkflowPresetTemplatePresenter>(model, m_view);
   CentreOnScreen(wxBOTH);
 }

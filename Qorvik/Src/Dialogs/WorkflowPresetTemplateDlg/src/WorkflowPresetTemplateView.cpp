@@ -8,7 +8,7 @@
 
 #include "CustomControl/Button.h"
 #include "CustomControl/FlatButton.h"
-#include "Dialogs/SeparatorLine.h"
+#include "Dialogs/ListFormParts.h"
 #include "HelperClass/UiResources.h"
 #include "Localization/TranslationDictionary.h"
 #include "TreeListView/OptionLists.h"
