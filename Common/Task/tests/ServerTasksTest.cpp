@@ -385,6 +385,7 @@ TEST_F(ServerTasks, RestoringAnEnvironmentKeepsTheUsersLocalFile) {
   Run(CSaveAsEnvironmentTask(1, saved));
   ASSERT_EQ(m_Model->GetSaveEnvironmentStatus(), 0);
   std::ofstream(saved, std::ios::trunc) << "the user's own file";
+  ASSERT_TRUE(Server().deleteTicket(TT_OUTPUTDEVICE, 1)) << "else the saved device stays as it is";
   m_Sim.Server().clearRecords();
 
   Run(CRestoreEnvironmentTask(saved, 1, false));
