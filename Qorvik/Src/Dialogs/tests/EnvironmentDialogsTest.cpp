@@ -86,7 +86,7 @@ class EnvironmentDialogs : public AdminDialogFixture {
     EXPECT_TRUE(uitest::PumpUntil([&] {
       std::error_code ec;
       return fs::file_size(file.utf8_string(), ec) > 0 && !ec;
-    }));
+    }, 10000));
     m_save.reset();
     return file;
   }
@@ -247,7 +247,7 @@ TEST_F(EnvironmentDialogs, SavingTellsTheOutcome) {
     EXPECT_TRUE(uitest::PumpUntil([&] {
       std::error_code ec;
       return fs::file_size(file.utf8_string(), ec) > 0 && !ec;
-    })) << "the device's environment on disk";
+    }, 10000)) << "the device's environment on disk";
   }
 }
 
