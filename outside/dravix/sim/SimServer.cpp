@@ -449,6 +449,8 @@ struct SimServer::Impl {
                 std::lock_guard lk(connMu);
                 c.loggedIn = false;
             }
+            // Gone before the client hears that it logged out.
+            closeSessionTicket(c);
             w.i32(0);
             send(c, FrameKind::Reply, f.seq, op, w.take());
             return false;
