@@ -301,9 +301,10 @@ TEST_F(UsersView, RenamesReachTheNameFieldButItsOwnEditsDoNotEcho) {
   EXPECT_TRUE(uitest::PumpUntil([&] { return name->GetValue() == "Anneliese"; }, 10000));
   EXPECT_EQ(textEvents, 0);
 
-  // An empty name selects the field's text and leaves it.
+  // An empty name selects the field's text and leaves it. The page's queue is run alone: a focus
+  // change of another window would drop the selection before it is looked at.
   Broadcaster::GetInstance()->NotifyKeyChanged("User/Name", TT_USER, kAnna, 4, L"", 1);
-  uitest::Pump();
+  static_cast<wxEvtHandler*>(Page())->ProcessPendingEvents();
   long from = -1, to = -1;
   name->GetSelection(&from, &to);
   EXPECT_EQ(name->GetValue(), "Anneliese");
@@ -316,7 +317,7 @@ TEST_F(UsersView, RenamesReachTheNameFieldButItsOwnEditsDoNotEcho) {
   typed.SetEventObject(name);
   name->GetEventHandler()->ProcessEvent(typed);
   name->ChangeValue("Anna Be");
-  uitest::Pump();
+  static_cast<wxEvtHandler*>(Page())->ProcessPendingEvents();
   EXPECT_EQ(name->GetValue(), "Anna Be");
   EXPECT_EQ(PendingText(TT_USER, kAnna, "User/Name"), "Anna B");
 }
