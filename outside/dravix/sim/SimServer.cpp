@@ -1,6 +1,5 @@
 #include <dravix/SimServer.h>
 
-#include "Credentials.h"
 #include "FileIO.h"
 #include "JobUpload.h"
 #include "LogoProcessing.h"
