@@ -2,6 +2,7 @@
 #include "PrinterSpecial/SpecialCustomGui.h"
 
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -140,6 +141,18 @@ void CQorvikSpecialCustomGui::SetIntValue(const wxString& key, int value) {
 }
 void CQorvikSpecialCustomGui::SetBoolValue(const wxString& key, bool value) {
   Adapter(GetTicketId()).SetBoolByKey(key, value);
+}
+
+void CQorvikSpecialCustomGui::ReadPaperProfile(double& resolutionX, double& resolutionY, int& printQuality,
+                                               int& mediaTypeId, int& dotSize) {
+  double x = 0, y = 0;
+  int quality = 0, mediaType = 0, dot = 0;
+  QorvikMediaSpecialSettingsAdapter(GetTicketId()).GetEPLValues(x, y, 0, quality, mediaType, dot);
+  resolutionX = std::round(x);
+  resolutionY = std::round(y);
+  printQuality = quality;
+  mediaTypeId = mediaType;
+  dotSize = dot;
 }
 
 // ---- number texts --------------------------------------------------------------------------

@@ -55,6 +55,8 @@ class CQorvikSpecialCustomGui : public IQorvikSpecialTabOption {
                                  wxVector<int>& counts) = 0;
   virtual bool GetMediaAndResolution(double& resolutionX, double& resolutionY, int& outputColorMode,
                                      int& printQuality, int& mediaTypeId, int& dotSize) = 0;
+  // A copy of this tab that builds only the named groups; the caller owns it.
+  virtual CQorvikSpecialCustomGui* CreateLayout(wxWindow* parent, int windowId, const std::set<wxString>& groups) = 0;
   virtual bool IsLayoutGui() { return false; }
 
   // The media preset's keys; writes are pending changes of the preset.
@@ -152,6 +154,9 @@ class CQorvikSpecialCustomGui : public IQorvikSpecialTabOption {
 
  protected:
   CQorvikSpecialCustomGui(wxWindow* parent, int tabId);
+  // The media preset's paper profile: its resolution rounded to whole numbers, print quality,
+  // media type and dot size; the colour mode is left as it is.
+  void ReadPaperProfile(double& resolutionX, double& resolutionY, int& printQuality, int& mediaTypeId, int& dotSize);
 
   wxVector<int> m_guiTypes;
   wxVector<int> m_numOfSup;
