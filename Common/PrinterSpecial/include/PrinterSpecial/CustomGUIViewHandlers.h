@@ -3,8 +3,9 @@
 // rewritten from a record list, and a group of the description shown in a popup window.
 // Included by CustomGUIActionHandlers.h.
 #include <cstdlib>
-#include <memory>
 #include <set>
+#include <type_traits>
+#include <utility>
 #include <string>
 
 #include <wx/datetime.h>
@@ -164,6 +165,18 @@ class CustomGUIActionHandler<Manager, 24> : public ICustomGUIActionHandler<Manag
   }
 
  private:
+  using Gui = std::remove_pointer_t<decltype(std::declval<Manager&>().gui())>;
+  class ModalPopupGuard {
+   public:
+    explicit ModalPopupGuard(Gui* gui) : m_gui(gui) { m_gui->BeginModalPopup(); }
+    ~ModalPopupGuard() { m_gui->EndModalPopup(); }
+    ModalPopupGuard(const ModalPopupGuard&) = delete;
+    ModalPopupGuard& operator=(const ModalPopupGuard&) = delete;
+
+   private:
+    Gui* m_gui;
+  };
+
   bool isPopupShown(Manager* manager) {
     wxWindow* const popup = m_popupId == -1 ? nullptr : wxWindow::FindWindowById(m_popupId);
     if (!popup || !popup->IsShown()) return false;
@@ -182,14 +195,14 @@ class CustomGUIActionHandler<Manager, 24> : public ICustomGUIActionHandler<Manag
     const bool showCheckBox = m_dialog && (fromMessage || Adapter(manager).GetSpecialSettingsInt(m_showKey, 0) != 0);
     const std::set<wxString> groups{m_layoutName};
     if (m_dialog) {
-      // What runs during the modal loop may rebuild the GUI and with it this handler.
-      const std::weak_ptr<int> alive = m_alive;
       {
+        // A rebuild of the GUI during the dialog's loop would take this handler and the control
+        // whose event is being handled: the GUI holds it back until the dialog has ended.
+        const ModalPopupGuard guard(manager->gui());
         CustomActionPopupWindow<wxDialog, Manager> popup(manager, m_popupId, button, m_showKey, true, m_stayOnTop);
         popup.SetLayoutContent(groups, showCheckBox);
         popup.ShowPopup(fromMessage);
       }
-      if (alive.expired()) return true;
       if (fromMessage) m_listener.acknowledge(manager);
       EnableAndFocus(Window(manager, buttonId));
       return true;
@@ -210,5 +223,4 @@ class CustomGUIActionHandler<Manager, 24> : public ICustomGUIActionHandler<Manag
   wxString m_key;
   wxString m_showKey;
   KeyChangeListener<Manager> m_listener;
-  std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -189,6 +189,10 @@ double CQorvikSpecialCustomGui::ParseDouble(const wxString& text, double default
 
 void CQorvikSpecialCustomGui::InitializeDataMembers() {
   QTRACE_SCOPE();
+  if (m_modalPopups > 0) {
+    m_rebuildAfterPopup = true;
+    return;
+  }
   m_controlEventsEnabled = false;
   m_decimalComma = wxNumberFormatter::GetDecimalSeparator() == ',';
   ClearDescription();
@@ -525,6 +529,14 @@ void CQorvikSpecialCustomGui::ReloadFromServer() {
   }
   if (holder) holder->Thaw();
   m_controlEventsEnabled = true;
+}
+
+void CQorvikSpecialCustomGui::EndModalPopup() {
+  if (m_modalPopups > 0) --m_modalPopups;
+  if (m_modalPopups > 0 || !m_rebuildAfterPopup) return;
+  m_rebuildAfterPopup = false;
+  // After the events that opened the popup have been handled.
+  CallAfter([this] { ReloadFromServer(); });
 }
 
 // ---- the event filter ----------------------------------------------------------------------

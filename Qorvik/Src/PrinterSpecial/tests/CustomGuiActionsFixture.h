@@ -93,6 +93,15 @@ class CustomGuiActions : public ModelFixture {
     Fire(choice, wxEVT_CHOICE, index);
   }
   static void Click(wxWindow* button) { Fire(button, wxEVT_BUTTON); }
+  // A rebuild makes new controls, which may take the old ones' addresses: the old control of
+  // the GUID is marked, and a control of that GUID without the mark is a new one.
+  static void MarkBuilt(CQorvikSpecialCustomGui* tab, const char* guid) {
+    tab->FindWindow(tab->GetControlId(guid))->SetName("built before");
+  }
+  static bool Rebuilt(CQorvikSpecialCustomGui* tab, const char* guid) {
+    wxWindow* const control = tab->FindWindow(tab->GetControlId(guid));
+    return control && control->GetName() != "built before";
+  }
 
   // The server's text of a key of the printer options; "<none>" when absent.
   std::string OptionText(const std::string& key, int options = kOptions) {

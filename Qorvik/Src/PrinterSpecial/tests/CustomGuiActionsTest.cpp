@@ -241,10 +241,10 @@ TEST_F(CustomGuiActions, PortSyncWhileTheDriverIsBusyOnlyInforms) {
 TEST_F(CustomGuiActions, PortSyncSixteenRebuildsTheTab) {
   LogIn();
   CQorvikDeviceSpecialCustomGui* const tab = Open();
-  wxWindow* const before = Control<wxButton>(tab, "sync16");
-  Click(before);
+  MarkBuilt(tab, "sync16");
+  Click(Control<wxButton>(tab, "sync16"));
   EXPECT_EQ(RequestCodes(), std::vector<int32_t>{220016});
-  ASSERT_TRUE(uitest::PumpUntil([&] { return Control<wxButton>(tab, "sync16") != before; }));
+  ASSERT_TRUE(uitest::PumpUntil([&] { return Rebuilt(tab, "sync16"); }));
   EXPECT_TRUE(Control<wxButton>(tab, "sync16")->IsEnabled());
   EXPECT_TRUE(OptionAbsent(tab->GetActionManager().ownKey().utf8_string()));  // the reload was acknowledged
 }
@@ -367,14 +367,14 @@ TEST_F(CustomGuiActions, GroupKeysShowHideEnableAndDisable) {
 TEST_F(CustomGuiActions, AReloadRequestRebuildsOnlyItsOwnTab) {
   LogIn();
   CQorvikDeviceSpecialCustomGui* const tab = Open();
-  wxWindow* const before = Control<wxChoice>(tab, "mode");
+  MarkBuilt(tab, "mode");
   EXPECT_FALSE(Control<wxCheckBox>(tab, "chk")->GetValue());
   SetInt(TT_MEDIAPRESET, kPreset, std::string(kKey) + "Chk", 5);
   Message("Output/Prn/Specific/CustomGui/1", "Enable");  // no tab's key
   uitest::PumpFor(150);
-  EXPECT_EQ(Control<wxChoice>(tab, "mode"), before);
+  EXPECT_FALSE(Rebuilt(tab, "mode"));
   tab->GetActionManager().requestReload();
-  ASSERT_TRUE(uitest::PumpUntil([&] { return Control<wxChoice>(tab, "mode") != before; }));
+  ASSERT_TRUE(uitest::PumpUntil([&] { return Rebuilt(tab, "mode"); }));
   EXPECT_TRUE(Control<wxCheckBox>(tab, "chk")->GetValue());
   EXPECT_TRUE(tab->AreControlEventsEnabled());
 }

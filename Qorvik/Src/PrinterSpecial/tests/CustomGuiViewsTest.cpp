@@ -188,6 +188,13 @@ TEST_F(CustomGuiViews, ARowActionRewritesItsRowFromTheServersRecords) {
   Message(key, Records({{-1, "Short"}, {-1, "1 %"}}), kViewsOptions);
   ASSERT_TRUE(uitest::PumpUntil([&] { return ViewsOptionAbsent(key); }));
   EXPECT_EQ(Cell(list, 1, 0), "Banner C");
+
+  // An action on row 7 of a list of three rows writes nowhere.
+  const std::string far = std::string(kOpt) + "JobRowFar";
+  Message(far, Records({{-1, "Nowhere"}, {-1, "5 %"}, {-1, "0"}, {-1, "5"}, {-1, ""}}), kViewsOptions);
+  ASSERT_TRUE(uitest::PumpUntil([&] { return ViewsOptionAbsent(far); }));
+  ASSERT_EQ(list->GetItemCount(), 3);
+  for (unsigned row = 0; row < 3; ++row) EXPECT_NE(Cell(list, row, 0), "Nowhere");
 }
 
 // ---- popups --------------------------------------------------------------------------------
@@ -261,10 +268,33 @@ TEST_F(CustomGuiViews, ADialogPopupShowsOnlyItsGroupAndKeepsDoNotShowAgain) {
   EXPECT_TRUE(seen[3].style & wxSTAY_ON_TOP);
 }
 
+TEST_F(CustomGuiViews, AReloadAskedForWhileADialogPopupRunsWaitsForItsEnd) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = OpenViews();
+  MarkBuilt(tab, "popBtn");
+  const auto rebuilt = [&] { return Rebuilt(tab, "popBtn"); };
+  bool rebuiltMeanwhile = true;
+  uitest::ModalAnswer answer([&](wxDialog&) {
+    // The reload request reaches the tab while the dialog's loop runs.
+    const std::string own = tab->GetActionManager().ownKey().utf8_string();
+    tab->GetActionManager().requestReload();
+    EXPECT_TRUE(uitest::PumpUntil([&] { return ViewsOptionAbsent(own); }));
+    uitest::Pump();
+    rebuiltMeanwhile = rebuilt();
+    return static_cast<int>(wxID_OK);
+  });
+  Click(Control<wxButton>(tab, "popBtn"));
+  EXPECT_EQ(answer.Count(), 1);
+  EXPECT_FALSE(rebuiltMeanwhile);
+  ASSERT_TRUE(uitest::PumpUntil(rebuilt));
+  EXPECT_TRUE(Control<wxButton>(tab, "popBtn")->IsEnabled());
+}
+
 TEST_F(CustomGuiViews, AFramePopupStaysOpenTakesItsGroupAndEndsWithItsTicket) {
   LogIn();
   CQorvikDeviceSpecialCustomGui* const tab = OpenViews();
   ASSERT_TRUE(Control<wxCheckBox>(tab, "frameChk"));
+  MarkBuilt(tab, "frameBtn");
   wxWindow* const before = Control<wxButton>(tab, "frameBtn");
   Click(before);
   ASSERT_EQ(Frames().size(), 1u);
@@ -276,7 +306,7 @@ TEST_F(CustomGuiViews, AFramePopupStaysOpenTakesItsGroupAndEndsWithItsTicket) {
                             std::to_string(before->GetId()),
                         1));
   // The frame asked for a reload: the rebuilt tab leaves the group to the frame and waits.
-  ASSERT_TRUE(uitest::PumpUntil([&] { return Control<wxButton>(tab, "frameBtn") != before; }));
+  ASSERT_TRUE(uitest::PumpUntil([&] { return Rebuilt(tab, "frameBtn"); }));
   EXPECT_FALSE(Control<wxCheckBox>(tab, "frameChk"));
   auto* const button = Control<wxButton>(tab, "frameBtn");
   EXPECT_FALSE(button->IsEnabled());
@@ -295,7 +325,20 @@ TEST_F(CustomGuiViews, AFramePopupStaysOpenTakesItsGroupAndEndsWithItsTicket) {
   EXPECT_TRUE(uitest::PumpUntil([&] { return Control<wxButton>(tab, "frameBtn")->IsEnabled(); }));
   EXPECT_TRUE(Frames().empty());
 
-  // A frame whose printer options are gone ends when the mouse enters it.
+  // A frame may outlive its tab: closing it then asks nothing of the tab.
+  Click(Control<wxButton>(tab, "frameBtn"));
+  ASSERT_EQ(Frames().size(), 1u);
+  FramePopup* const orphan = Frames().front();
+  m_frame.reset();
+  uitest::Pump();
+  orphan->Close();
+  uitest::Pump();
+  EXPECT_TRUE(Frames().empty());
+}
+
+TEST_F(CustomGuiViews, AFramePopupWhoseTicketIsGoneEndsWhenTheMouseEntersIt) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = OpenViews();
   Click(Control<wxButton>(tab, "frameBtn"));
   ASSERT_EQ(Frames().size(), 1u);
   uitest::SendMouse(Frames().front(), wxEVT_ENTER_WINDOW);

@@ -141,6 +141,10 @@ class CQorvikSpecialCustomGui : public IQorvikSpecialTabOption {
   static std::unique_ptr<wxEventFilter> BlockAllEvents(wxWindow* window);
   // Builds every control again from the server's values, the reload an action asks for.
   void ReloadFromServer();
+  // While a modal popup of an action runs, the controls whose events led to it stay: a rebuild
+  // asked for meanwhile runs once the last such popup has ended.
+  void BeginModalPopup() { ++m_modalPopups; }
+  void EndModalPopup();
   CustomGUIActionManager<CQorvikSpecialCustomGui>& GetActionManager() { return m_actionManager; }
   const std::vector<std::vector<wxString>>& GetRuleFilterGroups() const { return m_ruleFilterGroups; }
   const wxArrayString& GetConstraintGuids() const { return m_constraintGuids; }
@@ -201,6 +205,9 @@ class CQorvikSpecialCustomGui : public IQorvikSpecialTabOption {
   std::future<void> m_notificationsFuture;
 
  private:
+  int m_modalPopups = 0;
+  bool m_rebuildAfterPopup = false;
+
   class Builder;
 
   void EnableNotifications();
