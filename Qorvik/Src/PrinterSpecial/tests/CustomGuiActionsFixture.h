@@ -17,6 +17,7 @@
 
 #include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 #include "Adapter/TicketTypes.h"
+#include "CustomGuiEvents.h"
 #include "ModelFixture.h"
 #include "PrinterSpecial/ChosenPathsFileDialog.h"
 #include "PrinterSpecial/DeviceSpecialCustomGui.h"
@@ -78,21 +79,6 @@ class CustomGuiActions : public ModelFixture {
     }
     return tab;
   }
-  template <class T>
-  static T* Control(CQorvikSpecialCustomGui* tab, const char* guid) {
-    return dynamic_cast<T*>(tab->FindWindow(tab->GetControlId(guid)));
-  }
-  static void Fire(wxWindow* control, wxEventType type, int value = 0) {
-    wxCommandEvent event(type, control->GetId());
-    event.SetEventObject(control);
-    event.SetInt(value);
-    control->GetEventHandler()->ProcessEvent(event);
-  }
-  static void Choose(wxChoice* choice, int index) {
-    choice->SetSelection(index);
-    Fire(choice, wxEVT_CHOICE, index);
-  }
-  static void Click(wxWindow* button) { Fire(button, wxEVT_BUTTON); }
   // A rebuild makes new controls, which may take the old ones' addresses: the old control of
   // the GUID is marked, and a control of that GUID without the mark is a new one.
   static void MarkBuilt(CQorvikSpecialCustomGui* tab, const char* guid) {

@@ -70,8 +70,6 @@ class wxDataViewListCtrlTarvo : public wxDataViewListCtrl {
   int GetControlFlags() const { return m_controlFlags; }
   int GetListRowHeight() const { return m_rowHeight; }
   int GetListHeight() const { return m_listHeight; }
-  // The client height that holds the header and the rows the list was made for.
-  int GetShownHeight() const { return m_shownHeight; }
   // The row whose rectangle holds the cell rectangle's top, -1 for none.
   int RowAtCellTop(const wxRect& cell) const;
 
@@ -89,6 +87,7 @@ class wxDataViewListCtrlTarvo : public wxDataViewListCtrl {
   int m_listHeight;
   int m_initialWidth;
   int m_rowCount;
+  // The client height that holds the header and the rows the list was made for.
   int m_shownHeight = 0;
   bool m_heightMeasured = false;
   std::vector<ColumnRecord> m_columns;
