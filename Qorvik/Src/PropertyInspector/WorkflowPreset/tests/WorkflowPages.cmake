@@ -1,0 +1,16 @@
+# The workflow pages' sections under Xvfb on a logged-in model over the seeded simulated server:
+# the File page's basic information, job detection, PS/EPS/PDF, job merge and RIP resolution.
+vt_test(workflowpages_tests BY_SUITE
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FilePageFixture.cpp ${CMAKE_CURRENT_LIST_DIR}/BasicInformationPanelTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JobDetectionPanelTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PsPdfPanelTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JobMergePanelTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RipResolutionPanelTest.cpp
+  LIBS ${VT_CONTROL_TEST_SUPPORT} qorvik_file_panels properties_base common_helper_controls common_dialogs
+    common_custom_control common_analytics app_model server_tasks veltrope_adapters common_helper
+    common_localization common_event gatekin_test_support NelbyAnalytics Settara Quillet
+  TIMEOUT 300)
+vt_wx_pch(workflowpages_tests)
+target_include_directories(workflowpages_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}
+  ${PROJECT_SOURCE_DIR}/Common/Adapter/tests ${PROJECT_SOURCE_DIR}/Common/Model/tests)
+target_compile_definitions(workflowpages_tests PRIVATE
+  DRAVIX_MODEL_SEED="${PROJECT_SOURCE_DIR}/outside/dravix/testdata/model-seed")
+add_dependencies(workflowpages_tests Dravix Gatekin)
