@@ -285,6 +285,9 @@ std::string FilePageFixture::TextOf(const char* key, int workflow) {
 bool FilePageFixture::IsPending(const char* key, int workflow) {
   return GetTicketUpdateList()->IsKeyChanged(TT_WORKFLOW, workflow, key);
 }
+bool FilePageFixture::IsRemoved(const char* key, int workflow) {
+  return IsPending(key, workflow) && !GetTicketUpdateList()->IsKeyPending(TT_WORKFLOW, workflow, key);
+}
 bool FilePageFixture::AnyPending(int workflow) { return BasePropertyAdapter().HasChanges(TT_WORKFLOW, workflow); }
 
 void FilePageFixture::Change(int type, int id, const char* key, const wxString& text) {

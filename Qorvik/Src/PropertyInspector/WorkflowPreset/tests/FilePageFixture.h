@@ -79,6 +79,8 @@ class FilePageFixture : public ModelFixture {
   static std::string TextOf(const char* key, int workflow = kWorkflow);
   // A pending value or a pending removal.
   static bool IsPending(const char* key, int workflow = kWorkflow);
+  // A pending removal, no value.
+  static bool IsRemoved(const char* key, int workflow = kWorkflow);
   static bool AnyPending(int workflow = kWorkflow);
   // A pending change of a ticket that its listeners are told of.
   static void Change(int type, int id, const char* key, const wxString& text);

@@ -55,9 +55,8 @@ TEST_F(JobMergePanel, TheCaptionSwitchesTheFeatureAndStoresOrRemovesTheKeywords)
 
   ClickCaption(false);
   EXPECT_EQ(ValueOf(kEnabled), 0);
-  EXPECT_TRUE(IsPending(kMaster));
-  EXPECT_EQ(TextOf(kMaster), "<none>") << "removed";
-  EXPECT_EQ(TextOf(kContent), "<none>");
+  EXPECT_TRUE(IsRemoved(kMaster));
+  EXPECT_TRUE(IsRemoved(kContent));
   EXPECT_FALSE(f.m_masterKeyword->IsEnabled());
   EXPECT_EQ(f.m_contentKeyword->GetValue(), "Content") << "the boxes keep their texts";
 
@@ -99,14 +98,13 @@ TEST_F(JobMergePanel, AListChangeAfterSwitchingOffWritesNothing) {
   Open(kJobMerge);
   CQorvik_File_JobMerge_5_0& f = Form();
   ClickCaption(false);
-  ASSERT_EQ(TextOf(kMaster), "<none>");
+  ASSERT_TRUE(IsRemoved(kMaster));
   BasePropertyAdapter().SetStringArray(TT_SYSTEM, 1, "System/VDP/Mask/Master", {wxString("Cover")});
   uitest::Pump();
   EXPECT_EQ(EntriesOf(f.m_masterKeyword), std::vector<std::string>{"Cover"}) << "the list is shown again";
   EXPECT_EQ(f.m_masterKeyword->GetValue(), "") << "the workflow's keyword, removed";
-  EXPECT_TRUE(IsPending(kMaster));
-  EXPECT_EQ(TextOf(kMaster), "<none>") << "still removed";
-  EXPECT_EQ(TextOf(kContent), "<none>");
+  EXPECT_TRUE(IsRemoved(kMaster)) << "no empty keyword over the removal";
+  EXPECT_TRUE(IsRemoved(kContent));
   EXPECT_FALSE(f.m_masterKeyword->IsEnabled());
   EXPECT_FALSE(CaptionChecked());
   Type(f.m_contentKeyword, "Body");
