@@ -22,6 +22,7 @@
 #include "File/WorkflowBasicInformationProperties.h"
 #include "Localization/ProgramFolder.h"
 #include "Localization/TranslationDictionary.h"
+#include "PageControls.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
@@ -211,27 +212,9 @@ void FilePageFixture::Screenshot(const std::string& name) {
   uitest::SaveCapture(m_frame->Frame(), name);
 }
 
-void FilePageFixture::Click(wxCheckBox* box) {
-  box->SetValue(!box->GetValue());
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetEventObject(box);
-  event.SetInt(box->GetValue());
-  box->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-}
+void FilePageFixture::Click(wxCheckBox* box) { page_test::Click(box); }
 
-bool FilePageFixture::Pick(wxChoice* choice, const wxString& text) {
-  const int index = choice->FindString(text, true);
-  if (index == wxNOT_FOUND) return false;
-  choice->SetSelection(index);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(index);
-  event.SetString(choice->GetString(index));
-  choice->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-  return true;
-}
+bool FilePageFixture::Pick(wxChoice* choice, const wxString& text) { return page_test::Pick(choice, text); }
 
 void FilePageFixture::Type(wxWindow* field, const wxString& text) {
   if (auto* const spin = dynamic_cast<wxSpinCtrlDbl*>(field))
@@ -270,11 +253,7 @@ bool FilePageFixture::Accepts(wxWindow* field, wxChar character) {
   return typed.GetSkipped();
 }
 
-std::vector<std::string> FilePageFixture::Entries(const wxChoice* choice) {
-  std::vector<std::string> entries;
-  for (unsigned i = 0; i < choice->GetCount(); ++i) entries.push_back(choice->GetString(i).utf8_string());
-  return entries;
-}
+std::vector<std::string> FilePageFixture::Entries(const wxChoice* choice) { return page_test::Entries(choice); }
 
 int FilePageFixture::ValueOf(const char* key, int workflow) {
   return BasePropertyAdapter().GetIntValue(TT_WORKFLOW, workflow, key, -12345);

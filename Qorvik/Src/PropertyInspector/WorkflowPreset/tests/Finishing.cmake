@@ -1,7 +1,8 @@
 # The finishing page of the workflow inspector: its cutter rules, and its sections under Xvfb on a
 # logged-in model over the seeded simulated server.
 vt_test(finishingpage_tests BY_SUITE
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/CutterRulesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FinishingPageFixture.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/CutterRulesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PageControls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FinishingPageFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GrommetPanelTest.cpp
   LIBS ${VT_CONTROL_TEST_SUPPORT} qorvik_finishing_rules qorvik_finishing_grommet qorvik_grommet_dialog
     common_preset properties_base common_helper_controls common_dialogs common_custom_control common_analytics

@@ -13,6 +13,7 @@
 #include "HelperClass/UnitConverter.h"
 #include "Localization/ProgramFolder.h"
 #include "Localization/TranslationDictionary.h"
+#include "PageControls.h"
 #include "PropertiesBase/PropertyEvents.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
@@ -110,27 +111,9 @@ void FinishingPageFixture::ClickCaption(int sectionId, bool checked) {
   uitest::Pump();
 }
 
-void FinishingPageFixture::Click(wxCheckBox* box) {
-  box->SetValue(!box->GetValue());
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetEventObject(box);
-  event.SetInt(box->GetValue());
-  box->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-}
+void FinishingPageFixture::Click(wxCheckBox* box) { page_test::Click(box); }
 
-bool FinishingPageFixture::Pick(wxChoice* choice, const wxString& text) {
-  const int index = choice->FindString(text, true);
-  if (index == wxNOT_FOUND) return false;
-  choice->SetSelection(index);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(index);
-  event.SetString(choice->GetString(index));
-  choice->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-  return true;
-}
+bool FinishingPageFixture::Pick(wxChoice* choice, const wxString& text) { return page_test::Pick(choice, text); }
 
 void FinishingPageFixture::Type(wxWindow* window, const wxString& text) {
   auto* const spin = dynamic_cast<wxSpinCtrlDbl*>(window);

@@ -9,6 +9,7 @@
 #include "Adapter/TicketUpdateList.h"
 #include "Localization/ProgramFolder.h"
 #include "Localization/TranslationDictionary.h"
+#include "PageControls.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 
 namespace printer_page_test {
@@ -71,27 +72,9 @@ void PrinterPageFixture::Load(int workflow) {
   uitest::Pump();
 }
 
-void PrinterPageFixture::Click(wxCheckBox* box) {
-  box->SetValue(!box->GetValue());
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetEventObject(box);
-  event.SetInt(box->GetValue());
-  box->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-}
+void PrinterPageFixture::Click(wxCheckBox* box) { page_test::Click(box); }
 
-bool PrinterPageFixture::Pick(wxChoice* choice, const wxString& text) {
-  const int index = choice->FindString(text, true);
-  if (index == wxNOT_FOUND) return false;
-  choice->SetSelection(index);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(index);
-  event.SetString(choice->GetString(index));
-  choice->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-  return true;
-}
+bool PrinterPageFixture::Pick(wxChoice* choice, const wxString& text) { return page_test::Pick(choice, text); }
 
 int PrinterPageFixture::ValueOf(const char* key, int workflow) {
   return BasePropertyAdapter().GetIntValue(TT_WORKFLOW, workflow, key, -12345);

@@ -14,6 +14,7 @@
 #include "Localization/ProgramFolder.h"
 #include "Login/LoginApp.h"
 #include "Localization/TranslationDictionary.h"
+#include "PageControls.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 
 namespace verify_page_test {
@@ -117,33 +118,11 @@ void VerifyPageFixture::Load(int workflow) {
   uitest::Pump();
 }
 
-void VerifyPageFixture::Click(wxCheckBox* box) {
-  box->SetValue(!box->GetValue());
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetEventObject(box);
-  event.SetInt(box->GetValue());
-  box->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-}
+void VerifyPageFixture::Click(wxCheckBox* box) { page_test::Click(box); }
 
-bool VerifyPageFixture::Pick(wxChoice* choice, const wxString& text) {
-  const int index = choice->FindString(text, true);
-  if (index == wxNOT_FOUND) return false;
-  choice->SetSelection(index);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(index);
-  event.SetString(choice->GetString(index));
-  choice->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-  return true;
-}
+bool VerifyPageFixture::Pick(wxChoice* choice, const wxString& text) { return page_test::Pick(choice, text); }
 
-std::vector<std::string> VerifyPageFixture::Entries(const wxChoice* choice) {
-  std::vector<std::string> entries;
-  for (unsigned i = 0; i < choice->GetCount(); ++i) entries.push_back(choice->GetString(i).utf8_string());
-  return entries;
-}
+std::vector<std::string> VerifyPageFixture::Entries(const wxChoice* choice) { return page_test::Entries(choice); }
 
 int VerifyPageFixture::DataOf(const wxChoice* choice, int index) {
   return static_cast<int>(reinterpret_cast<wxIntPtr>(choice->GetClientData(static_cast<unsigned>(index))));

@@ -1,7 +1,7 @@
 # The workflow pages' sections under Xvfb on a logged-in model over the seeded simulated server:
 # the File page's basic information, job detection, PS/EPS/PDF, job merge and RIP resolution.
 vt_test(workflowpages_tests BY_SUITE
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FilePageFixture.cpp ${CMAKE_CURRENT_LIST_DIR}/BasicInformationPanelTest.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PageControls.cpp ${CMAKE_CURRENT_LIST_DIR}/FilePageFixture.cpp ${CMAKE_CURRENT_LIST_DIR}/BasicInformationPanelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JobDetectionPanelTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PsPdfPanelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JobMergePanelTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RipResolutionPanelTest.cpp
   LIBS ${VT_CONTROL_TEST_SUPPORT} qorvik_file_panels properties_base common_helper_controls common_dialogs

@@ -4,7 +4,6 @@
 
 #include <Quillet/Quillet.h>
 #include <wx/combobox.h>
-#include <wx/sizer.h>
 #include <wx/valtext.h>
 
 #include "Adapter/JobTypeAdapter.h"
@@ -12,6 +11,7 @@
 #include "Event/ViewEvents.h"
 #include "File/QorvikFileJobMerge_5_0.h"
 #include "HelperClass/TextHelpers.h"
+#include "FilledForm.h"
 #include "HelperClass/WindowLabels.h"
 #include "PropertiesBase/PropertyEvents.h"
 
@@ -74,11 +74,7 @@ QorvikFileJobMergeProperties::QorvikFileJobMergeProperties(wxWindow* parent, wxW
     : SubPropertiesPanelBase(parent, id, pos, size) {
   QTRACE_SCOPE();
   SetLabel("QorvikFileJobMergeProperties");
-  auto* const sizer = new wxBoxSizer(wxVERTICAL);
-  m_form = new CQorvik_File_JobMerge_5_0(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-  m_form->SetBackgroundColour(GetBackgroundColour());
-  sizer->Add(m_form, 1, wxEXPAND);
-  SetSizer(sizer);
+  m_form = AddFilledForm<CQorvik_File_JobMerge_5_0>(this);
   for (wxComboBox* combo : {m_form->m_masterKeyword, m_form->m_contentKeyword}) combo->SetValidator(KeywordValidator());
   // The panel has no ticket yet: filling writes nothing.
   FillMasterKeywords();

@@ -9,7 +9,6 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/radiobut.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "Adapter/SaveAdapter.h"
@@ -22,6 +21,7 @@
 #include "Dialogs/InfoPopup.h"
 #include "File/QorvikFileJobDetection_5_0.h"
 #include "HelperClass/TextHelpers.h"
+#include "FilledForm.h"
 #include "HelperClass/WindowLabels.h"
 #include "Localization/TranslationDictionary.h"
 #include "PropertiesBase/PropertyEvents.h"
@@ -90,11 +90,7 @@ QorvikInputGeneralProperties::QorvikInputGeneralProperties(wxWindow* parent, wxW
     : SubPropertiesPanelBase(parent, id, pos, size) {
   QTRACE_SCOPE();
   SetLabel("QorvikInputGeneralProperties");
-  auto* const sizer = new wxBoxSizer(wxVERTICAL);
-  m_form = new CQorvik_File_JobDetection_5_0(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-  m_form->SetBackgroundColour(GetBackgroundColour());
-  sizer->Add(m_form, 1, wxEXPAND);
-  SetSizer(sizer);
+  m_form = AddFilledForm<CQorvik_File_JobDetection_5_0>(this);
   m_ready = false;
   m_adapter = std::make_unique<WorkflowTempInputAdapter>();
   m_adapter->SetTicket(GetTicketType(), GetTicketId());

@@ -7,12 +7,12 @@
 #include <Quillet/Quillet.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/sizer.h>
 
 #include "Adapter/GetOEM_Id.h"
 #include "Adapter/TicketTypes.h"
 #include "Event/ViewEvents.h"
 #include "File/QorvikFilePSPDF_5_0.h"
+#include "FilledForm.h"
 #include "HelperClass/WindowLabels.h"
 #include "Localization/TranslationDictionary.h"
 #include "PropertiesBase/PropertyEvents.h"
@@ -82,11 +82,7 @@ QorvikInputPSPDFProperties::QorvikInputPSPDFProperties(wxWindow* parent, wxWindo
     : SubPropertiesPanelBase(parent, id, pos, size) {
   QTRACE_SCOPE();
   SetLabel("QorvikInputPSPDFProperties");
-  auto* const sizer = new wxBoxSizer(wxVERTICAL);
-  m_form = new CQorvik_File_PS_PDF_5_0(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-  m_form->SetBackgroundColour(GetBackgroundColour());
-  sizer->Add(m_form, 1, wxEXPAND);
-  SetSizer(sizer);
+  m_form = AddFilledForm<CQorvik_File_PS_PDF_5_0>(this);
   m_form->ShowDynamicSmoothingGroup(false);
   FillChoices();
   CQorvik_File_PS_PDF_5_0& f = *m_form;

@@ -7,7 +7,6 @@
 #include <Quillet/Quillet.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "Adapter/QorvikWorkflowDetailsAdapter.h"
@@ -18,6 +17,7 @@
 #include "Event/ViewEvents.h"
 #include "File/CreationLine.h"
 #include "File/QorvikWorkflowBasicInformation.h"
+#include "FilledForm.h"
 #include "HelperClass/WindowLabels.h"
 #include "Localization/TranslationDictionary.h"
 #include "Model/IModel.h"
@@ -59,11 +59,7 @@ WorkflowBasicInformationProperties::WorkflowBasicInformationProperties(wxWindow*
     : SubPropertiesPanelBase(parent, id, pos, size) {
   QTRACE_SCOPE();
   SetLabel("WorkflowBasicInformationProperties");
-  auto* const sizer = new wxBoxSizer(wxVERTICAL);
-  m_form = new CQorvikWorkflowBasicInformation(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-  m_form->SetBackgroundColour(GetBackgroundColour());
-  sizer->Add(m_form, 1, wxEXPAND);
-  SetSizer(sizer);
+  m_form = AddFilledForm<CQorvikWorkflowBasicInformation>(this);
   m_form->m_name->SetMaxLength(kNameLength);
   // This toolkit limits single-line fields only: the description handler cuts longer texts.
   for (wxSpinCtrlDbl* spin : {m_form->m_sourceDays, m_form->m_outputDays}) {

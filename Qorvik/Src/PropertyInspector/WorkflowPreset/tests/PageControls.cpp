@@ -1,0 +1,38 @@
+#include "PageControls.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+
+#include "UiTestSupport.h"
+
+namespace page_test {
+
+void Click(wxCheckBox* box) {
+  box->SetValue(!box->GetValue());
+  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+  event.SetEventObject(box);
+  event.SetInt(box->GetValue());
+  box->GetEventHandler()->ProcessEvent(event);
+  uitest::Pump();
+}
+
+bool Pick(wxChoice* choice, const wxString& text) {
+  const int index = choice->FindString(text, true);
+  if (index == wxNOT_FOUND) return false;
+  choice->SetSelection(index);
+  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+  event.SetEventObject(choice);
+  event.SetInt(index);
+  event.SetString(choice->GetString(index));
+  choice->GetEventHandler()->ProcessEvent(event);
+  uitest::Pump();
+  return true;
+}
+
+std::vector<std::string> Entries(const wxChoice* choice) {
+  std::vector<std::string> entries;
+  for (unsigned i = 0; i < choice->GetCount(); ++i) entries.push_back(choice->GetString(i).utf8_string());
+  return entries;
+}
+
+}  // namespace page_test
