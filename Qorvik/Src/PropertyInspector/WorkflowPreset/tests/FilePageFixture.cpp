@@ -6,7 +6,6 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/filename.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
@@ -185,12 +184,7 @@ void FilePageFixture::Open(FileSection section, int workflow, wxSize frameSize) 
   if (!m_Model) StartModel();
   m_frame = std::make_unique<uitest::TestFrame>(frameSize);
   m_page = new FilePage(m_frame->Panel(), section);
-  auto* const sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_page, 1, wxEXPAND);
-  m_frame->Panel()->SetSizer(sizer);
-  m_page->CreateCtrls();
-  m_frame->Show();
-  m_frame->Panel()->Layout();
+  page_test::ShowPage(*m_frame, *m_page);
   m_page->SetModel(m_Model.get());
   Load(workflow);
 }

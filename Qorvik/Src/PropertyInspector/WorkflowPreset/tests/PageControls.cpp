@@ -2,10 +2,22 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 
+#include "PropertiesBase/PropertyPage.h"
 #include "UiTestSupport.h"
 
 namespace page_test {
+
+void ShowPage(uitest::TestFrame& frame, CPropertyPage& page) {
+  auto* const sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(&page, 1, wxEXPAND);
+  frame.Panel()->SetSizer(sizer);
+  page.CreateCtrls();
+  frame.Show();
+  frame.Panel()->Layout();
+}
 
 void Click(wxCheckBox* box) {
   box->SetValue(!box->GetValue());

@@ -3,7 +3,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
-#include <wx/sizer.h>
 #include <wx/stdpaths.h>
 
 #include "Adapter/TicketUpdateList.h"
@@ -57,12 +56,7 @@ void PrinterPageFixture::Open(const PrinterPage::PanelMaker& maker, int workflow
   if (!m_Model) StartModel();
   m_frame = std::make_unique<uitest::TestFrame>(frameSize);
   m_page = new PrinterPage(m_frame->Panel(), maker, captionKey);
-  auto* const sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_page, 1, wxEXPAND);
-  m_frame->Panel()->SetSizer(sizer);
-  m_page->CreateCtrls();
-  m_frame->Show();
-  m_frame->Panel()->Layout();
+  page_test::ShowPage(*m_frame, *m_page);
   m_page->SetModel(m_Model.get());
   Load(workflow);
 }

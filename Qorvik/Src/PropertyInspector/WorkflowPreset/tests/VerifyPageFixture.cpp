@@ -4,7 +4,6 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/filename.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
 
@@ -103,12 +102,7 @@ void VerifyPageFixture::Open(std::vector<VerifyPage::PanelMaker> makers, int wor
   }
   m_frame = std::make_unique<uitest::TestFrame>(frameSize);
   m_page = new VerifyPage(m_frame->Panel(), std::move(makers));
-  auto* const sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_page, 1, wxEXPAND);
-  m_frame->Panel()->SetSizer(sizer);
-  m_page->CreateCtrls();
-  m_frame->Show();
-  m_frame->Panel()->Layout();
+  page_test::ShowPage(*m_frame, *m_page);
   m_page->SetModel(m_Model.get());
   Load(workflow);
 }
