@@ -58,6 +58,7 @@ class JobDetectionPanel : public FilePageFixture {
 };
 
 TEST_F(JobDetectionPanel, AWorkflowWithoutTheKeysHoldsJobsAndUsesItsOwnColourSettings) {
+  SetInt(TT_WORKFLOW, kSibling, "Workflow/RemoteJobsPresetMode", 1);
   Open(kJobDetection);
   CQorvik_File_JobDetection_5_0& f = Form();
   EXPECT_EQ(Panel()->GetPanelId(), 2002);
@@ -79,7 +80,6 @@ TEST_F(JobDetectionPanel, AWorkflowWithoutTheKeysHoldsJobsAndUsesItsOwnColourSet
   EXPECT_EQ(ValueOf("Workflow/HoldJob"), 0);
   Click(f.m_highPriority);
   EXPECT_EQ(ValueOf("Workflow/Processing/Priority"), 1);
-  SetInt(TT_WORKFLOW, kSibling, "Workflow/RemoteJobsPresetMode", 1);
   Load(kSibling);
   EXPECT_TRUE(f.m_remoteSettings->GetValue());
 }
