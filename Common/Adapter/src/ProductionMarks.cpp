@@ -81,7 +81,9 @@ void ProductionAdapter::GetCropMarkColor(int& red, int& green, int& blue) {
 
 void ProductionAdapter::SetCropMarkColor(unsigned char red, unsigned char green, unsigned char blue, int notify) {
   if (red == 0 && green == 0 && blue == 0) {
-    for (const char* key : {kCropRed, kCropGreen, kCropBlue}) RemoveValue(key);
+    // The removal tells the views only when asked, as the writes do.
+    for (const char* key : {kCropRed, kCropGreen, kCropBlue})
+      RemoveValue(GetTicketType(), GetTicketId(), key, -1, notify != 0);
     return;
   }
   SetIntValue(kCropRed, red, -1, notify != 0);

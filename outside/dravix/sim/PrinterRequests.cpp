@@ -1,6 +1,7 @@
 #include "PrinterRequests.h"
 
 #include "CommandCall.h"
+#include "CutterTestRequest.h"
 #include "DeviceRequests.h"
 
 #include <dravix/SimServer.h>
@@ -28,6 +29,7 @@ int intKeyOr(const SimServer& server, int type, int id, const char* key, int fal
 int printerRequest(SimServer& server, SimCommand& cmd) {
     RemoteCommandBlock* const record = cmd.record();
     if (!record) return COMERR_BAD_ARGUMENT;
+    if (isCutterTestRequest(server, cmd)) return cutterTestRequest(server, cmd);
     if (record->result != kWarmUp) return devicePrinterRequest(server, cmd);
     const int preset = record->objectId;
     if (preset < 0 || !server.hasTicket(kMediaPresetTicket, preset)) return COMERR_BAD_ARGUMENT;

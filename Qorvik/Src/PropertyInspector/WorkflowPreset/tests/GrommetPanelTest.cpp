@@ -223,7 +223,7 @@ TEST_F(GrommetPanel, GrommetPanelScreenshot) {
   Open();
   EXPECT_EQ(Form().m_typeText->GetLabel(), "Mark type");
   EXPECT_EQ(Form().m_typeChoice->GetCount(), 3u);
-  uitest::SaveCapture(m_frame->Frame(), "GrommetPanelScreenshot");
+  Screenshot("GrommetPanelScreenshot", kMarksSection);
 }
 
 }  // namespace

@@ -11,20 +11,14 @@
 #include "CustomControl/AnalyticControls.h"
 #include "CustomControl/ColorPicker.h"
 #include "CustomControl/ControlFactory.h"
+#include "FormControls.h"
 #include "Preset/Preset_UI.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
 namespace {
 
 constexpr const char* kPane = "|Tab:Finishing|Pane:Grommet";
-
-wxSpinCtrlDbl* NewSpin(wxWindow* parent, wxWindowID id) {
-  auto* const spin = new wxSpinCtrlDbl();
-  spin->Create(parent, id, "0", wxDefaultPosition, wxSize(75, -1), wxSP_ARROW_KEYS, 0, 100, 0, 0.1, -1,
-               "wxSpinCtrlDbl");
-  spin->SetMinSize(wxSize(75, -1));
-  return spin;
-}
+constexpr int kSpinWidth = 75;
 
 // A field with its unit label beside it.
 wxBoxSizer* FieldRow(wxWindow* field, wxWindow* unit) {
@@ -50,14 +44,14 @@ CQorvikGrommetMarks::CQorvikGrommetMarks(wxWindow* parent, wxWindowID id, const 
   m_thicknessText = new wxStaticText(this, 1004, "Line thickness");
   m_diameterText = new wxStaticText(this, 1005, "Diameter");
   m_colourText = new wxStaticText(this, 1006, "Color");
-  m_thickness = NewSpin(this, 1007);
+  m_thickness = finishing_form::NewSpin(this, 1007, kSpinWidth);
   m_thicknessUnit = new wxStaticText(this, 1008, "mm");
-  m_diameter = NewSpin(this, 1009);
+  m_diameter = finishing_form::NewSpin(this, 1009, kSpinWidth);
   m_diameterUnit = new wxStaticText(this, 1010, "inch");
   m_colourPicker = GetControlFactory()->CreateColorPicker(this, 1011, wxDefaultPosition, wxSize(20, 20));
   m_colourLine = new wxStaticLine(this, 1012);
   m_marginText = new wxStaticText(this, 1013, "Margin");
-  m_margin = NewSpin(this, 1014);
+  m_margin = finishing_form::NewSpin(this, 1014, kSpinWidth);
   m_marginUnit = new wxStaticText(this, 1015, "mm");
   m_marginPicture = new wxStaticBitmap(this, 1016, wxNullBitmap);
   m_buttonLine = new wxStaticLine(this, 1017);

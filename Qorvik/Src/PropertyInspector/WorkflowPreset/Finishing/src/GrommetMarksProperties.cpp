@@ -20,6 +20,7 @@
 #include "Event/ServerNotification.h"
 #include "Event/ViewEvents.h"
 #include "Finishing/GrommetMarksForm.h"
+#include "FormControls.h"
 #include "GrommetDlg/QorvikAdjustGrommetDlg.h"
 #include "HelperClass/SpinCtrlUnits.h"
 #include "HelperClass/UnitConverter.h"
@@ -83,8 +84,8 @@ std::vector<int> EventIds() {
   return {kPresetListNotificationId, kPresetNotificationId, wxEVT_UNIT_CHANGED, VT_EVT_SERVER_NOTIFICATION, -1};
 }
 
-double Shown(double mm) { return GetUnitConverter().ConvertToCurrent(mm, UNIT_MM); }
-double Mm(double value) { return ConvertToMillimetres(value, GetUnitConverter().GetUnit()); }
+using finishing_form::Mm;
+using finishing_form::Shown;
 wxString UnitName() { return GetUnitConverter().GetUnitName(); }
 
 // The translated name of a stored type code; any code but 2 and 3 is a circle.
