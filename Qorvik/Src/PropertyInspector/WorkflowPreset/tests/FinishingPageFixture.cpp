@@ -1,7 +1,6 @@
 #include "FinishingPageFixture.h"
 
 #include <wx/checkbox.h>
-#include <wx/radiobut.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
@@ -172,14 +171,7 @@ void FinishingPageFixture::ClickCaption(int sectionId, bool checked) {
 
 void FinishingPageFixture::Click(wxCheckBox* box) { page_test::Click(box); }
 
-void FinishingPageFixture::Select(wxRadioButton* radio) {
-  radio->SetValue(true);
-  wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-  event.SetEventObject(radio);
-  event.SetInt(1);
-  radio->ProcessWindowEvent(event);
-  uitest::Pump();
-}
+void FinishingPageFixture::Select(wxRadioButton* radio) { page_test::Select(radio); }
 
 bool FinishingPageFixture::Pick(wxChoice* choice, const wxString& text) { return page_test::Pick(choice, text); }
 

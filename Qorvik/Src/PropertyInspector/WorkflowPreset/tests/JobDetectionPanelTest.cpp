@@ -17,6 +17,7 @@
 #include "File/QorvikFileJobDetection_5_0.h"
 #include "File/QorvikInputGeneralProperties.h"
 #include "FilePageFixture.h"
+#include "PageControls.h"
 #include "HelperClass/TextHelpers.h"
 
 namespace file_page_test {
@@ -34,14 +35,6 @@ class JobDetectionPanel : public FilePageFixture {
   CQorvik_File_JobDetection_5_0& Form() const { return *Panel()->GetForm(); }
   static void Press(wxButton* button) {
     uitest::SendButtonClick(button);
-    uitest::Pump();
-  }
-  static void Select(wxRadioButton* radio) {
-    radio->SetValue(true);
-    wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-    event.SetEventObject(radio);
-    event.SetInt(1);
-    radio->GetEventHandler()->ProcessEvent(event);
     uitest::Pump();
   }
   // Answers the chooser with the folder (a cancel for none).
@@ -72,9 +65,9 @@ TEST_F(JobDetectionPanel, AWorkflowWithoutTheKeysHoldsJobsAndUsesItsOwnColourSet
   EXPECT_EQ(f.m_hotFolder->GetToolTipText(), "") << "no hot folder";
   EXPECT_FALSE(AnyPending());
 
-  Select(f.m_remoteSettings);
+  page_test::Select(f.m_remoteSettings);
   EXPECT_EQ(ValueOf("Workflow/RemoteJobsPresetMode"), 1);
-  Select(f.m_workflowSettings);
+  page_test::Select(f.m_workflowSettings);
   EXPECT_EQ(ValueOf("Workflow/RemoteJobsPresetMode"), 2);
   Click(f.m_holdJob);
   EXPECT_EQ(ValueOf("Workflow/HoldJob"), 0);

@@ -3,6 +3,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/panel.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 
 #include "PropertiesBase/PropertyPage.h"
@@ -25,6 +26,15 @@ void Click(wxCheckBox* box) {
   event.SetEventObject(box);
   event.SetInt(box->GetValue());
   box->GetEventHandler()->ProcessEvent(event);
+  uitest::Pump();
+}
+
+void Select(wxRadioButton* radio) {
+  radio->SetValue(true);
+  wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
+  event.SetEventObject(radio);
+  event.SetInt(1);
+  radio->ProcessWindowEvent(event);
   uitest::Pump();
 }
 

@@ -9,6 +9,7 @@
 class CPropertyPage;
 class wxCheckBox;
 class wxChoice;
+class wxRadioButton;
 
 namespace uitest {
 class TestFrame;
@@ -21,6 +22,8 @@ void ShowPage(uitest::TestFrame& frame, CPropertyPage& page);
 
 // The box toggles.
 void Click(wxCheckBox* box);
+// The button is switched on.
+void Select(wxRadioButton* radio);
 // The entry of that text is picked; false when the choice lacks it.
 bool Pick(wxChoice* choice, const wxString& text);
 std::vector<std::string> Entries(const wxChoice* choice);
