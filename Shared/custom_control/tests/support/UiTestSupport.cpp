@@ -9,11 +9,15 @@
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/colordlg.h>
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
 
 #include "Quillet/Quillet.h"
 #include "custom_control/ModalSeam.h"
@@ -134,6 +138,42 @@ void SendButtonClick(wxWindow* window) {
   wxCommandEvent event(wxEVT_BUTTON, window->GetId());
   event.SetEventObject(window);
   window->ProcessWindowEvent(event);
+}
+
+void ToggleCheckBox(wxCheckBox* box) {
+  box->SetValue(!box->GetValue());
+  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+  event.SetEventObject(box);
+  event.SetInt(box->GetValue() ? 1 : 0);
+  box->ProcessWindowEvent(event);
+}
+
+bool PickChoice(wxChoice* choice, const wxString& text) {
+  const int index = choice->FindString(text, true);
+  if (index == wxNOT_FOUND) return false;
+  choice->SetSelection(index);
+  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+  event.SetEventObject(choice);
+  event.SetInt(index);
+  event.SetString(choice->GetString(index));
+  choice->ProcessWindowEvent(event);
+  return true;
+}
+
+void MoveSlider(wxSlider* slider, int value) {
+  slider->SetValue(value);
+  wxCommandEvent event(wxEVT_SLIDER, slider->GetId());
+  event.SetEventObject(slider);
+  event.SetInt(slider->GetValue());
+  slider->ProcessWindowEvent(event);
+}
+
+void TypeText(wxTextCtrl* field, const wxString& text) {
+  field->ChangeValue(text);
+  wxCommandEvent event(wxEVT_TEXT, field->GetId());
+  event.SetEventObject(field);
+  event.SetString(text);
+  field->ProcessWindowEvent(event);
 }
 
 TestFrame::TestFrame(wxSize size, wxPoint position)

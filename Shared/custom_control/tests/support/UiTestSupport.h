@@ -10,10 +10,15 @@
 #include <wx/event.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
+#include <wx/string.h>
 
+class wxCheckBox;
+class wxChoice;
 class wxDialog;
 class wxFrame;
 class wxPanel;
+class wxSlider;
+class wxTextCtrl;
 class wxWindow;
 
 namespace uitest {
@@ -35,6 +40,13 @@ void SendKey(wxWindow* window, wxEventType type, int keyCode);
 void SendFocus(wxWindow* window, bool gained);
 // A wxEVT_BUTTON from the window as a click on it would send.
 void SendButtonClick(wxWindow* window);
+// What the user's own change would send, once the control shows it: the box toggled, the entry
+// with this text selected (false, and nothing sent, when there is none), the slider moved to
+// the value, the text typed into the field.
+void ToggleCheckBox(wxCheckBox* box);
+bool PickChoice(wxChoice* choice, const wxString& text);
+void MoveSlider(wxSlider* slider, int value);
+void TypeText(wxTextCtrl* field, const wxString& text);
 
 // A shown top-level frame with a panel to host the controls under test.
 class TestFrame {

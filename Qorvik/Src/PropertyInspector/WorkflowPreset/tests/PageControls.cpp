@@ -21,11 +21,7 @@ void ShowPage(uitest::TestFrame& frame, CPropertyPage& page) {
 }
 
 void Click(wxCheckBox* box) {
-  box->SetValue(!box->GetValue());
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetEventObject(box);
-  event.SetInt(box->GetValue());
-  box->GetEventHandler()->ProcessEvent(event);
+  uitest::ToggleCheckBox(box);
   uitest::Pump();
 }
 
@@ -39,16 +35,9 @@ void Select(wxRadioButton* radio) {
 }
 
 bool Pick(wxChoice* choice, const wxString& text) {
-  const int index = choice->FindString(text, true);
-  if (index == wxNOT_FOUND) return false;
-  choice->SetSelection(index);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(index);
-  event.SetString(choice->GetString(index));
-  choice->GetEventHandler()->ProcessEvent(event);
+  const bool picked = uitest::PickChoice(choice, text);
   uitest::Pump();
-  return true;
+  return picked;
 }
 
 std::vector<std::string> Entries(const wxChoice* choice) {

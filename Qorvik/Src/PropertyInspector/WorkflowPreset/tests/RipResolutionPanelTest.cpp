@@ -24,11 +24,7 @@ class RipResolutionPanel : public FilePageFixture {
   static wxSlider* SliderOf(CQorvikRIPResolutionPanel* panel) { return panel->GetView()->GetForm()->m_slider; }
   // As the user drags it: the position, then the slider's event.
   static void Move(wxSlider* slider, int position) {
-    slider->SetValue(position);
-    wxCommandEvent moved(wxEVT_SLIDER, slider->GetId());
-    moved.SetEventObject(slider);
-    moved.SetInt(position);
-    slider->ProcessWindowEvent(moved);
+    uitest::MoveSlider(slider, position);
     uitest::Pump();
   }
   static bool OnChain(wxWindow* view, wxEvtHandler* wanted) {
