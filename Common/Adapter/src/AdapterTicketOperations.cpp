@@ -234,13 +234,14 @@ void ParentBasePropertyAdapter::GetTicketIDs(int type, std::vector<int>& out) {
   out = ids;
 }
 
-void ParentBasePropertyAdapter::GetStringValuesOfAllTickets(int type, const char* key, std::vector<wxString>& out) {
+void ParentBasePropertyAdapter::GetStringValuesOfAllTickets(int type, const char* key, std::vector<wxString>& out,
+                                                            int exceptId) {
   out.clear();
   std::vector<wxString> values;
   if (ClientContainer* c = ContainerOrNull())
-    Walk(c, type, [&](int, STICKET_ACCESS* ticket) {
+    Walk(c, type, [&](int id, STICKET_ACCESS* ticket) {
       wxString text;
-      if (ticket && GetTicketString(ticket, key, text, -1) && !text.empty()) values.push_back(text);
+      if (id != exceptId && ticket && GetTicketString(ticket, key, text, -1) && !text.empty()) values.push_back(text);
     });
   out = values;
 }

@@ -169,11 +169,16 @@ void WorkflowTempInputAdapter::EnableLoadBalancing(const wxVector<int>& workflow
   SetTicket(ownType, ownId);
 }
 
+void WorkflowTempInputAdapter::GetOtherVirtualPrinterNames(std::vector<wxString>& names) {
+  // The own workflow keeps its printer's name: retyping it is no duplicate.
+  GetStringValuesOfAllTickets(TT_WORKFLOW, kVirtualPrinterName, names, m_TicketType == TT_WORKFLOW ? m_TicketId : -1);
+}
+
 wxString WorkflowTempInputAdapter::GetUniqueVirtualPrinterName(wxString proposed) {
   proposed.Trim(true);
   const wxString base = proposed.empty() ? TranslateKey("Zantrel Tarvo Printer") : proposed;
   std::vector<wxString> existing;
-  GetStringValuesOfAllTickets(TT_WORKFLOW, kVirtualPrinterName, existing);
+  GetOtherVirtualPrinterNames(existing);
   wxString name = base;
   for (int n = 1; std::find(existing.begin(), existing.end(), name) != existing.end(); ++n)
     name = wxString::Format("%s %d", base, n);
@@ -182,7 +187,7 @@ wxString WorkflowTempInputAdapter::GetUniqueVirtualPrinterName(wxString proposed
 
 bool WorkflowTempInputAdapter::IsVirtualPrinterNameUnique(const wxString& name) {
   std::vector<wxString> existing;
-  GetStringValuesOfAllTickets(TT_WORKFLOW, kVirtualPrinterName, existing);
+  GetOtherVirtualPrinterNames(existing);
   return std::find(existing.begin(), existing.end(), name) == existing.end();
 }
 

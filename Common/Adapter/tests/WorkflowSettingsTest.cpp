@@ -27,6 +27,7 @@ class WorkflowSettings : public SystemUserFixture {
 TEST_F(WorkflowSettings, UniqueVirtualPrinterNames) {
   SetText(TT_WORKFLOW, 1, "Workflow/VirtualPrinterName", "Tarvo-Drucker");
   SetText(TT_WORKFLOW, 2, "Workflow/VirtualPrinterName", "Tarvo-Drucker 1");
+  SetText(TT_WORKFLOW, 3, "Workflow/VirtualPrinterName", "Intake printer 1");
   LogIn();
   WorkflowTempInputAdapter& input = Input(3);
   EXPECT_EQ(input.GetUniqueVirtualPrinterName(""), "Tarvo-Drucker 2") << "the translated default, 1 taken";
@@ -36,6 +37,9 @@ TEST_F(WorkflowSettings, UniqueVirtualPrinterNames) {
   EXPECT_FALSE(input.IsVirtualPrinterNameUnique("Intake printer"));
   EXPECT_TRUE(input.IsVirtualPrinterNameUnique("Intake Printer"));
   EXPECT_TRUE(input.IsVirtualPrinterNameUnique("")) << "empty names are not counted";
+  EXPECT_TRUE(input.IsVirtualPrinterNameUnique("Intake printer 1")) << "the own workflow's name is no duplicate";
+  EXPECT_EQ(Input(1).GetUniqueVirtualPrinterName("Tarvo-Drucker"), "Tarvo-Drucker") << "kept by its own workflow";
+  EXPECT_FALSE(Input(1).IsVirtualPrinterNameUnique("Intake printer 1"));
 }
 
 TEST_F(WorkflowSettings, InRipSeparationsFollowTheUpdlStatus) {

@@ -177,6 +177,13 @@ bool FBCaptionBar::Select(bool selected, bool notify, bool controlDown) {
   return m_selected;
 }
 
+void FBCaptionBar::SetCaptionText(const wxString& caption) {
+  m_caption = caption;
+  SetLabel(caption);
+  if (m_toolTip.empty()) SetToolTip(m_caption);
+  Refresh();
+}
+
 void FBCaptionBar::EnableCheckBox(bool enable) { m_checkBox->Enable(enable); }
 bool FBCaptionBar::IsCheckBoxChecked() const { return m_checkBox->GetValue(); }
 void FBCaptionBar::SetCheckBoxChecked(bool checked) { m_checkBox->SetValue(checked); }

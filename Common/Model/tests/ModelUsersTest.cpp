@@ -267,6 +267,8 @@ TEST_F(ModelUsers, AnEnvironmentIsSavedToTheLocalFileAndRestored) {
     return gets.size() == 1 && gets[0].bytes > 0 && std::filesystem::file_size(local, ec) == gets[0].bytes;
   }));
 
+  // A device of the saved name would stay as it is: the saved one comes back once deleted.
+  ASSERT_TRUE(Server().deleteTicket(TT_OUTPUTDEVICE, 1));
   const size_t devices = Server().ticketIds(TT_OUTPUTDEVICE).size();
   m_Model->SetRestoreEnvironmentStatus(77);
   m_Model->RestoreEnvironment(wxString::FromUTF8(local), 1, 1);

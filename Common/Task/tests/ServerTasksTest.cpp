@@ -343,6 +343,8 @@ TEST_F(ServerTasks, SaveAndRestoreAnEnvironment) {
   EXPECT_TRUE(m_Log.Has("Save As Environment Successfull", 4));
 
   fs::remove(*Server().localPath("$(ENVIRONMENTS)/device1.env"));
+  // A device of the saved name would stay as it is: the saved one comes back once deleted.
+  ASSERT_TRUE(Server().deleteTicket(TT_OUTPUTDEVICE, 1));
   m_Model->SetRestoreEnvironmentStatus(99);
   Run(CRestoreEnvironmentTask(local, 1, true));
   EXPECT_EQ(m_Model->GetRestoreEnvironmentStatus(), 0);
@@ -383,6 +385,7 @@ TEST_F(ServerTasks, RestoringAnEnvironmentKeepsTheUsersLocalFile) {
   Run(CSaveAsEnvironmentTask(1, saved));
   ASSERT_EQ(m_Model->GetSaveEnvironmentStatus(), 0);
   std::ofstream(saved, std::ios::trunc) << "the user's own file";
+  ASSERT_TRUE(Server().deleteTicket(TT_OUTPUTDEVICE, 1)) << "else the saved device stays as it is";
   m_Sim.Server().clearRecords();
 
   Run(CRestoreEnvironmentTask(saved, 1, false));

@@ -1,6 +1,5 @@
 #include <dravix/SimServer.h>
 
-#include "Credentials.h"
 #include "FileIO.h"
 #include "JobUpload.h"
 #include "LogoProcessing.h"
@@ -9,6 +8,7 @@
 #include "PrinterRequests.h"
 #include "DeviceRequests.h"
 #include "SeedLoader.h"
+#include "UserLogins.h"
 #include "../protocol/Frame.h"
 #include "../protocol/Messages.h"
 #include "../protocol/RemotePaths.h"
@@ -45,6 +45,7 @@ namespace {
 constexpr const char* kMasked = "********";
 constexpr const char* kStatusKey = "Job/Identification/Status";
 constexpr size_t kKeptPayloadCapacity = 4u * 1024u * 1024u;
+constexpr int kConnectionTicketType = 12;
 
 const std::map<std::string, std::string>& macroFolders() {
     static const std::map<std::string, std::string> folders{
@@ -74,6 +75,7 @@ struct SimServer::Impl {
         std::atomic<bool> finished{false};
         bool loggedIn = false;
         std::string user;
+        int sessionTicket = -1;  // the connection ticket of the logged-in session
         uint64_t serial = 0;
         // Job uploads in progress, touched by the connection's own thread only.
         struct Upload {
@@ -95,7 +97,7 @@ struct SimServer::Impl {
     mutable std::recursive_mutex mu;  // tickets, users, jobs, handlers
     std::map<std::pair<int, int>, TicketPtr> tickets;
     std::map<int, int> nextId;
-    std::map<std::string, Credentials> users;
+    UserLogins logins;
     std::map<std::string, CommandHandler> commands;
     std::map<std::string, TicketCommandHandler> ticketCommands;
     std::vector<FileHandler> fileHandlers;
@@ -197,10 +199,11 @@ struct SimServer::Impl {
         return it == tickets.end() ? nullptr : it->second.get();
     }
 
-    STICKET_ACCESS* ensureTicket(int type, int id) {
+    STICKET_ACCESS* ensureTicket(int type, int id, const std::vector<KeyValue>& keys = {}) {
         if (auto* t = ticket(type, id)) return t;
         TicketPtr t(GetTicketFactory()->CreateTicket(nullptr));
         auto* raw = t.get();
+        for (const auto& kv : keys) writeKey(raw, kv);
         tickets[{type, id}] = std::move(t);
         int& next = nextId[type];
         if (id >= next) next = id + 1;
@@ -215,12 +218,13 @@ struct SimServer::Impl {
             writeKey(t, KeyValue::scalar("System/ServerName", TicketValue::text(options.serverName)));
     }
 
-    int createTicket(int type) {
+    // The new ticket reaches the sessions with its keys.
+    int createTicket(int type, const std::vector<KeyValue>& keys = {}) {
         std::lock_guard lk(mu);
         int& next = nextId[type];
         if (next < 1) next = 1;
         const int id = next;
-        ensureTicket(type, id);
+        ensureTicket(type, id, keys);
         return id;
     }
 
@@ -415,6 +419,7 @@ struct SimServer::Impl {
             std::lock_guard lk(connMu);
             c.loggedIn = false;
         }
+        closeSessionTicket(c);
         // Before the peer can see the close: a lost upload is gone by then.
         if (!c.uploads.empty()) log(tag + ": " + std::to_string(c.uploads.size()) + " unfinished upload(s) discarded");
         c.uploads.clear();
@@ -443,6 +448,8 @@ struct SimServer::Impl {
                 std::lock_guard lk(connMu);
                 c.loggedIn = false;
             }
+            // Gone before the client hears that it logged out.
+            closeSessionTicket(c);
             w.i32(0);
             send(c, FrameKind::Reply, f.seq, op, w.take());
             return false;
@@ -610,16 +617,23 @@ struct SimServer::Impl {
         return kv.present && kv.elements[0].kind == TicketValue::Kind::String ? kv.elements[0].bytes : options.serverName;
     }
 
-    int checkUser(const std::string& name, const std::string& password, uint32_t guiType, bool checkKind,
-                  Credentials* found) {
+    LoginCheck checkUser(const std::string& name, const std::string& password, uint32_t guiType, bool checkKind) {
         std::lock_guard lk(mu);
-        const auto it = users.find(name);
-        if (it == users.end()) return COMERR_UNKNOWN_USER;
-        if (!it->second.matches(password)) return COMERR_WRONG_PASSWORD;
-        if (it->second.locked) return COMERR_USER_IS_LOCKED;
-        if (checkKind && (guiType & it->second.clientKinds) == 0) return COMERR_NO_MATCHINGGUI_TYPE;
-        if (found) *found = it->second;
-        return 0;
+        std::vector<UserTicketLogin> users;
+        for (const auto& [key, t] : tickets)
+            if (key.first == DRAVIX_TT_USER) users.push_back(UserTicketLogin::read(key.second, t.get()));
+        return logins.check(users, name, password, guiType, checkKind);
+    }
+
+    // Each logged-in session has a connection ticket naming its user, while it lasts.
+    void openSessionTicket(Connection& c, int userId) {
+        c.sessionTicket =
+            createTicket(kConnectionTicketType, {KeyValue::scalar("General/ID", TicketValue::number(userId))});
+    }
+    void closeSessionTicket(Connection& c) {
+        if (c.sessionTicket < 0) return;
+        deleteTicket(kConnectionTicketType, c.sessionTicket);
+        c.sessionTicket = -1;
     }
 
     bool handleLogin(Connection& c, const Frame& f, WireReader& r) {
@@ -631,14 +645,15 @@ struct SimServer::Impl {
         r.i32();
         r.i32();  // the client's local port
         r.expectEnd();
-        Credentials cred;
-        const int code = c.loggedIn ? COMERR_BAD_ARGUMENT : checkUser(user, password, static_cast<uint32_t>(guiType), true, &cred);
+        const LoginCheck cred =
+            c.loggedIn ? LoginCheck{COMERR_BAD_ARGUMENT} : checkUser(user, password, static_cast<uint32_t>(guiType), true);
+        const int code = cred.code;
         record({.kind = SimRecord::Kind::Login, .user = user, .name = kMasked, .code = code, .guiType = guiType});
         log("login of " + user + ": " + std::to_string(code));
         WireWriter w;
         w.i32(code);
         if (code != 0) return send(c, FrameKind::Reply, f.seq, Op::Login, w.take());
-        w.i32(cred.id);
+        w.i32(cred.userId);
         w.i32(cred.accessLevel);
         w.u32(static_cast<uint32_t>(paths.macros().size()));
         for (const auto& [name, folder] : paths.macros()) {
@@ -648,6 +663,7 @@ struct SimServer::Impl {
         {
             // Snapshot and the switch to "logged in" under the ticket lock: no change falls between.
             std::lock_guard lk(mu);
+            openSessionTicket(c, cred.userId);
             w.u32(static_cast<uint32_t>(tickets.size()));
             for (const auto& [key, t] : tickets) {
                 w.i32(key.first);
@@ -935,7 +951,7 @@ struct SimServer::Impl {
                 b->result = COMERR_BAD_ARGUMENT;
                 return 0;
             }
-            b->result = checkUser(fieldText(b->text2), fieldText(b->text1), 0, false, nullptr);
+            b->result = checkUser(fieldText(b->text2), fieldText(b->text1), 0, false).code;
             return 0;
         };
         commands["remote.system.createticket"] = [this](SimCommand& cmd) {
@@ -1052,7 +1068,7 @@ bool SimServer::loadSeed(const std::string& folder, std::string* error) {
 
 void SimServer::addUser(const SimUser& user) {
     std::lock_guard lk(impl_->mu);
-    impl_->users[user.name] = Credentials::make(user);
+    impl_->logins.addAccount(user);
     impl_->storeKeys(DRAVIX_TT_USER, user.id,
                    {KeyValue::scalar("User/Name", TicketValue::text(user.name)),
                     KeyValue::scalar("User/ID", TicketValue::number(user.id)),

@@ -1,5 +1,6 @@
 // Backup, restore and server environments: files under "$(BACKUP)" and "$(ENVIRONMENTS)".
 #include "CommandLogic.h"
+#include "EnvironmentDevices.h"
 #include "FileIO.h"
 
 #include "../protocol/TicketIO.h"
@@ -20,7 +21,7 @@ namespace dravix {
 namespace {
 
 constexpr int kSystem = 0, kWorkflow = 2, kDevice = 7, kMediaPreset = 17;
-constexpr int kInvalidFile = -13, kNoFile = -2, kUnknownError = -1;
+constexpr int kInvalidFile = -13, kNoFile = -2, kUnknownError = -1, kDuplicateDevice = -15;
 constexpr const char* kBackupMagic = "DRAVIX-BACKUP 1\n";
 constexpr const char* kEnvironmentMagic = "DRAVIX-ENVIRONMENT 1\n";
 
@@ -198,7 +199,9 @@ int saveEnvironment(SimServer& server, CommandCall& call) {
     return 0;
 }
 
-// t1 "$(ENVIRONMENTS)/<name>": the saved device re-created, w2 its new id.
+// t1 "$(ENVIRONMENTS)/<name>": the saved device re-created, w2 its new id. A device of the saved
+// device's name stays as it is: -15, w2 that device. The request's w2 asks to overwrite files of
+// the same name; an environment holds tickets only, so it changes nothing here.
 int restoreEnvironment(SimServer& server, CommandCall& call) {
     const std::string remote = call.text(Field::T1);
     const auto name = nameAfter(remote, "ENVIRONMENTS");
@@ -214,6 +217,15 @@ int restoreEnvironment(SimServer& server, CommandCall& call) {
     }
     const auto data = readWholeFile(*local);
     const auto tickets = data ? decodeEnvironment(*data) : std::nullopt;
+    if (tickets) {
+        const auto saved =
+            std::find_if(tickets->begin(), tickets->end(), [](const auto& t) { return t.type == kDevice; });
+        if (const auto present = saved == tickets->end() ? std::nullopt : deviceNamedAsSaved(server, saved->keys)) {
+            call.setField(Field::W2, *present);
+            call.setField(Field::W5, kDuplicateDevice);
+            return 0;
+        }
+    }
     const int device = tickets ? recreate(server, *tickets) : -1;
     if (device < 0) {
         call.setField(Field::W5, kInvalidFile);

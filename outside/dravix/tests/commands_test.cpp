@@ -107,6 +107,22 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
 
+// Device 1 ("Roll printer IP", one workflow and its preset) saved as "$(ENVIRONMENTS)/env1".
+void saveEnvironmentOfDevice1(ModelSeedServer& s) {
+    auto b = makeBlock(1, 0, 0, -1, "env1");
+    ASSERT_EQ(s.client->command("remote.system.save.environment", b), 0);
+    ASSERT_EQ(rec(b).result, 0);
+}
+
+// Refused as a duplicate of the device; the seed's devices, workflows and presets, no more.
+void expectDuplicateOf(ModelSeedServer& s, const std::vector<uint8_t>& reply, int device) {
+    EXPECT_EQ(rec(reply).result, -15);
+    EXPECT_EQ(rec(reply).objectId, device);
+    EXPECT_EQ(s.server.ticketIds(kDevice).size(), 6u);
+    EXPECT_EQ(s.server.ticketIds(kWorkflow).size(), 3u);
+    EXPECT_EQ(s.server.ticketIds(kMediaPreset).size(), 3u);
+}
+
 std::vector<Case> cases() {
     return {
         {"JobStatusPrint", "remote.set.jobstatus", makeBlock(1, kJob, 0, 50), {}, false, nullptr,
@@ -332,11 +348,11 @@ std::vector<Case> cases() {
         {"SaveEnvironmentNameWithSeparator", "remote.system.save.environment", makeBlock(1, 0, 0, -1, "a/env1"), {},
          false, nullptr, [](auto&, auto& r, auto&) { EXPECT_EQ(rec(r).result, -13); }},
         {"SaveEnvironmentOfMissingDevice", "remote.system.save.environment", makeBlock(99, 0, 0, -1, "env1"), {}, true},
-        {"RestoreEnvironment", "remote.system.restore.environment", makeBlock(1, 0, 0, -1, "$(ENVIRONMENTS)/env1"), {},
-         false,
+        {"RestoreEnvironmentOfADeletedDevice", "remote.system.restore.environment",
+         makeBlock(1, 0, 0, -1, "$(ENVIRONMENTS)/env1"), {}, false,
          [](auto& s) {
-             auto b = makeBlock(1, 0, 0, -1, "env1");
-             ASSERT_EQ(s.client->command("remote.system.save.environment", b), 0);
+             saveEnvironmentOfDevice1(s);
+             ASSERT_TRUE(s.server.deleteTicket(kDevice, 1));
          },
          [](auto& s, auto& r, auto&) {
              EXPECT_EQ(rec(r).result, 0);
@@ -352,6 +368,22 @@ std::vector<Case> cases() {
              }
              EXPECT_EQ(workflows, 1);
          }},
+        // Overwriting or not, a device of the saved name stays as it is and nothing is added.
+        {"RestoreEnvironmentOfAPresentDevice", "remote.system.restore.environment",
+         makeBlock(1, 0, 0, -1, "$(ENVIRONMENTS)/env1"), {}, false, saveEnvironmentOfDevice1,
+         [](auto& s, auto& r, auto&) { expectDuplicateOf(s, r, 1); }},
+        {"RestoreEnvironmentOfAPresentDeviceNoOverwrite", "remote.system.restore.environment",
+         makeBlock(0, 0, 0, -1, "$(ENVIRONMENTS)/env1"), {}, false, saveEnvironmentOfDevice1,
+         [](auto& s, auto& r, auto&) { expectDuplicateOf(s, r, 1); }},
+        // The name decides, not the saved id: another device that now carries it is named.
+        {"RestoreEnvironmentOfARenamedDevice", "remote.system.restore.environment",
+         makeBlock(1, 0, 0, -1, "$(ENVIRONMENTS)/env1"), {}, false,
+         [](auto& s) {
+             saveEnvironmentOfDevice1(s);
+             s.server.setKey(kDevice, 1, text("Output/Prn/Info/Manufacturer/PrnName", "Renamed"));
+             s.server.setKey(kDevice, 3, text("Output/Prn/Info/Manufacturer/PrnName", "Roll printer IP"));
+         },
+         [](auto& s, auto& r, auto&) { expectDuplicateOf(s, r, 3); }},
         {"RestoreEnvironmentMissing", "remote.system.restore.environment", makeBlock(1, 0, 0, -1, "$(ENVIRONMENTS)/none"),
          {}, false, nullptr, [](auto&, auto& r, auto&) { EXPECT_EQ(rec(r).result, -2); }},
         {"RestoreEnvironmentForeignFile", "remote.system.restore.environment",

@@ -131,7 +131,8 @@ class ParentBasePropertyAdapter {
 
   bool WalkTickets(DRAVIX_WALK_TICKETS_CALLBACK callback, void* context, int type);
   void GetTicketIDs(int type, std::vector<int>& out);
-  void GetStringValuesOfAllTickets(int type, const char* key, std::vector<wxString>& out);
+  // The non-empty texts of the key in every ticket of the type, leaving out ticket exceptId.
+  void GetStringValuesOfAllTickets(int type, const char* key, std::vector<wxString>& out, int exceptId = -1);
   void GetTicketIDsWithValue(int type, const char* key, int value, std::vector<int>& out);
   void GetTicketIDsContainingValue(int type, const char* key, int value, std::vector<int>& out);
   void GetTicketsTypeArray(int type, const char* idKey, const char* nameKey, ItemListArray* items, int low, int high);

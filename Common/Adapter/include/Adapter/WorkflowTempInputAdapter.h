@@ -3,6 +3,8 @@
 // caller points the adapter at: hot folder, virtual printer, input state, PostScript, EPS and
 // PDF interpretation, variable-data masks, load balancing and priority, and the server's UPDL
 // status. Setters stay pending; EnableLoadBalancing commits each workflow it changes.
+#include <vector>
+
 #include <wx/arrstr.h>
 #include <wx/dynarray.h>
 #include <wx/string.h>
@@ -85,12 +87,14 @@ class WorkflowTempInputAdapter : public BasePropertyAdapter {
   // yet, committing each at once; the adapter stays on its own ticket.
   void EnableLoadBalancing(const wxVector<int>& workflowIds);
   // The proposal trimmed at its end (the default printer name when empty), numbered " 1",
-  // " 2", ... until no workflow uses it.
+  // " 2", ... until no other workflow uses it.
   wxString GetUniqueVirtualPrinterName(wxString proposed);
+  // No other workflow uses the name (case-sensitive); the own workflow's name does not count.
   bool IsVirtualPrinterNameUnique(const wxString& name);
   // The other active workflows whose hot folder is the folder (slashes either way, any case).
   bool IsHotfolderBeingMonitored(const wxString& folder, wxArrayInt& ids);
 
  private:
   void GetMasksReversed(const char* key, wxArrayString& masks);
+  void GetOtherVirtualPrinterNames(std::vector<wxString>& names);
 };

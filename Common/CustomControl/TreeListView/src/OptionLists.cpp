@@ -26,6 +26,7 @@ wxBEGIN_EVENT_TABLE(CCheckBoxOptionslistctrl, wxNewTreeListCtrl2)
 wxEND_EVENT_TABLE()
 
 wxBEGIN_EVENT_TABLE(CCheckBoxOptionslistMainWindow, wxNewTreeListMainWindow2)
+  EVT_LEFT_DOWN(CCheckBoxOptionslistMainWindow::OnLeftDown)
   EVT_LEFT_UP(CCheckBoxOptionslistMainWindow::OnLeftUp)
 wxEND_EVENT_TABLE()
 
@@ -67,25 +68,35 @@ void CCheckBoxOptionslistMainWindow::DrawCell(treelist::Item* item, wxDC& dc, co
   treelist::DrawCellCheckBox(this, dc, cell.textX, cell.textY, CheckBoxFlags(cell.text, IsEnabled()));
 }
 
-// "2" and "3" stay as they are; a hit repaints either way.
-void CCheckBoxOptionslistMainWindow::OnLeftUp(wxMouseEvent& event) {
+treelist::Item* CCheckBoxOptionslistMainWindow::StateBoxAt(const wxPoint& position, int* dataColumn) {
   int flags = 0;
   int column = -1;
-  const wxPoint at = CalcUnscrolledPosition(event.GetPosition());
+  const wxPoint at = CalcUnscrolledPosition(position);
   treelist::Item* const item = IsEnabled() ? HitTestItem(at, flags, column) : nullptr;
-  if (!item) {
-    event.Skip();
-    return;
-  }
+  if (!item) return nullptr;
   for (const CellBox& box : CellBoxes(item)) {
     if (box.display != GetMainColumn()) continue;
-    if (!OnBox(box, at)) break;
-    const wxString state = GetItemText(treelist::IdOf(item), box.data);
-    if (state != "2" && state != "3") treelist::FlipCheckCell(*this, item, box.data, wxEVT_TREELIST_ITEM_TOGGLED);
-    Refresh();
-    return;
+    if (!OnBox(box, at)) return nullptr;
+    *dataColumn = box.data;
+    return item;
   }
-  event.Skip();
+  return nullptr;
+}
+
+void CCheckBoxOptionslistMainWindow::OnLeftDown(wxMouseEvent& event) {
+  int column = -1;
+  if (!StateBoxAt(event.GetPosition(), &column)) return event.Skip();
+  SetFocus();
+}
+
+// "2" and "3" stay as they are; a hit repaints either way.
+void CCheckBoxOptionslistMainWindow::OnLeftUp(wxMouseEvent& event) {
+  int column = -1;
+  treelist::Item* const item = StateBoxAt(event.GetPosition(), &column);
+  if (!item) return event.Skip();
+  const wxString state = GetItemText(treelist::IdOf(item), column);
+  if (state != "2" && state != "3") treelist::FlipCheckCell(*this, item, column, wxEVT_TREELIST_ITEM_TOGGLED);
+  Refresh();
 }
 
 treelist::MainWindow* CRadioOptionslistctrl::CreateMainWindow(wxWindow*, wxWindowID id, const wxPoint& position,

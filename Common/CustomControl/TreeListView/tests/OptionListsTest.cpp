@@ -82,6 +82,16 @@ TEST(CheckBoxOptionList, ABoxClickFlipsFreeStatesOnly) {
   }
 }
 
+TEST(CheckBoxOptionList, AClickOnTheBoxKeepsTheSelection) {
+  OptionList<CCheckBoxOptionslistctrl> options(Rows{{"0", "First"}, {"1", "Second"}});
+  options.list->SelectItem(options.items[1]);
+  ListEvents events(options.list);
+  options.ClickBox(0);
+  EXPECT_EQ(options.list->GetItemText(options.items[0], 0), "1");
+  EXPECT_EQ(options.list->GetSelection(), options.items[1]);
+  EXPECT_TRUE(events.Of(wxEVT_TREE_SEL_CHANGED).empty());
+}
+
 TEST(CheckBoxOptionList, AClickBesideTheBoxSelects) {
   OptionList<CCheckBoxOptionslistctrl> options(Rows{{"0", "First"}, {"1", "Second"}});
   ListEvents events(options.list);

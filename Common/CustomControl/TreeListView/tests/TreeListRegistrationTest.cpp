@@ -212,7 +212,7 @@ std::vector<Table> Tables() {
       {"CRadioOptionslistctrl", TablePeek<CRadioOptionslistctrl>::Own(), control,
        {wxEVT_SIZE, wxEVT_TREE_SEL_CHANGING}},
       {"CCheckBoxOptionslistctrl", TablePeek<CCheckBoxOptionslistctrl>::Own(), control, {wxEVT_SIZE}},
-      {"CCheckBoxOptionslistMainWindow", TablePeek<CCheckBoxOptionslistMainWindow>::Own(), rows, {wxEVT_LEFT_UP}},
+      {"CCheckBoxOptionslistMainWindow", TablePeek<CCheckBoxOptionslistMainWindow>::Own(), rows, {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}},
       {"CChildJobPagesMainWindow", TablePeek<CChildJobPagesMainWindow>::Own(), rows, Mouse()},
       {"CExternalMedialistMainWindow", TablePeek<CExternalMedialistMainWindow>::Own(), rows, Mouse()},
       {"CRadioOptionslistMainWindow", TablePeek<CRadioOptionslistMainWindow>::Own(), rows, Mouse()},

@@ -45,6 +45,8 @@ class FBCaptionBar : public AUTLLabelledT<FBCaptionBar, wxPanel> {
   bool IsSelected() const { return (m_captionFlags & kCaptionSelectable) && m_selected; }
   bool IsRepaintPending() const { return m_repaintPending; }
   const wxString& GetCaptionText() const { return m_caption; }
+  // Also the label, and the tooltip unless one was given; repaints.
+  void SetCaptionText(const wxString& caption);
 
   void EnableCheckBox(bool enable);
   bool IsCheckBoxChecked() const;

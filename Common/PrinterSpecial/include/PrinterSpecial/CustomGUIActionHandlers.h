@@ -545,3 +545,4 @@ class CustomGUIActionHandler<Manager, 10> : public ICustomGUIActionHandler<Manag
 };
 
 #include "PrinterSpecial/CustomGUIKeyHandlers.h"
+#include "PrinterSpecial/CustomGUIViewHandlers.h"

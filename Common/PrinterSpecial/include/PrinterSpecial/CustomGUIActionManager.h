@@ -103,6 +103,9 @@ class CustomGUIActionManager {
   const wxIcon& getPopupIcon();
   // Makes the GUI read its values again, through the reload handler on ownKey.
   void requestReload();
+  // A copy of the GUI that builds only the named groups, as a child of the popup; null when it
+  // does not apply.
+  Gui* createLayoutGui(wxWindow* popup, const std::set<wxString>& layoutNames);
 
   // Lookups.
   int getWindowId(const wxString& guid) const;

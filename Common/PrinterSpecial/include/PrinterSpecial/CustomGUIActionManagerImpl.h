@@ -197,6 +197,12 @@ void CustomGUIActionManager<Gui>::setControlConstraint(const wxString& actiontyp
       case 27:
         made = std::make_unique<CustomGUIActionHandler<M, 21>>(this, ctrlId, targetctrlID, key, type == 27);
         break;
+      case 23: made = std::make_unique<CustomGUIActionHandler<M, 23>>(this, ctrlId, targetctrlID, key); break;
+      case 24:
+      case 25:
+      case 26:
+        made = std::make_unique<CustomGUIActionHandler<M, 24>>(this, ctrlId, targetctrlID, key, type != 26, type == 25);
+        break;
       default: break;
     }
     if (made) m_handlers.push_back(std::move(made));
@@ -334,7 +340,7 @@ template <class Gui>
 const wxIcon& CustomGUIActionManager<Gui>::getPopupIcon() {
   static const wxIcon icon = [this] {
     wxIcon loaded;
-    const wxString path = GetIconsFolder() + "/" + (m_mode ? "Qorvik_icon.ico" : "Marquill_icon.ico");
+    const wxString path = GetIconsFolder() + (m_mode ? "Qorvik_icon.ico" : "Marquill_icon.ico");
     if (!wxFileExists(path)) return loaded;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO)) wxImage::AddHandler(new wxICOHandler);
     wxLogNull quiet;
@@ -349,6 +355,24 @@ template <class Gui>
 void CustomGUIActionManager<Gui>::requestReload() {
   if (!m_gui) return;
   QorvikMediaSpecialSettingsAdapter(m_gui->GetTicketId()).SaveSpecialSettingsStringKey(m_ownKey, "Enable");
+}
+
+template <class Gui>
+Gui* CustomGUIActionManager<Gui>::createLayoutGui(wxWindow* popup, const std::set<wxString>& layoutNames) {
+  if (!m_gui || !popup) return nullptr;
+  Gui* const layout = m_gui->CreateLayout(popup, wxID_ANY, layoutNames);
+  if (!layout) return nullptr;
+  if (!layout->Load(m_gui->GetTicketType(), m_gui->GetTicketId())) {
+    layout->Destroy();
+    return nullptr;
+  }
+  if (wxWindow* const parent = m_gui->GetParent()) {
+    popup->SetBackgroundColour(parent->GetBackgroundColour());
+    // A transparent background can only be chosen before the window is made.
+    if (parent->GetBackgroundStyle() != wxBG_STYLE_TRANSPARENT) popup->SetBackgroundStyle(parent->GetBackgroundStyle());
+    popup->SetFont(parent->GetFont());
+  }
+  return layout;
 }
 
 template <class Gui>

@@ -194,18 +194,22 @@ class CQorvikSpecialCustomGui::Builder {
       case CG_GUI_ACTION:
         t.m_actionManager.setControlConstraint(Default(), Label(), Id(), Key());
         return Registration::None;
-      case CG_GUI_DATAVIEW_LIST: return DataViewGuid(guid);
+      case CG_GUI_DATAVIEW_LIST: return DataViewList(guid);
       default: return Registration::None;
     }
   }
 
-  // The list itself comes with the data-view entries; its GUID is the text of the first
-  // record of its ID when the ID holds at least two records, else the ID text.
-  Registration DataViewGuid(wxString& guid) {
+  // The list's GUID is the text of the first record of its ID when the ID holds at least two
+  // records, else the ID text; an entry whose list has no GUID is not registered.
+  Registration DataViewList(wxString& guid) {
     const auto records = SplitIdValueList(Id().utf8_string());
     if (records.size() < 2) return Registration::Full;
     guid = wxString::FromUTF8(records[0].second);
-    return guid.empty() ? Registration::None : Registration::Full;
+    if (guid.empty()) return Registration::None;
+    CustomGuiDetail::DataViewEntry entry{Id(), Label(), Default(), {}};
+    for (int k = 0; k < SupCount(); ++k) entry.rows.push_back(SupId(k));
+    CustomGuiDetail::BuildDataViewList(t, m_id, entry, m_current);
+    return Registration::Full;
   }
 
   void Record(std::vector<Table>& table, bool withValue) {

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kTextKind = 11;
 constexpr int kBarKind = 13;
+// What the toolkit adds around a header's text and between two rows, as it draws them here.
+constexpr int kHeaderPadding = 9;
+constexpr int kRowGap = 3;
 
 // Sets the flag for the lifetime of the guard and restores the value it found.
 class SizingGuard {
@@ -60,26 +63,34 @@ wxDataViewListCtrlTarvo::wxDataViewListCtrlTarvo(wxWindow* parent, int id, int c
       m_controlFlags(controlFlags),
       m_rowHeight(0),
       m_listHeight(0),
-      m_initialWidth(width) {
+      m_initialWidth(width),
+      m_rowCount(rowCount) {
   const SizingGuard guard(m_sizingSuppressed);
   m_rowHeight = std::max(GetCharHeight(), 16) + 3;
   SetRowHeight(m_rowHeight);
   m_listHeight = rowCount * m_rowHeight;
-  SetInitialSize(ClientToWindowSize(wxSize(m_initialWidth, m_listHeight)));
+  // This toolkit draws the header inside the list and spaces the rows wider than the row
+  // height: the rows the list was made for get room for both, estimated here and measured once
+  // the list is on the screen.
+  const int header = (style & wxDV_NO_HEADER) ? 0 : GetCharHeight() + kHeaderPadding;
+  m_shownHeight = header + rowCount * (m_rowHeight + kRowGap);
+  SetInitialSize(ClientToWindowSize(wxSize(m_initialWidth, m_shownHeight)));
   Bind(wxEVT_SIZE, &wxDataViewListCtrlTarvo::OnSize, this);
+  Bind(wxEVT_IDLE, &wxDataViewListCtrlTarvo::OnIdle, this);
   GetMainWindow()->Bind(wxEVT_MOTION, &wxDataViewListCtrlTarvo::OnMouseMotion, this);
   Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &wxDataViewListCtrlTarvo::OnSelectionChanged, this);
 }
 
 wxDataViewListCtrlTarvo::~wxDataViewListCtrlTarvo() {
   Unbind(wxEVT_SIZE, &wxDataViewListCtrlTarvo::OnSize, this);
+  Unbind(wxEVT_IDLE, &wxDataViewListCtrlTarvo::OnIdle, this);
   GetMainWindow()->Unbind(wxEVT_MOTION, &wxDataViewListCtrlTarvo::OnMouseMotion, this);
   Unbind(wxEVT_DATAVIEW_SELECTION_CHANGED, &wxDataViewListCtrlTarvo::OnSelectionChanged, this);
 }
 
 void wxDataViewListCtrlTarvo::SetMaxClientWidth(int width) {
   const SizingGuard guard(m_sizingSuppressed);
-  SetMaxClientSize(wxSize(std::max(width, m_initialWidth), m_listHeight));
+  SetMaxClientSize(wxSize(std::max(width, m_initialWidth), m_shownHeight));
 }
 
 wxDataViewColumn* wxDataViewListCtrlTarvo::AppendRendererColumn(const wxString& title, unsigned modelColumn,
@@ -105,11 +116,50 @@ void wxDataViewListCtrlTarvo::OnSize(wxSizeEvent& event) {
   if (maximum.x != wxDefaultCoord) w = std::min(w, maximum.x);
   const int h = event.GetSize().y;
   event.SetSize(wxSize(w, h));
-  // Resizing inside the toolkit's own size handling is lost on this platform: after the event.
+  // Resizing inside the toolkit's own size handling is lost on this platform: after the event,
+  // with the width clamped again and the height the list has then (a later size event may have
+  // changed both).
   if (maximum.x != wxDefaultCoord && maximum.x != INT_MAX && w != GetSize().x)
-    CallAfter([this, w, h] { SetSize(wxSize(w, h)); });
+    CallAfter([this] {
+      const wxSize now = GetSize();
+      int width = now.x;
+      if (GetMinClientSize().x != wxDefaultCoord) width = std::max(width, GetMinClientSize().x);
+      if (GetMaxClientSize().x != wxDefaultCoord) width = std::min(width, GetMaxClientSize().x);
+      if (width != now.x) SetSize(wxSize(width, now.y));
+    });
   ShareWidth(w);
   event.Skip();
+}
+
+void wxDataViewListCtrlTarvo::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (m_heightMeasured || GetItemCount() == 0 || !IsShownOnScreen()) return;
+  const wxRect first = GetItemRect(RowToItem(0));
+  if (first.height < m_rowHeight) return;  // not laid out yet
+  m_heightMeasured = true;
+  // A row the list cannot show yet has no rectangle: then the gap of the estimate.
+  int pitch = first.height + kRowGap - 1;
+  if (GetItemCount() >= 2) {
+    const wxRect second = GetItemRect(RowToItem(1));
+    if (second.height > 0 && second.y > first.y) pitch = second.y - first.y;
+  }
+  // Only ever more room: a caller may have given the list more.
+  const int needed = std::max(first.y + m_rowCount * pitch + kRowGap, WindowToClientSize(GetMinSize()).y);
+  if (needed <= m_shownHeight) return;
+  m_shownHeight = needed;
+  {
+    const SizingGuard guard(m_sizingSuppressed);
+    SetMinSize(ClientToWindowSize(wxSize(m_initialWidth, needed)));
+    if (const wxSize maximum = GetMaxClientSize(); maximum.x != wxDefaultCoord)
+      SetMaxClientSize(wxSize(maximum.x, needed));
+  }
+  // The windows around take the new height, from the list's own up to its top-level window.
+  std::vector<wxWindow*> around;
+  for (wxWindow* window = GetParent(); window; window = window->IsTopLevel() ? nullptr : window->GetParent())
+    around.push_back(window);
+  InvalidateBestSize();
+  for (wxWindow* window : around) window->InvalidateBestSize();
+  for (wxWindow* window : around) window->Layout();
 }
 
 void wxDataViewListCtrlTarvo::ShareWidth(int width) {

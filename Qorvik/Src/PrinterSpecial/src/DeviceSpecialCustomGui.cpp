@@ -1,9 +1,8 @@
 #include "PrinterSpecial/DeviceSpecialCustomGui.h"
 
-#include <cmath>
-
 #include "Adapter/PrinterOptionsKeys.h"
 #include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
+#include "PrinterSpecial/LayoutSpecialCustomGui.h"
 
 bool CQorvikDeviceSpecialCustomGui::Load(int ticketType, int ticketId) {
   SetTicket(ticketType, ticketId);
@@ -42,13 +41,11 @@ void CQorvikDeviceSpecialCustomGui::GetConstraintRule(const wxString& ruleId, wx
 bool CQorvikDeviceSpecialCustomGui::GetMediaAndResolution(double& resolutionX, double& resolutionY,
                                                           int& /*outputColorMode*/, int& printQuality,
                                                           int& mediaTypeId, int& dotSize) {
-  double x = 0, y = 0;
-  int quality = 0, mediaType = 0, dot = 0;
-  QorvikMediaSpecialSettingsAdapter(GetTicketId()).GetEPLValues(x, y, 0, quality, mediaType, dot);
-  resolutionX = std::round(x);
-  resolutionY = std::round(y);
-  printQuality = quality;
-  mediaTypeId = mediaType;
-  dotSize = dot;
+  ReadPaperProfile(resolutionX, resolutionY, printQuality, mediaTypeId, dotSize);
   return true;
+}
+
+CQorvikSpecialCustomGui* CQorvikDeviceSpecialCustomGui::CreateLayout(wxWindow* parent, int windowId,
+                                                                     const std::set<wxString>& groups) {
+  return new LayoutSpecialCustomGui<CQorvikDeviceSpecialCustomGui>(parent, windowId, groups);
 }

@@ -2,6 +2,7 @@
 #include "PrinterSpecial/SpecialCustomGui.h"
 
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -142,6 +143,18 @@ void CQorvikSpecialCustomGui::SetBoolValue(const wxString& key, bool value) {
   Adapter(GetTicketId()).SetBoolByKey(key, value);
 }
 
+void CQorvikSpecialCustomGui::ReadPaperProfile(double& resolutionX, double& resolutionY, int& printQuality,
+                                               int& mediaTypeId, int& dotSize) {
+  double x = 0, y = 0;
+  int quality = 0, mediaType = 0, dot = 0;
+  QorvikMediaSpecialSettingsAdapter(GetTicketId()).GetEPLValues(x, y, 0, quality, mediaType, dot);
+  resolutionX = std::round(x);
+  resolutionY = std::round(y);
+  printQuality = quality;
+  mediaTypeId = mediaType;
+  dotSize = dot;
+}
+
 // ---- number texts --------------------------------------------------------------------------
 
 wxString CQorvikSpecialCustomGui::FormatInt(int value) { return wxString::Format("%d", value); }
@@ -176,6 +189,10 @@ double CQorvikSpecialCustomGui::ParseDouble(const wxString& text, double default
 
 void CQorvikSpecialCustomGui::InitializeDataMembers() {
   QTRACE_SCOPE();
+  if (m_modalPopups > 0) {
+    m_rebuildAfterPopup = true;
+    return;
+  }
   m_controlEventsEnabled = false;
   m_decimalComma = wxNumberFormatter::GetDecimalSeparator() == ',';
   ClearDescription();
@@ -512,6 +529,14 @@ void CQorvikSpecialCustomGui::ReloadFromServer() {
   }
   if (holder) holder->Thaw();
   m_controlEventsEnabled = true;
+}
+
+void CQorvikSpecialCustomGui::EndModalPopup() {
+  if (m_modalPopups > 0) --m_modalPopups;
+  if (m_modalPopups > 0 || !m_rebuildAfterPopup) return;
+  m_rebuildAfterPopup = false;
+  // After the events that opened the popup have been handled.
+  CallAfter([this] { ReloadFromServer(); });
 }
 
 // ---- the event filter ----------------------------------------------------------------------

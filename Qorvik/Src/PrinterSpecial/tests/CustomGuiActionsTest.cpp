@@ -1,144 +1,21 @@
-// The custom-GUI tab's actions against the simulated server: preset 14 reaches printer options
-// 14, whose description holds controls, groups and action entries of every handled type, and
-// device 14, whose port-status ticket is 114.
-#include <cstdlib>
+// The custom-GUI tab's actions against the simulated server (the fixture tells the seed).
 #include <filesystem>
-#include <functional>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
-#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 #include "Adapter/ServerInfoAdapter.h"
-#include "Adapter/TicketTypes.h"
+#include "Event/Broadcaster.h"
 #include "CustomControl/Labels.h"
-#include "ModelFixture.h"
-#include "PrinterSpecial/ChosenPathsFileDialog.h"
-#include "PrinterSpecial/DeviceSpecialCustomGui.h"
+#include "CustomGuiActionsFixture.h"
 #include "SpinControl/SpinCtrlDbl.h"
-#include "UiTestSupport.h"
 
 namespace {
-
-constexpr int kPreset = 14;
-constexpr int kOptions = 14;
-constexpr int kDevice = 14;
-constexpr int kPortStatus = 114;
-constexpr const char* kKey = "Output/Prn/Specific/CG/";
-constexpr const char* kOpt = "Output/Prn/Specific/Options/";
-
-using Manager = CustomGUIActionManager<CQorvikSpecialCustomGui>;
-
-// A setting of the environment for one test.
-class ScopedSetting {
- public:
-  ScopedSetting(const char* name, const char* value) : m_name(name) { setenv(name, value, 1); }
-  ~ScopedSetting() { unsetenv(m_name); }
-  ScopedSetting(const ScopedSetting&) = delete;
-  ScopedSetting& operator=(const ScopedSetting&) = delete;
-
- private:
-  const char* m_name;
-};
-
-class CustomGuiActions : public ModelFixture {
- protected:
-  void SetUp() override {
-    ModelFixture::SetUp();
-    LoadSeedCopy(CUSTOMGUI_SEED, m_customSeed.Path());
-  }
-  void TearDown() override {
-    m_frame.reset();
-    uitest::Pump();
-    ModelFixture::TearDown();
-  }
-
-  // The tab made, loaded and built as the page does it; its notifications started.
-  CQorvikDeviceSpecialCustomGui* Open(bool waitForNotifications = true) {
-    m_frame = std::make_unique<uitest::TestFrame>(wxSize(560, 1000), wxPoint(20, 5));
-    auto* const tab = new CQorvikDeviceSpecialCustomGui(m_frame->Panel(), 4);
-    EXPECT_TRUE(tab->Load(TT_MEDIAPRESET, kPreset));
-    tab->CreateControls();
-    tab->InitializeDataMembers();
-    auto* const sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(tab, 0, wxEXPAND | wxALL, 5);
-    m_frame->Panel()->SetSizer(sizer);
-    m_frame->Panel()->Layout();
-    m_frame->Show();
-    uitest::Pump();
-    if (waitForNotifications) {
-      EXPECT_TRUE(uitest::PumpUntil([&] { return tab->GetActionManager().isSubscribed(TT_PRINTEROPTIONS, kOptions); }));
-    }
-    return tab;
-  }
-  template <class T>
-  static T* Control(CQorvikSpecialCustomGui* tab, const char* guid) {
-    return dynamic_cast<T*>(tab->FindWindow(tab->GetControlId(guid)));
-  }
-  static void Fire(wxWindow* control, wxEventType type, int value = 0) {
-    wxCommandEvent event(type, control->GetId());
-    event.SetEventObject(control);
-    event.SetInt(value);
-    control->GetEventHandler()->ProcessEvent(event);
-  }
-  static void Choose(wxChoice* choice, int index) {
-    choice->SetSelection(index);
-    Fire(choice, wxEVT_CHOICE, index);
-  }
-  static void Click(wxWindow* button) { Fire(button, wxEVT_BUTTON); }
-
-  // The server's text of a key of the printer options; "<none>" when absent.
-  std::string OptionText(const std::string& key) {
-    const auto texts = ServerTexts(TT_PRINTEROPTIONS, kOptions, key);
-    return texts.empty() ? "<none>" : texts.front();
-  }
-  bool OptionAbsent(const std::string& key) {
-    const auto kv = Server().key(TT_PRINTEROPTIONS, kOptions, key);
-    return !kv || !kv->present;
-  }
-  // A message of the server: a key of the printer options written while the tab listens.
-  void Message(const std::string& key, const std::string& text) { SetText(TT_PRINTEROPTIONS, kOptions, key, text); }
-  static std::string PendingOption(const std::string& key) {
-    return QorvikMediaSpecialSettingsAdapter(kPreset).GetSpecialSettingsString(key, "<none>").utf8_string();
-  }
-  static std::string Pending(const std::string& key) {
-    return QorvikMediaSpecialSettingsAdapter(kPreset).GetStringByKey(key, "<none>").utf8_string();
-  }
-  std::vector<int32_t> RequestCodes() {
-    std::vector<int32_t> codes;
-    for (const auto& record : Commands("remote.prn.request")) codes.push_back(WordAt(record.request, 5));
-    return codes;
-  }
-  static std::string Text(const wxDialog& dialog) {
-    if (dynamic_cast<const ChosenPathsFileDialog*>(&dialog)) return "<chooser>";
-    const auto* box = dynamic_cast<const wxMessageDialog*>(&dialog);
-    return box ? box->GetMessage().utf8_string() : "<not a message box>";
-  }
-  // Answers every dialog with OK, the chooser with these paths, and keeps what each showed.
-  static std::function<int(wxDialog&)> Record(std::vector<std::string>& shown,
-                                              std::vector<std::string> paths = {}) {
-    return [&shown, paths](wxDialog& dialog) {
-      shown.push_back(Text(dialog));
-      if (auto* files = dynamic_cast<ChosenPathsFileDialog*>(&dialog)) {
-        wxArrayString chosen;
-        for (const auto& p : paths) chosen.Add(wxString::FromUTF8(p));
-        files->SetChosenPaths(chosen);
-      }
-      return static_cast<int>(wxID_OK);
-    };
-  }
-
-  gatekin::test::TempFolder m_customSeed;
-  std::unique_ptr<uitest::TestFrame> m_frame;
-};
 
 TEST_F(CustomGuiActions, TheBuildKeepsOneHandlerPerHandledEntryAndTheGroupsOfTheClient) {
   LogIn();
@@ -234,11 +111,7 @@ TEST_F(CustomGuiActions, ControlToKeyWritesThePendingOptionAndTheInitialRunOnlyS
     Fire(text, wxEVT_TEXT);
     EXPECT_EQ(PendingOption(std::string(kOpt) + "TxtCopy"), "Roll 3");
     EXPECT_EQ(Pending(std::string(kKey) + "Txt"), "Roll 3");
-    m_frame.reset();
-    BasePropertyAdapter().DiscardAllChanges();
-    m_App->DoLogoff();
-    m_App->Release();
-    m_App = nullptr;
+    LogOff();
   }
 }
 
@@ -306,6 +179,37 @@ TEST_F(CustomGuiActions, AMessageAlreadyShownIsDeletedWhenListeningStarts) {
   EXPECT_EQ(OptionText(std::string(kOpt) + "ChkMsg"), "5");  // the check box does not show it yet
 }
 
+TEST_F(CustomGuiActions, AMessageQueuedWhenTheTabIsRebuiltIsDropped) {
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open();
+  const std::string modeMsg = std::string(kOpt) + "ModeMsg";
+  Message(modeMsg, "2");
+  // Once the session's copy holds the message, the hub queues it to the key's listener as the
+  // notification handler does; the rebuild then comes before the queue is run.
+  ASSERT_TRUE(WaitUntil([&] { return PendingOption(modeMsg) == "2"; }));
+  const std::wstring text = L"2";
+  Broadcaster::GetInstance()->NotifyKeyChanged(modeMsg.c_str(), TT_PRINTEROPTIONS, kOptions, 4, text.c_str(), 1);
+  tab->InitializeDataMembers();
+  ASSERT_TRUE(uitest::PumpUntil([&] { return tab->GetActionManager().isSubscribed(TT_PRINTEROPTIONS, kOptions); }));
+  uitest::PumpFor(150);
+  EXPECT_NE(Control<wxChoice>(tab, "mode")->GetSelection(), 2);
+  EXPECT_EQ(OptionText(modeMsg), "2");  // nobody acted on it, nobody took it
+}
+
+TEST_F(CustomGuiActions, DeviceChoiceRefusesAPortNameAnotherPrinterHas) {
+  SetInt(TT_OUTPUTDEVICE, 13, "Port/Type", 2);
+  SetText(TT_OUTPUTDEVICE, 13, "Port/Name", "Dock 2");
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open(false);
+  std::vector<std::string> shown;
+  uitest::ModalAnswer answer(Record(shown));
+  Choose(Control<wxChoice>(tab, "dock"), 0);  // "Main [Dock 2]"
+  EXPECT_EQ(shown, std::vector<std::string>{"sDeviceExists"});
+  EXPECT_TRUE(OptionAbsent(std::string(kOpt) + "DockCustAct"));
+  EXPECT_EQ(Pending(std::string(kKey) + "Dock"), "<none>");
+  EXPECT_EQ(BasePropertyAdapter().GetStringValue(TT_OUTPUTDEVICE, kDevice, "Port/Name", "<none>"), "<none>");
+}
+
 TEST_F(CustomGuiActions, PortSyncSendsItsNumberedCommandAndWaitsForEnable) {
   LogIn();
   CQorvikDeviceSpecialCustomGui* const tab = Open();
@@ -337,10 +241,10 @@ TEST_F(CustomGuiActions, PortSyncWhileTheDriverIsBusyOnlyInforms) {
 TEST_F(CustomGuiActions, PortSyncSixteenRebuildsTheTab) {
   LogIn();
   CQorvikDeviceSpecialCustomGui* const tab = Open();
-  wxWindow* const before = Control<wxButton>(tab, "sync16");
-  Click(before);
+  MarkBuilt(tab, "sync16");
+  Click(Control<wxButton>(tab, "sync16"));
   EXPECT_EQ(RequestCodes(), std::vector<int32_t>{220016});
-  ASSERT_TRUE(uitest::PumpUntil([&] { return Control<wxButton>(tab, "sync16") != before; }));
+  ASSERT_TRUE(uitest::PumpUntil([&] { return Rebuilt(tab, "sync16"); }));
   EXPECT_TRUE(Control<wxButton>(tab, "sync16")->IsEnabled());
   EXPECT_TRUE(OptionAbsent(tab->GetActionManager().ownKey().utf8_string()));  // the reload was acknowledged
 }
@@ -463,14 +367,14 @@ TEST_F(CustomGuiActions, GroupKeysShowHideEnableAndDisable) {
 TEST_F(CustomGuiActions, AReloadRequestRebuildsOnlyItsOwnTab) {
   LogIn();
   CQorvikDeviceSpecialCustomGui* const tab = Open();
-  wxWindow* const before = Control<wxChoice>(tab, "mode");
+  MarkBuilt(tab, "mode");
   EXPECT_FALSE(Control<wxCheckBox>(tab, "chk")->GetValue());
   SetInt(TT_MEDIAPRESET, kPreset, std::string(kKey) + "Chk", 5);
   Message("Output/Prn/Specific/CustomGui/1", "Enable");  // no tab's key
   uitest::PumpFor(150);
-  EXPECT_EQ(Control<wxChoice>(tab, "mode"), before);
+  EXPECT_FALSE(Rebuilt(tab, "mode"));
   tab->GetActionManager().requestReload();
-  ASSERT_TRUE(uitest::PumpUntil([&] { return Control<wxChoice>(tab, "mode") != before; }));
+  ASSERT_TRUE(uitest::PumpUntil([&] { return Rebuilt(tab, "mode"); }));
   EXPECT_TRUE(Control<wxCheckBox>(tab, "chk")->GetValue());
   EXPECT_TRUE(tab->AreControlEventsEnabled());
 }

@@ -20,6 +20,7 @@
 #include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 #include "Adapter/TicketTypes.h"
 #include "CustomControl/Labels.h"
+#include "CustomGuiEvents.h"
 #include "HelperClass/UnitConverter.h"
 #include "ModelFixture.h"
 #include "PrinterSpecial/ClearableRadioButton.h"
@@ -72,24 +73,9 @@ class CustomGui : public ModelFixture {
     uitest::Pump();
     return tab;
   }
-  template <class T>
-  static T* Control(CQorvikSpecialCustomGui* tab, const char* guid) {
-    return dynamic_cast<T*>(tab->FindWindow(tab->GetControlId(guid)));
-  }
-  // The event a user's change raises, after the change.
-  static void Fire(wxWindow* control, wxEventType type, int value = 0) {
-    wxCommandEvent event(type, control->GetId());
-    event.SetEventObject(control);
-    event.SetInt(value);
-    control->GetEventHandler()->ProcessEvent(event);
-  }
   static void Check(wxCheckBox* box, bool checked) {
     box->SetValue(checked);
     Fire(box, wxEVT_CHECKBOX, checked);
-  }
-  static void Choose(wxChoice* choice, int index) {
-    choice->SetSelection(index);
-    Fire(choice, wxEVT_CHOICE, index);
   }
   static int PendingInt(const std::string& key) {
     return QorvikMediaSpecialSettingsAdapter(kPreset).GetIntByKey(std::string(kKey) + key, -999);

@@ -32,6 +32,10 @@ class CCheckBoxOptionslistMainWindow : public CTreeListMainWindow {
   wxColour CellTextColour(const treelist::Item* item, const wxColour& chosen) const override;
   int CellContentWidth(const treelist::Item* item, int data, wxDC& dc, const wxString& text) const override;
   void DrawCell(treelist::Item* item, wxDC& dc, const Cell& cell) override;
+  // The row whose state box the point (window coordinates) is on; null elsewhere.
+  treelist::Item* StateBoxAt(const wxPoint& position, int* dataColumn);
+  // A press on a state box leaves the selection as it is.
+  void OnLeftDown(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
 
   wxDECLARE_EVENT_TABLE();

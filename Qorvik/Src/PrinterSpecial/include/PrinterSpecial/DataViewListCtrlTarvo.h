@@ -75,6 +75,7 @@ class wxDataViewListCtrlTarvo : public wxDataViewListCtrl {
 
  private:
   void OnSize(wxSizeEvent& event);
+  void OnIdle(wxIdleEvent& event);
   void OnMouseMotion(wxMouseEvent& event);
   void OnSelectionChanged(wxDataViewEvent& event);
   void ShareWidth(int width);
@@ -85,6 +86,10 @@ class wxDataViewListCtrlTarvo : public wxDataViewListCtrl {
   int m_rowHeight;
   int m_listHeight;
   int m_initialWidth;
+  int m_rowCount;
+  // The client height that holds the header and the rows the list was made for.
+  int m_shownHeight = 0;
+  bool m_heightMeasured = false;
   std::vector<ColumnRecord> m_columns;
   std::vector<std::vector<CellColour>> m_colours;
 };

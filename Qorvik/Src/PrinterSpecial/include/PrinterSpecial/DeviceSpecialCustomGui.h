@@ -16,4 +16,5 @@ class CQorvikDeviceSpecialCustomGui : public CQorvikSpecialCustomGui {
   // From the media preset's paper profile; the colour mode is left as it is.
   bool GetMediaAndResolution(double& resolutionX, double& resolutionY, int& outputColorMode, int& printQuality,
                              int& mediaTypeId, int& dotSize) override;
+  CQorvikSpecialCustomGui* CreateLayout(wxWindow* parent, int windowId, const std::set<wxString>& groups) override;
 };

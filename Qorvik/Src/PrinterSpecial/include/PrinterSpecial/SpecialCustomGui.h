@@ -55,6 +55,8 @@ class CQorvikSpecialCustomGui : public IQorvikSpecialTabOption {
                                  wxVector<int>& counts) = 0;
   virtual bool GetMediaAndResolution(double& resolutionX, double& resolutionY, int& outputColorMode,
                                      int& printQuality, int& mediaTypeId, int& dotSize) = 0;
+  // A copy of this tab that builds only the named groups; the caller owns it.
+  virtual CQorvikSpecialCustomGui* CreateLayout(wxWindow* parent, int windowId, const std::set<wxString>& groups) = 0;
   virtual bool IsLayoutGui() { return false; }
 
   // The media preset's keys; writes are pending changes of the preset.
@@ -139,6 +141,10 @@ class CQorvikSpecialCustomGui : public IQorvikSpecialTabOption {
   static std::unique_ptr<wxEventFilter> BlockAllEvents(wxWindow* window);
   // Builds every control again from the server's values, the reload an action asks for.
   void ReloadFromServer();
+  // While a modal popup of an action runs, the controls whose events led to it stay: a rebuild
+  // asked for meanwhile runs once the last such popup has ended.
+  void BeginModalPopup() { ++m_modalPopups; }
+  void EndModalPopup();
   CustomGUIActionManager<CQorvikSpecialCustomGui>& GetActionManager() { return m_actionManager; }
   const std::vector<std::vector<wxString>>& GetRuleFilterGroups() const { return m_ruleFilterGroups; }
   const wxArrayString& GetConstraintGuids() const { return m_constraintGuids; }
@@ -152,6 +158,9 @@ class CQorvikSpecialCustomGui : public IQorvikSpecialTabOption {
 
  protected:
   CQorvikSpecialCustomGui(wxWindow* parent, int tabId);
+  // The media preset's paper profile: its resolution rounded to whole numbers, print quality,
+  // media type and dot size; the colour mode is left as it is.
+  void ReadPaperProfile(double& resolutionX, double& resolutionY, int& printQuality, int& mediaTypeId, int& dotSize);
 
   wxVector<int> m_guiTypes;
   wxVector<int> m_numOfSup;
@@ -196,6 +205,9 @@ class CQorvikSpecialCustomGui : public IQorvikSpecialTabOption {
   std::future<void> m_notificationsFuture;
 
  private:
+  int m_modalPopups = 0;
+  bool m_rebuildAfterPopup = false;
+
   class Builder;
 
   void EnableNotifications();

@@ -45,17 +45,4 @@ class IQorvikSpecialTabOption : public wxPanel {
   wxDECLARE_EVENT_TABLE();
 };
 
-// The tab of the port's custom-GUI description. Until it is built from the description it never
-// applies.
-class CQorvikDevicePortSpecialCustomGui : public IQorvikSpecialTabOption {
- public:
-  CQorvikDevicePortSpecialCustomGui(wxWindow* parent, wxWindowID id) : IQorvikSpecialTabOption(parent, id) {}
-  bool Load(int ticketType, int ticketId) override {
-    SetTicket(ticketType, ticketId);
-    return false;
-  }
-  void CreateControls() override {}
-  void InitializeDataMembers() override {}
-};
-
 #include "PrinterSpecial/FixedOptionTabs.h"

@@ -1,7 +1,8 @@
 # The finishing page of the workflow inspector: its cutter rules, and its sections under Xvfb on a
 # logged-in model over the seeded simulated server.
 vt_test(finishingpage_tests BY_SUITE
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/CutterRulesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FinishingPageFixture.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/CutterRulesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PageControls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FinishingPageFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GrommetPanelTest.cpp ${CMAKE_CURRENT_LIST_DIR}/CropMarksPanelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CuttingPanelTest.cpp ${CMAKE_CURRENT_LIST_DIR}/CutterTestTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MarksContainerTest.cpp

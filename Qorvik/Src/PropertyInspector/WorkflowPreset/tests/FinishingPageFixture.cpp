@@ -1,10 +1,8 @@
 #include "FinishingPageFixture.h"
 
 #include <wx/checkbox.h>
-#include <wx/radiobut.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
-#include <wx/sizer.h>
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 
@@ -17,6 +15,7 @@
 #include "HelperClass/UnitConverter.h"
 #include "Localization/ProgramFolder.h"
 #include "Localization/TranslationDictionary.h"
+#include "PageControls.h"
 #include "PropertiesBase/PropertyEvents.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
@@ -126,12 +125,7 @@ void FinishingPageFixture::Open(int workflow, wxSize frameSize) {
   AwaitServer();
   m_frame = std::make_unique<uitest::TestFrame>(frameSize);
   m_page = new FinishingPage(m_frame->Panel());
-  auto* const sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_page, 1, wxEXPAND);
-  m_frame->Panel()->SetSizer(sizer);
-  m_page->CreateCtrls();
-  m_frame->Show();
-  m_frame->Panel()->Layout();
+  page_test::ShowPage(*m_frame, *m_page);
   m_page->SetModel(m_Model.get());
   Load(workflow);
 }
@@ -175,36 +169,11 @@ void FinishingPageFixture::ClickCaption(int sectionId, bool checked) {
   uitest::Pump();
 }
 
-void FinishingPageFixture::Click(wxCheckBox* box) {
-  box->SetValue(!box->GetValue());
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetEventObject(box);
-  event.SetInt(box->GetValue());
-  box->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-}
+void FinishingPageFixture::Click(wxCheckBox* box) { page_test::Click(box); }
 
-void FinishingPageFixture::Select(wxRadioButton* radio) {
-  radio->SetValue(true);
-  wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-  event.SetEventObject(radio);
-  event.SetInt(1);
-  radio->ProcessWindowEvent(event);
-  uitest::Pump();
-}
+void FinishingPageFixture::Select(wxRadioButton* radio) { page_test::Select(radio); }
 
-bool FinishingPageFixture::Pick(wxChoice* choice, const wxString& text) {
-  const int index = choice->FindString(text, true);
-  if (index == wxNOT_FOUND) return false;
-  choice->SetSelection(index);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(index);
-  event.SetString(choice->GetString(index));
-  choice->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-  return true;
-}
+bool FinishingPageFixture::Pick(wxChoice* choice, const wxString& text) { return page_test::Pick(choice, text); }
 
 void FinishingPageFixture::Type(wxWindow* window, const wxString& text) {
   auto* const spin = dynamic_cast<wxSpinCtrlDbl*>(window);

@@ -3,12 +3,12 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
-#include <wx/sizer.h>
 #include <wx/stdpaths.h>
 
 #include "Adapter/TicketUpdateList.h"
 #include "Localization/ProgramFolder.h"
 #include "Localization/TranslationDictionary.h"
+#include "PageControls.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 
 namespace printer_page_test {
@@ -56,12 +56,7 @@ void PrinterPageFixture::Open(const PrinterPage::PanelMaker& maker, int workflow
   if (!m_Model) StartModel();
   m_frame = std::make_unique<uitest::TestFrame>(frameSize);
   m_page = new PrinterPage(m_frame->Panel(), maker, captionKey);
-  auto* const sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_page, 1, wxEXPAND);
-  m_frame->Panel()->SetSizer(sizer);
-  m_page->CreateCtrls();
-  m_frame->Show();
-  m_frame->Panel()->Layout();
+  page_test::ShowPage(*m_frame, *m_page);
   m_page->SetModel(m_Model.get());
   Load(workflow);
 }
@@ -71,27 +66,9 @@ void PrinterPageFixture::Load(int workflow) {
   uitest::Pump();
 }
 
-void PrinterPageFixture::Click(wxCheckBox* box) {
-  box->SetValue(!box->GetValue());
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetEventObject(box);
-  event.SetInt(box->GetValue());
-  box->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-}
+void PrinterPageFixture::Click(wxCheckBox* box) { page_test::Click(box); }
 
-bool PrinterPageFixture::Pick(wxChoice* choice, const wxString& text) {
-  const int index = choice->FindString(text, true);
-  if (index == wxNOT_FOUND) return false;
-  choice->SetSelection(index);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(index);
-  event.SetString(choice->GetString(index));
-  choice->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-  return true;
-}
+bool PrinterPageFixture::Pick(wxChoice* choice, const wxString& text) { return page_test::Pick(choice, text); }
 
 int PrinterPageFixture::ValueOf(const char* key, int workflow) {
   return BasePropertyAdapter().GetIntValue(TT_WORKFLOW, workflow, key, -12345);

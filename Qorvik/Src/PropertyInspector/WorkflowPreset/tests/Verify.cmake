@@ -1,7 +1,7 @@
 # The Verify page's sections (control strips, colour verification, the tolerance-preset
 # editor) under Xvfb on a logged-in model over the seeded simulated server.
 vt_test(verifypage_tests BY_SUITE
-  SOURCES VerifyPageFixture.cpp ControlStripPanelTest.cpp VerifierPanelTest.cpp
+  SOURCES PageControls.cpp VerifyPageFixture.cpp ControlStripPanelTest.cpp VerifierPanelTest.cpp
     PresetEditorTest.cpp
   LIBS ${VT_CONTROL_TEST_SUPPORT} qorvik_verify_panels qorvik_delete_custom_preset_dialog common_treelist properties_base common_launcher
     common_helper_controls common_dialogs common_custom_control common_analytics app_model server_tasks

@@ -4,7 +4,6 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/filename.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
 
@@ -14,6 +13,7 @@
 #include "Localization/ProgramFolder.h"
 #include "Login/LoginApp.h"
 #include "Localization/TranslationDictionary.h"
+#include "PageControls.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 
 namespace verify_page_test {
@@ -102,12 +102,7 @@ void VerifyPageFixture::Open(std::vector<VerifyPage::PanelMaker> makers, int wor
   }
   m_frame = std::make_unique<uitest::TestFrame>(frameSize);
   m_page = new VerifyPage(m_frame->Panel(), std::move(makers));
-  auto* const sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_page, 1, wxEXPAND);
-  m_frame->Panel()->SetSizer(sizer);
-  m_page->CreateCtrls();
-  m_frame->Show();
-  m_frame->Panel()->Layout();
+  page_test::ShowPage(*m_frame, *m_page);
   m_page->SetModel(m_Model.get());
   Load(workflow);
 }
@@ -117,33 +112,11 @@ void VerifyPageFixture::Load(int workflow) {
   uitest::Pump();
 }
 
-void VerifyPageFixture::Click(wxCheckBox* box) {
-  box->SetValue(!box->GetValue());
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetEventObject(box);
-  event.SetInt(box->GetValue());
-  box->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-}
+void VerifyPageFixture::Click(wxCheckBox* box) { page_test::Click(box); }
 
-bool VerifyPageFixture::Pick(wxChoice* choice, const wxString& text) {
-  const int index = choice->FindString(text, true);
-  if (index == wxNOT_FOUND) return false;
-  choice->SetSelection(index);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(index);
-  event.SetString(choice->GetString(index));
-  choice->GetEventHandler()->ProcessEvent(event);
-  uitest::Pump();
-  return true;
-}
+bool VerifyPageFixture::Pick(wxChoice* choice, const wxString& text) { return page_test::Pick(choice, text); }
 
-std::vector<std::string> VerifyPageFixture::Entries(const wxChoice* choice) {
-  std::vector<std::string> entries;
-  for (unsigned i = 0; i < choice->GetCount(); ++i) entries.push_back(choice->GetString(i).utf8_string());
-  return entries;
-}
+std::vector<std::string> VerifyPageFixture::Entries(const wxChoice* choice) { return page_test::Entries(choice); }
 
 int VerifyPageFixture::DataOf(const wxChoice* choice, int index) {
   return static_cast<int>(reinterpret_cast<wxIntPtr>(choice->GetClientData(static_cast<unsigned>(index))));

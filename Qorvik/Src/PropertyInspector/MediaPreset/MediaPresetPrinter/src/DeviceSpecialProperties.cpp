@@ -26,6 +26,7 @@
 #include "PrinterSpecial/QorvikHPL25500Data.h"
 #include "PrinterSpecial/SpecialTabOption.h"
 #include "PrinterSpecial/DeviceSpecialCustomGui.h"
+#include "PrinterSpecial/DevicePortSpecialCustomGui.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
 namespace {

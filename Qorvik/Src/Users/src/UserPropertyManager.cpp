@@ -1,0 +1,85 @@
+#include "Users/UserPropertyManager.h"
+
+#include <string>
+
+#include <Quillet/Quillet.h>
+#include <settara/SetMultiParList.h>
+
+#include "Adapter/SaveAdapter.h"
+#include "Adapter/TicketTypes.h"
+#include "Adapter/TicketUpdateList.h"
+#include "Adapter/ToUpperLocaleAware.h"
+#include "HelperClass/UiResources.h"
+#include "Localization/TranslationDictionary.h"
+#include "Users/UserInformationProperties.h"
+
+CUserPropertyPage::CUserPropertyPage(wxWindow* parent, wxWindowID id)
+    : CPropertyPage(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "CUserPropertyPage") {}
+
+wxString CUserPropertyPage::GetTitle() { return ToUpperLocaleAware(TranslateKey("kUser")); }
+wxBitmap CUserPropertyPage::GetTabBitmap() { return LoadQorvikIcon("qorvik_tbar_user.png", wxBITMAP_TYPE_PNG); }
+wxBitmap CUserPropertyPage::GetTabBitmapSelected() {
+  return LoadQorvikIcon("qorvik_tbar_user_selected.png", wxBITMAP_TYPE_PNG);
+}
+wxBitmap CUserPropertyPage::GetTabBitmapHover() {
+  return LoadQorvikIcon("qorvik_tbar_user_over.png", wxBITMAP_TYPE_PNG);
+}
+
+void CUserPropertyPage::CreateCtrls() {
+  const CFoldPanel section = AddFoldPanel("Information", kUserInformationPanelId, false);
+  if (!section.IsOk()) return;
+  m_information = new UserInformationProperties(section.GetParent(), wxID_ANY);
+  m_information->SetFoldPanelId(kUserInformationPanelId);
+  AddPropertiesPanel(section, m_information);
+}
+
+namespace {
+
+// The keys the user pages edit.
+constexpr struct {
+  const char* key;
+  bool text;
+} kUserKeys[] = {{"User/Name", true}, {"User/Password", true}, {"User/AccessLevel", false}};
+
+// Users are the server's: their pending keys go to the user ticket there. False when the server
+// refused them.
+bool SendUserChanges(int userTicketId) {
+  BasePropertyAdapter user;
+  SETMULTIPAR_LIST changes;
+  for (const auto& k : kUserKeys) {
+    if (!GetTicketUpdateList()->IsKeyPending(TT_USER, userTicketId, k.key)) continue;
+    if (k.text) {
+      const std::string text = user.GetStringValue(TT_USER, userTicketId, k.key, wxString()).utf8_string();
+      changes.Add(k.key, STICKET_TYPE_STRING, text.c_str(), -1);
+    } else {
+      const int32_t value = user.GetIntValue(TT_USER, userTicketId, k.key, 0);
+      changes.Add(k.key, STICKET_TYPE_INT, &value, -1);
+    }
+  }
+  return changes.Count() == 0 || user.Merge(TT_USER, userTicketId, changes);
+}
+
+}  // namespace
+
+CUserPropertyManager::CUserPropertyManager(wxWindow* parent, wxWindowID id)
+    : CPropertyManager(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
+                       "CUserPropertyManager") {}
+
+void CUserPropertyManager::CreateCtrls() {
+  m_page = new CUserPropertyPage(GetBook());
+  m_page->CreateCtrls();
+  AddPage(m_page);
+  SelectPage(0);
+}
+
+bool CUserPropertyManager::IsModified() { return CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges(); }
+// The accepted changes go on into the driver's copy of the server's tickets.
+void CUserPropertyManager::Save() {
+  if (!SendUserChanges(GetTicketId())) {
+    QLOG(1, "CUserPropertyManager::Save(): the server refused the changes of user ticket %d; they stay pending",
+         GetTicketId());
+    return;
+  }
+  CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChanges();
+}
+void CUserPropertyManager::Revert() { CSaveAdapter(GetTicketType(), GetTicketId()).DiscardAllChanges(); }

@@ -1,0 +1,180 @@
+// Logins from the user tickets of the model seed (the seeded accounts admin, operator and the
+// locked one) and from tickets the clients make, and the connection ticket of each session.
+#include "TempDir.h"
+#include "SimClient.h"
+
+#include <dravix/SimServer.h>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+
+using namespace dravix;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kUserType = 1, kConnectionType = 12;
+// Upper-case MD5 of the UTF-8 bytes, as the clients store passwords.
+constexpr const char* kGuestDigest = "01E2E262BE15C40F98811DCD188AF279";   // "Guest-pw"
+constexpr const char* kUmlautDigest = "B780B85BDA0CFE1C236158A9DDC7AE4C";  // "Pässwörd"
+constexpr const char* kNewAdminDigest = "3E84FF813A6D2F972A6CFC6040A432A7";  // "new-admin-pw"
+
+KeyValue num(const std::string& key, double v) { return KeyValue::scalar(key, TicketValue::number(v)); }
+KeyValue text(const std::string& key, const std::string& v) { return KeyValue::scalar(key, TicketValue::text(v)); }
+
+class UserLoginServer : public ::testing::Test {
+protected:
+    UserLoginServer() : server(options(root.path(), lines, linesMu)) {
+        std::string why;
+        EXPECT_TRUE(server.loadSeed(DRAVIX_MODEL_SEED, &why)) << why;
+        EXPECT_TRUE(server.start());
+    }
+    static SimServer::Options options(const std::string& root, std::vector<std::string>& lines, std::mutex& mu) {
+        SimServer::Options o;
+        o.root = root;
+        o.log = [&lines, &mu](const std::string& line) {
+            std::lock_guard lk(mu);
+            lines.push_back(line);
+        };
+        return o;
+    }
+    // A user ticket as the clients make one: user id = ticket id + 1, and the given keys.
+    int addUser(const std::string& name, const std::vector<KeyValue>& keys) {
+        const int id = server.createTicket(kUserType);
+        server.setKey(kUserType, id, text("User/Name", name));
+        server.setKey(kUserType, id, num("User/ID", id + 1));
+        server.setKey(kUserType, id, num("User/AccessLevel", 1));
+        for (const auto& kv : keys) server.setKey(kUserType, id, kv);
+        return id;
+    }
+    int login(const std::string& user, const std::string& password, uint32_t kind = DRAVIX_CLIENT_KIND_DRIVER,
+              int* userId = nullptr) {
+        return SimClient(server.port()).login(user, password, kind, userId);
+    }
+    std::vector<int> connectedUserIds() {
+        std::vector<int> ids;
+        for (int id : server.ticketIds(kConnectionType)) {
+            const auto kv = server.key(kConnectionType, id, "General/ID");
+            ids.push_back(kv && !kv->elements.empty() ? static_cast<int>(kv->elements[0].asDouble()) : -999);
+        }
+        return ids;
+    }
+
+    TempDir root{"dravix-logins"};
+    std::vector<std::string> lines;
+    std::mutex linesMu;
+    SimServer server;
+};
+
+}  // namespace
+
+TEST_F(UserLoginServer, TheUserTicketOfTheNameDecides) {
+    const int guest = addUser("Guest", {text("User/Password", kGuestDigest)});
+    addUser("Umlaut", {text("User/Password", kUmlautDigest)});
+    addUser("Console", {text("User/Password", kGuestDigest), num("User/ClientKinds", DRAVIX_CLIENT_KIND_CONSOLE)});
+    addUser("Barred", {text("User/Password", kGuestDigest), num("User/Locked", 1)});
+    addUser("NoSecret", {});
+    const struct {
+        const char* user;
+        const char* password;
+        uint32_t kind;
+        int code;
+    } cases[] = {
+        {"Guest", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER, 0},
+        {"Guest", "guest-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_WRONG_PASSWORD},
+        {"guest", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_UNKNOWN_USER},
+        {"Umlaut", "P\xc3\xa4ssw\xc3\xb6rd", DRAVIX_CLIENT_KIND_DRIVER, 0},
+        {"Console", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_NO_MATCHINGGUI_TYPE},
+        {"Console", "Guest-pw", DRAVIX_CLIENT_KIND_CONSOLE, 0},
+        {"Barred", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_USER_IS_LOCKED},
+        // Without a password of its own a ticket takes its seeded account's, and has none else.
+        {"NoSecret", "", DRAVIX_CLIENT_KIND_DRIVER, COMERR_WRONG_PASSWORD},
+        {"admin", "admin-pw", DRAVIX_CLIENT_KIND_DRIVER, 0},
+        {"locked", "locked-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_USER_IS_LOCKED},
+        {"nobody", "admin-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_UNKNOWN_USER},
+    };
+    for (const auto& c : cases) EXPECT_EQ(login(c.user, c.password, c.kind), c.code) << c.user << "/" << c.kind;
+
+    int userId = -1;
+    ASSERT_EQ(login("Guest", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER, &userId), 0);
+    EXPECT_EQ(userId, guest + 1);
+    // A password written into a seeded account's ticket replaces the seeded one.
+    server.setKey(kUserType, 1, text("User/Password", kNewAdminDigest));
+    EXPECT_EQ(login("admin", "admin-pw"), COMERR_WRONG_PASSWORD);
+    EXPECT_EQ(login("admin", "new-admin-pw"), 0);
+    // The digest and the passwords never reach the log.
+    std::lock_guard lk(linesMu);
+    for (const auto& line : lines)
+        for (const char* secret : {kGuestDigest, kNewAdminDigest, "Guest-pw", "new-admin-pw", "admin-pw"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+TEST_F(UserLoginServer, RenamedTicketsMoveTheLoginAndDeletedOnesEndIt) {
+    const int guest = addUser("Guest", {text("User/Password", kGuestDigest)});
+    server.setKey(kUserType, guest, text("User/Name", "Visitor"));
+    server.setKey(kUserType, 2, text("User/Name", "Night operator"));  // the seeded operator
+    EXPECT_EQ(login("Guest", "Guest-pw"), COMERR_UNKNOWN_USER);
+    EXPECT_EQ(login("Visitor", "Guest-pw"), 0);
+    EXPECT_EQ(login("operator", "operator-pw"), COMERR_UNKNOWN_USER);
+    EXPECT_EQ(login("Night operator", "operator-pw"), 0);
+
+    ASSERT_TRUE(server.deleteTicket(kUserType, guest));
+    ASSERT_TRUE(server.deleteTicket(kUserType, 2));
+    EXPECT_EQ(login("Visitor", "Guest-pw"), COMERR_UNKNOWN_USER);
+    EXPECT_EQ(login("Night operator", "operator-pw"), COMERR_UNKNOWN_USER);
+    EXPECT_EQ(login("operator", "operator-pw"), COMERR_UNKNOWN_USER);
+}
+
+TEST_F(UserLoginServer, ValidateUserFollowsTheTickets) {
+    addUser("Guest", {text("User/Password", kGuestDigest)});
+    SimClient admin(server.port());
+    ASSERT_EQ(admin.login("admin", "admin-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+    for (const auto& [password, result] : {std::pair{"Guest-pw", 0}, std::pair{"nope", int(COMERR_WRONG_PASSWORD)}}) {
+        auto block = makeBlock(0, DRAVIX_VALIDATE_USER_CODE, 0, -1, password, "Guest");
+        ASSERT_EQ(admin.command("remote.validate.user", block), 0);
+        EXPECT_EQ(reinterpret_cast<const RemoteCommandBlock*>(block.data())->result, result) << password;
+    }
+}
+
+TEST_F(UserLoginServer, EachSessionHasAConnectionTicketWhileItLasts) {
+    const int guest = addUser("Guest", {text("User/Password", kGuestDigest)});
+    SimClient watcher(server.port());
+    ASSERT_EQ(watcher.login("admin", "admin-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+    EXPECT_EQ(connectedUserIds(), std::vector<int>{1});
+
+    auto session = std::make_unique<SimClient>(server.port());
+    ASSERT_EQ(session->login("Guest", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+    EXPECT_EQ(connectedUserIds(), (std::vector<int>{1, guest + 1}));
+    // The other session learns of it with its user id in one push.
+    const auto created = watcher.waitPush(Op::Created);
+    ASSERT_TRUE(created);
+    WireReader c(created->payload);
+    EXPECT_EQ(c.i32(), kConnectionType);
+    const int ticket = c.i32();
+    EXPECT_EQ(getKeys(c), std::vector<KeyValue>{num("General/ID", guest + 1)});
+
+    // Logging out deletes it, and the other session hears of that.
+    ASSERT_TRUE(session->request(Op::Logout, {}));
+    const auto deleted = watcher.waitPush(Op::Deleted);
+    ASSERT_TRUE(deleted);
+    WireReader d(deleted->payload);
+    EXPECT_EQ(d.i32(), kConnectionType);
+    EXPECT_EQ(d.i32(), ticket);
+    EXPECT_EQ(connectedUserIds(), std::vector<int>{1});
+
+    // A dropped session takes its ticket with it too, and so does a refused login none.
+    session = std::make_unique<SimClient>(server.port());
+    ASSERT_EQ(session->login("Guest", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+    EXPECT_EQ(session->login("Guest", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER), COMERR_BAD_ARGUMENT);
+    EXPECT_EQ(SimClient(server.port()).login("Guest", "wrong", DRAVIX_CLIENT_KIND_DRIVER), COMERR_WRONG_PASSWORD);
+    EXPECT_EQ(connectedUserIds().size(), 2u);
+    session.reset();
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (connectedUserIds().size() != 1 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(connectedUserIds(), std::vector<int>{1});
+    server.dropConnections();
+    EXPECT_TRUE(connectedUserIds().empty());
+}
