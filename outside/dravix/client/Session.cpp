@@ -185,16 +185,8 @@ int Session::login(TLogin& rec) {
                     std::string name = r.bytes();
                     macros[name] = r.bytes();
                 }
-                std::vector<TicketSnapshot> tickets;
-                for (uint32_t n = r.count(12); n > 0; --n) {
-                    TicketSnapshot s;
-                    s.type = r.i32();
-                    s.id = r.i32();
-                    s.keys = getKeys(r);
-                    tickets.push_back(std::move(s));
-                }
                 resolver->setMacros(std::move(macros));
-                container->loadSnapshot(tickets);
+                container->loadSnapshot(r);
                 rec.iGUIType = userId;
                 rec.accessLevel = level;
             }

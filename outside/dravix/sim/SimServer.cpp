@@ -668,7 +668,7 @@ struct SimServer::Impl {
             for (const auto& [key, t] : tickets) {
                 w.i32(key.first);
                 w.i32(key.second);
-                dravix::putKeys(w, readAllKeys(t.get()));
+                dravix::putAllKeys(w, t.get());
             }
             std::lock_guard lc(connMu);
             c.loggedIn = true;
