@@ -64,6 +64,8 @@ class MainWindow : public wxScrolledWindow {
   virtual int OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second);
   virtual void DoDeleteItem(Item* item);
   virtual void DrawSubtree(Item* item, wxDC& dc, int level, int& y, int mainColumnX);
+  // The brush, pen and text colour a row is drawn from.
+  void ResetPaintState(wxDC& dc) const;
   virtual wxColour GetRowLinesColour() const;
   virtual void DrawRow(Item* item, wxDC& dc);
   virtual void MoveToCell(bool forward);
