@@ -350,6 +350,7 @@ void MainWindow::OnPaint(wxPaintEvent&) {
     TakePaintMetrics();
     dc.SetFont(m_normalFont);
     ResetPaintState(dc);
+    m_paintBox = GetUpdateRegion().GetBox();
     int y = 0;
     DrawSubtree(m_rootItem, dc, 0, y, ShownWidthBefore(m_mainColumn));
   }
@@ -385,7 +386,9 @@ void MainWindow::DrawSubtree(Item* item, wxDC& dc, int level, int& y, int mainCo
   const int mainWidth = header->GetColumn(m_mainColumn).GetWidth();
   int deviceY = 0;
   CalcScrolledPosition(0, top, nullptr, &deviceY);
-  if (IsExposed(0, deviceY, kFarEnough, h)) {
+  // The box first: of thousands of rows, the few in it are asked about the region.
+  const bool inBox = deviceY <= m_paintBox.GetBottom() && deviceY + h > m_paintBox.GetTop();
+  if (inBox && IsExposed(0, deviceY, kFarEnough, h)) {
     if (HasFlag(wxTR_ROW_LINES)) {
       dc.SetPen(GetBackgroundColour() == *wxWHITE ? wxPen(GetRowLinesColour(), 1) : *wxWHITE_PEN);
       dc.DrawLine(0, top, header->GetWidth(), top);

@@ -323,6 +323,7 @@ class MainWindow : public wxScrolledWindow {
   wxFont m_normalFont;
   wxFont m_boldFont;
   wxPen m_dottedPen;
+  wxRect m_paintBox;  // the bounding box of what the paint under way draws
   std::unique_ptr<wxBrush> m_highlightBrush;
   std::unique_ptr<wxBrush> m_unfocusedHighlightBrush;
   bool m_hasFocus = false;
