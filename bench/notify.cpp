@@ -75,9 +75,13 @@ class PresetRows : public CSubscriber {
   size_t Applied() const { return m_applied; }
   void Dump() {
     int n = 0;
+    ClientContainer* c = CLoginApp::GetInstance()->GetContainer();
     for (const auto& [id, item] : m_rows)
-      if (m_list->GetItemText(item, 0) != m_expected[id] && n++ < 10)
-        std::fprintf(stderr, "%d: '%s' != '%s'\n", id, m_list->GetItemText(item, 0).utf8_string().c_str(), m_expected[id].utf8_string().c_str());
+      if (m_list->GetItemText(item, 0) != m_expected[id] && n++ < 10) {
+        const char* held = nullptr;
+        c->GetParameter(c->handle, kMediaPreset, id, kNameKey, STICKET_TYPE_STRING, &held, -1);
+        std::fprintf(stderr, "%d: '%s' != '%s', container '%s'\n", id, m_list->GetItemText(item, 0).utf8_string().c_str(), m_expected[id].utf8_string().c_str(), held ? held : "-");
+      }
   }
 
   void OnUpdateEvt(const UpdateViewEvent* event) override {
@@ -195,7 +199,7 @@ class BenchApp : public wxApp {
       probe.Begin();
       const auto start = bench::Clock::now();
       control.SendInBackground(std::move(lines));
-      const bool applied = bench::RunUntil([&] { return rows.Applied() == m_ids.size(); }, std::chrono::minutes(3));
+      const bool applied = bench::RunUntil([&] { return rows.Applied() == m_ids.size(); }, std::chrono::seconds(40));
       const int draws = watch.Draws();
       if (applied && watch.WaitForDrawAfter(draws, std::chrono::seconds(5)))
         seconds = bench::SecondsSince(start, watch.LastDrawEnd());
