@@ -192,9 +192,10 @@ export DRAVIX_PORT_OVERRIDE=$port
 # scroll bars.
 on_display() { NO_AT_BRIDGE=1 GDK_GL=disable GTK_OVERLAY_SCROLLING=0 bash "$here/scripts/own-display.sh" "$@"; }
 
-"$bin/bench-listing" "$large/server-seed" "$runs"
-on_display "$bin/bench-treelist" "$runs"
-on_display "$bin/bench-notify" "$control" "$runs"
+# A pair that fails says so and the others still run.
+"$bin/bench-listing" "$large/server-seed" "$runs" || echo "the listing pair failed"
+on_display "$bin/bench-treelist" "$runs" || echo "the tree-list pairs failed"
+on_display "$bin/bench-notify" "$control" "$runs" || echo "the notification pair failed"
 
 # The settings request in a machine root of its own, whose helper is the benchmark itself.
 export VELTROPE_PLATFORM_ROOT="$large/machine"
@@ -202,4 +203,5 @@ mkdir -p "$VELTROPE_PLATFORM_ROOT"
 settings_printer="Bench settings printer"
 VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$large/medium" "$settings_printer" >/dev/null
 "$bin/veltrope-configure-printer" "$settings_printer" "$large" >/dev/null
-on_display "$bin/bench-settings" "$settings_printer" "$large/server-seed" "$runs"
+on_display "$bin/bench-settings" "$settings_printer" "$large/server-seed" "$runs" ||
+  echo "the settings window and memory pairs failed"
