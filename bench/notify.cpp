@@ -73,15 +73,20 @@ class PresetRows : public CSubscriber {
     m_applied = 0;
   }
   size_t Applied() const { return m_applied; }
-  void Dump() {
+  // The first rows that missed their change: what they show, what they should, and what the
+  // session's mirror of the server holds, which tells where a change stopped.
+  void PrintMissed() {
     int n = 0;
     ClientContainer* c = CLoginApp::GetInstance()->GetContainer();
-    for (const auto& [id, item] : m_rows)
-      if (m_list->GetItemText(item, 0) != m_expected[id] && n++ < 10) {
-        const char* held = nullptr;
-        c->GetParameter(c->handle, kMediaPreset, id, kNameKey, STICKET_TYPE_STRING, &held, -1);
-        std::fprintf(stderr, "%d: '%s' != '%s', container '%s'\n", id, m_list->GetItemText(item, 0).utf8_string().c_str(), m_expected[id].utf8_string().c_str(), held ? held : "-");
-      }
+    for (const auto& [id, item] : m_rows) {
+      const std::string shown = m_list->GetItemText(item, 0).utf8_string();
+      const std::string wanted = m_expected[id].utf8_string();
+      if (shown == wanted || n++ >= 10) continue;
+      const char* held = nullptr;
+      c->GetParameter(c->handle, kMediaPreset, id, kNameKey, STICKET_TYPE_STRING, &held, -1);
+      std::fprintf(stderr, "preset %d shows '%s', not '%s'; the mirror holds '%s'\n", id, shown.c_str(),
+                   wanted.c_str(), held ? held : "-");
+    }
   }
 
   void OnUpdateEvt(const UpdateViewEvent* event) override {
@@ -208,7 +213,7 @@ class BenchApp : public wxApp {
       if (!control.Finish()) seconds = -1;
       if (!applied) {
         std::fprintf(stderr, "bench-notify: %zu of %zu changes applied\n", rows.Applied(), m_ids.size());
-        rows.Dump();
+        rows.PrintMissed();
       }
       frame->Destroy();
       bench::Settle();

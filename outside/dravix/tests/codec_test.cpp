@@ -100,8 +100,10 @@ TEST(DravixCodec, WholeTicketsGoAndComeWithoutAKeyListAsWithOne) {
     const char bin[] = {'a', 0, 'b'};
     const STICKET_BINSTR binstr{bin, sizeof(bin)};
     const int32_t seven = 7;
-    for (size_t i = 0; i < std::size(values); ++i)
-        ASSERT_TRUE(t->SetParameter(t->handle, ("D/" + std::to_string(i)).c_str(), STICKET_TYPE_DOUBLE, &values[i], -1));
+    for (size_t i = 0; i < std::size(values); ++i) {
+        const std::string key = "D/" + std::to_string(i);
+        ASSERT_TRUE(t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_DOUBLE, &values[i], -1));
+    }
     ASSERT_TRUE(t->SetParameter(t->handle, "Int64", STICKET_TYPE_INT64, &big, -1));
     ASSERT_TRUE(t->SetParameter(t->handle, "UInt64", STICKET_TYPE_UINT64, &umax, -1));
     ASSERT_TRUE(t->SetParameter(t->handle, "Empty", STICKET_TYPE_STRING, "", -1));
