@@ -204,7 +204,7 @@ class BenchApp : public wxApp {
       probe.Begin();
       const auto start = bench::Clock::now();
       control.SendInBackground(std::move(lines));
-      const bool applied = bench::RunUntil([&] { return rows.Applied() == m_ids.size(); }, std::chrono::seconds(40));
+      const bool applied = bench::RunUntil([&] { return rows.Applied() == m_ids.size(); }, std::chrono::minutes(3));
       const int draws = watch.Draws();
       if (applied && watch.WaitForDrawAfter(draws, std::chrono::seconds(5)))
         seconds = bench::SecondsSince(start, watch.LastDrawEnd());

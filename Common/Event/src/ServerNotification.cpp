@@ -1,13 +1,9 @@
 #include "Event/ServerNotification.h"
 
-#include <algorithm>
 #include <cmath>
 #include <climits>
 #include <mutex>
 #include <string>
-
-#include <wx/app.h>
-#include <wx/timer.h>
 
 #include <Gatekin/LoginTypes.h>
 
@@ -120,64 +116,6 @@ std::optional<int> ServerNotificationEventId(int kind, int ticketType, int arriv
 wxBEGIN_EVENT_TABLE(CServerNotificationHandler, wxEvtHandler)
   EVT_COMMAND(wxID_ANY, VT_EVT_SERVER_NOTIFICATION, CServerNotificationHandler::OnQueuedNotification)
 wxEND_EVENT_TABLE()
-
-CServerNotificationHandler::CServerNotificationHandler() = default;
-CServerNotificationHandler::~CServerNotificationHandler() = default;
-
-void CServerNotificationHandler::Queue(const ServerNotificationEvent& event) {
-  // Without an application object no event loop would ever drain the queue.
-  if (!wxTheApp) return;
-  auto copy = std::make_unique<ServerNotificationEvent>(event);
-  bool post = false;
-  {
-    const std::lock_guard lock(m_queueLock);
-    m_queue.push_back(std::move(copy));
-    post = !m_drainPosted;
-    m_drainPosted = true;
-  }
-  if (post) CallAfter([this] { Drain(); });
-}
-
-// A batch is sized so that it and the view events it sets off take about a frame's time:
-// the time from one batch to the next tells.
-void CServerNotificationHandler::Drain() {
-  using namespace std::chrono_literals;
-  constexpr std::size_t kSmallest = 16;
-  constexpr std::size_t kLargest = 4096;
-  const auto now = std::chrono::steady_clock::now();
-  if (m_continuing) {
-    const auto took = now - m_batchStart;
-    if (took > 25ms && m_batch > kSmallest) m_batch /= 2;
-    if (took < 8ms && m_batch < kLargest) m_batch *= 2;
-  }
-  m_batchStart = now;
-  std::deque<std::unique_ptr<ServerNotificationEvent>> batch;
-  {
-    const std::lock_guard lock(m_queueLock);
-    const std::size_t n = std::min(m_batch, m_queue.size());
-    batch.insert(batch.end(), std::make_move_iterator(m_queue.begin()), std::make_move_iterator(m_queue.begin() + n));
-    m_queue.erase(m_queue.begin(), m_queue.begin() + n);
-  }
-  for (const auto& event : batch) {
-    try {
-      OnServerNotification(*event);
-    } catch (...) {
-      // One notification that cannot be handled must not hold up the others.
-    }
-  }
-  const std::lock_guard lock(m_queueLock);
-  m_continuing = !m_queue.empty();
-  if (!m_continuing) {
-    m_drainPosted = false;
-    return;
-  }
-  // A timer, not another queued call: queued calls run before the loop gets to anything else.
-  if (!m_nextBatch) {
-    m_nextBatch = std::make_unique<wxTimer>(this);
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Drain(); }, m_nextBatch->GetId());
-  }
-  m_nextBatch->StartOnce(1);
-}
 
 void CServerNotificationHandler::OnQueuedNotification(wxCommandEvent& event) {
   if (auto* notification = dynamic_cast<ServerNotificationEvent*>(&event)) OnServerNotification(*notification);

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <wx/evtloop.h>
-#include <wx/timer.h>
-
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -141,47 +137,6 @@ TEST(ServerNotificationHandler, KeyChangeFromAnotherThreadArrivesQueuedUnlessPen
   EXPECT_EQ(r.updates[0].GetIntValue(), 12);
   EXPECT_TRUE(r.updates[0].IsFromServer());
   SetPendingKeyQuery(nullptr);
-}
-
-// A stream from the communication library's thread: every change in order, and the loop gets
-// to its timers while it lasts, not only once it ended.
-TEST(ServerNotificationHandler, AStreamArrivesInOrderWithTheLoopRunningBetweenBatches) {
-  Recorder r;
-  Broadcaster::GetInstance()->RegisterKeyListener("Test/Stream", &r);
-  constexpr int kChanges = 5000;
-  // The console loop of this program runs timers as the application's loop does.
-  wxConsoleEventLoop loop;
-  const wxEventLoopActivator active(&loop);
-  std::optional<std::size_t> seenByTimer;
-  wxTimer probe;
-  probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    if (!seenByTimer) seenByTimer = r.updates.size();
-  });
-  probe.Start(1);
-  std::thread worker([] {
-    for (int i = 0; i < kChanges; ++i) {
-      ServerNotificationData data;
-      data.kind = 1;
-      data.ticketType = 17;
-      data.ticketId = i;
-      data.key = "Test/Stream";
-      data.valueType = 2;
-      data.intValue = i;
-      GetServerNotificationHandler()->Queue(ServerNotificationEvent(data));
-    }
-  });
-  worker.join();
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (r.updates.size() < std::size_t(kChanges) && std::chrono::steady_clock::now() < end) {
-    loop.DispatchTimeout(10);
-    RunPendingEvents();
-  }
-  probe.Stop();
-  ASSERT_EQ(r.updates.size(), std::size_t(kChanges));
-  for (int i = 0; i < kChanges; ++i) ASSERT_EQ(r.updates[std::size_t(i)].GetTicketId(), i) << "at " << i;
-  ASSERT_TRUE(seenByTimer.has_value());
-  EXPECT_LT(*seenByTimer, std::size_t(kChanges)) << "the timer waited for the whole stream";
-  Broadcaster::GetInstance()->UnregisterKeyListener("Test/Stream", &r);
 }
 
 TEST(ServerNotificationHandler, KeyChangesOfEveryValueTypeReachTheListeners) {

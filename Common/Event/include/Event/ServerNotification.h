@@ -2,12 +2,7 @@
 // Server notifications on their way from the communication library's thread to the views:
 // the record a key subscription fills, the event that carries it, and the one handler that
 // turns it into view events on the user-interface thread.
-#include <chrono>
-#include <cstddef>
-#include <deque>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <optional>
 
 #include <wx/event.h>
@@ -16,7 +11,6 @@
 #include "Event/ViewEvents.h"
 
 class CNotifData;
-class wxTimer;
 
 // Notification kind of a changed key.
 constexpr int kNotificationKeyChanged = 1;
@@ -82,13 +76,6 @@ std::optional<int> ServerNotificationEventId(int kind, int ticketType, int arriv
 
 class CServerNotificationHandler : public wxEvtHandler {
  public:
-  CServerNotificationHandler();
-  ~CServerNotificationHandler() override;
-  // From any thread: the notification is handled in arrival order on the user-interface
-  // thread, a batch at a time with the event loop running between batches, so that a stream
-  // of them never keeps the loop from answering.
-  void Queue(const ServerNotificationEvent& event);
-
   // A key change (kind 1, value types 2, 3, 4) goes to the key's listeners unless a local change
   // of that key is pending; any other notification goes to the views registered for the
   // server-notification event type.
@@ -96,18 +83,8 @@ class CServerNotificationHandler : public wxEvtHandler {
 
  private:
   void OnQueuedNotification(wxCommandEvent& event);
-  void Drain();
-
-  std::mutex m_queueLock;
-  std::deque<std::unique_ptr<ServerNotificationEvent>> m_queue;
-  bool m_drainPosted = false;  // a drain is queued or its next batch is timed
-  // On the user-interface thread only.
-  std::unique_ptr<wxTimer> m_nextBatch;
-  std::size_t m_batch = 256;
-  std::chrono::steady_clock::time_point m_batchStart;
-  bool m_continuing = false;
   wxDECLARE_EVENT_TABLE();
 };
 
-// The process-wide handler; notifications are queued to it with Queue (or AddPendingEvent).
+// The process-wide handler; events are queued to it with AddPendingEvent.
 CServerNotificationHandler* GetServerNotificationHandler();
