@@ -34,6 +34,7 @@
 #include "PropertyInspector/DeviceMenu.h"
 #include "PropertyInspector/DevicePropertyManager.h"
 #include "PropertyInspector/MediaPresetListCtrl.h"
+#include "PropertyInspector/PresetListParts.h"
 #include "PropertyInspector/WorkflowPresetListCtrl.h"
 #include "PropertyPages/WorkspacePresetsPropertyManager.h"
 #include "Quillet/Quillet.h"
@@ -67,19 +68,6 @@ int DeviceIdOf(const CFoldPanel& panel) {
   const auto* const data =
       panel.IsOk() ? dynamic_cast<const CFoldPanelItemData*>(panel.GetParent()->GetUserData()) : nullptr;
   return data ? data->GetId() : -1;
-}
-
-FBCaptionBarStyle CaptionStyle() {
-  FBCaptionBarStyle style;
-  style.SetCaptionStyle(kCaptionFlat);
-  style.SetFirstColour(wxColour(243, 243, 244));
-  style.SetSecondColour(wxColour(243, 243, 244));
-  style.SetCaptionColour(wxColour(90, 93, 103));
-  style.SetHighlightFirstColour(wxColour(108, 173, 239));
-  style.SetCaptionFont(GetDefaultUiFont());
-  style.SetNearTextMargin(10);
-  style.SetFarTextMargin(10);
-  return style;
 }
 
 wxStaticText* ListHeading(wxWindow* parent, const char* key) {
@@ -224,7 +212,7 @@ void CDevicePresetsPanel::FillDeviceBar(const std::vector<int>& selected) {
   std::map<int, CDevicePresetPanel*> panels;
   for (const int device : devices) {
     const CFoldPanel fold = bar->AddFoldPanel(m_model->GetDeviceName(device), new CFoldPanelItemData(device), false,
-                                              CaptionStyle());
+                                              ListCaptionStyle());
     auto* const presets = new CDevicePresetPanel(fold.GetParent(), device, m_model, m_workflowHandler.get(),
                                                  m_mediaHandler.get());
     bar->AddFoldPanelWindow(fold, presets);

@@ -1,7 +1,6 @@
 #include "PropertyInspector/WorkflowPresetListCtrl.h"
 
 #include <wx/button.h>
-#include <wx/sizer.h>
 
 #include "Localization/TranslationDictionary.h"
 #include "MenuCommands/Copy2PrinterPresetCommand.h"
@@ -50,20 +49,10 @@ wxEND_EVENT_TABLE()
 CWorkflowPresetListCtrl::CWorkflowPresetListCtrl(wxWindow* parent, wxWindowID id, int deviceId, IModel* model,
                                                  IPresetCommandHandler* commandHandler)
     : wxPanel(parent, id), m_commandHandler(commandHandler), m_deviceId(deviceId), m_model(model) {
-  auto* const top = new wxBoxSizer(wxVERTICAL);
-  m_tree = new ADVCTRLSNEW::wxNewTreeListCtrl2(this, kWorkflowPresetTreeId, wxDefaultPosition, wxSize(260, 110),
-                                               wxTR_HIDE_ROOT | wxTR_MULTIPLE | wxTR_FULL_ROW_HIGHLIGHT);
-  m_tree->AddColumn(TranslateKey("kName"), 240);
-  m_tree->AddRoot(wxEmptyString);
-  top->Add(m_tree, 1, wxEXPAND | wxALL, 5);
-  auto* const buttons = new wxBoxSizer(wxHORIZONTAL);
-  m_newButton = new wxButton(this, kWorkflowPresetNewButtonId, TranslateKey("New"));
-  m_removeButton = new wxButton(this, kWorkflowPresetRemoveButtonId, TranslateKey("Remove"));
-  buttons->Add(m_newButton, 0, wxRIGHT, 5);
-  buttons->Add(m_removeButton, 0);
-  top->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-  SetSizer(top);
-  m_removeButton->Enable(false);
+  const PresetListControls controls = BuildPresetList(*this, wxSize(260, 110), 240);
+  m_tree = controls.tree;
+  m_newButton = controls.newButton;
+  m_removeButton = controls.removeButton;
 }
 
 void CWorkflowPresetListCtrl::ShowPresets(const std::vector<int>& ids, const std::vector<wxString>& names) {
@@ -146,13 +135,7 @@ void CWorkflowPresetListCtrl::OnItemMenu(wxTreeEvent& event) {
   const std::vector<int> selected = GetSelectedPresetIds();
   bool hasDefault = false;
   Hand(new CWorkflowPresetListHasDefaultCommand(selected, &hasDefault));
-  if (!devices.empty() && devices.size() == names.size())
-    for (size_t i = 0; i < devices.size(); ++i)
-      if (devices[i] == m_deviceId) {
-        devices.erase(devices.begin() + static_cast<long>(i));
-        names.erase(names.begin() + static_cast<long>(i));
-        break;
-      }
+  DropOwnDevice(devices, names, m_deviceId);
   menu.SetCopyToPrinterItems(devices, names);
   const bool unchanged = m_model && !m_model->IsValueChanged();
   menu.EnableDelete(!hasDefault);

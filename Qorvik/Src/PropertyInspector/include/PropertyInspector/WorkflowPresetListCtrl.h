@@ -7,6 +7,7 @@
 #include <wx/panel.h>
 
 #include "PropertyInspector/PresetListEvents.h"
+#include "PropertyInspector/PresetListParts.h"
 
 class IModel;
 class IPresetCommand;
@@ -16,9 +17,9 @@ namespace ADVCTRLSNEW {
 class wxNewTreeListCtrl2;
 }
 
-constexpr int kWorkflowPresetTreeId = 1301;
-constexpr int kWorkflowPresetNewButtonId = 1302;
-constexpr int kWorkflowPresetRemoveButtonId = 1303;
+constexpr int kWorkflowPresetTreeId = kPresetListTreeId;
+constexpr int kWorkflowPresetNewButtonId = kPresetListNewButtonId;
+constexpr int kWorkflowPresetRemoveButtonId = kPresetListRemoveButtonId;
 
 // What a workflow list is given to run its commands.
 class IPresetCommandHandler {
