@@ -113,6 +113,8 @@ CDevicePresetPanel::CDevicePresetPanel(wxWindow* parent, int deviceId, IModel* m
   sizer->Add(ListHeading(this, "Media"), 0, wxLEFT, 5);
   sizer->Add(m_media, 0, wxEXPAND);
   SetSizer(sizer);
+  // The bar sizes its sections once the lists are filled.
+  QueueEvent(new wxCommandEvent(wxEVT_DEVICE_BAR_RELAYOUT, GetId()));
 }
 
 // ---- the view

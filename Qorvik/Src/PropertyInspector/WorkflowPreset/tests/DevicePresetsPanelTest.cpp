@@ -42,6 +42,7 @@
 #include "TreeListView/MainWindow.h"
 #include "TreeListView/wxNewTreelistctrl2.h"
 #include "UiTestSupport.h"
+#include "Wizards/AddDeviceWizard.h"
 #include "WorkflowPresetTemplateDlg/WorkflowPresetTemplateDlg.h"
 #include "WorkflowPresetTemplateDlg/WorkflowPresetTemplateView.h"
 #include "custom_control/ModalSeam.h"
@@ -204,6 +205,7 @@ class DevicesViewTest : public ModelFixture {
     if (auto* const input = dynamic_cast<CUserInputWithErrorDisplayStringDlg*>(&dialog))
       return {"name " + input->GetView()->GetName().utf8_string(),
               input->GetView()->GetErrorText()->GetLabel().utf8_string()};
+    if (dynamic_cast<CAddDeviceWizard*>(&dialog)) return {"wizard", ""};
     return {dialog.GetName().utf8_string(), ""};
   }
   std::vector<std::string> Kinds() const {
@@ -556,6 +558,20 @@ TEST_F(DevicesViewTest, WorkflowMenuFollowsTheSelection) {
     return ServerValue(TT_WORKFLOW, kRunningWorkflow, "Workflow/Name") == "'Shift'" &&
            ServerValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Name") == "'Shift1'";
   }));
+}
+
+// The wizard and the import dialog open from their buttons; a cancelled wizard leaves nothing
+// pending.
+TEST_F(DevicesViewTest, AddAndImportButtonsOpenTheirDialogs) {
+  Open();
+  Script({});
+  uitest::SendButtonClick(m_view->FindWindow(kAddDeviceButtonId));
+  EXPECT_EQ(Kinds(), std::vector<std::string>{"wizard"});
+  EXPECT_FALSE(m_view->IsDeviceCreationPending());
+  Script({});
+  uitest::SendButtonClick(m_view->FindWindow(kImportEnvironmentButtonId));
+  EXPECT_EQ(Kinds(), std::vector<std::string>{"CRestoreEnvironmentDlg"});
+  EXPECT_FALSE(m_view->FindWindow(kAddFirstDeviceButtonId)->IsShown());
 }
 
 TEST_F(DevicesViewTest, DevicesViewScreenshot) {

@@ -11,7 +11,7 @@ vt_test(workflowpages_tests BY_SUITE
     ${CMAKE_CURRENT_LIST_DIR}/SpotColorPanelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DevicePresetsPanelTest.cpp
   LIBS ${VT_CONTROL_TEST_SUPPORT} qorvik_device_presets_view qorvik_workflow_pages qorvik_media_manager
-    qorvik_workflow_template_dialog qorvik_file_panels qorvik_color_panel qorvik_color_dialogs common_preset
+    qorvik_workflow_template_dialog qorvik_add_device_wizard qorvik_file_panels qorvik_color_panel qorvik_color_dialogs common_preset
     properties_base common_media_catalog common_treelist common_helper_controls common_dialogs common_custom_control
     common_analytics app_model server_tasks veltrope_adapters common_helper common_localization common_event
     gatekin_test_support NelbyAnalytics Settara Quillet
