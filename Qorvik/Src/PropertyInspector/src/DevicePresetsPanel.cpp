@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/dir.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -141,6 +143,7 @@ wxBEGIN_EVENT_TABLE(CDevicePresetsPanel, wxPanel)
   EVT_MENU(wxID_ANY, CDevicePresetsPanel::OnDeviceMenu)
   EVT_BUTTON(kAddFirstDeviceButtonId, CDevicePresetsPanel::OnAddDevice)
   EVT_SIZE(CDevicePresetsPanel::OnSize)
+  EVT_IDLE(CDevicePresetsPanel::OnIdle)
   EVT_COMMAND(wxID_ANY, VT_EVT_SERVER_NOTIFICATION, CDevicePresetsPanel::OnServerNotification)
   EVT_COMMAND(wxID_ANY, VT_EVT_UPDATE_VIEW, CDevicePresetsPanel::OnNameChanged)
 wxEND_EVENT_TABLE()
@@ -151,7 +154,8 @@ CDevicePresetsPanel::CDevicePresetsPanel(wxWindow* parent, IModel* model, wxWind
       m_busyPresenter(std::make_unique<CIndefiniteMessageDlgPresenter>()),
       m_model(model),
       m_workflowHandler(std::make_unique<CModelPresetCommandHandler>(model)),
-      m_mediaHandler(std::make_unique<CModelMediaPresetCommandHandler>(model)) {
+      m_mediaHandler(std::make_unique<CModelMediaPresetCommandHandler>(model)),
+      m_ownLoop(wxEventLoopBase::GetActive()) {
   SetBackgroundColour(*wxWHITE);
   auto* const factory = GetAnalyticControlFactory();
   m_barSizer = new wxBoxSizer(wxVERTICAL);
@@ -242,7 +246,29 @@ void CDevicePresetsPanel::FillDeviceBar(const std::vector<int>& selected) {
   Layout();
 }
 
-void CDevicePresetsPanel::ReloadDevices() { FillDeviceBar(GetSelectedDevices()); }
+// A dialog or menu opened by a list's handler runs a loop of its own while the list's handler
+// waits on the stack: the lists are rebuilt once that loop has ended.
+bool CDevicePresetsPanel::InNestedLoop() const {
+  if (wxEventLoopBase::GetActive() != m_ownLoop) return true;
+  const wxWindow* const own = wxGetTopLevelParent(const_cast<CDevicePresetsPanel*>(this));
+  for (const wxWindow* window : wxTopLevelWindows)
+    if (const auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog != own && dialog->IsModal()) return true;
+  return false;
+}
+
+void CDevicePresetsPanel::ReloadDevices() {
+  if (InNestedLoop()) {
+    m_reloadPending = true;
+    return;
+  }
+  m_reloadPending = false;
+  FillDeviceBar(GetSelectedDevices());
+}
+
+void CDevicePresetsPanel::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (m_reloadPending) ReloadDevices();
+}
 
 CDevicePresetPanel* CDevicePresetsPanel::GetPresetPanel(int deviceId) const {
   const auto found = m_presetPanels.find(deviceId);

@@ -574,6 +574,25 @@ TEST_F(DevicesViewTest, AddAndImportButtonsOpenTheirDialogs) {
   EXPECT_FALSE(m_view->FindWindow(kAddFirstDeviceButtonId)->IsShown());
 }
 
+// A dialog opened from a list runs while the list's handler waits: the server's news of a
+// deletion rebuild the lists only after the dialog has ended.
+TEST_F(DevicesViewTest, ListsAreRebuiltOnlyOnceARunningDialogHasEnded) {
+  Open();
+  CMediaPresetListCtrl* const shown = Media(kSpareDevice);
+  bool keptWhileShown = false;
+  wxDialog dialog(m_frame->Frame(), wxID_ANY, "WAIT");
+  uitest::ShowModalAndThen(dialog, [&](wxDialog& running) {
+    m_Model->DeleteMediaPresets({kFreeMedia});
+    WaitUntil([&] { return !Server().hasTicket(TT_MEDIAPRESET, kFreeMedia); });
+    uitest::PumpFor(300);
+    keptWhileShown = Media(kSpareDevice) == shown && RowTexts(shown->GetTree()).size() == 2u;
+    running.EndModal(wxID_OK);
+  });
+  EXPECT_TRUE(keptWhileShown);
+  EXPECT_TRUE(uitest::PumpUntil(
+      [&] { return RowTexts(Media(kSpareDevice)->GetTree()) == std::vector<std::string>{"Photo matte 180"}; }, 10000));
+}
+
 TEST_F(DevicesViewTest, DevicesViewScreenshot) {
   Open();
   SelectRows(Workflows(kSpareDevice)->GetTree(), {1});

@@ -24,6 +24,7 @@ class CWorkspacePresetsPropertyManager;
 class FBCaptionBarEvent;
 class IModel;
 class wxBoxSizer;
+class wxEventLoopBase;
 class wxMediaPresetEvent;
 class wxMediaPresetListCtrlEvent;
 class wxPresetEvent;
@@ -113,6 +114,8 @@ class CDevicePresetsPanel : public wxPanel {
   // The server's news of devices, workflows and media presets made, renamed and deleted.
   void OnServerNotification(wxCommandEvent& event);
   void OnNameChanged(wxCommandEvent& event);
+  void OnIdle(wxIdleEvent& event);
+  bool InNestedLoop() const;
 
   wxBoxSizer* m_rightSizer = nullptr;
   CFoldPanelBar* m_deviceBar = nullptr;
@@ -133,6 +136,9 @@ class CDevicePresetsPanel : public wxPanel {
   std::unique_ptr<CModelPresetCommandHandler> m_workflowHandler;
   std::unique_ptr<CModelMediaPresetCommandHandler> m_mediaHandler;
   bool m_refilling = false;  // the bar's own selection events while it is refilled
+  // The loop the view runs in; a reload asked for inside another waits for it.
+  const wxEventLoopBase* m_ownLoop;
+  bool m_reloadPending = false;
 
   wxDECLARE_EVENT_TABLE();
 };
