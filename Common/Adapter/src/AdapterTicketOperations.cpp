@@ -197,6 +197,15 @@ int ParentBasePropertyAdapter::AcceptChanges() {
   return m_PendingList->AcceptChanges(c, &result, nullptr) ? static_cast<int>(result) : 1;
 }
 
+int ParentBasePropertyAdapter::AcceptChangesOnServer() {
+  QTRACE_SCOPE();
+  if (m_PendingList->IsEmpty()) return 0;
+  ClientContainer* c = ContainerOrNull();
+  if (!c) return -1;
+  uint64_t result = 0;
+  return m_PendingList->AcceptChangesOnServer(c, &result) ? static_cast<int>(result) : 1;
+}
+
 void ParentBasePropertyAdapter::DiscardChanges(int& type, int& id) {
   if (m_PendingList->HasNoChanges(type, id)) return;
   m_PendingList->Discard(type, id);
