@@ -104,7 +104,7 @@ class WorkflowManager : public FilePageFixture {
 
   void OpenManager() {
     if (!m_Model) StartModel();
-    m_frame = std::make_unique<uitest::TestFrame>(wxSize(600, 980), wxPoint(0, 0));
+    m_frame = std::make_unique<uitest::TestFrame>(wxSize(720, 980), wxPoint(0, 0));
     m_manager = new CWorkspacePresetsPropertyManager(m_frame->Panel());
     auto* const sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_manager, 1, wxEXPAND);
@@ -334,6 +334,23 @@ TEST_F(WorkflowManager, CancelDropsTheEditsOfEveryTab) {
 TEST_F(WorkflowManager, EveryTabScreenshot) {
   const DeliveredEnglish english;
   ASSERT_TRUE(english.Loaded());
+  // Keys the delivered dictionary lacks.
+  for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
+           {"kColorCorrection", "Colour correction"},
+           {"kBrightContrastSaturation", "Brightness, contrast and saturation"},
+           {"kSharpness", "Blur and sharpen"},
+           {"kUnknownSpotColors", "Unknown spot colours"},
+           {"kReplaceUnknownDefault", "Print them in the replacement colour"},
+           {"k_Client_CYANCOLON", "C:"},
+           {"k_Client_MAGENTACOLON", "M:"},
+           {"YellowC", "Y"},
+           {"k_Client_KEYCOLON", "K:"},
+           {"kBlack_without_background", "Black"},
+           {"k_Client_ControlStripSettings1", "First control strip"},
+           {"k_Client_ControlStripSettings2", "Second control strip"},
+           {"kPrintWithColorManagement", "Print with colour management"},
+           {"kClientUseNestingSheet", "Place on the nesting sheet"}})
+    Translate(key, text);
   OpenManager();
   const char* const names[] = {"file", "layout", "finishing", "colour", "printer", "verify"};
   for (const Tab tab : {kFileTab, kLayoutTab, kFinishingTab, kColourTab, kPrinterTab, kVerifyTab}) {
@@ -344,8 +361,13 @@ TEST_F(WorkflowManager, EveryTabScreenshot) {
     int unitX = 1, unitY = 1;
     bar->GetScrollPixelsPerUnit(&unitX, &unitY);
     const int screenful = bar->GetClientSize().GetHeight();
+    for (size_t i = 0; i < bar->GetCount(); ++i) {
+      SubPropertiesPanelBase* const panel = PanelOf(m_manager->GetPages()[tab], i);
+      EXPECT_LE(panel->GetBestSize().GetWidth(), bar->GetClientSize().GetWidth())
+          << names[tab] << " section " << panel->GetFoldPanelId() << " is wider than the page";
+    }
     const int total = bar->GetVirtualSize().GetHeight();
-    for (int top = 0, part = 1; part == 1 || top < total; top += screenful - 40, ++part) {
+    for (int top = 0, part = 1;; top += screenful - 40, ++part) {
       bar->Scroll(0, unitY > 0 ? top / unitY : 0);
       uitest::PumpPaints(m_frame->Frame(), 2);
       const std::string name = std::string("workflow_manager_") + names[tab] + "_" + std::to_string(part);
