@@ -66,10 +66,14 @@ CWorkSpacePresetFilePage::CWorkSpacePresetFilePage(wxWindow* parent, wxWindowID 
 void CWorkSpacePresetFilePage::CreateCtrls() {
   AddSection("kBasicInformation", 0, false,
              [](wxWindow* parent) { return new WorkflowBasicInformationProperties(parent, wxID_ANY); });
-  AddSection("kJobDetection", 1, false, [](wxWindow* parent) { return new QorvikInputGeneralProperties(parent, wxID_ANY); });
-  AddSection("k_Client_PsEpsPdf", 2, false, [](wxWindow* parent) { return new QorvikInputPSPDFProperties(parent, wxID_ANY); });
-  AddSection("k_Client_JobMerge", 5, true, [](wxWindow* parent) { return new QorvikFileJobMergeProperties(parent, wxID_ANY); });
-  AddSection("kfullRipResolution", 6, false, [](wxWindow* parent) { return new CQorvikRIPResolutionPanel(parent, wxID_ANY); });
+  AddSection("kJobDetection", 1, false,
+             [](wxWindow* parent) { return new QorvikInputGeneralProperties(parent, wxID_ANY); });
+  AddSection("k_Client_PsEpsPdf", 2, false,
+             [](wxWindow* parent) { return new QorvikInputPSPDFProperties(parent, wxID_ANY); });
+  AddSection("k_Client_JobMerge", 5, true,
+             [](wxWindow* parent) { return new QorvikFileJobMergeProperties(parent, wxID_ANY); });
+  AddSection("kfullRipResolution", 6, false,
+             [](wxWindow* parent) { return new CQorvikRIPResolutionPanel(parent, wxID_ANY); });
 }
 
 CWorkSpacePresetLayoutPage::CWorkSpacePresetLayoutPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -92,7 +96,8 @@ CWorkSpacePresetFinishingPage::CWorkSpacePresetFinishingPage(wxWindow* parent, w
     : CWorkSpacePresetPageBase(kFinishing, parent, id, pos, size, style, name) {}
 
 void CWorkSpacePresetFinishingPage::CreateCtrls() {
-  AddSection("kMarksTabTitle", 3, true, [](wxWindow* parent) { return new CQorvikFinishingMarksProperties(parent, wxID_ANY); });
+  AddSection("kMarksTabTitle", 3, true,
+             [](wxWindow* parent) { return new CQorvikFinishingMarksProperties(parent, wxID_ANY); });
   AddSection("Grommet", 1, true, [](wxWindow* parent) {
     return new QorvikFinishingGrommetMarksProperties(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
   });

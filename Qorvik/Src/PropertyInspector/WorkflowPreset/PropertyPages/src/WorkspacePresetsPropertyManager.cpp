@@ -33,6 +33,8 @@ void CWorkspacePresetsPropertyManager::CreateCtrls() {
 bool CWorkspacePresetsPropertyManager::IsModified() { return CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges(); }
 
 // The workflow is the server's: its changes go there, not into a working copy.
-void CWorkspacePresetsPropertyManager::Save() { CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChangesOnServer(); }
+void CWorkspacePresetsPropertyManager::Save() {
+  CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChangesOnServer();
+}
 
 void CWorkspacePresetsPropertyManager::Revert() { CSaveAdapter(GetTicketType(), GetTicketId()).DiscardAllChanges(); }
