@@ -50,5 +50,6 @@ void CDevicePropertyManager::CreateCtrls() {
 }
 
 bool CDevicePropertyManager::IsModified() { return CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges(); }
-void CDevicePropertyManager::Save() { CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChanges(); }
+// The device is the server's: its changes go there, not into a working copy.
+void CDevicePropertyManager::Save() { CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChangesOnServer(); }
 void CDevicePropertyManager::Revert() { CSaveAdapter(GetTicketType(), GetTicketId()).DiscardAllChanges(); }

@@ -250,7 +250,9 @@ TEST_F(DevicesViewTest, SelectionsShowTheirManager) {
   ASSERT_EQ(m_view->GetShownManager(), m_view->GetWorkflowManager());
   EXPECT_EQ(m_view->GetWorkflowManager()->GetTicketType(), TT_WORKFLOW);
   EXPECT_EQ(m_view->GetWorkflowManager()->GetTicketId(), kStoppedWorkflow);
-  EXPECT_FALSE(m_view->GetWorkflowManager()->GetPages().empty());
+  std::vector<int> pages;
+  for (CPropertyPage* page : m_view->GetWorkflowManager()->GetPages()) pages.push_back(page->GetPageId());
+  EXPECT_EQ(pages, (std::vector<int>{1551, 1552, 1553, 1554, 1555, 1556}));
   EXPECT_FALSE(m_view->GetDeviceManager()->IsShown());
 
   SelectRows(Media(kFreeDevice)->GetTree(), {0});
@@ -311,7 +313,8 @@ TEST_F(DevicesViewTest, UnsavedChangesAreAskedAboutFirst) {
   ClickDevice(kJobsDevice);
   EXPECT_EQ(m_view->GetShownManager(), m_view->GetDeviceManager());
   EXPECT_FALSE(Pending(TT_WORKFLOW, kStoppedWorkflow));
-  EXPECT_EQ(CopiedText(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Name"), "'Evening workflow'");
+  EXPECT_TRUE(WaitUntil(
+      [&] { return ServerValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Name") == "'Evening workflow'"; }));
 
   // The device's raw port out of range: its page refuses to save, and the device stays.
   CConnectionAdapter(kJobsDevice).SetRawPort(70000);
@@ -321,6 +324,13 @@ TEST_F(DevicesViewTest, UnsavedChangesAreAskedAboutFirst) {
   EXPECT_EQ(m_view->GetShownManager(), m_view->GetDeviceManager());
   EXPECT_TRUE(Workflows(kSpareDevice)->GetSelectedPresetIds().empty());
   EXPECT_TRUE(Pending(TT_OUTPUTDEVICE, kJobsDevice));
+
+  // A port in range is saved on the server.
+  CConnectionAdapter(kJobsDevice).SetRawPort(9200);
+  Script({Returns(kConfirmSave)});
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {0});
+  EXPECT_EQ(m_view->GetShownManager(), m_view->GetWorkflowManager());
+  EXPECT_TRUE(WaitUntil([&] { return ServerValue(TT_OUTPUTDEVICE, kJobsDevice, "Port/Ip/Raw/Port") == "9200"; }));
 }
 
 TEST_F(DevicesViewTest, DevicesWithJobsOrRunningWorkflowsAreNotDeleted) {

@@ -1,6 +1,6 @@
 #pragma once
 // The pages of one output device in the devices view: the connection page and the information
-// page. Save commits every pending change, Cancel drops them.
+// page. Save puts every pending change on the server, Cancel drops them.
 #include "PropertiesBase/PropertyManager.h"
 #include "PropertiesBase/PropertyPage.h"
 
