@@ -24,6 +24,7 @@
 #include "CustomControl/CaptionBar.h"
 #include "CustomControl/FoldPanelBar.h"
 #include "CustomControl/FlatButton.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/SaveConfirmationPopup.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
@@ -604,6 +605,8 @@ TEST_F(DevicesViewTest, ListsAreRebuiltOnlyOnceARunningDialogHasEnded) {
 }
 
 TEST_F(DevicesViewTest, DevicesViewScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Open();
   SelectRows(Workflows(kSpareDevice)->GetTree(), {1});
   ClickDevice(kJobsDevice);
