@@ -20,6 +20,16 @@ ClientContainer* ContainerOrNull() {
   }
 }
 
+// Commits every pending change of the list with `commit` (container, result word) -> bool.
+template <class Commit>
+int CommitAll(TICKET_UPDATE_LIST& list, Commit commit) {
+  if (list.IsEmpty()) return 0;
+  ClientContainer* c = ContainerOrNull();
+  if (!c) return -1;
+  uint64_t result = 0;
+  return commit(c, &result) ? static_cast<int>(result) : 1;
+}
+
 // Copies the values of a ticket into a list; keep decides per key.
 void CopyInto(SETMULTIPAR_LIST& list, const STICKET_ACCESS* ticket, const std::function<bool(const char*)>& keep) {
   if (!ticket || !ticket->WalkParameter) return;
@@ -190,11 +200,16 @@ int ParentBasePropertyAdapter::AcceptChanges(int& type, int& id) {
 
 int ParentBasePropertyAdapter::AcceptChanges() {
   QTRACE_SCOPE();
-  if (m_PendingList->IsEmpty()) return 0;
-  ClientContainer* c = ContainerOrNull();
-  if (!c) return -1;
-  uint64_t result = 0;
-  return m_PendingList->AcceptChanges(c, &result, nullptr) ? static_cast<int>(result) : 1;
+  return CommitAll(*m_PendingList, [this](ClientContainer* c, uint64_t* result) {
+    return m_PendingList->AcceptChanges(c, result, nullptr);
+  });
+}
+
+int ParentBasePropertyAdapter::AcceptChangesOnServer() {
+  QTRACE_SCOPE();
+  return CommitAll(*m_PendingList, [this](ClientContainer* c, uint64_t* result) {
+    return m_PendingList->AcceptChangesOnServer(c, result);
+  });
 }
 
 void ParentBasePropertyAdapter::DiscardChanges(int& type, int& id) {

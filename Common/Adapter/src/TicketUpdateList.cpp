@@ -466,6 +466,20 @@ bool TICKET_UPDATE_LIST::AcceptChanges(ClientContainer* container, uint64_t* res
   return true;
 }
 
+bool TICKET_UPDATE_LIST::AcceptChangesOnServer(ClientContainer* server, uint64_t* result) {
+  if (result) *result = 0;
+  const Lock lock(m_Mutex);
+  if (!server) return false;
+  for (const auto& [address, entry] : m_Pending) {
+    if (address.first == TT_LOCALSTATUS) continue;
+    WriteEntry(server, address.first, address.second, entry);
+    CommittedPastCopy(address.first, address.second, entry);
+  }
+  FreeAll(m_Pending);
+  FreeAll(m_RemovedValues);
+  return true;
+}
+
 void TICKET_UPDATE_LIST::ApplyRemovals(ClientContainer* c, int type, int id, const Entry& entry) {
   SETMULTIPAR_LIST removals;
   for (const auto& key : entry.removed) removals.Add(key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
@@ -481,6 +495,10 @@ void TICKET_UPDATE_LIST::ClearReplacedKeys(ClientContainer* c, int type, int id,
 
 void TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int id, const Entry& entry,
                                       std::vector<Committed>&) {
+  WriteEntry(c, type, id, entry);
+}
+
+void TICKET_UPDATE_LIST::WriteEntry(ClientContainer* c, int type, int id, const Entry& entry) {
   ClearReplacedKeys(c, type, id, entry);
   c->MergeTicket(c->handle, type, id, entry.ticket, nullptr, 0);
   ApplyRemovals(c, type, id, entry);
@@ -601,6 +619,18 @@ void Veltrope_TICKET_UPDATE_LIST::MarkCommittedKeys(int type, int id, const Entr
     if (!entry.removed.count(key)) marks.erase(key);
   marks.insert(entry.removed.begin(), entry.removed.end());
   if (marks.empty()) m_RemovedFromCopy.erase({type, id});
+}
+
+void Veltrope_TICKET_UPDATE_LIST::CommittedPastCopy(int type, int id, const Entry& entry) {
+  if (entry.touched.empty() || !GetContainerTicket(m_Container, type, id)) return;
+  // The copy gives these keys up, so reads reach the server's values.
+  SETMULTIPAR_LIST drops;
+  for (const auto& key : entry.touched) drops.Add(key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
+  m_Container->SetMultiParameter(m_Container->handle, type, id, drops.GetArray());
+  if (const auto marks = m_RemovedFromCopy.find({type, id}); marks != m_RemovedFromCopy.end()) {
+    for (const auto& key : entry.touched) marks->second.erase(key);
+    if (marks->second.empty()) m_RemovedFromCopy.erase(marks);
+  }
 }
 
 bool Veltrope_TICKET_UPDATE_LIST::RemovedFromFallback(int type, int id, const char* key) {

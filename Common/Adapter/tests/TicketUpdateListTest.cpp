@@ -196,6 +196,55 @@ TEST_F(PendingList, DriverCommitMergesIntoTheLocalCopyAndHandsOverTheTicket) {
   EXPECT_EQ(server.connects.size(), 6u) << "each reset connects one new local container";
 }
 
+int gCommittedCount = 0;
+
+// The settings application's save goes to the server past the driver's copy; the copy then
+// gives the saved keys up, so that reads reach the server's values, and no custom ticket is
+// handed over.
+TEST_F(PendingList, SavingOnTheServerPassesTheDriversCopy) {
+  Veltrope_TICKET_UPDATE_LIST driver;
+  driver.SetContainer(server.get());
+  ClientContainer* local = driver.GetLocalContainer();
+  ASSERT_NE(local, nullptr);
+  server.SetText(2, 7, "Workflow/Name", "W");
+  server.SetInt(2, 7, "Gone", 1);
+  server.SetInt(2, 7, "Back", 1);
+  uint64_t word = 0;
+  // An earlier commit of the driver: into its copy only.
+  driver.SetParameter(2, 7, "Workflow/Name", 4, L"Copied", -1, false);
+  driver.SetParameter(2, 7, "Back", 0, nullptr, -1, false);
+  ASSERT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
+  int value = 0;
+  ASSERT_EQ(driver.GetParameter(2, 7, "Back", 2, &value, -1), TICKET_UPDATE_LIST::kRemoved);
+  driver.SetCommittedCallback([](int, int, STICKET_ACCESS*, const char* const*) { ++gCommittedCount; });
+
+  const int four = 4;
+  driver.SetParameter(2, 7, "Workflow/Name", 4, L"Saved", -1, false);
+  driver.SetParameter(2, 7, "Gone", 0, nullptr, -1, false);
+  driver.SetParameter(2, 7, "Back", 2, &four, -1, false);
+  driver.SetParameter(TT_LOCALSTATUS, 0, "Status", 2, &four, -1, false);
+  EXPECT_TRUE(driver.AcceptChangesOnServer(server.get(), &word));
+  EXPECT_TRUE(driver.IsEmpty()) << "the status values are dropped too";
+  EXPECT_EQ(gCommittedCount, 0) << "no custom ticket";
+
+  const char* name = nullptr;
+  ASSERT_TRUE(server.table.GetParameter(&server, 2, 7, "Workflow/Name", 4, &name, -1));
+  EXPECT_STREQ(name, "Saved");
+  EXPECT_FALSE(server.table.GetParameter(&server, 2, 7, "Gone", 0, nullptr, -1)) << "removals reach the server";
+  ASSERT_TRUE(server.table.GetParameter(&server, 2, 7, "Back", 2, &value, -1));
+  EXPECT_EQ(value, 4);
+  EXPECT_FALSE(server.table.GetParameter(&server, 1000, 0, "Status", 2, &value, -1));
+  EXPECT_FALSE(local->GetParameter(local->handle, 2, 7, "Workflow/Name", 4, &name, -1)) << "the copy gives it up";
+  wxString text;
+  EXPECT_EQ(driver.GetString(2, 7, "Workflow/Name", text, -1), TICKET_UPDATE_LIST::kUnknown) << "read from the server";
+  EXPECT_EQ(driver.GetParameter(2, 7, "Back", 2, &value, -1), TICKET_UPDATE_LIST::kUnknown)
+      << "the copy's earlier removal no longer hides the server's value";
+
+  driver.SetParameter(2, 7, "Gone", 2, &four, -1, false);
+  EXPECT_FALSE(driver.AcceptChangesOnServer(nullptr, &word)) << "without a container";
+  EXPECT_FALSE(driver.IsEmpty()) << "the change stays pending";
+}
+
 // The driver's local copy shadows the server's arrays as a whole: an element write copies the
 // array the reads see, and a replaced array leaves no old elements behind, neither in the copy
 // nor by falling through to the server.

@@ -4,6 +4,7 @@
 // they are dropped.
 #include <wx/event.h>
 
+#include "Adapter/SaveAdapter.h"
 #include "PropertyInspector/LocalSettingsBox.h"
 
 template <class Base>
@@ -15,9 +16,11 @@ class CLocalSettingsManager : public Base {
     this->Bind(wxEVT_CHECKBOX, &CLocalSettingsManager::OnUseLocalSettings, this, CLocalSettingsBox::kCheckBoxId);
   }
 
+  // The driver's commit, whatever the base inspector's Save does: into the working copy and
+  // the presets' custom ticket files, not to the server.
   void Save() override {
     m_localSettings.Save();
-    Base::Save();
+    CSaveAdapter(this->GetTicketType(), this->GetTicketId()).AcceptChanges();
   }
   void Revert() override {
     Base::Revert();

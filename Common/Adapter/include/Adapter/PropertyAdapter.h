@@ -124,6 +124,9 @@ class ParentBasePropertyAdapter {
   // 0 when committed or nothing was pending, 1 when the commit failed, -1 without a session.
   int AcceptChanges(int& type, int& id);
   int AcceptChanges();
+  // Every pending change straight into the server's container, never into the driver's working
+  // copy or its custom ticket files; the same results.
+  int AcceptChangesOnServer();
   void DiscardChanges(int& type, int& id);
   void DiscardAllChanges();
   bool SyncToServerContainer(int type);

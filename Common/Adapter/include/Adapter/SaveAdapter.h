@@ -10,6 +10,9 @@ class CSaveAdapter : public BasePropertyAdapter {
 
   // Every pending change of every ticket goes to the server; the status values are dropped.
   int AcceptChanges();
+  // The same, but the changes go to the server's own container even where the driver keeps a
+  // working copy of it (the settings application's save).
+  int AcceptChangesOnServer();
   // The status values do not count.
   bool HasChanges();
   // The changes of this adapter's ticket.

@@ -38,6 +38,10 @@ class TICKET_UPDATE_LIST {
   // the commit was made or nothing was pending; false for a refused pair or without container.
   virtual bool AcceptChanges(ClientContainer* container, int* type, int* id, uint64_t* result, void* context);
   virtual bool AcceptChanges(ClientContainer* container, uint64_t* result, void* context);
+  // Commits all tickets into the server's own container, past any working copy the list keeps
+  // (the settings application's save: its changes belong on the server); type 1000 dropped. No
+  // committed callback runs. False without a container.
+  bool AcceptChangesOnServer(ClientContainer* server, uint64_t* result);
   virtual void SetContainer(ClientContainer* container);
   virtual void ResetLocalContainer(ClientContainer* container);
   // Forgets the session: every pending change and removed value and the containers held, so
@@ -110,11 +114,16 @@ class TICKET_UPDATE_LIST {
   virtual STICKET_ACCESS* ArraySource(int type, int id, const char* key);
   // The container accept commits into.
   virtual ClientContainer* CommitContainer(ClientContainer* given) { return given; }
+  // After an entry went to the server past the working copy (lock held): the copy must not
+  // shadow what the server now holds.
+  virtual void CommittedPastCopy(int, int, const Entry&) {}
   // True when an accepted removal took the key out of the fallback container (lock held): the
   // read must not fall through to another container that still holds it.
   virtual bool RemovedFromFallback(int, int, const char*) { return false; }
   void CallCommitted(std::vector<Committed>& committed);
   static void ApplyRemovals(ClientContainer* container, int type, int id, const Entry& entry);
+  // Clears the replaced keys, merges the values, applies the removals and stamps a job's time.
+  static void WriteEntry(ClientContainer* container, int type, int id, const Entry& entry);
   // The answer for an element the fallback container does not deliver (lock held).
   int FallbackMiss(int type, int id, const char* key, int index);
   // The answer for an element a pending key does not deliver (lock held).
@@ -161,6 +170,7 @@ class Veltrope_TICKET_UPDATE_LIST : public TICKET_UPDATE_LIST {
   STICKET_ACCESS* ArraySource(int type, int id, const char* key) override;
   ClientContainer* CommitContainer(ClientContainer* given) override { return m_Container ? m_Container : given; }
   bool RemovedFromFallback(int type, int id, const char* key) override;
+  void CommittedPastCopy(int type, int id, const Entry& entry) override;
 
  private:
   void CreateLocalContainer();

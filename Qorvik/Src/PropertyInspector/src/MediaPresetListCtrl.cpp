@@ -16,6 +16,7 @@
 #include "Model/IModel.h"
 #include "Preset/MediaPresetMenu.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
+#include "PropertyInspector/PresetListParts.h"
 #include "Quillet/Quillet.h"
 #include "TreeListView/MainWindow.h"
 #include "TreeListView/MediaPresetLists.h"
@@ -46,21 +47,11 @@ wxEND_EVENT_TABLE()
 CMediaPresetListCtrl::CMediaPresetListCtrl(wxWindow* parent, wxWindowID id, int deviceId, IModel* model,
                                            IMediaPresetCommandHandler* commandHandler)
     : wxPanel(parent, id), m_deviceId(deviceId), m_commandHandler(commandHandler), m_model(model) {
-  auto* const top = new wxBoxSizer(wxVERTICAL);
-  m_tree = new ADVCTRLSNEW::wxNewTreeListCtrl2(this, kMediaPresetTreeId, wxDefaultPosition, wxSize(300, 160),
-                                               wxTR_HIDE_ROOT | wxTR_MULTIPLE | wxTR_FULL_ROW_HIGHLIGHT);
-  m_tree->AddColumn(TranslateKey("kName"), 280);
-  m_tree->AddRoot(wxEmptyString);
-  top->Add(m_tree, 1, wxEXPAND | wxALL, 5);
-  auto* const buttons = new wxBoxSizer(wxHORIZONTAL);
-  m_newButton = new wxButton(this, kMediaPresetNewButtonId, TranslateKey("New"));
-  m_removeButton = new wxButton(this, kMediaPresetRemoveButtonId, TranslateKey("Remove"));
-  buttons->Add(m_newButton, 0, wxRIGHT, 5);
-  buttons->Add(m_removeButton, 0);
-  top->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-  SetSizer(top);
+  const PresetListControls controls = BuildPresetList(*this, wxSize(300, 160), 280);
+  m_tree = controls.tree;
+  m_newButton = controls.newButton;
+  m_removeButton = controls.removeButton;
   m_selectionButton = m_removeButton;
-  m_selectionButton->Enable(false);
 }
 
 void CMediaPresetListCtrl::ShowPresets(const std::vector<int>& ids, const std::vector<wxString>& names) {
@@ -147,13 +138,7 @@ void CMediaPresetListCtrl::OnItemMenu(wxTreeEvent& event) {
   bool hasDefault = false, referenced = false;
   Hand(new CMediaPresetListHasDefaultCommand(selected, &hasDefault));
   Hand(new CIsMediaPresetReferencedCommand(m_deviceId, selected, &referenced));
-  if (!devices.empty() && devices.size() == names.size())
-    for (size_t i = 0; i < devices.size(); ++i)
-      if (devices[i] == m_deviceId) {
-        devices.erase(devices.begin() + static_cast<long>(i));
-        names.erase(names.begin() + static_cast<long>(i));
-        break;
-      }
+  DropOwnDevice(devices, names, m_deviceId);
   menu.SetCopyToPrinterItems(devices, names);
   const bool unchanged = m_model && !m_model->IsValueChanged();
   menu.EnableRename(unchanged);

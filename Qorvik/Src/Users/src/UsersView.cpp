@@ -24,6 +24,7 @@
 #include "Model/IModel.h"
 #include "PropertiesBase/PropertyManager.h"
 #include "PropertiesBase/PropertyPage.h"
+#include "PropertyInspector/PresetListParts.h"
 #include "Users/UserMenu.h"
 #include "Users/UserPropertyManager.h"
 #include "custom_control/ModalSeam.h"
@@ -45,20 +46,6 @@ int TicketIdOf(const CFoldPanel& panel) {
   const auto* const data =
       panel.IsOk() ? dynamic_cast<const CFoldPanelItemData*>(panel.GetParent()->GetUserData()) : nullptr;
   return data ? data->GetId() : -1;
-}
-
-FBCaptionBarStyle CaptionStyle() {
-  FBCaptionBarStyle style;
-  style.SetCaptionStyle(kCaptionFlat);
-  style.SetFirstColour(wxColour(243, 243, 244));
-  style.SetSecondColour(wxColour(243, 243, 244));
-  style.SetCaptionColour(wxColour(90, 93, 103));
-  // Selected captions are written in white.
-  style.SetHighlightFirstColour(wxColour(108, 173, 239));
-  style.SetCaptionFont(GetDefaultUiFont());
-  style.SetNearTextMargin(10);
-  style.SetFarTextMargin(10);
-  return style;
 }
 
 void ShowMessage(wxWindow* parent, const char* messageKey) {
@@ -139,7 +126,7 @@ void CUsersView::FillUsersBar(const std::vector<int>& selected) {
   std::vector<int> users;
   if (m_model) m_model->GetUserIDs(users);
   for (const int user : users)
-    bar->AddFoldPanel(m_model->GetUserName(user), new CFoldPanelItemData(user), true, CaptionStyle());
+    bar->AddFoldPanel(m_model->GetUserName(user), new CFoldPanelItemData(user), true, ListCaptionStyle());
   if (m_usersBar) {
     m_barSizer->Replace(m_usersBar, bar);
     m_usersBar->Destroy();

@@ -722,11 +722,9 @@ TEST_F(PropertyDialogsTest, TheFullWorkflowInspectorHasSixTabsInOrder) {
   }
   EXPECT_EQ(pages[0]->GetName(), "CWorkSpacePresetFilePage");
   EXPECT_EQ(pages[4]->GetName(), "CWorkSpacePresetPrinter_MediaPage");
-  // The sections this build holds: Layout's five, Colour's colour management, Printer's two.
-  EXPECT_EQ(pages[0]->GetFoldPanelBar()->GetCount(), 0u);
-  EXPECT_EQ(pages[1]->GetFoldPanelBar()->GetCount(), 5u);
-  EXPECT_EQ(pages[3]->GetFoldPanelBar()->GetCount(), 1u);
-  EXPECT_EQ(pages[4]->GetFoldPanelBar()->GetCount(), 2u);
+  // Every tab with all its sections (their order is tested with the workflow pages).
+  const size_t sections[] = {5, 5, 2, 3, 2, 3};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(pages[i]->GetFoldPanelBar()->GetCount(), sections[i]) << titles[i];
   // Save and the modification test cover every pending change.
   inspector->SetModel(m_Model.get());
   inspector->LoadTicket(TT_WORKFLOW, 1);

@@ -8,6 +8,7 @@
 #include <wx/treebase.h>
 
 #include "PropertyInspector/MediaPresetListEvents.h"
+#include "PropertyInspector/PresetListParts.h"
 
 class IMediaPresetCommand;
 class IMediaPresetCommandHandler;
@@ -18,9 +19,9 @@ namespace ADVCTRLSNEW {
 class wxNewTreeListCtrl2;
 }
 
-constexpr int kMediaPresetTreeId = 1301;
-constexpr int kMediaPresetNewButtonId = 1302;
-constexpr int kMediaPresetRemoveButtonId = 1303;
+constexpr int kMediaPresetTreeId = kPresetListTreeId;
+constexpr int kMediaPresetNewButtonId = kPresetListNewButtonId;
+constexpr int kMediaPresetRemoveButtonId = kPresetListRemoveButtonId;
 
 class CMediaPresetListCtrl : public wxPanel {
  public:

@@ -1,7 +1,16 @@
 #include "PropertyPages/WorkSpacePresetPages.h"
 
 #include "Adapter/ToUpperLocaleAware.h"
+#include "Color/QorvikColorAdjustmentProperties.h"
 #include "Color/QorvikColorManagementProperties.h"
+#include "Color/QorvikSpotColorProperties.h"
+#include "File/QorvikFileJobMergeProperties.h"
+#include "File/QorvikInputGeneralProperties.h"
+#include "File/QorvikInputPSPDFProperties.h"
+#include "File/QorvikRIPResolutionPanel.h"
+#include "File/WorkflowBasicInformationProperties.h"
+#include "Finishing/FinishingMarksProperties.h"
+#include "Finishing/GrommetMarksProperties.h"
 #include "HelperClass/UiResources.h"
 #include "Layout/LayoutPropertiesPanel.h"
 #include "Layout/QorvikLayoutFooterProperty.h"
@@ -12,6 +21,8 @@
 #include "Output/MediaPresetMapperProperties.h"
 #include "Output/QorvikOutputPrintsettingsProperties.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
+#include "Verify/QorvikQualityControlStripProperties.h"
+#include "Verify/QorvikQualityVerifierProperties.h"
 
 namespace {
 
@@ -46,13 +57,24 @@ void CWorkSpacePresetPageBase::AddPanel(const CFoldPanel& section, int sectionId
   AddPropertiesPanel(section, panel);
 }
 
-// ---- the pages; a section whose panel this build does not hold yet is left out.
+// ---- the pages, each section in the order it is added.
 
 CWorkSpacePresetFilePage::CWorkSpacePresetFilePage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                                    const wxSize& size, long style, const wxString& name)
     : CWorkSpacePresetPageBase(kFile, parent, id, pos, size, style, name) {}
 
-void CWorkSpacePresetFilePage::CreateCtrls() {}
+void CWorkSpacePresetFilePage::CreateCtrls() {
+  AddSection("kBasicInformation", 0, false,
+             [](wxWindow* parent) { return new WorkflowBasicInformationProperties(parent, wxID_ANY); });
+  AddSection("kJobDetection", 1, false,
+             [](wxWindow* parent) { return new QorvikInputGeneralProperties(parent, wxID_ANY); });
+  AddSection("k_Client_PsEpsPdf", 2, false,
+             [](wxWindow* parent) { return new QorvikInputPSPDFProperties(parent, wxID_ANY); });
+  AddSection("k_Client_JobMerge", 5, true,
+             [](wxWindow* parent) { return new QorvikFileJobMergeProperties(parent, wxID_ANY); });
+  AddSection("kfullRipResolution", 6, false,
+             [](wxWindow* parent) { return new CQorvikRIPResolutionPanel(parent, wxID_ANY); });
+}
 
 CWorkSpacePresetLayoutPage::CWorkSpacePresetLayoutPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                                        const wxSize& size, long style, const wxString& name)
@@ -73,15 +95,27 @@ CWorkSpacePresetFinishingPage::CWorkSpacePresetFinishingPage(wxWindow* parent, w
                                                              const wxSize& size, long style, const wxString& name)
     : CWorkSpacePresetPageBase(kFinishing, parent, id, pos, size, style, name) {}
 
-void CWorkSpacePresetFinishingPage::CreateCtrls() {}
+void CWorkSpacePresetFinishingPage::CreateCtrls() {
+  AddSection("kMarksTabTitle", 3, true,
+             [](wxWindow* parent) { return new CQorvikFinishingMarksProperties(parent, wxID_ANY); });
+  AddSection("Grommet", 1, true, [](wxWindow* parent) {
+    return new QorvikFinishingGrommetMarksProperties(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
+  });
+}
 
 CWorkSpacePresetColourPage::CWorkSpacePresetColourPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                                        const wxSize& size, long style, const wxString& name)
     : CWorkSpacePresetPageBase(kColour, parent, id, pos, size, style, name) {}
 
 void CWorkSpacePresetColourPage::CreateCtrls() {
+  AddSection("kColorAdjustment", 0, true, [](wxWindow* parent) {
+    return new QorvikColorAdjustmentProperties(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
+  });
   AddSection("kColorManagement", 1, true, [](wxWindow* parent) {
     return new QorvikColorManagementProperties(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
+  });
+  AddSection("kSpotColors", 2, false, [](wxWindow* parent) {
+    return new QorvikSpotColorProperties(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
   });
 }
 
@@ -102,4 +136,13 @@ CWorkSpacePresetVerifyPage::CWorkSpacePresetVerifyPage(wxWindow* parent, wxWindo
                                                        const wxSize& size, long style, const wxString& name)
     : CWorkSpacePresetPageBase(kVerify, parent, id, pos, size, style, name) {}
 
-void CWorkSpacePresetVerifyPage::CreateCtrls() {}
+void CWorkSpacePresetVerifyPage::CreateCtrls() {
+  AddSection("k_Client_ControlStrips", 0, false,
+             [](wxWindow* parent) { return new QorvikQualityControlStripProperties(parent, wxID_ANY); });
+  for (const int strip : {1, 2}) {
+    AddSection(strip == 1 ? "k_Client_QorvikVerifyControlStrip1" : "k_Client_QorvikVerifyControlStrip2", strip, true,
+               [strip](wxWindow* parent) {
+                 return new QorvikQualityVerifierProperties(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, strip);
+               });
+  }
+}

@@ -32,6 +32,9 @@ void CWorkspacePresetsPropertyManager::CreateCtrls() {
 
 bool CWorkspacePresetsPropertyManager::IsModified() { return CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges(); }
 
-void CWorkspacePresetsPropertyManager::Save() { CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChanges(); }
+// The workflow is the server's: its changes go there, not into a working copy.
+void CWorkspacePresetsPropertyManager::Save() {
+  CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChangesOnServer();
+}
 
 void CWorkspacePresetsPropertyManager::Revert() { CSaveAdapter(GetTicketType(), GetTicketId()).DiscardAllChanges(); }

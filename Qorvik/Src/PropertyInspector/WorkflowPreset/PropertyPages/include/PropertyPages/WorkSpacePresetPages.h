@@ -1,7 +1,7 @@
 #pragma once
 // The six pages of the workflow-preset inspector: File, Layout, Finishing, Colour, Printer and
 // Verify. Each page names its tab (title, three tab images) and its workspace group, and builds
-// the sections whose panels this build holds.
+// its sections.
 #include "PropertiesBase/PropertyPage.h"
 
 // What tells one page from another: the title key, the stem of its tab images and its id.

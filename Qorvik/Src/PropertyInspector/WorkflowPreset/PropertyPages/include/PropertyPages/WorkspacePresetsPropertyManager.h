@@ -1,6 +1,6 @@
 #pragma once
-// The workflow-preset inspector: six pages over one workflow preset; Save commits every pending
-// change, Revert drops them all.
+// The workflow-preset inspector: six pages over one workflow preset; Save puts every pending
+// change on the server, Revert drops them all.
 #include "PropertiesBase/PropertyManager.h"
 
 class CWorkspacePresetsPropertyManager : public CPropertyManager {

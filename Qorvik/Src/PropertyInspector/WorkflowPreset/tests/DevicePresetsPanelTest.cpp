@@ -1,0 +1,626 @@
+// The devices view over a logged-in model on the seeded simulated server: selections and the
+// managers they show, the question before unsaved changes are left, and the refusals,
+// deletions and creations of devices, workflows and media presets, which reach the server as
+// queued tasks.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/stdpaths.h>
+#include <wx/textctrl.h>
+
+#include "Adapter/ConnectionAdapter.h"
+#include "Adapter/QorvikWorkflowDetailsAdapter.h"
+#include "Adapter/TicketTypes.h"
+#include "CustomControl/CaptionBar.h"
+#include "CustomControl/FoldPanelBar.h"
+#include "CustomControl/FlatButton.h"
+#include "DeliveredEnglish.h"
+#include "Dialogs/InfoPopup.h"
+#include "Dialogs/SaveConfirmationPopup.h"
+#include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
+#include "Localization/ProgramFolder.h"
+#include "Login/LoginApp.h"
+#include "MediaPropertyPages/MediaPresetsPropertyManager.h"
+#include "MenuCommands/WorkFlowPresetMenu_Factory.h"
+#include "ModelFixture.h"
+#include "PropertiesBase/PropertyPage.h"
+#include "PropertyInspector/DeviceMenu.h"
+#include "PropertyInspector/DevicePresetsPanel.h"
+#include "PropertyInspector/DevicePropertyManager.h"
+#include "PropertyInspector/MediaPresetListCtrl.h"
+#include "PropertyInspector/WorkflowPresetListCtrl.h"
+#include "PropertyPages/WorkspacePresetsPropertyManager.h"
+#include "TreeListView/MainWindow.h"
+#include "TreeListView/wxNewTreelistctrl2.h"
+#include "UiTestSupport.h"
+#include "Wizards/AddDeviceWizard.h"
+#include "WorkflowPresetTemplateDlg/WorkflowPresetTemplateDlg.h"
+#include "WorkflowPresetTemplateDlg/WorkflowPresetTemplateView.h"
+#include "custom_control/ModalSeam.h"
+
+namespace devices_view_test {
+namespace {
+
+// The seed: device 1 has jobs, its default workflow 1 (running, with jobs) and its default media
+// 1 (with jobs); device 4 has jobs. Added here: device 5 holds running workflow 3, stopped
+// workflow 4, media 2 used by workflow 3 and free media 6; device 2 holds the default stopped
+// workflow 5 and the default media 5; device 4 holds media 7, which only jobs use.
+constexpr int kJobsDevice = 1, kFreeDevice = 2, kSheetDevice = 3, kBusyDevice = 4, kSpareDevice = 5, kLastDevice = 6;
+constexpr int kJobsWorkflow = 1, kRunningWorkflow = 3, kStoppedWorkflow = 4, kDefaultWorkflow = 5;
+constexpr int kWorkflowMedia = 2, kDefaultMedia = 5, kFreeMedia = 6, kJobsOnlyMedia = 7;
+
+// What the modal seam saw: the dialog's class, and its message or error line.
+struct Seen {
+  std::string kind;
+  std::string text;
+};
+
+class DevicesViewTest : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    SetProgramFolder(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_SEPARATOR));
+    SetInt(TT_WORKFLOW, kRunningWorkflow, "Workflow/InputState", 1);
+    AddWorkflow(kStoppedWorkflow, kSpareDevice, "Night workflow", kWorkflowMedia, false);
+    AddWorkflow(kDefaultWorkflow, kFreeDevice, "Default workflow", kDefaultMedia, true);
+    AddMedia(kDefaultMedia, kFreeDevice, "Banner 510", true);
+    AddMedia(kFreeMedia, kSpareDevice, "Canvas 380", false);
+    AddMedia(kJobsOnlyMedia, kBusyDevice, "Film 175", false);
+    SetInt(TT_JOB, 8, "Job/Identification/WorkflowID", 2);
+    SetInt(TT_JOB, 8, "Workflow/ConnectedPrinter/ID", kBusyDevice);
+    SetInt(TT_JOB, 8, "Workflow/MediaPresetId", kJobsOnlyMedia);
+    // The logged-in user (whichever id the server gives it) may print to all but devices 3 and 6.
+    for (const int device : {kJobsDevice, kFreeDevice, kBusyDevice, kSpareDevice})
+      SetNumbers(TT_OUTPUTDEVICE, device, "Output/Prn/ConnectedUser/ID", std::vector<int>{2, 7});
+    // The sheet printer's devices take no new media.
+    SetInt(TT_PRINTER, 102, "Output/Prn/Info/Manufacturer/PrnType", 8);
+    for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
+             {"kName", "Name"}, {"Media", "Media"}, {"kOk", "OK"}, {"kInformation", "Information"}})
+      Translate(key, text);
+    StartModel();
+    CLoginApp::GetInstance()->SubscribeNotifications();  // as the driver does after its login
+  }
+  void TearDown() override {
+    SetPopupMenuHandler(nullptr);
+    m_frame.reset();
+    uitest::Pump();
+    SetProgramFolder("");
+    ModelFixture::TearDown();
+  }
+
+  void AddWorkflow(int id, int device, const std::string& name, int media, bool isDefault) {
+    SetText(TT_WORKFLOW, id, "Workflow/Name", name);
+    SetInt(TT_WORKFLOW, id, "Workflow/ConnectedPrinter/ID", device);
+    SetInt(TT_WORKFLOW, id, "Workflow/MediaPresetId", media);
+    SetInt(TT_WORKFLOW, id, "Workflow/Default", isDefault ? 1 : 0);
+    SetInt(TT_WORKFLOW, id, "Workflow/InputState", 0);
+  }
+  void AddMedia(int id, int device, const std::string& name, bool isDefault) {
+    SetText(TT_MEDIAPRESET, id, "MediaPreset/Name", name);
+    SetInt(TT_MEDIAPRESET, id, "MediaPreset/ConnectedPrinter/ID", device);
+    SetInt(TT_MEDIAPRESET, id, "MediaPreset/Default", isDefault ? 1 : 0);
+  }
+
+  void Open(wxSize size = wxSize(1180, 820)) {
+    m_frame = std::make_unique<uitest::TestFrame>(size, wxPoint(0, 0));
+    m_view = new CDevicePresetsPanel(m_frame->Panel(), m_Model.get());
+    auto* const sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_view, 1, wxEXPAND);
+    m_frame->Panel()->SetSizer(sizer);
+    m_frame->Show();
+    m_frame->Panel()->Layout();
+    uitest::Pump();
+  }
+
+  CFoldPanel Caption(int device) const {
+    CFoldPanelBar* const bar = m_view->GetDeviceBar();
+    for (size_t i = 0; i < bar->GetCount(); ++i) {
+      const CFoldPanel fold = bar->GetFoldPanel(i);
+      const auto* data = dynamic_cast<const CFoldPanelItemData*>(fold.GetParent()->GetUserData());
+      if (data && data->GetId() == device) return fold;
+    }
+    return CFoldPanel();
+  }
+  // A click on the device's caption; with control held it adds to the selection.
+  void ClickDevice(int device, bool control = false) {
+    const CFoldPanel fold = Caption(device);
+    ASSERT_TRUE(fold.IsOk()) << device;
+    fold.GetParent()->GetCaptionBar()->Select(true, true, control);
+    uitest::Pump();
+  }
+  void RightClickDevice(int device) {
+    FBCaptionBar* const caption = Caption(device).GetParent()->GetCaptionBar();
+    uitest::SendMouse(caption, wxEVT_RIGHT_UP, wxPoint(20, 5));
+    uitest::Pump();
+  }
+  CWorkflowPresetListCtrl* Workflows(int device) const {
+    return m_view->GetPresetPanel(device)->GetWorkflowList();
+  }
+  CMediaPresetListCtrl* Media(int device) const { return m_view->GetPresetPanel(device)->GetMediaList(); }
+
+  // The rows (0-based) of a list's tree, the first replacing the selection, as the user would.
+  static void SelectRows(ADVCTRLSNEW::wxNewTreeListCtrl2* tree, const std::vector<int>& rows) {
+    wxTreeItemIdValue cookie;
+    std::vector<wxTreeItemId> items;
+    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
+         item = tree->GetNextChild(tree->GetRootItem(), cookie))
+      items.push_back(item);
+    bool first = true;
+    for (const int row : rows) {
+      ASSERT_LT(static_cast<size_t>(row), items.size());
+      tree->GetMainWindow()->SelectItem(items[row], wxTreeItemId(), first);
+      first = false;
+    }
+    uitest::Pump();
+  }
+  static std::vector<std::string> RowTexts(ADVCTRLSNEW::wxNewTreeListCtrl2* tree) {
+    std::vector<std::string> texts;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
+         item = tree->GetNextChild(tree->GetRootItem(), cookie))
+      texts.push_back(tree->GetItemText(item, 0).utf8_string());
+    return texts;
+  }
+
+  // Answers the dialogs in turn (past the end: Cancel) and records each one.
+  using Answer = std::function<int(wxDialog&)>;
+  void Script(std::deque<Answer> answers) {
+    m_answers = std::move(answers);
+    m_seen.clear();
+    m_modal.reset();  // it puts back the handler it replaced
+    m_modal = std::make_unique<uitest::ModalAnswer>([this](wxDialog& dialog) {
+      dialog.InitDialog();  // as showing it does
+      m_seen.push_back(Describe(dialog));
+      if (m_answers.empty()) return static_cast<int>(kPopupCancel);
+      const Answer answer = m_answers.front();
+      m_answers.pop_front();
+      return answer(dialog);
+    });
+  }
+  static Answer Returns(int code) {
+    return [code](wxDialog&) { return code; };
+  }
+  // Types the name into a name dialog and presses OK.
+  static Answer EnterName(const wxString& name) {
+    return [name](wxDialog& dialog) {
+      auto* const input = dynamic_cast<CUserInputWithErrorDisplayStringDlg*>(&dialog);
+      if (!input) return static_cast<int>(kPopupCancel);
+      input->GetView()->SetName(name);
+      return static_cast<int>(kPopupOk);
+    };
+  }
+  static Seen Describe(wxDialog& dialog) {
+    if (auto* const popup = dynamic_cast<CInfoPopup*>(&dialog))
+      return {popup->GetCancelButton()->IsShown() ? "question" : "message",
+              popup->GetMessage()->GetLabel().utf8_string()};
+    if (auto* const input = dynamic_cast<CUserInputWithErrorDisplayStringDlg*>(&dialog))
+      return {"name " + input->GetView()->GetName().utf8_string(),
+              input->GetView()->GetErrorText()->GetLabel().utf8_string()};
+    if (dynamic_cast<CAddDeviceWizard*>(&dialog)) return {"wizard", ""};
+    return {dialog.GetName().utf8_string(), ""};
+  }
+  std::vector<std::string> Kinds() const {
+    std::vector<std::string> kinds;
+    for (const Seen& seen : m_seen) kinds.push_back(seen.kind);
+    return kinds;
+  }
+
+  // The commands of a name the server received, with the id field (word 5 of the record).
+  std::vector<int> DeleteCommands(const std::string& name) {
+    std::vector<int> ids;
+    for (const auto& record : Commands(name)) ids.push_back(WordAt(record.request, 5));
+    return ids;
+  }
+  // Waits for the queued task's command to reach the server.
+  bool WaitForCommand(const std::string& name, size_t count = 1) {
+    return WaitUntil([&] { return Commands(name).size() >= count; });
+  }
+
+  std::unique_ptr<uitest::TestFrame> m_frame;
+  CDevicePresetsPanel* m_view = nullptr;
+  std::deque<Answer> m_answers;
+  std::vector<Seen> m_seen;
+  std::unique_ptr<uitest::ModalAnswer> m_modal;
+};
+
+TEST_F(DevicesViewTest, ListsEveryDeviceWithItsWorkflowsAndMedia) {
+  Open();
+  ASSERT_EQ(m_view->GetDeviceBar()->GetCount(), 6u);
+  EXPECT_EQ(Caption(kSpareDevice).GetParent()->GetCaptionBar()->GetCaptionText(), "Roll printer spooler");
+  EXPECT_EQ(RowTexts(Workflows(kSpareDevice)->GetTree()),
+            (std::vector<std::string>{"Spare workflow", "Night workflow"}));
+  EXPECT_EQ(RowTexts(Media(kSpareDevice)->GetTree()), (std::vector<std::string>{"Photo matte 180", "Canvas 380"}));
+  EXPECT_TRUE(RowTexts(Workflows(kSheetDevice)->GetTree()).empty());
+  EXPECT_EQ(m_view->GetShownManager(), nullptr);
+}
+
+// Each kind of item shows its own manager alone, loaded with the item; the others' selections go.
+TEST_F(DevicesViewTest, SelectionsShowTheirManager) {
+  Open();
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {1});
+  ASSERT_EQ(m_view->GetShownManager(), m_view->GetWorkflowManager());
+  EXPECT_EQ(m_view->GetWorkflowManager()->GetTicketType(), TT_WORKFLOW);
+  EXPECT_EQ(m_view->GetWorkflowManager()->GetTicketId(), kStoppedWorkflow);
+  std::vector<int> pages;
+  for (CPropertyPage* page : m_view->GetWorkflowManager()->GetPages()) pages.push_back(page->GetPageId());
+  EXPECT_EQ(pages, (std::vector<int>{1551, 1552, 1553, 1554, 1555, 1556}));
+  EXPECT_FALSE(m_view->GetDeviceManager()->IsShown());
+
+  SelectRows(Media(kFreeDevice)->GetTree(), {0});
+  ASSERT_EQ(m_view->GetShownManager(), m_view->GetMediaManager());
+  EXPECT_EQ(m_view->GetMediaManager()->GetTicketId(), kDefaultMedia);
+  EXPECT_TRUE(Workflows(kSpareDevice)->GetSelectedPresetIds().empty());
+
+  // Workflows of two devices are never selected together.
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {0});
+  SelectRows(Workflows(kFreeDevice)->GetTree(), {0});
+  EXPECT_TRUE(Workflows(kSpareDevice)->GetSelectedPresetIds().empty());
+  EXPECT_EQ(Workflows(kFreeDevice)->GetSelectedPresetIds(), std::vector<int>{kDefaultWorkflow});
+  std::vector<int> media;
+  Media(kFreeDevice)->GetSelectedMediaPresets(media);
+  EXPECT_TRUE(media.empty());
+
+  ClickDevice(kSheetDevice);
+  ASSERT_EQ(m_view->GetShownManager(), m_view->GetDeviceManager());
+  EXPECT_EQ(m_view->GetDeviceManager()->GetTicketType(), TT_OUTPUTDEVICE);
+  EXPECT_EQ(m_view->GetDeviceManager()->GetTicketId(), kSheetDevice);
+  EXPECT_EQ(m_view->GetDeviceManager()->GetPages().size(), 2u);
+  EXPECT_TRUE(Workflows(kFreeDevice)->GetSelectedPresetIds().empty());
+  EXPECT_EQ(m_view->GetSelectedDevices(), std::vector<int>{kSheetDevice});
+
+  // Selecting a workflow clears the device selection.
+  SelectRows(Workflows(kFreeDevice)->GetTree(), {0});
+  EXPECT_TRUE(m_view->GetSelectedDevices().empty());
+}
+
+// Leaving unsaved changes asks: Cancel stays, No drops them, Yes saves them; a failed check
+// while saving stays too.
+TEST_F(DevicesViewTest, UnsavedChangesAreAskedAboutFirst) {
+  Open();
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {1});
+  const auto rename = [] {
+    QorvikWorkflowDetailsAdapter workflow;
+    workflow.SetTicket(TT_WORKFLOW, kStoppedWorkflow);
+    workflow.SetWorkflowName("Evening workflow");
+  };
+
+  rename();
+  Script({Returns(kPopupCancel)});
+  ClickDevice(kFreeDevice);
+  EXPECT_EQ(Kinds(), std::vector<std::string>{"CSaveConfirmationPopup"});
+  EXPECT_EQ(m_view->GetShownManager(), m_view->GetWorkflowManager());
+  EXPECT_TRUE(m_view->GetSelectedDevices().empty());
+  EXPECT_TRUE(Pending(TT_WORKFLOW, kStoppedWorkflow));
+
+  Script({Returns(kConfirmDiscard)});
+  SelectRows(Media(kFreeDevice)->GetTree(), {0});
+  EXPECT_EQ(m_view->GetShownManager(), m_view->GetMediaManager());
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kStoppedWorkflow));
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Name"), "'Night workflow'");
+
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {1});
+  rename();
+  Script({Returns(kConfirmSave)});
+  ClickDevice(kJobsDevice);
+  EXPECT_EQ(m_view->GetShownManager(), m_view->GetDeviceManager());
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kStoppedWorkflow));
+  EXPECT_TRUE(WaitUntil(
+      [&] { return ServerValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Name") == "'Evening workflow'"; }));
+
+  // The device's raw port out of range: its page refuses to save, and the device stays.
+  CConnectionAdapter(kJobsDevice).SetRawPort(70000);
+  Script({Returns(kConfirmSave), Returns(kPopupOk)});
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {0});
+  EXPECT_EQ(Kinds(), (std::vector<std::string>{"CSaveConfirmationPopup", "message"}));
+  EXPECT_EQ(m_view->GetShownManager(), m_view->GetDeviceManager());
+  EXPECT_TRUE(Workflows(kSpareDevice)->GetSelectedPresetIds().empty());
+  EXPECT_TRUE(Pending(TT_OUTPUTDEVICE, kJobsDevice));
+
+  // A port in range is saved on the server.
+  CConnectionAdapter(kJobsDevice).SetRawPort(9200);
+  Script({Returns(kConfirmSave)});
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {0});
+  EXPECT_EQ(m_view->GetShownManager(), m_view->GetWorkflowManager());
+  EXPECT_TRUE(WaitUntil([&] { return ServerValue(TT_OUTPUTDEVICE, kJobsDevice, "Port/Ip/Raw/Port") == "9200"; }));
+}
+
+TEST_F(DevicesViewTest, DevicesWithJobsOrRunningWorkflowsAreNotDeleted) {
+  Open();
+  Script({});
+  m_view->DeleteSelectedDevices();
+  ASSERT_EQ(m_seen.size(), 1u);
+  EXPECT_EQ(m_seen[0].text, "Please select a valid device.");
+
+  ClickDevice(kSpareDevice);
+  ClickDevice(kBusyDevice, true);
+  Script({});
+  m_view->DeleteSelectedDevices();
+  ASSERT_EQ(m_seen.size(), 1u);
+  EXPECT_EQ(m_seen[0].text, "The device you are trying to delete has jobs in it.");
+
+  ClickDevice(kSpareDevice);
+  Script({});
+  m_view->DeleteSelectedDevices();
+  ASSERT_EQ(m_seen.size(), 1u);
+  EXPECT_EQ(m_seen[0].text, "Please deactivate the workflow before deleting");
+  EXPECT_TRUE(Commands("remote.device.delete").empty());
+
+  // A device without jobs and running workflows goes after the question, as a queued task.
+  ClickDevice(kSheetDevice);
+  ClickDevice(kLastDevice, true);
+  Script({Returns(kPopupCancel)});
+  m_view->DeleteSelectedDevices();
+  EXPECT_EQ(Kinds(), std::vector<std::string>{"question"});
+  Script({Returns(kPopupOk)});
+  m_view->DeleteSelectedDevices();
+  ASSERT_TRUE(WaitForCommand("remote.device.delete", 2));
+  EXPECT_EQ(DeleteCommands("remote.device.delete"), (std::vector<int>{kSheetDevice, kLastDevice}));
+  EXPECT_TRUE(uitest::PumpUntil([&] { return m_view->GetDeviceBar()->GetCount() == 4u; }, 10000));
+  EXPECT_FALSE(Caption(kSheetDevice).IsOk());
+}
+
+TEST_F(DevicesViewTest, WorkflowRemovalChecksJobsDefaultAndInput) {
+  Open();
+  const struct {
+    int device, row;
+    const char* message;
+  } refused[] = {
+      {kJobsDevice, 0, "The workflow you are trying to delete is referenced by job(s)."},
+      {kFreeDevice, 0, "The workflow you are trying to delete is set as default."},
+      {kSpareDevice, 0, "Please deactivate the workflow before deleting"},
+  };
+  for (const auto& c : refused) {
+    SelectRows(Workflows(c.device)->GetTree(), {c.row});
+    Script({});
+    uitest::SendButtonClick(Workflows(c.device)->GetRemoveButton());
+    uitest::Pump();
+    ASSERT_EQ(m_seen.size(), 1u) << c.message;
+    EXPECT_EQ(m_seen[0].text, c.message);
+  }
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {1});
+  Script({Returns(kPopupOk)});
+  uitest::SendButtonClick(Workflows(kSpareDevice)->GetRemoveButton());
+  EXPECT_EQ(Kinds(), std::vector<std::string>{"question"});
+  ASSERT_TRUE(WaitForCommand("remote.workflow.delete"));
+  EXPECT_EQ(DeleteCommands("remote.workflow.delete"), std::vector<int>{kStoppedWorkflow});
+  EXPECT_TRUE(uitest::PumpUntil(
+      [&] { return RowTexts(Workflows(kSpareDevice)->GetTree()) == std::vector<std::string>{"Spare workflow"}; },
+      10000));
+}
+
+TEST_F(DevicesViewTest, MediaRemovalNamesTheStrongestReason) {
+  Open();
+  const struct {
+    int device, row;
+    const char* message;
+  } refused[] = {
+      // Default, with jobs and in a workflow: the workflow is named.
+      {kJobsDevice, 0, "The media you are trying to delete is referenced by printer workflow(s)."},
+      {kBusyDevice, 1, "The media you are trying to delete is referenced by job(s)."},
+      {kFreeDevice, 0, "The media you are trying to delete is set as default."},
+      {kSpareDevice, 0, "The media you are trying to delete is referenced by printer workflow(s)."},
+  };
+  ASSERT_EQ(RowTexts(Media(kBusyDevice)->GetTree()), (std::vector<std::string>{"Poster paper A2", "Film 175"}));
+  for (const auto& c : refused) {
+    SelectRows(Media(c.device)->GetTree(), {c.row});
+    Script({});
+    uitest::SendButtonClick(Media(c.device)->GetRemoveButton());
+    uitest::Pump();
+    ASSERT_EQ(m_seen.size(), 1u) << c.message;
+    EXPECT_EQ(m_seen[0].text, c.message);
+  }
+  EXPECT_TRUE(Commands("remote.mediapreset.delete").empty());
+  SelectRows(Media(kSpareDevice)->GetTree(), {1});
+  Script({Returns(kPopupOk)});
+  uitest::SendButtonClick(Media(kSpareDevice)->GetRemoveButton());
+  ASSERT_TRUE(WaitForCommand("remote.mediapreset.delete"));
+  EXPECT_EQ(DeleteCommands("remote.mediapreset.delete"), std::vector<int>{kFreeMedia});
+}
+
+// The first showing proposes a free name; a taken one comes back with its error.
+TEST_F(DevicesViewTest, NewMediaNeedsANameTheDeviceDoesNotUse) {
+  Open();
+  Script({EnterName(""), EnterName("Canvas 380"), EnterName("Canvas 500")});
+  uitest::SendButtonClick(Media(kSpareDevice)->GetNewButton());
+  ASSERT_EQ(m_seen.size(), 3u);
+  EXPECT_EQ(m_seen[0].kind, "name Media");
+  EXPECT_EQ(m_seen[0].text, "");
+  EXPECT_EQ(m_seen[1].kind, "name ");
+  EXPECT_EQ(m_seen[1].text, "Name cannot be empty.");
+  EXPECT_EQ(m_seen[2].kind, "name Canvas 380");
+  EXPECT_EQ(m_seen[2].text, "Media name already exists.");
+  EXPECT_TRUE(m_view->IsMediaCreationPending());
+  ASSERT_TRUE(WaitForCommand("remote.mediapreset.create"));
+  const auto created = Commands("remote.mediapreset.create").front();
+  EXPECT_EQ(TextAt(created.request, 24), "Canvas 500");
+  EXPECT_EQ(WordAt(created.request, 5), kSpareDevice);
+  EXPECT_TRUE(uitest::PumpUntil(
+      [&] { return RowTexts(Media(kSpareDevice)->GetTree()).size() == 3u; }, 10000));
+  EXPECT_EQ(RowTexts(Media(kSpareDevice)->GetTree()).back(), "Canvas 500");
+  EXPECT_FALSE(m_view->IsMediaCreationPending());
+}
+
+TEST_F(DevicesViewTest, NewWorkflowFromTheChosenTemplate) {
+  Open();
+  Script({[](wxDialog& dialog) {
+    auto* const chooser = dynamic_cast<CWorkflowPresetTemplateDlg*>(&dialog);
+    if (!chooser) return static_cast<int>(kPopupCancel);
+    chooser->GetView()->SelectType(2);
+    chooser->GetView()->SelectTemplate(2);
+    return static_cast<int>(wxID_OK);
+  }});
+  uitest::SendButtonClick(Workflows(kFreeDevice)->GetNewButton());
+  ASSERT_EQ(Kinds(), std::vector<std::string>{"CWorkflowPresetTemplateDlg"});
+  ASSERT_TRUE(WaitForCommand("remote.workflow.create"));
+  const auto created = Commands("remote.workflow.create").front();
+  EXPECT_EQ(TextAt(created.request, 24), "Poster template");
+  EXPECT_EQ(WordAt(created.request, 2), kFreeDevice);
+  EXPECT_EQ(WordAt(created.request, 3), 2);              // the template
+  EXPECT_EQ(WordAt(created.request, 5), kDefaultMedia);  // the device's default media
+  EXPECT_TRUE(uitest::PumpUntil(
+      [&] { return RowTexts(Workflows(kFreeDevice)->GetTree()).size() == 2u; }, 10000));
+}
+
+TEST_F(DevicesViewTest, DeviceMenuEnablesWhatTheDeviceAllows) {
+  Open();
+  struct State {
+    bool newMedia = false, rename = false, saveEnvironment = false;
+  } state;
+  SetPopupMenuHandler([&state](wxMenu& menu) {
+    state = {menu.IsEnabled(kDeviceMenuNewMedia), menu.IsEnabled(kDeviceMenuRename),
+             menu.IsEnabled(kDeviceMenuSaveEnvironment)};
+    return wxID_NONE;
+  });
+  ClickDevice(kSpareDevice);
+  RightClickDevice(kSpareDevice);
+  EXPECT_TRUE(state.newMedia);
+  EXPECT_TRUE(state.rename);
+  EXPECT_TRUE(state.saveEnvironment);
+  ClickDevice(kSheetDevice, true);  // a printer of type 8, and two devices
+  RightClickDevice(kSheetDevice);
+  EXPECT_FALSE(state.newMedia);
+  EXPECT_FALSE(state.saveEnvironment);
+  EXPECT_TRUE(state.rename);
+  ClickDevice(kSpareDevice);
+  CConnectionAdapter(kSpareDevice).SetRawPort(9101);
+  RightClickDevice(kSpareDevice);
+  EXPECT_FALSE(state.rename);
+  EXPECT_FALSE(state.saveEnvironment);
+}
+
+TEST_F(DevicesViewTest, RenamingSeveralDevicesNamesThemAll) {
+  Open();
+  ClickDevice(kFreeDevice);
+  ClickDevice(kSheetDevice, true);
+  ClickDevice(kLastDevice, true);
+  ASSERT_EQ(m_view->GetSelectedDevices(), (std::vector<int>{kFreeDevice, kSheetDevice, kLastDevice}));
+  Script({EnterName(""), EnterName("Plotter")});
+  SetPopupMenuHandler([](wxMenu&) { return kDeviceMenuRename; });
+  RightClickDevice(kLastDevice);
+  ASSERT_EQ(m_seen.size(), 2u);
+  EXPECT_EQ(m_seen[0].kind, "name Roll printer URL");
+  EXPECT_EQ(m_seen[1].text, "Name cannot be empty.");
+  // The model keeps device names unique: the later ones get a number.
+  EXPECT_EQ(ServerValue(TT_OUTPUTDEVICE, kFreeDevice, "Output/Prn/Info/Manufacturer/PrnName"), "'Plotter'");
+  for (const int device : {kSheetDevice, kLastDevice})
+    EXPECT_EQ(ServerValue(TT_OUTPUTDEVICE, device, "Output/Prn/Info/Manufacturer/PrnName").rfind("'Plotter", 0), 0u)
+        << device;
+  EXPECT_TRUE(uitest::PumpUntil(
+      [&] { return Caption(kFreeDevice).GetParent()->GetCaptionBar()->GetCaptionText() == "Plotter"; }, 10000));
+
+  // Saving an environment asks nothing without a selected device.
+  SelectRows(Workflows(kFreeDevice)->GetTree(), {0});
+  ASSERT_TRUE(m_view->GetSelectedDevices().empty());
+  Script({});
+  wxCommandEvent save(wxEVT_MENU, kDeviceMenuSaveEnvironment);
+  m_view->GetEventHandler()->ProcessEvent(save);
+  EXPECT_TRUE(m_seen.empty());
+}
+
+TEST_F(DevicesViewTest, WorkflowMenuFollowsTheSelection) {
+  Open();
+  struct State {
+    bool remove = false, setDefault = false, rename = false;
+    std::vector<int> targets;
+  } state;
+  SetPopupMenuHandler([&state](wxMenu& menu) {
+    state = {menu.IsEnabled(kWorkflowPresetDelete), menu.IsEnabled(kWorkflowPresetSetAsDefault),
+             menu.IsEnabled(kWorkflowPresetRename), {}};
+    if (auto* const presets = dynamic_cast<CWorkFlowPresetMenu*>(&menu))
+      for (wxMenuItem* item : presets->GetCopyToPrinterMenu()->GetMenuItems())
+        state.targets.push_back(item->GetId() - kWorkflowCopyToPrinterBase);
+    return wxID_NONE;
+  });
+  const auto openMenu = [&](int device) {
+    wxTreeEvent event(wxEVT_TREE_ITEM_MENU, Workflows(device)->GetTree()->GetId());
+    event.SetEventObject(Workflows(device)->GetTree());
+    event.SetPoint(wxPoint(10, 10));
+    Workflows(device)->GetTree()->GetEventHandler()->ProcessEvent(event);
+    uitest::Pump();
+  };
+  SelectRows(Workflows(kFreeDevice)->GetTree(), {0});  // the default
+  openMenu(kFreeDevice);
+  EXPECT_FALSE(state.remove);
+  EXPECT_FALSE(state.setDefault);
+  EXPECT_TRUE(state.rename);
+  // The user's other devices.
+  EXPECT_EQ(state.targets, (std::vector<int>{kJobsDevice, kBusyDevice, kSpareDevice}));
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {0, 1});
+  openMenu(kSpareDevice);
+  EXPECT_TRUE(state.remove);
+  EXPECT_FALSE(state.setDefault);
+
+  // Rename gives the later ones a number.
+  Script({EnterName("Shift")});
+  SetPopupMenuHandler([](wxMenu&) { return kWorkflowPresetRename; });
+  openMenu(kSpareDevice);
+  EXPECT_EQ(m_seen.size(), 1u);
+  EXPECT_TRUE(WaitUntil([&] {
+    return ServerValue(TT_WORKFLOW, kRunningWorkflow, "Workflow/Name") == "'Shift'" &&
+           ServerValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Name") == "'Shift1'";
+  }));
+}
+
+// The wizard and the import dialog open from their buttons; a cancelled wizard leaves nothing
+// pending.
+TEST_F(DevicesViewTest, AddAndImportButtonsOpenTheirDialogs) {
+  Open();
+  Script({});
+  uitest::SendButtonClick(m_view->FindWindow(kAddDeviceButtonId));
+  EXPECT_EQ(Kinds(), std::vector<std::string>{"wizard"});
+  EXPECT_FALSE(m_view->IsDeviceCreationPending());
+  Script({});
+  uitest::SendButtonClick(m_view->FindWindow(kImportEnvironmentButtonId));
+  EXPECT_EQ(Kinds(), std::vector<std::string>{"CRestoreEnvironmentDlg"});
+  EXPECT_FALSE(m_view->FindWindow(kAddFirstDeviceButtonId)->IsShown());
+}
+
+// A dialog opened from a list runs while the list's handler waits: the server's news of a
+// deletion rebuild the lists only after the dialog has ended.
+TEST_F(DevicesViewTest, ListsAreRebuiltOnlyOnceARunningDialogHasEnded) {
+  Open();
+  CMediaPresetListCtrl* const shown = Media(kSpareDevice);
+  bool keptWhileShown = false;
+  wxDialog dialog(m_frame->Frame(), wxID_ANY, "WAIT");
+  uitest::ShowModalAndThen(dialog, [&](wxDialog& running) {
+    m_Model->DeleteMediaPresets({kFreeMedia});
+    WaitUntil([&] { return !Server().hasTicket(TT_MEDIAPRESET, kFreeMedia); });
+    uitest::PumpFor(300);
+    keptWhileShown = Media(kSpareDevice) == shown && RowTexts(shown->GetTree()).size() == 2u;
+    running.EndModal(wxID_OK);
+  });
+  EXPECT_TRUE(keptWhileShown);
+  EXPECT_TRUE(uitest::PumpUntil(
+      [&] { return RowTexts(Media(kSpareDevice)->GetTree()) == std::vector<std::string>{"Photo matte 180"}; }, 10000));
+}
+
+TEST_F(DevicesViewTest, DevicesViewScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open();
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {1});
+  ClickDevice(kJobsDevice);
+  ASSERT_EQ(m_view->GetShownManager(), m_view->GetDeviceManager());
+  CFoldPanelBar* const sections = m_view->GetDeviceManager()->GetPages().front()->GetFoldPanelBar();
+  sections->Expand(sections->GetFoldPanel(0));
+  uitest::PumpPaints(m_frame->Frame(), 3);
+  uitest::SaveCapture(m_frame->Frame(), "devices-view-device");
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {1});
+  ASSERT_EQ(m_view->GetShownManager(), m_view->GetWorkflowManager());
+  uitest::PumpPaints(m_frame->Frame(), 3);
+  const std::string path = uitest::SaveCapture(m_frame->Frame(), "devices-view-workflow");
+  EXPECT_TRUE(wxFileName::FileExists(path));
+}
+
+}  // namespace
+}  // namespace devices_view_test

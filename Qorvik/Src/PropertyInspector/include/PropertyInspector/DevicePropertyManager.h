@@ -1,0 +1,44 @@
+#pragma once
+// The pages of one output device in the devices view: the connection page and the information
+// page. Save puts every pending change on the server, Cancel drops them.
+#include "PropertiesBase/PropertyManager.h"
+#include "PropertiesBase/PropertyPage.h"
+
+// The pages' workspace groups.
+constexpr int kDeviceConnectionPageId = 1560;
+constexpr int kDeviceInformationPageId = 1561;
+
+class CDeviceConnectionPage : public CPropertyPage {
+ public:
+  explicit CDeviceConnectionPage(wxWindow* parent, wxWindowID id = wxID_ANY);
+
+  wxString GetTitle() override;
+  wxBitmap GetTabBitmap() override;
+  wxBitmap GetTabBitmapSelected() override;
+  wxBitmap GetTabBitmapHover() override;
+  void CreateCtrls() override;
+  int GetPageId() override { return kDeviceConnectionPageId; }
+};
+
+class CDeviceInformationPage : public CPropertyPage {
+ public:
+  explicit CDeviceInformationPage(wxWindow* parent, wxWindowID id = wxID_ANY);
+
+  wxString GetTitle() override;
+  wxBitmap GetTabBitmap() override;
+  wxBitmap GetTabBitmapSelected() override;
+  wxBitmap GetTabBitmapHover() override;
+  void CreateCtrls() override;
+  int GetPageId() override { return kDeviceInformationPageId; }
+};
+
+class CDevicePropertyManager : public CPropertyManager {
+ public:
+  explicit CDevicePropertyManager(wxWindow* parent, wxWindowID id = wxID_ANY);
+
+  // Connection, then information, the first selected.
+  void CreateCtrls() override;
+  bool IsModified() override;
+  void Save() override;
+  void Revert() override;
+};
