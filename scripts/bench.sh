@@ -4,6 +4,8 @@
 #   VT_BENCH_RUNS  pairs per figure (default 3)   VT_BENCH_TMP  scratch folder (default /tmp)
 #   VT_BENCH_POLL_SECONDS  the driver's job status poll period for the job road (default 0.02)
 #   VT_BENCH_SERVER_DELAY_MS  how long the simulated server takes to report a job's status (20)
+# The settings window's pairs run on a large seed (bench-seed; its counts in VT_BENCH_SEED_FLAGS,
+# e.g. "--devices 50 --jobs 1000") and their windows on a virtual display of their own each.
 # Figures from a machine that is busy with other work are only indicative.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,17 +25,24 @@ cmake --build "$build" -j "${VT_JOBS:-$(nproc)}"
 
 scratch=$(mktemp -d "${VT_BENCH_TMP:-/tmp}/veltrope-bench.XXXXXX")
 simd=
+large_simd=
 sampler=
 finish() {
   set +e
   [ -n "$sampler" ] && kill "$sampler" 2>/dev/null
   if [ -d "$scratch/medium" ]; then
-    VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" remove "$scratch/medium" >/dev/null 2>&1
+    VELTROPE_PLATFORM_ROOT="$scratch/root" VELTROPE_PLATFORM_SLEEP_SCALE=0 \
+      "$bin/veltrope-install-printer" remove "$scratch/medium" >/dev/null 2>&1
   fi
-  if [ -n "$simd" ]; then
-    kill "$simd" 2>/dev/null
-    wait "$simd" 2>/dev/null
+  if [ -d "$scratch/large/medium" ]; then
+    VELTROPE_PLATFORM_ROOT="$scratch/large/machine" VELTROPE_PLATFORM_SLEEP_SCALE=0 \
+      "$bin/veltrope-install-printer" remove "$scratch/large/medium" >/dev/null 2>&1
   fi
+  for pid in "$simd" "$large_simd"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
   rm -rf "$scratch"
 }
 trap finish EXIT
@@ -166,3 +175,33 @@ done
 report "1 GiB job printed" "cp of the file" s "$scratch/print.t" "$scratch/cp.t"
 report "1 GiB job printed" "loopback TCP to a file" s "$scratch/print.t" "$scratch/tcp.t"
 report "1 GiB job embedded (ticket block)" "cp of the file" s "$scratch/embed.t" "$scratch/cp2.t"
+
+echo "== The settings window at a production server's scale"
+large="$scratch/large"
+# shellcheck disable=SC2086
+"$bin/bench-seed" ${VT_BENCH_SEED_FLAGS:-} "$here/outside/dravix/testdata/model-seed" "$large/server-seed"
+cp "$here/examples/custom-workflow.xml" "$large/"
+awk -v n="$(find "$large/server-seed" -name '*.xml' | wc -l)" -v b="$(cat "$large"/server-seed/*.xml | wc -c)" \
+  'BEGIN {printf "large seed: %d tickets, %.1f MiB of ticket files\n", n, b / 1048576}'
+job_simd=$simd
+start_simd "$bin" "$large" "$large/server-seed"
+large_simd=$simd
+simd=$job_simd
+export DRAVIX_PORT_OVERRIDE=$port
+# The windows' environment is the tests': no accessibility bus, no OpenGL probe, classic
+# scroll bars.
+on_display() { NO_AT_BRIDGE=1 GDK_GL=disable GTK_OVERLAY_SCROLLING=0 bash "$here/scripts/own-display.sh" "$@"; }
+
+# A pair that fails says so and the others still run.
+"$bin/bench-listing" "$large/server-seed" "$runs" || echo "the listing pair failed"
+on_display "$bin/bench-treelist" "$runs" || echo "the tree-list pairs failed"
+on_display "$bin/bench-notify" "$control" "$runs" || echo "the notification pair failed"
+
+# The settings request in a machine root of its own, whose helper is the benchmark itself.
+export VELTROPE_PLATFORM_ROOT="$large/machine"
+mkdir -p "$VELTROPE_PLATFORM_ROOT"
+settings_printer="Bench settings printer"
+VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$large/medium" "$settings_printer" >/dev/null
+"$bin/veltrope-configure-printer" "$settings_printer" "$large" >/dev/null
+on_display "$bin/bench-settings" "$settings_printer" "$large/server-seed" "$runs" ||
+  echo "the settings window and memory pairs failed"

@@ -146,12 +146,16 @@ RemoteTicket* ServerContainer::find(int type, int id) {
     return it == tickets_.end() ? nullptr : it->second;
 }
 
-void ServerContainer::loadSnapshot(const std::vector<TicketSnapshot>& snapshot) {
+void ServerContainer::loadSnapshot(WireReader& r) {
     std::vector<std::pair<int, std::pair<int, int>>> lifecycle;
     std::vector<std::pair<std::pair<int, int>, std::vector<KeyValue>>> changes;
     {
         std::lock_guard lk(mu_);
-        for (const auto& s : snapshot) replaceAll(insertLocked(s.type, s.id)->cache.get(), s.keys);
+        for (uint32_t n = r.count(12); n > 0; --n) {
+            const int type = r.i32();
+            const int id = r.i32();
+            loadKeys(r, insertLocked(type, id)->cache.get());
+        }
         loaded_ = true;
         for (const auto& f : early_) applyLocked(f, lifecycle, changes);
         early_.clear();

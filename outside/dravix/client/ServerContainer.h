@@ -18,6 +18,7 @@
 namespace dravix {
 
 class MacroResolver;
+class WireReader;
 class ServerContainer;
 class Session;
 
@@ -31,18 +32,14 @@ struct RemoteTicket {
     std::atomic<bool> dead{false};
 };
 
-struct TicketSnapshot {
-    int type;
-    int id;
-    std::vector<KeyValue> keys;
-};
-
 class ServerContainer {
 public:
     ServerContainer(std::weak_ptr<Session> session, MacroResolver* resolver);
     ClientContainer* table() { return &table_; }
 
-    void loadSnapshot(const std::vector<TicketSnapshot>& tickets);
+    // The login reply's tickets, read from where `r` stands; a payload that does not parse
+    // throws WireError with the tickets before it loaded.
+    void loadSnapshot(WireReader& r);
     // Changed, Created and Deleted pushes; runs on the connection's reader thread.
     void applyPush(const Frame& f);
     // After logout every entry answers false or null.

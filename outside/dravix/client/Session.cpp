@@ -185,16 +185,8 @@ int Session::login(TLogin& rec) {
                     std::string name = r.bytes();
                     macros[name] = r.bytes();
                 }
-                std::vector<TicketSnapshot> tickets;
-                for (uint32_t n = r.count(12); n > 0; --n) {
-                    TicketSnapshot s;
-                    s.type = r.i32();
-                    s.id = r.i32();
-                    s.keys = getKeys(r);
-                    tickets.push_back(std::move(s));
-                }
                 resolver->setMacros(std::move(macros));
-                container->loadSnapshot(tickets);
+                container->loadSnapshot(r);
                 rec.iGUIType = userId;
                 rec.accessLevel = level;
             }
@@ -347,7 +339,7 @@ int Session::getFile(const std::string& local, const std::string& remote, bool w
         auto s = weak.lock();
         if (!s) return;
         const int code = fetch(*s);
-        std::vector<std::pair<int, Subscriber>> targets;
+        std::vector<std::pair<int, Listener>> targets;
         {
             std::lock_guard lk2(s->mu_);
             for (const auto& [id, sub] : s->subscribers_)
@@ -492,7 +484,7 @@ bool Session::setKeySubscription(int type, int id, int subId, bool enable, const
 }
 
 void Session::notifyChanged(int type, int id, const std::vector<KeyValue>& keys) {
-    std::vector<std::pair<int, Subscriber>> targets;
+    std::vector<std::pair<int, Listener>> targets;
     std::vector<std::shared_ptr<MultiparArray>> arrays;
     {
         std::lock_guard lk(mu_);
@@ -526,7 +518,7 @@ void Session::onPush(const Frame& f) {
     auto data = std::make_shared<MultiparArray>();
     data->addKey(KeyValue::scalar(key, value));
     if (hasInt) data->addInt(key, number);
-    std::vector<std::pair<int, Subscriber>> targets;
+    std::vector<std::pair<int, Listener>> targets;
     {
         std::lock_guard lk(mu_);
         for (const auto& [subId, sub] : subscribers_)
@@ -536,7 +528,7 @@ void Session::onPush(const Frame& f) {
 }
 
 void Session::notifyLifecycle(int kind, int type, int id) {
-    std::vector<std::pair<int, Subscriber>> targets;
+    std::vector<std::pair<int, Listener>> targets;
     {
         std::lock_guard lk(mu_);
         for (const auto& [subId, sub] : subscribers_)
@@ -545,7 +537,7 @@ void Session::notifyLifecycle(int kind, int type, int id) {
     deliver(targets, kind, -1, type, id, nullptr);
 }
 
-void Session::deliver(const std::vector<std::pair<int, Subscriber>>& targets, int kind, int param, int type, int id,
+void Session::deliver(const std::vector<std::pair<int, Listener>>& targets, int kind, int param, int type, int id,
                       std::shared_ptr<MultiparArray> data) {
     if (targets.empty()) return;
     std::lock_guard lk(mu_);

@@ -60,15 +60,18 @@ public:
     void notifyLifecycle(int kind, int type, int id);
 
 private:
-    struct Subscriber {
+    // Whom a notification is handed to; copied for each notification, so it holds no filters.
+    struct Listener {
         DRAVIX_GUI2NOTIFICATION gui2 = nullptr;
         void* user = nullptr;
         std::optional<DRAVIX_SUBSCRIBER_DESCRIPTOR> descriptor;
+    };
+    struct Subscriber : Listener {
         std::map<std::pair<int, int>, KeyFilter> filters;
     };
     int setCallback(STICKET_ACCESS* ticket);
     void onPush(const Frame& f);
-    void deliver(const std::vector<std::pair<int, Subscriber>>& targets, int kind, int param, int type, int id,
+    void deliver(const std::vector<std::pair<int, Listener>>& targets, int kind, int param, int type, int id,
                  std::shared_ptr<MultiparArray> data);
     void shutdownConnection();
     int streamJob(Connection& connection, const JobFile& file, uint32_t upload);

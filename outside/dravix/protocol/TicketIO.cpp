@@ -282,3 +282,153 @@ void putWrites(WireWriter& w, const std::vector<ValueWrite>& writes) { putList(w
 std::vector<ValueWrite> getWrites(WireReader& r) { return getList(r, 25, getWrite); }
 
 }  // namespace dravix
+
+namespace dravix {
+
+namespace {
+
+struct KeyWriter {
+    WireWriter* w;
+    const STICKET_ACCESS* t;
+    uint32_t keys = 0;
+};
+
+void putScalar(WireWriter& w, const char* key, const TicketValue& v) {
+    w.bytes(key);
+    w.u8(1);
+    w.u32(1);
+    putValue(w, v);
+}
+
+// One walk at the level that hands out scalars with their values and arrays with their counts;
+// only array elements, and a zero whose sign the walk's int cannot carry, are read again.
+// False for what is no key: an empty value.
+bool putWalkedKey(KeyWriter& k, const char* key, int32_t type, const void* value) {
+    WireWriter& w = *k.w;
+    switch (type) {
+    case STICKET_TYPE_INT: {
+        const int32_t i = *static_cast<const int32_t*>(value);
+        double d = i;
+        if (i == 0) k.t->GetParameter(k.t->handle, key, STICKET_TYPE_DOUBLE, &d, -1);
+        putScalar(w, key, TicketValue::number(d));
+        return true;
+    }
+    case STICKET_TYPE_DOUBLE: putScalar(w, key, TicketValue::number(*static_cast<const double*>(value))); return true;
+    case STICKET_TYPE_INT64: putScalar(w, key, TicketValue::int64(*static_cast<const int64_t*>(value))); return true;
+    case STICKET_TYPE_UINT64: putScalar(w, key, TicketValue::uint64(*static_cast<const uint64_t*>(value))); return true;
+    case STICKET_TYPE_POINTER: putScalar(w, key, TicketValue::pointer(value)); return true;
+    case STICKET_TYPE_STRING: {
+        w.bytes(key);
+        w.u8(1);
+        w.u32(1);
+        w.u8(static_cast<uint8_t>(TicketValue::Kind::String));
+        w.bytes(value ? static_cast<const char*>(value) : "");
+        return true;
+    }
+    case STICKET_TYPE_BINSTR: {
+        const auto& b = *static_cast<const STICKET_BINSTR*>(value);
+        w.bytes(key);
+        w.u8(1);
+        w.u32(1);
+        w.u8(static_cast<uint8_t>(TicketValue::Kind::Binary));
+        w.bytes(b.data ? std::string_view(static_cast<const char*>(b.data), b.length) : std::string_view());
+        return true;
+    }
+    case STICKET_TYPE_ARRAY: {
+        const uint64_t n = *static_cast<const uint64_t*>(value);
+        std::vector<TicketValue> elements;
+        for (uint64_t i = 0; i < n; ++i) {
+            TicketValue v;
+            if (readElement(k.t, key, static_cast<int>(i), v)) elements.push_back(std::move(v));
+        }
+        w.bytes(key);
+        w.u8(3);
+        w.u32(static_cast<uint32_t>(elements.size()));
+        for (const auto& e : elements) putValue(w, e);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool putWalked(void* ctx, const char* key, int32_t type, const void* value, int32_t) {
+    auto& k = *static_cast<KeyWriter*>(ctx);
+    if (key && putWalkedKey(k, key, type, value)) ++k.keys;
+    return true;
+}
+
+bool loadElement(WireReader& r, STICKET_ACCESS* t, const char* key, int index, std::string& text) {
+    const uint8_t kind = r.u8();
+    switch (kind) {
+    case 1: {
+        const uint64_t bits = r.u64();
+        double d;
+        std::memcpy(&d, &bits, 8);
+        return t->SetParameter(t->handle, key, STICKET_TYPE_DOUBLE, &d, index);
+    }
+    case 4: return t->SetParameter(t->handle, key, STICKET_TYPE_POINTER, reinterpret_cast<const void*>(r.u64()), index);
+    case 6: {
+        const int64_t i = r.i64();
+        return t->SetParameter(t->handle, key, STICKET_TYPE_INT64, &i, index);
+    }
+    case 7: {
+        const uint64_t u = r.u64();
+        return t->SetParameter(t->handle, key, STICKET_TYPE_UINT64, &u, index);
+    }
+    case 2:
+        text.assign(r.view());
+        return t->SetParameter(t->handle, key, STICKET_TYPE_STRING, text.c_str(), index);
+    case 3: {
+        const std::string_view bytes = r.view();
+        const STICKET_BINSTR b{bytes.data(), bytes.size()};
+        return t->SetParameter(t->handle, key, STICKET_TYPE_BINSTR, &b, index);
+    }
+    default: throw WireError("unknown value kind " + std::to_string(kind));
+    }
+}
+
+}  // namespace
+
+void putAllKeys(WireWriter& w, const STICKET_ACCESS* t) {
+    // The count goes in front once the walk has told it.
+    const size_t at = w.data().size();
+    w.u32(0);
+    KeyWriter k{&w, t};
+    t->WalkParameter(t->handle, putWalked, &k, "", 3);
+    w.patchU32(at, k.keys);
+}
+
+void loadKeys(WireReader& r, STICKET_ACCESS* t) {
+    t->Operation(t->handle, STICKET_OP_CLEAR, nullptr);
+    std::string key, previous, text;
+    for (uint32_t n = r.count(9); n > 0; --n) {
+        key.assign(r.view());
+        const uint8_t flags = r.u8();
+        if (flags > 3) throw WireError("bad key flags");
+        const bool present = flags & 1, isArray = flags & 2;
+        const uint32_t count = r.count(5);
+        if (present && !isArray && count != 1) throw WireError("scalar key without exactly one value");
+        if (!present && count != 0) throw WireError("absent key with values");
+        if (!present) {
+            t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
+            continue;
+        }
+        if (isArray) {
+            t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
+            if (count == 0) {
+                // An existing key without elements, as writeKey leaves it.
+                const int32_t zero = 0;
+                t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_INT, &zero, 0);
+                t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_NONE, nullptr, 0);
+            }
+            for (uint32_t i = 0; i < count; ++i) loadElement(r, t, key.c_str(), static_cast<int>(i), text);
+        } else {
+            // A key after every key placed so far is new: appended without a search.
+            const bool after = previous.empty() || previous < key;
+            loadElement(r, t, key.c_str(), after ? STICKET_INDEX_APPEND : STICKET_INDEX_WHOLE, text);
+        }
+        if (previous < key) previous = key;
+    }
+}
+
+}  // namespace dravix

@@ -31,6 +31,10 @@ void putKey(WireWriter& w, const KeyValue& kv);
 KeyValue getKey(WireReader& r);
 void putKeys(WireWriter& w, const std::vector<KeyValue>& keys);
 std::vector<KeyValue> getKeys(WireReader& r);
+// The bytes of putKeys(w, readAllKeys(t)) and the effect of replaceAll(t, getKeys(r)), made
+// without the key list in between: a login's snapshot carries every ticket of the server.
+void putAllKeys(WireWriter& w, const STICKET_ACCESS* t);
+void loadKeys(WireReader& r, STICKET_ACCESS* t);
 void putWrite(WireWriter& w, const ValueWrite& v);
 ValueWrite getWrite(WireReader& r);
 void putWrites(WireWriter& w, const std::vector<ValueWrite>& writes);

@@ -32,6 +32,11 @@ public:
         const auto* b = static_cast<const uint8_t*>(p);
         buf_.insert(buf_.end(), b, b + n);
     }
+    // Overwrites four bytes written earlier, for a count known only after its items.
+    void patchU32(size_t at, uint32_t v) {
+        if (at + 4 > buf_.size()) throw WireError("patch beyond the payload");
+        for (size_t i = 0; i < 4; ++i) buf_[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    }
     const std::vector<uint8_t>& data() const { return buf_; }
     std::vector<uint8_t> take() { return std::move(buf_); }
 
@@ -56,6 +61,14 @@ public:
         const uint32_t n = u32();
         need(n);
         std::string s(reinterpret_cast<const char*>(p_), n);
+        p_ += n;
+        return s;
+    }
+    // The same bytes where they stand in the payload, valid while it lives.
+    std::string_view view() {
+        const uint32_t n = u32();
+        need(n);
+        const std::string_view s(reinterpret_cast<const char*>(p_), n);
         p_ += n;
         return s;
     }

@@ -22,6 +22,7 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
@@ -96,6 +97,12 @@ struct SimServer::Impl {
 
     mutable std::recursive_mutex mu;  // tickets, users, jobs, handlers
     std::map<std::pair<int, int>, TicketPtr> tickets;
+    // The tickets of one type, in id order, without walking the others; under mu.
+    template <class Visit>
+    void forEachOfType(int type, Visit visit) const {
+        for (auto it = tickets.lower_bound({type, INT_MIN}); it != tickets.end() && it->first.first == type; ++it)
+            visit(it->first.second, it->second.get());
+    }
     std::map<int, int> nextId;
     UserLogins logins;
     std::map<std::string, CommandHandler> commands;
@@ -540,8 +547,7 @@ struct SimServer::Impl {
             std::vector<int> ids;
             {
                 std::lock_guard lk(mu);
-                for (const auto& [key, t] : tickets)
-                    if (key.first == type) ids.push_back(key.second);
+                forEachOfType(type, [&](int id, const STICKET_ACCESS*) { ids.push_back(id); });
             }
             w.i32(0);
             w.u32(static_cast<uint32_t>(ids.size()));
@@ -620,8 +626,8 @@ struct SimServer::Impl {
     LoginCheck checkUser(const std::string& name, const std::string& password, uint32_t guiType, bool checkKind) {
         std::lock_guard lk(mu);
         std::vector<UserTicketLogin> users;
-        for (const auto& [key, t] : tickets)
-            if (key.first == DRAVIX_TT_USER) users.push_back(UserTicketLogin::read(key.second, t.get()));
+        forEachOfType(DRAVIX_TT_USER,
+                      [&](int id, const STICKET_ACCESS* t) { users.push_back(UserTicketLogin::read(id, t)); });
         return logins.check(users, name, password, guiType, checkKind);
     }
 
@@ -668,7 +674,7 @@ struct SimServer::Impl {
             for (const auto& [key, t] : tickets) {
                 w.i32(key.first);
                 w.i32(key.second);
-                dravix::putKeys(w, readAllKeys(t.get()));
+                dravix::putAllKeys(w, t.get());
             }
             std::lock_guard lc(connMu);
             c.loggedIn = true;
@@ -1108,8 +1114,7 @@ bool SimServer::hasTicket(int type, int id) const {
 std::vector<int> SimServer::ticketIds(int type) const {
     std::lock_guard lk(impl_->mu);
     std::vector<int> ids;
-    for (const auto& [key, t] : impl_->tickets)
-        if (key.first == type) ids.push_back(key.second);
+    impl_->forEachOfType(type, [&](int id, const STICKET_ACCESS*) { ids.push_back(id); });
     return ids;
 }
 

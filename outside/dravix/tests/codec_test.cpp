@@ -90,6 +90,57 @@ TEST(DravixCodec, EveryStoredKindRoundTripsThroughTheWire) {
     EXPECT_EQ(type, STICKET_TYPE_ARRAY);
 }
 
+// The snapshot's shortcut writes the same bytes as the key list and loads the same ticket.
+TEST(DravixCodec, WholeTicketsGoAndComeWithoutAKeyListAsWithOne) {
+    auto src = memoryTicket();
+    auto* t = src.get();
+    const int64_t big = (int64_t(1) << 53) + 1;
+    const uint64_t umax = std::numeric_limits<uint64_t>::max();
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(), -0.0, 0.0, 2.5, 4e9, -7};
+    const char bin[] = {'a', 0, 'b'};
+    const STICKET_BINSTR binstr{bin, sizeof(bin)};
+    const int32_t seven = 7;
+    for (size_t i = 0; i < std::size(values); ++i) {
+        const std::string key = "D/" + std::to_string(i);
+        ASSERT_TRUE(t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_DOUBLE, &values[i], -1));
+    }
+    ASSERT_TRUE(t->SetParameter(t->handle, "Int64", STICKET_TYPE_INT64, &big, -1));
+    ASSERT_TRUE(t->SetParameter(t->handle, "UInt64", STICKET_TYPE_UINT64, &umax, -1));
+    ASSERT_TRUE(t->SetParameter(t->handle, "Empty", STICKET_TYPE_STRING, "", -1));
+    ASSERT_TRUE(t->SetParameter(t->handle, "Text", STICKET_TYPE_STRING, "a longer text than fits inline", -1));
+    ASSERT_TRUE(t->SetParameter(t->handle, "Bin", STICKET_TYPE_BINSTR, &binstr, -1));
+    ASSERT_TRUE(t->SetParameter(t->handle, "Ptr", STICKET_TYPE_POINTER, &seven, -1));
+    ASSERT_TRUE(t->SetParameter(t->handle, "Arr", STICKET_TYPE_INT, &seven, -2));
+    ASSERT_TRUE(t->SetParameter(t->handle, "Arr", STICKET_TYPE_STRING, "x", -2));
+    ASSERT_TRUE(t->SetParameter(t->handle, "Arr", STICKET_TYPE_DOUBLE, &values[1], -2));
+    ASSERT_TRUE(t->SetParameter(t->handle, "One", STICKET_TYPE_INT, &seven, 0));
+    ASSERT_TRUE(t->SetParameter(t->handle, "Hollow", STICKET_TYPE_INT, &seven, 0));
+    ASSERT_TRUE(t->SetParameter(t->handle, "Hollow", STICKET_TYPE_NONE, nullptr, 0));
+
+    WireWriter listed, walked;
+    putKeys(listed, readAllKeys(t));
+    putAllKeys(walked, t);
+    EXPECT_EQ(walked.data(), listed.data());
+
+    // Loaded over a ticket that held other values, as a ticket of a second login would.
+    const auto bytes = walked.take();
+    auto viaList = memoryTicket();
+    auto direct = memoryTicket();
+    for (auto* d : {viaList.get(), direct.get()})
+        ASSERT_TRUE(d->SetParameter(d->handle, "Stale", STICKET_TYPE_INT, &seven, -1));
+    WireReader a(bytes), b(bytes);
+    replaceAll(viaList.get(), getKeys(a));
+    loadKeys(b, direct.get());
+    b.expectEnd();
+    EXPECT_EQ(readAllKeys(direct.get()), readAllKeys(viaList.get()));
+    EXPECT_EQ(readAllKeys(direct.get()), readAllKeys(t));
+
+    // A payload cut short is refused, not half read as whole.
+    WireReader cut(bytes.data(), bytes.size() - 3);
+    auto partial = memoryTicket();
+    EXPECT_THROW(loadKeys(cut, partial.get()), WireError);
+}
+
 TEST(DravixCodec, WritesOfEveryTypeCodeActAsTheCallersOwnCall) {
     const int32_t i32 = -5;
     const uint32_t u32 = 4000000000u;

@@ -349,7 +349,8 @@ void MainWindow::OnPaint(wxPaintEvent&) {
   if (m_rootItem && header && header->GetColumnCount() > 0) {
     TakePaintMetrics();
     dc.SetFont(m_normalFont);
-    dc.SetPen(m_dottedPen);
+    ResetPaintState(dc);
+    m_paintBox = GetUpdateRegion().GetBox();
     int y = 0;
     DrawSubtree(m_rootItem, dc, 0, y, ShownWidthBefore(m_mainColumn));
   }
@@ -358,6 +359,15 @@ void MainWindow::OnPaint(wxPaintEvent&) {
     CalcUnscrolledPosition(0, 0, nullptr, &top);
     header->PaintResizeLine(dc, top, top + GetClientSize().y);
   }
+}
+
+// What every row starts from. Rows out of sight change nothing, so they skip it: with
+// thousands of rows, setting a text colour per row (a font on the graphics context) is
+// what a scroll spent its time on.
+void MainWindow::ResetPaintState(wxDC& dc) const {
+  dc.SetBrush(*wxWHITE_BRUSH);
+  dc.SetPen(m_dottedPen);
+  dc.SetTextForeground(*wxBLACK);
 }
 
 void MainWindow::DrawSubtree(Item* item, wxDC& dc, int level, int& y, int mainColumnX) {
@@ -376,7 +386,9 @@ void MainWindow::DrawSubtree(Item* item, wxDC& dc, int level, int& y, int mainCo
   const int mainWidth = header->GetColumn(m_mainColumn).GetWidth();
   int deviceY = 0;
   CalcScrolledPosition(0, top, nullptr, &deviceY);
-  if (IsExposed(0, deviceY, kFarEnough, h)) {
+  // The box first: of thousands of rows, the few in it are asked about the region.
+  const bool inBox = deviceY <= m_paintBox.GetBottom() && deviceY + h > m_paintBox.GetTop();
+  if (inBox && IsExposed(0, deviceY, kFarEnough, h)) {
     if (HasFlag(wxTR_ROW_LINES)) {
       dc.SetPen(GetBackgroundColour() == *wxWHITE ? wxPen(GetRowLinesColour(), 1) : *wxWHITE_PEN);
       dc.DrawLine(0, top, header->GetWidth(), top);
@@ -399,10 +411,8 @@ void MainWindow::DrawSubtree(Item* item, wxDC& dc, int level, int& y, int mainCo
       }
     }
     if (item->HasPlus() && HasButtons()) DrawButton(item, dc, x, middle);
+    ResetPaintState(dc);
   }
-  dc.SetBrush(*wxWHITE_BRUSH);
-  dc.SetPen(m_dottedPen);
-  dc.SetTextForeground(*wxBLACK);
   if (!item->IsExpanded()) return;
   int lineStart = m_imageWidth > 0 ? middle + m_imageHalfHeight : middle + h / 2;
   for (Item* child : item->GetChildren()) {

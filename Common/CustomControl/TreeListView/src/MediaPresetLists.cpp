@@ -1,5 +1,7 @@
 #include "TreeListView/MediaPresetLists.h"
 
+#include <algorithm>
+
 #include <wx/control.h>
 #include <wx/dc.h>
 #include <wx/treectrl.h>
@@ -18,6 +20,15 @@ int CountBelow(const Item* item) {
   int count = 0;
   for (const Item* child : item->GetChildren()) count += 1 + CountBelow(child);
   return count;
+}
+
+// The lowest row's bottom of item and everything below it, collapsed or not; a walk from row
+// to row would look for each row among its siblings.
+template <class LineHeight>
+int BottomBelow(const Item* item, const LineHeight& lineHeight) {
+  int bottom = item->GetY() + lineHeight(item);
+  for (const Item* child : item->GetChildren()) bottom = std::max(bottom, BottomBelow(child, lineHeight));
+  return bottom;
 }
 
 }  // namespace
@@ -41,9 +52,8 @@ void MarkedListMainWindow::UpdateScrollbars() {
   int unitY = 0;
   GetScrollPixelsPerUnit(&unitX, &unitY);
   if (!unitY) unitY = GetLineHeight();
-  int bottom = 0;
-  for (Item* item = ItemOf(GetRootItem()); item; item = ItemOf(GetNext(IdOf(item))))
-    bottom = std::max(bottom, item->GetY() + GetLineHeight(item));
+  const int bottom =
+      std::max(0, BottomBelow(ItemOf(GetRootItem()), [this](const Item* item) { return GetLineHeight(item); }));
   const int height = bottom + unitY + 2;
   int viewY = 0;
   GetViewStart(nullptr, &viewY);

@@ -64,6 +64,8 @@ class MainWindow : public wxScrolledWindow {
   virtual int OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second);
   virtual void DoDeleteItem(Item* item);
   virtual void DrawSubtree(Item* item, wxDC& dc, int level, int& y, int mainColumnX);
+  // The brush, pen and text colour a row is drawn from.
+  void ResetPaintState(wxDC& dc) const;
   virtual wxColour GetRowLinesColour() const;
   virtual void DrawRow(Item* item, wxDC& dc);
   virtual void MoveToCell(bool forward);
@@ -321,6 +323,7 @@ class MainWindow : public wxScrolledWindow {
   wxFont m_normalFont;
   wxFont m_boldFont;
   wxPen m_dottedPen;
+  wxRect m_paintBox;  // the bounding box of what the paint under way draws
   std::unique_ptr<wxBrush> m_highlightBrush;
   std::unique_ptr<wxBrush> m_unfocusedHighlightBrush;
   bool m_hasFocus = false;

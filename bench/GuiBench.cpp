@@ -1,0 +1,59 @@
+#include "GuiBench.h"
+
+#include <gtk/gtk.h>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/window.h>
+
+namespace bench {
+
+DrawWatch::DrawWatch(wxWindow* window) : m_widget(window->GetHandle()) {
+  // After the widget's own handler, which draws its children too.
+  m_handler = g_signal_connect_after(G_OBJECT(m_widget), "draw", G_CALLBACK(&DrawWatch::OnDraw), this);
+}
+
+DrawWatch::~DrawWatch() {
+  if (m_widget && GTK_IS_WIDGET(m_widget)) g_signal_handler_disconnect(G_OBJECT(m_widget), m_handler);
+}
+
+void DrawWatch::OnDraw(void*, void*, void* self) {
+  auto* watch = static_cast<DrawWatch*>(self);
+  ++watch->m_draws;
+  watch->m_end = Clock::now();
+}
+
+bool DrawWatch::WaitForDrawAfter(int draws, std::chrono::milliseconds limit) const {
+  return RunUntil([&] { return m_draws > draws; }, limit);
+}
+
+bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+  const auto end = Clock::now() + limit;
+  while (!done()) {
+    if (Clock::now() > end || !loop) return false;
+    // Idle handlers run between events, as they do in the application's own loop.
+    if (!loop->Pending()) wxTheApp->ProcessIdle();
+    loop->DispatchTimeout(5);
+  }
+  return true;
+}
+
+void Settle(std::chrono::milliseconds quiet) {
+  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+  if (!loop) return;
+  auto calm = Clock::now();
+  const auto end = calm + std::chrono::seconds(10);
+  while (Clock::now() - calm < quiet && Clock::now() < end) {
+    bool busy = false;
+    while (loop->Pending()) {
+      loop->Dispatch();
+      busy = true;
+    }
+    busy = wxTheApp->ProcessIdle() || busy;
+    if (busy) calm = Clock::now();
+    loop->DispatchTimeout(10);
+  }
+}
+
+}  // namespace bench
