@@ -321,6 +321,23 @@ TEST_F(CustomGuiActions, ProfileUploadWhenBusyOrFailingSendsNothing) {
   EXPECT_TRUE(upload->IsEnabled());
 }
 
+// On the shipped period (thirty seconds) the same text a second later is still within it.
+TEST_F(CustomGuiActions, KeyMessagesKeepTheirShippedRepeatPeriod) {
+  LogIn();
+  Open();
+  std::vector<std::string> shown;
+  uitest::ModalAnswer answer(Record(shown));
+  const std::string key = std::string(kOpt) + "Msg";
+  Message(key, "Ink low");
+  ASSERT_TRUE(uitest::PumpUntil([&] { return answer.Count() == 1; }));
+  EXPECT_TRUE(uitest::PumpUntil([&] { return OptionAbsent(key); }));
+  uitest::PumpFor(1000);
+  Message(key, "Ink low");
+  uitest::PumpFor(1000);
+  EXPECT_EQ(answer.Count(), 1);
+  EXPECT_EQ(OptionText(key), "Ink low");  // not shown, not acknowledged
+}
+
 TEST_F(CustomGuiActions, KeyMessagesAreShownOncePerTextWithinTheRepeatPeriod) {
   ScopedSetting repeat("VELTROPE_CUSTOMGUI_MESSAGE_REPEAT_MS", "400");
   LogIn();
