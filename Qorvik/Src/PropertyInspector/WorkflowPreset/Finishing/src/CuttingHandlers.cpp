@@ -236,21 +236,8 @@ void QorvikFinishingCuttingProperties::OnChooseExportFolder(wxCommandEvent&) {
 }
 
 void QorvikFinishingCuttingProperties::OnIpNtwrkTestBtnClick(wxCommandEvent&) {
-  // The server tests with the address, port and model the workflow holds. Accepted changes go to
-  // this client's copy of the tickets, so the cutter's own keys also go to the server's ticket.
-  SETMULTIPAR_LIST cutter(false);
-  const std::string address = m_adapter.GetZCCIPAddress().utf8_string();
-  const std::string manufacturer = m_adapter.GetCutterManufacturer().utf8_string();
-  const std::string model = m_adapter.GetCutterModel().utf8_string();
-  const int32_t numbers[] = {m_adapter.GetZCCIPPort(), m_adapter.GetZCCOutputType(), m_adapter.GetCutterModelId()};
-  cutter.Add("ContourCutting/ZCC/IPAdress", STICKET_TYPE_STRING, address.c_str(), -1);
-  cutter.Add("ContourCutting/ZCC/IPPort", STICKET_TYPE_INT, &numbers[0], -1);
-  cutter.Add("ContourCutting/ZCC/OutputType", STICKET_TYPE_INT, &numbers[1], -1);
-  cutter.Add("ContourCutting/CutterModelID", STICKET_TYPE_INT, &numbers[2], -1);
-  cutter.Add("ContourCutting/CutterManufacturer", STICKET_TYPE_STRING, manufacturer.c_str(), -1);
-  cutter.Add("ContourCutting/CutterModel", STICKET_TYPE_STRING, model.c_str(), -1);
-  m_adapter.AcceptChanges();
-  m_adapter.Merge(GetTicketType(), GetTicketId(), cutter);
+  // The server tests with the address, port and model the workflow holds, so they go to it first.
+  m_adapter.AcceptChangesOnServer();
   RegisterKeyListener(kRequestResultKey, this);
   m_testing = true;
   m_form->m_testStatus->SetLabel(TranslateKey("Testing...."));
