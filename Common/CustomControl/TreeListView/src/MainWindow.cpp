@@ -70,6 +70,7 @@ wxBEGIN_EVENT_TABLE(MainWindow, wxScrolledWindow)
   EVT_IDLE(MainWindow::OnIdle)
   EVT_SCROLLWIN(MainWindow::OnScroll)
   EVT_MOUSE_CAPTURE_LOST(MainWindow::OnCaptureLost)
+  EVT_DPI_CHANGED(MainWindow::OnDpiChanged)
 wxEND_EVENT_TABLE()
 
 MainWindow::MainWindow(Family& family) : m_family(family) { Init(); }
@@ -688,6 +689,12 @@ void MainWindow::OnKillFocus(wxFocusEvent& event) {
   m_hasFocus = false;
   if (m_rootItem) RefreshSelectedRows(m_rootItem);
   if (m_currentItem) RefreshRow(m_currentItem);
+  event.Skip();
+}
+
+void MainWindow::OnDpiChanged(wxDPIChangedEvent& event) {
+  ++m_measureGeneration;
+  m_dirty = true;
   event.Skip();
 }
 
