@@ -70,7 +70,6 @@ wxBEGIN_EVENT_TABLE(MainWindow, wxScrolledWindow)
   EVT_IDLE(MainWindow::OnIdle)
   EVT_SCROLLWIN(MainWindow::OnScroll)
   EVT_MOUSE_CAPTURE_LOST(MainWindow::OnCaptureLost)
-  EVT_DPI_CHANGED(MainWindow::OnDpiChanged)
 wxEND_EVENT_TABLE()
 
 MainWindow::MainWindow(Family& family) : m_family(family) { Init(); }
@@ -104,6 +103,8 @@ bool MainWindow::Create(TreeListCtrl* parent, wxWindowID id, const wxPoint& posi
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   m_owner = parent;
   m_mainColumn = 0;
+  // Bound, not in the event table: the table's entries are the class's record.
+  Bind(wxEVT_DPI_CHANGED, &MainWindow::OnDpiChanged, this);
   return true;
 }
 
