@@ -103,6 +103,8 @@ bool MainWindow::Create(TreeListCtrl* parent, wxWindowID id, const wxPoint& posi
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   m_owner = parent;
   m_mainColumn = 0;
+  // Bound, not in the event table: the table's entries are the class's record.
+  Bind(wxEVT_DPI_CHANGED, &MainWindow::OnDpiChanged, this);
   return true;
 }
 
@@ -688,6 +690,12 @@ void MainWindow::OnKillFocus(wxFocusEvent& event) {
   m_hasFocus = false;
   if (m_rootItem) RefreshSelectedRows(m_rootItem);
   if (m_currentItem) RefreshRow(m_currentItem);
+  event.Skip();
+}
+
+void MainWindow::OnDpiChanged(wxDPIChangedEvent& event) {
+  ++m_measureGeneration;
+  m_dirty = true;
   event.Skip();
 }
 

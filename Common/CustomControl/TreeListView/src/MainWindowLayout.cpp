@@ -84,16 +84,27 @@ wxFont MainWindow::ItemFont(const Item* item) const {
 }
 
 void MainWindow::ComputeItemSize(Item* item, wxDC& dc) {
-  dc.SetFont(ItemFont(item));
   wxString text = CellText(item, m_mainColumn);
   if (text.empty()) text = " ";
-  wxCoord textWidth = 0;
-  wxCoord textHeight = 0;
-  dc.GetTextExtent(text, &textWidth, &textHeight);
-  dc.SetFont(m_normalFont);
-  const int height = WithMargin(std::max<int>(textHeight, m_imageHeight), m_family.rowMargin);
-  item->SetSize(textWidth + m_imageWidth + kMargin, height);
+  const wxSize extent = TextExtent(item, m_mainColumn, text, ItemFont(item), dc);
+  if (!dc.GetFont().IsSameAs(m_normalFont)) dc.SetFont(m_normalFont);
+  const int height = WithMargin(std::max<int>(extent.y, m_imageHeight), m_family.rowMargin);
+  item->SetSize(extent.x + m_imageWidth + kMargin, height);
   if (height > m_lineHeight) m_lineHeight = height;
+}
+
+wxSize MainWindow::TextExtent(const Item* item, int column, const wxString& text, const wxFont& font,
+                              wxDC& dc) const {
+  const bool own = item->HasText(column, text);
+  const Item::MeasuredText* const kept = own ? item->Measured(column) : nullptr;
+  if (kept && kept->generation == m_measureGeneration && kept->font == font) return kept->extent;
+  if (!dc.GetFont().IsSameAs(font)) dc.SetFont(font);
+  wxCoord width = 0;
+  wxCoord height = 0;
+  dc.GetTextExtent(text, &width, &height);
+  const wxSize extent(width, height);
+  if (own) item->KeepMeasured(column, Item::MeasuredText{font, m_measureGeneration, extent});
+  return extent;
 }
 
 int MainWindow::ShownWidthBefore(int column) const {
@@ -305,8 +316,7 @@ Item* MainWindow::HitTestFrom(Item* item, const wxPoint& point, int& flags, int&
 int MainWindow::GetItemWidth(int column, Item* item) const {
   if (!item) return 0;
   wxClientDC dc(const_cast<MainWindow*>(this));
-  dc.SetFont(ItemFont(item));
-  int width = dc.GetTextExtent(CellText(item, column)).x + 8;
+  int width = TextExtent(item, column, CellText(item, column), ItemFont(item), dc).x + 8;
   if (column != m_mainColumn) return width;
   width += kMargin;
   if (HasFlag(wxTR_LINES_AT_ROOT)) width += kLinesAtRootSpace;
@@ -491,8 +501,8 @@ const wxBrush& MainWindow::SelectionBrush(bool focused) const {
 
 wxPen MainWindow::OutlinePen(bool) const { return *wxBLACK_PEN; }
 
-int MainWindow::CellContentWidth(const Item*, int, wxDC& dc, const wxString& text) const {
-  return dc.GetTextExtent(text).x;
+int MainWindow::CellContentWidth(const Item* item, int data, wxDC& dc, const wxString& text) const {
+  return TextExtent(item, data, text, dc.GetFont(), dc).x;
 }
 
 void MainWindow::DrawCell(Item*, wxDC& dc, const Cell& cell) {
@@ -514,9 +524,9 @@ void MainWindow::DrawRow(Item* item, wxDC& dc) {
   const wxDCClipper rowClip(dc, 0, rowY, totalWidth, totalHeight);
   wxString mainText = CellText(item, m_mainColumn);
   if (mainText.empty()) mainText = " ";
-  wxCoord mainWidth = 0;
-  wxCoord textHeight = 0;
-  dc.GetTextExtent(mainText, &mainWidth, &textHeight);
+  const wxSize mainExtent = TextExtent(item, m_mainColumn, mainText, dc.GetFont(), dc);
+  const int mainWidth = mainExtent.x;
+  const int textHeight = mainExtent.y;
   const wxColour background = RowBackground(item);
   dc.SetBrush(wxBrush(background));
   dc.SetPen(*wxTRANSPARENT_PEN);

@@ -31,6 +31,14 @@ int BottomBelow(const Item* item, const LineHeight& lineHeight) {
   return bottom;
 }
 
+// Whether ellipsizing would give back the text as it stands, so that it need not measure it
+// again: a text with room to spare, without the mnemonics, tabs and lines it rewrites. The
+// spare pixels cover its per-character measure rounding differently from the whole text's.
+bool FitsUnchanged(int width, int room, const wxString& text) {
+  constexpr int kSpare = 2;
+  return width + kSpare <= room && text.find_first_of("&\t\n") == wxString::npos;
+}
+
 }  // namespace
 
 int MarkedListMainWindow::SubtreeCount() const {
@@ -128,8 +136,11 @@ void MarkedListMainWindow::DrawCell(Item* item, wxDC& dc, const Cell& cell) {
     dc.DrawBitmap(m_markerBitmap, item->GetX() + m_leftMargin,
                   cell.rowY + (cell.rowHeight - m_markerBitmap.GetHeight()) / 2, true);
   const int room = GetClientSize().x - m_leftMargin - markerWidth;
-  dc.DrawText(wxControl::Ellipsize(cell.text, dc, wxELLIPSIZE_END, room), item->GetX() + m_leftMargin + markerWidth,
-              cell.textY);
+  const int x = item->GetX() + m_leftMargin + markerWidth;
+  if (FitsUnchanged(TextExtent(item, cell.data, cell.text, dc.GetFont(), dc).x, room, cell.text))
+    dc.DrawText(cell.text, x, cell.textY);
+  else
+    dc.DrawText(wxControl::Ellipsize(cell.text, dc, wxELLIPSIZE_END, room), x, cell.textY);
 }
 
 void MarkedListCtrl::OnSize(wxSizeEvent&) { ADVCTRLSNEW::FillMainColumn(*this); }

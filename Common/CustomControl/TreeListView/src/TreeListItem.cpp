@@ -34,6 +34,23 @@ wxString Item::GetText(int column) const {
   return m_texts[column];
 }
 
+bool Item::HasText(int column, const wxString& text) const {
+  if (column < 0 || static_cast<std::size_t>(column) >= m_texts.GetCount()) return text.empty();
+  return m_texts[column] == text;
+}
+
+const Item::MeasuredText* Item::Measured(int column) const {
+  if (column < 0 || static_cast<std::size_t>(column) >= m_measured.size()) return nullptr;
+  const MeasuredText& measured = m_measured[column];
+  return measured.font.IsOk() ? &measured : nullptr;
+}
+
+void Item::KeepMeasured(int column, const MeasuredText& measured) const {
+  if (column < 0) return;
+  if (static_cast<std::size_t>(column) >= m_measured.size()) m_measured.resize(column + 1);
+  m_measured[column] = measured;
+}
+
 void Item::SetToolTip(const wxString& text) {
   if (text.empty())
     m_toolTip.reset();

@@ -202,3 +202,28 @@ TEST(Layout, EmptyTreeRemovesTheScrollbars) {
 }
 
 }  // namespace
+
+// The rows keep what their texts measured: a new text, a bold row and a larger font are
+// measured anew, and the same text measures the same again.
+TEST(Layout, MeasuredTextWidthsFollowTheTextAndTheFont) {
+  Rows rows(wxTR_HIDE_ROOT);
+  rows.ShowAndSettle();
+  treelist::MainWindow* const main = rows.frame.rows;
+  const auto width = [&rows, main] {
+    main->SetDirty();
+    main->ComputeItemPositions();
+    return I(rows.items[0])->GetWidth();
+  };
+  const int start = width();
+  EXPECT_EQ(width(), start);
+  rows.frame.control->SetItemText(rows.items[0], 0, "row 0 with a longer name");
+  const int longer = width();
+  EXPECT_GT(longer, start);
+  I(rows.items[0])->SetBold(true);
+  const int bold = width();
+  EXPECT_GT(bold, longer);
+  I(rows.items[0])->SetBold(false);
+  EXPECT_EQ(width(), longer);
+  rows.frame.control->SetFont(wxFont(wxFontInfo(20).FaceName("DejaVu Sans")));
+  EXPECT_GT(width(), longer);
+}

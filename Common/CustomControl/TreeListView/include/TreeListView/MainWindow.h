@@ -15,6 +15,7 @@
 
 #include "TreeListView/TreeListItem.h"
 
+class wxDPIChangedEvent;
 class wxImageList;
 class wxTreeEvent;
 
@@ -198,6 +199,7 @@ class MainWindow : public wxScrolledWindow {
   void OnMouse(wxMouseEvent& event);
   void OnChar(wxKeyEvent& event);
   void OnScroll(wxScrollWinEvent& event);
+  void OnDpiChanged(wxDPIChangedEvent& event);
 
   // The selection operation with its events: a veto counts only when honoured; the changed
   // event carries the item only when asked to.
@@ -305,6 +307,9 @@ class MainWindow : public wxScrolledWindow {
   void DrawButton(Item* item, wxDC& dc, int x, int middle);
   wxFont ItemFont(const Item* item) const;
   wxString CellText(const Item* item, int column) const;
+  // The extent of a text in a font. When the text is the item's own in the column, it is
+  // measured once for that font and resolution; otherwise the DC measures it, holding the font.
+  wxSize TextExtent(const Item* item, int column, const wxString& text, const wxFont& font, wxDC& dc) const;
 
   // Sizes the paint measured.
   int m_buttonWidth = 0;
@@ -391,6 +396,8 @@ class MainWindow : public wxScrolledWindow {
   wxString m_findString;
   bool m_itemToolTips = false;
   wxString m_toolTipText;
+  // Moves when the resolution does: the rows' measured texts are then measured anew.
+  unsigned m_measureGeneration = 1;
   // -1 as an item: no tooltip shown yet, so the first pointer move sets one.
   const Item* m_toolTipItem;
 

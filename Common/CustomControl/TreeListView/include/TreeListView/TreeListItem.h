@@ -30,9 +30,26 @@ class Item {
   // The index among the parent's children, or -1.
   int IndexInParent() const;
 
-  wxArrayString& GetTexts() { return m_texts; }
+  // Changing access forgets what the texts measured.
+  wxArrayString& GetTexts() {
+    m_measured.clear();
+    return m_texts;
+  }
   const wxArrayString& GetTexts() const { return m_texts; }
   wxString GetText(int column) const;
+  // Whether the column holds this text (an absent column holds the empty one).
+  bool HasText(int column, const wxString& text) const;
+
+  // A column text's extent in a font, kept until the texts change; the generation is the
+  // owner's and moves with the screen's resolution.
+  struct MeasuredText {
+    wxFont font;
+    unsigned generation = 0;
+    wxSize extent;
+  };
+  // What the column's text measured, or null.
+  const MeasuredText* Measured(int column) const;
+  void KeepMeasured(int column, const MeasuredText& measured) const;
 
   wxTreeItemData* GetData() const { return m_data.get(); }
   const wxString* GetToolTip() const { return m_toolTip.get(); }
@@ -92,6 +109,8 @@ class Item {
   wxItemAttr* m_attributes = nullptr;
   short m_images[4];
   std::vector<short> m_columnImages;
+  // Painting measures from const paths; a cache of the texts, not state of the item.
+  mutable std::vector<MeasuredText> m_measured;
   int m_x = 0;
   int m_y = 0;
   int m_textX = 0;
