@@ -32,7 +32,10 @@ bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit
   const auto end = Clock::now() + limit;
   while (!done()) {
     if (Clock::now() > end || !loop) return false;
-    // Idle handlers run between events, as they do in the application's own loop.
+    // Queued events and idle handlers run between events, as they do in the application's own
+    // loop. This loop runs inside a queued call, where the toolkit's idle step that would
+    // handle events queued from other threads does not always come again.
+    wxTheApp->ProcessPendingEvents();
     if (!loop->Pending()) wxTheApp->ProcessIdle();
     loop->DispatchTimeout(5);
   }

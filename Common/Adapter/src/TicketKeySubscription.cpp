@@ -63,7 +63,7 @@ bool OnSubscribedValue(void*, int type, int id, const char* key, int valueType, 
     if (value && valueType == 2) data.intValue = *static_cast<const int32_t*>(value);
     if (value && valueType == 3) data.doubleValue = *static_cast<const double*>(value);
     if (value && valueType == 4) data.textValue = wxString::FromUTF8(static_cast<const char*>(value));
-    GetServerNotificationHandler()->AddPendingEvent(ServerNotificationEvent(data));
+    GetServerNotificationHandler()->Queue(ServerNotificationEvent(data));
   } catch (...) {
   }
   return true;

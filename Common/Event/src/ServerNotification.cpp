@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include <wx/app.h>
+
 #include <Gatekin/LoginTypes.h>
 
 #include "Event/Broadcaster.h"
@@ -116,6 +118,82 @@ std::optional<int> ServerNotificationEventId(int kind, int ticketType, int arriv
 wxBEGIN_EVENT_TABLE(CServerNotificationHandler, wxEvtHandler)
   EVT_COMMAND(wxID_ANY, VT_EVT_SERVER_NOTIFICATION, CServerNotificationHandler::OnQueuedNotification)
 wxEND_EVENT_TABLE()
+
+CServerNotificationHandler::CServerNotificationHandler() = default;
+CServerNotificationHandler::~CServerNotificationHandler() = default;
+
+void CServerNotificationHandler::Queue(const ServerNotificationEvent& event) {
+  // Without an application object no event loop would ever drain the queue.
+  if (!wxTheApp) return;
+  auto copy = std::make_unique<ServerNotificationEvent>(event);
+  bool post = false;
+  {
+    const std::lock_guard lock(m_queueLock);
+    m_queue.push_back(std::move(copy));
+    post = !m_scheduled;
+    m_scheduled = true;
+  }
+  if (post) CallAfter([this] { FollowIdle(DrainSlice()); });
+}
+
+// A slice is sized so that it and the view events it sets off take a fraction of a frame: the
+// time from one slice to the next tells. Each notification leaves the queue before it is
+// handled, so a nested event loop started meanwhile goes on with the next ones in order.
+bool CServerNotificationHandler::DrainSlice() {
+  using namespace std::chrono_literals;
+  constexpr std::size_t kSmallest = 16;
+  constexpr std::size_t kLargest = 2048;
+  const auto now = std::chrono::steady_clock::now();
+  if (m_continuing) {
+    const auto took = now - m_sliceStart;
+    if (took > 20ms && m_slice > kSmallest) m_slice /= 2;
+    if (took < 5ms && m_slice < kLargest) m_slice *= 2;
+  }
+  m_sliceStart = now;
+  for (std::size_t n = 0;; ++n) {
+    std::unique_ptr<ServerNotificationEvent> event;
+    {
+      const std::lock_guard lock(m_queueLock);
+      if (m_queue.empty()) {
+        m_scheduled = false;
+        m_continuing = false;
+        return false;
+      }
+      if (n == m_slice) {
+        m_continuing = true;
+        return true;
+      }
+      event = std::move(m_queue.front());
+      m_queue.pop_front();
+    }
+    try {
+      OnServerNotification(*event);
+    } catch (...) {
+      // One notification that cannot be handled must not hold up the others.
+    }
+  }
+}
+
+// The idle turn comes once the loop has handled its input, timers and drawing, and after the
+// view events of the slice before.
+void CServerNotificationHandler::FollowIdle(bool more) {
+  if (more && !m_idleApp && wxTheApp) {
+    m_idleApp = wxTheApp;
+    m_idleApp->Bind(wxEVT_IDLE, &CServerNotificationHandler::OnIdle, this);
+    wxWakeUpIdle();
+  } else if (!more && m_idleApp) {
+    m_idleApp->Unbind(wxEVT_IDLE, &CServerNotificationHandler::OnIdle, this);
+    m_idleApp = nullptr;
+  }
+}
+
+void CServerNotificationHandler::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (DrainSlice())
+    event.RequestMore();
+  else
+    FollowIdle(false);
+}
 
 void CServerNotificationHandler::OnQueuedNotification(wxCommandEvent& event) {
   if (auto* notification = dynamic_cast<ServerNotificationEvent*>(&event)) OnServerNotification(*notification);

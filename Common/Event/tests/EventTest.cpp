@@ -139,6 +139,51 @@ TEST(ServerNotificationHandler, KeyChangeFromAnotherThreadArrivesQueuedUnlessPen
   SetPendingKeyQuery(nullptr);
 }
 
+void QueueStream(int first, int count) {
+  for (int i = first; i < first + count; ++i) {
+    ServerNotificationData data;
+    data.kind = 1;
+    data.ticketType = 17;
+    data.ticketId = i;
+    data.key = "Test/Stream";
+    data.valueType = 2;
+    data.intValue = i;
+    GetServerNotificationHandler()->Queue(ServerNotificationEvent(data));
+  }
+}
+
+// Turns of the loop: its queued events, then its idle step, until `done` or a generous bound.
+template <class Done>
+void TurnUntil(Done done, int turns = 100000) {
+  for (int turn = 0; turn < turns && !done(); ++turn) {
+    RunPendingEvents();
+    wxTheApp->ProcessIdle();
+  }
+}
+
+// A stream from the communication library's thread is handled a slice per turn of the loop,
+// never all in one pass of the queued events, and reaches the listener whole and in order,
+// also while more keep arriving during the turns.
+TEST(ServerNotificationHandler, AStreamArrivesWholeAndInOrderASliceAtATime) {
+  Recorder r;
+  Broadcaster::GetInstance()->RegisterKeyListener("Test/Stream", &r);
+  constexpr int kChanges = 5000;
+  std::thread(QueueStream, 0, kChanges).join();
+  RunPendingEvents();
+  EXPECT_GT(r.updates.size(), 0u);
+  EXPECT_LT(r.updates.size(), std::size_t(kChanges)) << "one pass of the queued events took the whole stream";
+  std::thread more(QueueStream, kChanges, kChanges);
+  TurnUntil([&] { return r.updates.size() >= std::size_t(2 * kChanges); });
+  more.join();
+  TurnUntil([&] { return r.updates.size() >= std::size_t(2 * kChanges); });
+  ASSERT_EQ(r.updates.size(), std::size_t(2 * kChanges));
+  for (int i = 0; i < 2 * kChanges; ++i) ASSERT_EQ(r.updates[std::size_t(i)].GetTicketId(), i) << "at " << i;
+  // Nothing is left to come once the stream has ended.
+  TurnUntil([] { return false; }, 50);
+  EXPECT_EQ(r.updates.size(), std::size_t(2 * kChanges));
+  Broadcaster::GetInstance()->UnregisterKeyListener("Test/Stream", &r);
+}
+
 TEST(ServerNotificationHandler, KeyChangesOfEveryValueTypeReachTheListeners) {
   Recorder r;
   Broadcaster::GetInstance()->RegisterKeyListener("Test/Typed", &r);

@@ -22,7 +22,7 @@ void CNotifcationTest::OnNotification(CNotifData* data) {
       }
       return;
     }
-    GetServerNotificationHandler()->AddPendingEvent(ServerNotificationEvent(-1, *record));
+    GetServerNotificationHandler()->Queue(ServerNotificationEvent(-1, *record));
   } catch (...) {
     // The session library's worker must survive whatever posting throws (memory).
   }

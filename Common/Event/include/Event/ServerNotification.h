@@ -2,7 +2,12 @@
 // Server notifications on their way from the communication library's thread to the views:
 // the record a key subscription fills, the event that carries it, and the one handler that
 // turns it into view events on the user-interface thread.
+#include <chrono>
+#include <cstddef>
+#include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 #include <wx/event.h>
@@ -11,6 +16,8 @@
 #include "Event/ViewEvents.h"
 
 class CNotifData;
+class wxAppConsole;
+class wxIdleEvent;
 
 // Notification kind of a changed key.
 constexpr int kNotificationKeyChanged = 1;
@@ -76,6 +83,13 @@ std::optional<int> ServerNotificationEventId(int kind, int ticketType, int arriv
 
 class CServerNotificationHandler : public wxEvtHandler {
  public:
+  CServerNotificationHandler();
+  ~CServerNotificationHandler() override;
+  // From any thread: handled in arrival order on the user-interface thread. One queued event
+  // starts a slice of them; the rest follow a slice per idle turn, so that a long stream never
+  // keeps the loop from its input, timers and drawing.
+  void Queue(const ServerNotificationEvent& event);
+
   // A key change (kind 1, value types 2, 3, 4) goes to the key's listeners unless a local change
   // of that key is pending; any other notification goes to the views registered for the
   // server-notification event type.
@@ -83,8 +97,21 @@ class CServerNotificationHandler : public wxEvtHandler {
 
  private:
   void OnQueuedNotification(wxCommandEvent& event);
+  void OnIdle(wxIdleEvent& event);
+  // Handles one slice; true when more are queued.
+  bool DrainSlice();
+  void FollowIdle(bool more);
+
+  std::mutex m_queueLock;
+  std::deque<std::unique_ptr<ServerNotificationEvent>> m_queue;
+  bool m_scheduled = false;  // a slice is queued or the idle turns carry on
+  // On the user-interface thread only.
+  wxAppConsole* m_idleApp = nullptr;
+  std::size_t m_slice = 256;
+  std::chrono::steady_clock::time_point m_sliceStart;
+  bool m_continuing = false;
   wxDECLARE_EVENT_TABLE();
 };
 
-// The process-wide handler; events are queued to it with AddPendingEvent.
+// The process-wide handler; notifications are queued to it with Queue (or AddPendingEvent).
 CServerNotificationHandler* GetServerNotificationHandler();
