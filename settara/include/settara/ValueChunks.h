@@ -59,6 +59,12 @@ class STICKET_CHUNKS {
   void swap(STICKET_CHUNKS& other) noexcept {
     m_Chunks.swap(other.m_Chunks);
     std::swap(m_Size, other.m_Size);
+    std::swap(m_FirstCapacity, other.m_FirstCapacity);
+  }
+  // The number of entries about to be appended to an empty sequence: its first chunk is made
+  // that large at once (up to a chunk's size) in place of growing one entry at a time.
+  void Reserve(std::size_t entries) {
+    if (m_Size == 0) m_FirstCapacity = std::min(entries, kChunk);
   }
 
   Entry* Last() { return m_Size == 0 ? nullptr : &m_Chunks.back().back(); }
@@ -85,7 +91,10 @@ class STICKET_CHUNKS {
   // Places an entry at p, which LowerBound gave for its key; a full chunk is split in two first.
   template <class... Args>
   Entry& Insert(Pos p, Args&&... args) {
-    if (m_Chunks.empty()) m_Chunks.emplace_back();
+    if (m_Chunks.empty()) {
+      m_Chunks.emplace_back().reserve(m_FirstCapacity);
+      m_FirstCapacity = 0;
+    }
     if (m_Chunks[p.chunk].size() == kChunk) {
       Split(p.chunk);
       if (p.at > kChunk / 2) {
@@ -104,7 +113,9 @@ class STICKET_CHUNKS {
     if (m_Chunks.empty() || m_Chunks.back().size() == kChunk) {
       const bool large = !m_Chunks.empty();
       m_Chunks.emplace_back();
-      if (large) m_Chunks.back().reserve(kChunk);  // small maps keep small chunks
+      // Small maps keep small chunks, unless told how many entries come.
+      m_Chunks.back().reserve(large ? kChunk : m_FirstCapacity);
+      m_FirstCapacity = 0;
     }
     ++m_Size;
     return m_Chunks.back().emplace_back(std::forward<Args>(args)...);
@@ -132,4 +143,5 @@ class STICKET_CHUNKS {
 
   std::vector<Chunk> m_Chunks;
   std::size_t m_Size = 0;
+  std::size_t m_FirstCapacity = 0;
 };

@@ -126,6 +126,8 @@ class STICKET_VALUEMAP {
   std::size_t KeyCount() const { return m_Values.size(); }
   bool HasValues() const;
   bool Clear();  // false while a walk runs
+  // Room for this many keys in an empty map, for a reader that knows how many will come.
+  void Reserve(std::size_t keys) { m_Values.Reserve(keys); }
   bool Walking() const { return m_WalkDepth > 0; }
 
  private:
