@@ -22,9 +22,10 @@ namespace dravix {
 
 class Connection {
 public:
-    using PushHandler = std::function<void(const Frame&)>;
+    using PushHandler = std::function<void(Frame&)>;
 
-    // Takes a connected socket; onPush runs on the reader thread. Longer frames from the server
+    // Takes a connected socket; onPush runs on the reader thread and may take the frame's
+    // payload. Longer frames from the server
     // than maxBody close the connection.
     Connection(Socket socket, PushHandler onPush, uint32_t maxBody = FRAME_MAX_BODY);
     ~Connection();

@@ -1,11 +1,11 @@
 #include "ServerContainer.h"
 
 #include "ContainerTable.h"
-#include "Graveyard.h"
 #include "MacroResolver.h"
 #include "Session.h"
 #include "../protocol/Messages.h"
 #include "../protocol/TicketIO.h"
+#include "../protocol/ValueMapTable.h"
 #include "../protocol/Wire.h"
 
 namespace dravix {
@@ -19,19 +19,24 @@ RemoteTicket* ticketOf(void* h) {
     return t && !t->dead && !t->owner->dead() ? t : nullptr;
 }
 
+// Runs read on the ticket's values under its lock; false once the ticket is gone.
+template <class Read>
+bool readValues(RemoteTicket* t, Read read) {
+    if (!t) return false;
+    std::lock_guard lk(t->mu);
+    return !t->dead && read(t->values);
+}
+
 bool TicketGet(void* h, const char* key, int32_t type, void* out, int32_t index) {
-    auto* t = ticketOf(h);
-    return t && t->cache->GetParameter(t->cache->handle, key, type, out, index);
+    return readValues(ticketOf(h), [&](const STICKET_VALUEMAP& v) { return v.Get(key, type, out, index); });
 }
 
 bool TicketGetMulti(void* h, STICKET_MULTIPAR* records) {
-    auto* t = ticketOf(h);
-    return t && t->cache->GetMultiParameter(t->cache->handle, records);
+    return records && readValues(ticketOf(h), [&](const STICKET_VALUEMAP& v) { return v.GetMulti(records); });
 }
 
 bool TicketWalk(void* h, STICKET_WALK_CALLBACK cb, void* ctx, const char* prefix, int32_t level) {
-    auto* t = ticketOf(h);
-    return t && t->cache->WalkParameter(t->cache->handle, cb, ctx, prefix, level);
+    return readValues(ticketOf(h), [&](const STICKET_VALUEMAP& v) { return v.Walk(cb, ctx, prefix, level); });
 }
 
 bool TicketSet(void* h, const char* key, int32_t type, const void* value, int32_t index) {
@@ -91,7 +96,21 @@ bool TicketOperation(void* h, int32_t kind, void* arg) {
 
 bool TicketLock(void* h, int32_t slot, int32_t* owner, bool lock) {
     auto* t = ticketOf(h);
-    return t && t->cache->Lock && t->cache->Lock(t->cache->handle, slot, owner, lock);
+    if (!t) return false;
+    std::lock_guard lk(t->mu);
+    if (t->dead) return false;
+    if (!t->locks) {
+        t->locks = std::make_unique<STICKET_LOCKTABLE>();
+        t->locks->Init();
+    }
+    return ApplyLockRequest(*t->locks, slot, owner, lock);
+}
+
+// Replaces what the ticket holds by keys.
+void replaceValues(RemoteTicket* t, const std::vector<KeyValue>& keys) {
+    std::lock_guard lk(t->mu);
+    ValueMapTable table(t->values);
+    replaceAll(table.get(), keys);
 }
 
 }  // namespace
@@ -109,8 +128,11 @@ void ServerContainer::kill() {
     dead_ = true;
     std::lock_guard lk(mu_);
     for (auto& [key, t] : tickets_) {
+        // The object stays for callers that still hold it; what it held goes.
+        std::lock_guard tl(t->mu);
         t->dead = true;
-        t->cache->Operation(t->cache->handle, STICKET_OP_CLEAR, nullptr);
+        t->values.Clear();
+        t->locks.reset();
     }
     tickets_.clear();
 }
@@ -118,11 +140,10 @@ void ServerContainer::kill() {
 RemoteTicket* ServerContainer::insertLocked(int type, int id) {
     auto& slot = tickets_[{type, id}];
     if (slot) return slot;
-    auto t = std::make_unique<RemoteTicket>();
+    RemoteTicket* t = &objects_.emplace_back();
     t->owner = this;
     t->type = type;
     t->id = id;
-    t->cache.reset(GetTicketFactory()->CreateTicket(nullptr));
     t->access.size = STICKET_ACCESS_SIZE;
     t->access.version = STICKET_ACCESS_VERSION;
     t->access.GetParameter = Guarded<TicketGet>::call;
@@ -133,10 +154,9 @@ RemoteTicket* ServerContainer::insertLocked(int type, int id) {
     t->access.MergeTicket = Guarded<TicketMerge>::call;
     t->access.Operation = Guarded<TicketOperation>::call;
     t->access.Lock = Guarded<TicketLock>::call;
-    RemoteTicket* raw = Graveyard::keep(std::move(t));
-    raw->access.handle = raw;
-    slot = raw;
-    return raw;
+    t->access.handle = t;
+    slot = t;
+    return t;
 }
 
 RemoteTicket* ServerContainer::find(int type, int id) {
@@ -146,16 +166,60 @@ RemoteTicket* ServerContainer::find(int type, int id) {
     return it == tickets_.end() ? nullptr : it->second;
 }
 
+void ServerContainer::loadTicketsLocked(WireReader& r) {
+    for (uint32_t n = r.count(12); n > 0; --n) {
+        const int type = r.i32();
+        const int id = r.i32();
+        RemoteTicket* t = insertLocked(type, id);
+        std::lock_guard tl(t->mu);
+        loadKeys(r, t->values);
+    }
+}
+
+void ServerContainer::queueSnapshotPart(std::vector<uint8_t> part) {
+    {
+        std::lock_guard lk(partsMu_);
+        parts_.push_back(std::move(part));
+    }
+    partsCv_.notify_all();
+}
+
+void ServerContainer::endSnapshotParts() {
+    {
+        std::lock_guard lk(partsMu_);
+        partsEnded_ = true;
+    }
+    partsCv_.notify_all();
+}
+
+bool ServerContainer::loadSnapshotParts() {
+    bool read = true;
+    for (;;) {
+        std::vector<uint8_t> part;
+        {
+            std::unique_lock lk(partsMu_);
+            partsCv_.wait(lk, [&] { return partsEnded_ || !parts_.empty(); });
+            if (parts_.empty()) return read;
+            part = std::move(parts_.front());
+            parts_.pop_front();
+        }
+        if (!read) continue;  // the rest is dropped as it comes
+        try {
+            WireReader r(part);
+            std::lock_guard lk(mu_);
+            loadTicketsLocked(r);
+        } catch (const WireError&) {
+            read = false;
+        }
+    }
+}
+
 void ServerContainer::loadSnapshot(WireReader& r) {
     std::vector<std::pair<int, std::pair<int, int>>> lifecycle;
     std::vector<std::pair<std::pair<int, int>, std::vector<KeyValue>>> changes;
     {
         std::lock_guard lk(mu_);
-        for (uint32_t n = r.count(12); n > 0; --n) {
-            const int type = r.i32();
-            const int id = r.i32();
-            loadKeys(r, insertLocked(type, id)->cache.get());
-        }
+        loadTicketsLocked(r);
         loaded_ = true;
         for (const auto& f : early_) applyLocked(f, lifecycle, changes);
         early_.clear();
@@ -174,16 +238,18 @@ void ServerContainer::applyLocked(const Frame& f, std::vector<std::pair<int, std
     switch (static_cast<Op>(f.op)) {
     case Op::Created: {
         const auto keys = getKeys(r);
-        replaceAll(insertLocked(type, id)->cache.get(), keys);
+        replaceValues(insertLocked(type, id), keys);
         lifecycle.push_back({DRAVIX_NOTIFY_TICKET_CREATED, {type, id}});
         break;
     }
     case Op::Changed: {
         auto keys = getKeys(r);
         auto* t = insertLocked(type, id);
+        std::lock_guard tl(t->mu);
+        ValueMapTable table(t->values);
         // An unchanged value is not rewritten, so text pointers callers hold to it stay valid.
         for (const auto& kv : keys)
-            if (readKey(t->cache.get(), kv.key) != kv) writeKey(t->cache.get(), kv);
+            if (readKey(table.get(), kv.key) != kv) writeKey(table.get(), kv);
         changes.push_back({{type, id}, std::move(keys)});
         break;
     }
@@ -274,7 +340,7 @@ RemoteTicket* ServerContainer::loadTicket(int type, int id) {
     if (dead_) return nullptr;
     const bool known = tickets_.count({type, id}) != 0;
     auto* t = insertLocked(type, id);
-    if (!known) replaceAll(t->cache.get(), keys);
+    if (!known) replaceValues(t, keys);
     return t;
 }
 
@@ -282,7 +348,7 @@ RemoteTicket* ServerContainer::loadTicket(int type, int id) {
 
 bool ServerContainer::GetParameter(void* h, int type, int id, const char* key, int vt, void* out, int index) {
     auto* t = h ? self(h)->find(type, id) : nullptr;
-    return t && t->cache->GetParameter(t->cache->handle, key, vt, out, index);
+    return readValues(t, [&](const STICKET_VALUEMAP& v) { return v.Get(key, vt, out, index); });
 }
 
 bool ServerContainer::GetMultiParameter(void* h, int type, int id, STICKET_MULTIPAR* entries) {
@@ -291,7 +357,7 @@ bool ServerContainer::GetMultiParameter(void* h, int type, int id, STICKET_MULTI
         for (STICKET_MULTIPAR* e = entries; e && e->key && e->key[0]; ++e) e->result = false;
         return false;
     }
-    return t->cache->GetMultiParameter(t->cache->handle, entries);
+    return entries && readValues(t, [&](const STICKET_VALUEMAP& v) { return v.GetMulti(entries); });
 }
 
 bool ServerContainer::WalkTickets(void* h, DRAVIX_WALK_TICKETS_CALLBACK cb, void* ctx, int type) {

@@ -10,6 +10,8 @@
 #include <settara/Sticket.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,13 +24,17 @@ class WireReader;
 class ServerContainer;
 class Session;
 
-// A server ticket handed out in the ticket access table shape.
+// A server ticket handed out in the ticket access table shape. A session mirrors every ticket
+// of the server, so this stays small: the values live in a bare map, not a ticket of their own.
 struct RemoteTicket {
     STICKET_ACCESS access{};
     ServerContainer* owner = nullptr;
     int type = 0;
     int id = 0;
-    TicketPtr cache;  // the values as the server last sent them
+    // Guards values and locks; recursive, as a walk's callback may read the ticket it walks.
+    std::recursive_mutex mu;
+    STICKET_VALUEMAP values;                   // as the server last sent them
+    std::unique_ptr<STICKET_LOCKTABLE> locks;  // made at the first lock request
     std::atomic<bool> dead{false};
 };
 
@@ -37,9 +43,16 @@ public:
     ServerContainer(std::weak_ptr<Session> session, MacroResolver* resolver);
     ClientContainer* table() { return &table_; }
 
-    // The login reply's tickets, read from where `r` stands; a payload that does not parse
-    // throws WireError with the tickets before it loaded.
+    // The login reply's tickets, read from where `r` stands, after those its snapshot parts
+    // brought; a payload that does not parse throws WireError with the tickets
+    // before it loaded.
     void loadSnapshot(WireReader& r);
+    // The snapshot's parts that come ahead of the login reply: the reader thread queues them,
+    // the login's own thread reads them as they come (while the server writes the next) until
+    // the reply has arrived; false when one did not parse.
+    void queueSnapshotPart(std::vector<uint8_t> part);
+    void endSnapshotParts();
+    bool loadSnapshotParts();
     // Changed, Created and Deleted pushes; runs on the connection's reader thread.
     void applyPush(const Frame& f);
     // After logout every entry answers false or null.
@@ -56,6 +69,7 @@ public:
 private:
     std::shared_ptr<Session> liveSession() const;
     RemoteTicket* insertLocked(int type, int id);
+    void loadTicketsLocked(WireReader& r);
     void applyLocked(const Frame& f, std::vector<std::pair<int, std::pair<int, int>>>& lifecycle,
                      std::vector<std::pair<std::pair<int, int>, std::vector<KeyValue>>>& changes);
     RemoteTicket* loadTicket(int type, int id);
@@ -82,8 +96,15 @@ private:
     MacroResolver* resolver_;
     std::mutex mu_;
     std::map<std::pair<int, int>, RemoteTicket*> tickets_;
+    // Every ticket object the session made, deleted ones too: callers may still hold them, and
+    // the container itself is never destroyed.
+    std::deque<RemoteTicket> objects_;
     bool loaded_ = false;
     std::vector<Frame> early_;  // pushes that arrived before the snapshot
+    std::mutex partsMu_;
+    std::condition_variable partsCv_;
+    std::deque<std::vector<uint8_t>> parts_;
+    bool partsEnded_ = false;
     std::atomic<bool> dead_{false};
 };
 

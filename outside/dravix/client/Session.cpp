@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace dravix {
 
@@ -148,8 +149,10 @@ int Session::login(TLogin& rec) {
     auto* container = Graveyard::keep(std::make_unique<ServerContainer>(weak_from_this(), resolver));
     auto dispatcher = std::make_unique<SerialWorker>();
     std::weak_ptr<Session> weak = weak_from_this();
-    auto connection = std::make_shared<Connection>(std::move(socket), [weak, container](const Frame& f) {
-        if (f.op != static_cast<uint16_t>(Op::Emit)) {
+    auto connection = std::make_shared<Connection>(std::move(socket), [weak, container](Frame& f) {
+        if (f.op == static_cast<uint16_t>(Op::SnapshotPart)) {
+            container->queueSnapshotPart(std::move(f.payload));
+        } else if (f.op != static_cast<uint16_t>(Op::Emit)) {
             container->applyPush(f);
         } else if (auto s = weak.lock()) {
             s->onPush(f);
@@ -171,10 +174,20 @@ int Session::login(TLogin& rec) {
     w.i32(rec.iMinorVersion);
     w.i32(rec.iPatchVersion);
     w.i32(rec.iLocalPort);
-    const auto reply = connection->request(Op::Login, w.take(), replyTimeout());
+    // The reply is awaited on a thread of its own while this one reads the snapshot's parts,
+    // which arrive ahead of it.
+    std::optional<std::vector<uint8_t>> reply;
+    bool partsRead = false;
+    {
+        const std::jthread waiter([&, request = w.take()]() mutable {
+            reply = connection->request(Op::Login, std::move(request), replyTimeout());
+            container->endSnapshotParts();
+        });
+        partsRead = container->loadSnapshotParts();
+    }
     int code = COMERR_SERVER_UNAVAIL;
     try {
-        if (reply) {
+        if (reply && partsRead) {
             WireReader r(*reply);
             code = r.i32();
             if (code == 0) {

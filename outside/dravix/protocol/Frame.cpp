@@ -9,16 +9,23 @@ namespace dravix {
 
 namespace {
 
-// Beyond the capacity the buffer already has, it grows from this size and at most doubles per
-// step, so what it holds never exceeds twice what the peer really sent.
+// The buffer is filled from this size on and at most doubles per step.
 constexpr size_t kFirstStep = 64 * 1024;
+// Address room taken ahead for a payload at most; a larger one moves as it grows beyond.
+constexpr size_t kRoomAhead = 64 * 1024 * 1024;
 
 bool receivePayload(const Socket& s, std::vector<uint8_t>& payload, size_t size) {
-    // What an earlier frame left in a reused buffer is overwritten, not cleared first: only a
-    // buffer that grows is filled with zeros before the bytes arrive.
+    // Address room for the whole payload is taken at once, so the buffer does not move while it
+    // fills; its pages are only touched (zeroed, then written) as the bytes arrive, so what is
+    // resident never exceeds twice what the peer really sent. What an earlier frame left in a
+    // reused buffer is overwritten, not cleared first.
+    if (payload.capacity() < size) {
+        payload.clear();
+        payload.reserve(std::min(size, kRoomAhead));
+    }
     size_t have = 0;
     while (have < size) {
-        const size_t step = std::min(size - have, std::max({kFirstStep, have, payload.capacity() - have}));
+        const size_t step = std::min(size - have, std::max({kFirstStep, have, payload.size() - have}));
         if (payload.size() < have + step) payload.resize(have + step);
         if (!s.recvAll(payload.data() + have, step)) return false;
         have += step;

@@ -1,5 +1,6 @@
 #include "TicketIO.h"
 
+#include "ValueMapTable.h"
 #include "Wire.h"
 
 namespace dravix {
@@ -429,6 +430,14 @@ void loadKeys(WireReader& r, STICKET_ACCESS* t) {
         }
         if (previous < key) previous = key;
     }
+}
+
+void loadKeys(WireReader& r, STICKET_VALUEMAP& values) {
+    values.Clear();
+    WireReader ahead = r;
+    values.Reserve(ahead.count(9));
+    ValueMapTable table(values);
+    loadKeys(r, table.get());
 }
 
 }  // namespace dravix

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class STICKET_VALUEMAP;
+
 namespace dravix {
 
 class WireReader;
@@ -35,6 +37,8 @@ std::vector<KeyValue> getKeys(WireReader& r);
 // without the key list in between: a login's snapshot carries every ticket of the server.
 void putAllKeys(WireWriter& w, const STICKET_ACCESS* t);
 void loadKeys(WireReader& r, STICKET_ACCESS* t);
+// The same into a bare value map, which is made as large as the keys that come at once.
+void loadKeys(WireReader& r, STICKET_VALUEMAP& values);
 void putWrite(WireWriter& w, const ValueWrite& v);
 ValueWrite getWrite(WireReader& r);
 void putWrites(WireWriter& w, const std::vector<ValueWrite>& writes);

@@ -46,6 +46,8 @@ namespace {
 constexpr const char* kMasked = "********";
 constexpr const char* kStatusKey = "Job/Identification/Status";
 constexpr size_t kKeptPayloadCapacity = 4u * 1024u * 1024u;
+// Tickets per part of a login snapshot.
+constexpr uint32_t kSnapshotPartTickets = 256;
 constexpr int kConnectionTicketType = 12;
 
 const std::map<std::string, std::string>& macroFolders() {
@@ -670,12 +672,21 @@ struct SimServer::Impl {
             // Snapshot and the switch to "logged in" under the ticket lock: no change falls between.
             std::lock_guard lk(mu);
             openSessionTicket(c, cred.userId);
-            w.u32(static_cast<uint32_t>(tickets.size()));
-            for (const auto& [key, t] : tickets) {
-                w.i32(key.first);
-                w.i32(key.second);
-                dravix::putAllKeys(w, t.get());
+            // The tickets go ahead of the reply in parts, so that the client reads one part while
+            // the next is written; the reply then carries none.
+            for (auto it = tickets.begin(); it != tickets.end();) {
+                WireWriter part;
+                part.u32(0);
+                uint32_t n = 0;
+                for (; it != tickets.end() && n < kSnapshotPartTickets; ++it, ++n) {
+                    part.i32(it->first.first);
+                    part.i32(it->first.second);
+                    dravix::putAllKeys(part, it->second.get());
+                }
+                part.patchU32(0, n);
+                if (!send(c, FrameKind::Push, 0, Op::SnapshotPart, part.take())) return false;
             }
+            w.u32(0);
             std::lock_guard lc(connMu);
             c.loggedIn = true;
             c.user = user;
