@@ -404,17 +404,22 @@ bool STICKET_VALUEMAP::Set(const char* key, int32_t type, const void* value, int
   return Place(key, std::move(v), index);
 }
 
+STICKET_POOL& STICKET_VALUEMAP::Pool() {
+  if (!m_Pool) m_Pool = std::make_unique<STICKET_POOL>();
+  return *m_Pool;
+}
+
 bool STICKET_VALUEMAP::Load(std::string_view key, int32_t type, const void* value, std::size_t textLength) {
   if (key.data() == nullptr || Walking()) return false;
   if (type == STICKET_TYPE_STRING) {
     const char* text = value ? static_cast<const char*>(value) : "";
-    return Append(key, STICKET_VALUE::MakePooledText(STICKET_VALUE::String, text, value ? textLength : 0, *m_Pool));
+    return Append(key, STICKET_VALUE::MakePooledText(STICKET_VALUE::String, text, value ? textLength : 0, Pool()));
   }
   if (type == STICKET_TYPE_BINSTR) {
     if (value == nullptr) return false;
     const auto& b = *static_cast<const STICKET_BINSTR*>(value);
     return Append(key, STICKET_VALUE::MakePooledText(STICKET_VALUE::Binstr, b.data ? static_cast<const char*>(b.data) : "",
-                                                     b.data ? b.length : 0, *m_Pool));
+                                                     b.data ? b.length : 0, Pool()));
   }
   return Set(key.data(), type, value, STICKET_INDEX_APPEND);
 }
@@ -555,6 +560,6 @@ bool STICKET_VALUEMAP::HasValues() const {
 bool STICKET_VALUEMAP::Clear() {
   if (Walking()) return false;
   m_Values.clear();
-  m_Pool->Release();
+  if (m_Pool) m_Pool->Release();
   return true;
 }

@@ -136,8 +136,10 @@ class STICKET_VALUEMAP {
   // Index -2: a new key, or one more element of an existing one; one search at most.
   bool Append(std::string_view key, STICKET_VALUE&& value);
 
-  // Declared first, so that it outlives the texts it holds.
-  std::unique_ptr<STICKET_POOL> m_Pool = std::make_unique<STICKET_POOL>();
+  // Declared first, so that it outlives the texts it holds; made by the first Load, as maps
+  // filled otherwise own their texts.
+  std::unique_ptr<STICKET_POOL> m_Pool;
+  STICKET_POOL& Pool();
   STICKET_CHUNKS<STICKET_ENTRY> m_Values;
   mutable int m_WalkDepth = 0;
 };
