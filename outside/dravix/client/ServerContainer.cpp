@@ -3,6 +3,7 @@
 #include "ContainerTable.h"
 #include "MacroResolver.h"
 #include "Session.h"
+#include "TicketShelf.h"
 #include "../protocol/Messages.h"
 #include "../protocol/TicketIO.h"
 #include "../protocol/ValueMapTable.h"
@@ -16,7 +17,7 @@ namespace {
 
 RemoteTicket* ticketOf(void* h) {
     auto* t = static_cast<RemoteTicket*>(h);
-    return t && !t->dead && !t->owner->dead() ? t : nullptr;
+    return t && !t->dead && !t->owner.load()->dead() ? t : nullptr;
 }
 
 // Runs read on the ticket's values under its lock; false once the ticket is gone.
@@ -43,7 +44,7 @@ bool TicketSet(void* h, const char* key, int32_t type, const void* value, int32_
     auto* t = ticketOf(h);
     if (!t || !key) return false;
     std::vector<uint8_t> results;
-    return t->owner->writeValues(t->type, t->id, {captureWrite(key, type, value, index)}, results) &&
+    return t->owner.load()->writeValues(t->type, t->id, {captureWrite(key, type, value, index)}, results) &&
            !results.empty() && results[0];
 }
 
@@ -63,24 +64,24 @@ bool TicketSetMulti(void* h, STICKET_MULTIPAR* records) {
     auto* t = ticketOf(h);
     if (!t || !records) return false;
     std::vector<uint8_t> results;
-    const bool sent = t->owner->writeValues(t->type, t->id, captureRecords(records), results);
+    const bool sent = t->owner.load()->writeValues(t->type, t->id, captureRecords(records), results);
     storeResults(records, results);
     return sent;
 }
 
 bool TicketMerge(void* h, const STICKET_ACCESS* source, const char* const* keys, bool replace) {
     auto* t = ticketOf(h);
-    return t && t->owner->merge(t->type, t->id, source, keys, replace);
+    return t && t->owner.load()->merge(t->type, t->id, source, keys, replace);
 }
 
 bool TicketOperation(void* h, int32_t kind, void* arg) {
     auto* t = ticketOf(h);
     if (!t) return false;
     switch (kind) {
-    case STICKET_OP_CLEAR: return t->owner->clearTicket(t->type, t->id);
+    case STICKET_OP_CLEAR: return t->owner.load()->clearTicket(t->type, t->id);
     case STICKET_OP_USER_VALUE:
         if (!arg) return false;
-        *static_cast<void**>(arg) = static_cast<TicketMacroResolver*>(t->owner->resolver());
+        *static_cast<void**>(arg) = static_cast<TicketMacroResolver*>(t->owner.load()->resolver());
         return true;
     case STICKET_OP_OWNER_INFO:
         if (!arg) return false;
@@ -115,8 +116,8 @@ void replaceValues(RemoteTicket* t, const std::vector<KeyValue>& keys) {
 
 }  // namespace
 
-ServerContainer::ServerContainer(std::weak_ptr<Session> session, MacroResolver* resolver)
-    : session_(std::move(session)), resolver_(resolver) {
+ServerContainer::ServerContainer(std::weak_ptr<Session> session, MacroResolver* resolver, std::string sessionKey)
+    : session_(std::move(session)), resolver_(resolver), sessionKey_(std::move(sessionKey)) {
     FillContainerTable(table_, this, 1);
     table_.SetKeySubscription = Guarded<SetKeySubscription>::call;
     table_.RegisterKeySubscriber = Guarded<RegisterKeySubscriber>::call;
@@ -140,21 +141,20 @@ void ServerContainer::kill() {
 RemoteTicket* ServerContainer::insertLocked(int type, int id) {
     auto& slot = tickets_[{type, id}];
     if (slot) return slot;
-    RemoteTicket* t = &objects_.emplace_back();
-    t->owner = this;
-    t->type = type;
-    t->id = id;
-    t->access.size = STICKET_ACCESS_SIZE;
-    t->access.version = STICKET_ACCESS_VERSION;
-    t->access.GetParameter = Guarded<TicketGet>::call;
-    t->access.GetMultiParameter = Guarded<TicketGetMulti>::call;
-    t->access.WalkParameter = Guarded<TicketWalk>::call;
-    t->access.SetParameter = Guarded<TicketSet>::call;
-    t->access.SetMultiParameter = Guarded<TicketSetMulti>::call;
-    t->access.MergeTicket = Guarded<TicketMerge>::call;
-    t->access.Operation = Guarded<TicketOperation>::call;
-    t->access.Lock = Guarded<TicketLock>::call;
-    t->access.handle = t;
+    RemoteTicket* t = takeTicketObject(sessionKey_, type, id, this);
+    if (!t->access.handle) {
+        t->access.size = STICKET_ACCESS_SIZE;
+        t->access.version = STICKET_ACCESS_VERSION;
+        t->access.GetParameter = Guarded<TicketGet>::call;
+        t->access.GetMultiParameter = Guarded<TicketGetMulti>::call;
+        t->access.WalkParameter = Guarded<TicketWalk>::call;
+        t->access.SetParameter = Guarded<TicketSet>::call;
+        t->access.SetMultiParameter = Guarded<TicketSetMulti>::call;
+        t->access.MergeTicket = Guarded<TicketMerge>::call;
+        t->access.Operation = Guarded<TicketOperation>::call;
+        t->access.Lock = Guarded<TicketLock>::call;
+        t->access.handle = t;
+    }
     slot = t;
     return t;
 }

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace dravix {
@@ -24,11 +25,12 @@ class WireReader;
 class ServerContainer;
 class Session;
 
-// A server ticket handed out in the ticket access table shape. A session mirrors every ticket
-// of the server, so this stays small: the values live in a bare map, not a ticket of their own.
+// A server ticket handed out in the ticket access table shape (see TicketShelf.h for how long it
+// lives). A session mirrors every ticket of the server, so this stays small: the values live in
+// a bare map, not a ticket of their own.
 struct RemoteTicket {
     STICKET_ACCESS access{};
-    ServerContainer* owner = nullptr;
+    std::atomic<ServerContainer*> owner{nullptr};  // a later session of its server may take it up
     int type = 0;
     int id = 0;
     // Guards values and locks; recursive, as a walk's callback may read the ticket it walks.
@@ -40,7 +42,8 @@ struct RemoteTicket {
 
 class ServerContainer {
 public:
-    ServerContainer(std::weak_ptr<Session> session, MacroResolver* resolver);
+    // sessionKey names the server and user, for the ticket objects a session leaves.
+    ServerContainer(std::weak_ptr<Session> session, MacroResolver* resolver, std::string sessionKey);
     ClientContainer* table() { return &table_; }
 
     // The login reply's tickets, read from where `r` stands, after those its snapshot parts
@@ -95,10 +98,8 @@ private:
     std::weak_ptr<Session> session_;
     MacroResolver* resolver_;
     std::mutex mu_;
+    const std::string sessionKey_;
     std::map<std::pair<int, int>, RemoteTicket*> tickets_;
-    // Every ticket object the session made, deleted ones too: callers may still hold them, and
-    // the container itself is never destroyed.
-    std::deque<RemoteTicket> objects_;
     bool loaded_ = false;
     std::vector<Frame> early_;  // pushes that arrived before the snapshot
     std::mutex partsMu_;

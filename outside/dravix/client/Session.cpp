@@ -146,7 +146,9 @@ int Session::login(TLogin& rec) {
     if (!socket.valid()) return COMERR_SERVER_UNAVAIL;
 
     auto resolver = Graveyard::keep(std::make_unique<MacroResolver>());
-    auto* container = Graveyard::keep(std::make_unique<ServerContainer>(weak_from_this(), resolver));
+    const std::string sessionKey = effectiveHost(host_) + ":" + std::to_string(effectivePort(port_)) + "/" +
+                                   fixedText(rec.cpUserName, sizeof(rec.cpUserName));
+    auto* container = Graveyard::keep(std::make_unique<ServerContainer>(weak_from_this(), resolver, sessionKey));
     auto dispatcher = std::make_unique<SerialWorker>();
     std::weak_ptr<Session> weak = weak_from_this();
     auto connection = std::make_shared<Connection>(std::move(socket), [weak, container](Frame& f) {

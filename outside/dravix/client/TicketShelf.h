@@ -1,0 +1,18 @@
+// The ticket objects of every session the process had. A session's objects outlive it, as
+// callers may still hold them (they answer false once it ended); a later session with the same
+// server and user takes up those of its own tickets again, so what the process keeps is bounded
+// by the tickets it has seen, not by how many sessions it had.
+#pragma once
+
+#include <string>
+
+namespace dravix {
+
+class ServerContainer;
+struct RemoteTicket;
+
+// A ticket object for (type, id) owned by `owner`: one an ended session of `sessionKey` left, its
+// values cleared, or a new one. Never destroyed.
+RemoteTicket* takeTicketObject(const std::string& sessionKey, int type, int id, ServerContainer* owner);
+
+}  // namespace dravix
