@@ -59,13 +59,16 @@ double StreamSeconds(const std::string& bytes) {
     const Fd connection(::accept(listener.get(), nullptr, nullptr));
     if (connection.get() >= 0) SendAll(connection.get(), bytes.data(), bytes.size());
   });
-  std::vector<char> received(bytes.size() + 1);
+  // One buffer for every run, its pages in place: a fresh buffer's figure depends on whether the
+  // allocator hands back memory the process already touched, which ours would then decide.
+  static std::vector<char> received;
+  if (received.size() < bytes.size() + 1) received.assign(bytes.size() + 1, 0);
   size_t got = 0;
   const auto start = std::chrono::steady_clock::now();
   {
     const Fd s(::socket(AF_INET, SOCK_STREAM, 0));
     if (::connect(s.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-      for (ssize_t n; (n = ::recv(s.get(), received.data() + got, received.size() - got, 0)) > 0;) got += size_t(n);
+      for (ssize_t n; (n = ::recv(s.get(), received.data() + got, bytes.size() + 1 - got, 0)) > 0;) got += size_t(n);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   peer.join();
