@@ -845,3 +845,47 @@ TEST_F(DravixClientTest, ACallbackMayLogItsOwnSessionOut) {
     rec.inside = nullptr;
     EXPECT_EQ(lib().ComLogin(&l), 0);
 }
+
+TEST_F(DravixClientTest, ALargeSnapshotArrivesWholeAndALaterSessionTakesUpTheTicketObjectsOfItsServerAndUser) {
+    // More tickets than one part of the login snapshot carries, with texts and arrays.
+    constexpr int kType = 17, kCount = 700;
+    for (int id = 0; id < kCount; ++id) {
+        server.setKey(kType, id, KeyValue::scalar("Media/Name", TicketValue::text("media " + std::to_string(id))));
+        server.setKey(kType, id, KeyValue{"Media/Sizes", true, true, {TicketValue::number(id), TicketValue::number(id + 0.5)}});
+    }
+    TLogin& l = session();
+    ClientContainer* c = containerOf(l);
+    for (int id = 0; id < kCount; ++id) {
+        ASSERT_EQ(getText(c, kType, id, "Media/Name"), "media " + std::to_string(id));
+        double second = 0;
+        ASSERT_TRUE(c->GetParameter(c->handle, kType, id, "Media/Sizes", STICKET_TYPE_DOUBLE, &second, 1));
+        EXPECT_EQ(second, id + 0.5);
+    }
+    STICKET_ACCESS* first = nullptr;
+    ASSERT_TRUE(c->Operation(c->handle, kType, 5, DRAVIX_OP_GET_TICKET, &first));
+    ASSERT_EQ(lib().ComLogout(l.hSession), 0);
+    const char* text = nullptr;
+    EXPECT_FALSE(first->GetParameter(first->handle, "Media/Name", STICKET_TYPE_STRING, &text, -1));
+
+    // The server changed meanwhile; the same user's next session answers through the same object.
+    server.setKey(kType, 5, KeyValue::scalar("Media/Name", TicketValue::text("renamed")));
+    ASSERT_EQ(lib().ComLogin(&l), 0);
+    c = containerOf(l);
+    STICKET_ACCESS* again = nullptr;
+    ASSERT_TRUE(c->Operation(c->handle, kType, 5, DRAVIX_OP_GET_TICKET, &again));
+    EXPECT_EQ(again, first);
+    ASSERT_TRUE(again->GetParameter(again->handle, "Media/Name", STICKET_TYPE_STRING, &text, -1));
+    EXPECT_STREQ(text, "renamed");
+    double size = 0;
+    ASSERT_TRUE(again->GetParameter(again->handle, "Media/Sizes", STICKET_TYPE_DOUBLE, &size, 0));
+    EXPECT_EQ(size, 5);
+
+    // Another user's session, open at the same time, has objects of its own.
+    TLogin& other = session("op", "pass");
+    ClientContainer* oc = containerOf(other);
+    STICKET_ACCESS* others = nullptr;
+    ASSERT_TRUE(oc->Operation(oc->handle, kType, 5, DRAVIX_OP_GET_TICKET, &others));
+    EXPECT_NE(others, first);
+    ASSERT_TRUE(others->GetParameter(others->handle, "Media/Name", STICKET_TYPE_STRING, &text, -1));
+    EXPECT_STREQ(text, "renamed");
+}
