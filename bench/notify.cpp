@@ -208,9 +208,14 @@ class BenchApp : public wxApp {
       const int draws = watch.Draws();
       if (applied && watch.WaitForDrawAfter(draws, std::chrono::seconds(5)))
         seconds = bench::SecondsSince(start, watch.LastDrawEnd());
+      else if (applied)
+        std::fprintf(stderr, "bench-notify: no draw after the last change\n");
       probe.Stop();
       worstPause = probe.WorstSeconds();
-      if (!control.Finish()) seconds = -1;
+      if (!control.Finish()) {
+        std::fprintf(stderr, "bench-notify: the control line failed\n");
+        seconds = -1;
+      }
       if (!applied) {
         std::fprintf(stderr, "bench-notify: %zu of %zu changes applied\n", rows.Applied(), m_ids.size());
         rows.PrintMissed();
@@ -234,7 +239,14 @@ class BenchApp : public wxApp {
         control.SendInBackground(Renames(m_ids, m_names, run, expected));
         if (bench::RunUntil([&] { return counter.Received() >= m_ids.size(); }, std::chrono::minutes(3)))
           seconds = bench::SecondsSince(start);
-        if (!control.Finish()) seconds = -1;
+        else
+          std::fprintf(stderr, "bench-notify: %zu of %zu changes received\n", counter.Received(), m_ids.size());
+        if (!control.Finish()) {
+          std::fprintf(stderr, "bench-notify: the control line failed\n");
+          seconds = -1;
+        }
+      } else {
+        std::fprintf(stderr, "bench-notify: no subscription\n");
       }
     }
     bench::LogOff();

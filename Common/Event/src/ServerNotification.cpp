@@ -137,12 +137,14 @@ void CServerNotificationHandler::Queue(const ServerNotificationEvent& event) {
 }
 
 // A slice is sized so that it and the view events it sets off take a fraction of a frame: the
-// time from one slice to the next tells. Each notification leaves the queue before it is
-// handled, so a nested event loop started meanwhile goes on with the next ones in order.
+// time from one slice to the next tells, and a slice itself ends after a few milliseconds
+// whatever its size. Each notification leaves the queue before it is handled, so a nested
+// event loop started meanwhile goes on with the next ones in order.
 bool CServerNotificationHandler::DrainSlice() {
   using namespace std::chrono_literals;
   constexpr std::size_t kSmallest = 16;
   constexpr std::size_t kLargest = 2048;
+  constexpr auto kLongest = 8ms;
   const auto now = std::chrono::steady_clock::now();
   if (m_continuing) {
     const auto took = now - m_sliceStart;
@@ -159,7 +161,8 @@ bool CServerNotificationHandler::DrainSlice() {
         m_continuing = false;
         return false;
       }
-      if (n == m_slice) {
+      const bool late = n % kSmallest == 0 && n > 0 && std::chrono::steady_clock::now() - now > kLongest;
+      if (n == m_slice || late) {
         m_continuing = true;
         return true;
       }
