@@ -383,7 +383,10 @@ void MainWindow::ResetPaintState(wxDC& dc) const {
 void MainWindow::DrawSubtree(Item* item, wxDC& dc, int level, int& y, int mainColumnX) {
   if (IsLeftOut(item) && !PaintsHiddenItems()) return;
   if (level == 0 && HasFlag(wxTR_HIDE_ROOT)) {
-    for (Item* child : item->GetChildren()) DrawSubtree(child, dc, 1, y, mainColumnX);
+    for (Item* child : item->GetChildren()) {
+      if (BelowSight(y)) break;
+      DrawSubtree(child, dc, 1, y, mainColumnX);
+    }
     return;
   }
   HeaderWindow* const header = GetHeader();
@@ -427,14 +430,24 @@ void MainWindow::DrawSubtree(Item* item, wxDC& dc, int level, int& y, int mainCo
   int lineStart = m_imageWidth > 0 ? middle + m_imageHalfHeight : middle + h / 2;
   for (Item* child : item->GetChildren()) {
     const int y2 = y + h / 2;
-    DrawSubtree(child, dc, level + 1, y, mainColumnX);
+    const bool beyond = BelowSight(y);
+    if (!beyond) DrawSubtree(child, dc, level + 1, y, mainColumnX);
     if (!HasFlag(wxTR_NO_LINES)) {
       const wxDCClipper clip(dc, mainColumnX, top, mainWidth, kFarEnough);
       dc.SetPen(m_dottedPen);
       dc.DrawLine(x, lineStart, x, y2);
     }
     lineStart = y2;
+    if (beyond) break;  // the line runs on out of sight; the rows there need no walk
   }
+}
+
+// Rows that start below the window are neither drawn nor placed by a paint: of thousands, the
+// walk to place them was what a scroll spent its time on; the layout places them when asked.
+bool MainWindow::BelowSight(int y) const {
+  int deviceY = 0;
+  CalcScrolledPosition(0, y, nullptr, &deviceY);
+  return deviceY >= GetClientSize().y;
 }
 
 void MainWindow::DrawButton(Item* item, wxDC& dc, int x, int middle) {

@@ -227,3 +227,50 @@ TEST(Layout, MeasuredTextWidthsFollowTheTextAndTheFont) {
   rows.frame.control->SetFont(wxFont(wxFontInfo(20).FaceName("DejaVu Sans")));
   EXPECT_GT(width(), longer);
 }
+
+namespace {
+
+// Of many rows, a paint draws those in sight; the tree's lines run on to the window's edge, and
+// rows put in above move the others to where the layout then says they are.
+TEST(Layout, APaintDrawsTheRowsInSightAndTheLinesRunOnOutOfSight) {
+  Rows rows(wxTR_HAS_BUTTONS, 400, wxSize(360, 200));
+  treelist::MainWindow* const main = rows.frame.rows;
+  main->Expand(rows.root);
+  rows.ShowAndSettle();
+  // The window's edge is to cut its last row below the row's middle, so that the line from
+  // there on belongs to the next row, out of sight.
+  const int lineHeight = main->GetLineHeight(I(rows.items[0]));
+  const int cut = main->GetClientSize().y % lineHeight;
+  if (cut <= lineHeight / 2 + 1) {
+    wxFrame* const frame = rows.frame.Frame();
+    frame->SetClientSize(frame->GetClientSize() + wxSize(0, lineHeight * 3 / 4 - cut));
+    uitest::PumpUntil([&] { return main->GetClientSize().y % lineHeight > lineHeight / 2 + 1; });
+  }
+  main->ScrollTo(rows.items[200]);
+  main->Update();
+  uitest::PumpPaints(main);
+  const wxImage image = uitest::Capture(main);
+  const int height = image.GetHeight();
+  const int lastMiddle = (height - 1) / lineHeight * lineHeight + lineHeight / 2;
+  ASSERT_LT(lastMiddle + 1, height) << "the edge cuts the last row below its middle";
+  const int lineX = I(rows.root)->GetX();
+  int drawn = 0;
+  for (int y = lastMiddle + 1; y < height; ++y)
+    if (wxColour(image.GetRed(lineX, y), image.GetGreen(lineX, y), image.GetBlue(lineX, y)) !=
+        main->GetBackgroundColour())
+      ++drawn;
+  EXPECT_GT(drawn, 0) << "the root's line reaches the bottom edge";
+
+  main->DoInsertItem(rows.root, 0, "put in first");
+  main->Update();
+  uitest::PumpPaints(main);
+  for (const int row : {200, 399}) {
+    const Item* const item = I(rows.items[row]);
+    EXPECT_EQ(item->GetY(), (row + 2) * lineHeight) << "row " << row;
+    int flags = 0;
+    int column = -2;
+    EXPECT_EQ(main->HitTestItem(wxPoint(item->GetTextX() + 2, item->GetY() + lineHeight / 2), flags, column), item);
+  }
+}
+
+}  // namespace

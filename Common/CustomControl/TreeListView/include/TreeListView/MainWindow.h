@@ -64,6 +64,8 @@ class MainWindow : public wxScrolledWindow {
   virtual void EditLabel(const wxTreeItemId& item, int column);
   virtual int OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second);
   virtual void DoDeleteItem(Item* item);
+  // Whether a row starting at content height y starts below the window.
+  bool BelowSight(int y) const;
   virtual void DrawSubtree(Item* item, wxDC& dc, int level, int& y, int mainColumnX);
   // The brush, pen and text colour a row is drawn from.
   void ResetPaintState(wxDC& dc) const;
