@@ -73,6 +73,7 @@ class PresetRows : public CSubscriber {
     m_applied = 0;
   }
   size_t Applied() const { return m_applied; }
+  bench::Clock::time_point LastAppliedAt() const { return m_lastApplied; }
   // The first rows that missed their change: what they show, what they should, and what the
   // session's mirror of the server holds, which tells where a change stopped.
   void PrintMissed() {
@@ -95,7 +96,10 @@ class PresetRows : public CSubscriber {
     if (row == m_rows.end()) return;
     m_list->SetItemText(row->second, 0, event->GetTextValue());
     const auto expected = m_expected.find(event->GetTicketId());
-    if (expected != m_expected.end() && expected->second == event->GetTextValue()) ++m_applied;
+    if (expected != m_expected.end() && expected->second == event->GetTextValue()) {
+      ++m_applied;
+      m_lastApplied = bench::Clock::now();
+    }
   }
   void OnServerNotificationEvt(const ServerNotificationEvent*) override {}
 
@@ -104,6 +108,7 @@ class PresetRows : public CSubscriber {
   std::map<int, wxTreeItemId> m_rows;
   std::map<int, wxString> m_expected;
   size_t m_applied = 0;
+  bench::Clock::time_point m_lastApplied;
 };
 
 // The reference: the library's own subscriber, counting what arrives on its thread.
@@ -205,8 +210,8 @@ class BenchApp : public wxApp {
       const auto start = bench::Clock::now();
       control.SendInBackground(std::move(lines));
       const bool applied = bench::RunUntil([&] { return rows.Applied() == m_ids.size(); }, std::chrono::minutes(3));
-      const int draws = watch.Draws();
-      if (applied && watch.WaitForDrawAfter(draws, std::chrono::seconds(5)))
+      // The draw that shows the last change may have ended before the loop above returned.
+      if (applied && bench::RunUntil([&] { return watch.LastDrawEnd() > rows.LastAppliedAt(); }, std::chrono::seconds(5)))
         seconds = bench::SecondsSince(start, watch.LastDrawEnd());
       else if (applied)
         std::fprintf(stderr, "bench-notify: no draw after the last change\n");

@@ -20,11 +20,11 @@ class Reaper {
     std::lock_guard lock(mutex_);
     ++running_;
   }
+  // Notifies under the lock: once the destructor sees none running it destroys the condition,
+  // which a notify after the unlock could still be using.
   void Finished() {
-    {
-      std::lock_guard lock(mutex_);
-      --running_;
-    }
+    std::lock_guard lock(mutex_);
+    --running_;
     done_.notify_all();
   }
 
