@@ -150,6 +150,10 @@ bool CServerNotificationHandler::DrainSlice() {
     const auto took = now - m_sliceStart;
     if (took > 20ms && m_slice > kSmallest) m_slice /= 2;
     if (took < 5ms && m_slice < kLargest) m_slice *= 2;
+  } else {
+    // A new stream starts from the first size, not from where the quick tail of the last one
+    // left it: its first slice would otherwise hold the loop for the whole of a large one.
+    m_slice = kFirstSlice;
   }
   m_sliceStart = now;
   for (std::size_t n = 0;; ++n) {

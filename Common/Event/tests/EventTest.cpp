@@ -184,6 +184,27 @@ TEST(ServerNotificationHandler, AStreamArrivesWholeAndInOrderASliceAtATime) {
   Broadcaster::GetInstance()->UnregisterKeyListener("Test/Stream", &r);
 }
 
+// A stream's quick tail lets the slices grow; the next stream still starts with a small one.
+TEST(ServerNotificationHandler, EachStreamStartsWithASmallSlice) {
+  Recorder r;
+  Broadcaster::GetInstance()->RegisterKeyListener("Test/Stream", &r);
+  constexpr int kChanges = 20000;
+  std::thread(QueueStream, 0, kChanges).join();
+  RunPendingEvents();
+  const std::size_t firstOfOne = r.updates.size();
+  TurnUntil([&] { return r.updates.size() >= std::size_t(kChanges); });
+  ASSERT_EQ(r.updates.size(), std::size_t(kChanges));
+  TurnUntil([] { return false; }, 50);
+  std::thread(QueueStream, kChanges, kChanges).join();
+  RunPendingEvents();
+  const std::size_t firstOfTwo = r.updates.size() - std::size_t(kChanges);
+  EXPECT_GT(firstOfTwo, 0u);
+  EXPECT_LE(firstOfTwo, firstOfOne) << "the second stream began where the first one's slices had grown to";
+  TurnUntil([&] { return r.updates.size() >= std::size_t(2 * kChanges); });
+  EXPECT_EQ(r.updates.size(), std::size_t(2 * kChanges));
+  Broadcaster::GetInstance()->UnregisterKeyListener("Test/Stream", &r);
+}
+
 TEST(ServerNotificationHandler, KeyChangesOfEveryValueTypeReachTheListeners) {
   Recorder r;
   Broadcaster::GetInstance()->RegisterKeyListener("Test/Typed", &r);

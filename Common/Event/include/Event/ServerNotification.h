@@ -107,7 +107,8 @@ class CServerNotificationHandler : public wxEvtHandler {
   bool m_scheduled = false;  // a slice is queued or the idle turns carry on
   // On the user-interface thread only.
   wxAppConsole* m_idleApp = nullptr;
-  std::size_t m_slice = 256;
+  static constexpr std::size_t kFirstSlice = 256;
+  std::size_t m_slice = kFirstSlice;
   std::chrono::steady_clock::time_point m_sliceStart;
   bool m_continuing = false;
   wxDECLARE_EVENT_TABLE();
