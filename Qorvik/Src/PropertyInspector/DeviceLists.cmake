@@ -4,7 +4,7 @@ vt_static_library(qorvik_device_lists
   src/DeviceMenu.cpp
   src/MediaPresetListEvents.cpp
   src/MediaPresetListCtrl.cpp
-  src/PresetListParts.cpp
+  src/PresetListShared.cpp
 )
 target_include_directories(qorvik_device_lists PUBLIC include)
 target_link_libraries(qorvik_device_lists

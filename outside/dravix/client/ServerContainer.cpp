@@ -176,36 +176,36 @@ void ServerContainer::loadTicketsLocked(WireReader& r) {
     }
 }
 
-void ServerContainer::queueSnapshotPart(std::vector<uint8_t> part) {
+void ServerContainer::queueSnapshotBatch(std::vector<uint8_t> batch) {
     {
-        std::lock_guard lk(partsMu_);
-        parts_.push_back(std::move(part));
+        std::lock_guard lk(batchesMu_);
+        batches_.push_back(std::move(batch));
     }
-    partsCv_.notify_all();
+    batchesCv_.notify_all();
 }
 
-void ServerContainer::endSnapshotParts() {
+void ServerContainer::endSnapshotBatches() {
     {
-        std::lock_guard lk(partsMu_);
-        partsEnded_ = true;
+        std::lock_guard lk(batchesMu_);
+        batchesEnded_ = true;
     }
-    partsCv_.notify_all();
+    batchesCv_.notify_all();
 }
 
-bool ServerContainer::loadSnapshotParts() {
+bool ServerContainer::loadSnapshotBatches() {
     bool read = true;
     for (;;) {
-        std::vector<uint8_t> part;
+        std::vector<uint8_t> batch;
         {
-            std::unique_lock lk(partsMu_);
-            partsCv_.wait(lk, [&] { return partsEnded_ || !parts_.empty(); });
-            if (parts_.empty()) return read;
-            part = std::move(parts_.front());
-            parts_.pop_front();
+            std::unique_lock lk(batchesMu_);
+            batchesCv_.wait(lk, [&] { return batchesEnded_ || !batches_.empty(); });
+            if (batches_.empty()) return read;
+            batch = std::move(batches_.front());
+            batches_.pop_front();
         }
         if (!read) continue;  // the rest is dropped as it comes
         try {
-            WireReader r(part);
+            WireReader r(batch);
             std::lock_guard lk(mu_);
             loadTicketsLocked(r);
         } catch (const WireError&) {

@@ -46,16 +46,16 @@ public:
     ServerContainer(std::weak_ptr<Session> session, MacroResolver* resolver, std::string sessionKey);
     ClientContainer* table() { return &table_; }
 
-    // The login reply's tickets, read from where `r` stands, after those its snapshot parts
+    // The login reply's tickets, read from where `r` stands, after those its snapshot batches
     // brought; a payload that does not parse throws WireError with the tickets
     // before it loaded.
     void loadSnapshot(WireReader& r);
-    // The snapshot's parts that come ahead of the login reply: the reader thread queues them,
+    // The snapshot's batches that come ahead of the login reply: the reader thread queues them,
     // the login's own thread reads them as they come (while the server writes the next) until
     // the reply has arrived; false when one did not parse.
-    void queueSnapshotPart(std::vector<uint8_t> part);
-    void endSnapshotParts();
-    bool loadSnapshotParts();
+    void queueSnapshotBatch(std::vector<uint8_t> batch);
+    void endSnapshotBatches();
+    bool loadSnapshotBatches();
     // Changed, Created and Deleted pushes; runs on the connection's reader thread.
     void applyPush(const Frame& f);
     // After logout every entry answers false or null.
@@ -102,10 +102,10 @@ private:
     std::map<std::pair<int, int>, RemoteTicket*> tickets_;
     bool loaded_ = false;
     std::vector<Frame> early_;  // pushes that arrived before the snapshot
-    std::mutex partsMu_;
-    std::condition_variable partsCv_;
-    std::deque<std::vector<uint8_t>> parts_;
-    bool partsEnded_ = false;
+    std::mutex batchesMu_;
+    std::condition_variable batchesCv_;
+    std::deque<std::vector<uint8_t>> batches_;
+    bool batchesEnded_ = false;
     std::atomic<bool> dead_{false};
 };
 

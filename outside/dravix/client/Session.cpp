@@ -152,8 +152,8 @@ int Session::login(TLogin& rec) {
     auto dispatcher = std::make_unique<SerialWorker>();
     std::weak_ptr<Session> weak = weak_from_this();
     auto connection = std::make_shared<Connection>(std::move(socket), [weak, container](Frame& f) {
-        if (f.op == static_cast<uint16_t>(Op::SnapshotPart)) {
-            container->queueSnapshotPart(std::move(f.payload));
+        if (f.op == static_cast<uint16_t>(Op::SnapshotBatch)) {
+            container->queueSnapshotBatch(std::move(f.payload));
         } else if (f.op != static_cast<uint16_t>(Op::Emit)) {
             container->applyPush(f);
         } else if (auto s = weak.lock()) {
@@ -176,20 +176,20 @@ int Session::login(TLogin& rec) {
     w.i32(rec.iMinorVersion);
     w.i32(rec.iPatchVersion);
     w.i32(rec.iLocalPort);
-    // The reply is awaited on a thread of its own while this one reads the snapshot's parts,
+    // The reply is awaited on a thread of its own while this one reads the snapshot's batches,
     // which arrive ahead of it.
     std::optional<std::vector<uint8_t>> reply;
-    bool partsRead = false;
+    bool batchesRead = false;
     {
         const std::jthread waiter([&, request = w.take()]() mutable {
             reply = connection->request(Op::Login, std::move(request), replyTimeout());
-            container->endSnapshotParts();
+            container->endSnapshotBatches();
         });
-        partsRead = container->loadSnapshotParts();
+        batchesRead = container->loadSnapshotBatches();
     }
     int code = COMERR_SERVER_UNAVAIL;
     try {
-        if (reply && partsRead) {
+        if (reply && batchesRead) {
             WireReader r(*reply);
             code = r.i32();
             if (code == 0) {

@@ -10,7 +10,7 @@ enum class Op : uint16_t {
     Probe = 1,          // -> code, server name
     Login = 2,          // user, password, guiType, major, minor, patch, localPort
                         // -> code, userId, accessLevel, macros {name, folder}*, tickets {type, id, keys}*
-                        // (the tickets may come ahead of the reply in SnapshotPart pushes)
+                        // (the tickets may come ahead of the reply in SnapshotBatch pushes)
     Logout = 3,         // -> code
     Command = 4,        // name, block bytes -> code, block bytes (same size)
     TicketCommand = 5,  // name, keys -> code, keys
@@ -35,7 +35,7 @@ enum class Op : uint16_t {
     Created = 101,  // type, id, keys
     Deleted = 102,  // type, id
     Emit = 103,     // kind, param, ticketId, ticketType, key, value, hasInt, int
-    SnapshotPart = 104,  // tickets {type, id, keys}*: part of the login snapshot, sent ahead of its reply
+    SnapshotBatch = 104,  // tickets {type, id, keys}*: a batch of the login snapshot, sent ahead of its reply
 };
 
 }  // namespace dravix

@@ -46,8 +46,8 @@ namespace {
 constexpr const char* kMasked = "********";
 constexpr const char* kStatusKey = "Job/Identification/Status";
 constexpr size_t kKeptPayloadCapacity = 4u * 1024u * 1024u;
-// Tickets per part of a login snapshot.
-constexpr uint32_t kSnapshotPartTickets = 256;
+// Tickets per batch of a login snapshot.
+constexpr uint32_t kSnapshotBatchTickets = 256;
 constexpr int kConnectionTicketType = 12;
 
 const std::map<std::string, std::string>& macroFolders() {
@@ -672,19 +672,19 @@ struct SimServer::Impl {
             // Snapshot and the switch to "logged in" under the ticket lock: no change falls between.
             std::lock_guard lk(mu);
             openSessionTicket(c, cred.userId);
-            // The tickets go ahead of the reply in parts, so that the client reads one part while
+            // The tickets go ahead of the reply in batches, so that the client reads one batch while
             // the next is written; the reply then carries none.
             for (auto it = tickets.begin(); it != tickets.end();) {
-                WireWriter part;
-                part.u32(0);
+                WireWriter batch;
+                batch.u32(0);
                 uint32_t n = 0;
-                for (; it != tickets.end() && n < kSnapshotPartTickets; ++it, ++n) {
-                    part.i32(it->first.first);
-                    part.i32(it->first.second);
-                    dravix::putAllKeys(part, it->second.get());
+                for (; it != tickets.end() && n < kSnapshotBatchTickets; ++it, ++n) {
+                    batch.i32(it->first.first);
+                    batch.i32(it->first.second);
+                    dravix::putAllKeys(batch, it->second.get());
                 }
-                part.patchU32(0, n);
-                if (!send(c, FrameKind::Push, 0, Op::SnapshotPart, part.take())) return false;
+                batch.patchU32(0, n);
+                if (!send(c, FrameKind::Push, 0, Op::SnapshotBatch, batch.take())) return false;
             }
             w.u32(0);
             std::lock_guard lc(connMu);

@@ -847,7 +847,7 @@ TEST_F(DravixClientTest, ACallbackMayLogItsOwnSessionOut) {
 }
 
 TEST_F(DravixClientTest, ALargeSnapshotArrivesWholeAndALaterSessionTakesUpTheTicketObjectsOfItsServerAndUser) {
-    // More tickets than one part of the login snapshot carries, with texts and arrays.
+    // More tickets than one batch of the login snapshot carries, with texts and arrays.
     constexpr int kType = 17, kCount = 700;
     for (int id = 0; id < kCount; ++id) {
         server.setKey(kType, id, KeyValue::scalar("Media/Name", TicketValue::text("media " + std::to_string(id))));

@@ -36,7 +36,7 @@
 #include "PropertyInspector/DeviceMenu.h"
 #include "PropertyInspector/DevicePropertyManager.h"
 #include "PropertyInspector/MediaPresetListCtrl.h"
-#include "PropertyInspector/PresetListParts.h"
+#include "PropertyInspector/PresetListShared.h"
 #include "PropertyInspector/WorkflowPresetListCtrl.h"
 #include "PropertyPages/WorkspacePresetsPropertyManager.h"
 #include "Quillet/Quillet.h"

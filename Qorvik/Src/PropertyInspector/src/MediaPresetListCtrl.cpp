@@ -16,7 +16,7 @@
 #include "Model/IModel.h"
 #include "Preset/MediaPresetMenu.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
-#include "PropertyInspector/PresetListParts.h"
+#include "PropertyInspector/PresetListShared.h"
 #include "Quillet/Quillet.h"
 #include "TreeListView/MainWindow.h"
 #include "TreeListView/MediaPresetLists.h"

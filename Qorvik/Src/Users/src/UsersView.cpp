@@ -24,7 +24,7 @@
 #include "Model/IModel.h"
 #include "PropertiesBase/PropertyManager.h"
 #include "PropertiesBase/PropertyPage.h"
-#include "PropertyInspector/PresetListParts.h"
+#include "PropertyInspector/PresetListShared.h"
 #include "Users/UserMenu.h"
 #include "Users/UserPropertyManager.h"
 #include "custom_control/ModalSeam.h"

@@ -8,7 +8,7 @@
 #include <wx/treebase.h>
 
 #include "PropertyInspector/MediaPresetListEvents.h"
-#include "PropertyInspector/PresetListParts.h"
+#include "PropertyInspector/PresetListShared.h"
 
 class IMediaPresetCommand;
 class IMediaPresetCommandHandler;

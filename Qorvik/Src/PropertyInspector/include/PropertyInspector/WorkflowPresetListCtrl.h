@@ -7,7 +7,7 @@
 #include <wx/panel.h>
 
 #include "PropertyInspector/PresetListEvents.h"
-#include "PropertyInspector/PresetListParts.h"
+#include "PropertyInspector/PresetListShared.h"
 
 class IModel;
 class IPresetCommand;

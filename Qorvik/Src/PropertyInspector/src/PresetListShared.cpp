@@ -1,4 +1,4 @@
-#include "PropertyInspector/PresetListParts.h"
+#include "PropertyInspector/PresetListShared.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
