@@ -110,6 +110,7 @@ TEST_F(MachineRoot, CommittedRemovalsLeaveTheCustomFile) {
   server.SetInt(2, 7, "Workflow/Keep", 1);
   server.SetInt(2, 7, "Workflow/Gone", 1);
   Veltrope_TICKET_UPDATE_LIST list;
+  list.HoldLocalType(2);
   list.SetContainer(server.get());
   list.SyncToServerContainer(2);
   list.SetCommittedCallback(&SaveCommittedTicket);
