@@ -458,6 +458,7 @@ TEST_F(CustomCutMethodsDialog, AChangeTheServerDoesNotTakeIsSaidAndTheRowsStayTh
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Cut", "Mine", "Yours"}));
     EXPECT_EQ(DriverNames(), (std::vector<std::string>{"Cut", "Mine", "Yours"}));
   }
+  ASSERT_TRUE(Row("Mine").IsOk());
   EXPECT_EQ(ToolTip(Row("Mine")), "Mine");
 }
 
