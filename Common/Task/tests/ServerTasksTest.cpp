@@ -2,6 +2,7 @@
 // simulated server: the commands it receives, the files moved and the statuses reported.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <tuple>
 
 #include "Adapter/DravixLink.h"
@@ -187,6 +188,44 @@ TEST_F(ServerTasks, CleanUpWithNothingChosenOrOneFailing) {
   EXPECT_TRUE(LogHas("SendCommand with null value failed"));
 }
 
+// A step counts as done only when the server answers it so; the message then names the steps
+// that were not done, whichever was announced last.
+TEST_F(ServerTasks, CleanUpNamesTheStepsTheServerDidNotDo) {
+  StartModel();
+  const auto fileIn = [&](const char* macro, const char* name) {
+    const fs::path path = *Server().localPath(std::string("$(") + macro + ")/" + name);
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "data";
+    return path;
+  };
+  const struct {
+    const char* label;
+    std::vector<std::pair<const char*, dravix::SimScript>> scripts;
+    const char* message;
+    bool outputKept, tempKept;
+  } cases[] = {
+      {"output answered not done", {{"remote.system.cleanoutput", Answer(5)}}, "Cleaning Output files", true, false},
+      {"output refused", {{"remote.system.cleanoutput", Failing()}}, "Cleaning Output files", true, false},
+      {"both not done",
+       {{"remote.system.cleanoutput", Answer(-1)}, {"remote.system.cleantemporary", Failing()}},
+       "Cleaning Output files\nCleaning Temporary files", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const fs::path output = fileIn("OUTPUT", "job1.prn");
+    const fs::path temp = fileIn("TEMP", "scratch.tmp");
+    for (const auto& [command, script] : c.scripts) Server().scriptCommand(command, script);
+    m_Model->SetCleanUpStatus(0);
+    m_Model->PerformCleanUp(true, false, true, false, false, false);
+    ASSERT_TRUE(WaitChanged(&COrvanAppModel::GetCleanUpStatus, 0));
+    EXPECT_EQ(m_Model->GetCleanUpStatus(), 2);
+    EXPECT_EQ(m_Model->GetCleanUpStatusMessage(), c.message);
+    EXPECT_EQ(fs::exists(output), c.outputKept);
+    EXPECT_EQ(fs::exists(temp), c.tempKept);
+    for (const auto& [command, script] : c.scripts) Server().clearScript(command);
+  }
+}
+
 // ---- restore
 
 TEST_F(ServerTasks, RestorePutsTheLocalFileFirst) {
@@ -331,6 +370,34 @@ TEST_F(ServerTasks, RestoreResetFlag) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(WordAt(sent[0].request, 2), 0);
   EXPECT_EQ(WordAt(sent[1].request, 2), 1);
+}
+
+// The undo ends on the restore's status, so that the view can tell the user of a refusal.
+TEST_F(ServerTasks, RestoreResetReportsTheServersAnswer) {
+  StartModel();
+  const struct {
+    const char* label;
+    std::optional<dravix::SimScript> script;
+    int status;
+    const char* restoreAtStartup;
+  } cases[] = {
+      {"taken back", std::nullopt, 0, "0"},
+      {"refused", Failing(), -1, "1"},
+      {"answered not done", Answer(-1), -1, "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    SetInt(0, 0, "System/RestoreAtStartup", 1);
+    if (c.script) Server().scriptCommand("remote.system.restorereset", *c.script);
+    m_Model->SetRestoreStatus(99);
+    m_Model->SetRestoreStatusMessage("");
+    m_Model->PerformRestoreReset(0);
+    ASSERT_TRUE(WaitChanged(&COrvanAppModel::GetRestoreStatus, 99));
+    EXPECT_EQ(m_Model->GetRestoreStatus(), c.status);
+    EXPECT_EQ(m_Model->GetRestoreStatusMessage(), c.status == 0 ? wxString() : TranslateKey("kUndoRestoreFailed"));
+    EXPECT_EQ(ServerValue(0, 0, "System/RestoreAtStartup"), c.restoreAtStartup);
+    Server().clearScript("remote.system.restorereset");
+  }
 }
 
 TEST_F(ServerTasks, SaveAndRestoreAnEnvironment) {
