@@ -329,6 +329,7 @@ TEST_F(AddDeviceWizardTest, OnlyAFinishedWizardLeavesItsPrinterTicket) {
       }
       switch (c.end) {
         case End::Cancel:
+          Capture(&wizard, "AddDeviceWizardNextAgainScreenshot");
           Press(wizard, wxID_CANCEL);
           break;
         case End::CloseBox:
