@@ -493,14 +493,32 @@ TEST_F(ServerTasks, CreateDeviceWorkflowAndPreset) {
   EXPECT_TRUE(LogHas("Create Workflow failed")) << "an unknown template";
 }
 
+// The status, and the new printer ticket the answer names: an answer that still names the
+// model's own ticket names none, so that no one deletes the model as the ticket made for it.
 TEST_F(ServerTasks, CreatePrinterReportsTheAnswer) {
   StartModel();
-  const std::pair<int, int> cases[] = {{1, 1}, {999, 0}};
-  for (const auto& [model, status] : cases) {
+  const struct {
+    int model;
+    bool answersModelId;
+    int status;
+    bool named;
+  } cases[] = {{1, false, 1, true}, {999, false, 0, false}, {1, true, 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.model << " " << c.answersModelId);
+    if (c.answersModelId) Server().overrideReply("remote.create.printerticket", 2 * 4, c.model);
+    m_Model->SetCreatedPrinterID(77);
     m_Model->SetCreatePrinterStatus(99);
-    m_Model->CreatePrinter(model);
+    m_Model->CreatePrinter(c.model);
     ASSERT_TRUE(WaitChanged(&COrvanAppModel::GetCreatePrinterStatus, 99));
-    EXPECT_EQ(m_Model->GetCreatePrinterStatus(), status);
+    EXPECT_EQ(m_Model->GetCreatePrinterStatus(), c.status);
+    const int created = m_Model->GetCreatedPrinterID();
+    if (c.named) {
+      EXPECT_GT(created, 100) << "above the catalogue's models";
+      EXPECT_TRUE(Server().hasTicket(5, created));
+    } else {
+      EXPECT_EQ(created, -1);
+    }
+    Server().clearFaults();
   }
   EXPECT_EQ(m_Log.Find("CCreatePrintertTask::Execute(): Failed to create ticket", 1).size(), 1u);
 }
