@@ -569,12 +569,18 @@ class CQorvikSpecialCustomGui::Builder {
     m_current = next;
   }
 
+  // A growing column would stretch an expanding vertical line into a wide block.
+  static bool IsVerticalLine(const wxSizerItem* item) {
+    const auto* const line = item ? dynamic_cast<const wxStaticLine*>(item->GetWindow()) : nullptr;
+    return line && line->IsVertical();
+  }
+
   void EndLine() {
     if (m_stack.empty()) return;
     if (Kind() == CG_GUI_END_ROW)
       if (auto* const grid = dynamic_cast<wxFlexGridSizer*>(m_current))
         for (size_t c = 0; c < grid->GetItemCount(); ++c)
-          if (!grid->IsColGrowable(c)) grid->AddGrowableCol(c);
+          if (!grid->IsColGrowable(c) && !IsVerticalLine(grid->GetItem(c))) grid->AddGrowableCol(c);
     m_current = m_stack.back();
     m_stack.pop_back();
   }

@@ -2,6 +2,7 @@
 // seed on top. Preset 11 reaches printer options 11 (a description of every kind, groups,
 // tables, rules and filters), preset 12 options holding only layout and action entries, preset
 // 13 options holding one data-view list.
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "ModelFixture.h"
 #include "PrinterSpecial/ClearableRadioButton.h"
 #include "PrinterSpecial/DeviceSpecialCustomGui.h"
+#include "ShippedTextsOnly.h"
 #include "SpinControl/SpinCtrlDbl.h"
 #include "UiTestSupport.h"
 
@@ -569,6 +571,35 @@ TEST_F(CustomGui, EventFilterBlocksEveryEventWhileItLives) {
   }
   uitest::SendButtonClick(button);
   EXPECT_EQ(handled, 2) << "removed with the guard";
+}
+
+// A vertical line between the columns of an "F" row, with nothing but the shipped texts: the
+// columns beside it take the row's spare width, the line stays a line.
+TEST_F(CustomGui, AVerticalLineInAFlexibleRowStaysThin) {
+  const ShippedTextsOnly shipped;
+  ASSERT_TRUE(shipped.Loaded());
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open();
+  uitest::PumpPaints(tab, 2);
+  uitest::SaveCapture(m_frame->Frame(), "CustomGuiShippedTexts_device");
+  wxStaticLine* line = nullptr;
+  for (wxWindow* child : tab->GetChildren())
+    if (auto* const found = dynamic_cast<wxStaticLine*>(child); found && found->IsVertical()) line = found;
+  ASSERT_NE(line, nullptr);
+  EXPECT_LE(line->GetSize().x, 4);
+  EXPECT_GE(line->GetSize().y, 20);
+  // What the eye sees: across the line's middle, no more than a few pixels differ from the
+  // tab's background.
+  const wxImage image = uitest::Capture(tab);
+  ASSERT_TRUE(image.IsOk());
+  const wxPoint at = tab->ScreenToClient(line->GetScreenPosition());
+  const int y = at.y + line->GetSize().y / 2;
+  const wxColour background(image.GetRed(at.x - 8, y), image.GetGreen(at.x - 8, y), image.GetBlue(at.x - 8, y));
+  int drawn = 0;
+  for (int x = at.x - 6; x < std::min(image.GetWidth(), at.x + line->GetSize().x + 6); ++x)
+    if (uitest::CountPixelsUnlike(image, wxRect(x, y, 1, 1), background) > 0) ++drawn;
+  EXPECT_GE(drawn, 1);
+  EXPECT_LE(drawn, 4);
 }
 
 TEST_F(CustomGui, Screenshot) {

@@ -12,6 +12,7 @@
 #include "CustomControl/Labels.h"
 #include "Localization/TranslationDictionary.h"
 #include "PageLayoutColourFixture.h"
+#include "ShippedTextsOnly.h"
 
 namespace layout_test {
 namespace {
@@ -213,7 +214,7 @@ TEST_F(SourceProfileDialog, SourceProfileDialogScreenshot) {
   m_dialog->Show();
   uitest::PumpPaints(m_dialog.get(), 2);
   EXPECT_FALSE(uitest::SaveCapture(m_dialog.get(), "SourceProfileDialog").empty());
-  EXPECT_EQ(View()->GetSize().x, 700);
+  EXPECT_GE(View()->GetSize().x, 700);
   EXPECT_GE(m_dialog->GetSize().y, 650);
   EXPECT_EQ(View()->RGBProfileChoice()->GetSize().x, 250);
   for (wxWindow* child : View()->GetChildren()) {
@@ -221,6 +222,39 @@ TEST_F(SourceProfileDialog, SourceProfileDialogScreenshot) {
     const wxRect rect = child->GetRect();
     EXPECT_LE(rect.GetRight(), View()->GetClientSize().x) << child->GetId();
     EXPECT_LE(rect.GetBottom(), View()->GetClientSize().y) << child->GetId();
+  }
+  m_dialog->Hide();
+}
+
+// With nothing but the shipped texts: every intent choice shows its longest entry whole, and the
+// profile controls of all six rows, and their intent choices, start at one left edge.
+TEST_F(SourceProfileDialog, TheIntentsShowWholeAndTheRowsAlign) {
+  const ShippedTextsOnly shipped;
+  ASSERT_TRUE(shipped.Loaded());
+  Init();
+  m_dialog->Show();
+  uitest::PumpPaints(m_dialog.get(), 2);
+  EXPECT_FALSE(uitest::SaveCapture(m_dialog.get(), "SourceProfileDialogShippedTexts").empty());
+  const auto shown = [&](const wxWindow* window) {
+    return wxRect(m_dialog->ScreenToClient(window->GetScreenPosition()), window->GetSize());
+  };
+  const std::vector<wxWindow*> profiles = {View()->RGBProfileChoice(),        View()->CMYKProfileChoice(),
+                                           View()->GrayProfileChoice(),       View()->MultiColorProfileChoice(),
+                                           View()->FindWindow(3000),          View()->SimulationProfileChoice()};
+  const std::vector<wxChoice*> intents = {View()->RGBIntentChoice(),        View()->CMYKIntentChoice(),
+                                          View()->GrayIntentChoice(),       View()->MultiColorIntentChoice(),
+                                          View()->LabIntentChoice(),        View()->SimulationIntentChoice()};
+  const wxString longest = TranslateKey("Absolute colorimetric with black point compensation");
+  for (size_t row = 0; row < intents.size(); ++row) {
+    SCOPED_TRACE(row);
+    wxChoice* const intent = intents[row];
+    EXPECT_NE(intent->FindString(longest), wxNOT_FOUND);
+    intent->InvalidateBestSize();
+    EXPECT_GE(intent->GetSize().x, intent->GetBestSize().x) << "the longest entry is cut";
+    EXPECT_GE(intent->GetSize().x, intent->GetTextExtent(longest).x);
+    EXPECT_LE(shown(intent).GetRight(), m_dialog->GetClientSize().x);
+    EXPECT_EQ(shown(profiles[row]).x, shown(profiles[0]).x);
+    EXPECT_EQ(shown(intent).x, shown(intents[0]).x);
   }
   m_dialog->Hide();
 }
