@@ -22,6 +22,7 @@
 #include "Adapter/TicketTypes.h"
 #include "CustomControl/Labels.h"
 #include "CustomGuiEvents.h"
+#include "DeliveredEnglish.h"
 #include "HelperClass/UnitConverter.h"
 #include "ModelFixture.h"
 #include "PrinterSpecial/ClearableRadioButton.h"
@@ -484,6 +485,25 @@ TEST_F(CustomGui, LabelsAreTranslatedAroundTheirSuffixAndDecoded) {
     const char* expected;
   } colons[] = {{"Name:", "Name"}, {"Name: ", "Name "}, {"A:b:", "A:b:"}, {":", ":"}, {"a:bc", "a:bc"}};
   for (const auto& c : colons) EXPECT_EQ(CQorvikSpecialCustomGui::StripLabelColon(c.text), c.expected) << c.text;
+}
+
+// An entity for an ampersand doubles it for a label's mnemonic; a choice item has none and
+// shows one ampersand, as the label does.
+TEST_F(CustomGui, AnAmpersandShowsOnceInChoiceItemsAndLabels) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Translate("kModeB", "Paper &amp; Film");
+  Translate("kMid", "Paper &amp; Film");
+  LogIn();
+  auto* const tab = Open();
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  uitest::SaveCapture(m_frame->Frame(), "customgui_ampersand");
+  auto* const mode = Control<wxChoice>(tab, "ch");
+  EXPECT_EQ(mode->GetString(1), "Paper & Film");
+  EXPECT_EQ(mode->GetStringSelection(), "Paper & Film") << "what the closed choice shows";
+  auto* const tick = dynamic_cast<wxStaticText*>(tab->FindWindow(3006));
+  ASSERT_NE(tick, nullptr);
+  EXPECT_EQ(tick->GetLabelText(), "Paper & Film") << "the label shows one as well";
 }
 
 TEST_F(CustomGui, StylesSetStateColourAndFont) {

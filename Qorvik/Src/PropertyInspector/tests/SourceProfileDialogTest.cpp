@@ -10,6 +10,7 @@
 #include "ColorDlg/ColorMgmSourceProfileViewDlg.h"
 #include "ColorDlg/ColorMgmSourceProfileViewPresenter.h"
 #include "CustomControl/Labels.h"
+#include "DeliveredEnglish.h"
 #include "Localization/TranslationDictionary.h"
 #include "PageLayoutColourFixture.h"
 #include "ShippedTextsOnly.h"
@@ -146,6 +147,22 @@ TEST_F(SourceProfileDialog, MediaProfileWritesTheKeyItselfAndSwitchesTheSimulati
   });
   EXPECT_EQ(result, wxID_OK);
   EXPECT_EQ(PendingText("CMM/DestinationProfile"), "Use media profile");
+}
+
+// Nothing stored for the workflow: every source row shows the intent its key defaults to,
+// without black point compensation, and the simulation row its own default.
+TEST_F(SourceProfileDialog, AWorkflowWithoutStoredIntentsShowsTheDefaultIntent) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Build();
+  uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& dialog) {
+    uitest::SaveCapture(&dialog, "source_profiles_default_intent");
+    const wxChoice* const rows[] = {View()->RGBIntentChoice(), View()->CMYKIntentChoice(), View()->GrayIntentChoice(),
+                                    View()->MultiColorIntentChoice(), View()->LabIntentChoice()};
+    for (const wxChoice* row : rows) EXPECT_EQ(row->GetStringSelection(), TranslateKey("kRI_ABSOLUTE")) << row->GetId();
+    EXPECT_EQ(View()->SimulationIntentChoice()->GetStringSelection(), TranslateKey("kRI_PERCEPTUAL"));
+    dialog.EndModal(wxID_CANCEL);
+  });
 }
 
 TEST_F(SourceProfileDialog, StoredMediaProfileShowsItsTranslation) {
