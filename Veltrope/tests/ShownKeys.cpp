@@ -328,6 +328,13 @@ std::vector<std::string> FieldsOf(const Source& s, int open) {
   return fields;
 }
 
+// Whether #include "inc" names the file at path: the path ends with inc, at a folder boundary.
+bool IsIncludedAs(const std::string& path, const std::string& inc) {
+  if (path == inc) return true;
+  if (path.size() <= inc.size() || path.compare(path.size() - inc.size(), inc.size(), inc) != 0) return false;
+  return path[path.size() - inc.size() - 1] == '/';
+}
+
 // ---- the collection
 
 class Collector {
@@ -447,12 +454,8 @@ class Collector {
     if (fresh) {
       for (const Source& h : m_sources) {
         if (!h.header) continue;
-        for (const std::string& inc : s.includes)
-          if (h.path == inc || (h.path.size() > inc.size() && h.path.compare(h.path.size() - inc.size(), inc.size(), inc) == 0 &&
-                                h.path[h.path.size() - inc.size() - 1] == '/')) {
-            it->second.push_back(&h);
-            break;
-          }
+        const auto named = [&](const std::string& inc) { return IsIncludedAs(h.path, inc); };
+        if (std::any_of(s.includes.begin(), s.includes.end(), named)) it->second.push_back(&h);
       }
     }
     return it->second;
@@ -678,7 +681,8 @@ class Collector {
     const auto add = [&](const std::string& name, const StructDef& def) {
       // A structure of another source file is not the one this file's tables are made of.
       if (!def.source->header && def.source != &s) return;
-      if (std::find(def.fields.begin(), def.fields.end(), field) != def.fields.end()) candidates.push_back({name, &def});
+      if (std::find(def.fields.begin(), def.fields.end(), field) != def.fields.end())
+        candidates.push_back({name, &def});
     };
     if (m_structs.count(type))
       for (const StructDef& def : m_structs[type]) add(type, def);
