@@ -95,7 +95,7 @@ TEST(DeliveredDictionary, EveryEntryHasATextOfItsOwn) {
 
 // Every key the sources hand to translation, found by reading them.
 TEST(DeliveredDictionary, HoldsATextForEveryKeyTheCodeShows) {
-  const ShownKeys shown = CollectShownKeys(VT_SOURCE_DIR, {"Common", "Qorvik", "Shared", "Veltrope"});
+  const ShownKeys shown = CollectShownKeys(VT_SOURCE_DIR, {"Common", "Qorvik", "Shared", "Veltrope", "doorlin"});
   ASSERT_FALSE(shown.empty());
   const auto& texts = DeliveredTexts().fallback;
   std::ostringstream missing;

@@ -347,8 +347,10 @@ class Collector {
       if (s.header || IsMessageKeyFile(s))
         for (const auto& [name, values] : s.values)
           for (const Value& v : values) m_globalValues[name].push_back({&s, v.expr});
-    // The property page's section bar translates the captions it is given.
-    for (const char* seed : {"TranslateKey", "AddFoldPanel"}) m_wrappers[seed].insert({0, std::string()});
+    // The property page's section bar translates the captions it is given; the login dialog
+    // translates through the callback the driver hands it.
+    for (const char* seed : {"TranslateKey", "AddFoldPanel", "m_translate"})
+      m_wrappers[seed].insert({0, std::string()});
   }
 
   ShownKeys Run() {
@@ -367,11 +369,13 @@ class Collector {
   }
 
  private:
-  struct Global {
+  // An expression and the file it is written in.
+  struct SourceExpr {
     const Source* source;
     Range expr;
   };
 
+  // The file that defines the global message-key constants.
   static bool IsMessageKeyFile(const Source& s) {
     return s.path.size() >= 15 && s.path.compare(s.path.size() - 15, 15, "MessageKeys.cpp") == 0;
   }
@@ -424,8 +428,8 @@ class Collector {
   }
 
   // The initialisers of one field in every entry of the tables of a structure.
-  std::vector<Global> FieldValues(const std::string& structName, const std::string& field, size_t index) {
-    std::vector<Global> found;
+  std::vector<SourceExpr> FieldValues(const std::string& structName, const std::string& field, size_t index) {
+    std::vector<SourceExpr> found;
     for (const Table& table : m_tables[structName]) {
       const Source& s = *table.source;
       std::vector<Range> entries;
@@ -485,8 +489,9 @@ class Collector {
     return std::find(closure.begin(), closure.end(), &target) != closure.end();
   }
 
-  // The parameter positions at which a call in s hands keys to translation. A function found in
-  // another file counts where s sees the header that declares it.
+  // The parameter positions at which a call in s hands keys to translation. A function defined in
+  // another file counts where s sees, through its includes, a header that names it and that is the
+  // definition's own file or one it includes; same-named functions elsewhere do not count.
   std::set<int> Applicable(const Source& s, const std::string& name) {
     std::set<int> positions;
     const auto found = m_wrappers.find(name);
@@ -639,7 +644,7 @@ class Collector {
     }
     const auto global = m_globalValues.find(name);
     if (global != m_globalValues.end())
-      for (const Global& g : global->second) Resolve(*g.source, g.expr, depth + 1, nullptr);
+      for (const SourceExpr& g : global->second) Resolve(*g.source, g.expr, depth + 1, nullptr);
   }
 
   // "for (... name : range)" around pos: the range's entries.
@@ -698,7 +703,7 @@ class Collector {
     }
     for (const auto& [name, def] : candidates) {
       const size_t index = std::find(def->fields.begin(), def->fields.end(), field) - def->fields.begin();
-      for (const Global& value : FieldValues(name, field, index))
+      for (const SourceExpr& value : FieldValues(name, field, index))
         if (def->source->header || value.source == &s) Resolve(*value.source, value.expr, depth + 1, nullptr);
     }
   }
@@ -745,7 +750,7 @@ class Collector {
   std::map<std::string, std::vector<StructDef>> m_structs;
   std::map<std::string, std::vector<Table>> m_tables;
   std::map<std::string, std::string> m_tableTypes;  // "path#table" -> structure
-  std::map<std::string, std::vector<Global>> m_globalValues;
+  std::map<std::string, std::vector<SourceExpr>> m_globalValues;
   std::map<std::string, std::vector<const Source*>> m_included;
   std::map<std::string, std::vector<const Source*>> m_closures;
   std::map<std::string, std::set<std::pair<int, std::string>>> m_wrappers;  // name -> (position, defined in)
