@@ -10,6 +10,7 @@
 #include "ColorDlg/ColorMgmSourceProfileViewDlg.h"
 #include "ColorDlg/ColorMgmSourceProfileViewPresenter.h"
 #include "CustomControl/Labels.h"
+#include "DeliveredEnglish.h"
 #include "Localization/TranslationDictionary.h"
 #include "PageLayoutColourFixture.h"
 
@@ -208,6 +209,8 @@ TEST_F(SourceProfileDialog, CancelLeavesNothingPending) {
 }
 
 TEST_F(SourceProfileDialog, SourceProfileDialogScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SetText(TT_WORKFLOW, kWorkflow, "CMM/ReferenceProfileRGB", "$(REFPROFILES)/AdobeRGB1998.icc");
   Init();
   m_dialog->Show();
