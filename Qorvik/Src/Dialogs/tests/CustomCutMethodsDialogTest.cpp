@@ -9,6 +9,7 @@
 #include "CounterCuttingDlg/CustomCutMethodsOpener.h"
 #include "Adapter/PropertyAdapter.h"
 #include "CustomCutMethodsDlg/CustomCutMethods.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "MgmtDialogFixture.h"
 #include "TreeListView/ADVCTRLS/CWorkspaceTreelistctrl.h"
@@ -293,6 +294,8 @@ TEST_F(CustomCutMethodsDialog, TheContourCuttingOpenerShowsTheDialogAndHandsBack
 }
 
 TEST_F(CustomCutMethodsDialog, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Store({"Cut", "Mine", "Yours", "Contour with a long name"}, {0, 1, 1, 1});
   Open();
   Select({"Yours"});
