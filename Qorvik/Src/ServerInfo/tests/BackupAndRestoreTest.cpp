@@ -14,6 +14,7 @@
 
 #include "CustomControl/FlatButton.h"
 #include "CustomControl/WaitDialog.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "Localization/TranslationDictionary.h"
 #include "ServerInfo/BackupAndRestore.h"
@@ -238,6 +239,8 @@ TEST_F(BackupAndRestore, UndoTakesThePendingRestoreBackOnlyWhenConfirmed) {
 }
 
 TEST_F(BackupAndRestore, BackupAndRestoreScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   // The labels as a user sees them; the backup then takes that name.
   Translate("kBackup", "Backup");
   m_view->Destroy();
