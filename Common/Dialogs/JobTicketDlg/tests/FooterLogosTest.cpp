@@ -242,6 +242,8 @@ TEST_F(FooterLogos, AServerNameWithAFolderPartNeverReachesALocalPath) {
 }
 
 TEST_F(FooterLogos, FooterDialogScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SetText(TT_WORKFLOW, kWorkflow, "Logo/LogoFile", "$(LOGO)/Brand.jpg");
   SetText(TT_WORKFLOW, kWorkflow, "Footer/UserDefComment", "Printed by the night shift");
   WriteImage(Local("Brand.jpg"), 200, 100);

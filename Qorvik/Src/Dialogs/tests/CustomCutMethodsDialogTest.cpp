@@ -13,6 +13,7 @@
 #include "Adapter/PropertyAdapter.h"
 #include "DeliveredEnglish.h"
 #include "CustomCutMethodsDlg/CustomCutMethods.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "MgmtDialogFixture.h"
 #include "TreeListView/ADVCTRLS/CWorkspaceTreelistctrl.h"
@@ -485,6 +486,8 @@ TEST_F(CustomCutMethodsDialog, TheContourCuttingOpenerShowsTheDialogAndHandsBack
 }
 
 TEST_F(CustomCutMethodsDialog, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Store({"Cut", "Mine", "Yours", "Contour with a long name"}, {0, 1, 1, 1});
   Open();
   Select({"Yours"});

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DeliveredEnglish.h"
 #include "ExternalMediaDisplayDlg/EMTDlg.h"
 #include "ExternalMediaDisplayDlg/EMTView.h"
 #include "MgmtDialogFixture.h"
@@ -241,6 +242,8 @@ TEST_F(ExternalMediaDialog, TheDeletionVariantDeletesOnTheServerAfterYesOnly) {
 }
 
 TEST_F(ExternalMediaDialog, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   StartModel();
   m_frame = std::make_unique<uitest::TestFrame>();
   m_dialog = std::make_unique<CEMTDlg>(m_frame->Frame(), m_Model.get(), kDevice, EMT_CONTEXT_DEVICE);
@@ -249,7 +252,7 @@ TEST_F(ExternalMediaDialog, Screenshot) {
   EXPECT_EQ(Products().size(), 6u);
   SelectMedium(5);
   Capture(m_dialog.get(), "ExternalMediaDialogScreenshot");
-  EXPECT_EQ(Message(), kMappedMessage);
+  EXPECT_EQ(Message(), "The selected media is mapped");
   m_dialog->Hide();
 }
 

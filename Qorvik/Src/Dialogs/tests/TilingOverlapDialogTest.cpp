@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "CustomControl/ColorPicker.h"
+#include "DeliveredEnglish.h"
 #include "HelperClass/UnitConverter.h"
 #include "MgmtDialogFixture.h"
 #include "ShippedTextsOnly.h"
@@ -429,6 +430,8 @@ TEST_F(TilingOverlapDialog, TheInstalledOpenerShowsTheDialogForTheWorkflow) {
 }
 
 TEST_F(TilingOverlapDialog, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Seed("Edit/Tiling/OverlapTopMM", 10);
   Seed("Edit/Tiling/OverlapBottomMM", 10);
   Seed("Edit/Tiling/GlueTopMM", 5);

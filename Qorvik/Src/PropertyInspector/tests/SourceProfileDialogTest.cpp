@@ -226,6 +226,8 @@ TEST_F(SourceProfileDialog, CancelLeavesNothingPending) {
 }
 
 TEST_F(SourceProfileDialog, SourceProfileDialogScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SetText(TT_WORKFLOW, kWorkflow, "CMM/ReferenceProfileRGB", "$(REFPROFILES)/AdobeRGB1998.icc");
   Init();
   m_dialog->Show();

@@ -306,6 +306,8 @@ TEST_F(BackupAndRestore, AnUndoTheServerRefusesIsReported) {
 }
 
 TEST_F(BackupAndRestore, BackupAndRestoreScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   // The labels as a user sees them; the backup then takes that name.
   Translate("kBackup", "Backup");
   m_view->Destroy();

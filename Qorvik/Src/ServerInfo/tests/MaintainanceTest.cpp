@@ -170,6 +170,13 @@ TEST_F(Maintenance, AFailedCleanUpIsReported) {
 }
 
 TEST_F(Maintenance, MaintenanceScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  // Built again, with the labels as a user sees them.
+  m_view->Destroy();
+  m_view = wxDynamicCast(wxCreateDynamicObject("CMaintainance"), CMaintainance);
+  ASSERT_TRUE(m_view->Build(m_frame->Panel(), m_Model.get()));
+  Fill(m_view);
   uitest::Pump();
   for (int i = 0; i < C::kCategoryCount; ++i) {
     const wxRect box = m_view->GetCategoryBox(static_cast<C::Category>(i))->GetRect();
@@ -188,6 +195,8 @@ namespace {
 
 // The progress window stays up while the server works on the clean-up and ends with it.
 TEST_F(Maintenance, ProgressWindowScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   dravix::SimScript hold;
   hold.hold = true;
   Server().scriptCommand("remote.system.cleanoutput", hold);

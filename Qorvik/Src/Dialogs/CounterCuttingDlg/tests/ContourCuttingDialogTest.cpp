@@ -20,6 +20,7 @@
 #include "CounterCuttingDlg/QorvikContourCuttingDlg.h"
 #include "CounterCuttingDlg/QorvikContourCuttingView.h"
 #include "CustomControl/GridCells.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "HelperClass/UnitConverter.h"
 #include "ModelFixture.h"
@@ -731,6 +732,8 @@ TEST_F(ContourCuttingDialog, PageBoxRowWritesTheChosenBox) {
 }
 
 TEST_F(ContourCuttingDialog, ContourCuttingDialogScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SupportCutMaterials();
   SetTexts(TT_SYSTEM, kSystem, "System/ContourCutNameList",
            {"Level 1", "CutContour", "Thru-cut", "Red", "Blue", "Green", "Orange", "Purple", "Gold", "Silver"});

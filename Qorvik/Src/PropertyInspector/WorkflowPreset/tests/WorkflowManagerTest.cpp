@@ -316,23 +316,6 @@ TEST_F(WorkflowManager, CancelDropsTheEditsOfEveryTab) {
 TEST_F(WorkflowManager, EveryTabScreenshot) {
   const DeliveredEnglish english;
   ASSERT_TRUE(english.Loaded());
-  // Keys the delivered dictionary lacks.
-  for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
-           {"kColorCorrection", "Colour correction"},
-           {"kBrightContrastSaturation", "Brightness, contrast and saturation"},
-           {"kSharpness", "Blur and sharpen"},
-           {"kUnknownSpotColors", "Unknown spot colours"},
-           {"kReplaceUnknownDefault", "Print them in the replacement colour"},
-           {"k_Client_CYANCOLON", "C:"},
-           {"k_Client_MAGENTACOLON", "M:"},
-           {"YellowC", "Y"},
-           {"k_Client_KEYCOLON", "K:"},
-           {"kBlack_without_background", "Black"},
-           {"k_Client_ControlStripSettings1", "First control strip"},
-           {"k_Client_ControlStripSettings2", "Second control strip"},
-           {"kPrintWithColorManagement", "Print with colour management"},
-           {"kClientUseNestingSheet", "Place on the nesting sheet"}})
-    Translate(key, text);
   OpenManager();
   const char* const names[] = {"file", "layout", "finishing", "colour", "printer", "verify"};
   for (const Tab tab : {kFileTab, kLayoutTab, kFinishingTab, kColourTab, kPrinterTab, kVerifyTab}) {
