@@ -6,6 +6,7 @@
 
 #include "Adapter/SaveAdapter.h"
 #include "Adapter/TicketUpdateList.h"
+#include "CustomTicketFolder.h"
 #include "PropertyInspector/LocalSettingsBox.h"
 
 template <class Base>
@@ -18,10 +19,11 @@ class CLocalSettingsManager : public Base {
   }
 
   // The driver's commit, whatever the base inspector's Save does: into the working copy and
-  // the presets' custom ticket files, not to the server. A file that cannot be written keeps
-  // the changes pending.
+  // the shown preset's custom ticket file, not to the server. A file that cannot be written
+  // keeps the changes pending.
   void Save() override {
     m_localSettings.Save();
+    CustomTicketFolder::GetInstance().SetTicketId(this->GetTicketType(), this->GetTicketId());
     if (CSaveAdapter(this->GetTicketType(), this->GetTicketId()).AcceptChanges() != 0)
       this->ShowSaveFailure("kLocalChangesNotSaved");
   }

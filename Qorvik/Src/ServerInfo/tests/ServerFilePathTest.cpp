@@ -239,6 +239,8 @@ TEST_F(ServerFilePaths, AnotherComputersServerShowsTheNoteOnly) {
 }
 
 TEST_F(ServerFilePaths, ServerFilePathsScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Open();
   Choose(CServerFilePath::kJobs, NewFolder("jobs"));
   Choose(CServerFilePath::kReferenceProfiles, NewFolder("profiles"));

@@ -338,6 +338,8 @@ TEST_F(ServerInformation, RTLNumberIsResetOnlyAfterOk) {
 }
 
 TEST_F(ServerInformation, ServerInfoScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SupportFeatures({1, 16});
   Open();
   Pick(m_view->GetPDFEnginesChoice(), "2");

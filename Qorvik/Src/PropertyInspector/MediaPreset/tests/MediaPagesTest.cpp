@@ -197,6 +197,8 @@ TEST_F(MediaPagesTest, SaveWithTheServerStoppedKeepsTheEditsAndSaysSo) {
 }
 
 TEST_F(MediaPagesTest, MediaPagesScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Open();
 
   for (size_t tab = 0; tab < m_manager->GetPages().size(); ++tab) {
