@@ -471,16 +471,20 @@ struct SimServer::Impl {
             r.expectEnd();
             std::vector<KeyValue> changed;
             std::vector<uint8_t> results;
-            bool known;
-            {
+            // "fail write:<type> <code>" refuses every write into tickets of that type, these
+            // and the key puts.
+            const int refused = containerFailure("write:" + std::to_string(type));
+            bool known = false;
+            if (!refused) {
                 // A client writes into tickets that exist; only creation makes one.
                 std::lock_guard lk(mu);
                 known = ticket(type, id) != nullptr;
                 if (known) results = applyWrites(type, id, writes, changed);
             }
-            record({.kind = SimRecord::Kind::Write, .user = c.user, .writes = writes, .type = type, .id = id});
+            record({.kind = SimRecord::Kind::Write, .user = c.user, .writes = writes, .type = type, .id = id,
+                    .code = refused});
             if (!known) {
-                w.i32(COMERR_BAD_ARGUMENT);
+                w.i32(refused ? refused : COMERR_BAD_ARGUMENT);
                 break;
             }
             w.i32(0);
@@ -492,13 +496,15 @@ struct SimServer::Impl {
             const int type = r.i32(), id = r.i32();
             auto keys = getKeys(r);
             r.expectEnd();
-            bool ok;
-            {
+            const int refused = containerFailure("write:" + std::to_string(type));
+            bool ok = false;
+            if (!refused) {
                 std::lock_guard lk(mu);
                 ok = ticket(type, id) != nullptr && storeKeys(type, id, keys);
             }
-            record({.kind = SimRecord::Kind::PutKeys, .user = c.user, .keys = keys, .type = type, .id = id});
-            w.i32(ok ? 0 : COMERR_BAD_ARGUMENT);
+            record({.kind = SimRecord::Kind::PutKeys, .user = c.user, .keys = keys, .type = type, .id = id,
+                    .code = refused});
+            w.i32(refused ? refused : ok ? 0 : COMERR_BAD_ARGUMENT);
             break;
         }
         case Op::Clear: {

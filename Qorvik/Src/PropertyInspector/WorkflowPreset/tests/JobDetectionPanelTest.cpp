@@ -202,6 +202,46 @@ TEST_F(JobDetectionPanel, AFolderAnotherRunningWorkflowWatchesNeedsLoadBalancing
   EXPECT_FALSE(AnyPending(kWatching));
 }
 
+// The server refuses the writes into workflows: the user is told and nothing starts, since the
+// folder is not shared yet; once the server takes them the next Start shares and starts.
+TEST_F(JobDetectionPanel, LoadBalancingTheServerDidNotTakeStartsNothing) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open(kJobDetection);
+  CQorvik_File_JobDetection_5_0& f = Form();
+  std::vector<wxString> messages;
+  const uitest::ModalAnswer answer([&](wxDialog& dialog) {
+    if (auto* const chooser = dynamic_cast<wxDirDialog*>(&dialog)) {
+      chooser->wxDirDialogBase::SetPath(m_watchedFolder);
+      return static_cast<int>(wxID_OK);
+    }
+    messages.push_back(dialog.GetTitle() + ": " + MessageOf(dialog));
+    return kPopupOk;
+  });
+  Press(f.m_choose);
+  Click(f.m_loadBalancing);
+  messages.clear();
+  const std::string refusal = "fail write:" + std::to_string(TT_WORKFLOW) + " " + std::to_string(COMERR_BAD_ARGUMENT);
+  ASSERT_EQ(ControlLine(Server(), refusal), "OK");
+  Press(f.m_startStop);
+  EXPECT_EQ(messages, std::vector<wxString>{"WARNING: The changes could not be saved on the server. They are kept: "
+                                            "save them again when the server answers."});
+  EXPECT_EQ(ValueOf(kInputState), 0) << "not started";
+  EXPECT_EQ(f.m_startStop->GetLabel(), "Start");
+  EXPECT_TRUE(AnyPending(kWatching)) << "the other workflow's balancing is kept";
+  EXPECT_NE(OnServer(kWatching, kLoadBalancing), "double 1");
+
+  ASSERT_EQ(ControlLine(Server(), "clear-faults"), "OK");
+  Press(f.m_startStop);
+  EXPECT_EQ(messages.size(), 1u) << "no second message";
+  EXPECT_EQ(OnServer(kWatching, kLoadBalancing), "double 1");
+  EXPECT_EQ(OnServer(kWorkflow, kLoadBalancing), "double 1");
+  EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 1");
+  EXPECT_EQ(f.m_startStop->GetLabel(), "Stop");
+  EXPECT_FALSE(AnyPending());
+  EXPECT_FALSE(AnyPending(kWatching));
+}
+
 TEST_F(JobDetectionPanel, StartAndStopCommitEveryPendingChange) {
   SetText(TT_WORKFLOW, kWorkflow, kHotFolder, m_freeFolder);
   Open(kJobDetection);
@@ -250,7 +290,7 @@ TEST_F(JobDetectionPanel, StartWithTheServerStoppedKeepsTheChangesAndSaysSo) {
                                             "save them again when the server answers."});
   EXPECT_TRUE(IsPending("Workflow/HoldJob")) << "kept";
   EXPECT_EQ(ValueOf(kInputState), 1);
-  EXPECT_EQ(f.m_startStop->GetLabel(), "Stop input");
+  EXPECT_EQ(f.m_startStop->GetLabel(), "Stop") << "the delivered text";
 
   StartServerAndLogInAgain();
   EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 0") << "nothing sent";

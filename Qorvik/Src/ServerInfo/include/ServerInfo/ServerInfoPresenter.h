@@ -1,7 +1,7 @@
 #pragma once
 // Writes the server information view's changes into the client's pending ticket changes,
-// sends them to the server (telling the user when it did not take them) or drops them, starts and stops JDF communication, resets the RTL number and checks
-// the monitor profile.
+// sends them to the server (telling the user when it did not take them) or drops them, starts
+// and stops JDF communication, resets the RTL number and checks the monitor profile.
 #include <memory>
 
 #include "Adapter/TicketKeySubscription.h"
