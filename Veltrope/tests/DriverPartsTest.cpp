@@ -173,6 +173,7 @@ TEST_F(MachineRoot, OnlyTheSavedPresetOfACommitGoesIntoItsFile) {
     server.SetText(c.type, 8, c.uniqueKey, "UID-PARENT");
     server.SetInt(c.type, 8, "Output/ParentOnly", 1);
     Veltrope_TICKET_UPDATE_LIST list;
+    list.HoldLocalType(c.type);
     list.SetContainer(server.get());
     list.SyncToServerContainer(c.type);
     list.SetCommittedCallback(&SaveCommittedTicket);
