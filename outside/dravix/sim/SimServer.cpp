@@ -80,7 +80,7 @@ struct SimServer::Impl {
         bool loggedIn = false;
         std::string user;
         int sessionTicket = -1;  // the connection ticket of the logged-in session
-        int userTicket = -1;     // the user ticket it logged in with
+        UserSession userSession;  // the user ticket it logged in with, and its user id
         uint64_t serial = 0;
         // Job uploads in progress, touched by the connection's own thread only.
         struct Upload {
@@ -300,18 +300,18 @@ struct SimServer::Impl {
     // The one guard of the user tickets: the refusal code of a session's change to ticket
     // (type, id), 0 when it may be made. after: the keys the ticket would then hold, none when it
     // goes. Tickets of other types pass. Under mu.
-    int userRefusal(int sessionTicket, int type, int id, const std::function<UserTicketKeys()>& after) {
+    int userRefusal(const UserSession& session, int type, int id, const std::function<UserTicketKeys()>& after) {
         if (type != DRAVIX_TT_USER) return 0;
         std::map<int, int> levels;
         forEachOfType(DRAVIX_TT_USER, [&](int user, const STICKET_ACCESS* t) {
             levels[user] = accessLevelOf({readKey(t, "User/AccessLevel")});
         });
         const STICKET_ACCESS* t = id >= 0 ? ticket(type, id) : nullptr;
-        const int code = userChangeRefusal(levels, sessionTicket,
-                                           {id, t ? UserTicketKeys(readAllKeys(t)) : std::nullopt, after()});
+        const int code =
+            userChangeRefusal(levels, session, {id, t ? UserTicketKeys(readAllKeys(t)) : std::nullopt, after()});
         if (code != 0)
             log("change of user ticket " + std::to_string(id) + " refused to the session of user ticket " +
-                std::to_string(sessionTicket));
+                std::to_string(session.ticketId));
         return code;
     }
 
@@ -508,7 +508,7 @@ struct SimServer::Impl {
                 std::lock_guard lk(mu);
                 known = ticket(type, id) != nullptr;
                 if (known)
-                    refused = userRefusal(c.userTicket, type, id, [&] {
+                    refused = userRefusal(c.userSession, type, id, [&] {
                         return keysAfter(type, id, [&](STICKET_ACCESS* t) {
                             for (const auto& one : writes) applyWrite(t, one);
                         });
@@ -535,7 +535,7 @@ struct SimServer::Impl {
             {
                 std::lock_guard lk(mu);
                 if (ticket(type, id))
-                    refused = userRefusal(c.userTicket, type, id, [&] {
+                    refused = userRefusal(c.userSession, type, id, [&] {
                         return keysAfter(type, id, [&](STICKET_ACCESS* t) {
                             for (const auto& kv : keys) writeKey(t, kv);
                         });
@@ -554,7 +554,7 @@ struct SimServer::Impl {
             int refused = 0;
             {
                 std::lock_guard lk(mu);
-                if (ticket(type, id)) refused = userRefusal(c.userTicket, type, id, noKeys);
+                if (ticket(type, id)) refused = userRefusal(c.userSession, type, id, noKeys);
                 ok = !refused && clearTicket(type, id);
             }
             record({.kind = SimRecord::Kind::Clear, .user = c.user, .type = type, .id = id, .code = refused});
@@ -569,7 +569,7 @@ struct SimServer::Impl {
             int id = -1;
             {
                 std::lock_guard lk(mu);
-                if (!refused) refused = userRefusal(c.userTicket, type, -1, noKeys);
+                if (!refused) refused = userRefusal(c.userSession, type, -1, noKeys);
                 if (!refused) id = createTicket(type);
             }
             record({.kind = SimRecord::Kind::Create, .user = c.user, .type = type, .id = id, .code = refused});
@@ -585,7 +585,7 @@ struct SimServer::Impl {
             bool ok = false;
             {
                 std::lock_guard lk(mu);
-                if (!refused) refused = userRefusal(c.userTicket, type, id, [] { return UserTicketKeys(); });
+                if (!refused) refused = userRefusal(c.userSession, type, id, [] { return UserTicketKeys(); });
                 ok = !refused && deleteTicket(type, id);
             }
             record({.kind = SimRecord::Kind::Delete, .user = c.user, .type = type, .id = id, .code = refused});
@@ -748,7 +748,7 @@ struct SimServer::Impl {
             std::lock_guard lc(connMu);
             c.loggedIn = true;
             c.user = user;
-            c.userTicket = cred.ticketId;
+            c.userSession = {cred.ticketId, cred.userId};
             return send(c, FrameKind::Reply, f.seq, Op::Login, w.take());
         }
     }
@@ -852,7 +852,7 @@ struct SimServer::Impl {
 
     bool answerCommand(Connection& c, uint32_t seq, const std::string& name, std::vector<uint8_t> block) {
         const std::vector<uint8_t> request = block;
-        const int code = runCommand(name, block, c.user, c.userTicket);
+        const int code = runCommand(name, block, c.user, c.userSession.ticketId);
         record({.kind = SimRecord::Kind::Command, .user = c.user, .name = name,
                 .request = maskedBlock(name, request), .reply = maskedBlock(name, block), .code = code});
         log("command " + name + ": " + std::to_string(code));
@@ -1033,7 +1033,8 @@ struct SimServer::Impl {
         commands["remote.system.createticket"] = [this](SimCommand& cmd) {
             auto* b = cmd.record();
             if (!b) return int(COMERR_BAD_ARGUMENT);
-            if (const int refused = userRefusal(cmd.userTicket, b->objectType, -1, noKeys)) return refused;
+            // Creating is an administrator's, whoever the session's user is otherwise.
+            if (const int refused = userRefusal({cmd.userTicket, -1}, b->objectType, -1, noKeys)) return refused;
             b->objectId = createTicket(b->objectType);
             b->result = 1;
             return 0;

@@ -35,6 +35,23 @@ bool isOwnKey(const std::string& key) {
     return std::any_of(std::begin(kOwnKeys), std::end(kOwnKeys), [&](const char* own) { return key == own; });
 }
 
+std::optional<int> numberOf(const std::vector<KeyValue>& keys, const std::string& key) {
+    const KeyValue* kv = find(keys, key);
+    if (!kv || kv->elements.empty()) return std::nullopt;
+    const TicketValue& v = kv->elements.front();
+    switch (v.kind) {
+    case TicketValue::Kind::Number: return static_cast<int>(v.asDouble());
+    case TicketValue::Kind::Int64:
+    case TicketValue::Kind::UInt64: return static_cast<int>(v.bits);
+    default: return std::nullopt;
+    }
+}
+
+bool isOwn(const UserSession& session, const UserTicketChange& change) {
+    if (change.ticketId == session.ticketId) return true;
+    return session.userId >= 0 && change.before && numberOf(*change.before, "User/ID") == session.userId;
+}
+
 bool isAdmin(const UserTicketKeys& keys) { return keys && accessLevelOf(*keys) == DRAVIX_ACCESS_ADMIN; }
 
 bool anotherAdmin(const std::map<int, int>& levels, int ticketId) {
@@ -45,26 +62,18 @@ bool anotherAdmin(const std::map<int, int>& levels, int ticketId) {
 }  // namespace
 
 int accessLevelOf(const std::vector<KeyValue>& keys) {
-    const KeyValue* level = find(keys, "User/AccessLevel");
-    if (!level || level->elements.empty()) return kDefaultLevel;
-    const TicketValue& v = level->elements.front();
-    switch (v.kind) {
-    case TicketValue::Kind::Number: return static_cast<int>(v.asDouble());
-    case TicketValue::Kind::Int64:
-    case TicketValue::Kind::UInt64: return static_cast<int>(v.bits);
-    default: return kDefaultLevel;
-    }
+    return numberOf(keys, "User/AccessLevel").value_or(kDefaultLevel);
 }
 
-int userChangeRefusal(const std::map<int, int>& levels, int sessionTicket, const UserTicketChange& change) {
-    const auto session = levels.find(sessionTicket);
-    const bool admin = session != levels.end() && session->second == DRAVIX_ACCESS_ADMIN;
+int userChangeRefusal(const std::map<int, int>& levels, const UserSession& session, const UserTicketChange& change) {
+    const auto level = levels.find(session.ticketId);
+    const bool admin = level != levels.end() && level->second == DRAVIX_ACCESS_ADMIN;
     if (!admin) {
         // Nobody else makes or deletes users; a change that alters nothing is no change.
         if (!change.before || !change.after) return COMERR_ACCESS_DENIED;
         const auto changed = changedKeys(*change.before, *change.after);
-        const bool own = change.ticketId == sessionTicket;
-        const bool allowed = changed.empty() || (own && std::all_of(changed.begin(), changed.end(), isOwnKey));
+        const bool allowed =
+            changed.empty() || (isOwn(session, change) && std::all_of(changed.begin(), changed.end(), isOwnKey));
         return allowed ? 0 : COMERR_ACCESS_DENIED;
     }
     // The server must keep an administrator who can log in and manage the others.

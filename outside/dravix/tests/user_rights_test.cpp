@@ -170,6 +170,12 @@ TEST_F(UserRights, AnOperatorChangesOnlyTheirOwnPassword) {
     EXPECT_EQ(login("operator", "operator-pw"), COMERR_WRONG_PASSWORD);
     EXPECT_EQ(login("operator", "0per-New"), 0);
     EXPECT_EQ(login("boss", "0per-New"), COMERR_UNKNOWN_USER);
+
+    // A ticket with the operator's user id is theirs too, as the clients find their own.
+    const int twin = addGuest();
+    server.setKey(kUserType, twin, num("User/ID", kOperator));
+    EXPECT_EQ(write(*operatorSession, twin, {intWrite("workspace/subgroup/expanded", 1, -2)}), 0);
+    EXPECT_EQ(write(*operatorSession, twin, {intWrite("User/AccessLevel", 16)}), COMERR_ACCESS_DENIED);
 }
 
 // The role counts as it stands, not as it stood at login; the last administrator is neither
