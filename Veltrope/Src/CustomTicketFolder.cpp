@@ -68,25 +68,25 @@ STICKET_ACCESS* LoadCustomTicket(const CustomTicketFolder& folder, int ticketTyp
   return table->CreateTicket(file.utf8_str());
 }
 
-void SaveCustomTicket(const CustomTicketFolder& folder, int ticketType, const STICKET_ACCESS* ticket,
+bool SaveCustomTicket(const CustomTicketFolder& folder, int ticketType, const STICKET_ACCESS* ticket,
                       const char* const* removedKeys) {
   if (folder.GetDataFolder().empty()) throw "SaveCustomTicket: Data Folder not set";
   if (folder.GetDeviceGUID().empty()) throw "SaveCustomTicket: DeviceGUID not set";
-  if (ticketType != TT_WORKFLOW && ticketType != TT_MEDIAPRESET) return;
+  if (ticketType != TT_WORKFLOW && ticketType != TT_MEDIAPRESET) return true;
   const wxString file = CustomTicketFileName(folder.GetDataFolder(), ticketType, UniqueIdOf(folder, ticketType));
   if (file.empty()) {
     veltrope::Log(0, "SaveCustomTicket(): no valid custom ticket file name; nothing saved");
-    return;
+    return false;
   }
   const STICKET_FACTORY* table = veltrope::DriverTicketTable();
   if (table == nullptr || table->CreateTicket == nullptr || table->ReleaseTicket == nullptr) {
     veltrope::Log(0, "SaveCustomTicket(): the communication library's ticket table is missing; nothing saved");
-    return;
+    return false;
   }
   STICKET_ACCESS* target = table->CreateTicket(file.utf8_str());
   if (target == nullptr) {
     veltrope::Log(0, "SaveCustomTicket(): cannot open " + file + " as a ticket; nothing saved");
-    return;
+    return false;
   }
   bool saved = false;
   // An empty copy merges nothing, yet its removals still go from the file.
@@ -101,9 +101,10 @@ void SaveCustomTicket(const CustomTicketFolder& folder, int ticketType, const ST
   }
   if (!saved) veltrope::Log(0, "SaveCustomTicket(): saving " + file + " failed");
   table->ReleaseTicket(&target);
+  return saved;
 }
 
-void SaveCommittedTicket(int ticketType, int ticketId, STICKET_ACCESS* ticket, const char* const* removedKeys) {
+bool SaveCommittedTicket(int ticketType, int ticketId, STICKET_ACCESS* ticket, const char* const* removedKeys) {
   const CustomTicketFolder& folder = CustomTicketFolder::GetInstance();
   // The file is the local copy of the one preset being saved: a ticket committed with it (the
   // parent workflow that a child's copy count also writes) must not land in it.
@@ -111,15 +112,16 @@ void SaveCommittedTicket(int ticketType, int ticketId, STICKET_ACCESS* ticket, c
     veltrope::Log(3, wxString::Format("SaveCommittedTicket(): ticket %d of type %d is not the preset being saved; "
                                       "it gets no custom ticket file",
                                       ticketId, ticketType));
-    return;
+    return true;
   }
   try {
-    SaveCustomTicket(folder, ticketType, ticket, removedKeys);
+    return SaveCustomTicket(folder, ticketType, ticket, removedKeys);
   } catch (const char* text) {
     veltrope::Log(1, wxString("SaveCommittedTicket(): ") + text);
   } catch (...) {
     veltrope::Log(1, "SaveCommittedTicket(): the custom ticket was not saved");
   }
+  return false;
 }
 
 void InstallCustomTicketSaving() { GetTicketUpdateList()->SetCommittedCallback(&SaveCommittedTicket); }

@@ -48,14 +48,15 @@ wxString CustomTicketFileName(const wxString& dataFolder, int ticketType, const 
 STICKET_ACCESS* LoadCustomTicket(const CustomTicketFolder& folder, int ticketType);
 
 // Writes the ticket's values into the custom ticket file of the type and removes the removed
-// keys (null-terminated, may be null) from it. Throws a text (const char*) when the data folder
-// or the device GUID is not set.
-void SaveCustomTicket(const CustomTicketFolder& folder, int ticketType, const STICKET_ACCESS* ticket,
+// keys (null-terminated, may be null) from it; true when the file was written or the type has
+// none. Throws a text (const char*) when the data folder or the device GUID is not set.
+bool SaveCustomTicket(const CustomTicketFolder& folder, int ticketType, const STICKET_ACCESS* ticket,
                       const char* const* removedKeys = nullptr);
 
 // The committed callback of the pending-change list: the committed workflow or media preset of
 // the folder's ticket id is stored as its custom ticket file of the current folder; any other
-// ticket of those types committed with it is left out. A refused save is logged, never thrown.
-void SaveCommittedTicket(int ticketType, int ticketId, STICKET_ACCESS* ticket, const char* const* removedKeys);
+// ticket of those types committed with it is left out. A refused save is logged, never thrown,
+// and answered false: the changes stay pending.
+bool SaveCommittedTicket(int ticketType, int ticketId, STICKET_ACCESS* ticket, const char* const* removedKeys);
 // Installs SaveCommittedTicket on the process-wide pending-change list.
 void InstallCustomTicketSaving();

@@ -111,6 +111,7 @@ TEST_F(MachineRoot, CommittedRemovalsLeaveTheCustomFile) {
   server.SetInt(2, 7, "Workflow/Keep", 1);
   server.SetInt(2, 7, "Workflow/Gone", 1);
   Veltrope_TICKET_UPDATE_LIST list;
+  list.HoldLocalType(2);
   list.SetContainer(server.get());
   list.SyncToServerContainer(2);
   list.SetCommittedCallback(&SaveCommittedTicket);
@@ -172,6 +173,7 @@ TEST_F(MachineRoot, OnlyTheSavedPresetOfACommitGoesIntoItsFile) {
     server.SetText(c.type, 8, c.uniqueKey, "UID-PARENT");
     server.SetInt(c.type, 8, "Output/ParentOnly", 1);
     Veltrope_TICKET_UPDATE_LIST list;
+    list.HoldLocalType(c.type);
     list.SetContainer(server.get());
     list.SyncToServerContainer(c.type);
     list.SetCommittedCallback(&SaveCommittedTicket);

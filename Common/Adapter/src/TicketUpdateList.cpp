@@ -117,6 +117,7 @@ bool TICKET_UPDATE_LIST::SetParameter(int type, int id, const char* key, int val
     const Lock lock(m_Mutex);
     Entry* entry = GetOrCreate(m_Pending, type, id);
     if (!entry || !key) return false;
+    entry->stamp = ++m_LastStamp;
     Entry* removedValues = nullptr;
     if (value) {
       entry->removed.erase(key);
@@ -410,102 +411,133 @@ void TICKET_UPDATE_LIST::ResetLocalContainer(ClientContainer*) {}
 void TICKET_UPDATE_LIST::MergeToContainer(int, int, const STICKET_ACCESS*, const char* const*) {}
 void TICKET_UPDATE_LIST::SyncToServerContainer(int) {}
 
-void TICKET_UPDATE_LIST::CallCommitted(std::vector<Committed>& committed) {
+void TICKET_UPDATE_LIST::Drop(const Address& address) {
+  for (Map* map : {&m_Pending, &m_RemovedValues}) {
+    if (const auto found = map->find(address); found != map->end()) {
+      FreeTicket(found->second.ticket);
+      map->erase(found);
+    }
+  }
+}
+
+bool TICKET_UPDATE_LIST::CallCommitted(std::vector<Committed>& committed) {
   CommittedCallback callback;
   {
     const Lock lock(m_Mutex);
     callback = m_Committed;
   }
+  bool all = true;
   for (auto& c : committed) {
     std::vector<const char*> removed;
     for (const auto& key : c.removed) removed.push_back(key.c_str());
     removed.push_back(nullptr);
-    if (callback) callback(c.type, c.id, c.ticket, removed.data());
+    const bool stored = !callback || (c.ticket && callback(c.type, c.id, c.ticket, removed.data()));
     FreeTicket(c.ticket);
+    all = all && stored;
+    if (!stored) continue;
+    const Lock lock(m_Mutex);
+    // A write after the commit is still to be committed: the entry stays whole.
+    const auto found = m_Pending.find({c.type, c.id});
+    if (found == m_Pending.end() || found->second.stamp == c.stamp) Drop({c.type, c.id});
   }
+  return all;
+}
+
+bool TICKET_UPDATE_LIST::Commit(ClientContainer* server, const Address* only, bool allToServer) {
+  std::vector<Committed> committed;
+  bool all = true;
+  {
+    const Lock lock(m_Mutex);
+    std::vector<Address> addresses;
+    for (const auto& [address, entry] : m_Pending)
+      if (address.first != TT_LOCALSTATUS && (!only || address == *only)) addresses.push_back(address);
+    for (const Address& address : addresses) {
+      const Entry& entry = m_Pending.at(address);
+      const auto [type, id] = address;
+      if (!allToServer && IsLocalTicket(type, id)) {
+        // Dropped once the committed callback stored it.
+        all = CommitLocally(type, id, entry, committed) && all;
+      } else if (WriteEntry(server, type, id, entry)) {
+        CommittedPastCopy(type, id, entry);
+        Drop(address);
+      } else {
+        all = false;
+      }
+    }
+    // A pair with removed values only has nothing left to write.
+    if (only && !m_Pending.count(*only)) Drop(*only);
+  }
+  return CallCommitted(committed) && all;
 }
 
 bool TICKET_UPDATE_LIST::AcceptChanges(ClientContainer* container, int* type, int* id, uint64_t* result, void*) {
   if (result) *result = 0;
   if (!type || !id) return false;
   if (*type == TT_LOCALSTATUS) return true;
-  std::vector<Committed> committed;
+  Address address;
   {
     const Lock lock(m_Mutex);
     if (!Normalise(*type, *id)) return false;
-    container = CommitContainer(container);
     if (!container) return false;
     if (IsEmptyLocked()) return true;
-    if (const auto found = m_Pending.find({*type, *id}); found != m_Pending.end())
-      CommitTicket(container, *type, *id, found->second, committed);
-    for (Map* map : {&m_Pending, &m_RemovedValues}) {
-      if (const auto found = map->find({*type, *id}); found != map->end()) {
-        FreeTicket(found->second.ticket);
-        map->erase(found);
-      }
-    }
+    address = {*type, *id};
   }
-  CallCommitted(committed);
-  return true;
+  return Commit(container, &address, false);
 }
 
 bool TICKET_UPDATE_LIST::AcceptChanges(ClientContainer* container, uint64_t* result, void*) {
   if (result) *result = 0;
-  std::vector<Committed> committed;
   {
     const Lock lock(m_Mutex);
-    container = CommitContainer(container);
     if (!container) return false;
     if (IsEmptyLocked()) return true;
-    for (const auto& [address, entry] : m_Pending)
-      if (address.first != TT_LOCALSTATUS) CommitTicket(container, address.first, address.second, entry, committed);
-    FreeAll(m_Pending);
-    FreeAll(m_RemovedValues);
   }
-  CallCommitted(committed);
-  return true;
+  const bool all = Commit(container, nullptr, false);
+  DropStatusValues();
+  return all;
 }
 
 bool TICKET_UPDATE_LIST::AcceptChangesOnServer(ClientContainer* server, uint64_t* result) {
   if (result) *result = 0;
-  const Lock lock(m_Mutex);
   if (!server) return false;
-  for (const auto& [address, entry] : m_Pending) {
-    if (address.first == TT_LOCALSTATUS) continue;
-    WriteEntry(server, address.first, address.second, entry);
-    CommittedPastCopy(address.first, address.second, entry);
-  }
-  FreeAll(m_Pending);
-  FreeAll(m_RemovedValues);
-  return true;
+  const bool all = Commit(server, nullptr, true);
+  DropStatusValues();
+  return all;
 }
 
-void TICKET_UPDATE_LIST::ApplyRemovals(ClientContainer* c, int type, int id, const Entry& entry) {
+void TICKET_UPDATE_LIST::DropStatusValues() {
+  const Lock lock(m_Mutex);
+  std::vector<Address> status;
+  for (const Map* map : {&m_Pending, &m_RemovedValues})
+    for (const auto& [address, entry] : *map)
+      if (address.first == TT_LOCALSTATUS) status.push_back(address);
+  for (const Address& address : status) Drop(address);
+}
+
+bool TICKET_UPDATE_LIST::ApplyRemovals(ClientContainer* c, int type, int id, const Entry& entry) {
   SETMULTIPAR_LIST removals;
   for (const auto& key : entry.removed) removals.Add(key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
-  if (removals.Count() > 0) c->SetMultiParameter(c->handle, type, id, removals.GetArray());
+  return removals.Count() == 0 || c->SetMultiParameter(c->handle, type, id, removals.GetArray());
 }
 
-void TICKET_UPDATE_LIST::ClearReplacedKeys(ClientContainer* c, int type, int id, const Entry& entry) {
+bool TICKET_UPDATE_LIST::ClearReplacedKeys(ClientContainer* c, int type, int id, const Entry& entry) {
   SETMULTIPAR_LIST clears;
   for (const auto& key : entry.replaced)
     if (!entry.removed.count(key)) clears.Add(key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
-  if (clears.Count() > 0) c->SetMultiParameter(c->handle, type, id, clears.GetArray());
+  return clears.Count() == 0 || c->SetMultiParameter(c->handle, type, id, clears.GetArray());
 }
 
-void TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int id, const Entry& entry,
-                                      std::vector<Committed>&) {
-  WriteEntry(c, type, id, entry);
-}
-
-void TICKET_UPDATE_LIST::WriteEntry(ClientContainer* c, int type, int id, const Entry& entry) {
-  ClearReplacedKeys(c, type, id, entry);
-  c->MergeTicket(c->handle, type, id, entry.ticket, nullptr, 0);
-  ApplyRemovals(c, type, id, entry);
-  if (type == TT_JOB) {
-    const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
-    c->SetParameter(c->handle, TT_JOB, id, "Job/Ticket/LastModifiedTime", STICKET_TYPE_UINT32, &now, -1);
-  }
+bool TICKET_UPDATE_LIST::WriteEntry(ClientContainer* c, int type, int id, const Entry& entry) {
+  if (!ClearReplacedKeys(c, type, id, entry)) return false;
+  // A merge of nothing is refused: an entry of removals only has no values to merge.
+  int32_t count = 0;
+  const bool values = !entry.ticket->Operation ||
+                      !entry.ticket->Operation(entry.ticket->handle, STICKET_OP_COUNT, &count) || count > 0;
+  if (values && !c->MergeTicket(c->handle, type, id, entry.ticket, nullptr, 0)) return false;
+  if (!ApplyRemovals(c, type, id, entry)) return false;
+  if (type != TT_JOB) return true;
+  const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
+  return c->SetParameter(c->handle, TT_JOB, id, "Job/Ticket/LastModifiedTime", STICKET_TYPE_UINT32, &now, -1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -598,19 +630,38 @@ STICKET_ACCESS* Veltrope_TICKET_UPDATE_LIST::ArraySource(int type, int id, const
   return GetContainerTicket(m_ServerContainer, type, id);
 }
 
-void Veltrope_TICKET_UPDATE_LIST::CommitTicket(ClientContainer* c, int type, int id, const Entry& entry,
-                                               std::vector<Committed>& committed) {
-  ClearReplacedKeys(c, type, id, entry);
-  c->MergeTicket(c->handle, type, id, entry.ticket, nullptr, 0);
-  ApplyRemovals(c, type, id, entry);
-  if (c == m_Container) MarkCommittedKeys(type, id, entry);
-  if (!m_Committed) return;
-  STICKET_ACCESS* copy = NewTicket();
-  if (!copy) return;
-  if (STICKET_ACCESS* held = OpenContainerTicket(c, type, id, 0)) copy->MergeTicket(copy->handle, held, nullptr, false);
-  copy->MergeTicket(copy->handle, entry.ticket, nullptr, false);
+bool Veltrope_TICKET_UPDATE_LIST::IsLocalTicket(int type, int) {
+  const auto found = m_LocalTypes.find(type);
+  return found != m_LocalTypes.end() && found->second > 0;
+}
+
+bool Veltrope_TICKET_UPDATE_LIST::CommitLocally(int type, int id, const Entry& entry,
+                                                std::vector<Committed>& committed) {
+  if (!m_Container || !WriteEntry(m_Container, type, id, entry)) return false;
+  MarkCommittedKeys(type, id, entry);
+  STICKET_ACCESS* copy = nullptr;
+  if (m_Committed) {
+    copy = NewTicket();
+    if (copy) {
+      if (STICKET_ACCESS* held = OpenContainerTicket(m_Container, type, id, 0))
+        copy->MergeTicket(copy->handle, held, nullptr, false);
+      copy->MergeTicket(copy->handle, entry.ticket, nullptr, false);
+    }
+  }
   // The removals go along: whoever stores the ticket must drop them from its copy too.
-  committed.push_back({type, id, copy, {entry.removed.begin(), entry.removed.end()}});
+  committed.push_back({type, id, entry.stamp, copy, {entry.removed.begin(), entry.removed.end()}});
+  return true;
+}
+
+void Veltrope_TICKET_UPDATE_LIST::HoldLocalType(int type) {
+  const Lock lock(m_Mutex);
+  ++m_LocalTypes[type];
+}
+
+void Veltrope_TICKET_UPDATE_LIST::ReleaseLocalType(int type) {
+  const Lock lock(m_Mutex);
+  const auto found = m_LocalTypes.find(type);
+  if (found != m_LocalTypes.end() && --found->second <= 0) m_LocalTypes.erase(found);
 }
 
 void Veltrope_TICKET_UPDATE_LIST::MarkCommittedKeys(int type, int id, const Entry& entry) {

@@ -27,3 +27,7 @@ Veltrope_TICKET_UPDATE_LIST* GetTicketUpdateList() {
   });
   return &list;
 }
+
+LocalTicketTypeHold::LocalTicketTypeHold(int type) : m_Type(type) { GetTicketUpdateList()->HoldLocalType(type); }
+
+LocalTicketTypeHold::~LocalTicketTypeHold() { GetTicketUpdateList()->ReleaseLocalType(m_Type); }

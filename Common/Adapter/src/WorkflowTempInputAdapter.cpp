@@ -155,18 +155,20 @@ int WorkflowTempInputAdapter::GetInRIPSeparationsMode() {
   return GetUPDLStatus() == kUpdlActive ? 2 : mode;
 }
 
-void WorkflowTempInputAdapter::EnableLoadBalancing(const wxVector<int>& workflowIds) {
+bool WorkflowTempInputAdapter::EnableLoadBalancing(const wxVector<int>& workflowIds) {
   const int ownType = m_TicketType;
   const int ownId = m_TicketId;
+  bool all = true;
   for (const int id : workflowIds) {
     SetTicket(ownType, id);
     if (GetIntValue(kLoadBalancing, 0) != 0) continue;
     SetIntValue(kLoadBalancing, 1);
     int type = ownType;
     int workflow = id;
-    AcceptChanges(type, workflow);
+    all = AcceptChanges(type, workflow) == 0 && all;
   }
   SetTicket(ownType, ownId);
+  return all;
 }
 
 void WorkflowTempInputAdapter::GetOtherVirtualPrinterNames(std::vector<wxString>& names) {

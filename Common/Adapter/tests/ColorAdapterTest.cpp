@@ -94,8 +94,8 @@ TEST_F(Colour, XyzIntentForGrayStoresRelativeAndMovesTheBit) {
 
   EXPECT_EQ(BasePropertyAdapter().AcceptChanges(), 0);
   EXPECT_FALSE(Pending(TT_JOB, kJob));
-  EXPECT_EQ(CopiedNumber(TT_JOB, kJob, "CMM/RenderIntentGray"), "1");
-  EXPECT_EQ(CopiedNumber(TT_JOB, kJob, "CMM/BlackPointCompensation"), std::to_string(0x181));
+  EXPECT_EQ(ServerValue(TT_JOB, kJob, "CMM/RenderIntentGray"), "1");
+  EXPECT_EQ(ServerValue(TT_JOB, kJob, "CMM/BlackPointCompensation"), std::to_string(0x181));
 }
 
 TEST_F(Colour, IntentWritesMapTextsToCodesAndBits) {
@@ -265,7 +265,7 @@ TEST_F(Colour, DestinationProfileFromTheShownText) {
     Job().SetDestinationProfile(c.text);
     EXPECT_TRUE(Pending(TT_JOB, kJob));
     BasePropertyAdapter().AcceptChanges();
-    EXPECT_EQ(CopiedText(TT_JOB, kJob, "CMM/DestinationProfile"), c.stored) << c.text;
+    EXPECT_EQ(ServerValue(TT_JOB, kJob, "CMM/DestinationProfile"), c.stored) << c.text;
   }
 }
 
@@ -367,8 +367,8 @@ TEST_F(Colour, AdjustmentsOnTheTicketOrThePresetView) {
   EXPECT_TRUE(Pending(TT_WORKFLOW, kWorkflow));
   EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "ColorAdjustment/Saturation"), "<none>");
   BasePropertyAdapter().AcceptChanges();
-  EXPECT_EQ(CopiedNumber(TT_WORKFLOW, kWorkflow, "ColorAdjustment/Saturation"), "30");
-  EXPECT_EQ(CopiedNumber(TT_JOB, kJob, "ColorAdjustment/Correction/Cyan"), "-5");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "ColorAdjustment/Saturation"), "30");
+  EXPECT_EQ(ServerValue(TT_JOB, kJob, "ColorAdjustment/Correction/Cyan"), "-5");
 
   const int fresh = job.GetPresetAdapter().AttachAndGetId(TT_WORKFLOW, -4);
   EXPECT_NE(fresh, -4);
@@ -401,14 +401,14 @@ TEST_F(Colour, SwitchingColourManagementResetsGeneratedStrips) {
       adapter.Attach(TT_JOB, job);
       adapter.SetColorManagementActive(value);
       BasePropertyAdapter().AcceptChanges();
-      EXPECT_EQ(CopiedNumber(TT_JOB, job, "CMM/Active"), std::to_string(value));
-      EXPECT_EQ(CopiedNumber(TT_JOB, job, "Workflow/Verify/MeasurementWorkflow"), c.reset1 ? "0" : "<none>") << "not written";
-      EXPECT_EQ(CopiedNumber(TT_JOB, job, "Workflow/Verify/MeasurementWorkflow2"), c.reset2 ? "0" : "<none>") << "not written";
+      EXPECT_EQ(ServerValue(TT_JOB, job, "CMM/Active"), std::to_string(value));
+      EXPECT_EQ(ServerValue(TT_JOB, job, "Workflow/Verify/MeasurementWorkflow"), c.reset1 ? "0" : "<none>") << "not written";
+      EXPECT_EQ(ServerValue(TT_JOB, job, "Workflow/Verify/MeasurementWorkflow2"), c.reset2 ? "0" : "<none>") << "not written";
       if (c.reset1) {
-        EXPECT_EQ(CopiedText(TT_JOB, job, "Workflow/Verify/CharacterizationData"), "'None'");
+        EXPECT_EQ(ServerValue(TT_JOB, job, "Workflow/Verify/CharacterizationData"), "'None'");
       }
       if (c.reset2) {
-        EXPECT_EQ(CopiedText(TT_JOB, job, "Workflow/Verify/CharacterizationData2"), "'None'");
+        EXPECT_EQ(ServerValue(TT_JOB, job, "Workflow/Verify/CharacterizationData2"), "'None'");
       }
       ++job;
     }

@@ -70,7 +70,7 @@ TEST_F(CutMaterials, CopyingAMaterialIntoAJobOrWorkflow) {
     EXPECT_EQ(a.GetMaterialGUID(), "g2");
     EXPECT_EQ(ServerValue(type, kWorkflow, "ContourCutting/Material/Name"), "<none>") << "pending";
     Accept(type, kWorkflow);
-    EXPECT_EQ(CopiedElements(type, kWorkflow, "ContourCutting/Material/GUID"), "g2");
+    EXPECT_EQ(ServerElements(type, kWorkflow, "ContourCutting/Material/GUID"), "g2");
 
     a.CopyMaterialToJob(2);
     for (const char* key : {"ContourCutting/Material/Name", "ContourCutting/Material/Description",
@@ -78,7 +78,7 @@ TEST_F(CutMaterials, CopyingAMaterialIntoAJobOrWorkflow) {
       EXPECT_TRUE(KeyPending(type, kWorkflow, key)) << key;
     EXPECT_EQ(a.GetMaterialLabel(), " ,") << "past the lists: four empty texts";
     Accept(type, kWorkflow);
-    EXPECT_EQ(CopiedElements(type, kWorkflow, "ContourCutting/Material/Name"), "");
+    EXPECT_EQ(ServerElements(type, kWorkflow, "ContourCutting/Material/Name"), "");
 
     a.SetTicket(type, kWorkflow + 1);
     a.CopyMaterialToJob(0);

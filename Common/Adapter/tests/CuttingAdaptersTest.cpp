@@ -140,7 +140,7 @@ TEST_F(CuttingAdapters, ListReadsReplaceClearOrStopAtTheFirstGap) {
   a.SetContourCutSeparationNames(wxArrayString());
   EXPECT_FALSE(a.GetContourCutSeparationNames(names)) << "replaced by nothing";
   Accept(TT_JOB, kJob);
-  EXPECT_EQ(CopiedElements(TT_JOB, kJob, "Process/ContourCut/SeparationName"), "<none>");
+  EXPECT_EQ(ServerElements(TT_JOB, kJob, "Process/ContourCut/SeparationName"), "<none>");
 }
 
 // ---- cut-setting entries
@@ -164,11 +164,11 @@ TEST_F(CuttingAdapters, IndexedWritesAppendAndReplace) {
   EXPECT_EQ(texts, (std::vector<wxString>{"C0", "C1b", "C2"}));
   EXPECT_EQ(a.GetContourCutNameIndex("N3"), 3);
   Accept(TT_WORKFLOW, kWorkflow);
-  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, kEntryKeys[1]), "M0|M1|M2|M3");
-  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, kEntryKeys[3]), "10|11|12|13");
-  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, kEntryKeys[5]), "50|51|52|7.5");
-  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, kEntryKeys[6]), "8.5|61|62");
-  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, kEntryKeys[7]), "70|71|72|0.5");
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kWorkflow, kEntryKeys[1]), "M0|M1|M2|M3");
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kWorkflow, kEntryKeys[3]), "10|11|12|13");
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kWorkflow, kEntryKeys[5]), "50|51|52|7.5");
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kWorkflow, kEntryKeys[6]), "8.5|61|62");
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kWorkflow, kEntryKeys[7]), "70|71|72|0.5");
 }
 
 TEST_F(CuttingAdapters, RemovingAnEntryTakesItFromAllEightKeys) {
@@ -190,8 +190,8 @@ TEST_F(CuttingAdapters, RemovingAnEntryTakesItFromAllEightKeys) {
   for (const int type : {TT_JOB, TT_WORKFLOW}) {
     for (int k = 0; k < 8; ++k) {
       SCOPED_TRACE(std::to_string(type) + " " + kEntryKeys[k]);
-      EXPECT_EQ(CopiedElements(type, kWorkflow, kEntryKeys[k]), kept[k]);
-      EXPECT_EQ(CopiedElements(type, kWorkflow + 1, kEntryKeys[k]), "<none>") << "index -1 removes the key";
+      EXPECT_EQ(ServerElements(type, kWorkflow, kEntryKeys[k]), kept[k]);
+      EXPECT_EQ(ServerElements(type, kWorkflow + 1, kEntryKeys[k]), "<none>") << "index -1 removes the key";
     }
   }
 }
@@ -311,10 +311,10 @@ TEST_F(CuttingAdapters, AcceptSendsTheOwnTicketOnly) {
   EXPECT_EQ(a.AcceptChanges(), 0u);
   EXPECT_EQ(a.GetTicketId(), kWorkflow);
   EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
-  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, "Workflow/ContourCut/Active"), "1");
-  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kWorkflow, kEntryKeys[0]), "Outline");
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kWorkflow, "Workflow/ContourCut/Active"), "1");
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kWorkflow, kEntryKeys[0]), "Outline");
   EXPECT_TRUE(Pending(TT_JOB, kJob));
-  EXPECT_EQ(CopiedElements(TT_JOB, kJob, "Workflow/ContourCut/Active"), "<none>");
+  EXPECT_EQ(ServerElements(TT_JOB, kJob, "Workflow/ContourCut/Active"), "<none>");
 }
 
 // ---- cutter types

@@ -28,6 +28,8 @@ class FinishingFixture : public ProductionFixture {
   }
 
   void SeedJobs() {
+    // The server takes writes only into tickets it holds.
+    SetText(TT_WORKFLOW, kWorkflow, "Workflow/Description", "finishing");
     SetInt(TT_JOB, kJob, "General/ParentID", -1);
     SetInt(TT_JOB, kJob, "Input/FileType", 1);
     SetInt(TT_JOB, kNesting, "General/ParentID", -1);

@@ -1,8 +1,10 @@
 #pragma once
 // A ticket container over memory tickets, shaped like the communication library's, for tests
-// that need a server container with exact contents. Records the subscription calls.
+// that need a server container with exact contents. Records the subscription calls; refuses
+// the writes into the tickets of the types in `refusedTypes`, as a server that does not answer.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,15 +33,18 @@ class MemContainer {
       return true;
     };
     table.SetParameter = [](void* h, int type, int id, const char* key, int vt, const void* value, int index) {
+      if (Self(h)->refusedTypes.count(type)) return false;
       STICKET_ACCESS* t = Self(h)->Ensure(type, id);
       return t->SetParameter(t->handle, key, vt, value, index);
     };
     table.SetMultiParameter = [](void* h, int type, int id, STICKET_MULTIPAR* records) {
+      if (Self(h)->refusedTypes.count(type)) return false;
       STICKET_ACCESS* t = Self(h)->Ensure(type, id);
       return t->SetMultiParameter(t->handle, records);
     };
     table.MergeTicket = [](void* h, int type, int id, const STICKET_ACCESS* source, const char* const* keys,
                            uint8_t) {
+      if (Self(h)->refusedTypes.count(type)) return false;
       STICKET_ACCESS* t = Self(h)->Ensure(type, id);
       return ::MergeTicket(t, source, keys, false);
     };
@@ -105,6 +110,7 @@ class MemContainer {
   int nextSubscriberId = 5;
   int nextTicketId = 100;
   std::vector<std::string> expanded;  // texts handed to the resolver
+  std::set<int> refusedTypes;
 
  private:
   // "$(JOB)" stands for "/srv/job".

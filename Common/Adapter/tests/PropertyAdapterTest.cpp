@@ -149,10 +149,12 @@ TEST_F(Adapter, APendingArrayHidesTheWholeServerArray) {
   EXPECT_EQ(readInts.size(), 3u);
 }
 
-// The driver accepts into its local copy only; a key the accept removed must not come back from
-// the server's container, which still holds it until the copy is synchronised again.
+// A type the driver holds local is accepted into its local copy only; a key the accept removed
+// must not come back from the server's container, which still holds it until the copy is
+// synchronised again.
 TEST_F(Adapter, AnAcceptedRemovalStaysRemovedInTheDriversCopy) {
   Veltrope_TICKET_UPDATE_LIST driver;
+  driver.HoldLocalType(TT_JOB);
   ParentBasePropertyAdapter a(&driver);
   a.SetTicket(TT_JOB, 6);
   server.SetInt(3, 6, "N", 3);

@@ -105,6 +105,25 @@ class SeededServerFixture : public MediaFixture {
     }
     return out;
   }
+  // A key of the server's ticket: its elements (or single value) joined by "|", a number where
+  // one reads, else the text; "<none>" when the server does not hold it.
+  std::string ServerElements(int type, int id, const std::string& key) {
+    const auto kv = Server().key(type, id, key);
+    if (!kv || !kv->present) return "<none>";
+    std::string out;
+    for (size_t i = 0; i < kv->elements.size(); ++i) {
+      const auto& e = kv->elements[i];
+      if (i) out += "|";
+      if (e.kind == dravix::TicketValue::Kind::String) {
+        out += e.bytes;
+      } else {
+        std::ostringstream number;
+        number << e.asDouble();
+        out += number.str();
+      }
+    }
+    return out;
+  }
   // A key's single value as the server holds it: a number, or its text.
   std::string ServerValue(int type, int id, const std::string& key) {
     const auto kv = Server().key(type, id, key);

@@ -150,15 +150,15 @@ TEST_F(ServerLink, AdaptersWorkThroughThePendingList) {
   int type = TT_JOB, id = 5;
   EXPECT_EQ(adapter.AcceptChanges(type, id), 0);
   EXPECT_FALSE(adapter.HasChanges(TT_JOB, 5));
-  EXPECT_EQ(adapter.GetIntValue("Job/Display/Status", -9), 3) << "now from the local copy";
-  EXPECT_EQ(sim.Server().key(TT_JOB, 5, "Job/Display/Status")->elements[0].asDouble(), 1.0)
-      << "the driver commits into its local copy, not to the server";
+  EXPECT_EQ(sim.Server().key(TT_JOB, 5, "Job/Display/Status")->elements[0].asDouble(), 3.0)
+      << "a job is no ticket the driver keeps local: the commit goes to the server";
+  EXPECT_EQ(adapter.GetIntValue("Job/Display/Status", -9), 3);
 
   adapter.SetIntValue("Output/CopyCount", 2);
   adapter.DiscardChanges(type, id);
   EXPECT_EQ(adapter.GetIntValue("Output/CopyCount", -9), -9);
   GetTicketUpdateList()->ResetLocalContainer(app->GetContainer());
-  EXPECT_EQ(adapter.GetIntValue("Job/Display/Status", -9), 1) << "a fresh local copy";
+  EXPECT_EQ(adapter.GetIntValue("Job/Display/Status", -9), 3) << "a fresh local copy hides nothing";
 }
 
 TEST(TicketKeySubscriptionID, AtMostTen) {

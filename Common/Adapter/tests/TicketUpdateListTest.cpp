@@ -135,11 +135,17 @@ TEST_F(PendingList, LocalStatusSurvivesAOneTicketAccept) {
 
 TEST_F(PendingList, BaseCommitAppliesRemovalsAndStampsJobs) {
   server.SetInt(3, 4, "Gone", 1);
+  server.SetInt(17, 2, "Dropped", 1);
   const int two = 2;
   list.SetParameter(3, 4, "Kept", 2, &two, -1, false);
   list.SetParameter(3, 4, "Gone", 0, nullptr, -1, false);
-  int type = 3, id = 4;
+  list.SetParameter(17, 2, "Dropped", 0, nullptr, -1, false);
+  int type = 17, id = 2;
   uint64_t word = 0;
+  ASSERT_TRUE(list.AcceptChanges(server.get(), &type, &id, &word, nullptr)) << "a removal alone";
+  EXPECT_FALSE(server.table.GetParameter(&server, 17, 2, "Dropped", 0, nullptr, -1));
+  type = 3;
+  id = 4;
   ASSERT_TRUE(list.AcceptChanges(server.get(), &type, &id, &word, nullptr));
   int v = 0;
   EXPECT_TRUE(server.table.GetParameter(&server, 3, 4, "Kept", 2, &v, -1));
@@ -155,6 +161,7 @@ std::vector<std::string> gCommitted;
 
 TEST_F(PendingList, DriverCommitMergesIntoTheLocalCopyAndHandsOverTheTicket) {
   Veltrope_TICKET_UPDATE_LIST driver;
+  driver.HoldLocalType(2);
   driver.SetContainer(server.get());
   ClientContainer* local = driver.GetLocalContainer();
   ASSERT_NE(local, nullptr);
@@ -177,6 +184,7 @@ TEST_F(PendingList, DriverCommitMergesIntoTheLocalCopyAndHandsOverTheTicket) {
     for (; removed && *removed; ++removed) line += std::string(" -") + *removed;
     if (t->GetParameter(t->handle, "Gone", 0, nullptr, -1)) line += " +Gone";
     gCommitted.push_back(line);
+    return true;
   });
   driver.SetParameter(2, 7, "Workflow/Name", 4, L"New", -1, false);
   driver.SetParameter(2, 7, "Gone", 0, nullptr, -1, false);
@@ -203,6 +211,7 @@ int gCommittedCount = 0;
 // handed over.
 TEST_F(PendingList, SavingOnTheServerPassesTheDriversCopy) {
   Veltrope_TICKET_UPDATE_LIST driver;
+  driver.HoldLocalType(2);
   driver.SetContainer(server.get());
   ClientContainer* local = driver.GetLocalContainer();
   ASSERT_NE(local, nullptr);
@@ -216,7 +225,7 @@ TEST_F(PendingList, SavingOnTheServerPassesTheDriversCopy) {
   ASSERT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
   int value = 0;
   ASSERT_EQ(driver.GetParameter(2, 7, "Back", 2, &value, -1), TICKET_UPDATE_LIST::kRemoved);
-  driver.SetCommittedCallback([](int, int, STICKET_ACCESS*, const char* const*) { ++gCommittedCount; });
+  driver.SetCommittedCallback([](int, int, STICKET_ACCESS*, const char* const*) { return ++gCommittedCount > 0; });
 
   const int four = 4;
   driver.SetParameter(2, 7, "Workflow/Name", 4, L"Saved", -1, false);
@@ -250,6 +259,7 @@ TEST_F(PendingList, SavingOnTheServerPassesTheDriversCopy) {
 // nor by falling through to the server.
 TEST_F(PendingList, DriverArraysShadowTheServerAsAWhole) {
   Veltrope_TICKET_UPDATE_LIST driver;
+  driver.HoldLocalType(2);
   driver.SetContainer(server.get());
   for (int i = 0; i < 3; ++i) server.SetInt(2, 7, "Ids", i + 1, i);
   const auto read = [&](int index, int& value) { return driver.GetParameter(2, 7, "Ids", 2, &value, index); };
@@ -271,6 +281,150 @@ TEST_F(PendingList, DriverArraysShadowTheServerAsAWhole) {
   EXPECT_EQ(value, 5);
   EXPECT_EQ(read(1, value), TICKET_UPDATE_LIST::kRemoved) << "past the copy's end, not the server's 2";
   EXPECT_EQ(read(-1, value), TICKET_UPDATE_LIST::kDelivered) << "the key itself is held";
+}
+
+// Which accept is used does not decide where a ticket goes: the driver's copy takes only the
+// tickets of a type held local (and the committed callback sees only those), the server every
+// other one; the server accept sends the local ones there too.
+TEST_F(PendingList, OnlyTheTypesHeldLocalGoIntoTheDriversCopy) {
+  Veltrope_TICKET_UPDATE_LIST driver;
+  driver.SetContainer(server.get());
+  for (const auto& [type, id] : {std::pair{2, 7}, {17, 3}, {0, 0}}) server.SetInt(type, id, "K", 0);
+  gCommitted.clear();
+  driver.SetCommittedCallback([](int type, int id, STICKET_ACCESS*, const char* const*) {
+    gCommitted.push_back(std::to_string(type) + ":" + std::to_string(id));
+    return true;
+  });
+  driver.HoldLocalType(2);
+  driver.HoldLocalType(2);
+  driver.ReleaseLocalType(2);
+  driver.Reset();
+  driver.SetContainer(server.get());
+  ClientContainer* const local = driver.GetLocalContainer();
+  ASSERT_NE(local, nullptr);
+  const struct {
+    const char* accept;
+    int type, id;
+    bool local;
+  } cases[] = {{"all", 2, 7, true},     {"all", 17, 3, false}, {"one", 2, 7, true},
+               {"one", 0, 0, false},    {"server", 2, 7, false}, {"one", 17, 3, false}};
+  int value = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.accept) + " " + std::to_string(c.type));
+    gCommitted.clear();
+    const int before = [&] {
+      int v = -1;
+      server.table.GetParameter(&server, c.type, c.id, "K", 2, &v, -1);
+      return v;
+    }();
+    ++value;
+    ASSERT_TRUE(driver.SetParameter(c.type, c.id, "K", 2, &value, -1, false));
+    uint64_t word = 0;
+    int type = c.type, id = c.id;
+    const bool done = std::string(c.accept) == "all"  ? driver.AcceptChanges(server.get(), &word, nullptr)
+                      : std::string(c.accept) == "one" ? driver.AcceptChanges(server.get(), &type, &id, &word, nullptr)
+                                                       : driver.AcceptChangesOnServer(server.get(), &word);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(driver.HasNoChanges(c.type, c.id));
+    int onServer = -1, inCopy = -1;
+    server.table.GetParameter(&server, c.type, c.id, "K", 2, &onServer, -1);
+    local->GetParameter(local->handle, c.type, c.id, "K", 2, &inCopy, -1);
+    EXPECT_EQ(onServer, c.local ? before : value);
+    EXPECT_EQ(inCopy == value, c.local);
+    EXPECT_EQ(gCommitted, c.local ? std::vector<std::string>{std::to_string(c.type) + ":" + std::to_string(c.id)}
+                                  : std::vector<std::string>{});
+  }
+  driver.ReleaseLocalType(2);
+  ++value;
+  driver.SetParameter(2, 7, "K", 2, &value, -1, false);
+  uint64_t word = 0;
+  EXPECT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
+  int onServer = -1;
+  server.table.GetParameter(&server, 2, 7, "K", 2, &onServer, -1);
+  EXPECT_EQ(onServer, value) << "released: the server's again";
+}
+
+// A server that does not take a write: the commit says so, and only the tickets it took leave
+// the list; their reads and removed values stay as they were until a later commit gets through.
+TEST_F(PendingList, WhatTheServerRefusesStaysPendingUntilItTakesIt) {
+  const auto read = [&](int type, int id, const char* key) {
+    int v = -1;
+    server.table.GetParameter(&server, type, id, key, 2, &v, -1);
+    return v;
+  };
+  for (const char* accept : {"all", "one", "server"}) {
+    SCOPED_TRACE(accept);
+    server.SetInt(3, 1, "A", 1);
+    server.SetInt(17, 2, "B", 1);
+    server.SetInt(17, 2, "Gone", 7);
+    const int five = 5, six = 6;
+    list.SetParameter(3, 1, "A", 2, &five, -1, false);
+    list.SetParameter(17, 2, "B", 2, &six, -1, false);
+    list.SetParameter(17, 2, "Gone", 0, nullptr, -1, false);
+    const auto commit = [&] {
+      uint64_t word = 0;
+      int type = 17, id = 2;
+      if (std::string(accept) == "one") return list.AcceptChanges(server.get(), &type, &id, &word, nullptr);
+      if (std::string(accept) == "all") return list.AcceptChanges(server.get(), &word, nullptr);
+      return list.AcceptChangesOnServer(server.get(), &word);
+    };
+    server.refusedTypes = {17};
+    EXPECT_FALSE(commit());
+    EXPECT_EQ(read(17, 2, "B"), 1);
+    EXPECT_EQ(read(17, 2, "Gone"), 7);
+    EXPECT_FALSE(list.HasNoChanges(17, 2)) << "kept";
+    EXPECT_EQ(Int(17, 2, "B"), 6);
+    std::vector<int> removed;
+    EXPECT_EQ(list.GetRemovedIntArray(17, 2, "Gone", removed), TICKET_UPDATE_LIST::kDelivered);
+    EXPECT_EQ(removed, std::vector<int>{7});
+    const bool one = std::string(accept) == "one";
+    EXPECT_EQ(list.HasNoChanges(3, 1), !one) << "a ticket the server took is done";
+    EXPECT_EQ(read(3, 1, "A"), one ? 1 : 5);
+
+    server.refusedTypes.clear();
+    EXPECT_TRUE(commit());
+    EXPECT_EQ(read(17, 2, "B"), 6);
+    EXPECT_FALSE(server.table.GetParameter(&server, 17, 2, "Gone", 0, nullptr, -1));
+    EXPECT_TRUE(list.HasNoChanges(17, 2));
+    list.Discard(3, 1);
+    EXPECT_TRUE(list.IsEmpty());
+  }
+}
+
+Veltrope_TICKET_UPDATE_LIST* gDriver = nullptr;
+bool gStore = false;
+
+// The driver's local commit counts as done once the committed callback stored the ticket (its
+// custom ticket file); a change made while the callback runs waits for the next commit.
+TEST_F(PendingList, ALocalTicketTheCallbackDidNotStoreStaysPending) {
+  Veltrope_TICKET_UPDATE_LIST driver;
+  gDriver = &driver;
+  driver.HoldLocalType(2);
+  driver.SetContainer(server.get());
+  server.SetText(2, 7, "Workflow/Name", "W");
+  gStore = false;
+  driver.SetCommittedCallback([](int, int, STICKET_ACCESS*, const char* const*) { return gStore; });
+  driver.SetParameter(2, 7, "Workflow/Name", 4, L"New", -1, false);
+  uint64_t word = 0;
+  EXPECT_FALSE(driver.AcceptChanges(server.get(), &word, nullptr));
+  int type = 2, id = 7;
+  EXPECT_FALSE(driver.AcceptChanges(server.get(), &type, &id, &word, nullptr));
+  EXPECT_TRUE(driver.IsKeyChanged(2, 7, "Workflow/Name")) << "kept for another try";
+  gStore = true;
+  EXPECT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
+  EXPECT_TRUE(driver.HasNoChanges(2, 7));
+
+  driver.SetCommittedCallback([](int, int, STICKET_ACCESS*, const char* const*) {
+    const int one = 1;
+    return gDriver->SetParameter(2, 7, "Later", 2, &one, -1, false);
+  });
+  driver.SetParameter(2, 7, "Workflow/Name", 4, L"Newer", -1, false);
+  EXPECT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
+  EXPECT_TRUE(driver.IsKeyChanged(2, 7, "Later")) << "written during the commit: still pending";
+  const char* name = nullptr;
+  server.table.GetParameter(&server, 2, 7, "Workflow/Name", 4, &name, -1);
+  EXPECT_STREQ(name, "W") << "a local ticket never reaches the server";
+  gDriver = nullptr;
 }
 
 // After a log-off the next session, maybe on another server, starts from nothing.

@@ -135,20 +135,30 @@ TEST_F(WorkflowSettings, VirtualPrinterStateWrittenOnlyWhenItChanges) {
 
 TEST_F(WorkflowSettings, LoadBalancingCommitsEachWorkflowAndComesBack) {
   SetInt(TT_WORKFLOW, 2, "Workflow/EnableLoadBalancing", 2);
+  SetInt(TT_WORKFLOW, 4, "Workflow/EnableLoadBalancing", 0);
   LogIn();
   WorkflowTempInputAdapter& input = Input(5);
   input.SetSpeedFactor(3);
   wxVector<int> ids;
   for (int id : {1, 2, 3}) ids.push_back(id);
-  input.EnableLoadBalancing(ids);
+  EXPECT_TRUE(input.EnableLoadBalancing(ids));
   EXPECT_EQ(input.GetTicketId(), 5);
   EXPECT_EQ(input.GetTicketType(), TT_WORKFLOW);
   EXPECT_TRUE(input.HasChanges(TT_WORKFLOW, 5)) << "the own ticket's change stays pending";
-  for (int id : {1, 2, 3}) {
+  for (int id : {1, 3}) {
     EXPECT_FALSE(input.HasChanges(TT_WORKFLOW, id)) << id;
-    EXPECT_TRUE(Input(id).IsLoadBalancingEnabled()) << id;
+    EXPECT_EQ(ServerNumbers(TT_WORKFLOW, id, "Workflow/EnableLoadBalancing"), std::vector<double>{1})
+        << "on the server: " << id;
   }
-  EXPECT_EQ(Input(2).GetIntValue("Workflow/EnableLoadBalancing", 0), 2) << "balancing already: untouched";
+  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, 2, "Workflow/EnableLoadBalancing"), std::vector<double>{2})
+      << "balancing already: untouched";
+
+  // A server that does not answer: the switch stays pending and the call says so.
+  Server().stop();
+  EXPECT_FALSE(input.EnableLoadBalancing(wxVector<int>(1, 4)));
+  EXPECT_TRUE(input.HasChanges(TT_WORKFLOW, 4));
+  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, 4, "Workflow/EnableLoadBalancing"), std::vector<double>{0});
+  EXPECT_EQ(input.GetTicketId(), 5);
 }
 
 // ---- remote output

@@ -65,11 +65,8 @@ void COrvanAppModel::ProcessandHoldJob(int jobId) {
                    "COrvanAppModel::ProcessandHoldJob(),Print job failed");
 }
 
-// Without a session the list keeps the changes; the caller is told 0 as when nothing was pending.
-uint64_t COrvanAppModel::FlushServerInfoChanges() {
-  const int result = m_serverInfo.AcceptChanges();
-  return result < 0 ? 0 : static_cast<uint64_t>(result);
-}
+// What the server did not take, or every change without a session, stays pending.
+uint64_t COrvanAppModel::FlushServerInfoChanges() { return m_serverInfo.AcceptChangesOnServer() == 0 ? 0 : 1; }
 
 bool COrvanAppModel::IsValueChanged() { return CSaveAdapter(kAnyTicket, kAnyTicket).HasChanges(); }
 bool COrvanAppModel::IsLocalServer() { return GetLoginApp()->IsLocalServer(); }

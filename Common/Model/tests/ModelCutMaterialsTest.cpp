@@ -111,7 +111,7 @@ TEST_F(ModelCutMaterials, ChoosingAMaterialCopiesItsTexts) {
     EXPECT_EQ(Text(twin.guid(*m_Model, kChosen)), "G2");
     EXPECT_EQ(ServerValue(type, kChosen, "ContourCutting/Material/Name"), "<none>") << "pending";
     m_Model->FlushServerInfoChanges();
-    EXPECT_EQ(CopiedElements(type, kChosen, "ContourCutting/Material/GUID"), "G2");
+    EXPECT_EQ(ServerElements(type, kChosen, "ContourCutting/Material/GUID"), "G2");
 
   }
 
@@ -132,7 +132,7 @@ TEST_F(ModelCutMaterials, ChoosingAMaterialCopiesItsTexts) {
     EXPECT_EQ(Text(twin.label(*m_Model, kChosen)), " ,") << "past the lists: four empty texts";
     EXPECT_EQ(Text(twin.guid(*m_Model, kChosen)), "");
     m_Model->FlushServerInfoChanges();
-    EXPECT_EQ(CopiedElements(type, kChosen, "ContourCutting/Material/GUID"), "");
+    EXPECT_EQ(ServerElements(type, kChosen, "ContourCutting/Material/GUID"), "");
 
     twin.set(*m_Model, kNone, 0);
     twin.set(*m_Model, kNegative, 0);

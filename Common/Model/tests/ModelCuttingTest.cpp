@@ -227,7 +227,7 @@ TEST_F(ModelCutting, ContractOfTheJobAndWorkflowTwins) {
       EXPECT_EQ(OnServer(type, kSeeded, row.key), before) << "pending only";
       EXPECT_FALSE(Pending(type == TT_JOB ? TT_WORKFLOW : TT_JOB, kSeeded)) << "the twin is untouched";
       m_Model->FlushServerInfoChanges();
-      EXPECT_EQ(CopiedElements(type, kSeeded, row.key), row.written) << "accepted";
+      EXPECT_EQ(ServerElements(type, kSeeded, row.key), row.written) << "accepted";
     }
   }
 }
@@ -252,13 +252,13 @@ TEST_F(ModelCutting, EntriesAppendAndAreRemovedFromAllEightKeys) {
   m_Model->RemoveWorkflowContourCutSettings(2, kSeeded);
   m_Model->RemoveWorkflowContourCutSettings(-1, kOther);
   m_Model->FlushServerInfoChanges();
-  EXPECT_EQ(CopiedElements(TT_JOB, kSeeded, kEntryKeys[0]), "N0|N2");
-  EXPECT_EQ(CopiedElements(TT_JOB, kSeeded, kEntryKeys[1]), "M0|M2");
-  EXPECT_EQ(CopiedElements(TT_JOB, kSeeded, kEntryKeys[2]), "C0|C2");
-  EXPECT_EQ(CopiedElements(TT_JOB, kSeeded, kEntryKeys[3]), "0|2");
+  EXPECT_EQ(ServerElements(TT_JOB, kSeeded, kEntryKeys[0]), "N0|N2");
+  EXPECT_EQ(ServerElements(TT_JOB, kSeeded, kEntryKeys[1]), "M0|M2");
+  EXPECT_EQ(ServerElements(TT_JOB, kSeeded, kEntryKeys[2]), "C0|C2");
+  EXPECT_EQ(ServerElements(TT_JOB, kSeeded, kEntryKeys[3]), "0|2");
   for (int k = 4; k < 8; ++k) {
-    EXPECT_EQ(CopiedElements(TT_JOB, kSeeded, kEntryKeys[k]), Num(k) + "|" + Num(k + 0.2)) << kEntryKeys[k];
-    EXPECT_EQ(CopiedElements(TT_WORKFLOW, kSeeded, kEntryKeys[k]), Num(k) + "|" + Num(k + 0.1)) << kEntryKeys[k];
+    EXPECT_EQ(ServerElements(TT_JOB, kSeeded, kEntryKeys[k]), Num(k) + "|" + Num(k + 0.2)) << kEntryKeys[k];
+    EXPECT_EQ(ServerElements(TT_WORKFLOW, kSeeded, kEntryKeys[k]), Num(k) + "|" + Num(k + 0.1)) << kEntryKeys[k];
   }
   std::vector<wxString> gone{"stale"};
   m_Model->GetWorkflowContourCutName(gone, kOther);
@@ -279,7 +279,7 @@ TEST_F(ModelCutting, GroovingAnglesOfTheTwins) {
   m_Model->GetJobZccGroovingAngle(angles, kSeeded);
   EXPECT_EQ(Joined(angles), "0|15|22.5|30|45|0|0");
   m_Model->FlushServerInfoChanges();
-  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kSeeded, kEntryKeys[4]), "0|15|22.5|30|45|0|0");
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kSeeded, kEntryKeys[4]), "0|15|22.5|30|45|0|0");
 }
 
 TEST_F(ModelCutting, SettingsOfANamedEntry) {
@@ -382,11 +382,11 @@ TEST_F(ModelCutting, TheSystemListWritersSendAtOnceOtherWritesWait) {
   names.Add("Route");
   m_Model->UpdateContourCutNameList(names);
   m_Model->SetContourCutTypes({0, 1});
-  EXPECT_EQ(CopiedElements(TT_SYSTEM, 1, "System/ContourCutNameList"), "Outline|Route");
-  EXPECT_EQ(CopiedElements(TT_SYSTEM, 1, "System/ContourCutType"), "0|1");
+  EXPECT_EQ(ServerElements(TT_SYSTEM, 1, "System/ContourCutNameList"), "Outline|Route");
+  EXPECT_EQ(ServerElements(TT_SYSTEM, 1, "System/ContourCutType"), "0|1");
   EXPECT_FALSE(Pending(TT_SYSTEM, 1));
   EXPECT_TRUE(Pending(TT_WORKFLOW, kSeeded)) << "another ticket's write stays pending";
-  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kSeeded, "Workflow/ContourCut/Active"), "<none>");
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kSeeded, "Workflow/ContourCut/Active"), "<none>");
   m_Model->GetContourCutNameList(names);
   EXPECT_EQ(Joined(names), "Outline|Route");
   m_Model->GetContourCutTypes(types);
@@ -433,10 +433,10 @@ TEST_F(ModelCutting, TheRenameDialogsSequenceCarriesTheWorkflowAlong) {
   ASSERT_EQ(index, 0);
   m_Model->SetWorkflowContourCutName("Drill", index, kSeeded);
   EXPECT_EQ(m_Model->AcceptWorkflowCutMarkChanges(kSeeded), 0);
-  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kSeeded, kEntryKeys[0]), "Drill|Outline");
-  EXPECT_EQ(CopiedElements(TT_SYSTEM, 1, "System/ContourCutNameList"), "Outline|Drill");
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kSeeded, kEntryKeys[0]), "Drill|Outline");
+  EXPECT_EQ(ServerElements(TT_SYSTEM, 1, "System/ContourCutNameList"), "Outline|Drill");
   EXPECT_TRUE(Pending(TT_JOB, kSeeded));
-  EXPECT_EQ(CopiedElements(TT_JOB, kSeeded, "Workflow/ContourCut/Active"), "<none>");
+  EXPECT_EQ(ServerElements(TT_JOB, kSeeded, "Workflow/ContourCut/Active"), "<none>");
   EXPECT_EQ(m_Model->AcceptWorkflowCutMarkChanges(kSeeded), 0) << "nothing pending";
 }
 
@@ -472,7 +472,7 @@ TEST_F(ModelCutting, ParameterListsBecomePendingChanges) {
   m_Model->SetSystemValues(system, true, 0);
   EXPECT_EQ(m_Model->GetSpotColorTableId(), 5);
   EXPECT_EQ(m_Model->GetBackupFolderSetting(), wxString::FromUTF8("/srv/B\xc3\xa4k"));
-  EXPECT_EQ(CopiedElements(TT_SYSTEM, 0, "System/SpotColorTable"), "<none>");
+  EXPECT_EQ(ServerElements(TT_SYSTEM, 0, "System/SpotColorTable"), "<none>");
 
   SETMULTIPAR_LIST barcode;
   const int32_t position = 2;
@@ -481,8 +481,8 @@ TEST_F(ModelCutting, ParameterListsBecomePendingChanges) {
   EXPECT_EQ(m_Model->GetBarcodePosition(kSeeded, TT_WORKFLOW), 2);
   EXPECT_EQ(m_Model->GetBarcodePosition(kSeeded, TT_JOB), 1);
   m_Model->FlushServerInfoChanges();
-  EXPECT_EQ(CopiedElements(TT_SYSTEM, 0, "System/SpotColorTable"), "5");
-  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kSeeded, "Edit/Barcode/Position"), "2");
+  EXPECT_EQ(ServerElements(TT_SYSTEM, 0, "System/SpotColorTable"), "5");
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kSeeded, "Edit/Barcode/Position"), "2");
 }
 
 // ---- cutter types

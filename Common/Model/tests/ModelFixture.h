@@ -37,6 +37,13 @@ class ModelFixture : public SeededServerFixture {
     ASSERT_EQ(login, LOGIN_SUCCESS);
     m_Model = std::make_unique<COrvanAppModel>();
   }
+  // After a stop the server answers again; the dropped session does not come back, so the
+  // client logs in anew. The pending changes stay.
+  void StartServerAndLogInAgain() {
+    ASSERT_TRUE(Server().start());
+    m_App->DoLogoff();
+    LogIn();
+  }
   // A model without a session: no ticket container, every command fails.
   void StartModelLoggedOut() { m_Model = std::make_unique<COrvanAppModel>(); }
   void TearDown() override {

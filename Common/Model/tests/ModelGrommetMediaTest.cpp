@@ -100,7 +100,7 @@ class ModelGrommets : public ModelGrommetMedia {
         EXPECT_EQ(ServerValue(type, kSeeded, row.key), Num(s.seeded)) << "pending only";
         EXPECT_EQ((m.*twinGet)(kSeeded), job ? s.seededRead : s.written) << "the twin of the same id is untouched";
         EXPECT_EQ(m.FlushServerInfoChanges(), 0u);
-        EXPECT_EQ(CopiedNumber(type, kSeeded, row.key), Num(s.written)) << "accepted";
+        EXPECT_EQ(ServerValue(type, kSeeded, row.key), Num(s.written)) << "accepted";
         EXPECT_EQ((m.*get)(kSeeded), s.written) << "read back once accepted";
       }
     }
@@ -418,10 +418,10 @@ TEST_F(ModelGrommetMedia, SpeedFactorOfWorkflowsAndTemplates) {
   EXPECT_EQ(m_Model->GetSpeedFactor(TT_WORKFLOWTEMPLATE, 2), 6) << "the template of the same id is untouched";
   EXPECT_EQ(ServerValue(TT_WORKFLOW, kSeeded, key), "4") << "pending only";
   m_Model->FlushServerInfoChanges();
-  EXPECT_EQ(CopiedNumber(TT_WORKFLOW, kSeeded, key), "9");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kSeeded, key), "9");
   m_Model->SetSpeedFactor(1, TT_WORKFLOWTEMPLATE, 2);
   m_Model->FlushServerInfoChanges();
-  EXPECT_EQ(CopiedNumber(TT_WORKFLOWTEMPLATE, 2, key), "1");
+  EXPECT_EQ(ServerValue(TT_WORKFLOWTEMPLATE, 2, key), "1");
 }
 
 TEST_F(ModelGrommetMedia, PrintAllPagesAndPagesUsedOfAJob) {
@@ -440,7 +440,7 @@ TEST_F(ModelGrommetMedia, PrintAllPagesAndPagesUsedOfAJob) {
     EXPECT_EQ(ServerValue(TT_JOB, kSeeded, row.key), "0") << "pending only";
     EXPECT_EQ(ServerValue(TT_WORKFLOW, kSeeded, row.key), "<none>");
     m_Model->FlushServerInfoChanges();
-    EXPECT_EQ(CopiedNumber(TT_JOB, kSeeded, row.key), "3") << "the value as given";
+    EXPECT_EQ(ServerValue(TT_JOB, kSeeded, row.key), "3") << "the value as given";
     EXPECT_FALSE(Pending(TT_JOB, kSeeded));
   }
 }

@@ -225,8 +225,8 @@ TEST_F(FolderMoves, TargetsAndErrorsStayPendingUntilAccepted) {
   }
   EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
   for (const MoveRow& row : kMoves) {
-    EXPECT_EQ(CopiedText(TT_SYSTEM, 0, row.target), "'" + Moved(row) + "'");
-    EXPECT_EQ(CopiedText(TT_SYSTEM, 0, row.error), "''");
+    EXPECT_EQ(ServerValue(TT_SYSTEM, 0, row.target), "'" + Moved(row) + "'");
+    EXPECT_EQ(ServerValue(TT_SYSTEM, 0, row.error), "''");
     EXPECT_EQ((model.*row.getTarget)(), Moved(row)) << "accepted, still asked for";
   }
 }
@@ -247,8 +247,8 @@ TEST_F(FolderMoves, TheJdfListenerPathMovesOnAnyDifference) {
   EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfPath), "'/srv/jdf'");
 
   EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
-  EXPECT_EQ(CopiedText(TT_SYSTEM, 0, kJdfPath), "'/SRV/jdf'");
-  EXPECT_EQ(CopiedText(TT_SYSTEM, 0, kJdfError), "'none'");
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfPath), "'/SRV/jdf'");
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfError), "'none'");
   EXPECT_EQ(m_Model->GetJDFListenerPath(), "/SRV/jdf");
 }
 
@@ -262,12 +262,12 @@ TEST_F(FolderMoves, CancelTakesEveryMoveBackAndSendsEveryChange) {
 
   EXPECT_EQ(model.CancelPendingFolderMoves(), 0u);
   for (const MoveRow& row : kMoves) {
-    EXPECT_EQ(CopiedText(TT_SYSTEM, 0, row.target), "'" + Folder(row) + "'") << row.target;
+    EXPECT_EQ(ServerValue(TT_SYSTEM, 0, row.target), "'" + Folder(row) + "'") << row.target;
     EXPECT_FALSE((model.*row.pending)()) << row.target;
   }
-  EXPECT_EQ(CopiedText(TT_SYSTEM, 0, kJdfPath), "'/srv/jdf'");
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfPath), "'/srv/jdf'");
   EXPECT_FALSE(model.IsJDFFolderMovePending());
-  EXPECT_EQ(CopiedText(TT_WORKFLOW, 1, "Test/Note"), "'sent along'");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, 1, "Test/Note"), "'sent along'");
   EXPECT_FALSE(BasePropertyAdapter().HasAnyChanges());
   EXPECT_EQ(model.GetBackUpStatus(), 0) << "the status values went with the accept";
   EXPECT_FALSE(Server().hasTicket(TT_LOCALSTATUS, 0));
@@ -277,10 +277,10 @@ TEST_F(FolderMoves, CancelWithNothingToTakeBackStillSendsTheOtherChanges) {
   StartModel();
   PendingText(TT_WORKFLOW, 1, "Test/Note", "sent along");
   EXPECT_EQ(m_Model->CancelPendingFolderMoves(), 0u);
-  EXPECT_EQ(CopiedText(TT_WORKFLOW, 1, "Test/Note"), "'sent along'");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, 1, "Test/Note"), "'sent along'");
   EXPECT_FALSE(BasePropertyAdapter().HasAnyChanges());
-  for (const MoveRow& row : kMoves) EXPECT_EQ(CopiedText(TT_SYSTEM, 0, row.target), "<none>") << row.target;
-  EXPECT_EQ(CopiedText(TT_SYSTEM, 0, kJdfPath), "<none>") << "no folder was moved, none is written";
+  for (const MoveRow& row : kMoves) EXPECT_EQ(ServerValue(TT_SYSTEM, 0, row.target), "<none>") << row.target;
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfPath), "'/srv/jdf'") << "no folder was moved, none is written";
 }
 
 // A page's model that asks for the job folder to be taken back, wherever it points.
@@ -294,8 +294,8 @@ TEST_F(FolderMoves, CancelGoesThroughTheInterface) {
   LogIn();
   m_Model = std::make_unique<JobFolderModel>();
   EXPECT_EQ(m_Model->CancelPendingFolderMoves(), 0u);
-  EXPECT_EQ(CopiedText(TT_SYSTEM, 0, "System/Folders/JobMoveLoc"), "'/srv/kept-jobs'");
-  EXPECT_EQ(CopiedText(TT_SYSTEM, 0, "System/Folders/TempMoveLoc"), "<none>");
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, "System/Folders/JobMoveLoc"), "'/srv/kept-jobs'");
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, "System/Folders/TempMoveLoc"), "<none>");
 }
 
 // ---- an empty server and no session
@@ -342,8 +342,8 @@ TEST_F(ModelMaintenance, WithoutASessionEveryReadGivesItsDefault) {
   EXPECT_NO_THROW(model.DiscardDeviceChanges(1));
   EXPECT_NO_THROW(model.ReloadSystemValues());
   EXPECT_TRUE(model.SetPrintFolderMoveLocation("/mnt/print")) << "kept for a later accept";
-  EXPECT_EQ(model.CancelPendingFolderMoves(), 0u);
-  EXPECT_TRUE(Pending(TT_SYSTEM, 0)) << "nothing could be sent";
+  EXPECT_NE(model.CancelPendingFolderMoves(), 0u) << "nothing could be sent, and the caller is told";
+  EXPECT_TRUE(Pending(TT_SYSTEM, 0));
 }
 
 }  // namespace

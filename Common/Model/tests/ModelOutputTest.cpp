@@ -485,6 +485,8 @@ TEST_F(ModelOutput, FileOutputPathsAndNaming) {
   SetText(TT_SYSTEM, 0, "System/Folders/RemoteOut", "E:\\Sites\\Remote");
   SetText(TT_JOB, kJob, "Output/OutputFilePath", "/srv/Out");
   SetText(TT_JOB, kJob, "Output/FileOutputNaming", "%job");
+  // The workflow the test writes: the server takes writes only into tickets it holds.
+  SetText(TT_WORKFLOW, kWorkflow, "Workflow/Description", "output");
   // Without a pattern the maker of the job's printer entry decides.
   for (const int maker : {19, 7}) {
     const int job = kJob + maker;

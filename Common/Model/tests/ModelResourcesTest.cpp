@@ -32,9 +32,9 @@ TEST_F(ModelResources, PreviewSettingsStayPendingUntilAccepted) {
   EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewResolution"), "72.5");
 
   EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
-  EXPECT_EQ(CopiedNumber(TT_SYSTEM, 1, "System/PreviewMode"), "0");
-  EXPECT_EQ(CopiedNumber(TT_SYSTEM, 1, "System/PreviewResolution"), "150.25");
-  EXPECT_EQ(CopiedNumber(TT_SYSTEM, 1, "System/PreviewQuality"), "3");
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewMode"), "0");
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewResolution"), "150.25");
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 1, "System/PreviewQuality"), "3");
   EXPECT_EQ(model.GetPreviewQuality(), 3);
 }
 

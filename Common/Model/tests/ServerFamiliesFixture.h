@@ -1,6 +1,6 @@
 #pragma once
 // The model against the seeded server, with values written and removed beside the model, and
-// what reached the driver's working copy once accepted.
+// what reached the server once accepted.
 #include <string>
 #include <vector>
 
@@ -21,11 +21,8 @@ class ServerFamiliesFixture : public ModelFixture {
   // The server lets only administrators change users: the operator (user ticket 7) becomes one
   // for the tests of those changes.
   void MakeOperatorAdministrator() { SetInt(TT_USER, 7, "User/AccessLevel", DRAVIX_ACCESS_ADMIN); }
-  // A value the accept put into the driver's working copy: a number, else a text.
-  static std::string Accepted(int type, int id, const char* key) {
-    const std::string number = CopiedNumber(type, id, key);
-    return number != "<none>" ? number : CopiedText(type, id, key);
-  }
+  // A value the accept sent to the server: a number, else a text.
+  std::string Accepted(int type, int id, const char* key) { return ServerValue(type, id, key); }
   static std::vector<std::string> Utf8(const std::vector<wxString>& texts) {
     std::vector<std::string> out;
     for (const auto& text : texts) out.push_back(text.utf8_string());

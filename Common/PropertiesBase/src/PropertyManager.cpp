@@ -4,9 +4,11 @@
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
+#include "Adapter/ToUpperLocaleAware.h"
 #include "CustomControl/BaseWindows.h"
 #include "CustomControl/FlatButton.h"
 #include "CustomControl/ListBook.h"
+#include "Dialogs/InfoPopup.h"
 #include "HelperClass/UiResources.h"
 #include "Localization/TranslationDictionary.h"
 #include "Model/IModel.h"
@@ -150,7 +152,15 @@ bool CPropertyManager::ValidatePages() {
 bool CPropertyManager::ValidateAndSave() {
   if (!ValidatePages()) return false;
   Save();
-  return true;
+  // A save that went through leaves nothing to save.
+  return !IsModified();
+}
+
+void CPropertyManager::ShowSaveFailure(const char* reasonKey) {
+  CMessagePopup popup(this, wxID_ANY, ToUpperLocaleAware(TranslateKey("kWarning")), wxEmptyString,
+                      TranslateKey(reasonKey), TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize,
+                      wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
+  popup.ShowModal();
 }
 
 bool CPropertyManager::Discard() {

@@ -59,9 +59,9 @@ TEST_F(Manager, SaveCommitsThePendingChange) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"tiling:CanApply", "layout:CanApply", "colour:CanApply",
                                               "tiling:ValidateInput", "layout:ValidateInput",
                                               "colour:ValidateInput", "manager:Save"}));
-  // Committed into the driver's copy of the server's tickets, which the adapters read.
+  // Committed to the server, which the adapters read.
   EXPECT_FALSE(m_manager->IsModified());
-  EXPECT_EQ(CopiedText(TT_WORKFLOW, kWorkflow, kEditedKey), "'Poster proof'");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, kEditedKey), "'Poster proof'");
   Load();
   EXPECT_EQ(m_manager->Panel("layout")->Field()->GetValue(), "Poster proof");
 }
@@ -87,12 +87,30 @@ TEST_F(Manager, ARefusalOrAFailedValidationSavesNothing) {
   EXPECT_FALSE(Has(calls, "manager:Save")) << "page 2 failed its validation";
   EXPECT_FALSE(RequestApplySave(m_manager->Panel("layout")));
   EXPECT_TRUE(m_manager->IsModified());
-  EXPECT_EQ(CopiedText(TT_WORKFLOW, kWorkflow, kEditedKey), "<none>");
+  EXPECT_NE(ServerValue(TT_WORKFLOW, kWorkflow, kEditedKey), "'Poster proof'");
 
   m_manager->Panel("colour")->answers.valid = true;
   EXPECT_TRUE(RequestApplySave(m_manager->Panel("layout"))) << "the manager's answer";
   EXPECT_TRUE(Has(Take(), "manager:Save"));
   EXPECT_FALSE(RequestApplySave(nullptr));
+}
+
+// A save that leaves changes unsaved (the server does not answer) is no save: the manager
+// answers false and stays modified until a save gets through.
+TEST_F(Manager, ASaveThatLeavesChangesUnsavedAnswersFalse) {
+  SetDefaultLayout();
+  Open();
+  Load();
+  m_manager->Panel("layout")->Edit("Poster proof");
+  Server().stop();
+  EXPECT_FALSE(RequestApplySave(m_manager->Panel("layout")));
+  EXPECT_TRUE(Has(Take(), "manager:Save"));
+  EXPECT_TRUE(m_manager->IsModified());
+  StartServerAndLogInAgain();
+  EXPECT_NE(ServerValue(TT_WORKFLOW, kWorkflow, kEditedKey), "'Poster proof'");
+  EXPECT_TRUE(RequestApplySave(m_manager->Panel("layout")));
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, kEditedKey), "'Poster proof'");
+  EXPECT_FALSE(m_manager->IsModified());
 }
 
 TEST_F(Manager, CancelDropsTheChangeAndReloadsEveryPage) {
@@ -116,7 +134,7 @@ TEST_F(Manager, CancelDropsTheChangeAndReloadsEveryPage) {
     EXPECT_TRUE(Has(calls, call)) << call;
   EXPECT_EQ(layout->Field()->GetValue(), "Proof") << "the server's value again";
   EXPECT_FALSE(m_manager->IsModified());
-  EXPECT_NE(CopiedText(TT_WORKFLOW, kWorkflow, kEditedKey), "'Poster proof'") << "nothing was committed";
+  EXPECT_NE(ServerValue(TT_WORKFLOW, kWorkflow, kEditedKey), "'Poster proof'") << "nothing was committed";
 }
 
 TEST_F(Manager, CtrlSIsTheSaveButtonsClick) {

@@ -5,6 +5,7 @@
 #include <wx/event.h>
 
 #include "Adapter/SaveAdapter.h"
+#include "Adapter/TicketUpdateList.h"
 #include "CustomTicketFolder.h"
 #include "PropertyInspector/LocalSettingsBox.h"
 
@@ -13,16 +14,18 @@ class CLocalSettingsManager : public Base {
  public:
   CLocalSettingsManager(int ticketType, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                         long style, const wxString& name)
-      : Base(parent, id, pos, size, style, name), m_localSettings(*this, ticketType) {
+      : Base(parent, id, pos, size, style, name), m_localType(ticketType), m_localSettings(*this, ticketType) {
     this->Bind(wxEVT_CHECKBOX, &CLocalSettingsManager::OnUseLocalSettings, this, CLocalSettingsBox::kCheckBoxId);
   }
 
   // The driver's commit, whatever the base inspector's Save does: into the working copy and
-  // the shown preset's custom ticket file, not to the server.
+  // the shown preset's custom ticket file, not to the server. A file that cannot be written
+  // keeps the changes pending.
   void Save() override {
     m_localSettings.Save();
     CustomTicketFolder::GetInstance().SetTicketId(this->GetTicketType(), this->GetTicketId());
-    CSaveAdapter(this->GetTicketType(), this->GetTicketId()).AcceptChanges();
+    if (CSaveAdapter(this->GetTicketType(), this->GetTicketId()).AcceptChanges() != 0)
+      this->ShowSaveFailure("kLocalChangesNotSaved");
   }
   void Revert() override {
     Base::Revert();
@@ -35,5 +38,7 @@ class CLocalSettingsManager : public Base {
   void OnUseLocalSettings(wxCommandEvent&) { m_localSettings.OnToggled(); }
 
  private:
+  // The presets of the type this inspector edits are the driver's local ones while it lives.
+  LocalTicketTypeHold m_localType;
   CLocalSettingsBox m_localSettings;
 };

@@ -502,12 +502,14 @@ struct SimServer::Impl {
             std::vector<KeyValue> changed;
             std::vector<uint8_t> results;
             bool known;
-            int refused = 0;
+            // "fail write:<type> <code>" refuses every write into tickets of that type, these
+            // and the key puts.
+            int refused = containerFailure("write:" + std::to_string(type));
             {
                 // A client writes into tickets that exist; only creation makes one.
                 std::lock_guard lk(mu);
                 known = ticket(type, id) != nullptr;
-                if (known)
+                if (known && !refused)
                     refused = userRefusal(c.userSession, type, id, [&] {
                         return keysAfter(type, id, [&](STICKET_ACCESS* t) {
                             for (const auto& one : writes) applyWrite(t, one);
@@ -531,10 +533,10 @@ struct SimServer::Impl {
             auto keys = getKeys(r);
             r.expectEnd();
             bool ok = false;
-            int refused = 0;
+            int refused = containerFailure("write:" + std::to_string(type));
             {
                 std::lock_guard lk(mu);
-                if (ticket(type, id))
+                if (ticket(type, id) && !refused)
                     refused = userRefusal(c.userSession, type, id, [&] {
                         return keysAfter(type, id, [&](STICKET_ACCESS* t) {
                             for (const auto& kv : keys) writeKey(t, kv);

@@ -121,10 +121,12 @@ class ParentBasePropertyAdapter {
   bool MergeToContainer(int type, int id, const STICKET_ACCESS* ticket);
   void ApplyParameterList(SETMULTIPAR_LIST& list, bool notify);
 
-  // 0 when committed or nothing was pending, 1 when the commit failed, -1 without a session.
+  // Commits to the server; only a ticket the driver keeps local goes into its working copy and
+  // custom ticket file (TICKET_UPDATE_LIST::AcceptChanges). 0 when committed or nothing was
+  // pending, 1 when a write failed (what was not written stays pending), -1 without a session.
   int AcceptChanges(int& type, int& id);
   int AcceptChanges();
-  // Every pending change straight into the server's container, never into the driver's working
+  // Every pending change to the server, the driver's local tickets too, never into its working
   // copy or its custom ticket files; the same results.
   int AcceptChangesOnServer();
   void DiscardChanges(int& type, int& id);

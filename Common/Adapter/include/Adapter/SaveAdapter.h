@@ -8,10 +8,11 @@ class CSaveAdapter : public BasePropertyAdapter {
   CSaveAdapter(int ticketType, int ticketId);
   ~CSaveAdapter() override = default;
 
-  // Every pending change of every ticket goes to the server; the status values are dropped.
+  // Every pending change of every ticket goes to the server, a ticket the driver keeps local
+  // into its working copy; the status values are dropped. 0 when done, 1 when a write failed
+  // (the changes not written stay pending), -1 without a session.
   int AcceptChanges();
-  // The same, but the changes go to the server's own container even where the driver keeps a
-  // working copy of it (the settings application's save).
+  // The same, but every change goes to the server, the driver's local tickets too.
   int AcceptChangesOnServer();
   // The status values do not count.
   bool HasChanges();

@@ -24,7 +24,8 @@ class TICKET_UPDATE_LIST {
   using ChangedCallback = void (*)(int type, int id, const char* key, int valueType, const void* value);
   using DiscardedCallback = void (*)(int type, int id);
   // removedKeys: null-terminated, the keys the commit removed (they are not in the ticket).
-  using CommittedCallback = void (*)(int type, int id, STICKET_ACCESS* ticket, const char* const* removedKeys);
+  // False when the ticket could not be stored: its changes stay pending.
+  using CommittedCallback = bool (*)(int type, int id, STICKET_ACCESS* ticket, const char* const* removedKeys);
 
   // Results of the getters.
   enum : int { kUnknown = 0, kDelivered = 1, kRemoved = 2 };
@@ -34,13 +35,15 @@ class TICKET_UPDATE_LIST {
   TICKET_UPDATE_LIST(const TICKET_UPDATE_LIST&) = delete;
   TICKET_UPDATE_LIST& operator=(const TICKET_UPDATE_LIST&) = delete;
 
-  // Commits one ticket (type 1000 stays pending) / all tickets (type 1000 dropped). True when
-  // the commit was made or nothing was pending; false for a refused pair or without container.
+  // Commits one ticket (type 1000 stays pending) / all tickets (type 1000 dropped) into the
+  // server's container `container`; only a ticket the list keeps local (IsLocalTicket) goes
+  // into its working copy instead. True when every write was taken or nothing was pending;
+  // false for a refused pair, without container, or when a write failed. A ticket whose
+  // changes did not get through keeps them pending.
   virtual bool AcceptChanges(ClientContainer* container, int* type, int* id, uint64_t* result, void* context);
   virtual bool AcceptChanges(ClientContainer* container, uint64_t* result, void* context);
-  // Commits all tickets into the server's own container, past any working copy the list keeps
-  // (the settings application's save: its changes belong on the server); type 1000 dropped. No
-  // committed callback runs. False without a container.
+  // Commits all tickets into the server's container, local ones too, past any working copy
+  // the list keeps; type 1000 dropped. No committed callback runs. The same results.
   bool AcceptChangesOnServer(ClientContainer* server, uint64_t* result);
   virtual void SetContainer(ClientContainer* container);
   virtual void ResetLocalContainer(ClientContainer* container);
@@ -88,6 +91,8 @@ class TICKET_UPDATE_LIST {
 
  protected:
   struct Entry {
+    // Of the list's last write into the entry: a commit drops only what it wrote.
+    uint64_t stamp = 0;
     std::set<std::string> removed;
     std::set<std::string> touched;
     // Keys removed as a whole and written again: the container's array goes before the merge,
@@ -99,36 +104,48 @@ class TICKET_UPDATE_LIST {
   struct Committed {
     int type;
     int id;
+    uint64_t stamp;
+    // Null when no committed callback runs.
     STICKET_ACCESS* ticket;
     std::vector<std::string> removed;
   };
+  using Address = std::pair<int, int>;
 
-  // Writes one entry into the container (lock held); a ticket for the committed callback may
-  // be added to `committed`.
-  virtual void CommitTicket(ClientContainer* container, int type, int id, const Entry& entry,
-                            std::vector<Committed>& committed);
+  // True when the ticket's commits go into the list's working copy (lock held).
+  virtual bool IsLocalTicket(int, int) { return false; }
+  // Writes a local ticket's entry into the working copy (lock held) and adds it to `committed`
+  // for the committed callback; false when there is no copy.
+  virtual bool CommitLocally(int, int, const Entry&, std::vector<Committed>&) { return false; }
   // The container reads fall through to when the list knows nothing (driver variant).
   virtual ClientContainer* FallbackContainer() { return nullptr; }
   // The ticket whose array a first element write of the key copies (lock held): the array
   // the adapters read, so that its other elements survive the commit.
   virtual STICKET_ACCESS* ArraySource(int type, int id, const char* key);
-  // The container accept commits into.
-  virtual ClientContainer* CommitContainer(ClientContainer* given) { return given; }
   // After an entry went to the server past the working copy (lock held): the copy must not
   // shadow what the server now holds.
   virtual void CommittedPastCopy(int, int, const Entry&) {}
   // True when an accepted removal took the key out of the fallback container (lock held): the
   // read must not fall through to another container that still holds it.
   virtual bool RemovedFromFallback(int, int, const char*) { return false; }
-  void CallCommitted(std::vector<Committed>& committed);
-  static void ApplyRemovals(ClientContainer* container, int type, int id, const Entry& entry);
-  // Clears the replaced keys, merges the values, applies the removals and stamps a job's time.
-  static void WriteEntry(ClientContainer* container, int type, int id, const Entry& entry);
+  // Commits the pair `only`, or every pending pair but the status values when it is null;
+  // `allToServer` sends the local tickets to the server too. Each pair written is dropped from
+  // the list, the others stay. True when every pair got through.
+  bool Commit(ClientContainer* server, const Address* only, bool allToServer);
+  // Runs the committed callback outside the lock and drops the pairs it stored, unless they
+  // were written again meanwhile; false when one was not stored.
+  bool CallCommitted(std::vector<Committed>& committed);
+  // Drops a pair's pending changes and removed values (lock held).
+  void Drop(const Address& address);
+  void DropStatusValues();
+  static bool ApplyRemovals(ClientContainer* container, int type, int id, const Entry& entry);
+  // Clears the replaced keys, merges the values, applies the removals and stamps a job's time;
+  // stops at the first write the container refuses.
+  static bool WriteEntry(ClientContainer* container, int type, int id, const Entry& entry);
   // The answer for an element the fallback container does not deliver (lock held).
   int FallbackMiss(int type, int id, const char* key, int index);
   // The answer for an element a pending key does not deliver (lock held).
   static int PendingMiss(const Entry& entry, const char* key, int index);
-  static void ClearReplacedKeys(ClientContainer* container, int type, int id, const Entry& entry);
+  static bool ClearReplacedKeys(ClientContainer* container, int type, int id, const Entry& entry);
 
   // The name map of a pending ticket: unknown unless the name key is pending (or was removed).
   template <class NameMap, class Read>
@@ -143,16 +160,25 @@ class TICKET_UPDATE_LIST {
   Map m_RemovedValues;
   ClientContainer* m_Container;
   ClientContainer* m_FirstContainer = nullptr;
+  uint64_t m_LastStamp = 0;
   ChangedCallback m_Changed = nullptr;
   DiscardedCallback m_Discarded = nullptr;
   CommittedCallback m_Committed = nullptr;
 };
 
-// The driver's list: works on a local copy of the server container.
+// The driver's list: works on a local copy of the server container. The tickets of a type the
+// driver keeps local (the workflow and media presets its own inspectors customise, "Use local
+// settings") are committed into that copy and handed to the committed callback; every other
+// ticket is committed to the server.
 class Veltrope_TICKET_UPDATE_LIST : public TICKET_UPDATE_LIST {
  public:
   Veltrope_TICKET_UPDATE_LIST() = default;
   ~Veltrope_TICKET_UPDATE_LIST() override;
+
+  // Counted: the type stays local until every hold is released. A log-off (Reset) keeps the
+  // holds, which belong to the inspectors, not to the session.
+  void HoldLocalType(int type);
+  void ReleaseLocalType(int type);
 
   void SetContainer(ClientContainer* container) override;
   void ResetLocalContainer(ClientContainer* container) override;
@@ -163,12 +189,11 @@ class Veltrope_TICKET_UPDATE_LIST : public TICKET_UPDATE_LIST {
   ClientContainer* GetServerContainer();
 
  protected:
-  void CommitTicket(ClientContainer* container, int type, int id, const Entry& entry,
-                    std::vector<Committed>& committed) override;
+  bool IsLocalTicket(int type, int id) override;
+  bool CommitLocally(int type, int id, const Entry& entry, std::vector<Committed>& committed) override;
   ClientContainer* FallbackContainer() override { return m_Container; }
   // The local copy's array when it holds the key (it shadows the server), else the server's.
   STICKET_ACCESS* ArraySource(int type, int id, const char* key) override;
-  ClientContainer* CommitContainer(ClientContainer* given) override { return m_Container ? m_Container : given; }
   bool RemovedFromFallback(int type, int id, const char* key) override;
   void CommittedPastCopy(int type, int id, const Entry& entry) override;
 
@@ -180,6 +205,19 @@ class Veltrope_TICKET_UPDATE_LIST : public TICKET_UPDATE_LIST {
   ClientContainer* m_ServerContainer = nullptr;
   // Keys an accept removed from the local copy while the server may still hold them.
   std::map<std::pair<int, int>, std::set<std::string>> m_RemovedFromCopy;
+  std::map<int, int> m_LocalTypes;
+};
+
+// Holds a ticket type local on the process-wide list for its lifetime.
+class LocalTicketTypeHold {
+ public:
+  explicit LocalTicketTypeHold(int type);
+  ~LocalTicketTypeHold();
+  LocalTicketTypeHold(const LocalTicketTypeHold&) = delete;
+  LocalTicketTypeHold& operator=(const LocalTicketTypeHold&) = delete;
+
+ private:
+  const int m_Type;
 };
 
 // The process-wide list; its first call installs the callbacks (key changes and discards go to

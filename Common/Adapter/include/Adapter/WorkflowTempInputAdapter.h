@@ -84,8 +84,9 @@ class WorkflowTempInputAdapter : public BasePropertyAdapter {
   int GetUPDLStatus();
 
   // Turns load balancing on in each listed workflow of the own ticket type that does not balance
-  // yet, committing each at once; the adapter stays on its own ticket.
-  void EnableLoadBalancing(const wxVector<int>& workflowIds);
+  // yet, committing each to the server at once; the adapter stays on its own ticket. False when
+  // one was not taken (its change stays pending).
+  bool EnableLoadBalancing(const wxVector<int>& workflowIds);
   // The proposal trimmed at its end (the default printer name when empty), numbered " 1",
   // " 2", ... until no other workflow uses it.
   wxString GetUniqueVirtualPrinterName(wxString proposed);

@@ -50,7 +50,8 @@ class IModel {
   virtual void PrintJob(int jobId) = 0;
   virtual void CancelJobOp(int jobId) = 0;
   virtual void ProcessandHoldJob(int jobId) = 0;
-  // Sends every pending change of every ticket; 0 when nothing was pending or without a session.
+  // Sends every pending change of every ticket to the server; 0 when all got there or nothing
+  // was pending, 1 when a change could not be sent (it stays pending) or without a session.
   virtual uint64_t FlushServerInfoChanges() = 0;
   // Pending changes of any ticket but the client-side status values.
   virtual bool IsValueChanged() = 0;

@@ -53,10 +53,15 @@ class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
   void LoadTicket(int type, int id);
   bool CanApplyPages();
   bool ValidatePages();
-  // Validates every page and saves when all agree.
+  // Validates every page and saves when all agree; false when a page refused or the save left
+  // changes unsaved (a derived Save that could not save keeps them and says why).
   bool ValidateAndSave();
   // Revert, then reload every page.
   bool Discard();
+
+ protected:
+  // The popup of a save that did not go through; reasonKey names its text in the dictionary.
+  void ShowSaveFailure(const char* reasonKey);
 
  private:
   bool IsGroupVisible(CPropertyPage* page);

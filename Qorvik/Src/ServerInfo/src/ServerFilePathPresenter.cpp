@@ -105,11 +105,22 @@ bool CServerFilePathPresenter::UpdateView() {
   return true;
 }
 
-void CServerFilePathPresenter::OnApply() { m_model->FlushServerInfoChanges(); }
+// Both send every pending change to the server; what it did not take stays pending.
+void CServerFilePathPresenter::OnApply() {
+  if (m_model->FlushServerInfoChanges() != 0) ShowNotSavedMessage();
+}
 
 void CServerFilePathPresenter::OnReset() {
-  m_model->CancelPendingFolderMoves();
+  const bool sent = m_model->CancelPendingFolderMoves() == 0;
   UpdateView();
+  if (!sent) ShowNotSavedMessage();
+}
+
+void CServerFilePathPresenter::ShowNotSavedMessage() {
+  CMessagePopup message(m_view, wxID_ANY, ToUpperLocaleAware(TranslateKey("Server File Paths")), wxEmptyString,
+                        TranslateKey("kChangesNotSaved"), TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize,
+                        wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
+  message.ShowModal();
 }
 
 void CServerFilePathPresenter::UpdateFolderWarning(Row row) {

@@ -164,7 +164,10 @@ void CServerInfoPresenter::OnFaceDetectionChanged() { m_model->SetFaceDetectionA
 void CServerInfoPresenter::OnPrintPreviewChanged() { m_model->SetPrintPreviewActive(m_view->GetPrintPreview()); }
 void CServerInfoPresenter::OnColorVerifierChanged() { m_model->SetColorVerifierUsed(m_view->GetColorVerifier()); }
 bool CServerInfoPresenter::HasPendingChanges() { return SystemChanges().HasChanges(); }
-void CServerInfoPresenter::OnApplyChanges() { SystemChanges().AcceptChanges(); }
+// The system keys are the server's; what it did not take stays pending, and the user is told.
+void CServerInfoPresenter::OnApplyChanges() {
+  if (SystemChanges().AcceptChangesOnServer() != 0) ShowNotSavedMessage();
+}
 void CServerInfoPresenter::OnReservedButton() { m_model->ReservedNoOp(); }
 void CServerInfoPresenter::OnPreviewQualityChanged() {
   m_model->SetPreviewQuality(m_view->GetSelectedPreviewQuality());
@@ -256,6 +259,13 @@ void CServerInfoPresenter::OnMonitorProfileSelected() {
   m_view->SetMonitorProfilePath(FullPathOf(kept));
   m_view->SetMonitorProfileName(FileNameOf(kept));
   ShowMonitorProfileError();
+}
+
+void CServerInfoPresenter::ShowNotSavedMessage() {
+  CMessagePopup warning(m_view, wxID_ANY, ToUpperLocaleAware(TranslateKey("kWarning")), wxEmptyString,
+                        TranslateKey("kChangesNotSaved"), TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize,
+                        wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
+  warning.ShowModal();
 }
 
 void CServerInfoPresenter::ShowMonitorProfileError() {

@@ -14,6 +14,7 @@
 #include "ServerInfo/FileChoosers.h"
 #include "ServerInfo/ServerFilePath.h"
 #include "ServerInfo/ServerFilePathPresenter.h"
+#include "ServerControl.h"
 #include "ServerViewFixture.h"
 
 namespace serverviews_test {
@@ -21,6 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Row = CServerFilePath::Row;
+
+constexpr const char* kPrintMove = "System/Folders/PrintLoc";
+constexpr const char* kTempMove = "System/Folders/TempMoveLoc";
 
 class ServerFilePaths : public ServerViewFixture {
  protected:
@@ -153,24 +157,72 @@ TEST_F(ServerFilePaths, TheJDFFolderWritesOnlyTheListenerPath) {
   EXPECT_TRUE(m_view->GetRowWarning(CServerFilePath::kJDFExport)->IsShown());
 }
 
+// Apply sends the recorded moves to the server, Reset sends the folders taken back; both read
+// from the server's own ticket.
 TEST_F(ServerFilePaths, ApplyKeepsTheMovesAndResetTakesThemBack) {
   Open();
   const wxString output = NewFolder("output");
   const wxString temp = NewFolder("temp");
   Choose(CServerFilePath::kOutput, output);
   Choose(CServerFilePath::kTemporary, temp);
+  EXPECT_NE(ServerKey(Server(), 0, 0, kPrintMove), "string " + output.utf8_string()) << "not before Apply";
   uitest::SendButtonClick(m_view->GetApplyButton());
   EXPECT_FALSE(m_Model->IsValueChanged()) << "the moves went out of the pending changes";
+  EXPECT_EQ(ServerKey(Server(), 0, 0, kPrintMove), "string " + output.utf8_string());
+  EXPECT_EQ(ServerKey(Server(), 0, 0, kTempMove), "string " + temp.utf8_string());
   EXPECT_TRUE(m_Model->IsPrintFolderMovePending());
   EXPECT_TRUE(m_Model->IsTempFolderMovePending());
   EXPECT_EQ(m_Model->GetPrintTargetFolder(), output);
 
   uitest::SendButtonClick(m_view->GetResetButton());
+  EXPECT_FALSE(m_Model->IsValueChanged());
+  EXPECT_EQ(ServerKey(Server(), 0, 0, kPrintMove), "string " + m_Model->GetPrintFolder().utf8_string());
+  EXPECT_EQ(ServerKey(Server(), 0, 0, kTempMove), "string " + m_Model->GetTempFolder().utf8_string());
   EXPECT_FALSE(m_Model->IsPrintFolderMovePending());
   EXPECT_FALSE(m_Model->IsTempFolderMovePending());
   EXPECT_EQ(m_Model->GetPrintTargetFolder(), m_Model->GetPrintFolder());
   EXPECT_FALSE(m_view->GetRowWarning(CServerFilePath::kOutput)->IsShown());
   EXPECT_FALSE(m_view->GetRowWarning(CServerFilePath::kTemporary)->IsShown());
+}
+
+// Apply or Reset while the server does not answer: the moves stay pending and the user is
+// told; once the server answers again the same button sends them.
+TEST_F(ServerFilePaths, ApplyAndResetWithTheServerStoppedKeepTheMovesAndSaySo) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open();
+  const wxString output = NewFolder("output");
+  Choose(CServerFilePath::kOutput, output);
+  const std::string before = ServerKey(Server(), 0, 0, kPrintMove);
+  std::vector<wxString> messages;
+  const uitest::ModalAnswer answer([&](wxDialog& shown) {
+    messages.push_back(dynamic_cast<CInfoPopup&>(shown).GetMessage()->GetLabel());
+    return kPopupOk;
+  });
+  const struct {
+    const char* button;
+    std::string sent;
+  } cases[] = {{"Apply", "string " + output.utf8_string()},
+               {"Reset", "string " + m_Model->GetPrintFolder().utf8_string()}};
+  std::string onServer = before;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    wxWindow* const button = std::string(c.button) == "Apply" ? m_view->GetApplyButton() : m_view->GetResetButton();
+    messages.clear();
+    Server().stop();
+    uitest::SendButtonClick(button);
+    EXPECT_EQ(messages, std::vector<wxString>{"The changes could not be saved on the server. They are kept: save "
+                                              "them again when the server answers."});
+    EXPECT_TRUE(m_Model->IsValueChanged()) << "kept";
+
+    StartServerAndLogInAgain();
+    EXPECT_EQ(ServerKey(Server(), 0, 0, kPrintMove), onServer) << "nothing sent";
+    uitest::SendButtonClick(button);
+    EXPECT_EQ(messages.size(), 1u) << "no second message";
+    EXPECT_EQ(ServerKey(Server(), 0, 0, kPrintMove), c.sent);
+    EXPECT_FALSE(m_Model->IsValueChanged());
+    onServer = c.sent;
+  }
 }
 
 TEST_F(ServerFilePaths, AnotherComputersServerShowsTheNoteOnly) {

@@ -22,6 +22,7 @@
 #include "ServerInfo/FileChoosers.h"
 #include "ServerInfo/ServerInfo.h"
 #include "ServerInfo/ServerInfoPresenter.h"
+#include "ServerControl.h"
 #include "ServerViewFixture.h"
 
 namespace serverviews_test {
@@ -151,20 +152,35 @@ TEST_F(ServerInformation, StartOnAStoppedServerShowsStartingThenStarted) {
   EXPECT_EQ(ServerValue(0, 0, "JDF/Enabled"), "0");
 }
 
-TEST_F(ServerInformation, PendingChangesEnableOkAndCancel) {
+// OK sends each changed system key to the server, read back from the server's own ticket;
+// Cancel drops a change unsent and reloads the view.
+TEST_F(ServerInformation, OkSendsTheSystemKeysAndCancelDropsThem) {
   Open();
   EXPECT_FALSE(ButtonsEnabled());
-  EXPECT_FALSE(m_view->GetPantonePlusBox()->GetValue());
-  Check(m_view->GetPantonePlusBox(), true);
-  EXPECT_TRUE(ButtonsEnabled());
-  uitest::SendButtonClick(m_view->GetOkButton());
-  // Accepted into the driver's copy of the server's tickets: no longer pending, kept by Cancel.
-  EXPECT_TRUE(m_Model->IsPantonePlusTableUsed());
-  EXPECT_FALSE(ButtonsEnabled());
+  const struct {
+    wxCheckBox* box;
+    const char* key;
+  } boxes[] = {{m_view->GetPantonePlusBox(), "System/UsePANTONE_PLUSSpotColorTable"},
+               {m_view->GetColorVerifierBox(), "System/UseColorVerifier"},
+               {m_view->GetFaceDetectionBox(), "System/FaceDetection/Active"},
+               {m_view->GetPrintPreviewBox(), "System/PrintPreview/Active"}};
+  for (const auto& b : boxes) {
+    SCOPED_TRACE(b.key);
+    const bool on = !b.box->GetValue();
+    const std::string sent = on ? "double 1" : "double 0";
+    const std::string before = ServerKey(Server(), 0, 0, b.key);
+    Check(b.box, on);
+    EXPECT_TRUE(ButtonsEnabled());
+    EXPECT_EQ(ServerKey(Server(), 0, 0, b.key), before) << "not before OK";
+    uitest::SendButtonClick(m_view->GetOkButton());
+    EXPECT_EQ(ServerKey(Server(), 0, 0, b.key), sent);
+    EXPECT_FALSE(ButtonsEnabled());
+    EXPECT_EQ(b.box->GetValue(), on);
+  }
 
-  // Cancel drops the change and reloads the view.
   Check(m_view->GetUpdateNotificationBox(), !m_view->GetUpdateNotificationBox()->GetValue());
   const bool stored = m_Model->GetUpdateNotificationStatus();
+  const std::string onServer = ServerKey(Server(), 0, 0, "System/UpdateNotification/Status");
   EXPECT_TRUE(ButtonsEnabled());
   m_Sim.Server().clearRecords();
   uitest::SendButtonClick(m_view->GetCancelButton());
@@ -172,8 +188,40 @@ TEST_F(ServerInformation, PendingChangesEnableOkAndCancel) {
   EXPECT_NE(m_view->GetUpdateNotificationBox()->GetValue(), stored);
   EXPECT_EQ(m_view->GetUpdateNotificationBox()->GetValue(), m_Model->GetUpdateNotificationStatus());
   EXPECT_TRUE(m_Sim.Records(dravix::SimRecord::Kind::Write).empty()) << "nothing sent";
-  EXPECT_TRUE(m_view->GetPantonePlusBox()->GetValue());
-  EXPECT_TRUE(m_Model->IsPantonePlusTableUsed());
+  EXPECT_EQ(ServerKey(Server(), 0, 0, "System/UpdateNotification/Status"), onServer);
+}
+
+// OK while the server does not answer: the change stays, the user is told, OK and Cancel stay
+// enabled; once the server answers again the next OK sends it.
+TEST_F(ServerInformation, OkWithTheServerStoppedKeepsTheChangeAndSaysSo) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open();
+  const char* const key = "System/UsePANTONE_PLUSSpotColorTable";
+  const bool on = !m_view->GetPantonePlusBox()->GetValue();
+  const std::string sent = on ? "double 1" : "double 0";
+  Check(m_view->GetPantonePlusBox(), on);
+  std::vector<wxString> messages;
+  const uitest::ModalAnswer answer([&](wxDialog& shown) {
+    messages.push_back(dynamic_cast<CInfoPopup&>(shown).GetMessage()->GetLabel());
+    shown.Show();
+    Capture(&shown, "ServerInfoNotSavedScreenshot");
+    shown.Hide();
+    return kPopupOk;
+  });
+  Server().stop();
+  uitest::SendButtonClick(m_view->GetOkButton());
+  EXPECT_EQ(messages, std::vector<wxString>{"The changes could not be saved on the server. They are kept: save them "
+                                            "again when the server answers."});
+  EXPECT_TRUE(ButtonsEnabled());
+  EXPECT_EQ(m_view->GetPantonePlusBox()->GetValue(), on);
+
+  StartServerAndLogInAgain();
+  EXPECT_NE(ServerKey(Server(), 0, 0, key), sent);
+  uitest::SendButtonClick(m_view->GetOkButton());
+  EXPECT_EQ(messages.size(), 1u) << "no second message";
+  EXPECT_EQ(ServerKey(Server(), 0, 0, key), sent);
+  EXPECT_FALSE(ButtonsEnabled());
 }
 
 TEST_F(ServerInformation, OpeningTheViewKeepsPendingChanges) {

@@ -611,6 +611,37 @@ TEST_F(PropertyDialogsTest, TheLocalSettingsBoxFollowsItsStateTable) {
   });
 }
 
+// A local copy that cannot be written: Save says so and keeps the edit; once the folder can
+// take it, the next Save writes the file. The server is never written.
+TEST_F(PropertyDialogsTest, ASaveTheCustomFileCannotTakeKeepsTheEdit) {
+  Translate("kLocalChangesNotSaved", "Lokale Einstellungen nicht gespeichert");
+  ASSERT_TRUE(Open());
+  const std::string folder = CustomTicketFolder::GetInstance().GetDataFolder().utf8_string();
+  std::vector<wxString> messages;
+  Customize(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, [&](wxDialog& dialog) {
+    if (auto* popup = dynamic_cast<CInfoPopup*>(&dialog)) {
+      messages.push_back(popup->GetMessage()->GetLabel());
+      dialog.SetReturnCode(kPopupOk);
+      return;
+    }
+    auto* inspector = WorkflowInspector(dialog);
+    Edit("edited");
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(inspector->ValidateAndSave());
+    EXPECT_EQ(messages, std::vector<wxString>{"Lokale Einstellungen nicht gespeichert"});
+    EXPECT_TRUE(inspector->IsModified());
+    EXPECT_EQ(Shown(), "edited");
+
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(inspector->ValidateAndSave());
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(CustomText(), "edited");
+    EXPECT_FALSE(inspector->IsModified());
+    EXPECT_EQ(ServerTexts(TT_WORKFLOW, kOtherWorkflow, kEditedKey), std::vector<std::string>{"server text"});
+    dialog.Close();
+  });
+}
+
 // The program sets the box without the box's event; the subscriber reacts to the flag of any
 // workflow preset, never clears the box and ignores media presets.
 TEST_F(PropertyDialogsTest, TheBoxIsSetWithoutItsEventAndTickedByAnyFlaggedPreset) {

@@ -15,12 +15,14 @@
 #include "CustomControl/FoldPanelItem.h"
 #include "CustomControl/ListBook.h"
 #include "DeliveredEnglish.h"
+#include "Dialogs/InfoPopup.h"
 #include "MediaPresetPrinter/DeviceSpecialProperties.h"
 #include "MediaPropertyPages/MediaPresetPages.h"
 #include "MediaPropertyPages/MediaPresetsPropertyManager.h"
 #include "ModelFixture.h"
 #include "PropertiesBase/PropertyManager.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
+#include "ServerControl.h"
 #include "UiTestSupport.h"
 
 namespace {
@@ -154,14 +156,44 @@ TEST_F(MediaPagesTest, SaveAndCancelFollowThePendingChangesOfEveryTicket) {
   EXPECT_EQ(BasePropertyAdapter().GetStringValue(TT_MEDIAPRESET, kPreset, "MediaPreset/Name", ""),
             "Proof gloss 250");
 
-  // Save commits both tickets' changes into the working copy of the server's tickets.
+  // Save sends both tickets' changes to the server.
   BasePropertyAdapter().SetStringValue(TT_WORKFLOW, kWorkflow, "Workflow/Description", "saved", -1);
   BasePropertyAdapter().SetStringValue(TT_MEDIAPRESET, kPreset, "MediaPreset/Name", "Proof gloss 260", -1);
   uitest::SendButtonClick(m_manager->FindWindow(kPropertyManagerSaveId));
   uitest::Pump();
   EXPECT_FALSE(m_manager->IsModified());
-  EXPECT_EQ(CopiedText(TT_WORKFLOW, kWorkflow, "Workflow/Description"), "'saved'");
-  EXPECT_EQ(CopiedText(TT_MEDIAPRESET, kPreset, "MediaPreset/Name"), "'Proof gloss 260'");
+  EXPECT_EQ(ServerKey(Server(), TT_WORKFLOW, kWorkflow, "Workflow/Description"), "string saved");
+  EXPECT_EQ(ServerKey(Server(), TT_MEDIAPRESET, kPreset, "MediaPreset/Name"), "string Proof gloss 260");
+}
+
+// Save while the server does not answer: the edits stay, the user is told, Save and Cancel
+// stay enabled; once the server answers again the next Save writes them.
+TEST_F(MediaPagesTest, SaveWithTheServerStoppedKeepsTheEditsAndSaysSo) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open();
+  BasePropertyAdapter().SetStringValue(TT_MEDIAPRESET, kPreset, "MediaPreset/Name", "Proof gloss 270", -1);
+  std::vector<wxString> messages;
+  const uitest::ModalAnswer answer([&](wxDialog& shown) {
+    messages.push_back(dynamic_cast<CInfoPopup&>(shown).GetMessage()->GetLabel());
+    return kPopupOk;
+  });
+  Server().stop();
+  uitest::SendButtonClick(m_manager->FindWindow(kPropertyManagerSaveId));
+  EXPECT_EQ(messages, std::vector<wxString>{"The changes could not be saved on the server. They are kept: save them "
+                                            "again when the server answers."});
+  EXPECT_TRUE(m_manager->IsModified());
+  EXPECT_TRUE(Enabled(kPropertyManagerSaveId));
+  EXPECT_TRUE(Enabled(kPropertyManagerCancelId));
+  EXPECT_EQ(BasePropertyAdapter().GetStringValue(TT_MEDIAPRESET, kPreset, "MediaPreset/Name", ""), "Proof gloss 270");
+
+  StartServerAndLogInAgain();
+  EXPECT_EQ(ServerKey(Server(), TT_MEDIAPRESET, kPreset, "MediaPreset/Name"), "string Proof gloss 250");
+  uitest::SendButtonClick(m_manager->FindWindow(kPropertyManagerSaveId));
+  EXPECT_EQ(messages.size(), 1u) << "no second message";
+  EXPECT_EQ(ServerKey(Server(), TT_MEDIAPRESET, kPreset, "MediaPreset/Name"), "string Proof gloss 270");
+  EXPECT_FALSE(m_manager->IsModified());
+  EXPECT_FALSE(Enabled(kPropertyManagerSaveId));
 }
 
 TEST_F(MediaPagesTest, MediaPagesScreenshot) {

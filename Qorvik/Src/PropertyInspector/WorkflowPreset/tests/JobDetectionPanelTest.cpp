@@ -13,11 +13,13 @@
 #include <wx/stattext.h>
 
 #include "CustomControl/VarnockTextCtrl.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "File/QorvikFileJobDetection_5_0.h"
 #include "File/QorvikInputGeneralProperties.h"
 #include "FilePageFixture.h"
 #include "PageControls.h"
+#include "ServerControl.h"
 #include "HelperClass/TextHelpers.h"
 
 namespace file_page_test {
@@ -31,6 +33,8 @@ constexpr const char* kPrinterActive = "Workflow/VirtualPrinterActive";
 
 class JobDetectionPanel : public FilePageFixture {
  protected:
+  // A workflow's key as the server's own ticket holds it.
+  std::string OnServer(int workflow, const char* key) { return ServerKey(Server(), TT_WORKFLOW, workflow, key); }
   QorvikInputGeneralProperties* Panel() const { return PanelAs<QorvikInputGeneralProperties>(); }
   CQorvik_File_JobDetection_5_0& Form() const { return *Panel()->GetForm(); }
   static void Press(wxButton* button) {
@@ -190,10 +194,50 @@ TEST_F(JobDetectionPanel, AFolderAnotherRunningWorkflowWatchesNeedsLoadBalancing
   Click(f.m_loadBalancing);
   Press(f.m_startStop);
   EXPECT_EQ(messages.size(), 2u);
-  EXPECT_EQ(CopiedNumber(TT_WORKFLOW, kWatching, kLoadBalancing), "1") << "committed on the other workflow";
-  EXPECT_EQ(CopiedNumber(TT_WORKFLOW, kWorkflow, kLoadBalancing), "1");
-  EXPECT_EQ(CopiedNumber(TT_WORKFLOW, kWorkflow, kInputState), "1");
-  EXPECT_EQ(CopiedText(TT_WORKFLOW, kWorkflow, kHotFolder), "'" + m_watchedFolder + "'");
+  EXPECT_EQ(OnServer(kWatching, kLoadBalancing), "double 1") << "committed on the other workflow";
+  EXPECT_EQ(OnServer(kWorkflow, kLoadBalancing), "double 1");
+  EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 1");
+  EXPECT_EQ(OnServer(kWorkflow, kHotFolder), "string " + m_watchedFolder);
+  EXPECT_FALSE(AnyPending());
+  EXPECT_FALSE(AnyPending(kWatching));
+}
+
+// The server refuses the writes into workflows: the user is told and nothing starts, since the
+// folder is not shared yet; once the server takes them the next Start shares and starts.
+TEST_F(JobDetectionPanel, LoadBalancingTheServerDidNotTakeStartsNothing) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open(kJobDetection);
+  CQorvik_File_JobDetection_5_0& f = Form();
+  std::vector<wxString> messages;
+  const uitest::ModalAnswer answer([&](wxDialog& dialog) {
+    if (auto* const chooser = dynamic_cast<wxDirDialog*>(&dialog)) {
+      chooser->wxDirDialogBase::SetPath(m_watchedFolder);
+      return static_cast<int>(wxID_OK);
+    }
+    messages.push_back(dialog.GetTitle() + ": " + MessageOf(dialog));
+    return kPopupOk;
+  });
+  Press(f.m_choose);
+  Click(f.m_loadBalancing);
+  messages.clear();
+  const std::string refusal = "fail write:" + std::to_string(TT_WORKFLOW) + " " + std::to_string(COMERR_BAD_ARGUMENT);
+  ASSERT_EQ(ControlLine(Server(), refusal), "OK");
+  Press(f.m_startStop);
+  EXPECT_EQ(messages, std::vector<wxString>{"WARNING: The changes could not be saved on the server. They are kept: "
+                                            "save them again when the server answers."});
+  EXPECT_EQ(ValueOf(kInputState), 0) << "not started";
+  EXPECT_EQ(f.m_startStop->GetLabel(), "Start");
+  EXPECT_TRUE(AnyPending(kWatching)) << "the other workflow's balancing is kept";
+  EXPECT_NE(OnServer(kWatching, kLoadBalancing), "double 1");
+
+  ASSERT_EQ(ControlLine(Server(), "clear-faults"), "OK");
+  Press(f.m_startStop);
+  EXPECT_EQ(messages.size(), 1u) << "no second message";
+  EXPECT_EQ(OnServer(kWatching, kLoadBalancing), "double 1");
+  EXPECT_EQ(OnServer(kWorkflow, kLoadBalancing), "double 1");
+  EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 1");
+  EXPECT_EQ(f.m_startStop->GetLabel(), "Stop");
   EXPECT_FALSE(AnyPending());
   EXPECT_FALSE(AnyPending(kWatching));
 }
@@ -205,9 +249,9 @@ TEST_F(JobDetectionPanel, StartAndStopCommitEveryPendingChange) {
   Click(f.m_holdJob);
   Change(TT_WORKFLOW, kSibling, "Workflow/Description", wxString("Changed elsewhere"));
   Press(f.m_startStop);
-  EXPECT_EQ(CopiedNumber(TT_WORKFLOW, kWorkflow, kInputState), "1");
-  EXPECT_EQ(CopiedNumber(TT_WORKFLOW, kWorkflow, "Workflow/HoldJob"), "0");
-  EXPECT_EQ(CopiedText(TT_WORKFLOW, kSibling, "Workflow/Description"), "'Changed elsewhere'")
+  EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 1");
+  EXPECT_EQ(OnServer(kWorkflow, "Workflow/HoldJob"), "double 0");
+  EXPECT_EQ(OnServer(kSibling, "Workflow/Description"), "string Changed elsewhere")
       << "every pending change goes with it";
   EXPECT_FALSE(AnyPending());
   EXPECT_EQ(f.m_startStop->GetLabel(), "Stop input");
@@ -218,10 +262,42 @@ TEST_F(JobDetectionPanel, StartAndStopCommitEveryPendingChange) {
   EXPECT_EQ(f.m_startStop->GetLabel(), "Stop input") << "read back from the server";
 
   Press(f.m_startStop);
-  EXPECT_EQ(CopiedNumber(TT_WORKFLOW, kWorkflow, kInputState), "0");
+  EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 0");
   EXPECT_FALSE(AnyPending());
   EXPECT_EQ(f.m_startStop->GetLabel(), "Start input");
   EXPECT_TRUE(f.m_choose->IsEnabled());
+}
+
+// Start while the server does not answer: nothing is lost and the user is told; the kept
+// changes go with the next commit once the server answers again.
+TEST_F(JobDetectionPanel, StartWithTheServerStoppedKeepsTheChangesAndSaysSo) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  SetText(TT_WORKFLOW, kWorkflow, kHotFolder, m_freeFolder);
+  Open(kJobDetection);
+  CQorvik_File_JobDetection_5_0& f = Form();
+  Click(f.m_holdJob);
+  std::vector<wxString> messages;
+  {
+    const uitest::ModalAnswer answer([&](wxDialog& dialog) {
+      messages.push_back(dialog.GetTitle() + ": " + MessageOf(dialog));
+      return kPopupOk;
+    });
+    Server().stop();
+    Press(f.m_startStop);
+  }
+  EXPECT_EQ(messages, std::vector<wxString>{"WARNING: The changes could not be saved on the server. They are kept: "
+                                            "save them again when the server answers."});
+  EXPECT_TRUE(IsPending("Workflow/HoldJob")) << "kept";
+  EXPECT_EQ(ValueOf(kInputState), 1);
+  EXPECT_EQ(f.m_startStop->GetLabel(), "Stop") << "the delivered text";
+
+  StartServerAndLogInAgain();
+  EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 0") << "nothing sent";
+  EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
+  EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 1");
+  EXPECT_EQ(OnServer(kWorkflow, "Workflow/HoldJob"), "double 0");
+  EXPECT_FALSE(AnyPending());
 }
 
 TEST_F(JobDetectionPanel, StartingWithoutAHotFolderDoesNothing) {

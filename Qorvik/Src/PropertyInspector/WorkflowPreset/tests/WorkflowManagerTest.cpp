@@ -43,6 +43,7 @@
 #include "PropertiesBase/PropertyPage.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 #include "PropertyPages/WorkspacePresetsPropertyManager.h"
+#include "ServerControl.h"
 #include "ShippedTextsOnly.h"
 #include "Verify/QorvikQualityControlStripProperties.h"
 #include "Verify/QorvikQualityVerifierProperties.h"
@@ -291,6 +292,42 @@ TEST_F(WorkflowManager, SaveSendsOneEditOfEveryTabToTheServer) {
   }
   EXPECT_EQ(ServerValue("Workflow/Verify/Active"), 1) << "strip 1 only";
   EXPECT_EQ(ServerValue("ColorAdjustment/Active"), 1);
+}
+
+// Save while the server does not answer: every edit stays, the user is told, Save and Cancel
+// stay enabled; once the server answers again the next Save writes them, read back from the
+// server's own ticket.
+TEST_F(WorkflowManager, SaveWithTheServerStoppedKeepsTheEditsAndSaysSo) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  OpenManager();
+  for (const Edit& edit : kEdits) MakeEdit(edit);
+  std::vector<std::string> messages;
+  const uitest::ModalAnswer answer([&](wxDialog& shown) {
+    messages.push_back(dynamic_cast<CInfoPopup&>(shown).GetMessage()->GetLabel().utf8_string());
+    return kPopupOk;
+  });
+  Server().stop();
+  ClickButton(kPropertyManagerSaveId);
+  EXPECT_EQ(messages, std::vector<std::string>{"The changes could not be saved on the server. They are kept: save "
+                                               "them again when the server answers."});
+  m_manager->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(m_manager->FindWindow(kPropertyManagerSaveId)->IsEnabled());
+  EXPECT_TRUE(m_manager->FindWindow(kPropertyManagerCancelId)->IsEnabled());
+  std::vector<std::string> edited;
+  for (const Edit& edit : kEdits) {
+    const int value = BasePropertyAdapter().GetIntValue(TT_WORKFLOW, kWorkflow, edit.key, 0);
+    EXPECT_NE(value, 0) << edit.key << " kept";
+    edited.push_back("double " + std::to_string(value));
+  }
+
+  StartServerAndLogInAgain();
+  for (const Edit& edit : kEdits) EXPECT_EQ(ServerKey(Server(), TT_WORKFLOW, kWorkflow, edit.key), "double 0") << edit.key;
+  ClickButton(kPropertyManagerSaveId);
+  EXPECT_EQ(messages.size(), 1u) << "no second message";
+  for (size_t i = 0; i < std::size(kEdits); ++i)
+    EXPECT_EQ(ServerKey(Server(), TT_WORKFLOW, kWorkflow, kEdits[i].key), edited[i]) << kEdits[i].key;
+  EXPECT_FALSE(m_manager->IsModified());
 }
 
 TEST_F(WorkflowManager, CancelDropsTheEditsOfEveryTab) {

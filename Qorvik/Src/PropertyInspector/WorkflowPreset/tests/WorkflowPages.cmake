@@ -20,7 +20,8 @@ vt_test(workflowpages_tests BY_SUITE
   TIMEOUT 300)
 vt_wx_pch(workflowpages_tests)
 target_include_directories(workflowpages_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}
-  ${PROJECT_SOURCE_DIR}/Common/Adapter/tests ${PROJECT_SOURCE_DIR}/Common/Model/tests)
+  ${PROJECT_SOURCE_DIR}/Common/Adapter/tests ${PROJECT_SOURCE_DIR}/Common/Model/tests
+  ${PROJECT_SOURCE_DIR}/outside/dravix/sim)
 target_compile_definitions(workflowpages_tests PRIVATE
   DRAVIX_MODEL_SEED="${PROJECT_SOURCE_DIR}/outside/dravix/testdata/model-seed")
 add_dependencies(workflowpages_tests Dravix Gatekin)

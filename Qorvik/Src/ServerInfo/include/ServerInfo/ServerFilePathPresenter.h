@@ -54,6 +54,8 @@ class CServerFilePathPresenter : public IServerPageHandler {
   bool IsNewPathInsideOldPath(const wxString& oldPath, const wxString& newPath);
 
  private:
+  void ShowNotSavedMessage();
+
   CServerFilePath* m_view;
   IModel* m_model;
   std::unique_ptr<CServerFilePathSubscriber> m_subscriber;

@@ -1,7 +1,7 @@
 #pragma once
 // Writes the server information view's changes into the client's pending ticket changes,
-// sends or drops them, starts and stops JDF communication, resets the RTL number and checks
-// the monitor profile.
+// sends them to the server (telling the user when it did not take them) or drops them, starts
+// and stops JDF communication, resets the RTL number and checks the monitor profile.
 #include <memory>
 
 #include "Adapter/TicketKeySubscription.h"
@@ -91,6 +91,7 @@ class CServerInfoPresenter : public IServerPageHandler {
   // The reload after the drop: the view shows the model's values.
   void ShowModelValues();
   void ShowMonitorProfileError();
+  void ShowNotSavedMessage();
   void UpdateServerFigures();
 
   CServerInfo* m_view;

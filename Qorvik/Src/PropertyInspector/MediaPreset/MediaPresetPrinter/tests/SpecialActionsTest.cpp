@@ -258,7 +258,7 @@ TEST_F(SpecialActions, CalibrateCommitsTheUnsavedChangesBeforeTheProgramStarts) 
   uitest::ModalAnswer answer(Note());
 
   Raise(f.m_calibrateButton, wxEVT_BUTTON);
-  EXPECT_EQ(CopiedNumber(TT_MEDIAPRESET, kRollPrinter, "Output/Prn/Specific/OutputUnit"), "1");
+  EXPECT_EQ(ServerValue(TT_MEDIAPRESET, kRollPrinter, "Output/Prn/Specific/OutputUnit"), "1");
   EXPECT_FALSE(Pending(TT_MEDIAPRESET, kRollPrinter));
   EXPECT_TRUE(m_Log.Has("DeviceSpecialProperties::OnLaunchNewCalibration(),Brisvane launched for new caliberation", 4));
   const std::string parameters = program.Parameters();

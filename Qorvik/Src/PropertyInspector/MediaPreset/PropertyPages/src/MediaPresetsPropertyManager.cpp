@@ -30,7 +30,10 @@ void CMediaPresetsPropertyManager::CreateCtrls() {
 
 bool CMediaPresetsPropertyManager::IsModified() { return CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges(); }
 
-// The commit's status values are not looked at.
-void CMediaPresetsPropertyManager::Save() { CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChanges(); }
+// The preset is the server's (the driver's own inspector replaces this Save); what the server
+// did not take stays pending for another Save.
+void CMediaPresetsPropertyManager::Save() {
+  if (CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChangesOnServer() != 0) ShowSaveFailure("kChangesNotSaved");
+}
 
 void CMediaPresetsPropertyManager::Revert() { CSaveAdapter(GetTicketType(), GetTicketId()).DiscardAllChanges(); }

@@ -236,8 +236,10 @@ bool QorvikInputGeneralProperties::CheckLoadBalancing() {
   wxArrayInt monitoring;
   if (!m_adapter->IsHotfolderBeingMonitored(full, monitoring)) return true;
   if (m_form->m_loadBalancing->GetValue()) {
-    m_adapter->EnableLoadBalancing(wxVector<int>(monitoring.begin(), monitoring.end()));
-    return true;
+    // Without balancing on the other workflows the folder is not shared: nothing may start.
+    if (m_adapter->EnableLoadBalancing(wxVector<int>(monitoring.begin(), monitoring.end()))) return true;
+    ShowMessage("kWarning", TranslateKey("kChangesNotSaved"));
+    return false;
   }
   ShowMessage("kInformation", TranslateKey("Please switch on load balancing, as this hotfolder is also being "
                                            "monitored by other workflows."));
@@ -271,8 +273,12 @@ void QorvikInputGeneralProperties::OnStartStop(wxCommandEvent&) {
     m_adapter->SetInputState(true);
     EnableChildren(false);
   }
-  if (CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChanges() != 0)
+  // Every pending change goes to the server with the input state; what it did not take stays
+  // pending.
+  if (CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChangesOnServer() != 0) {
     QLOG(1, "QorvikInputGeneralProperties::OnStartStop(): the changes were not committed");
+    ShowMessage("kWarning", TranslateKey("kChangesNotSaved"));
+  }
 }
 
 void QorvikInputGeneralProperties::OnReset(wxCommandEvent&) {

@@ -467,9 +467,9 @@ TEST_P(ApplyTest, SendsTheCommandAndCommitsEverything) {
   EXPECT_EQ(WordAt(block, 3), TT_JOB);
   EXPECT_EQ(WordAt(block, 5), kSheetWorkflow);
   EXPECT_EQ(ServerValue(TT_JOB, c.parentOrSelf, "StepRepeat/Active"), "1");
-  // Committed changes land in the driver's copy of the server's tickets.
-  EXPECT_EQ(CopiedNumber(TT_JOB, c.parentOrSelf, "Nesting/Process/ReArrange"), "2");
-  EXPECT_EQ(CopiedNumber(TT_JOB, c.job, "Edit/StepAndRepeat/Spacing/Columns"), "9");
+  // Committed changes land on the server.
+  EXPECT_EQ(ServerValue(TT_JOB, c.parentOrSelf, "Nesting/Process/ReArrange"), "2");
+  EXPECT_EQ(ServerValue(TT_JOB, c.job, "Edit/StepAndRepeat/Spacing/Columns"), "9");
   EXPECT_FALSE(BasePropertyAdapter().HasAnyChanges());
 }
 INSTANTIATE_TEST_SUITE_P(Jobs, ApplyTest, testing::Values(JobCase{kJob, kJob}, JobCase{kChildJob, kParentJob}));

@@ -32,9 +32,10 @@ void CWorkspacePresetsPropertyManager::CreateCtrls() {
 
 bool CWorkspacePresetsPropertyManager::IsModified() { return CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges(); }
 
-// The workflow is the server's: its changes go there, not into a working copy.
+// The workflow is the server's: its changes go there, not into a working copy. What the server
+// did not take stays pending for another Save.
 void CWorkspacePresetsPropertyManager::Save() {
-  CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChangesOnServer();
+  if (CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChangesOnServer() != 0) ShowSaveFailure("kChangesNotSaved");
 }
 
 void CWorkspacePresetsPropertyManager::Revert() { CSaveAdapter(GetTicketType(), GetTicketId()).DiscardAllChanges(); }
