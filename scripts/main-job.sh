@@ -3,7 +3,8 @@
 # installed through the set-up library, configured for the simulated RIP server started from
 # examples/, and examples/job.ps is printed through the print command, the helper Tolvane and
 # the driver library. It shows what the server received, including the ticket embedded in the
-# job, removes the printer again and says where the logs are.
+# job, removes the printer again and says where the logs are. A person sees the steps; every
+# tool's whole output is kept in the logs' main-job.log.
 #   VT_MAIN_JOB_NO_SETUP=1 skips the package installation and the build (CI's smoke test).
 #   VT_MAIN_JOB_POLL_SECONDS sets how often the driver asks for the sent job's status (CI's
 #   smoke test; the driver's default is once a second).
@@ -20,10 +21,14 @@ printer="Example roll printer"
 machine=$(mktemp -d /tmp/veltrope-main-job.XXXXXX)
 work="$machine/work"
 logs="$build/main-job/logs"
+log="$logs/main-job.log"
 export VELTROPE_PLATFORM_ROOT="$machine/root"
 mkdir -p "$work/server" "$VELTROPE_PLATFORM_ROOT"
 rm -rf "$logs"
 mkdir -p "$logs"
+
+. "$here/scripts/steps.sh"
+. "$here/scripts/simd.sh"
 
 simd=
 finish() {
@@ -33,8 +38,8 @@ finish() {
   cp "$data"/VeltropeLog-*.log "$logs/" 2>/dev/null
   find "$data" -name '*.log' ! -name 'VeltropeLog-*' -exec cp {} "$logs/" \; 2>/dev/null
   if [ -d "$work/medium" ]; then
-    echo "== Removing the printer (this also ends the helper)"
-    VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" remove "$work/medium" | tail -n 1 | sed 's/^/  /'
+    step "Removing the printer (this also ends the helper)"
+    VELTROPE_PLATFORM_SLEEP_SCALE=0 run "$bin/veltrope-install-printer" remove "$work/medium" && tail -n 1 <<<"$out" | sed 's/^/  /'
   fi
   if [ -n "$simd" ]; then
     kill "$simd" 2>/dev/null
@@ -43,50 +48,56 @@ finish() {
   cp "$work"/simd.log "$logs/server.log" 2>/dev/null
   cp "$work"/medium/InstallerLog-*.log "$logs/" 2>/dev/null
   rm -rf "$machine"
-  echo "== Logs (installer, helper, driver, server): $logs"
+  echo "== Logs (every step's output, installer, helper, driver, server): $logs"
   ls "$logs" | sed 's/^/  /'
   exit $status
 }
 trap finish EXIT
 
-echo "== Starting the simulated RIP server from examples/server-seed on loopback"
-. "$here/scripts/simd.sh"
+step "Starting the simulated RIP server from examples/server-seed on loopback"
 start_simd "$bin" "$work" "$here/examples/server-seed" || exit 1
-echo "  $ready"
+echo "$ready" >>"$log"
+echo "  listening on 127.0.0.1:$port (control port $control)"
 export DRAVIX_PORT_OVERRIDE=$port
 
-echo "== Installing the printer \"$printer\" through libStallord.so"
-VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$work/medium" "$printer" | grep -v '^ *\./Release' | sed 's/^/ /'
+step "Installing the printer \"$printer\" through libStallord.so"
+VELTROPE_PLATFORM_SLEEP_SCALE=0 run "$bin/veltrope-install-printer" install "$work/medium" "$printer" || exit 1
+install_steps <<<"$out"
 
-echo "== Configuring the printer for the example server"
-"$bin/veltrope-configure-printer" "$printer" "$here/examples" | sed 's/^/  /'
+step "Configuring the printer for the example server"
+run "$bin/veltrope-configure-printer" "$printer" "$here/examples" || exit 1
+grep -v '^printer unique id' <<<"$out" | sed 's/^/  /'
 if [ -n "${VT_MAIN_JOB_POLL_SECONDS:-}" ]; then
   . "$here/scripts/driver-settings.sh"
   set_status_poll "$VT_MAIN_JOB_POLL_SECONDS"
 fi
 
-echo "== Printing examples/job.ps: veltrope-print -> pipe -> Tolvane -> libVeltrope.so -> server"
-printed=$("$bin/veltrope-print" --timeout 60 "$printer" "$here/examples/job.ps") || { echo "$printed"; exit 1; }
+step "Printing examples/job.ps: veltrope-print -> pipe -> Tolvane -> libVeltrope.so -> server"
+run "$bin/veltrope-print" --timeout 60 "$printer" "$here/examples/job.ps" || exit 1
+printed=$out
 sed 's/^/  /' <<<"$printed"
 grep -q 'status 0x80 "File sent successfully" (removed from the queue)' <<<"$printed" || exit 1
 
-echo "== What the server received"
-exec 3<>"/dev/tcp/127.0.0.1/$control"
-echo records >&3
-read -r -t 5 records <&3 || true
-echo jobs >&3
-read -r -t 5 jobs <&3 || true
-echo quit >&3
-exec 3>&-
+step "What the server received"
+records=$(ask_simd records)
+jobs=$(ask_simd jobs)
+printf 'records: %s\njobs: %s\n' "$records" "$jobs" >>"$log"
 echo "  requests, in order:"
-tr ' ' '\n' <<<"$records" | grep -v '^OK$' | sed 's/^/    /'
-echo "  jobs (device, workflow and media ids as the server took them):"
-tr ' ' '\n' <<<"$jobs" | grep -v '^OK$' | sed 's/^/    /'
+# A record is kind:name:code; a person reads the command's name, and the code where it failed.
+tr ' ' '\n' <<<"$records" | grep -v '^OK$' |
+  awk -F: '{ print ($1 == "command" ? $2 : $1) ($NF == "0" ? "" : " (code " $NF ")") }' |
+  paste -sd, - | sed 's/,/, /g' | fold -s -w 92 | sed -e 's/ *$//' -e 's/^/    /'
+named=$(simd_jobs_named "$jobs")
+echo "$named" >>"$log"
+echo "  jobs:"
+sed 's/^/    /' <<<"$named"
 grep -q 'device=7,workflow=3,media=5' <<<"$jobs" || { echo "the server did not get the job for device 7, workflow 3, media 5"; exit 1; }
+grep -q 'workflow 3 "Poster workflow"' <<<"$named" || { echo "the server's names of the job's presets are missing"; exit 1; }
+ask_simd quit >/dev/null
 stored=$(find "$work/server" -name '*.ps' | head -n 1)
 [ -n "$stored" ] || { echo "the server stored no job"; exit 1; }
-echo "== The stored job: ${stored#$work/server/} ($(stat -c %s "$stored") bytes; the original has $(stat -c %s "$here/examples/job.ps"))"
-echo "== Its embedded ticket"
-ticket=$("$bin/veltrope-ticket-dump" "$stored") || { echo "$ticket"; exit 1; }
-sed 's/^/  /' <<<"$ticket"
+step "The stored job: ${stored#$work/server/} ($(stat -c %s "$stored") bytes; the original has $(stat -c %s "$here/examples/job.ps"))"
+step "Its embedded ticket"
+show_ticket "$stored" || exit 1
+ticket=$out
 grep -q 'Workflow/Layout/Copies = 3' <<<"$ticket" || { echo "the stored job lacks the customised workflow"; exit 1; }

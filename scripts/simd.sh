@@ -13,3 +13,43 @@ start_simd() {
   port=$(sed -E 's/.* port=([0-9]+).*/\1/' <<<"$ready")
   control=$(sed -E 's/.* control=([0-9]+).*/\1/' <<<"$ready")
 }
+
+# ask_simd LINE... sends each control line to the server started above and prints one answer line
+# for each.
+ask_simd() {
+  local answer
+  exec 4<>"/dev/tcp/127.0.0.1/$control"
+  for line; do
+    echo "$line" >&4
+    answer=
+    read -r -t 5 answer <&4 || true
+    echo "$answer"
+  done
+  exec 4>&-
+}
+
+# simd_name TYPE ID KEY prints the name the server holds at KEY of ticket (TYPE, ID), or "?".
+simd_name() {
+  local answer
+  answer=$(ask_simd "get $1 $2 $3")
+  case $answer in
+    "OK string "*) echo "${answer#OK string }" ;;
+    *) echo "?" ;;
+  esac
+}
+
+# simd_jobs_named JOBS prints each job of a `jobs` answer on a line of its own, with the names of
+# its device, workflow and media beside their ids.
+simd_jobs_named() {
+  local entry job device workflow media
+  for entry in $1; do
+    [ "$entry" = OK ] && continue
+    job=$(sed -E 's/.*job=([^,]*).*/\1/' <<<"$entry")
+    device=$(sed -E 's/.*device=([^,]*).*/\1/' <<<"$entry")
+    workflow=$(sed -E 's/.*workflow=([^,]*).*/\1/' <<<"$entry")
+    media=$(sed -E 's/.*media=([^,]*).*/\1/' <<<"$entry")
+    echo "job $job: device $device \"$(simd_name 7 "$device" Output/Prn/Name)\"," \
+      "workflow $workflow \"$(simd_name 2 "$workflow" Workflow/Name)\"," \
+      "media $media \"$(simd_name 17 "$media" MediaPreset/Name)\""
+  done
+}

@@ -36,11 +36,12 @@ namespace fs = std::filesystem;
 struct SeedTicket {
   int id = -1;
   std::string uniqueId;
+  std::string name;
 };
 
-// "<type>_<id>.xml" of the seed with the value at `key` ("Workflow/UniqueID"); of several, the
-// one with the lowest id, whatever order the folder lists them in.
-SeedTicket ReadSeed(const fs::path& seed, int type, const std::string& key) {
+// "<type>_<id>.xml" of the seed with the value at `key` ("Workflow/UniqueID") and its name at
+// `nameKey`; of several, the one with the lowest id, whatever order the folder lists them in.
+SeedTicket ReadSeed(const fs::path& seed, int type, const std::string& key, const std::string& nameKey) {
   SeedTicket found;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(seed, ec)) {
@@ -55,6 +56,7 @@ SeedTicket ReadSeed(const fs::path& seed, int type, const std::string& key) {
     if (found.id >= 0 && found.id < id) continue;
     found.id = id;
     found.uniqueId = node.text().get();
+    found.name = doc.child("ticket").first_element_by_path(nameKey.c_str(), '/').text().get();
   }
   return found;
 }
@@ -177,9 +179,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const fs::path seed = examples / "server-seed";
-  const SeedTicket device = ReadSeed(seed, 7, "Output/Prn/Config/UniqueID");
-  const SeedTicket workflow = ReadSeed(seed, 2, "Workflow/UniqueID");
-  const SeedTicket media = ReadSeed(seed, 17, "MediaPreset/UniqueID");
+  const SeedTicket device = ReadSeed(seed, 7, "Output/Prn/Config/UniqueID", "Output/Prn/Name");
+  const SeedTicket workflow = ReadSeed(seed, 2, "Workflow/UniqueID", "Workflow/Name");
+  const SeedTicket media = ReadSeed(seed, 17, "MediaPreset/UniqueID", "MediaPreset/Name");
   std::string user, password;
   if (device.id < 0 || workflow.id < 0 || media.id < 0 || !ReadUser(seed / "users.txt", user, password)) {
     std::fprintf(stderr, "veltrope-configure-printer: the seed in %s lacks a device, workflow, media or user\n",
@@ -225,10 +227,12 @@ int main(int argc, char** argv) {
   if (!workflowSource.is_open() || !plat::replaceFileContents(workflowFile, workflowText, 0600))
     return Fail("cannot write the customised workflow " + workflowFile);
 
-  std::printf("printer \"%s\" (unique id %s): server %s, user %s, device %d (%s), workflow %d (%s), media %d (%s)\n",
-              argv[1], uniqueId.c_str(), server.c_str(), user.c_str(), device.id, device.uniqueId.c_str(), workflow.id,
-              workflow.uniqueId.c_str(), media.id, media.uniqueId.c_str());
-  std::printf("configuration: %sVeltrope_Config.xml (password stored encrypted with %s)\n", printerFolder.c_str(),
-              keys.Current().publicKeyFile.c_str());
+  // The first lines are for a person; the last names the files, for the logs.
+  std::printf("printer \"%s\" sends to %s as user %s\n", argv[1], server.c_str(), user.c_str());
+  std::printf("  device %d \"%s\" (unique id %s)\n", device.id, device.name.c_str(), device.uniqueId.c_str());
+  std::printf("  workflow %d \"%s\" (unique id %s)\n", workflow.id, workflow.name.c_str(), workflow.uniqueId.c_str());
+  std::printf("  media %d \"%s\" (unique id %s)\n", media.id, media.name.c_str(), media.uniqueId.c_str());
+  std::printf("printer unique id %s; configuration %sVeltrope_Config.xml; password stored encrypted with %s\n",
+              uniqueId.c_str(), printerFolder.c_str(), keys.Current().publicKeyFile.c_str());
   return 0;
 }
