@@ -595,7 +595,7 @@ TEST_F(UsersView, AnEmptyOrTakenNameIsNotSaved) {
     const char* typed;
     const char* message;
   } cases[] = {
-      {"", "User name invalid"}, {"   ", "User name invalid"}, {"BEN", "User name exists"}, {"carla ", "User name exists"}};
+      {"", "The user name is invalid."}, {"   ", "The user name is invalid."}, {"BEN", "A user of this name already exists."}, {"carla ", "A user of this name already exists."}};
   for (const auto& c : cases) {
     Type(Page()->GetUserNameField(), c.typed);
     messages.clear();
