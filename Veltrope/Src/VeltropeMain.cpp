@@ -15,6 +15,7 @@ int CVeltropeMain::SendJob(const VeltropeRequest& request, const wxString& jobFi
   int result = manager->Initialize();
   veltrope::Log(3, "CVeltropeMain::SendJob");
   if (result == VR_SUCCESS) result = manager->IsVeltropeConfigured();
+  manager->SetJobLogin(true);
   if (result == VR_SUCCESS) result = manager->DoLogin(false);
   if (result == VR_LOGGED_IN) {
     result = manager->SendJob(jobFile);

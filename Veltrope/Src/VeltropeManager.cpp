@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -41,6 +42,7 @@
 #include "VeltropeResult.h"
 #include "dravix/DravixInterface.h"
 #include "platform/process.h"
+#include "platform/spooler.h"
 #include "settara/ISettara.h"
 #include "settara/Sticket.h"
 #include "settara/TicketXml.h"
@@ -99,6 +101,22 @@ class TableTicket {
   const STICKET_FACTORY* m_table;
   STICKET_ACCESS* m_ticket;
 };
+
+// Once the server holds all of a job, its spooler job says so: a helper that ends before it
+// reports the outcome leaves the job to whoever takes over as sent, not failed.
+void MarkSpooledJobSent(const std::string& jobFile) {
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::weakly_canonical(jobFile, ec);
+  if (ec) return;
+  for (const plat::JobInfo& job : plat::spooler::snapshot().jobs) {
+    if (std::filesystem::weakly_canonical(job.spoolFile, ec) != file || ec) continue;
+    auto printer = plat::Printer::open(job.printerName);
+    const auto current = printer ? printer->getJob(job.id) : std::nullopt;
+    if (!current || !printer->setJob(job.id, current->status | plat::kJobStatusComplete, current->statusText))
+      LogF(2, "CVeltropeManager::SendJob(): the spooler job %u cannot be marked as sent", job.id);
+    return;
+  }
+}
 
 }  // namespace
 
@@ -229,6 +247,9 @@ int CVeltropeManager::DoLogin(bool askUser) {
   std::optional<veltrope::BesideJobsHeld> holdJobs;
   if (askUser) holdJobs.emplace();
   GetLoginDetailsFromConfig(m_loginDetails);
+  // The selector's earlier new login, not stored yet, is the one in use.
+  const bool previousPending = m_selecting && m_pendingLogin.has_value();
+  if (previousPending) m_loginDetails = *m_pendingLogin;
   const CLoginDetails previous(m_loginDetails.GetUserName(), m_loginDetails.GetPassword(), m_loginDetails.GetServer());
   const wxString previousServer = previous.GetServer();
   if (askUser || !m_loginDetails.IsComplete()) {
@@ -245,11 +266,17 @@ int CVeltropeManager::DoLogin(bool askUser) {
     CLoginDetails again = previous;
     result = Login(again);
     m_loginDetails = previous;
-    m_config->SetLoginServer(Utf8(previous.GetServer()));
-    m_config->SetLoginUser(Utf8(previous.GetUserName()));
-    StorePassword(previous.GetPassword());
-    m_config->Save(false);
-    RestrictConfigFile();
+    if (m_selecting) {
+      // Nothing was stored: the login before stands as it was.
+      if (previousPending) m_pendingLogin = previous;
+      else m_pendingLogin.reset();
+    } else {
+      m_config->SetLoginServer(Utf8(previous.GetServer()));
+      m_config->SetLoginUser(Utf8(previous.GetUserName()));
+      StorePassword(previous.GetPassword());
+      m_config->Save(false);
+      RestrictConfigFile();
+    }
   }
   return result;
 }
@@ -291,10 +318,17 @@ int CVeltropeManager::Login(CLoginDetails& details) {
     LogF(3, "CVeltropeManager::Login(): Attempt %d: ResultCode=%d", attempt, result);
     if (result == LOGIN_SUCCESS) {
       loginApp->SubscribeNotifications();
-      StoreCredentials(details);
+      if (m_selecting)
+        m_pendingLogin = details;
+      else
+        StoreCredentials(details);
       Log(3, "CVeltropeManager::Login(): Login Succeeded");
       Log(3, "CVeltropeManager::Login(): EXIT for Server IP = " + details.GetServer());
       return VR_LOGGED_IN;
+    }
+    if (result == SERVER_NOT_ALIVE && m_jobLogin && m_quiet == -1) {
+      Log(0, "CVeltropeManager::Login(): the server " + details.GetServer() + " cannot be reached; the job is not sent");
+      return VR_SERVER_UNREACHABLE;
     }
     if (result == ALREADY_LOGGEDIN) {
       if (!m_quiet) {
@@ -371,6 +405,7 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
     Log(0, "CVeltropeManager::SendJob(): loginApp->SendJob failed. Exiting.");
     return VR_FAILED;
   }
+  MarkSpooledJobSent(Utf8(jobFile));
   Log(3, "CVeltropeManager::SendJob(): Successful. Exiting ");
   return VR_SUCCESS;
 }
@@ -528,10 +563,21 @@ int CVeltropeManager::SelectDevice() {
 int CVeltropeManager::RunDeviceSelector() {
   OpenPrinterTickets();
   m_keysListener = std::make_unique<CVeltropeProcessKeysListener>();
-  struct ListenerEnd {
-    std::unique_ptr<CVeltropeProcessKeysListener>& listener;
-    ~ListenerEnd() { listener.reset(); }
-  } listenerEnd{m_keysListener};
+  // The stored choice as it was: the selector clears it when a server has no device for the
+  // user, and only OK may leave it changed.
+  const std::string storedDevice = m_config->GetOutputDeviceUniqueId();
+  const std::string storedWorkflow = m_config->GetWorkflowUniqueId();
+  const std::string storedMedia = m_config->GetMediaUniqueId();
+  m_selecting = true;
+  m_pendingLogin.reset();
+  struct SelectorEnd {
+    CVeltropeManager& manager;
+    ~SelectorEnd() {
+      manager.m_keysListener.reset();
+      manager.m_selecting = false;
+      manager.m_pendingLogin.reset();
+    }
+  } selectorEnd{*this};
   std::unique_ptr<COrvanAppModel> model;
   try {
     model = std::make_unique<COrvanAppModel>();
@@ -553,26 +599,40 @@ int CVeltropeManager::RunDeviceSelector() {
       return VR_FAILED;
     }
     const int answer = ShowModalDialog(*dialog);
+    const bool confirmed = answer == CDeviceSelectorView::ID_OK && !dialog->ConnectionWasLost() &&
+                           dialog->GetSelectedDeviceId() >= 0 && dialog->GetSelectedWorkflowId() >= 0 &&
+                           dialog->GetSelectedMediaId() >= 0;
+    if (confirmed) {
+      StoreSelection(*dialog);
+    } else {
+      if (answer == CDeviceSelectorView::ID_OK && !dialog->ConnectionWasLost())
+        Log(0, "CVeltropeManager::SelectDevice(): no workflow or media preset chosen; nothing stored");
+      if (m_config->GetOutputDeviceUniqueId() != storedDevice) m_config->SetOutputDeviceUniqueId(storedDevice);
+      if (m_config->GetWorkflowUniqueId() != storedWorkflow) m_config->SetWorkflowUniqueId(storedWorkflow);
+      if (m_config->GetMediaUniqueId() != storedMedia) m_config->SetMediaUniqueId(storedMedia);
+    }
     if (dialog->ConnectionWasLost()) {
       Log(0, "CVeltropeManager::SelectDevice(): the connection to the server was lost; nothing stored");
       return VR_FAILED;
-    }
-    if (answer == CDeviceSelectorView::ID_OK) {
-      m_deviceDetails.m_iDeviceId = dialog->GetSelectedDeviceId();
-      m_deviceDetails.m_iWorkflowId = dialog->GetSelectedWorkflowId();
-      m_deviceDetails.m_iMediaId = dialog->GetSelectedMediaId();
-      m_config->SetOutputDeviceId(m_deviceDetails.m_iDeviceId);
-      m_config->SetWorkflowId(m_deviceDetails.m_iWorkflowId);
-      m_config->SetMediaId(m_deviceDetails.m_iMediaId);
-      m_config->SetOutputDeviceUniqueId(Utf8(dialog->GetSelectedDeviceUniqueId()));
-      m_config->SetWorkflowUniqueId(Utf8(dialog->GetSelectedWorkflowUniqueId()));
-      m_config->SetMediaUniqueId(Utf8(dialog->GetSelectedMediaUniqueId()));
     }
   } catch (...) {
     Log(3, "CVeltropeManager::SelectDevice(): Something went wrong ");
     return VR_FAILED;
   }
   return VR_SUCCESS;
+}
+
+void CVeltropeManager::StoreSelection(const CDeviceSelectorDlg& dialog) {
+  if (m_pendingLogin) StoreCredentials(*m_pendingLogin);
+  m_deviceDetails.m_iDeviceId = dialog.GetSelectedDeviceId();
+  m_deviceDetails.m_iWorkflowId = dialog.GetSelectedWorkflowId();
+  m_deviceDetails.m_iMediaId = dialog.GetSelectedMediaId();
+  m_config->SetOutputDeviceId(m_deviceDetails.m_iDeviceId);
+  m_config->SetWorkflowId(m_deviceDetails.m_iWorkflowId);
+  m_config->SetMediaId(m_deviceDetails.m_iMediaId);
+  m_config->SetOutputDeviceUniqueId(Utf8(dialog.GetSelectedDeviceUniqueId()));
+  m_config->SetWorkflowUniqueId(Utf8(dialog.GetSelectedWorkflowUniqueId()));
+  m_config->SetMediaUniqueId(Utf8(dialog.GetSelectedMediaUniqueId()));
 }
 
 void CVeltropeManager::Cleanup() {

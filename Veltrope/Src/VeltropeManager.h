@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/string.h>
@@ -14,6 +15,7 @@
 #include "LoginDialog.h"
 #include "VeltropeRequest.h"
 
+class CDeviceSelectorDlg;
 class ISettara;
 class IDoorlin;
 
@@ -35,8 +37,12 @@ class CVeltropeManager {
 
   // Beside a window: whether the session is logged in to the printer's server as its user.
   bool SharesOpenSession() const;
+  // A job's login: when the server cannot be reached with the stored login, nobody is asked
+  // for another (the login is not what failed) and the job ends at once.
+  void SetJobLogin(bool job) { m_jobLogin = job; }
   // 100 logged in, 101 cancelled, 102 the user cannot be asked (no display or no dialog
-  // library), 104 already logged in.
+  // library), 104 already logged in. While the device selector is shown, a new login is only
+  // kept: OK stores it with the choice, anything else leaves the stored one.
   int DoLogin(bool askUser);
   int GetLoginDetailsFromConfig(CLoginDetails& details);
   // 0, or 102 when the user cancelled or cannot be asked.
@@ -80,6 +86,8 @@ class CVeltropeManager {
   bool ConnectionLost();
   // SelectDevice's work on the GUI thread.
   int RunDeviceSelector();
+  // The login and choice of the device selector, stored once OK confirmed a choice a job can use.
+  void StoreSelection(const CDeviceSelectorDlg& dialog);
 
   // Initialize's part beside a window.
   int InitializeBeside();
@@ -89,6 +97,10 @@ class CVeltropeManager {
   wxString m_PrintQueueName;
   wxString m_reserved;
   CLoginDetails m_loginDetails;
+  bool m_jobLogin = false;
+  // While the device selector is shown; its logins wait for OK in m_pendingLogin.
+  bool m_selecting = false;
+  std::optional<CLoginDetails> m_pendingLogin;
   ISettara* m_config = nullptr;
   IDoorlin* m_loginDialog = nullptr;
   veltrope::LoginDialogResult m_lastDialog = veltrope::LoginDialogResult::Unavailable;

@@ -8,4 +8,5 @@ enum VeltropeResult : int {
   VR_FAILED = 102,            // no manager, the job not sent, or the device selection failed
   VR_NOT_CONFIGURED = 103,    // server, user or device not configured, or the device changed
   VR_ALREADY_LOGGED_IN = 104, // the server says the user is already logged in; nothing sent
+  VR_SERVER_UNREACHABLE = 105, // a job's server cannot be reached; nothing sent, nobody asked
 };

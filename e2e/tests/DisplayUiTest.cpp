@@ -23,6 +23,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
@@ -30,6 +31,7 @@
 #include "PasswordProtector.h"
 #include "PostScriptTicket.h"
 #include "ContextTable.h"
+#include "DeviceSelection/DeviceSelectorView.h"
 #include "PipeServerThread.h"
 #include "Stallord/PrinterUniqueId.h"
 #include "dravix/DravixInterface.h"
@@ -57,6 +59,7 @@ constexpr int kPasswordField = 1006;
 constexpr int kCustomizeWorkflow = 1807, kCustomizeMedia = 1808;
 constexpr int kUseLocalSettings = 1001;
 constexpr int kCopiesField = 1001;  // in the printer page's print settings
+constexpr int kPositionXField = 1010;  // in the layout page
 constexpr int kCollateCopies = 1005, kReverseOrder = 1006;
 constexpr int kConfirmSave = 5103;
 // Both property dialogs carry this window name; their titles tell them apart.
@@ -100,6 +103,20 @@ bool WhenShown(const wxString& name, const std::function<void(wxDialog&)>& act) 
     std::this_thread::sleep_for(100ms);
   }
   return false;
+}
+
+// The login dialog: the modal dialog with a password field.
+wxDialog* LoginDialog() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog != nullptr && dialog->IsModal() && dialog->FindWindow(1006) != nullptr) return dialog;
+  }
+  return nullptr;
+}
+
+std::string ReadBytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Waits until no modal dialog of that name runs. A dialog stops being modal as soon as it is
@@ -801,10 +818,22 @@ TEST_F(DisplayUiTest, AJobOnAnotherPrinterRunsBesideTheOpenWindow) {
 }
 
 // A job whose printer logs in as another user cannot share the window's session: it waits for
-// the window to close, then logs in on its own.
+// the window to close, then logs in on its own. Meanwhile a job for the window's own printer
+// runs beside the window.
 TEST_F(DisplayUiTest, AJobForAnotherUserWaitsForTheWindow) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   Configure();
+  {
+    ISettara* config = GetSettara();
+    ASSERT_TRUE(config->Initialize(m_printerFolder + "Veltrope_Config.xml"));
+    config->SetOutputDeviceId(1);
+    config->SetWorkflowId(1);
+    config->SetMediaId(1);
+    config->SetOutputDeviceUniqueId("DEV-UID-0001");
+    config->SetWorkflowUniqueId("WF-UID-0001");
+    config->SetMediaUniqueId("MP-UID-0001");
+    config->Release();
+  }
   ConfigureSecond("admin", "admin-pw");
   auto settings = StartSettings();
   ASSERT_TRUE(settings);
@@ -813,10 +842,220 @@ TEST_F(DisplayUiTest, AJobForAnotherUserWaitsForTheWindow) {
   ASSERT_TRUE(print);
   std::this_thread::sleep_for(1500ms);
   EXPECT_TRUE(m_server->preparedJobs().empty()) << "sent while the window was open";
+  EXPECT_EQ(PrintTo(kQueue), 0) << "the job beside the window waited behind the other";
+  EXPECT_EQ(m_server->preparedJobs().size(), 1u);
   ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kCancel); }));
   EXPECT_EQ(Finish(settings), 0);
   EXPECT_EQ(Finish(print), 0);
-  EXPECT_EQ(m_server->preparedJobs().size(), 1u);
+  EXPECT_EQ(m_server->preparedJobs().size(), 2u);
+}
+
+// The server drops the connection while either property dialog is open over the selector: the
+// request ends without storing, its client is told, and the helper prints the next job.
+TEST_F(DisplayUiTest, ADroppedConnectionUnderAPropertyDialogEndsTheRequestAndTheNextJobPrints) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  ConfigureSecond();
+  for (const int button : {kCustomizeWorkflow, kCustomizeMedia}) {
+    SCOPED_TRACE(button);
+    auto settings = StartSettings();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+      Pick(dialog, kWorkflowChoice, "Spare workflow");
+      PressLater(dialog, button);
+    }));
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [](wxDialog&) {}));
+    m_server->dropConnections();
+    ASSERT_TRUE(WhenShown("CMessagePopup", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+    // Within the connection's liveness period and the message, far within the client's own.
+    ASSERT_TRUE(settings->wait(30000)) << "the settings request still waits";
+    EXPECT_EQ(settings->exitCode(), 0);
+    EXPECT_EQ(ReadStored().workflowUid, "");
+    EXPECT_EQ(PrintTo(kSecondQueue), 0);
+  }
+  EXPECT_EQ(m_server->preparedJobs().size(), 2u);
+}
+
+// "Change server..." logs in elsewhere, then Cancel: the printer's configuration is as it was,
+// byte for byte, and the printer still prints with it.
+TEST_F(DisplayUiTest, ChangeServerThenCancelLeavesTheConfigurationAsItWas) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  ConfigureSecond();
+  const std::string file = m_secondFolder + "Veltrope_Config.xml";
+  const std::string folder = BinFolder();
+  auto settings = plat::spawnProcess({folder + "/veltrope-print", "--timeout", "90", "--settings", kSecondQueue},
+                                     nullptr, &folder);
+  ASSERT_TRUE(settings);
+  std::string before;
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    before = ReadBytes(file);
+    PressLater(dialog, CDeviceSelectorView::ID_CHANGE_SERVER);
+  }));
+  ASSERT_FALSE(before.empty());
+  bool loggedIn = false;
+  for (int i = 0; i < 300 && !loggedIn; ++i) {
+    OnGuiThread([&] {
+      wxDialog* login = LoginDialog();
+      if (login == nullptr) return;
+      dynamic_cast<wxComboBox*>(login->FindWindow(1002))->SetValue("127.0.0.2");
+      dynamic_cast<wxTextCtrl*>(login->FindWindow(1004))->SetValue("admin");
+      dynamic_cast<wxTextCtrl*>(login->FindWindow(kPasswordField))->SetValue("admin-pw");
+      Press(*login, kOk);
+      loggedIn = true;
+    });
+    if (!loggedIn) std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_TRUE(loggedIn);
+  ASSERT_TRUE(WhenGone("dialog"));
+  wxString server;
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    server = dialog.FindWindow(CDeviceSelectorView::ID_SERVER_LABEL)->GetLabel();
+    Press(dialog, kCancel);
+  }));
+  EXPECT_EQ(Finish(settings), 0);
+  bool adminLoggedIn = false;
+  for (const auto& record : m_server->records())
+    adminLoggedIn |= record.kind == dravix::SimRecord::Kind::Login && record.user == "admin";
+  EXPECT_TRUE(adminLoggedIn) << "the test logged in elsewhere, server label " << server;
+  const std::wstring uid(m_secondUniqueId.begin(), m_secondUniqueId.end());
+  for (int i = 0; i < 200 && tolvane::Contexts().isDisplayingUI(uid); ++i) std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(PrintTo(kSecondQueue), 0);
+}
+
+// The inspector of an open workflow dialog.
+wxWindow* WorkflowInspector(wxDialog& dialog) { return dialog.FindWindow("CVeltropeWorkspacePresetsPropertyManager"); }
+
+// Ctrl+S, as the inspector's accelerator delivers it.
+void SaveShortcut(wxDialog& dialog) {
+  wxWindow* inspector = WorkflowInspector(dialog);
+  ASSERT_NE(inspector, nullptr);
+  wxCommandEvent shortcut(wxEVT_MENU, kOk);
+  shortcut.SetEventObject(inspector);
+  inspector->GetEventHandler()->ProcessEvent(shortcut);
+}
+
+// The user types into a numeric field of a page (the first of that id below the page).
+void TypeInto(wxWindow& page, int id, const wxString& text) {
+  for (wxWindow* child : page.GetChildren()) {
+    if (child->GetId() == id && wxString(child->GetClassInfo()->GetClassName()) == "wxSpinCtrlDbl") {
+      for (wxWindow* part : child->GetChildren())
+        if (auto* field = dynamic_cast<wxTextCtrl*>(part)) return field->SetValue(text);
+    }
+    if (child->FindWindow(id) != nullptr) return TypeInto(*child, id, text);
+  }
+  ADD_FAILURE() << "no numeric field " << id;
+}
+
+// Copy counts outside 1 to 9999 and letters typed into the copies and a layout position, each
+// followed by Ctrl+S: nothing is pending, nothing saved, and the next job has no such count.
+TEST_F(DisplayUiTest, TypedValuesOutsideTheirRangeAreNeitherSavedNorSent) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    Pick(dialog, kWorkflowChoice, "Spare workflow");
+    PressLater(dialog, kCustomizeWorkflow);
+  }));
+  // An edit of the preset would tick "Use local settings".
+  std::vector<std::string> modifiedAfter;
+  const auto check = [&](wxDialog& dialog, const char* what) {
+    SaveShortcut(dialog);
+    if (Ticked(dialog, kUseLocalSettings)) modifiedAfter.push_back(what);
+  };
+  // The dialog opens on its Layout tab.
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    wxWindow* layout = dialog.FindWindow("CVeltropeWorkSpacePresetLayoutPage");
+    ASSERT_NE(layout, nullptr);
+    TypeInto(*layout, kPositionXField, "abc");
+    check(dialog, "letters in the position");
+    NextTab(dialog);
+  }));
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { NextTab(dialog); }));
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    for (const char* copies : {"0", "99999", "abc"}) {
+      TypeCopies(dialog, copies);
+      check(dialog, copies);
+    }
+    dialog.CallAfter([&dialog] { dialog.Close(); });
+  }));
+  // Nothing pending: the dialog closes without the question.
+  ASSERT_TRUE(WhenGone(kPropertiesDialog));
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(settings), 0);
+  EXPECT_TRUE(modifiedAfter.empty()) << modifiedAfter.front();
+  const std::string custom = m_printerFolder + "CUSTOM_WRK_WF-UID-0003.xml";
+  EXPECT_FALSE(fs::exists(custom)) << ReadBytes(custom);
+
+  EXPECT_EQ(PrintTo(kQueue), 0);
+  const std::string ticket = EmbeddedTicket(m_root + "/server");
+  for (const char* count : {"Output/CopyCount = 0\n", "Output/CopyCount = 99999"})
+    EXPECT_EQ(ticket.find(count), std::string::npos) << ticket;
+}
+
+// The printer's server does not answer: the job fails at once and says why; nobody is asked
+// for another login, which the stored one would not mend.
+TEST_F(DisplayUiTest, AJobForAServerThatCannotBeReachedFailsAtOnceAndSaysWhy) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  ConfigureSecond();
+  m_server->stopListening();
+  auto print = StartPrint(kSecondQueue);
+  ASSERT_TRUE(print);
+  const bool ended = print->wait(30000);
+  bool asked = false;
+  OnGuiThread([&] {
+    if (wxDialog* login = LoginDialog()) {
+      asked = true;
+      login->EndModal(kCancel);
+    }
+  });
+  EXPECT_FALSE(asked) << "a login dialog was shown";
+  ASSERT_TRUE(ended || print->wait(60000));
+  EXPECT_TRUE(ended) << "the print waited for its time-out";
+  EXPECT_EQ(print->exitCode(), 1);
+  std::string status;
+  for (const auto& job : plat::spooler::snapshot().jobs)
+    if (job.printerName == kSecondQueue) status = job.statusText;
+  EXPECT_EQ(status, "Failed to send job. The server cannot be reached");
+}
+
+// A device without workflows: OK stays disabled, and an OK all the same stores nothing.
+TEST_F(DisplayUiTest, OkWithADeviceThatHasNoWorkflowIsRefused) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  ConfigureSecond();
+  const std::string file = m_secondFolder + "Veltrope_Config.xml";
+  const std::string folder = BinFolder();
+  auto settings = plat::spawnProcess({folder + "/veltrope-print", "--timeout", "90", "--settings", kSecondQueue},
+                                     nullptr, &folder);
+  ASSERT_TRUE(settings);
+  bool found = false, okEnabled = true;
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    auto* devices = dynamic_cast<wxChoice*>(dialog.FindWindow(kDeviceChoice));
+    for (unsigned i = 0; i < devices->GetCount() && !found; ++i) {
+      Pick(dialog, kDeviceChoice, devices->GetString(i));
+      found = dynamic_cast<wxChoice*>(dialog.FindWindow(kWorkflowChoice))->GetCount() == 0;
+    }
+    okEnabled = dialog.FindWindow(kOk)->IsEnabled();
+    if (found) Press(dialog, kOk);
+  }));
+  ASSERT_TRUE(found) << "no device without workflows";
+  EXPECT_FALSE(okEnabled);
+  EXPECT_EQ(Finish(settings), 0);
+  const std::wstring uid(m_secondUniqueId.begin(), m_secondUniqueId.end());
+  for (int i = 0; i < 200 && tolvane::Contexts().isDisplayingUI(uid); ++i) std::this_thread::sleep_for(50ms);
+  ISettara* config = GetSettara();
+  ASSERT_TRUE(config->Initialize(file));
+  EXPECT_EQ(config->GetOutputDeviceUniqueId(), "DEV-UID-0001");
+  EXPECT_EQ(config->GetWorkflowUniqueId(), "WF-UID-0001");
+  EXPECT_EQ(config->GetMediaUniqueId(), "MP-UID-0001");
+  EXPECT_EQ(config->GetWorkflowId(), 1);
+  config->Release();
+  EXPECT_EQ(PrintTo(kSecondQueue), 0);
+  ASSERT_EQ(m_server->preparedJobs().size(), 1u);
+  EXPECT_EQ(m_server->preparedJobs()[0].workflowId, 1);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "dravix/SimServer.h"
 #include "platform/process.h"
 #include "platform/session.h"
+#include "platform/spooler.h"
 
 namespace {
 
@@ -241,6 +242,65 @@ TEST_F(PrinterConfiguration, AHelperKilledMidUploadFailsItsPrintAtOnceAndTheRepr
   for (int i = 0; i < 500 && !partsGone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(partsGone());
   EXPECT_EQ(FilesNamed(server, ".ps").size(), 2u) << "the first print and the reprint, once each";
+}
+
+// A helper that dies after the server has taken the whole upload, while the driver waits for
+// the server's status: the print is reported sent, the next helper settles the job as sent and
+// sends nothing again, and the next print is stored once.
+TEST_F(PrinterConfiguration, AHelperKilledAfterAFinishedUploadReportsTheJobSent) {
+  // A server that takes its time over the status of a stored job.
+  m_server->stop();
+  dravix::SimServer::Options options;
+  options.root = m_root + "/server";
+  options.statusDelay = std::chrono::minutes(10);
+  m_server = std::make_unique<dravix::SimServer>(options);
+  ASSERT_TRUE(m_server->loadSeed(std::string(EXAMPLES_DIR) + "/server-seed"));
+  ASSERT_TRUE(m_server->start());
+  ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(m_server->port()).c_str(), 1);
+  ASSERT_EQ(Install("Roll one"), 0);
+  ASSERT_EQ(Configure("Roll one"), 0);
+  const std::string ini = DataFolder() + "/Config.ini";
+  std::ofstream(ini, std::ios::app) << kShortPoll;
+
+  const std::string log = m_root + "/killed.out";
+  auto print = plat::spawnProcess({"/bin/bash", "-c", "'" + BinFolder() + "/veltrope-print' --timeout 300 'Roll one' '" +
+                                                          std::string(EXAMPLES_DIR) + "/job.ps' >'" + log + "' 2>&1"});
+  ASSERT_TRUE(print);
+  // The server has stored the whole job and the driver asks it whether the job was taken.
+  const auto waitingForStatus = [&] {
+    bool stored = false;
+    for (const auto& record : m_server->records()) {
+      if (record.kind == dravix::SimRecord::Kind::SendJob && record.code == 0 && record.bytes > 0) stored = true;
+      if (stored && record.kind == dravix::SimRecord::Kind::Command && record.name == "remote.system.isalive") return true;
+    }
+    return false;
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!waitingForStatus() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(waitingForStatus()) << ReadFile(log);
+  for (const pid_t pid : HelperPids(m_machine)) ::kill(pid, SIGSTOP);
+  plat::killRegisteredProcesses("Tolvane.exe");
+  ASSERT_TRUE(print->wait(60000)) << "the print still waits for a helper that has gone";
+  EXPECT_EQ(print->exitCode(), 0) << ReadFile(log);
+  EXPECT_NE(ReadFile(log).find("sent; the helper ended before it reported it"), std::string::npos) << ReadFile(log);
+
+  // The next print starts the next helper, which settles the job; the server takes both jobs now.
+  const std::string id = ReadFile(log).substr(4, ReadFile(log).find(' ', 4) - 4);
+  m_server->stop();
+  options.statusDelay = std::chrono::milliseconds(30);
+  m_server = std::make_unique<dravix::SimServer>(options);
+  ASSERT_TRUE(m_server->loadSeed(std::string(EXAMPLES_DIR) + "/server-seed"));
+  ASSERT_TRUE(m_server->start());
+  ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(m_server->port()).c_str(), 1);
+  std::string output;
+  EXPECT_EQ(Print("Roll one", &output), 0) << output;
+  const auto job = plat::spooler::findJob(static_cast<std::uint32_t>(std::stoul(id)));
+  ASSERT_TRUE(job) << id;
+  EXPECT_EQ(job->status, plat::kJobStatusPrinted);
+  EXPECT_EQ(job->statusText, "File sent successfully");
+  EXPECT_EQ(FilesNamed(m_root + "/server", ".ps").size(), 2u) << "the first print and the next, once each";
+  EXPECT_NE(HelperLog().find("reached the server before an earlier helper ended"), std::string::npos);
 }
 
 // A session of `nobody`: the helper the print command starts runs as that user, and the job still

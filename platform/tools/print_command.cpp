@@ -108,8 +108,9 @@ void handToServer(const std::string& spoolFile, const plat::PeerCredentials& ser
 
 enum class Outcome { Processed, Closed, HelperEnded, TimedOut };
 
-// Waits for the job-processed event. The helper holds the request's connection until it has
-// set the event, so a connection closed without it means the helper ended first.
+// Waits for the event (job processed, settings closed). The helper holds the request's
+// connection until it has set the event, so a connection closed without it means the helper
+// ended first.
 Outcome awaitOutcome(plat::NamedEvent* processed, const plat::PipeConnection& connection,
                      std::chrono::steady_clock::time_point until) {
   for (;;) {
@@ -134,19 +135,21 @@ bool jobTaken(std::uint32_t id) {
 }
 
 // Asks the helper for the printer's settings window, as a print dialog's Properties button
-// does, and waits for the helper to say the window is gone.
+// does, and waits for the helper to say the window is gone. The helper holds the request's
+// connection until then: a connection closed without the event means it ended first.
 int showSettings(const std::string& printer, const std::string& helper, int timeoutSeconds) {
-  const auto until = std::chrono::steady_clock::now() +
-                     std::chrono::seconds(timeoutSeconds > 0 ? timeoutSeconds : 120);
+  const auto start = std::chrono::steady_clock::now();
+  // A helper started here first releases the events of windows an ended one left open: the
+  // event is made after that, so that this request's is not released with them.
+  auto connection = plat::connectPipe(kPipeName);
+  if (!connection) connection = startHelper(helper, start + std::chrono::seconds(timeoutSeconds > 0 ? timeoutSeconds : 120));
+  if (!connection) {
+    std::fprintf(stderr, "veltrope-print: the helper's pipe cannot be reached\n");
+    return 2;
+  }
   auto closed = plat::NamedEvent::create(cutName("Global\\" + printer + "DisplayClosedEvent"));
   if (!closed) {
     std::fprintf(stderr, "veltrope-print: the display-closed event cannot be created (error %u)\n", plat::lastError());
-    return 2;
-  }
-  auto connection = plat::connectPipe(kPipeName);
-  if (!connection) connection = startHelper(helper, until);
-  if (!connection) {
-    std::fprintf(stderr, "veltrope-print: the helper's pipe cannot be reached\n");
     return 2;
   }
   const std::string request = "DISPLAY_UI_COMMAND;" + printer;
@@ -156,14 +159,17 @@ int showSettings(const std::string& printer, const std::string& helper, int time
     std::fprintf(stderr, "veltrope-print: the request could not be written (error %u)\n", plat::lastError());
     return 2;
   }
-  bool signalled = false;
-  if (timeoutSeconds > 0) {
-    signalled = closed->wait(static_cast<std::uint32_t>(timeoutSeconds) * 1000u);
-  } else {
-    while (!signalled) signalled = closed->wait(60000);
-  }
+  // Without a time-out, as long as the window is open.
+  const auto until = timeoutSeconds > 0 ? start + std::chrono::seconds(timeoutSeconds)
+                                        : start + std::chrono::hours(24 * 365 * 100);
+  const Outcome outcome = awaitOutcome(&*closed, *connection, until);
   connection->close();
-  if (!signalled) {
+  if (outcome == Outcome::Closed) {
+    std::fprintf(stderr, "veltrope-print: the helper ended before the settings window of \"%s\" was closed\n",
+                 printer.c_str());
+    return 2;
+  }
+  if (outcome != Outcome::Processed) {
     std::fprintf(stderr, "veltrope-print: the settings window was not closed within %d seconds\n", timeoutSeconds);
     return 2;
   }
@@ -268,6 +274,11 @@ int main(int argc, char** argv) {
   std::printf("Job %u: status 0x%x \"%s\"%s\n", *id, job->status, job->statusText.c_str(),
               queued ? " (still queued)" : " (removed from the queue)");
   if (outcome == Outcome::HelperEnded) {
+    // The driver marks the job once the server holds all of it.
+    if ((job->status & (plat::kJobStatusComplete | plat::kJobStatusPrinted)) != 0) {
+      std::printf("Job %u: sent; the helper ended before it reported it\n", *id);
+      return 0;
+    }
     std::fprintf(stderr, "veltrope-print: the helper ended before it finished job %u\n", *id);
     return 2;
   }

@@ -166,6 +166,22 @@ TEST_F(SpinTest, TimerAndFocusLossClampTypedValues) {
   EXPECT_EQ(commits.size(), 2u);
 }
 
+// The parent writes what reaches it: typed text out of the range or no number at all does not,
+// and the clamped value does once the field takes it.
+TEST_F(SpinTest, OnlyNumbersInTheRangeReachTheParent) {
+  std::vector<wxString> reached;
+  frame.Panel()->Bind(wxEVT_TEXT, [&](wxCommandEvent& event) { reached.push_back(event.GetString()); });
+  for (const char* typed : {"150", "-5", "abc", "", "1e9"}) text->SetValue(typed);
+  EXPECT_TRUE(reached.empty()) << reached.front();
+  text->SetValue("42.5");
+  ASSERT_EQ(reached.size(), 1u);
+  EXPECT_EQ(reached[0], "42.5");
+  text->SetValue("150");
+  SendTimer(text);
+  ASSERT_EQ(reached.size(), 2u);
+  EXPECT_EQ(reached[1], "100");
+}
+
 TEST_F(SpinTest, CommitEmptiesTextThatIsNoNumber) {
   spin->SetValue(12);
   text->ChangeValue("12abc");

@@ -1,6 +1,10 @@
 #include "DeviceSelectorDlg.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/busyinfo.h>
+#include <wx/modalhook.h>
 #include <wx/sizer.h>
 
 #include "DeviceSelectorPresenter.h"
@@ -15,6 +19,30 @@
 #include "VeltropeManager.h"
 #include "VeltropeResult.h"
 
+// The dialogs in their modal loops while the selector lives, innermost last. A dialog leaves
+// the list once its loop has returned.
+class CDeviceSelectorDlg::ModalStack : public wxModalDialogHook {
+ public:
+  explicit ModalStack(CDeviceSelectorDlg& owner) : m_owner(owner) { Register(); }
+  wxDialog* Innermost() const { return m_dialogs.empty() ? nullptr : m_dialogs.back(); }
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    m_dialogs.push_back(dialog);
+    return wxID_NONE;
+  }
+  void Exit(wxDialog* dialog) override {
+    const auto it = std::find(m_dialogs.rbegin(), m_dialogs.rend(), dialog);
+    if (it != m_dialogs.rend()) m_dialogs.erase(std::next(it).base());
+    // The loop beneath runs again: the ending goes on from there.
+    if (m_owner.m_connectionLost && dialog != &m_owner) m_owner.CallAfter(&CDeviceSelectorDlg::EndLostRequest);
+  }
+
+ private:
+  CDeviceSelectorDlg& m_owner;
+  std::vector<wxDialog*> m_dialogs;
+};
+
 wxBEGIN_EVENT_TABLE(CDeviceSelectorDlg, wxDialog)
   EVT_BUTTON(CDeviceSelectorView::ID_CHANGE_SERVER, CDeviceSelectorDlg::OnChangeServer)
   EVT_INIT_DIALOG(CDeviceSelectorDlg::OnInitDialog)
@@ -23,7 +51,7 @@ wxEND_EVENT_TABLE()
 
 CDeviceSelectorDlg::CDeviceSelectorDlg(wxWindow* parent, IModel* model, wxWindowID id, const wxString& title,
                                        const wxPoint& pos, const wxSize& size, long style, const wxString& name)
-    : wxDialog(parent, id, title, pos, size, style, name) {
+    : wxDialog(parent, id, title, pos, size, style, name), m_modalStack(std::make_unique<ModalStack>(*this)) {
   SetBackgroundColour(*wxWHITE);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   m_view = new CDeviceSelectorView(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
@@ -84,7 +112,8 @@ void CDeviceSelectorDlg::OnChangeServer(wxCommandEvent&) {
   if (m_manager == nullptr) return;
   if (m_manager->DoLogin(true) != VR_LOGGED_IN) return;
   AttachToSession();
-  m_presenter->InitalizeView();
+  // The lists still show the earlier server's devices: none of them may be stored for this one.
+  if (!m_presenter->InitalizeView()) m_view->EnableControls(false);
 }
 
 void CDeviceSelectorDlg::OnServerMessage(wxCommandEvent& event) {
@@ -97,11 +126,17 @@ void CDeviceSelectorDlg::OnServerMessage(wxCommandEvent& event) {
   if (m_manager != nullptr) SendDisplayClosedEvent(*m_manager);
   // Other printers' jobs may run in this process: the request ends instead of the process.
   const wxBusyInfo busy(TranslateKey("Working, please wait..."), this);
-  for (wxWindow* window : wxTopLevelWindows) {
-    auto* dialog = dynamic_cast<wxDialog*>(window);
-    if (dialog != nullptr && dialog != this && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+  EndLostRequest();
+}
+
+void CDeviceSelectorDlg::EndLostRequest() {
+  wxDialog* const innermost = m_modalStack->Innermost();
+  if (innermost == nullptr || innermost == this) {
+    if (IsModal()) EndModal(kConnectionLost);
+    return;
   }
-  if (IsModal()) EndModal(kConnectionLost);
+  // Ended already, its loop not yet left: its exit comes back here.
+  if (innermost->IsModal()) innermost->EndModal(wxID_CANCEL);
 }
 
 int CDeviceSelectorDlg::GetSelectedDeviceId() const { return m_view->GetSelectedDeviceId(); }

@@ -42,7 +42,12 @@ class CDeviceSelectorDlg : public wxDialog {
   void OnServerMessage(wxCommandEvent& event);
   // After a new login: the notification window and the local ticket copy follow the session.
   void AttachToSession();
+  // After a lost connection: ends the innermost modal dialog, and this one once its own loop
+  // runs again (the toolkit ends only the innermost loop).
+  void EndLostRequest();
 
+  class ModalStack;
+  std::unique_ptr<ModalStack> m_modalStack;
   std::unique_ptr<CDeviceSelectorPresenter> m_presenter;
   CDeviceSelectorView* m_view = nullptr;
   CVeltropeManager* m_manager = nullptr;

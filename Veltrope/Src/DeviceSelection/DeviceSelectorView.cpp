@@ -87,12 +87,20 @@ void CDeviceSelectorView::DoLayout() {
 }
 
 void CDeviceSelectorView::EnableControls(bool enable) {
-  m_okButton->Enable(enable);
+  m_controlsEnabled = enable;
   m_customizeWorkflow->Enable(enable);
   m_customizeMedia->Enable(enable);
   m_workflowChoice->Enable(enable);
   m_mediaChoice->Enable(enable);
   m_deviceChoice->Enable(enable);
+  UpdateOkButton();
+}
+
+// A job needs all three: without a workflow or a media preset it would go to the server with
+// neither.
+void CDeviceSelectorView::UpdateOkButton() {
+  m_okButton->Enable(m_controlsEnabled && GetSelectedDeviceId() >= 0 && GetSelectedWorkflowId() >= 0 &&
+                     GetSelectedMediaId() >= 0);
 }
 
 int CDeviceSelectorView::SelectedId(const wxChoice* choice) {
@@ -107,6 +115,7 @@ int CDeviceSelectorView::GetSelectedMediaId() const { return SelectedId(m_mediaC
 
 void CDeviceSelectorView::FillDevices(const std::vector<wxString>& names, const std::vector<int>& ids) {
   SubPropertiesPanelBase::FillChoiceWithIds(m_deviceChoice, names, ids);
+  UpdateOkButton();
 }
 
 void CDeviceSelectorView::FillList(wxChoice* choice, wxFlatButton* customize, const std::vector<int>& ids,
@@ -124,10 +133,12 @@ void CDeviceSelectorView::FillList(wxChoice* choice, wxFlatButton* customize, co
 
 void CDeviceSelectorView::FillWorkflows(const std::vector<int>& ids, const std::vector<wxString>& names) {
   FillList(m_workflowChoice, m_customizeWorkflow, ids, names);
+  UpdateOkButton();
 }
 
 void CDeviceSelectorView::FillMedia(const std::vector<int>& ids, const std::vector<wxString>& names) {
   FillList(m_mediaChoice, m_customizeMedia, ids, names);
+  UpdateOkButton();
 }
 
 bool CDeviceSelectorView::SelectByName(wxChoice* choice, const wxString& name) {

@@ -30,7 +30,8 @@ class CDeviceSelectorView : public wxPanel {
                       const wxString& name);
   ~CDeviceSelectorView() override;
 
-  // OK, both Customize buttons and the three lists; "Change server..." and Cancel stay.
+  // OK, both Customize buttons and the three lists; "Change server..." and Cancel stay. OK
+  // is enabled only while a device, a workflow and a media preset are selected.
   void EnableControls(bool enable);
   // The id of the selected entry; -1 without a selection.
   int GetSelectedDeviceId() const;
@@ -56,6 +57,7 @@ class CDeviceSelectorView : public wxPanel {
                        const std::vector<wxString>& names);
   static bool SelectByName(wxChoice* choice, const wxString& name);
   static int SelectedId(const wxChoice* choice);
+  void UpdateOkButton();
 
   wxStaticText* m_printerLabel = nullptr;
   wxChoice* m_deviceChoice = nullptr;
@@ -68,4 +70,5 @@ class CDeviceSelectorView : public wxPanel {
   wxFlatButton* m_customizeMedia = nullptr;
   wxFlatButton* m_changeServer = nullptr;
   wxStaticText* m_serverLabel = nullptr;
+  bool m_controlsEnabled = true;
 };

@@ -123,6 +123,16 @@ void CloseWhenAllowed(wxDialog& dialog, View* view, wxCloseEvent& event) {
   }
 }
 
+// Escape closes as the close box does, asking about unsaved changes first. Left to the
+// toolkit, it would click the inspector's Cancel, which throws the edits away.
+void CloseOnEscape(wxDialog& dialog, wxKeyEvent& event) {
+  if (event.GetKeyCode() != WXK_ESCAPE) {
+    event.Skip();
+    return;
+  }
+  dialog.Close();
+}
+
 void PassConnectionLost(const wxCommandEvent& event) {
   if (event.GetInt() != kServerMessageConnectionLost) return;
   CLoginApp::GetInstance()->OnConnectionLost(std::string(event.GetString().utf8_str()));
@@ -217,6 +227,7 @@ void CWorkflowPropertiesView::OnConnectionLost(wxCommandEvent& event) { PassConn
 wxIMPLEMENT_DYNAMIC_CLASS(CMediaPropertiesDlg, wxDialog);
 wxBEGIN_EVENT_TABLE(CMediaPropertiesDlg, wxDialog)
   EVT_CLOSE(CMediaPropertiesDlg::OnClose)
+  EVT_CHAR_HOOK(CMediaPropertiesDlg::OnCharHook)
 wxEND_EVENT_TABLE()
 
 bool CMediaPropertiesDlg::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -240,9 +251,12 @@ void CMediaPropertiesDlg::Init(const CDeviceDetails& details, IModel* model) {
 
 void CMediaPropertiesDlg::OnClose(wxCloseEvent& event) { CloseWhenAllowed(*this, m_view, event); }
 
+void CMediaPropertiesDlg::OnCharHook(wxKeyEvent& event) { CloseOnEscape(*this, event); }
+
 wxIMPLEMENT_DYNAMIC_CLASS(CWorkflowPropertiesDlg, wxDialog);
 wxBEGIN_EVENT_TABLE(CWorkflowPropertiesDlg, wxDialog)
   EVT_CLOSE(CWorkflowPropertiesDlg::OnClose)
+  EVT_CHAR_HOOK(CWorkflowPropertiesDlg::OnCharHook)
 wxEND_EVENT_TABLE()
 
 bool CWorkflowPropertiesDlg::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -265,3 +279,5 @@ void CWorkflowPropertiesDlg::Init(const CDeviceDetails& details, IModel* model) 
 }
 
 void CWorkflowPropertiesDlg::OnClose(wxCloseEvent& event) { CloseWhenAllowed(*this, m_view, event); }
+
+void CWorkflowPropertiesDlg::OnCharHook(wxKeyEvent& event) { CloseOnEscape(*this, event); }

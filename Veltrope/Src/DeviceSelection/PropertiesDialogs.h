@@ -72,6 +72,8 @@ class CMediaPropertiesDlg : public wxDialog {
   void Init(const CDeviceDetails& details, IModel* model);
   // The close box: ends the showing with 5101 once the view agrees, else the dialog stays.
   void OnClose(wxCloseEvent& event);
+  // Escape: as the close box.
+  void OnCharHook(wxKeyEvent& event);
   CMediaPropertiesView* GetView() const { return m_view; }
 
  private:
@@ -89,6 +91,7 @@ class CWorkflowPropertiesDlg : public wxDialog {
   virtual void CreateView();
   void Init(const CDeviceDetails& details, IModel* model);
   void OnClose(wxCloseEvent& event);
+  void OnCharHook(wxKeyEvent& event);
   CWorkflowPropertiesView* GetView() const { return m_view; }
 
  private:

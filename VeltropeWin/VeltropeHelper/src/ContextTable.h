@@ -1,7 +1,7 @@
 #pragma once
 // The printer contexts of the serving helper: one per printer whose settings it has shown,
 // keyed by the printer's unique id. One re-entrant lock guards the table; a job request holds
-// it for its whole send.
+// it for its steps before and after its send, never while the driver sends.
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -35,7 +35,7 @@ class ContextTable {
 
   int count();
   std::vector<HelperContext> entries();
-  // csContexts, for the job request's whole send.
+  // csContexts, for a request's several steps in one hold.
   std::recursive_mutex& lock() { return csContexts_; }
 
   static std::int32_t Now();

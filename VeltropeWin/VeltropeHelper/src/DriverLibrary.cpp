@@ -9,6 +9,7 @@ namespace {
 // A bare name: the library is looked up in the helper's own folder, never the working folder.
 constexpr const char* kDriverLibrary = "Veltrope.dll";
 constexpr int kNotConfigured = 103;
+constexpr int kServerUnreachable = 105;
 }  // namespace
 
 DriverLibrary::DriverLibrary(std::wstring uniqueId, std::wstring printerName)
@@ -45,6 +46,7 @@ SendResult DriverLibrary::SendJob(const std::wstring& jobFile) {
   }
   const int result = pfnSendJob_(pContext_, pszUniqueID_.c_str(), jobFile.c_str(), 0, 0, pszPrinterName_.c_str());
   if (result == 0) return SEND_OK;
+  if (result == kServerUnreachable) return SEND_SERVER_UNREACHABLE;
   return result == kNotConfigured ? SEND_NOT_CONFIGURED : SEND_FAILED;
 }
 

@@ -8,7 +8,8 @@
 
 namespace tolvane {
 
-enum SendResult { SEND_OK = 0, SEND_FAILED = 1, SEND_NOT_CONFIGURED = 2 };
+// SEND_SERVER_UNREACHABLE: failed, because the printer's server could not be reached.
+enum SendResult { SEND_OK = 0, SEND_FAILED = 1, SEND_NOT_CONFIGURED = 2, SEND_SERVER_UNREACHABLE = 3 };
 
 class DriverLibrary {
  public:

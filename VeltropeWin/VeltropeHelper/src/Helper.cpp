@@ -86,10 +86,12 @@ void CleanupThread() {
   }
 }
 
-// A copy that owns the pipe is the only helper running: jobs left taken were abandoned by one
-// that has ended, and the spooled files left for deletion at the restart are no other's.
+// A copy that owns the pipe is the only helper running: jobs left taken and settings windows
+// left open were abandoned by one that has ended, and the spooled files left for deletion at
+// the restart are no other's.
 void TidyAfterEarlierHelpers() {
   ReleaseAbandonedJobs();
+  ReleaseAbandonedWindows();
   plat::deletePendingUnder(plat::windowsFolder() + "/System32/spool/PRINTERS");
 }
 
@@ -124,9 +126,10 @@ namespace {
 
 // Waits until no context is in use and every request that was handed to a thread has ended,
 // then leaves the table empty. After an abort one request thread never ends: only the contexts
-// are waited for then.
+// and the other threads' sends are waited for then.
 void DrainRequests(bool waitForThreads) {
   for (;;) {
+    WaitForSends();
     Contexts().WaitForIdleContexts();
     if (!waitForThreads || !WaitForRequestThreads()) return;
   }

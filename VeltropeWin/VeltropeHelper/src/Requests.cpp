@@ -1,5 +1,10 @@
 #include "Requests.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
 #include <cwchar>
 #include <cwctype>
 #include <filesystem>
@@ -29,6 +34,7 @@ constexpr const wchar_t* kTextSent = L"File sent successfully";
 constexpr const wchar_t* kTextNotConfigured =
     L"Job Failed. Configure the Printer through Change Settings on Printer Dialog";
 constexpr const wchar_t* kTextFailed = L"Failed to send job";
+constexpr const wchar_t* kTextUnreachable = L"Failed to send job. The server cannot be reached";
 constexpr const char* kUpdatePapersEvent = "Global\\VarnockVeltropeQuentaUpdatePapersevent";
 // The port of the driver's monitor: printers on it are this driver's printers.
 constexpr const char* kDriverPort = "Zantrel_Veltrope";
@@ -38,6 +44,73 @@ constexpr std::size_t kMaxJobFile = 1023;
 
 // Taking a job (checking that no request has it and marking it) is one step.
 std::mutex gTakeJobs;
+
+// The sends in progress. A send does not hold the context table: a job that waits in the
+// driver (for an open settings window, for its login dialog) keeps no other request waiting.
+std::mutex gSendsMutex;
+std::condition_variable gSendEnded;
+int gSends = 0;
+thread_local bool tSending = false;
+
+class SendInProgress {
+ public:
+  SendInProgress() {
+    const std::lock_guard guard(gSendsMutex);
+    ++gSends;
+    tSending = true;
+  }
+  ~SendInProgress() {
+    {
+      const std::lock_guard guard(gSendsMutex);
+      --gSends;
+      tSending = false;
+    }
+    gSendEnded.notify_all();
+  }
+  SendInProgress(const SendInProgress&) = delete;
+  SendInProgress& operator=(const SendInProgress&) = delete;
+};
+
+// Settings windows left open by a helper that ended are found here by the next one.
+std::string OpenWindowFolder() { return plat::commonAppData() + "/Zantrel/Zantrel Tarvo Vururazir Driver/OpenSettings"; }
+
+// One file per settings window this helper shows, holding the printer's name; it goes just
+// before the window's client is told that the window closed.
+class OpenWindowMark {
+ public:
+  explicit OpenWindowMark(const std::wstring& printerName) {
+    static std::atomic<unsigned> counter{0};
+    const std::string folder = OpenWindowFolder();
+    std::error_code ec;
+    fs::create_directories(fs::path(folder).parent_path(), ec);
+    plat::ensureSharedFolder(folder);
+    path_ = folder + "/" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0640);
+    const std::string name = plat::wideToUtf8(printerName);
+    bool written = fd >= 0;
+    if (written) {
+      plat::shareOpenFile(fd);
+      written = plat::writeFully(fd, name.data(), name.size());
+      written = ::close(fd) == 0 && written;
+    }
+    if (!written) {
+      LogWrite(1, L"HandleDisplayUIRequest: the open window of \"%s\" cannot be recorded", EscapeForLog(printerName).c_str());
+      if (fd >= 0) ::unlink(path_.c_str());
+      path_.clear();
+    }
+  }
+  ~OpenWindowMark() { Remove(); }
+  OpenWindowMark(const OpenWindowMark&) = delete;
+  OpenWindowMark& operator=(const OpenWindowMark&) = delete;
+
+  void Remove() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+    path_.clear();
+  }
+
+ private:
+  std::string path_;
+};
 
 std::string Utf8(const std::wstring& text) { return plat::wideToUtf8(text); }
 
@@ -256,25 +329,33 @@ bool HandleSendJobRequest(const std::wstring& request) {
   plat::moveFile(Utf8(jobFile), "", plat::kMoveDelayUntilReboot);
 
   std::wstring uniqueId;
-  SendResult outcome = SEND_FAILED;
+  ContextTable& table = Contexts();
   {
     LogWrite(5, L"HandleSendJobRequest: EnterCriticalSection");
-    ContextTable& table = Contexts();
     const std::lock_guard guard(table.lock());
     stallord::GenerateUniqueID(printerName, false);
     ReadPrinterUniqueId(printerName, uniqueId);
     LogWrite(5, L"HandleSendJobRequest: UniqueID:%s", uniqueId.c_str());
     table.setInUse(uniqueId, true);
-    {
-      DriverLibrary library(uniqueId, printerName);
-      library.Initialize();
-      outcome = library.SendJob(jobFile);
-      library.Cleanup();
-      library.Unload();
-    }
+  }
+  // The driver sends one job at a time itself; it may keep this one waiting.
+  SendResult outcome = SEND_FAILED;
+  {
+    const SendInProgress sending;
+    DriverLibrary library(uniqueId, printerName);
+    library.Initialize();
+    outcome = library.SendJob(jobFile);
+    library.Cleanup();
+    library.Unload();
+  }
+  {
+    const std::lock_guard guard(table.lock());
     table.setInUse(uniqueId, false);
     const std::uint32_t status = outcome == SEND_OK ? plat::kJobStatusPrinted : plat::kJobStatusPaused | plat::kJobStatusError;
-    const wchar_t* text = outcome == SEND_OK ? kTextSent : outcome == SEND_NOT_CONFIGURED ? kTextNotConfigured : kTextFailed;
+    const wchar_t* text = outcome == SEND_OK                   ? kTextSent
+                          : outcome == SEND_NOT_CONFIGURED     ? kTextNotConfigured
+                          : outcome == SEND_SERVER_UNREACHABLE ? kTextUnreachable
+                                                               : kTextFailed;
     SetPrinterJobStatus(printerName, static_cast<std::uint32_t>(jobId), status, text);
     LogWrite(5, L"HandleSendJobRequest: : Changing job status of %s, job id = %d to %s", uniqueId.c_str(),
              static_cast<int>(jobId), text);
@@ -290,12 +371,46 @@ void ReleaseAbandonedJobs() {
     auto printer = plat::Printer::open(job.printerName);
     const auto info = printer ? printer->getInfo() : std::nullopt;
     if (!info || info->portName != kDriverPort) continue;
-    printer->setJob(job.id, plat::kJobStatusPaused | plat::kJobStatusError, Utf8(kTextFailed));
     const std::wstring printerName = plat::utf8ToWideLenient(job.printerName);
-    LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" was left unfinished by an earlier helper: %s", job.id,
-             EscapeForLog(printerName).c_str(), kTextFailed);
+    if ((job.status & plat::kJobStatusComplete) != 0) {
+      // The server holds the whole job: its helper ended only before it could say so.
+      SetPrinterJobStatus(printerName, job.id, plat::kJobStatusPrinted, kTextSent);
+      LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" reached the server before an earlier helper ended: %s",
+               job.id, EscapeForLog(printerName).c_str(), kTextSent);
+    } else {
+      printer->setJob(job.id, plat::kJobStatusPaused | plat::kJobStatusError, Utf8(kTextFailed));
+      LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" was left unfinished by an earlier helper: %s", job.id,
+               EscapeForLog(printerName).c_str(), kTextFailed);
+    }
     SetJobProcessedEvent(printerName, std::to_wstring(job.id));
   }
+}
+
+void ReleaseAbandonedWindows() {
+  const std::string folder = OpenWindowFolder();
+  for (const plat::FolderEntry& entry : plat::listFolder(folder)) {
+    if (entry.isDirectory) continue;
+    const std::string path = folder + "/" + entry.name;
+    std::string name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+      char buffer[4 * (kMaxQueueName + 1)];
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n > 0) name.assign(buffer, static_cast<std::size_t>(n));
+      ::close(fd);
+    }
+    ::unlink(path.c_str());
+    const std::wstring printerName = plat::utf8ToWideLenient(name);
+    if (printerName.empty() || printerName.size() > kMaxQueueName) continue;
+    LogWrite(1, L"ReleaseAbandonedWindows: the settings window of \"%s\" was left open by an earlier helper",
+             EscapeForLog(printerName).c_str());
+    SendDisplayClosedEvent(printerName);
+  }
+}
+
+void WaitForSends() {
+  std::unique_lock lock(gSendsMutex);
+  gSendEnded.wait(lock, [] { return gSends == (tSending ? 1 : 0); });
 }
 
 void SendDisplayClosedEvent(const std::wstring& printerName) {
@@ -340,6 +455,7 @@ void HandleDisplayUIRequest(const std::wstring& request) {
     SendDisplayClosedEvent(printerName);
     return;
   }
+  OpenWindowMark mark(printerName);
   {
     DriverLibrary library(uniqueId, printerName);
     library.Initialize();
@@ -349,6 +465,7 @@ void HandleDisplayUIRequest(const std::wstring& request) {
   }
   table.setInUse(uniqueId, false);
   table.setDisplayUI(uniqueId, false);
+  mark.Remove();
   SendDisplayClosedEvent(printerName);
 }
 

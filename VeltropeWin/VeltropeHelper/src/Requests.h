@@ -11,9 +11,14 @@ bool HandleSendJobRequest(const std::wstring& request);
 void HandleDisplayUIRequest(const std::wstring& request);
 bool HandleUpdatePapersCommand(const std::wstring& request);
 
-// Fails the jobs of this driver's printers that a helper took and never finished (it ended
-// mid-send): their senders learn of it, and nothing sends them twice.
+// Settles the jobs of this driver's printers that a helper took and never finished (it ended
+// mid-send): a job the server holds in full (the driver marked it) is reported sent, any other
+// failed. Their senders learn of it, and nothing sends them twice.
 void ReleaseAbandonedJobs();
+// Tells the clients of the settings windows a helper left open when it ended that they are gone.
+void ReleaseAbandonedWindows();
+// Waits until no send runs on another thread.
+void WaitForSends();
 
 void SendDisplayClosedEvent(const std::wstring& printerName);
 void SetPrinterJobStatus(const std::wstring& printerName, std::uint32_t jobId, std::uint32_t status,

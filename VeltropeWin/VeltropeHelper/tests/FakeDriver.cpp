@@ -1,12 +1,15 @@
 // A stand-in for the driver library in the helper's tests. It exports the four names and is
 // driven by <machine root>/fake-driver.txt ("result=N", "send_delay_ms=N",
 // "display_delay_ms=N", "close_on_file=1", "crash=1", "keep_copies=1": each job's bytes are
-// copied to <machine root>/sent/); every call is appended to <machine root>/fake-driver.log.
-// A job file that is not there fails the send, as it fails the driver's.
+// copied to <machine root>/sent/; "window_queue=NAME": that printer logs in elsewhere, so its
+// jobs wait while a settings window is open); every call is appended to
+// <machine root>/fake-driver.log. A job file that is not there fails the send, as it fails the
+// driver's. As the driver does, it sends one job at a time.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,20 +24,30 @@
 namespace {
 
 std::mutex gLogMutex;
+std::mutex gSendMutex;
+std::mutex gWindowMutex;
+std::condition_variable gWindowClosed;
+int gWindowsOpen = 0;
 
 std::string Root() {
   const char* root = std::getenv("VELTROPE_PLATFORM_ROOT");
   return root ? root : ".";
 }
 
-std::map<std::string, long> Settings() {
-  std::map<std::string, long> settings;
+std::map<std::string, std::string> SettingTexts() {
+  std::map<std::string, std::string> settings;
   std::ifstream in(Root() + "/fake-driver.txt");
   std::string line;
   while (std::getline(in, line)) {
     const auto eq = line.find('=');
-    if (eq != std::string::npos) settings[line.substr(0, eq)] = std::strtol(line.c_str() + eq + 1, nullptr, 10);
+    if (eq != std::string::npos) settings[line.substr(0, eq)] = line.substr(eq + 1);
   }
+  return settings;
+}
+
+std::map<std::string, long> Settings() {
+  std::map<std::string, long> settings;
+  for (const auto& [key, text] : SettingTexts()) settings[key] = std::strtol(text.c_str(), nullptr, 10);
   return settings;
 }
 
@@ -93,6 +106,13 @@ FAKE_EXPORT int Veltrope_SendJob(void* context, const wchar_t* uniqueId, const w
        << " b=" << b << " queue=" << Narrow(printerName) << " session=" << Env("VELTROPE_SESSION_ID")
        << " mark=" << Env("FAKE_DRIVER_MARK") << " cwd=" << get_current_dir_name();
   Log(line.str());
+  const std::string queue = Narrow(printerName);
+  if (queue == SettingTexts()["window_queue"]) {
+    std::unique_lock lock(gWindowMutex);
+    if (gWindowsOpen > 0) Log("SendJob waits for the window: queue=" + queue);
+    gWindowClosed.wait(lock, [] { return gWindowsOpen == 0; });
+  }
+  const std::lock_guard sending(gSendMutex);
   auto settings = Settings();
   const std::string file = Narrow(jobFile);
   std::ifstream job(file, std::ios::binary);
@@ -119,7 +139,16 @@ FAKE_EXPORT int Veltrope_SendJob(void* context, const wchar_t* uniqueId, const w
 
 FAKE_EXPORT int Veltrope_DisplayUI(void* context, const wchar_t* uniqueId, const wchar_t* printerName) {
   Log("DisplayUI ctx=" + Ctx(context) + " uid=" + Narrow(uniqueId) + " queue=" + Narrow(printerName));
+  {
+    const std::lock_guard lock(gWindowMutex);
+    ++gWindowsOpen;
+  }
   StayOpen();
+  {
+    const std::lock_guard lock(gWindowMutex);
+    --gWindowsOpen;
+  }
+  gWindowClosed.notify_all();
   Log("DisplayUI end");
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 
@@ -172,6 +173,96 @@ TEST_F(HelperTest, AHelperKilledMidSendFailsItsPrintAtOnceAndItsSuccessorRelease
   ASSERT_TRUE(reprint && reprint->wait(90000));
   EXPECT_EQ(reprint->exitCode(), 0);
   EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), 2u) << driverCalls();
+}
+
+// A process the test started, ended by its id when the test leaves it running.
+struct Started {
+  plat::Process process;
+  ~Started() {
+    if (!process.wait(0)) {
+      ::kill(process.pid(), SIGKILL);
+      process.wait();
+    }
+  }
+};
+
+// Twenty jobs each to the window's printer, to one that shares its session and to one that logs
+// in elsewhere, printed while a settings window is open: only the last twenty wait for it.
+TEST_F(HelperTest, JobsBesideAnOpenWindowRunWhileOnlyThoseThatMustWaitForIt) {
+  addPrinter("Plotter");
+  addPrinter("Far");
+  driverSettings("result=0\nkeep_copies=1\nsend_delay_ms=20\ndisplay_delay_ms=240000\nclose_on_file=1\n"
+                 "window_queue=Far\n");
+  Started settings{*plat::spawnProcess({PrintCommand(), "--settings", "Office"}, nullptr, &work_)};
+  ASSERT_TRUE(eventually([&] { return contains(driverCalls(), "DisplayUI ctx"); }, 20000ms));
+  std::multiset<std::string> documents;
+  std::vector<std::unique_ptr<Started>> beside, waiting;
+  for (int i = 0; i < 60; ++i) {
+    const char* printer = i % 3 == 0 ? "Office" : i % 3 == 1 ? "Plotter" : "Far";
+    const std::string text = "%!PS\n% " + std::string(printer) + " " + std::to_string(i) + "\n" +
+                             std::string(i * 53, 'x') + "\nshowpage\n";
+    const std::string doc = work_ + "/doc" + std::to_string(i) + ".ps";
+    writeFile(doc, text);
+    documents.insert(text);
+    auto print = plat::spawnProcess({PrintCommand(), "--timeout", "240", printer, doc}, nullptr, &work_);
+    ASSERT_TRUE(print);
+    (i % 3 == 2 ? waiting : beside).push_back(std::make_unique<Started>(*print));
+  }
+  for (auto& print : beside) {
+    ASSERT_TRUE(print->process.wait(120000)) << "a job that shares the window's session waited";
+    EXPECT_EQ(print->process.exitCode(), 0);
+  }
+  EXPECT_FALSE(contains(driverCalls(), "DisplayUI end")) << "the window closed early";
+  EXPECT_TRUE(eventually([&] { return Count(driverCalls(), "SendJob waits for the window") == 20u; }));
+  for (auto& print : waiting) EXPECT_FALSE(print->process.wait(0)) << "sent while the window was open";
+
+  // The window closes: its request ends at once, and the others are sent.
+  writeFile(root_ + "/close-window", "");
+  ASSERT_TRUE(settings.process.wait(10000));
+  EXPECT_EQ(settings.process.exitCode(), 0);
+  for (auto& print : waiting) {
+    ASSERT_TRUE(print->process.wait(120000));
+    EXPECT_EQ(print->process.exitCode(), 0);
+  }
+  EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), 60u);
+  std::multiset<std::string> sent;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(root_ + "/sent", ec)) sent.insert(readFile(entry.path().string()));
+  EXPECT_TRUE(sent == documents) << sent.size() << " copies";
+}
+
+// The helper dies with two settings windows open: the print command's request ends at once
+// with the failure, and the next helper releases the client that only waits for its event.
+TEST_F(HelperTest, ASettingsRequestEndsWithItsHelperAndTheNextHelperReleasesTheWindowsClients) {
+  addPrinter("Plotter");
+  startHelper({"-t"});
+  driverSettings("display_delay_ms=240000\nclose_on_file=1\n");
+  // A client of the print path that only waits for the event.
+  auto closed = plat::NamedEvent::create("Global\\OfficeDisplayClosedEvent");
+  ASSERT_TRUE(closed);
+  ASSERT_TRUE(send("DISPLAY_UI_COMMAND;Office"));
+  const std::string log = work_ + "/settings.out";
+  Started settings{*plat::spawnProcess(
+      {"/bin/sh", "-c", "exec \"$0\" --settings Plotter 2>\"$1\"", PrintCommand(), log}, nullptr, &work_)};
+  ASSERT_TRUE(eventually([&] { return Count(driverCalls(), "DisplayUI ctx") == 2u; }, 20000ms));
+  plat::killRegisteredProcesses("Tolvane.exe");
+  ASSERT_TRUE(settings.process.wait(10000)) << "the settings request still waits for a helper that has gone";
+  EXPECT_EQ(settings.process.exitCode(), 2);
+  EXPECT_TRUE(contains(readFile(log), "the helper ended before the settings window of \"Plotter\" was closed"))
+      << readFile(log);
+  EXPECT_FALSE(closed->wait(0));
+
+  startHelper({"-t"});
+  EXPECT_TRUE(closed->wait(5000)) << helperLog();
+  EXPECT_TRUE(contains(helperLog(), "the settings window of \"Office\" was left open by an earlier helper"));
+  // A settings request that finds no helper starts one and hears of its own window's end.
+  closed->close();
+  driverSettings("display_delay_ms=100\n");
+  plat::killRegisteredProcesses("Tolvane.exe");
+  Started again{*plat::spawnProcess({PrintCommand(), "--timeout", "30", "--settings", "Office"}, nullptr, &work_)};
+  ASSERT_TRUE(again.process.wait(30000));
+  EXPECT_EQ(again.process.exitCode(), 0);
+  EXPECT_EQ(Count(driverCalls(), "DisplayUI end"), 1u);
 }
 
 // The processes running the installed helper with "-t".

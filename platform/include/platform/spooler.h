@@ -19,6 +19,8 @@ inline constexpr std::uint32_t kJobStatusPaused = 0x1;
 inline constexpr std::uint32_t kJobStatusError = 0x2;
 inline constexpr std::uint32_t kJobStatusPrinting = 0x10;
 inline constexpr std::uint32_t kJobStatusPrinted = 0x80;
+// The job has gone to the printer (the server holds it), though it may not be printed yet.
+inline constexpr std::uint32_t kJobStatusComplete = 0x1000;
 // Driver add flag: copy the driver's files that are newer.
 inline constexpr std::uint32_t kCopyNewFiles = 0x4;
 

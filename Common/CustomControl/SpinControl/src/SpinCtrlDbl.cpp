@@ -248,7 +248,7 @@ void wxSpinCtrlDbl::SyncValueFromText(bool sendEvent) {
   // The maximum as shown stands for the maximum itself, not for its rounded text.
   m_value = FormatValue(m_max) == text ? m_max : value;
   wxWindow* const parent = GetParent();
-  if (!sendEvent || !parent) return;
+  if (!sendEvent || !parent || !InRange(m_value)) return;
   wxCommandEvent event(wxEVT_TEXT, GetId());
   event.SetInt(RoundedInt(m_value));
   event.SetString(text);
@@ -357,8 +357,12 @@ void wxSpinCtrlDbl::OnSpin(wxSpinEvent& event) {
   CommitText();
 }
 
+// The typed value is kept (the commit brings it into the range), but only a number in the
+// range goes on to the parent, which writes it.
 void wxSpinCtrlDbl::OnText(wxCommandEvent& event) {
   SyncValueFromText(false);
+  double typed = 0;
+  if (m_text && (!ParseDouble(m_text->GetValue(), typed) || !InRange(m_value))) return;
   event.Skip();
 }
 

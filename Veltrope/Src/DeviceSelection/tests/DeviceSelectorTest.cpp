@@ -8,7 +8,9 @@
 #include <string>
 
 #include <wx/checkbox.h>
+#include <wx/evtloop.h>
 #include <wx/filename.h>
+#include <wx/timer.h>
 #include <wx/stdpaths.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
@@ -193,9 +195,13 @@ TEST_F(DeviceSelectorTest, ThePicksOfTheUserDriveTheOtherLists) {
   for (unsigned i = 0; i < devices->GetCount(); ++i) {
     Pick(CDeviceSelectorView::ID_DEVICE_CHOICE, devices->GetString(i));
     const bool empty = Choice(CDeviceSelectorView::ID_WORKFLOW_CHOICE)->GetCount() == 0;
-    // An empty list leaves its choice and its Customize button disabled.
+    // An empty list leaves its choice and its Customize button disabled, and OK with them: the
+    // choice would send jobs without a workflow or media preset.
     EXPECT_EQ(Choice(CDeviceSelectorView::ID_WORKFLOW_CHOICE)->IsEnabled(), !empty);
     EXPECT_EQ(Control(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW)->IsEnabled(), !empty);
+    EXPECT_EQ(Control(CDeviceSelectorView::ID_OK)->IsEnabled(),
+              !empty && Choice(CDeviceSelectorView::ID_MEDIA_CHOICE)->GetCount() > 0)
+        << devices->GetString(i);
     if (empty) {
       EXPECT_EQ(m_dialog->GetSelectedWorkflowId(), -1);
       EXPECT_EQ(m_dialog->GetSelectedWorkflowUniqueId(), "");
@@ -485,6 +491,87 @@ TEST_F(PropertyDialogsTest, TheCustomizeButtonsOpenTheChosenPresetsInTheirDialog
                       }),
             1);
   EXPECT_EQ(CustomTicketFolder::GetInstance().GetWorkflowUniqueId(), "WF-UID-0001");
+}
+
+// Exits the running modal loop every 20 seconds, so that a loop that never returns fails its
+// test instead of stopping the program.
+class LoopWatchdog {
+ public:
+  LoopWatchdog() {
+    m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+      m_fired = true;
+      if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->Exit(wxID_ABORT);
+    });
+    m_timer.Start(20000);
+  }
+  bool Fired() const { return m_fired; }
+
+ private:
+  wxTimer m_timer;
+  bool m_fired = false;
+};
+
+// The connection is lost while a property dialog runs its own loop over the selector's: the
+// property dialog ends first, then the selector with its own code. The session is gone after
+// it, so each dialog has a test of its own.
+class LostUnderPropertyDialogTest : public PropertyDialogsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LostUnderPropertyDialogTest, EndsThePropertyDialogAndThenTheSelector) {
+  const int button = GetParam();
+  ASSERT_TRUE(Open());
+  std::vector<wxString> shown;
+  uitest::ModalAnswer modal([&](wxDialog& dialog) {
+    shown.push_back(dialog.GetName());
+    if (dynamic_cast<CMessagePopup*>(&dialog) != nullptr) return kPopupOk;
+    if (&dialog == m_dialog.get()) {
+      dialog.CallAfter([this, button] { uitest::SendButtonClick(Control(button)); });
+    } else {
+      wxCommandEvent lost(VT_EVT_SERVER_MESSAGE, -1);
+      lost.SetInt(kServerMessageConnectionLost);
+      lost.SetString("127.0.0.1");
+      m_dialog->GetEventHandler()->AddPendingEvent(lost);
+    }
+    return dialog.wxDialog::ShowModal();
+  });
+  const LoopWatchdog watchdog;
+  EXPECT_EQ(ShowModalDialog(*m_dialog), CDeviceSelectorDlg::kConnectionLost);
+  EXPECT_FALSE(watchdog.Fired()) << "a modal loop did not end";
+  EXPECT_EQ(shown, (std::vector<wxString>{"CDeviceSelectorDlg", "CMediaPropertiesDlg", "CMessagePopup"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherDialog, LostUnderPropertyDialogTest,
+                         ::testing::Values(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW,
+                                           CDeviceSelectorView::ID_CUSTOMIZE_MEDIA));
+
+// Escape closes a property dialog as its close box does: with edits pending it asks first.
+TEST_F(PropertyDialogsTest, EscapeAsksAboutPendingEditsBeforeClosing) {
+  ASSERT_TRUE(Open());
+  const CVeltropeProcessKeysListener listener;
+  Customize(
+      CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW,
+      [&](wxDialog& dialog) {
+        Edit("edited");
+        uitest::SendKey(&dialog, wxEVT_CHAR_HOOK, WXK_ESCAPE);
+        uitest::Pump();
+        EXPECT_TRUE(WorkflowInspector(dialog)->IsModified());
+      },
+      5101);
+  ASSERT_EQ(m_questions.size(), 1u);
+  EXPECT_EQ(m_questions[0].second, "CSaveConfirmationPopup");
+  EXPECT_EQ(Shown(), "edited") << "the edit stays after Cancel";
+
+  // Without edits Escape closes at once.
+  m_questions.clear();
+  BasePropertyAdapter().DiscardAllChanges();
+  wxDialog* closed = nullptr;
+  Customize(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, [&](wxDialog& dialog) {
+    dialog.SetReturnCode(0);
+    uitest::SendKey(&dialog, wxEVT_CHAR_HOOK, WXK_ESCAPE);
+    closed = &dialog;
+  });
+  EXPECT_TRUE(m_questions.empty());
+  ASSERT_NE(closed, nullptr);
+  EXPECT_EQ(closed->GetReturnCode(), 5101);
 }
 
 struct CloseCase {

@@ -55,10 +55,66 @@ int PositionOf(const std::vector<T>& values, const T& value) {
   return it == values.end() ? -1 : static_cast<int>(it - values.begin());
 }
 
+constexpr const char* kPrintQualityKey = "Output/Prn/Specific/PrintQuality";
+constexpr const char* kPrintQualityNameKey = "Output/Prn/Specific/PrintQualityName";
+constexpr const char* kSmoothingLevelKey = "Output/Prn/Specific/SmoothingLevel";
+constexpr const char* kSmoothingLevelNameKey = "Output/Prn/Specific/SmoothingLevelName";
+
+// Notes what is shown against what the preset holds under the pair of keys.
+void NoteShown(ShownPresetValue& shown, QorvikMediaSpecialSettingsAdapter& adapter, const char* valueKey,
+               const char* nameKey, int value, const wxString& name) {
+  shown.heldValue = adapter.GetIntByKey(valueKey, -1);
+  shown.heldName = adapter.GetStringByKey(nameKey, wxString());
+  shown.value = value;
+  shown.name = name;
+  shown.unwritten = shown.heldValue != value || shown.heldName != name;
+}
+
+// True (and forgotten) when the shown value is still unwritten and the preset holds what it
+// held when it was shown: the user has not chosen another since.
+bool TakeShown(ShownPresetValue& shown, QorvikMediaSpecialSettingsAdapter& adapter, const char* valueKey,
+               const char* nameKey) {
+  const bool take = shown.unwritten && adapter.GetIntByKey(valueKey, -1) == shown.heldValue &&
+                    adapter.GetStringByKey(nameKey, wxString()) == shown.heldName;
+  shown.unwritten = false;
+  return take;
+}
+
+// Marks a refresh that only shows the preset's values, for its duration.
+class ShowOnly {
+ public:
+  ShowOnly(bool& flag, bool showOnly) : m_flag(flag), m_before(flag) { m_flag = showOnly; }
+  ~ShowOnly() { m_flag = m_before; }
+  ShowOnly(const ShowOnly&) = delete;
+  ShowOnly& operator=(const ShowOnly&) = delete;
+
+ private:
+  bool& m_flag;
+  const bool m_before;
+};
+
 }  // namespace
 
+bool DeviceSpecialProperties::CanApply() {
+  QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
+  if (TakeShown(m_shownPrintMode, adapter, kPrintQualityKey, kPrintQualityNameKey)) {
+    adapter.SetPrintQuality(m_shownPrintMode.value);
+    adapter.SetPrintQualityName(m_shownPrintMode.name);
+  }
+  if (TakeShown(m_shownSmoothingLevel, adapter, kSmoothingLevelKey, kSmoothingLevelNameKey)) {
+    adapter.SetSmoothingLevel(m_shownSmoothingLevel.value);
+    adapter.SetSmoothingLevelName(m_shownSmoothingLevel.name);
+  }
+  return true;
+}
+
+// Without fromCalibration the rows only show the preset's values: opening a page must not
+// change the preset.
 bool DeviceSpecialProperties::UpdatePrintModeRows(bool fromCalibration) {
   CQorvik_SpecialPage_5_0* const f = m_form;
+  const ShowOnly showOnly(m_showOnly, !fromCalibration);
+  m_shownPrintMode.unwritten = false;
+  m_shownSmoothingLevel.unwritten = false;
   const bool mediaTypeRow = UpdateMediaTypeRow(fromCalibration);
 
   bool resolutionRow = false;
@@ -211,9 +267,14 @@ void DeviceSpecialProperties::SelectStoredPrintMode(int resolutionIndex) {
   mode->SetSelection(static_cast<int>(selection));
   const ChoiceItemData* const data = ItemAt(mode, selection);
   if (data && !mode->GetString(selection).empty()) {
-    // The shown print mode goes straight into the server's preset.
-    adapter.SaveMediaPresetIntKey("Output/Prn/Specific/PrintQuality", data->value);
-    adapter.SaveMediaPresetKey("Output/Prn/Specific/PrintQualityName", mode->GetString(selection));
+    if (m_showOnly) {
+      NoteShown(m_shownPrintMode, adapter, kPrintQualityKey, kPrintQualityNameKey, data->value,
+                mode->GetString(selection));
+      return;
+    }
+    // After a calibration change the shown print mode goes straight into the server's preset.
+    adapter.SaveMediaPresetIntKey(kPrintQualityKey, data->value);
+    adapter.SaveMediaPresetKey(kPrintQualityNameKey, mode->GetString(selection));
   }
 }
 
@@ -286,8 +347,12 @@ void DeviceSpecialProperties::SelectCalibrationSmoothingLevel() {
   QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
   const int value = adapter.GetEPLSmoothingLevel();
   const wxString name = adapter.GetEPLSmoothingLevelName();
-  adapter.SetSmoothingLevel(value);
-  adapter.SetSmoothingLevelName(name);
+  if (m_showOnly) {
+    NoteShown(m_shownSmoothingLevel, adapter, kSmoothingLevelKey, kSmoothingLevelNameKey, value, name);
+  } else {
+    adapter.SetSmoothingLevel(value);
+    adapter.SetSmoothingLevelName(name);
+  }
   const int at = FindNoCase(level, name.empty() ? wxString("-") : name);
   if (at != wxNOT_FOUND) level->SetSelection(at);
   level->Enable(adapter.GetSmoothingLevelCount() > 0);

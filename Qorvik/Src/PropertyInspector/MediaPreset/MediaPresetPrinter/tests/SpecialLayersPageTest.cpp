@@ -177,7 +177,7 @@ TEST_F(SpecialLayers, InkLayerPageScreenshot) {
   EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), "SpecialInkLayerPageScreenshot").empty());
 }
 
-TEST_F(SpecialLayers, PrintModeRowsSelectTheStoredModeAndWriteItToTheServer) {
+TEST_F(SpecialLayers, PrintModeRowsSelectTheStoredModeAndWriteItOnlyWithASave) {
   namespace K = PrinterOptionsKey;
   // Stored under a name the printer lists with other blanks and case.
   SetText(TT_MEDIAPRESET, kPrintModeLayerPrinter, "Output/Prn/Specific/PrintQualityName", "whiteand  COLOR");
@@ -189,10 +189,16 @@ TEST_F(SpecialLayers, PrintModeRowsSelectTheStoredModeAndWriteItToTheServer) {
   EXPECT_EQ(f.m_printModeResolutionChoice->GetStringSelection(), "720 x 720");
   ASSERT_EQ(f.m_printModePrintModeChoice->GetCount(), 3u);
   EXPECT_EQ(f.m_printModePrintModeChoice->GetStringSelection(), "White and color");
-  QorvikMediaSpecialSettingsAdapter preset(kPrintModeLayerPrinter);
-  EXPECT_EQ(preset.GetServerIntValue("Output/Prn/Specific/PrintQuality"), 1003) << "written straight to the server";
   EXPECT_FALSE(f.m_printModeSmoothingLevelChoice->IsShown()) << "no option 144";
   EXPECT_FALSE(f.m_printModeMediaTypeChoice->IsShown()) << "no option 693";
+  // Showing the page changes nothing; the next save takes the shown mode into the preset.
+  QorvikMediaSpecialSettingsAdapter preset(kPrintModeLayerPrinter);
+  EXPECT_EQ(preset.GetServerIntValue("Output/Prn/Specific/PrintQuality"), 1001);
+  EXPECT_FALSE(Pending(TT_MEDIAPRESET, kPrintModeLayerPrinter));
+  EXPECT_TRUE(page->CanApply());
+  EXPECT_EQ(preset.GetIntByKey("Output/Prn/Specific/PrintQuality", -1), 1003);
+  EXPECT_EQ(preset.GetStringByKey("Output/Prn/Specific/PrintQualityName", ""), "White and color");
+  EXPECT_EQ(preset.GetServerIntValue("Output/Prn/Specific/PrintQuality"), 1001) << "a change of the working copy";
 }
 
 TEST_F(SpecialLayers, UnequalResolutionListsDisableThePrintModeChoice) {

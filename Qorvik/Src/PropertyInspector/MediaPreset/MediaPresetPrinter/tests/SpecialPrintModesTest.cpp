@@ -118,6 +118,34 @@ TEST_F(SpecialPrintModes, ACalibrationsMediaTypeIsTakenOnlyWhenThePrinterListsIt
   EXPECT_EQ(page->GetForm()->m_printModeMediaTypeChoice->GetStringSelection(), "Gloss");
 }
 
+// A preset with a print mode that has smoothing levels but without a smoothing level of its
+// own: the page shows one and writes nothing; a save writes it, unless the user chose another.
+TEST_F(SpecialPrintModes, AShownSmoothingLevelIsWrittenOnlyWithASave) {
+  AddPreset(306, 86, 11, "Gloss", 3);
+  SetText(TT_MEDIAPRESET, 306, "Output/Prn/Specific/PrintQualityName", "Fine");
+  SetText(TT_LINEARIZATION, 86, "Output/Prn/Specific/SmoothingLevelName", "2");
+  SetInt(TT_LINEARIZATION, 86, "Output/Prn/Specific/SmoothingLevel", 2);
+  LogIn();
+  for (const bool userPicks : {false, true}) {
+    SCOPED_TRACE(userPicks ? "the user picks a level first" : "the shown level");
+    DeviceSpecialProperties* const page = ShowPage(306);
+    CQorvik_SpecialPage_5_0& f = *page->GetForm();
+    EXPECT_EQ(f.m_printModePrintModeChoice->GetStringSelection(), "Fine");
+    ASSERT_TRUE(f.m_printModeSmoothingLevelChoice->IsShown());
+    EXPECT_FALSE(Pending(TT_MEDIAPRESET, 306)) << "showing the page changed the preset";
+    QorvikMediaSpecialSettingsAdapter preset(306);
+    const wxString shown = f.m_printModeSmoothingLevelChoice->GetStringSelection();
+    EXPECT_EQ(shown, "2") << "the calibration's level";
+    if (userPicks) {
+      preset.SetSmoothingLevel(1);
+      preset.SetSmoothingLevelName("1");
+    }
+    EXPECT_TRUE(page->CanApply());
+    EXPECT_EQ(preset.GetStringByKey("Output/Prn/Specific/SmoothingLevelName", "(none)"), userPicks ? "1" : shown);
+    BasePropertyAdapter().DiscardAllChanges();
+  }
+}
+
 TEST_F(SpecialPrintModes, AColourModeThePrinterLacksLocksTheFourChoices) {
   AddPreset(303, 83, 11, "Gloss", 5);
   AddPreset(304, 0, 0, "", 0);

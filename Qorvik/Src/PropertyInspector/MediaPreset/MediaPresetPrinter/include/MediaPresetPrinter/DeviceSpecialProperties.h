@@ -41,6 +41,17 @@ class ChoiceItemData : public wxClientData {
 
 WX_DECLARE_HASH_MAP(int, int, wxIntegerHash, wxIntegerEqual, WhiteOrderIndexMap);
 
+// A value that a refresh shows but the preset does not hold (its key pair's number and name).
+// Opening the page writes nothing; the user's next save writes it, unless the preset's pair
+// has changed meanwhile.
+struct ShownPresetValue {
+  bool unwritten = false;
+  int value = 0;
+  wxString name;
+  int heldValue = 0;
+  wxString heldName;
+};
+
 class DeviceSpecialProperties : public SubPropertiesPanelBase {
  public:
   DeviceSpecialProperties(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
@@ -50,6 +61,8 @@ class DeviceSpecialProperties : public SubPropertiesPanelBase {
   // False for printers of types 5, 8 and 15.
   bool IsApplicable() override;
   void UpdateProperties() override;
+  // Before a save: the shown print mode and smoothing level the preset lacks become changes.
+  bool CanApply() override;
   int GetPanelId() override { return 2701; }
 
   // The value of the selected entry's item data; -1 when nothing is selected or the entry
@@ -212,6 +225,10 @@ class DeviceSpecialProperties : public SubPropertiesPanelBase {
   WhiteOrderIndexMap m_whiteOrderIndexByValue{100};
   std::atomic<bool> m_controlsReady{false};
   wxString m_calibrationPrintModeName;
+  // Set while a refresh only shows the preset's values.
+  bool m_showOnly = false;
+  ShownPresetValue m_shownPrintMode;
+  ShownPresetValue m_shownSmoothingLevel;
   bool m_useHeaterDefaults = false;
   LayeringCtrl* m_layeringCtrl = nullptr;
   bool m_warmUpRequestPending = false;
