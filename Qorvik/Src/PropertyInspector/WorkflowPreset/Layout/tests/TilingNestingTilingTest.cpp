@@ -133,9 +133,11 @@ TEST_F(Tiling, TilingTypesWriteTheirFields) {
   EXPECT_EQ(Pending("Edit/Tiling/NumberOfTilesHori"), 4);
   EXPECT_TRUE(form->m_tilesAcross->IsEnabled());
 
+  // Text outside the field's range is no value: nothing is written.
   TypeInto(form->m_tilesAcross, "0");
-  EXPECT_DOUBLE_EQ(form->m_tilesAcross->GetValue(), 1);
-  EXPECT_EQ(Pending("Edit/Tiling/NumberOfTilesHori"), 1);
+  EXPECT_EQ(Pending("Edit/Tiling/NumberOfTilesHori"), 4);
+  TypeInto(form->m_tilesAcross, "2");
+  EXPECT_EQ(Pending("Edit/Tiling/NumberOfTilesHori"), 2);
 
   Select(form->m_custom);
   EXPECT_EQ(Pending("Edit/Tiling/TilingType"), 2);
