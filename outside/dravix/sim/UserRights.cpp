@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace dravix {
 
@@ -14,25 +15,38 @@ constexpr int kDefaultLevel = 1;
 // What a user may change in their own ticket without being an administrator.
 constexpr const char* kOwnKeys[] = {"User/Password", "workspace/subgroup/expanded"};
 
+// The workspace layout the clients write into their user's ticket. What it shows is the
+// administrator's to change; but without an entry a group shows, so a key the ticket lacks can
+// only hide more, and a user may give their own ticket the layout keys it lacks (as the clients
+// do for a user without a layout).
+constexpr std::string_view kLayoutPrefix = "workspace/";
+
 const KeyValue* find(const std::vector<KeyValue>& keys, const std::string& key) {
     const auto it = std::find_if(keys.begin(), keys.end(), [&](const KeyValue& kv) { return kv.key == key; });
     return it == keys.end() || !it->present ? nullptr : &*it;
 }
 
+struct KeyChange {
+    std::string key;
+    bool added = false;  // the ticket did not hold the key before
+};
+
 // The keys whose value the change makes differ, added and removed ones included.
-std::vector<std::string> changedKeys(const std::vector<KeyValue>& before, const std::vector<KeyValue>& after) {
-    std::vector<std::string> changed;
+std::vector<KeyChange> changedKeys(const std::vector<KeyValue>& before, const std::vector<KeyValue>& after) {
+    std::vector<KeyChange> changed;
     for (const auto& kv : after) {
         const KeyValue* old = find(before, kv.key);
-        if (kv.present ? !old || !(*old == kv) : old != nullptr) changed.push_back(kv.key);
+        if (kv.present ? !old || !(*old == kv) : old != nullptr) changed.push_back({kv.key, old == nullptr});
     }
     for (const auto& kv : before)
-        if (kv.present && !find(after, kv.key)) changed.push_back(kv.key);
+        if (kv.present && !find(after, kv.key)) changed.push_back({kv.key, false});
     return changed;
 }
 
-bool isOwnKey(const std::string& key) {
-    return std::any_of(std::begin(kOwnKeys), std::end(kOwnKeys), [&](const char* own) { return key == own; });
+bool isOwnChange(const KeyChange& change) {
+    const auto& key = change.key;
+    return std::any_of(std::begin(kOwnKeys), std::end(kOwnKeys), [&](const char* own) { return key == own; }) ||
+           (change.added && key.starts_with(kLayoutPrefix));
 }
 
 std::optional<int> numberOf(const std::vector<KeyValue>& keys, const std::string& key) {
@@ -73,7 +87,7 @@ int userChangeRefusal(const std::map<int, int>& levels, const UserSession& sessi
         if (!change.before || !change.after) return COMERR_ACCESS_DENIED;
         const auto changed = changedKeys(*change.before, *change.after);
         const bool allowed =
-            changed.empty() || (isOwn(session, change) && std::all_of(changed.begin(), changed.end(), isOwnKey));
+            changed.empty() || (isOwn(session, change) && std::all_of(changed.begin(), changed.end(), isOwnChange));
         return allowed ? 0 : COMERR_ACCESS_DENIED;
     }
     // The server must keep an administrator who can log in and manage the others.

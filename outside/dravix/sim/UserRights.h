@@ -1,8 +1,8 @@
 // Who may change the user tickets (type 1). Every request that creates, changes or deletes one
 // asks here first, so the rule lives in one place. An administrator (access level 16) may change
 // them all, except that the last administrator is neither deleted nor demoted. Any other user
-// may change only their own password and which of their own settings groups are folded. A
-// user's own ticket is the one they logged in with, or one whose "User/ID" is their user id (as
+// may change only their own password and which of their own settings groups are folded, and
+// give their own ticket the workspace layout keys it does not hold yet. A user's own ticket is the one they logged in with, or one whose "User/ID" is their user id (as
 // the clients find theirs).
 #pragma once
 

@@ -144,7 +144,8 @@ TEST_F(UserRights, OnlyAnAdministratorMakesUsers) {
     }
 }
 
-// An operator changes their own password (and which of their groups are folded), nothing else.
+// An operator changes their own password (and which of their groups are folded) and gives their
+// ticket the layout it lacks, nothing else.
 TEST_F(UserRights, AnOperatorChangesOnlyTheirOwnPassword) {
     auto operatorSession = session("operator", "operator-pw");
     const struct {
@@ -155,6 +156,13 @@ TEST_F(UserRights, AnOperatorChangesOnlyTheirOwnPassword) {
         {"own role", {intWrite("User/AccessLevel", 16)}, COMERR_ACCESS_DENIED},
         {"own name", {textWrite("User/Name", "boss")}, COMERR_ACCESS_DENIED},
         {"own lock", {intWrite("User/Locked", 1)}, COMERR_ACCESS_DENIED},
+        {"own first layout",
+         {intWrite("workspace/subgroup/id", 3401, -2), intWrite("workspace/subgroup/visible/user", 1, -2),
+          intWrite("workspace/version", 3)},
+         0},
+        {"own layout's visibility", {intWrite("workspace/subgroup/visible/user", 0, 0)}, COMERR_ACCESS_DENIED},
+        {"own layout's subgroups", {intWrite("workspace/subgroup/id", 3402, 0)}, COMERR_ACCESS_DENIED},
+        {"own layout's version", {intWrite("workspace/version", 2)}, COMERR_ACCESS_DENIED},
         {"own password with the role", {textWrite("User/Password", kMalloryDigest), intWrite("User/AccessLevel", 16)},
          COMERR_ACCESS_DENIED},
         {"own folded groups", {intWrite("workspace/subgroup/expanded", 1, -2)}, 0},
@@ -165,6 +173,8 @@ TEST_F(UserRights, AnOperatorChangesOnlyTheirOwnPassword) {
         EXPECT_EQ(write(*operatorSession, kOperator, c.writes), c.code) << c.label;
         if (c.code != 0) {
             EXPECT_EQ(server.keys(kUserType, kOperator), before) << c.label;
+        } else {
+            EXPECT_NE(server.keys(kUserType, kOperator), before) << c.label;
         }
     }
     EXPECT_EQ(login("operator", "operator-pw"), COMERR_WRONG_PASSWORD);
