@@ -21,10 +21,10 @@
 #include "PropertiesBase/PropertyManager.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 #include "UiTestSupport.h"
+#include "MediaPagesSeed.h"
 
 namespace {
 
-constexpr int kPreset = 1;
 constexpr int kWorkflow = 1;
 
 class MediaPagesTest : public ModelFixture {
