@@ -19,6 +19,17 @@ void CustomTicketFolder::SetDataFolder(const wxString& name) { m_dataFolder = ::
 
 void CustomTicketFolder::Clear() { *this = CustomTicketFolder(); }
 
+void CustomTicketFolder::SetTicketId(int ticketType, int ticketId) {
+  if (ticketType == TT_WORKFLOW) m_workflowTicketId = ticketId;
+  if (ticketType == TT_MEDIAPRESET) m_mediaTicketId = ticketId;
+}
+
+int CustomTicketFolder::GetTicketId(int ticketType) const {
+  if (ticketType == TT_WORKFLOW) return m_workflowTicketId;
+  if (ticketType == TT_MEDIAPRESET) return m_mediaTicketId;
+  return -1;
+}
+
 wxString CustomTicketFileName(const wxString& dataFolder, int ticketType, const wxString& uniqueId) {
   const char* prefix = ticketType == TT_WORKFLOW ? "CUSTOM_WRK_" : ticketType == TT_MEDIAPRESET ? "CUSTOM_MED_" : nullptr;
   if (prefix == nullptr || dataFolder.empty()) return wxString();
@@ -92,9 +103,18 @@ void SaveCustomTicket(const CustomTicketFolder& folder, int ticketType, const ST
   table->ReleaseTicket(&target);
 }
 
-void SaveCommittedTicket(int ticketType, int /*ticketId*/, STICKET_ACCESS* ticket, const char* const* removedKeys) {
+void SaveCommittedTicket(int ticketType, int ticketId, STICKET_ACCESS* ticket, const char* const* removedKeys) {
+  const CustomTicketFolder& folder = CustomTicketFolder::GetInstance();
+  // The file is the local copy of the one preset being saved: a ticket committed with it (the
+  // parent workflow that a child's copy count also writes) must not land in it.
+  if ((ticketType == TT_WORKFLOW || ticketType == TT_MEDIAPRESET) && ticketId != folder.GetTicketId(ticketType)) {
+    veltrope::Log(3, wxString::Format("SaveCommittedTicket(): ticket %d of type %d is not the preset being saved; "
+                                      "it gets no custom ticket file",
+                                      ticketId, ticketType));
+    return;
+  }
   try {
-    SaveCustomTicket(CustomTicketFolder::GetInstance(), ticketType, ticket, removedKeys);
+    SaveCustomTicket(folder, ticketType, ticket, removedKeys);
   } catch (const char* text) {
     veltrope::Log(1, wxString("SaveCommittedTicket(): ") + text);
   } catch (...) {

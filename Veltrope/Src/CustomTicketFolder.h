@@ -15,6 +15,11 @@ class CustomTicketFolder {
   void SetDeviceGUID(const wxString& value) { m_deviceGuid = value; }
   void SetWorkflowUniqueId(const wxString& value) { m_workflowUniqueId = value; }
   void SetMediaUniqueId(const wxString& value) { m_mediaUniqueId = value; }
+  // The ticket id of the workflow (type 2) or media preset (type 17) whose changes are being
+  // saved: only that preset's committed ticket becomes its custom ticket file.
+  void SetTicketId(int ticketType, int ticketId);
+  // -1 until set, and for any other type.
+  int GetTicketId(int ticketType) const;
 
   const wxString& GetDataFolder() const { return m_dataFolder; }
   const wxString& GetDeviceGUID() const { return m_deviceGuid; }
@@ -29,6 +34,8 @@ class CustomTicketFolder {
   wxString m_deviceGuid;
   wxString m_workflowUniqueId;
   wxString m_mediaUniqueId;
+  int m_workflowTicketId = -1;
+  int m_mediaTicketId = -1;
 };
 
 // The custom ticket file of a type in a data folder: "CUSTOM_WRK_" for workflows (type 2),
@@ -46,8 +53,9 @@ STICKET_ACCESS* LoadCustomTicket(const CustomTicketFolder& folder, int ticketTyp
 void SaveCustomTicket(const CustomTicketFolder& folder, int ticketType, const STICKET_ACCESS* ticket,
                       const char* const* removedKeys = nullptr);
 
-// The committed callback of the pending-change list: a committed workflow or media preset is
-// stored as its custom ticket file of the current folder. A refused save is logged, never thrown.
+// The committed callback of the pending-change list: the committed workflow or media preset of
+// the folder's ticket id is stored as its custom ticket file of the current folder; any other
+// ticket of those types committed with it is left out. A refused save is logged, never thrown.
 void SaveCommittedTicket(int ticketType, int ticketId, STICKET_ACCESS* ticket, const char* const* removedKeys);
 // Installs SaveCommittedTicket on the process-wide pending-change list.
 void InstallCustomTicketSaving();

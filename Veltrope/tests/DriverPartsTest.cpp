@@ -98,6 +98,7 @@ TEST(CustomTicketFiles, SaveNeedsDataFolderThenDeviceGuid) {
 
 TEST(CustomTicketFiles, CommittedCallbackSwallowsARefusedSave) {
   CustomTicketFolder::GetInstance().Clear();
+  CustomTicketFolder::GetInstance().SetTicketId(2, 4);
   EXPECT_NO_THROW(SaveCommittedTicket(2, 4, nullptr, nullptr));
   EXPECT_NO_THROW(InstallCustomTicketSaving());
 }
@@ -118,6 +119,7 @@ TEST_F(MachineRoot, CommittedRemovalsLeaveTheCustomFile) {
   folder.SetDataFolder("PRN-COMMIT");
   folder.SetDeviceGUID("DEV-1");
   folder.SetWorkflowUniqueId("WF-1");
+  folder.SetTicketId(2, 7);
   fs::create_directories(folder.GetDataFolder().utf8_string());
 
   const auto commit = [&] {
@@ -149,6 +151,62 @@ TEST_F(MachineRoot, CommittedRemovalsLeaveTheCustomFile) {
     veltrope::DriverTicketTable()->ReleaseTicket(&saved);
   }
   folder.Clear();
+}
+
+// The copy count writes a child workflow's parent too, so one commit holds two presets: only the
+// one being saved goes into its file, and the other gets no file of its own.
+TEST_F(MachineRoot, OnlyTheSavedPresetOfACommitGoesIntoItsFile) {
+  const struct {
+    int type;
+    const char* uniqueKey;
+    const char* nameKey;
+  } cases[] = {{2, "Workflow/UniqueID", "Workflow/Name"}, {17, "MediaPreset/UniqueID", "MediaPreset/Name"}};
+  CDravixLink::GetInstance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    MemContainer server;
+    // The saved preset has the lower id: the other one is committed after it.
+    server.SetText(c.type, 3, c.nameKey, "Child");
+    server.SetText(c.type, 3, c.uniqueKey, "UID-CHILD");
+    server.SetText(c.type, 8, c.nameKey, "Parent");
+    server.SetText(c.type, 8, c.uniqueKey, "UID-PARENT");
+    server.SetInt(c.type, 8, "Output/ParentOnly", 1);
+    Veltrope_TICKET_UPDATE_LIST list;
+    list.SetContainer(server.get());
+    list.SyncToServerContainer(c.type);
+    list.SetCommittedCallback(&SaveCommittedTicket);
+    CustomTicketFolder& folder = CustomTicketFolder::GetInstance();
+    folder.Clear();
+    folder.SetDataFolder("PRN-ONE-PRESET");
+    folder.SetDeviceGUID("DEV-1");
+    folder.SetWorkflowUniqueId("UID-CHILD");
+    folder.SetMediaUniqueId("UID-CHILD");
+    folder.SetTicketId(c.type, 3);
+    fs::remove_all(folder.GetDataFolder().utf8_string());
+    fs::create_directories(folder.GetDataFolder().utf8_string());
+
+    const int32_t copies = 4;
+    list.SetParameter(c.type, 8, "Output/CopyCount", 2, &copies, -1, false);
+    list.SetParameter(c.type, 3, "Output/CopyCount", 2, &copies, -1, false);
+    uint64_t word = 0;
+    ASSERT_TRUE(list.AcceptChanges(server.get(), &word, nullptr));
+
+    STICKET_ACCESS* saved = LoadCustomTicket(folder, c.type);
+    ASSERT_NE(saved, nullptr);
+    const char* text = nullptr;
+    EXPECT_TRUE(saved->GetParameter(saved->handle, c.nameKey, 4, &text, -1));
+    EXPECT_STREQ(text, "Child");
+    EXPECT_TRUE(saved->GetParameter(saved->handle, c.uniqueKey, 4, &text, -1));
+    EXPECT_STREQ(text, "UID-CHILD");
+    int32_t count = 0;
+    EXPECT_TRUE(saved->GetParameter(saved->handle, "Output/CopyCount", 2, &count, -1));
+    EXPECT_EQ(count, 4);
+    EXPECT_FALSE(saved->GetParameter(saved->handle, "Output/ParentOnly", 0, nullptr, -1));
+    veltrope::DriverTicketTable()->ReleaseTicket(&saved);
+    EXPECT_FALSE(fs::exists(CustomTicketFileName(folder.GetDataFolder(), c.type, "UID-PARENT").utf8_string()));
+    fs::remove_all(folder.GetDataFolder().utf8_string());
+    folder.Clear();
+  }
 }
 
 TEST_F(MachineRoot, SettingsFallBackWhenUnset) {

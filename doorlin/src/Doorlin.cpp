@@ -58,6 +58,13 @@ Doorlin::Doorlin(wxWindow* parent, TranslateCallback translate)
   auto* layout = new wxBoxSizer(wxVERTICAL);
   layout->Add(m_panel, 1, wxEXPAND);
   SetSizer(layout);
+  // The fields are 250 wide inside their box: where the 250-pixel dialog would cut them, it
+  // takes the size its contents need.
+  const wxSize needed = layout->ComputeFittingClientSize(this);
+  wxSize client = GetClientSize();
+  client.IncTo(needed);
+  SetClientSize(client);
+  SetMinClientSize(needed);
   Layout();
   CentreOnScreen();
 }

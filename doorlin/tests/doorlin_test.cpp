@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include "dravix/DravixInterface.h"
 #include "dravix/SimServer.h"
@@ -11,8 +12,12 @@
 #include <thread>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/utils.h>
 #include <wx/modalhook.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
@@ -30,6 +35,7 @@ using testing_wx::pressEnter;
 using testing_wx::pumpEvents;
 using testing_wx::whenModal;
 
+constexpr int kFieldsBox = 1000;
 constexpr int kServerBox = 1002;
 constexpr int kUserField = 1004;
 constexpr int kPasswordField = 1006;
@@ -52,6 +58,34 @@ std::vector<wxString> listed(wxWindow& dialog) {
   std::vector<wxString> entries;
   for (const wxString& entry : serverBox(dialog).GetStrings()) entries.push_back(entry);
   return entries;
+}
+
+// The window as drawn, into captures/<name>.png beside the working folder.
+void capture(wxWindow& window, const std::string& name) {
+  for (int round = 0; round < 20; ++round) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(5);
+  }
+  GtkWidget* const widget = window.GetHandle();
+  const int width = gtk_widget_get_allocated_width(widget);
+  const int height = gtk_widget_get_allocated_height(widget);
+  cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* const cr = cairo_create(surface);
+  gtk_widget_draw(widget, cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  wxImage image(width, height);
+  const unsigned char* const data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* const pixel = data + y * stride + x * 4;
+      image.SetRGB(x, y, pixel[2], pixel[1], pixel[0]);
+    }
+  cairo_surface_destroy(surface);
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  std::filesystem::create_directories("captures");
+  image.SaveFile("captures/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
 struct ShownMessage {
@@ -317,6 +351,34 @@ TEST_F(LoginDialog, SetTextsReplacesTitleAndLabelsAsGiven) {
   EXPECT_EQ(control<wxStaticText>(dlg, 1005).GetLabel(), "Kennwort");
   EXPECT_EQ(control<wxButton>(dlg, kOk).GetLabel(), "Weiter");
   EXPECT_EQ(control<wxButton>(dlg, kCancel).GetLabel(), "Abbrechen");
+}
+
+TEST_F(LoginDialog, TheFieldsSitInsideTheDialog) {
+  IDoorlin* doorlin = open();
+  doorlin->SetTexts("Login..", "Server Name /IP address", "User name:", "Password:", "OK", "Cancel");
+  whenModal(dialog(doorlin), [&](wxDialog& dlg) {
+    capture(dlg, "login_dialog");
+    // As the display shows them: the window, the box around the fields and the fields, each
+    // placed in the window.
+    GtkWidget* const window = dlg.GetHandle();
+    const auto rightEdge = [&](int id) {
+      GtkWidget* const widget = wxWindow::FindWindowById(id, &dlg)->GetHandle();
+      gint left = -1;
+      gint top = -1;
+      gtk_widget_translate_coordinates(widget, window, 0, 0, &left, &top);
+      return left + gtk_widget_get_allocated_width(widget);
+    };
+    const int box = rightEdge(kFieldsBox);
+    EXPECT_LE(box, gtk_widget_get_allocated_width(window)) << "the box runs past the dialog";
+    EXPECT_LE(rightEdge(kOk), gtk_widget_get_allocated_width(window));
+    for (const int id : {kServerBox, kUserField, kPasswordField}) {
+      EXPECT_EQ(gtk_widget_get_allocated_width(wxWindow::FindWindowById(id, &dlg)->GetHandle()), 250)
+          << "field " << id << " squeezed";
+      EXPECT_LT(rightEdge(id), box) << "field " << id << " runs into the box's edge";
+    }
+    click(dlg, kOk);
+  });
+  EXPECT_EQ(doorlin->Login("rip.example", "bob", ""), 1);
 }
 
 TEST_F(LoginDialog, DiscoveredServersAreListedAndChoosingOneStoresItsAddress) {

@@ -12,6 +12,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <thread>
@@ -165,14 +166,14 @@ Window* Find(wxWindow& parent, int id) {
   return nullptr;
 }
 
-// The user ticks the check box.
-void Tick(wxWindow& parent, int id) {
+// The user ticks (or clears) the check box.
+void Tick(wxWindow& parent, int id, bool value = true) {
   auto* box = Find<wxCheckBox>(parent, id);
   ASSERT_NE(box, nullptr);
-  box->SetValue(true);
+  box->SetValue(value);
   wxCommandEvent click(wxEVT_CHECKBOX, id);
   click.SetEventObject(box);
-  click.SetInt(1);
+  click.SetInt(value ? 1 : 0);
   box->GetEventHandler()->ProcessEvent(click);
 }
 
@@ -230,6 +231,36 @@ std::string EmbeddedTicket(const std::string& serverRoot) {
     if (FindEmbeddedBinTicket(job, &ticket) && ReadBinTicket(ticket, entries)) return FormatBinTicket(entries);
   }
   return {};
+}
+
+// What veltrope-ticket-dump shows of a job's ticket.
+std::string TicketDump(const std::string& job) {
+  const std::string command = "'" + BinFolder() + "/veltrope-ticket-dump' '" + job + "'";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return {};
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  ::pclose(pipe);
+  return text;
+}
+
+// veltrope-ticket-dump of the server's stored copy of a job: of the first file that carries a
+// ticket, else of every one.
+std::string StoredJobTicket(const std::string& serverRoot) {
+  std::string all;
+  for (const auto& entry : fs::recursive_directory_iterator(serverRoot)) {
+    if (entry.path().extension() != ".ps") continue;
+    const std::string dump = TicketDump(entry.path().string());
+    if (dump.rfind("embedded ticket of ", 0) == 0) return dump;
+    all += dump;
+  }
+  return all;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 class DisplayUiTest : public ::testing::Test {
@@ -663,6 +694,69 @@ TEST_F(DisplayUiTest, ACustomizedWorkflowIsSavedLocallyAndTheNextJobCarriesIt) {
   EXPECT_NE(ticket.find("Output/CopyCount = 3"), std::string::npos) << ticket;
   EXPECT_NE(ticket.find("Output/SortCopies = 1"), std::string::npos) << ticket;
   EXPECT_NE(ticket.find("Veltrope/Workflow/UseLocalSettings = 1"), std::string::npos) << ticket;
+}
+
+// The copy count of a child workflow also writes its parent: Save keeps the local copy to the
+// child, so the file and the next job carry the child's name and unique id, not the parent's.
+TEST_F(DisplayUiTest, AChildWorkflowsLocalCopyHoldsOnlyTheChild) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  // "Proof workflow" (1) is a child of "Spare workflow" (3), whose id comes after it.
+  m_server->setKey(2, 1, dravix::KeyValue::scalar("General/ParentID", dravix::TicketValue::number(3)));
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    Pick(dialog, kWorkflowChoice, "Proof workflow");
+    PressLater(dialog, kCustomizeWorkflow);
+  }));
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog&) {}));
+  std::this_thread::sleep_for(700ms);
+  for (int tab = 0; tab < 2; ++tab) {
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { NextTab(dialog); }));
+    std::this_thread::sleep_for(300ms);
+  }
+  // Ticked and cleared again: the server's workflows are reloaded into the working copy whole.
+  // The edit then ticks the box.
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    Tick(dialog, kUseLocalSettings);
+    Tick(dialog, kUseLocalSettings, false);
+  }));
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { TypeCopies(dialog, "4"); }));
+  std::this_thread::sleep_for(700ms);
+  bool ticked = false;
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    SaveCapture(dialog, "displayui_child_workflow_copies");
+    ticked = Ticked(dialog, kUseLocalSettings);
+    dialog.CallAfter([&dialog] { dialog.Close(); });
+  }));
+  EXPECT_TRUE(ticked);
+  ASSERT_TRUE(WhenShown("CSaveConfirmationPopup", [&](wxDialog& dialog) { Press(dialog, kConfirmSave); }));
+  ASSERT_TRUE(WhenGone(kPropertiesDialog));
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(settings), 0);
+  const Stored stored = ReadStored();
+  EXPECT_EQ(stored.workflowUid, "WF-UID-0001");
+  EXPECT_TRUE(stored.localWorkflow);
+
+  const std::string custom = FileText(m_printerFolder + "CUSTOM_WRK_WF-UID-0001.xml");
+  EXPECT_NE(custom.find("<CopyCount type=\"int\">4</CopyCount>"), std::string::npos) << custom;
+  EXPECT_NE(custom.find("<Name type=\"string\">Proof workflow</Name>"), std::string::npos) << custom;
+  EXPECT_NE(custom.find("<UniqueID type=\"string\">WF-UID-0001</UniqueID>"), std::string::npos) << custom;
+  EXPECT_EQ(custom.find("Spare workflow"), std::string::npos) << custom;
+  EXPECT_EQ(custom.find("WF-UID-0003"), std::string::npos) << custom;
+  EXPECT_FALSE(fs::exists(m_printerFolder + "CUSTOM_WRK_WF-UID-0003.xml")) << "the parent was not customised";
+
+  EXPECT_EQ(PrintTo(kQueue), 0);
+  const auto jobs = m_server->preparedJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].workflowId, 1);
+  const std::string ticket = StoredJobTicket(m_root + "/server");
+  EXPECT_NE(ticket.find("Output/CopyCount = 4"), std::string::npos) << ticket;
+  EXPECT_NE(ticket.find("Workflow/Name = \"Proof workflow\""), std::string::npos) << ticket;
+  EXPECT_NE(ticket.find("Workflow/UniqueID = \"WF-UID-0001\""), std::string::npos) << ticket;
+  EXPECT_EQ(ticket.find("Spare workflow"), std::string::npos) << ticket;
+  EXPECT_EQ(ticket.find("WF-UID-0003"), std::string::npos) << ticket;
 }
 
 // A job for another printer does not wait for the open window, and the window's session and

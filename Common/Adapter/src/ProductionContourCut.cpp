@@ -8,11 +8,33 @@
 #include "Adapter/AnyTicketAdapter.h"
 #include "Adapter/ProductionAdapter.h"
 #include "Adapter/TicketTypes.h"
+#include "Login/LoginApp.h"
 
 namespace {
 
 constexpr const char* kMethodList = "System/ContourCutMethodList";
 constexpr const char* kMethodTypeList = "System/ContourCutMethodTypeList";
+
+// The method lists are written straight into the server's container: a commit of the pending
+// list would take every other pending change of the process along (the workflow the
+// contour-cutting dialog is editing, say).
+ClientContainer* ServerContainer() {
+  try {
+    return CLoginApp::GetInstance()->GetContainer();
+  } catch (const container_exception&) {
+    return nullptr;
+  }
+}
+
+// One write request to the system ticket; true when the server took every record of it.
+bool WriteMethodLists(SETMULTIPAR_LIST& records) {
+  ClientContainer* const server = ServerContainer();
+  STICKET_MULTIPAR* const array = records.GetArray();
+  if (!server || !array || !server->SetMultiParameter(server->handle, TT_SYSTEM, 1, array)) return false;
+  for (const STICKET_MULTIPAR* r = array; r->key && *r->key; ++r)
+    if (!r->result) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -165,30 +187,31 @@ bool ProductionAdapter::IsContourCutMethodInList(const wxString& name) {
   return true;
 }
 
-void ProductionAdapter::AddContourCutMethod(const wxString& name) {
-  if (FindContourCutMethod(name) == -1) return;
-  wxArrayString names;
-  wxVector<int> types;
-  GetContourCutMethodList(names);
-  GetContourCutMethodTypeList(types);
+bool ProductionAdapter::AddContourCutMethod(const wxString& name) {
+  if (FindContourCutMethod(name) == -1) return true;
+  // The indexes are those of the server's own lists, whatever the driver's copy holds.
+  std::vector<wxString> names;
+  std::vector<int> types;
+  m_Link->GetStringArray(TT_SYSTEM, 1, kMethodList, names);
+  m_Link->GetIntArray(TT_SYSTEM, 1, kMethodTypeList, types);
+  SETMULTIPAR_LIST removals(true);
   // From the last index down, so that a deletion never moves an entry still to be deleted.
   for (size_t i = std::min(names.size(), types.size()); i-- > 0;) {
     if (!names[i].IsSameAs(name, false) || types[i] == 0) continue;
-    DeleteServerValue(TT_SYSTEM, 1, kMethodList, static_cast<int>(i));
-    DeleteServerValue(TT_SYSTEM, 1, kMethodTypeList, static_cast<int>(i));
-    int type = TT_SYSTEM;
-    int id = 1;
-    AcceptChanges(type, id);
+    removals.Add(kMethodList, STICKET_TYPE_NONE, nullptr, static_cast<int>(i));
+    removals.Add(kMethodTypeList, STICKET_TYPE_NONE, nullptr, static_cast<int>(i));
   }
+  return removals.Count() == 0 || WriteMethodLists(removals);
 }
 
-void ProductionAdapter::SetContourCutMethod(const wxString& name, int index) {
-  const int at = index == -1 ? -2 : index;
-  SetStringValue(TT_SYSTEM, 1, kMethodList, name, at);
-  SetIntValue(TT_SYSTEM, 1, kMethodTypeList, 1, at);
-  int type = TT_SYSTEM;
-  int id = 1;
-  AcceptChanges(type, id);
+bool ProductionAdapter::SetContourCutMethod(const wxString& name, int index) {
+  const int at = index == -1 ? STICKET_INDEX_APPEND : index;
+  const wxScopedCharBuffer text = name.utf8_str();
+  const int32_t custom = 1;
+  SETMULTIPAR_LIST writes(true);
+  writes.Add(kMethodList, STICKET_TYPE_STRING, text.data(), at);
+  writes.Add(kMethodTypeList, STICKET_TYPE_INT, &custom, at);
+  return WriteMethodLists(writes);
 }
 
 int ProductionAdapter::RevertAdvancedSettingsToDefaults(const wxString& methodName) {

@@ -111,6 +111,12 @@ bool CServerInfoAdapter::SetCleanUpStatusMessage(const wxString& message) {
 }
 int CServerInfoAdapter::GetCreatePrinterStatus() { return Status(*this, "CreatePrinter/Status"); }
 bool CServerInfoAdapter::SetCreatePrinterStatus(int status) { return SetStatus(*this, "CreatePrinter/Status", status); }
+int CServerInfoAdapter::GetCreatedPrinterID() {
+  return GetIntValue(TT_LOCALSTATUS, kStatusId, "CreatePrinter/Result/PrinterID", -1);
+}
+bool CServerInfoAdapter::SetCreatedPrinterID(int printerId) {
+  return SetStatus(*this, "CreatePrinter/Result/PrinterID", printerId);
+}
 int CServerInfoAdapter::GetRestoredDeviceID() { return Status(*this, "Restore/Result/DeviceID"); }
 bool CServerInfoAdapter::SetRestoredDeviceID(int deviceId) {
   return SetStatus(*this, "Restore/Result/DeviceID", deviceId);

@@ -218,19 +218,29 @@ TEST_F(ContourCut, TwoUserMethodsOfOneNameGoTogether) {
   EXPECT_EQ(MethodTypes(), (std::vector<double>{0, 0, 0, 1, 0}));
 }
 
-TEST_F(ContourCut, UserMethodsAreAppendedOrReplacedAtOnce) {
+TEST_F(ContourCut, UserMethodsGoToTheServerAtOnceAndTakeNoOtherChangeAlong) {
   SeedMethods({"Cut", "Kiss cut", "Crease"}, {0, 0, 0});
   LogIn();
   ProductionAdapter a;
   On(a, TT_WORKFLOW, kWorkflow);
-  a.SetContourCutMethod("Perforate", -1);
-  EXPECT_FALSE(Pending(TT_SYSTEM, 1)) << "accepted at once";
-  EXPECT_EQ(ReadMethods(), (std::vector<wxString>{"Cut", "Kiss cut", "Crease", "Perforate"}));
-  EXPECT_EQ(ReadMethodTypes(), (std::vector<int>{0, 0, 0, 1}));
-  a.SetContourCutMethod("Groove", 2);
+  // The workflow the contour-cutting dialog edits waits for its own save.
+  a.SetPrintCutMarkInLayout(true);
+  const std::string workflowKey = "ContourCutting/PrintCutMarkInLayout";
+  const std::string before = ServerValue(TT_WORKFLOW, kWorkflow, workflowKey);
+  EXPECT_TRUE(a.SetContourCutMethod("Perforate", -1));
   EXPECT_FALSE(Pending(TT_SYSTEM, 1));
-  EXPECT_EQ(ReadMethods(), (std::vector<wxString>{"Cut", "Kiss cut", "Groove", "Perforate"}));
+  EXPECT_EQ(Methods(), (std::vector<std::string>{"Cut", "Kiss cut", "Crease", "Perforate"}));
+  EXPECT_EQ(MethodTypes(), (std::vector<double>{0, 0, 0, 1}));
+  EXPECT_EQ(ReadMethods(), (std::vector<wxString>{"Cut", "Kiss cut", "Crease", "Perforate"}));
+  EXPECT_TRUE(a.SetContourCutMethod("Groove", 2));
+  EXPECT_EQ(Methods(), (std::vector<std::string>{"Cut", "Kiss cut", "Groove", "Perforate"}));
+  EXPECT_EQ(MethodTypes(), (std::vector<double>{0, 0, 1, 1}));
   EXPECT_EQ(ReadMethodTypes(), (std::vector<int>{0, 0, 1, 1}));
+  EXPECT_TRUE(a.AddContourCutMethod("Perforate"));
+  EXPECT_EQ(Methods(), (std::vector<std::string>{"Cut", "Kiss cut", "Groove"}));
+  EXPECT_EQ(ReadMethods(), (std::vector<wxString>{"Cut", "Kiss cut", "Groove"}));
+  EXPECT_TRUE(KeyPending(TT_WORKFLOW, kWorkflow, workflowKey.c_str()));
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, workflowKey), before);
 }
 
 TEST_F(ContourCut, RevertingTheAdvancedSettingsRewritesOnlyTheArraysThatExist) {

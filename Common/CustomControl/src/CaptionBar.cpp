@@ -2,6 +2,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/dcbuffer.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include "CustomControl/Button.h"
@@ -320,7 +321,10 @@ void FBCaptionBar::DrawCaptionText(wxDC& dc, const wxRect& area) {
   const int icons = m_style.IconPosition();
   const int startIcon = (icons & kCaptionIconStart) ? m_style.IconNearMargin() + m_iconWidth : 0;
   const int endIcon = (icons & kCaptionIconEnd) ? m_style.IconFarMargin() + m_iconWidth : 0;
-  dc.SetTextForeground(Solid(IsSelected() ? m_style.HighlightCaptionColour() : m_style.CaptionColour()));
+  if (!IsEnabled())
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+  else
+    dc.SetTextForeground(Solid(IsSelected() ? m_style.HighlightCaptionColour() : m_style.CaptionColour()));
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 
   // A text longer than three quarters of the caption is cut so that it and the dots after it

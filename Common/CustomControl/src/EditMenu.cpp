@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include <gtk/gtk.h>
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -44,7 +45,16 @@ bool IsPercentPaste(const wxTextCtrl& field, const wxString& pasted) {
   return Matches(candidate, "^[0-9]*%$");
 }
 
+// This toolkit moves the focus itself and leaves navigation events unanswered: Tab and
+// Shift+Tab ask the window for the next or previous control of its tab order, as the keys do
+// in any other field.
 void NavigateFromKey(wxWindow& control, const wxKeyEvent& key) {
+  if (!key.ControlDown()) {
+    GtkWidget* const top = control.GetHandle() ? gtk_widget_get_toplevel(control.GetHandle()) : nullptr;
+    if (top && GTK_IS_WINDOW(top))
+      g_signal_emit_by_name(top, "move-focus", key.ShiftDown() ? GTK_DIR_TAB_BACKWARD : GTK_DIR_TAB_FORWARD);
+    return;
+  }
   wxWindow* const parent = control.GetParent();
   if (!parent) return;
   wxNavigationKeyEvent navigation;

@@ -93,12 +93,16 @@ TEST_F(NavigationTest, EnterCommitsAPendingEditThenReportsDone) {
 }
 
 TEST_F(NavigationTest, TabMovesOnAndTheTimerEmptiesTextThatIsNoNumber) {
-  int navigations = 0;
-  frame.Panel()->Bind(wxEVT_NAVIGATION_KEY, [&navigations](wxNavigationKeyEvent&) { ++navigations; });
+  auto* const next = new wxTextCtrl(frame.Panel(), wxID_ANY, "", wxPoint(0, 40));
+  frame.Show();
+  field->SetFocus();
+  uitest::Pump();
+  ASSERT_EQ(wxWindow::FindFocus(), field);
   field->ChangeValue("12abc");
   CharConsumed(field, WXK_BACK);
   EXPECT_TRUE(CharConsumed(field, WXK_TAB));
-  EXPECT_EQ(navigations, 1);
+  uitest::Pump();
+  EXPECT_EQ(wxWindow::FindFocus(), next) << "the focus moves on";
   EXPECT_EQ(field->GetValue(), "");
   EXPECT_EQ(notices.size(), 2u);
 

@@ -130,4 +130,10 @@ wxString CUserInputWithErrorDisplayStringDlg::GetValue() const {
 
 void CUserInputWithErrorDisplayStringDlg::SetValidator(const wxValidator& validator) { m_view->SetValidator(validator); }
 
-void CUserInputWithErrorDisplayStringDlg::OnInitDialog(wxInitDialogEvent&) { m_view->SetName(m_initialName); }
+// The proposed name arrives selected in the focused field, so that typing replaces it.
+void CUserInputWithErrorDisplayStringDlg::OnInitDialog(wxInitDialogEvent&) {
+  m_view->SetName(m_initialName);
+  wxTextCtrl* const field = m_view->GetNameField();
+  field->SetFocus();
+  field->SelectAll();
+}

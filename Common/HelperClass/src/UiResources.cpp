@@ -1,5 +1,9 @@
 #include "HelperClass/UiResources.h"
 
+#include <gtk/gtk.h>
+
+#include <memory>
+
 #include <wx/settings.h>
 #include <wx/window.h>
 
@@ -20,6 +24,34 @@ wxFont MakeUiFont(int pointSize, int weight) {
   info.Family(wxFONTFAMILY_SWISS).Style(wxFONTSTYLE_NORMAL).Weight(weight).Underlined(false)
       .FaceName("Segoe UI").Encoding(wxFONTENCODING_DEFAULT);
   return wxFont(info);
+}
+
+// On this toolkit a text colour set on a control holds in every state, the insensitive one
+// too. A rule of higher priority than the toolkit's own gives disabled widgets the theme's
+// insensitive text colour back; the enabled ones keep the colour set on them.
+constexpr const char* kDisabledTextMark = "vt-disabled-text";
+
+GtkStyleProvider* DisabledTextProvider() {
+  static const std::unique_ptr<GtkCssProvider, void (*)(gpointer)> provider(
+      [] {
+        GtkCssProvider* const css = gtk_css_provider_new();
+        const wxColour insensitive = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+        const wxString rule = "*:disabled { color: " + insensitive.GetAsString(wxC2S_CSS_SYNTAX) + "; }";
+        gtk_css_provider_load_from_data(css, rule.utf8_str(), -1, nullptr);
+        return css;
+      }(),
+      g_object_unref);
+  return GTK_STYLE_PROVIDER(provider.get());
+}
+
+// The control's own widgets and those inside it, each given the rule once.
+void KeepDisabledLook(GtkWidget* widget, gpointer provider) {
+  if (!g_object_get_data(G_OBJECT(widget), kDisabledTextMark)) {
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(provider),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+    g_object_set_data(G_OBJECT(widget), kDisabledTextMark, provider);
+  }
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), KeepDisabledLook, provider);
 }
 
 }  // namespace
@@ -50,4 +82,5 @@ void SetDefaultTextStyle(wxWindow* window) {
   if (!window) return;
   SetUiFont(window, -1, 400);
   window->SetForegroundColour(wxColour("#000000"));
+  if (GtkWidget* const widget = window->GetHandle()) KeepDisabledLook(widget, DisabledTextProvider());
 }

@@ -44,6 +44,11 @@ void COrvanAppModel::CreatePrinter(int id) { Queue(std::make_unique<CCreatePrint
 void COrvanAppModel::CreateDeviceFromDetails(STICKET_ACCESS* details) {
   Queue(std::make_unique<CCreateDeviceTask_1>(details));
 }
+int COrvanAppModel::GetCreatedPrinterID() { return m_serverInfo.GetCreatedPrinterID(); }
+bool COrvanAppModel::SetCreatedPrinterID(int printerId) { return m_serverInfo.SetCreatedPrinterID(printerId); }
+bool COrvanAppModel::DeletePrinterTicket(int printerId) {
+  return printerId > 0 && m_serverInfo.DeleteTicket(TT_PRINTER, printerId);
+}
 
 bool COrvanAppModel::RequestTicket(int ticketType, int ticketId) {
   return m_serverInfo.OpenTicket(ticketType, ticketId, 0) != -1;

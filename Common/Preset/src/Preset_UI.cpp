@@ -236,7 +236,11 @@ void CPreset_UI::OnSavePreset() {
       continue;
     }
     const int newId = m_adapter->CreatePreset(m_ticketType, m_ticketId, name);
-    if (newId == -1) return;  // logged by the adapter; the edited ticket keeps its reference
+    if (newId == -1) {
+      // The edited ticket keeps its reference; the user may try again or cancel.
+      error = TranslateKey("kPresetNotCreated");
+      continue;
+    }
     m_adapter->AssignPreset(m_ticketType, m_ticketId, name, newId);
     return;
   }

@@ -17,10 +17,10 @@
 #include "CustomControl/EllipsizedRadioButton.h"
 #include "CustomControl/FlatButton.h"
 #include "CustomControl/Labels.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/PresetDeleteDialog.h"
 #include "Dialogs/SaveConfirmationPopup.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
-#include "Localization/TranslationDictionary.h"
 #include "NelbyAnalytics/NelbyAnalyticsRecord.h"
 #include "Preset/MediaPresetMenu.h"
 #include "Preset/Preset_UI.h"
@@ -133,35 +133,14 @@ TEST(PrinterSpecialForms, SpinsStartAtZeroInZeroToHundredByTenths) {
 
 // ---- what the user sees
 
-class Translated {
- public:
-  Translated() {
-    const std::pair<const char*, const char*> texts[] = {{"kPresets", "Presets"},
-                                                        {"kNoPresetSelected", "No preset selected"},
-                                                        {"Preset name", "Preset name"},
-                                                        {"kDelete", "Delete"},
-                                                        {"kConfirm", "Confirm"},
-                                                        {"SaveChangesConfirm", "Save the changes?"}};
-    for (const auto& [key, text] : texts) {
-      GetTranslationDictionary()->current[key] = text;
-      m_keys.push_back(key);
-    }
-  }
-  ~Translated() {
-    for (const auto& key : m_keys) GetTranslationDictionary()->current.erase(key);
-  }
-
- private:
-  std::vector<std::string> m_keys;
-};
-
 void ExpectInside(wxWindow* child, wxWindow* top) {
   const wxRect inside(top->ScreenToClient(child->GetScreenPosition()), child->GetSize());
   EXPECT_TRUE(wxRect(top->GetClientSize()).Contains(inside)) << child->GetName();
 }
 
 TEST(PresetBarScreenshot, BarDeleteDialogNameDialogAndConfirmation) {
-  const Translated translated;
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   uitest::TestFrame frame(wxSize(360, 110));
   auto* const bar = new CPreset_UI(frame.Panel(), wxID_ANY);
   bar->GetChoice()->Append("Vivid", reinterpret_cast<void*>(2));

@@ -15,6 +15,7 @@
 #include "Adapter/PropertyAdapter.h"
 #include "CustomControl/Button.h"
 #include "CustomControl/ControlFactory.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/PresetDeleteDialog.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
@@ -304,15 +305,37 @@ TEST_F(PresetBar, CancellingTheNameDialogCreatesNothing) {
   EXPECT_FALSE(Pending(kWorkflow, kColourWorkflow));
 }
 
+// The name dialog comes back with the reason, so the user may try again or cancel.
 TEST_F(PresetBar, ARefusedCreationWritesAndAssignsNothing) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   StartBar();
   const uitest::LogCapture log;
   const std::vector<int> before = Server().ticketIds(kColourPresets);
   Server().failCommand("create:18", 5);
+  std::vector<wxString> shown, errors;
   {
-    NameDialogScript script({"Zeta"});
+    // "Zeta" first, then a look at the dialog that comes back, then Cancel.
+    uitest::ModalAnswer answer([&](wxDialog& dialog) {
+      auto& names = dynamic_cast<CUserInputWithErrorDisplayStringDlg&>(dialog);
+      names.InitDialog();
+      CUserInputWithErrorDisplayStringView* const view = names.GetView();
+      shown.push_back(view->GetName());
+      errors.push_back(view->GetErrorText()->IsShown() ? view->GetErrorText()->GetLabel() : "<none>");
+      if (shown.size() == 1) {
+        view->GetNameField()->SetValue("Zeta");
+        return static_cast<int>(wxID_OK);
+      }
+      dialog.Show();
+      uitest::PumpPaints(&dialog, 2);
+      uitest::SaveCapture(&dialog, "PresetNotCreatedScreenshot");
+      dialog.Hide();
+      return static_cast<int>(wxID_CANCEL);
+    });
     uitest::SendButtonClick(m_bar->GetSaveButton());
   }
+  EXPECT_EQ(shown, (std::vector<wxString>{"Preset", "Zeta"}));
+  EXPECT_EQ(errors, (std::vector<wxString>{"<none>", "The server did not create the preset."}));
   uitest::Pump();
   EXPECT_EQ(Server().ticketIds(kColourPresets), before);
   EXPECT_FALSE(Pending(kWorkflow, kColourWorkflow));

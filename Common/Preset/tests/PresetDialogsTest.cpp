@@ -8,12 +8,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "CustomControl/FlatButton.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/PresetDeleteDialog.h"
 #include "Dialogs/SaveCancelDlg.h"
@@ -100,6 +102,57 @@ TEST(NameDialog, SaveAndCancelEndARealModalLoop) {
     EXPECT_EQ(result, c.result) << c.button;
     EXPECT_EQ(shown, "Preset") << "the init put the name in";
   }
+}
+
+// A key pressed and released as the display delivers it: to the top-level window, which
+// hands it to the control with the focus.
+void PressKey(wxWindow* window, guint keyval, GdkModifierType modifiers = GdkModifierType(0)) {
+  GtkWidget* const top = gtk_widget_get_toplevel(window->GetHandle());
+  GdkWindow* const target = gtk_widget_get_window(top);
+  GdkDisplay* const display = gdk_window_get_display(target);
+  GdkKeymapKey* keys = nullptr;
+  gint count = 0;
+  gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count);
+  for (const GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+    GdkEvent* const event = gdk_event_new(type);
+    event->key.window = GDK_WINDOW(g_object_ref(target));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.state = modifiers;
+    event->key.keyval = keyval;
+    if (count > 0) {
+      event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+      event->key.group = static_cast<guint8>(keys[0].group);
+    }
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  }
+  g_free(keys);
+  uitest::PumpFor(100);
+}
+
+// The proposed name comes selected in the field that has the focus: a key typed replaces it.
+TEST(NameDialog, TypingReplacesTheProposedName) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  CUserInputWithErrorDisplayStringDlg dialog(nullptr, 0, wxID_ANY, "PRESET NAME", "Preset", "");
+  wxTextCtrl* const field = dialog.GetView()->GetNameField();
+  wxString typed;
+  uitest::ShowModalAndThen(dialog, [&](wxDialog& d) {
+    uitest::PumpPaints(&d, 2);
+    uitest::SaveCapture(&d, "preset_name_dialog");
+    EXPECT_EQ(wxWindow::FindFocus(), field);
+    long from = -1;
+    long to = -1;
+    field->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 6) << "the whole name selected";
+    PressKey(&d, GDK_KEY_X, GDK_SHIFT_MASK);
+    typed = field->GetValue();
+    d.EndModal(wxID_CANCEL);
+  });
+  EXPECT_EQ(typed, "X");
 }
 
 // ---- preset-delete dialog

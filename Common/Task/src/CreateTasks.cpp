@@ -80,11 +80,16 @@ void CCreatePrinterTask::Execute() {
     // Success shows in the answer alone: an unsent record keeps 0.
     r.Send(*Session(), "remote.create.printerticket");
     if (r.block.result != 1) QLOG(1, "CCreatePrintertTask::Execute(): Failed to create ticket");
+    // The answer names the new ticket; an id that is still the model's names none, and the
+    // model's own ticket must never pass for one that may be deleted.
+    const int created = r.block.objectId;
+    Model()->SetCreatedPrinterID(r.block.result == 1 && created > 0 && created != m_deviceId ? created : -1);
     Model()->SetCreatePrinterStatus(r.block.result);
   });
 }
 
 void CCreatePrinterTask::Failed() {
   QLOG(1, "CCreatePrintertTask::Execute(): Failed to create ticket");
+  Model()->SetCreatedPrinterID(-1);
   Model()->SetCreatePrinterStatus(0);
 }

@@ -91,20 +91,29 @@ CCleanUpTask::CCleanUpTask(bool output, bool preview, bool temporary, bool spotC
 void CCleanUpTask::Execute() {
   QTRACE_PERF_SCOPE();
   Guarded([this] {
-    bool allSent = true;
+    wxString failedSteps;
     for (size_t i = 0; i < std::size(kCleanSteps); ++i) {
       if (!m_chosen[i]) continue;
-      Model()->SetCleanUpStatusMessage(TranslateKey(kCleanSteps[i].message));
+      const wxString step = TranslateKey(kCleanSteps[i].message);
+      Model()->SetCleanUpStatusMessage(step);
       CCommandRecord r;
       r.block.objectId = -1;
       r.block.result = -1;
-      if (r.Send(*Session(), kCleanSteps[i].command) != 0) {
-        QLOG(1, "SendCommand with null value failed");
-        allSent = false;
-      }
+      // The server answers 0 in the result once the step is done; a sent command is not enough.
+      const bool sent = r.Send(*Session(), kCleanSteps[i].command) == 0;
+      if (!sent) QLOG(1, "SendCommand with null value failed");
+      else if (r.block.result != 0) QLOG(1, "%s: the server answered %d", kCleanSteps[i].command, r.block.result);
+      if (sent && r.block.result == 0) continue;
+      if (!failedSteps.empty()) failedSteps += "\n";
+      failedSteps += step;
     }
-    // 2: not everything went through.
-    Model()->SetCleanUpStatus(allSent ? 1 : 2);
+    if (failedSteps.empty()) {
+      Model()->SetCleanUpStatus(1);
+      return;
+    }
+    // The message names the steps that failed, not the last one announced.
+    Model()->SetCleanUpStatusMessage(failedSteps);
+    Model()->SetCleanUpStatus(2);
   });
 }
 
@@ -146,8 +155,15 @@ void CRestoreResetTask::Execute() {
   Guarded([this] {
     CCommandRecord r;
     r.block.objectId = m_flag != 0 ? 1 : 0;
-    if (r.Send(*Session(), "remote.system.restorereset") != 0) Failed();
+    // A refusal comes as a failed send or as a result other than 0.
+    if (r.Send(*Session(), "remote.system.restorereset") != 0 || r.block.result != 0) return Failed();
+    Model()->SetRestoreStatus(0);
   });
 }
 
-void CRestoreResetTask::Failed() { QLOG(1, "Restore reset failed"); }
+// The undo ends on the restore's status key, so that the view waiting for it can tell the user.
+void CRestoreResetTask::Failed() {
+  QLOG(1, "Restore reset failed");
+  Model()->SetRestoreStatusMessage(TranslateKey("kUndoRestoreFailed"));
+  Model()->SetRestoreStatus(kNotSent);
+}

@@ -2,6 +2,7 @@
 // simulated server: the commands it receives, the files moved and the statuses reported.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <tuple>
 
 #include "Adapter/DravixLink.h"
@@ -187,6 +188,44 @@ TEST_F(ServerTasks, CleanUpWithNothingChosenOrOneFailing) {
   EXPECT_TRUE(LogHas("SendCommand with null value failed"));
 }
 
+// A step counts as done only when the server answers it so; the message then names the steps
+// that were not done, whichever was announced last.
+TEST_F(ServerTasks, CleanUpNamesTheStepsTheServerDidNotDo) {
+  StartModel();
+  const auto fileIn = [&](const char* macro, const char* name) {
+    const fs::path path = *Server().localPath(std::string("$(") + macro + ")/" + name);
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "data";
+    return path;
+  };
+  const struct {
+    const char* label;
+    std::vector<std::pair<const char*, dravix::SimScript>> scripts;
+    const char* message;
+    bool outputKept, tempKept;
+  } cases[] = {
+      {"output answered not done", {{"remote.system.cleanoutput", Answer(5)}}, "Cleaning Output files", true, false},
+      {"output refused", {{"remote.system.cleanoutput", Failing()}}, "Cleaning Output files", true, false},
+      {"both not done",
+       {{"remote.system.cleanoutput", Answer(-1)}, {"remote.system.cleantemporary", Failing()}},
+       "Cleaning Output files\nCleaning Temporary files", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const fs::path output = fileIn("OUTPUT", "job1.prn");
+    const fs::path temp = fileIn("TEMP", "scratch.tmp");
+    for (const auto& [command, script] : c.scripts) Server().scriptCommand(command, script);
+    m_Model->SetCleanUpStatus(0);
+    m_Model->PerformCleanUp(true, false, true, false, false, false);
+    ASSERT_TRUE(WaitChanged(&COrvanAppModel::GetCleanUpStatus, 0));
+    EXPECT_EQ(m_Model->GetCleanUpStatus(), 2);
+    EXPECT_EQ(m_Model->GetCleanUpStatusMessage(), c.message);
+    EXPECT_EQ(fs::exists(output), c.outputKept);
+    EXPECT_EQ(fs::exists(temp), c.tempKept);
+    for (const auto& [command, script] : c.scripts) Server().clearScript(command);
+  }
+}
+
 // ---- restore
 
 TEST_F(ServerTasks, RestorePutsTheLocalFileFirst) {
@@ -333,6 +372,34 @@ TEST_F(ServerTasks, RestoreResetFlag) {
   EXPECT_EQ(WordAt(sent[1].request, 2), 1);
 }
 
+// The undo ends on the restore's status, so that the view can tell the user of a refusal.
+TEST_F(ServerTasks, RestoreResetReportsTheServersAnswer) {
+  StartModel();
+  const struct {
+    const char* label;
+    std::optional<dravix::SimScript> script;
+    int status;
+    const char* restoreAtStartup;
+  } cases[] = {
+      {"taken back", std::nullopt, 0, "0"},
+      {"refused", Failing(), -1, "1"},
+      {"answered not done", Answer(-1), -1, "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    SetInt(0, 0, "System/RestoreAtStartup", 1);
+    if (c.script) Server().scriptCommand("remote.system.restorereset", *c.script);
+    m_Model->SetRestoreStatus(99);
+    m_Model->SetRestoreStatusMessage("");
+    m_Model->PerformRestoreReset(0);
+    ASSERT_TRUE(WaitChanged(&COrvanAppModel::GetRestoreStatus, 99));
+    EXPECT_EQ(m_Model->GetRestoreStatus(), c.status);
+    EXPECT_EQ(m_Model->GetRestoreStatusMessage(), c.status == 0 ? wxString() : TranslateKey("kUndoRestoreFailed"));
+    EXPECT_EQ(ServerValue(0, 0, "System/RestoreAtStartup"), c.restoreAtStartup);
+    Server().clearScript("remote.system.restorereset");
+  }
+}
+
 TEST_F(ServerTasks, SaveAndRestoreAnEnvironment) {
   StartModel();
   const std::string local = m_Local.Path() + "/device1.env";
@@ -426,14 +493,32 @@ TEST_F(ServerTasks, CreateDeviceWorkflowAndPreset) {
   EXPECT_TRUE(LogHas("Create Workflow failed")) << "an unknown template";
 }
 
+// The status, and the new printer ticket the answer names: an answer that still names the
+// model's own ticket names none, so that no one deletes the model as the ticket made for it.
 TEST_F(ServerTasks, CreatePrinterReportsTheAnswer) {
   StartModel();
-  const std::pair<int, int> cases[] = {{1, 1}, {999, 0}};
-  for (const auto& [model, status] : cases) {
+  const struct {
+    int model;
+    bool answersModelId;
+    int status;
+    bool named;
+  } cases[] = {{1, false, 1, true}, {999, false, 0, false}, {1, true, 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.model << " " << c.answersModelId);
+    if (c.answersModelId) Server().overrideReply("remote.create.printerticket", 2 * 4, c.model);
+    m_Model->SetCreatedPrinterID(77);
     m_Model->SetCreatePrinterStatus(99);
-    m_Model->CreatePrinter(model);
+    m_Model->CreatePrinter(c.model);
     ASSERT_TRUE(WaitChanged(&COrvanAppModel::GetCreatePrinterStatus, 99));
-    EXPECT_EQ(m_Model->GetCreatePrinterStatus(), status);
+    EXPECT_EQ(m_Model->GetCreatePrinterStatus(), c.status);
+    const int created = m_Model->GetCreatedPrinterID();
+    if (c.named) {
+      EXPECT_GT(created, 100) << "above the catalogue's models";
+      EXPECT_TRUE(Server().hasTicket(5, created));
+    } else {
+      EXPECT_EQ(created, -1);
+    }
+    Server().clearFaults();
   }
   EXPECT_EQ(m_Log.Find("CCreatePrintertTask::Execute(): Failed to create ticket", 1).size(), 1u);
 }

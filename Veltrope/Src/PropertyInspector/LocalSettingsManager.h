@@ -5,6 +5,7 @@
 #include <wx/event.h>
 
 #include "Adapter/SaveAdapter.h"
+#include "CustomTicketFolder.h"
 #include "PropertyInspector/LocalSettingsBox.h"
 
 template <class Base>
@@ -17,9 +18,10 @@ class CLocalSettingsManager : public Base {
   }
 
   // The driver's commit, whatever the base inspector's Save does: into the working copy and
-  // the presets' custom ticket files, not to the server.
+  // the shown preset's custom ticket file, not to the server.
   void Save() override {
     m_localSettings.Save();
+    CustomTicketFolder::GetInstance().SetTicketId(this->GetTicketType(), this->GetTicketId());
     CSaveAdapter(this->GetTicketType(), this->GetTicketId()).AcceptChanges();
   }
   void Revert() override {

@@ -21,10 +21,15 @@ PondrelDlg::PondrelDlg(std::unique_ptr<PondrelController> controller, wxWindow* 
   install_ = new wxButton(this, kIdInstall, "Install printer", at(this, 137, 31), size(this, 64, 16));
   new wxButton(this, kIdExit, "Exit", at(this, 38, 31), size(this, 27, 16));
   name_ = new wxTextCtrl(this, kIdPrinterName, controller_->PrinterName(), at(this, 101, 10), size(this, 100, 14));
+  // A name longer than the field would show its end, where the toolkit leaves the cursor.
+  name_->SetInsertionPoint(0);
   new wxStaticText(this, wxID_ANY, "Printer name:", at(this, 38, 13), size(this, 44, 8));
   status_ = new wxStaticText(this, kIdStatus, "", at(this, 17, 56), size(this, 205, 8), wxST_NO_AUTORESIZE);
   new wxButton(this, kIdCleanup, "Cleanup", at(this, 69, 31), size(this, 64, 16));
   install_->SetDefault();
+  // The first control of the tab order opens with the focus, as on the system this was
+  // designed for; the toolkit would give it to the top row's field, scrolled to its end.
+  install_->SetFocus();
   SetIcon(wxArtProvider::GetIcon(wxART_PRINT, wxART_FRAME_ICON));
 
   Bind(wxEVT_BUTTON, &PondrelDlg::OnBnClickedOk, this, kIdInstall);
@@ -40,7 +45,10 @@ std::wstring PondrelDlg::ReadPrinterName() { return name_->GetValue().ToStdWstri
 
 bool PondrelDlg::WriteControls(const std::wstring& printerName, const std::wstring& status) {
   // ChangeValue: writing the member back must not count as the user's change.
-  if (name_->GetValue().ToStdWstring() != printerName) name_->ChangeValue(printerName);
+  if (name_->GetValue().ToStdWstring() != printerName) {
+    name_->ChangeValue(printerName);
+    name_->SetInsertionPoint(0);
+  }
   status_->SetLabel(status);
   // The set-up library blocks this thread: repaint the status line now.
   status_->Update();

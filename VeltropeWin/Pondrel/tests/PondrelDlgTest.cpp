@@ -1,6 +1,11 @@
+#include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/utils.h>
 #include <wx/init.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "PondrelDlg.h"
@@ -17,6 +22,38 @@ class Dialog : public StallordTest {
     auto* dialog = new pondrel::PondrelDlg(std::make_unique<pondrel::PondrelController>());
     dialog->Show();
     return dialog;
+  }
+  // Lets the toolkit lay out and paint what is pending.
+  static void settle() {
+    for (int round = 0; round < 20; ++round) {
+      wxTheApp->Yield(true);
+      wxMilliSleep(5);
+    }
+  }
+  // The window as drawn, into captures/<name>.png beside the test program.
+  static void capture(wxWindow* window, const std::string& name) {
+    GtkWidget* const widget = window->GetHandle();
+    const int width = gtk_widget_get_allocated_width(widget);
+    const int height = gtk_widget_get_allocated_height(widget);
+    cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* const cr = cairo_create(surface);
+    gtk_widget_draw(widget, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    wxImage image(width, height);
+    const unsigned char* const data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const unsigned char* const pixel = data + y * stride + x * 4;
+        image.SetRGB(x, y, pixel[2], pixel[1], pixel[0]);
+      }
+    cairo_surface_destroy(surface);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    // The fixture works in a folder of its own that it removes: the captures go beside the program.
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "captures";
+    std::filesystem::create_directories(folder);
+    image.SaveFile(wxString::FromUTF8((folder / (name + ".png")).string()), wxBITMAP_TYPE_PNG);
   }
   static void click(wxWindow* button) {
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());
@@ -37,6 +74,29 @@ TEST_F(Dialog, ShowsItsControlsWithInstallAsTheDefault) {
   dialog->InstallButton()->SetLabel("Changed");
   dialog->NameField()->SetValue("Office");
   EXPECT_EQ(dialog->InstallButton()->GetLabel(), "Install printer");
+  dialog->Destroy();
+}
+
+// The default name is wider than its field: the field opens on the name's start.
+TEST_F(Dialog, TheNameFieldShowsTheStartOfTheName) {
+  auto* dialog = open();
+  settle();
+  capture(dialog, "pondrel_dialog");
+  wxTextCtrl* const field = dialog->NameField();
+  GtkEntry* const entry = GTK_ENTRY(field->GetHandle());
+  GdkRectangle area;
+  gtk_entry_get_text_area(entry, &area);
+  int textWidth = 0;
+  pango_layout_get_pixel_size(gtk_entry_get_layout(entry), &textWidth, nullptr);
+  ASSERT_GT(textWidth, area.width) << "the name must not fit";
+  gint offset = -1;
+  g_object_get(entry, "scroll-offset", &offset, nullptr);
+  EXPECT_EQ(offset, 0) << "the field is scrolled towards the name's end";
+
+  dialog->WriteControls(L"Zantrel Tarvo Vururazir Driver on the second floor", L"");
+  settle();
+  g_object_get(entry, "scroll-offset", &offset, nullptr);
+  EXPECT_EQ(offset, 0) << "a name written back opens on its start too";
   dialog->Destroy();
 }
 

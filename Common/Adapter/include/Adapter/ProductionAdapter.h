@@ -374,10 +374,12 @@ class ProductionAdapter : public BasePropertyAdapter {
   int FindContourCutMethod(const wxString& name);
   // False only when a user method of that name (ignoring case) exists.
   bool IsContourCutMethodInList(const wxString& name);
-  // Deletes the user methods of that name on the server at once.
-  void AddContourCutMethod(const wxString& name);
-  // Stores a user method at `index` (-1 appends) and accepts it at once.
-  void SetContourCutMethod(const wxString& name, int index);
+  // Deletes the user methods of that name (ignoring case) from the server's lists, found by
+  // name in the lists the server holds, in one write. False when the server did not take it.
+  bool AddContourCutMethod(const wxString& name);
+  // Writes a user method at `index` of the server's lists (-1 appends) at once, past the
+  // pending changes and the driver's working copy. False when the server did not take it.
+  bool SetContourCutMethod(const wxString& name, int index);
   int RevertAdvancedSettingsToDefaults(const wxString& methodName);
   // -1: the cutter type of the manufacturer the ticket names.
   bool IsWhiteInkCutMarkSupported(int cutterTypeId);

@@ -27,6 +27,9 @@ class CServerInfoAdapter : public BasePropertyAdapter {
   bool SetCleanUpStatusMessage(const wxString& message);
   int GetCreatePrinterStatus();
   bool SetCreatePrinterStatus(int status);
+  // The printer ticket the last creation made; -1 when it made none.
+  int GetCreatedPrinterID();
+  bool SetCreatedPrinterID(int printerId);
   int GetRestoredDeviceID();
   bool SetRestoredDeviceID(int deviceId);
   int GetRestoreEnvironmentStatus();

@@ -83,6 +83,9 @@ bool wxSpinCtrlDbl::Create(wxWindow* parent, wxWindowID id, const wxString& valu
   // The button only reports steps; the value lives here, so it never reaches an end.
   m_spin->SetRange(-1000000, 1000000);
   m_text = new wxSpinCtrlDblTextCtrl(this, id, value, wxTE_RIGHT);
+  // Only the field takes the focus: the toolkit's Tab would stop at this window, which hands
+  // the focus straight back to the field.
+  SetCanFocus(false);
   SetNumericValidator(false);
   auto* const sizer = new wxBoxSizer(wxHORIZONTAL);
   sizer->Add(m_text, 1, wxALIGN_CENTER_VERTICAL, 0);

@@ -24,6 +24,7 @@
 #include "Event/ViewEvents.h"
 #include "JobTicketDlg/FooterJobTicket.h"
 #include "Localization/TranslationDictionary.h"
+#include "Login/LoginApp.h"
 #include "Resource/BitmapTables.h"
 #include "custom_control/ModalSeam.h"
 
@@ -166,14 +167,18 @@ void FooterJobTicket::OnLogoUploadButtonClicked(wxCommandEvent&) {
   const wxString remote = m_presetAdapter.GetLogoFolder() + "/" + name;
   QLOG(6, "FooterJobTicket::OnLogoUploadButtonClicked::uploading %s file to server as %s ",
        static_cast<const char*>(localPath.utf8_str()), static_cast<const char*>(remote.utf8_str()));
-  if (!m_presetAdapter.PutFile(localPath, remote)) {
-    // No notification will come for an upload that never started.
-    QLOG(1, "FooterJobTicket::OnLogoUploadButtonClicked, the upload of %s was refused",
-         static_cast<const char*>(localPath.utf8_str()));
+  // The put waits for the server's answer: no notification comes for a logo it refused.
+  if (const int rc = CLoginApp::GetInstance()->PutFileInSync(localPath, remote); rc != 0) {
+    QLOG(1, "FooterJobTicket::OnLogoUploadButtonClicked, the upload of %s was refused (%d)",
+         static_cast<const char*>(localPath.utf8_str()), rc);
     m_requestedLogoName.clear();
     m_pendingUploadName.clear();
     m_uploadButton->Enable();
     HideLogoStatus();
+    CMessagePopup popup(this, wxID_ANY, ToUpperLocaleAware(TranslateKey("Error")), "",
+                        TranslateKey("kLogoUploadFailed"), TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize,
+                        0x20001800, "CMessagePopup");
+    popup.ShowModal();
     return;
   }
   m_uploadButton->Disable();

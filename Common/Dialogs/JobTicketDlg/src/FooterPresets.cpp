@@ -31,6 +31,12 @@ void ShowNameRefusal(wxWindow* parent, const char* messageKey) {
   popup.ShowModal();
 }
 
+void ShowServerRefusal(wxWindow* parent, const char* messageKey) {
+  CMessagePopup popup(parent, wxID_ANY, ToUpperLocaleAware(TranslateKey("Error")), "", TranslateKey(messageKey),
+                      TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize, 0x20001800, "CMessagePopup");
+  popup.ShowModal();
+}
+
 }  // namespace
 
 void FooterJobTicket::ClearPresetItems() {
@@ -156,6 +162,8 @@ void FooterJobTicket::AskNameAndCreatePreset(bool refusePlaceholder) {
     if (CreatePreset(name, id)) {
       ApplyPresetButtonRule();
       SetPresetReference(name, id);
+    } else {
+      ShowServerRefusal(this, "kPresetNotCreated");
     }
     break;
   }
@@ -194,6 +202,7 @@ void FooterJobTicket::OnDeletePresetButtonClicked(wxCommandEvent&) {
   // A preset the server keeps stays in the choice.
   if (!m_presetAdapter.DeleteTicket(TT_JOBTICKETPRESET, id)) {
     QLOG(1, "FooterJobTicket::OnDeletePresetButtonClicked(), the server kept job-ticket preset %d", id);
+    ShowServerRefusal(this, "kPresetNotDeleted");
     return;
   }
   m_presetChoice->Delete(static_cast<unsigned>(index));

@@ -7,6 +7,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "Event/ServerNotification.h"
 #include "FooterDialogFixture.h"
@@ -117,6 +118,32 @@ TEST_F(FooterLogos, AnUploadTheLibraryRefusesLeavesTheDialogReadyAgain) {
   EXPECT_EQ(Puts("$(LOGO)/Gone.jpg"), 0u);
 }
 
+// The server refuses a file it cannot store: no notification will follow, so the dialog says
+// so and is ready again instead of showing the upload as under way.
+TEST_F(FooterLogos, AnUploadTheServerRefusesIsReported) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  SetText(TT_SYSTEM, 0, "System/Folders/Logo", "$(NOSUCHFOLDER)");
+  const std::string picked = m_files.Path() + "/Mark.jpg";
+  WriteImage(picked, 40, 20);
+  Open(TT_WORKFLOW, kWorkflow);
+  std::vector<wxString> messages;
+  {
+    uitest::ModalAnswer answer([&](wxDialog& d) {
+      if (auto* popup = dynamic_cast<CInfoPopup*>(&d)) messages.push_back(popup->GetMessage()->GetLabel());
+      return PickFile(picked)(d);
+    });
+    Press(1019);
+  }
+  EXPECT_EQ(messages, (std::vector<wxString>{"The server did not take the logo."}));
+  const auto puts = m_Sim.Records(dravix::SimRecord::Kind::PutFile);
+  ASSERT_EQ(puts.size(), 1u);
+  EXPECT_NE(puts[0].code, 0) << "refused by the server";
+  EXPECT_FALSE(fs::exists(ServerFile("$(LOGO)/Mark.jpg")));
+  EXPECT_TRUE(Button(1019)->IsEnabled());
+  EXPECT_FALSE(m_dialog->GetLogoStatusText()->IsShown());
+}
+
 TEST_F(FooterLogos, TheFirstItemRecordsNoLogo) {
   SetText(TT_WORKFLOW, kWorkflow, "Logo/LogoFile", "$(LOGO)/Seal.tif");
   Open(TT_WORKFLOW, kWorkflow);
@@ -215,6 +242,8 @@ TEST_F(FooterLogos, AServerNameWithAFolderPartNeverReachesALocalPath) {
 }
 
 TEST_F(FooterLogos, FooterDialogScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SetText(TT_WORKFLOW, kWorkflow, "Logo/LogoFile", "$(LOGO)/Brand.jpg");
   SetText(TT_WORKFLOW, kWorkflow, "Footer/UserDefComment", "Printed by the night shift");
   WriteImage(Local("Brand.jpg"), 200, 100);

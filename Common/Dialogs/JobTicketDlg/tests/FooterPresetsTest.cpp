@@ -2,6 +2,7 @@
 // saving as new on the server, and deleting.
 #include <wx/stattext.h>
 
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/SaveCancelDlg.h"
 #include "Dialogs/SaveConfirmationPopup.h"
@@ -105,6 +106,8 @@ TEST_F(FooterPresets, SavingAsNewMakesASecondPresetAndReferencesIt) {
 }
 
 TEST_F(FooterPresets, WithoutANewPresetTicketTheReferenceStaysAndTheLoopEnds) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Server().failCommand("create:20", 7);
   Server().failCommand("remote.system.createticket", 7);
   Open(TT_WORKFLOW, kWorkflow);
@@ -113,6 +116,7 @@ TEST_F(FooterPresets, WithoutANewPresetTicketTheReferenceStaysAndTheLoopEnds) {
     Press(1011);
   }
   EXPECT_EQ(m_nameDialogs, 1);
+  EXPECT_EQ(m_messages, (std::vector<wxString>{"The server did not create the preset."}));
   EXPECT_EQ(PresetIds().size(), 2u);
   EXPECT_TRUE(m_trace.Contains("the server made no job-ticket preset"));
   EXPECT_EQ(PressOk(), 5100);
@@ -134,11 +138,15 @@ TEST_F(FooterPresets, DeletingTheLastPresetLeavesThePlaceholderAndTheTicketsValu
 }
 
 TEST_F(FooterPresets, ADeletionTheServerRefusesKeepsTheItem) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Server().failCommand("delete:20", 7);
   Open(TT_WORKFLOW, kWorkflow);
-  uitest::ModalAnswer ok(5100);
+  uitest::ModalAnswer ok(Answers({}));
   Choose(1010, "Small label");
   Press(1012);
+  ASSERT_EQ(m_messages.size(), 2u);
+  EXPECT_EQ(m_messages[1], "The server did not delete the preset.") << "after the question";
   EXPECT_EQ(PresetIds().size(), 2u);
   EXPECT_NE(Choice(1010)->FindString("Small label", true), wxNOT_FOUND);
   EXPECT_EQ(Choice(1010)->GetStringSelection(), "Small label");

@@ -37,6 +37,12 @@ class IModel {
   virtual void CreatePrinter(int id) = 0;
   // Queues a device creation from a copy of the details ticket; the caller keeps its ticket.
   virtual void CreateDeviceFromDetails(STICKET_ACCESS* details) = 0;
+  // The printer ticket the last printer-ticket creation made on the server; -1 when it made none.
+  // The creation stores it before its status.
+  virtual int GetCreatedPrinterID() = 0;
+  virtual bool SetCreatedPrinterID(int printerId) = 0;
+  // Deletes a printer ticket on the server at once; false when the server did not delete it.
+  virtual bool DeletePrinterTicket(int printerId) = 0;
   // Asks the server's container to hold the ticket. False only without a session: a ticket
   // the server does not have still gives true.
   virtual bool RequestTicket(int ticketType, int ticketId) = 0;

@@ -27,6 +27,9 @@ class COrvanAppModel : public IModel {
   int GetPortType(const STICKET_ACCESS* portTicket) override;
   void CreatePrinter(int id) override;
   void CreateDeviceFromDetails(STICKET_ACCESS* details) override;
+  int GetCreatedPrinterID() override;
+  bool SetCreatedPrinterID(int printerId) override;
+  bool DeletePrinterTicket(int printerId) override;
   bool RequestTicket(int ticketType, int ticketId) override;
   void PrintJob(int jobId) override;
   void CancelJobOp(int jobId) override;

@@ -50,6 +50,7 @@ class CPreset_UI : public wxPanel {
   CPreset_UI(wxWindow* parent, wxWindowID id);
   ~CPreset_UI() override;
 
+  // A preset the server does not create brings the name dialog back with the reason.
   virtual void OnSavePreset();
   virtual void OnDeletePreset();
   // Unchanged state: false and nothing else. Enabling sets the buttons by the selection and

@@ -16,6 +16,7 @@ class CBackUpTask : public CServerTask {
   const wxString m_targetFolder;
 };
 
+// A step counts only when the server answers it done; the failed steps end up in the message.
 class CCleanUpTask : public CServerTask {
  public:
   CCleanUpTask(bool output, bool preview, bool temporary, bool spotColourDefinitions, bool jobTickets, bool logs);
@@ -38,6 +39,8 @@ class CRestoreTask : public CServerTask {
   const wxString m_backupFile;
 };
 
+// Reports on the restore's status: 0 when the server took the restore back, -1 with a message
+// when it refused.
 class CRestoreResetTask : public CServerTask {
  public:
   explicit CRestoreResetTask(int flag) : m_flag(flag) {}

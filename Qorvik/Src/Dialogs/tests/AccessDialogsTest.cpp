@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 
 #include "CustomControl/FlatButton.h"
+#include "DeliveredEnglish.h"
 #include "DeviceManagementDlg/DeviceandPresetManagementDlg.h"
 #include "DeviceManagementDlg/DeviceandPresetManagementView.h"
 #include "TreeListView/OptionLists.h"
@@ -68,6 +69,8 @@ const Texts kSeededDevices{"1 Roll printer IP",    "0 Roll printer URL",     "0 
                            "0 Sheet printer host", "0 Roll printer spooler", "0 Sheet printer host port"};
 
 TEST_F(DeviceAccess, OpensOnTheFirstDeviceWithTheUsersGrantsScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Open();
   CDeviceandPresetManagementView* const view = m_dialog->GetView();
   EXPECT_EQ(Rows(view->GetDeviceList()), kSeededDevices);
@@ -262,6 +265,8 @@ class WorkspaceAccess : public AccessDialogFixture<CWorkspaceManagementDlg> {
 };
 
 TEST_F(WorkspaceAccess, OpensOnTheFirstTabWithTheStoredVisibilityScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Open(BaseLayout());
   EXPECT_EQ(Rows(View()->GetTabList()), (Texts{"3 FILE", "1 LAYOUT", "1 COLOR"}));
   EXPECT_EQ(Rows(View()->GetOptionList()), (Texts{"3 SOURCE FILE", "1 WARNINGS"}));

@@ -9,6 +9,7 @@
 #include "AdvancedSettingsDlg/OutputMediaConfigAdvSettingsDlg.h"
 #include "AdvancedSettingsDlg/OutputMediaConfigAdvSettingsPresenter.h"
 #include "AdvancedSettingsDlg/OutputMediaConfigAdvSettingsView.h"
+#include "DeliveredEnglish.h"
 #include "MgmtDialogFixture.h"
 
 namespace mgmt_test {
@@ -197,6 +198,8 @@ TEST_P(PrinterTypes, WithoutSeparationChoiceHideTheSmoothingSection) {
 INSTANTIATE_TEST_SUITE_P(Types, PrinterTypes, ::testing::Values(3, 5, 8, 15));
 
 TEST_F(AdvancedSettingsDialog, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SetInt(TT_WORKFLOW, kWorkflow, "Process/MissingDots", 25);
   SetInt(TT_WORKFLOW, kWorkflow, "Process/Noise", 60);
   Init();

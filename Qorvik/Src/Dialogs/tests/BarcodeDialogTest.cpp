@@ -9,6 +9,7 @@
 
 #include "BarcodeDlg/BarCodeDlgView.h"
 #include "BarcodeDlg/QorvikBarCodeDialog.h"
+#include "DeliveredEnglish.h"
 #include "Event/ViewEvents.h"
 #include "MgmtDialogFixture.h"
 
@@ -140,6 +141,8 @@ TEST_F(BarcodeDialog, UnequalCodesAndTextsLeaveAChoiceEmpty) {
 }
 
 TEST_F(BarcodeDialog, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Open(kTwoTypes, 1, 3, 1);
   m_dialog->Show();
   uitest::Pump();

@@ -1,14 +1,19 @@
 // The custom cut-method dialog on the seeded server's system ticket: names it makes, renames it
-// takes or refuses, removal of the selected methods, and the opener the contour-cutting dialog
-// calls.
+// takes or refuses, removal of the selected methods, every step read back from the server, the
+// server's refusals, and the opener the contour-cutting dialog calls.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <wx/button.h>
 
+#include "ControlChannel.h"
 #include "CounterCuttingDlg/CustomCutMethodsOpener.h"
 #include "Adapter/PropertyAdapter.h"
+#include "DeliveredEnglish.h"
 #include "CustomCutMethodsDlg/CustomCutMethods.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "MgmtDialogFixture.h"
 #include "TreeListView/ADVCTRLS/CWorkspaceTreelistctrl.h"
@@ -93,18 +98,65 @@ class CustomCutMethodsDialog : public MgmtDialogFixture {
     for (const auto& name : names) rows.push_back(Row(name));
     Select(List(), rows);
   }
-  // The lists as the driver holds them once a change is accepted.
-  static std::vector<std::string> StoredNames() {
+  // The elements of a system-ticket key as the server's control line `get` answers them, each
+  // with its kind: "string Cut", "double 1".
+  std::vector<std::string> ServerGet(const char* key) {
+    const std::string answer = m_control.handleLine(std::string("get 0 1 ") + key);
+    std::vector<std::string> out;
+    if (answer.rfind("OK array ", 0) != 0) return out;
+    for (size_t at = answer.find(" | "); at != std::string::npos;) {
+      const size_t next = answer.find(" | ", at + 3);
+      out.push_back(answer.substr(at + 3, next == std::string::npos ? next : next - at - 3));
+      at = next;
+    }
+    return out;
+  }
+  // The lists as the server holds them.
+  std::vector<std::string> StoredNames() {
+    std::vector<std::string> names;
+    for (const std::string& element : ServerGet(kNames))
+      names.push_back(element.rfind("string ", 0) == 0 ? element.substr(7) : "<" + element + ">");
+    return names;
+  }
+  std::vector<int> StoredTypes() {
+    std::vector<int> types;
+    for (const std::string& element : ServerGet(kTypes))
+      types.push_back(element.rfind("double ", 0) == 0 ? std::stoi(element.substr(7)) : -99);
+    return types;
+  }
+  // The names as the driver reads them: its pending changes and working copy before the server.
+  static std::vector<std::string> DriverNames() {
     wxArrayString names;
     BasePropertyAdapter().GetStringValues(TT_SYSTEM, 1, kNames, names);
     std::vector<std::string> out;
     for (const wxString& name : names) out.push_back(name.utf8_string());
     return out;
   }
-  static std::vector<int> StoredTypes() {
-    wxVector<int> types;
-    BasePropertyAdapter().GetIntVector(TT_SYSTEM, 1, kTypes, types);
-    return std::vector<int>(types.begin(), types.end());
+  // The rows the dialog shows for the server's lists: its custom entries.
+  std::vector<std::string> CustomOfServer() {
+    const std::vector<std::string> names = StoredNames();
+    const std::vector<int> types = StoredTypes();
+    std::vector<std::string> custom;
+    for (size_t i = 0; i < names.size() && i < types.size(); ++i)
+      if (types[i] != 0) custom.push_back(names[i]);
+    return custom;
+  }
+  // Presses the button and answers its popups, captured under the name when one is given;
+  // returns them as TypeIntoEditor does.
+  std::vector<std::string> PressAnswering(wxButton* button, const std::string& capture = "") {
+    std::vector<std::string> shown;
+    uitest::ModalAnswer answer([&](wxDialog& popup) {
+      shown.push_back(popup.GetName().utf8_string() + ": " +
+                      static_cast<CInfoPopup&>(popup).GetMessage()->GetLabel().utf8_string());
+      if (!capture.empty()) {
+        popup.Show();
+        Capture(&popup, capture);
+        popup.Hide();
+      }
+      return 5100;
+    });
+    Press(button);
+    return shown;
   }
   // Types into the open label editor and presses Enter; returns the popups shown.
   std::vector<std::string> TypeIntoEditor(const wxString& text) {
@@ -132,6 +184,7 @@ class CustomCutMethodsDialog : public MgmtDialogFixture {
   }
 
   std::unique_ptr<CCustomCutMethods> m_dialog;
+  dravix::ControlChannel m_control{Server(), [] {}};
 };
 
 TEST_F(CustomCutMethodsDialog, ListsOnlyCustomMethodsUnlessTheListsDiffer) {
@@ -235,7 +288,6 @@ TEST_F(CustomCutMethodsDialog, RefusedAndUnchangedNamesLeaveServerAndRowAsTheyWe
   }
   EXPECT_EQ(WritesTo(TT_SYSTEM, 1), writes);
   EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Cut", "Mine", "Yours"}));
-  EXPECT_EQ(ServerTexts(TT_SYSTEM, 1, kNames), (std::vector<std::string>{"Cut", "Mine", "Yours"}));
 }
 
 TEST_F(CustomCutMethodsDialog, SelectionDecidesOkAndMinus) {
@@ -262,12 +314,153 @@ TEST_F(CustomCutMethodsDialog, MinusRemovesEverySelectedMethodAndItsCustomEntrie
   EXPECT_EQ(m_dialog->GetSelectedMethodName(), "Theirs");
   Select({"Mine", "Theirs"});
   Press(m_dialog->GetRemoveButton());
-  EXPECT_EQ(ServerTexts(TT_SYSTEM, 1, kNames), (std::vector<std::string>{"Cut", "Yours"}));
-  EXPECT_EQ(ServerNumbers(TT_SYSTEM, 1, kTypes), (std::vector<double>{0, 1}));
   EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Cut", "Yours"}));
+  EXPECT_EQ(StoredTypes(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(DriverNames(), (std::vector<std::string>{"Cut", "Yours"}));
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Yours"}));
   // The chosen method is gone, so nothing is handed back.
   EXPECT_EQ(m_dialog->GetSelectedMethodName(), "");
+}
+
+// A new method takes the dictionary's name for it, never the message key.
+TEST_F(CustomCutMethodsDialog, PlusNamesTheMethodFromTheDictionaryNeverByItsKey) {
+  struct Case {
+    bool delivered;  // the shipped dictionary is loaded
+    const char* made;
+  };
+  Store({"Cut"}, {0});
+  GetTranslationDictionary()->current.erase("EnterCustomCutMethodName");
+  for (const Case& c : {Case{true, "New cut method"}, Case{false, "New cut method"}}) {
+    SCOPED_TRACE(c.delivered ? "shipped dictionary" : "no text for the key");
+    std::unique_ptr<DeliveredEnglish> english;
+    if (c.delivered) {
+      english = std::make_unique<DeliveredEnglish>();
+      ASSERT_TRUE(english->Loaded());
+    } else {
+      GetTranslationDictionary()->fallback.erase("EnterCustomCutMethodName");
+    }
+    m_dialog.reset();
+    Open();
+    uitest::SendButtonClick(m_dialog->GetAddButton());
+    ASSERT_NE(List()->GetMainWindow()->GetEditControl(), nullptr);
+    TypeIntoEditor(c.made);
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Cut", c.made}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{c.made}));
+    // The method goes again, so that the next case starts from the same list.
+    Select({c.made});
+    Press(m_dialog->GetRemoveButton());
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Cut"}));
+  }
+}
+
+// One user's sequence of changes: after every step the server holds it, and the dialog's rows
+// and the driver's reads are the server's lists.
+struct Step {
+  enum Action { kAdd, kRename, kRemove } action;
+  std::string row;  // the row renamed or removed; for "+" the name typed into the new row
+  std::string to;   // the new name of a renamed row
+  std::vector<std::string> stored;  // the server's names afterwards; only the first is built in
+};
+struct Sequence {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+class CustomCutMethodsSequence : public CustomCutMethodsDialog, public testing::WithParamInterface<Sequence> {
+ protected:
+  void Run(const Step& step) {
+    switch (step.action) {
+      case Step::kAdd:
+        uitest::SendButtonClick(m_dialog->GetAddButton());
+        ASSERT_NE(List()->GetMainWindow()->GetEditControl(), nullptr);
+        EXPECT_TRUE(TypeIntoEditor(step.row).empty());
+        break;
+      case Step::kRename:
+        ASSERT_TRUE(Row(step.row).IsOk());
+        EXPECT_TRUE(Rename(step.row, step.to).empty());
+        break;
+      case Step::kRemove:
+        ASSERT_TRUE(Row(step.row).IsOk());
+        Select({step.row});
+        Press(m_dialog->GetRemoveButton());
+        break;
+    }
+  }
+};
+
+TEST_P(CustomCutMethodsSequence, EveryStepIsTheServersAndTheRowsFollowIt) {
+  Store({"Cut", "Mine", "Yours", "Theirs"}, {0, 1, 1, 1});
+  Open();
+  int n = 0;
+  for (const Step& step : GetParam().steps) {
+    SCOPED_TRACE(testing::Message() << "step " << ++n);
+    Run(step);
+    std::vector<int> types(step.stored.size(), 1);
+    types.front() = 0;
+    EXPECT_EQ(StoredNames(), step.stored);
+    EXPECT_EQ(StoredTypes(), types);
+    EXPECT_EQ(Rows(), CustomOfServer());
+    EXPECT_EQ(DriverNames(), step.stored);
+    EXPECT_FALSE(IsPending(TT_SYSTEM, 1, kNames));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CutMethods, CustomCutMethodsSequence,
+    testing::Values(
+        Sequence{"RenameThenRemove",
+                 {{Step::kRename, "Mine", "Ours", {"Cut", "Ours", "Yours", "Theirs"}},
+                  {Step::kRemove, "Yours", "", {"Cut", "Ours", "Theirs"}},
+                  {Step::kRemove, "Ours", "", {"Cut", "Theirs"}},
+                  {Step::kRename, "Theirs", "Mine", {"Cut", "Mine"}}}},
+        Sequence{"AddThenRemove",
+                 {{Step::kAdd, "New method", "", {"Cut", "Mine", "Yours", "Theirs", "New method"}},
+                  {Step::kRemove, "New method", "", {"Cut", "Mine", "Yours", "Theirs"}},
+                  {Step::kAdd, "Groove", "", {"Cut", "Mine", "Yours", "Theirs", "Groove"}},
+                  {Step::kRemove, "Mine", "", {"Cut", "Yours", "Theirs", "Groove"}},
+                  {Step::kRemove, "Groove", "", {"Cut", "Yours", "Theirs"}}}},
+        // A custom method named like the built-in one is renamed and removed as itself.
+        Sequence{"AddTheBuiltInNameThenRenameAndRemove",
+                 {{Step::kAdd, "Cut", "", {"Cut", "Mine", "Yours", "Theirs", "Cut"}},
+                  {Step::kRemove, "Mine", "", {"Cut", "Yours", "Theirs", "Cut"}},
+                  {Step::kRename, "Cut", "Kiss", {"Cut", "Yours", "Theirs", "Kiss"}},
+                  {Step::kRemove, "Theirs", "", {"Cut", "Yours", "Kiss"}}}}),
+    [](const testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+
+// With the server gone, each change is refused: the dialog says so in the shipped words and
+// its rows stay what the server holds.
+TEST_F(CustomCutMethodsDialog, AChangeTheServerDoesNotTakeIsSaidAndTheRowsStayTheServers) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  const std::string refused =
+      "CMessagePopup: The server did not take the change. The list shows the methods the server holds.";
+  Store({"Cut", "Mine", "Yours"}, {0, 1, 1});
+  Open();
+  Select({"Mine"});
+  ASSERT_EQ(m_control.handleLine("stop"), "OK");
+  struct Case {
+    const char* what;
+    std::function<std::vector<std::string>()> act;
+  };
+  const Case cases[] = {
+      {"plus", [&] { return PressAnswering(m_dialog->GetAddButton(), "CustomCutMethodsRefusedChange"); }},
+      {"rename", [&] { return Rename("Mine", "Ours"); }},
+      {"remove",
+       [&] {
+         Select({"Yours"});
+         return PressAnswering(m_dialog->GetRemoveButton());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.act(), (std::vector<std::string>{refused}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Mine", "Yours"}));
+    EXPECT_EQ(List()->GetMainWindow()->GetEditControl(), nullptr);
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Cut", "Mine", "Yours"}));
+    EXPECT_EQ(DriverNames(), (std::vector<std::string>{"Cut", "Mine", "Yours"}));
+  }
+  ASSERT_TRUE(Row("Mine").IsOk());
+  EXPECT_EQ(ToolTip(Row("Mine")), "Mine");
 }
 
 TEST_F(CustomCutMethodsDialog, TheContourCuttingOpenerShowsTheDialogAndHandsBackTheChoice) {
@@ -293,6 +486,8 @@ TEST_F(CustomCutMethodsDialog, TheContourCuttingOpenerShowsTheDialogAndHandsBack
 }
 
 TEST_F(CustomCutMethodsDialog, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Store({"Cut", "Mine", "Yours", "Contour with a long name"}, {0, 1, 1, 1});
   Open();
   Select({"Yours"});

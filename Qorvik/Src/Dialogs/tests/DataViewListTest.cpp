@@ -1,5 +1,6 @@
 // The data-view list of printer-defined option lists under Xvfb: row height from the font,
 // columns sharing the width, blocked selection, the bar cells and the packed option bits.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+
+#include <gtk/gtk.h>
 
 #include "PrinterSpecial/DataViewListCtrlTarvo.h"
 #include "PrinterSpecial/PackedFlags.h"
@@ -46,10 +49,12 @@ class DataViewList : public ::testing::Test {
       list->ColumnRecords().push_back({11, 0});
     }
   }
-  static void SendSize(wxDataViewListCtrlTarvo* list, int width) {
-    wxSizeEvent event(wxSize(width, 80), list->GetId());
-    event.SetEventObject(list);
-    list->GetEventHandler()->ProcessEvent(event);
+  // What the list's frame (and a shown scroll bar) takes from its width, once it is placed.
+  static int Chrome(wxDataViewListCtrlTarvo* list) {
+    EXPECT_TRUE(uitest::PumpUntil([&] {
+      return list->RowsWidth() > 1 && gtk_widget_get_allocated_width(list->GetHandle()) == list->GetSize().x;
+    }));
+    return list->GetSize().x - list->RowsWidth();
   }
   static std::vector<int> Widths(wxDataViewListCtrlTarvo* list) {
     std::vector<int> widths;
@@ -82,6 +87,7 @@ TEST_F(DataViewList, RowHeightFollowsTheFont) {
   }
 }
 
+// The width shared is the one the rows have, inside the list's frame.
 TEST_F(DataViewList, ColumnsShareTheWidthOnlyWhenTheListFills) {
   struct Case {
     int flags;
@@ -92,9 +98,13 @@ TEST_F(DataViewList, ColumnsShareTheWidthOnlyWhenTheListFills) {
                         Case{0, 600, {100, 100, 200}}}) {
     wxDataViewListCtrlTarvo* list = Make(c.flags, 2, 300);
     AddColumns(list, {100, 100, 200});
-    SendSize(list, c.width);
-    uitest::PumpFor(200);
-    EXPECT_EQ(Widths(list), c.widths) << c.width << " flags " << c.flags;
+    list->SetSize(wxSize(c.width + Chrome(list), 80));
+    uitest::PumpUntil([&] { return list->RowsWidth() == c.width; });
+    uitest::PumpFor(100);
+    std::vector<int> widths = Widths(list);
+    // The toolkit stretches the last column of a list that does not share over the rest.
+    if (!c.flags) widths.back() = std::min(widths.back(), c.widths.back());
+    EXPECT_EQ(widths, c.widths) << c.width << " flags " << c.flags;
     list->Destroy();
   }
 }
@@ -106,9 +116,39 @@ TEST_F(DataViewList, TheMaximumWidthLimitsTheShare) {
   EXPECT_EQ(list->GetMaxClientSize().x, 300);
   list->SetMaxClientWidth(500);
   EXPECT_EQ(list->GetMaxClientSize().x, 500);
-  SendSize(list, 900);
-  uitest::PumpFor(200);
+  // Once on the screen, the list's frame comes on top: the rows keep the 500 pixels.
+  const int chrome = Chrome(list);
+  EXPECT_TRUE(uitest::PumpUntil([&] { return list->GetMaxClientSize().x == 500 + chrome; }));
+  list->SetSize(wxSize(900, 80));
+  EXPECT_TRUE(uitest::PumpUntil([&] { return list->GetSize().x == 500 + chrome && list->RowsWidth() == 500; }));
+  uitest::PumpFor(100);
   EXPECT_EQ(Widths(list), (std::vector<int>{125, 125, 250}));
+}
+
+// More rows than the list shows: the scroll bar takes its share of the width, and the columns
+// end left of it with nothing to scroll sideways.
+TEST_F(DataViewList, ColumnsEndLeftOfTheScrollBar) {
+  wxDataViewListCtrlTarvo* list = Make(kFill, 3, 400);
+  AddColumns(list, {100, 100, 200});
+  for (int row = 0; row < 12; ++row)
+    list->AppendItem(Row({wxVariant(wxString::Format("row %d", row)), wxVariant("middle"), wxVariant("last")}));
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(list, 0, wxALL, 10);
+  m_frame->Panel()->SetSizer(sizer);
+  m_frame->Panel()->Layout();
+  uitest::PumpPaints(list, 2);
+  uitest::PumpFor(200);
+  uitest::SaveCapture(m_frame->Frame(), "DataViewListScrolledScreenshot");
+
+  const int rows = list->RowsWidth();
+  ASSERT_GT(rows, 0);
+  EXPECT_LT(rows, list->GetSize().x - 8) << "a vertical scroll bar beside the rows";
+  const std::vector<int> widths = Widths(list);
+  EXPECT_LE(widths[0] + widths[1] + widths[2], rows);
+  const wxRect last = list->GetItemRect(list->RowToItem(0), list->GetColumn(2));
+  EXPECT_LE(last.GetRight(), rows);
+  GtkAdjustment* const sideways = gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(list->GtkGetTreeView()));
+  EXPECT_LE(gtk_adjustment_get_upper(sideways), gtk_adjustment_get_page_size(sideways)) << "no horizontal bar";
 }
 
 TEST_F(DataViewList, BlockedRowsDoNotStaySelected) {

@@ -8,6 +8,7 @@
 
 #include "DeleteCustomMediaDlg/DeleteCustomMediaDlg.h"
 #include "DeleteCustomMediaDlg/DeleteCustomMediaView.h"
+#include "DeliveredEnglish.h"
 #include "MgmtDialogFixture.h"
 #include "TreeListView/CTreelistctrl.h"
 
@@ -159,6 +160,8 @@ TEST_F(DeleteCustomMediaDialog, TheColumnFollowsTheWidthWithoutShrinking) {
 }
 
 TEST_F(DeleteCustomMediaDialog, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   StartModel();
   m_frame = std::make_unique<uitest::TestFrame>();
   m_dialog = std::make_unique<CDeleteCustomMediaDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY, kPreset,

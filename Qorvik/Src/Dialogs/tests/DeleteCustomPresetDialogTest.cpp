@@ -6,6 +6,7 @@
 
 #include "CustomControl/FlatButton.h"
 #include "DeleteCustomPresetDlg/DeleteCustomPreset.h"
+#include "DeliveredEnglish.h"
 #include "MgmtDialogFixture.h"
 #include "TreeListView/CTreelistctrl.h"
 
@@ -144,6 +145,8 @@ TEST_F(DeleteCustomPresetDialog, TheColumnFollowsTheWidthWithoutShrinking) {
 }
 
 TEST_F(DeleteCustomPresetDialog, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Open();
   m_dialog->Show();
   uitest::Pump();

@@ -11,6 +11,7 @@
 
 #include "AdminDialogFixture.h"
 #include "CustomControl/FlatButton.h"
+#include "DeliveredEnglish.h"
 #include "HelperClass/DataFolders.h"
 #include "Localization/ProgramFolder.h"
 #include "RestoreEnvironmentDlg/RestoreEnvironmentDlg.h"
@@ -252,6 +253,8 @@ TEST_F(EnvironmentDialogs, SavingTellsTheOutcome) {
 }
 
 TEST_F(EnvironmentDialogs, SaveEnvironmentScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   OpenSave(1, "Roll printer IP");
   Capture(m_save.get(), "SaveEnvironmentDialogScreenshot");
 }
@@ -348,6 +351,8 @@ TEST_F(EnvironmentDialogs, WithoutItsAnimationTheProgressWindowStillShowsTheOutc
 }
 
 TEST_F(EnvironmentDialogs, RestoreEnvironmentScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   CRestoreEnvironmentView* const view = OpenRestore();
   const wxString file = InFolder("Roll printer IP(01.02.2024).zve");
   std::ofstream(file.utf8_string()) << "x";

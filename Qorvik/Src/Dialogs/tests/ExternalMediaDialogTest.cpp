@@ -9,10 +9,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DeliveredEnglish.h"
 #include "ExternalMediaDisplayDlg/EMTDlg.h"
 #include "ExternalMediaDisplayDlg/EMTView.h"
 #include "MgmtDialogFixture.h"
+#include "ShippedTextsOnly.h"
 #include "TreeListView/CExternalMedialistctrl.h"
+#include "TreeListView/HeaderWindow.h"
+#include "TreeListView/MainWindow.h"
 #include "TreeListView/MediaListData.h"
 
 namespace mgmt_test {
@@ -236,6 +240,8 @@ TEST_F(ExternalMediaDialog, TheDeletionVariantDeletesOnTheServerAfterYesOnly) {
 }
 
 TEST_F(ExternalMediaDialog, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   StartModel();
   m_frame = std::make_unique<uitest::TestFrame>();
   m_dialog = std::make_unique<CEMTDlg>(m_frame->Frame(), m_Model.get(), kDevice, EMT_CONTEXT_DEVICE);
@@ -244,7 +250,27 @@ TEST_F(ExternalMediaDialog, Screenshot) {
   EXPECT_EQ(Products().size(), 6u);
   SelectMedium(5);
   Capture(m_dialog.get(), "ExternalMediaDialogScreenshot");
-  EXPECT_EQ(Message(), kMappedMessage);
+  EXPECT_EQ(Message(), "The selected media is mapped");
+  m_dialog->Hide();
+}
+
+// With nothing but the shipped texts: the dialog is wide enough for every column of the table,
+// and the table ends inside the dialog.
+TEST_F(ExternalMediaDialog, TheTableFitsItsDialog) {
+  const ShippedTextsOnly shipped;
+  ASSERT_TRUE(shipped.Loaded());
+  StartModel();
+  m_frame = std::make_unique<uitest::TestFrame>();
+  m_dialog = std::make_unique<CEMTDlg>(m_frame->Frame(), m_Model.get(), kDevice, EMT_CONTEXT_DEVICE);
+  m_dialog->Show();
+  uitest::PumpPaints(m_dialog.get(), 2);
+  Capture(m_dialog.get(), "ExternalMediaDialogShippedTexts");
+  const ADVCTRLSNEW::CExternalMedialistctrl* const list = List();
+  EXPECT_LE(list->GetHeaderWindow()->GetWidth(), list->GetMainWindow()->GetClientSize().x)
+      << "columns hidden to the right";
+  const wxRect shown(m_dialog->ScreenToClient(list->GetScreenPosition()), list->GetSize());
+  EXPECT_GE(shown.GetLeft(), 0);
+  EXPECT_LE(shown.GetRight(), m_dialog->GetClientSize().x);
   m_dialog->Hide();
 }
 

@@ -13,7 +13,8 @@ vt_test(finishingdialogs_tests
   TIMEOUT 240)
 vt_wx_pch(finishingdialogs_tests)
 target_include_directories(finishingdialogs_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}
-  ${PROJECT_SOURCE_DIR}/Common/Adapter/tests ${PROJECT_SOURCE_DIR}/Common/Model/tests)
+  ${PROJECT_SOURCE_DIR}/Common/Adapter/tests ${PROJECT_SOURCE_DIR}/Common/Model/tests
+  ${PROJECT_SOURCE_DIR}/outside/dravix/sim ${PROJECT_SOURCE_DIR}/Qorvik/Src/PropertyInspector/WorkflowPreset/tests)
 target_compile_definitions(finishingdialogs_tests PRIVATE
   DRAVIX_MODEL_SEED="${PROJECT_SOURCE_DIR}/outside/dravix/testdata/model-seed")
 add_dependencies(finishingdialogs_tests Dravix Gatekin)

@@ -14,6 +14,7 @@
 #include "GrommetDlg/QorvikAdjustGrommetView.h"
 #include "HelperClass/UnitConverter.h"
 #include "MgmtDialogFixture.h"
+#include "ShippedTextsOnly.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
 namespace mgmt_test {
@@ -342,6 +343,30 @@ TEST_P(GrommetDialogScreenshot, Screenshot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, GrommetDialogScreenshot, ::testing::Values(UNIT_MM, UNIT_INCH));
+
+// With nothing but the shipped texts: both distribution texts end inside the form and the dialog.
+TEST_F(GrommetDialog, TheShippedRadioTextsShowWhole) {
+  const ShippedTextsOnly shipped;
+  ASSERT_TRUE(shipped.Loaded());
+  Open();
+  m_dialog->Show();
+  uitest::PumpPaints(m_dialog.get(), 2);
+  Capture(m_dialog.get(), "GrommetDialogShippedTexts");
+  EXPECT_GE(m_dialog->GetSize().x, 359);
+  EXPECT_GE(m_dialog->GetSize().y, 529);
+  const int dialogRight = m_dialog->GetClientSize().x;
+  const wxRect view(m_dialog->ScreenToClient(View()->GetScreenPosition()), View()->GetSize());
+  for (const int id : {10011, 10012}) {
+    wxRadioButton* const radio = Radio(id);
+    ASSERT_NE(radio, nullptr);
+    EXPECT_EQ(radio->GetLabel(), TranslateKey(id == 10011 ? "NoofGrommetMarks" : "MinimalDistance"));
+    const wxRect shown(m_dialog->ScreenToClient(radio->GetScreenPosition()), radio->GetSize());
+    EXPECT_GE(shown.width, radio->GetBestSize().x) << id;
+    EXPECT_LE(shown.GetRight(), view.GetRight()) << id;
+    EXPECT_LE(shown.GetRight(), dialogRight) << id;
+  }
+  m_dialog->Hide();
+}
 
 }  // namespace
 }  // namespace mgmt_test

@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 
+#include "DeliveredEnglish.h"
 #include "MediaMapperDisplayDlg/MediaMapDlg.h"
 #include "MediaMapperDisplayDlg/MediaMapView.h"
 #include "MgmtDialogFixture.h"
@@ -111,6 +112,8 @@ TEST(CalibrationCreationTime, ShownOnATwentyFourHourClock) {
 }
 
 TEST_F(MediaMapDialog, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SetInt(TT_LINEARIZATION, 3, "Output/Prn/Printer/ResolutionY", 1440);
   StartModel();
   m_frame = std::make_unique<uitest::TestFrame>();

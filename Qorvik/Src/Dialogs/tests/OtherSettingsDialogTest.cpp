@@ -7,6 +7,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "DeliveredEnglish.h"
 #include "MediaConfigOtherSettingsDlg/OutputMediaConfigOtherSettingsDlg.h"
 #include "MediaConfigOtherSettingsDlg/OutputMediaConfigOtherSettingsView.h"
 #include "MgmtDialogFixture.h"
@@ -192,6 +193,8 @@ TEST_F(OtherSettingsDialog, CompressionIsWrittenAndTakenBackAsItsCode) {
 }
 
 TEST_F(OtherSettingsDialog, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SetRemote(1, 0);
   Init();
   m_dialog->Show();

@@ -10,6 +10,7 @@
 
 #include "AdminDialogFixture.h"
 #include "CustomControl/Button.h"
+#include "DeliveredEnglish.h"
 #include "SaveAsTemplateDlg/SaveAsTemplateDlg.h"
 #include "TreeListView/OptionLists.h"
 #include "WorkflowPresetTemplateDlg/WorkflowPresetTemplateDlg.h"
@@ -194,6 +195,8 @@ TEST_F(TemplateDialogs, LoadHandsTheChosenTemplateToTheCaller) {
 }
 
 TEST_F(TemplateDialogs, WorkflowTemplatesScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Templates({{1, 2, "Poster", "Large posters printed on roll media with tiling switched off."},
              {2, 2, "Banner", "Banners"}, {3, 0, "Proof", ""}, {4, 1, "Photo", ""}, {5, 5, "Mine", ""}});
   Open();
@@ -247,6 +250,8 @@ TEST_F(TemplateDialogs, CancelAsksNoFurther) {
 }
 
 TEST_F(TemplateDialogs, NewTemplateScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   for (const auto& [error, capture] : std::vector<std::pair<wxString, std::string>>{
            {wxEmptyString, "NewTemplateDialogScreenshot"}, {"Name cannot be empty.", "NewTemplateErrorDialogScreenshot"}}) {
     CSaveAsTemplateDlg dialog(m_frame->Frame(), nullptr, wxID_ANY, wxEmptyString, error);

@@ -11,8 +11,10 @@
 #include <wx/textctrl.h>
 
 #include "CustomControl/ColorPicker.h"
+#include "DeliveredEnglish.h"
 #include "HelperClass/UnitConverter.h"
 #include "MgmtDialogFixture.h"
+#include "ShippedTextsOnly.h"
 #include "SpinControl/SpinCtrlDbl.h"
 #include "TilingOverlapDlg/QorvikTilingOverlapDlg.h"
 #include "TilingOverlapDlg/TilingOverlapDialogOpener.h"
@@ -428,6 +430,8 @@ TEST_F(TilingOverlapDialog, TheInstalledOpenerShowsTheDialogForTheWorkflow) {
 }
 
 TEST_F(TilingOverlapDialog, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Seed("Edit/Tiling/OverlapTopMM", 10);
   Seed("Edit/Tiling/OverlapBottomMM", 10);
   Seed("Edit/Tiling/GlueTopMM", 5);
@@ -447,6 +451,33 @@ TEST_F(TilingOverlapDialog, Screenshot) {
   TilingKeyLog log;
   TypeInto(Spin(16258), "6");
   EXPECT_EQ(log.recorded, Strings{"OverlappingMarks/Length=6"});
+  m_dialog->Hide();
+}
+
+// With nothing but the shipped texts: "Line thickness" stands on the row of its field, left of
+// it, and every control of the view shows inside the dialog.
+TEST_F(TilingOverlapDialog, TheLineThicknessLabelStandsBesideItsField) {
+  const ShippedTextsOnly shipped;
+  ASSERT_TRUE(shipped.Loaded());
+  Seed("Edit/Tiling/OverlapTopMM", 10);
+  Open();
+  m_dialog->Show();
+  uitest::PumpPaints(m_dialog.get(), 2);
+  Capture(m_dialog.get(), "TilingOverlapDialogShippedTexts");
+  const auto shown = [&](const wxWindow* window) {
+    return wxRect(m_dialog->ScreenToClient(window->GetScreenPosition()), window->GetSize());
+  };
+  const wxRect label = shown(Control(1001));
+  const wxRect field = shown(Control(16256));
+  EXPECT_EQ(Control(1001)->GetLabel(), TranslateKey("kLineThickness"));
+  const int middle = label.y + label.height / 2;
+  EXPECT_GE(middle, field.GetTop());
+  EXPECT_LE(middle, field.GetBottom());
+  EXPECT_LE(label.GetRight(), field.GetLeft());
+  for (const int id : {1001, 16256, 1004, 16259, 16260, 1005}) {
+    EXPECT_LE(shown(Control(id)).GetRight(), m_dialog->GetClientSize().x) << id;
+    EXPECT_GE(Control(id)->GetSize().x, Control(id)->GetEffectiveMinSize().x) << id;
+  }
   m_dialog->Hide();
 }
 

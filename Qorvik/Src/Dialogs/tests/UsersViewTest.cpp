@@ -13,6 +13,7 @@
 #include "CustomControl/AnalyticsManager.h"
 #include "CustomControl/CaptionBar.h"
 #include "CustomControl/FoldPanelBar.h"
+#include "DeliveredEnglish.h"
 #include "DeviceManagementDlg/DeviceandPresetManagementDlg.h"
 #include "DeviceManagementDlg/DeviceandPresetManagementView.h"
 #include "Dialogs/InfoPopup.h"
@@ -140,6 +141,8 @@ class UsersView : public UsersFixture {
 };
 
 TEST_F(UsersView, ListsEveryUserAndLoadsTheChosenOneScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Start();
   EXPECT_EQ(Captions(), (Texts{"System", "admin", "Anna", "Ben", "Carla", "operator"}));
   EXPECT_EQ(m_view->GetSelectedUsers(), Ids{0});

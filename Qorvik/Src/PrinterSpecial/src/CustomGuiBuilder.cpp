@@ -99,6 +99,13 @@ class CQorvikSpecialCustomGui::Builder {
   int NewLabelId() { return ++m_labelId; }
   int NewValueId() { return ++m_valueId; }
   wxString Text(const wxString& text) const { return t.DecodeXmlEntities(text); }
+  // The decoded text doubles an ampersand for a label's mnemonic; a choice item or a tooltip
+  // has none and shows each character as it stands.
+  wxString PlainText(const wxString& text) const {
+    wxString plain = Text(text);
+    plain.Replace("&&", "&");
+    return plain;
+  }
 
   // ---- A ----
   void Prepare() {
@@ -309,7 +316,7 @@ class CQorvikSpecialCustomGui::Builder {
     const wxString caption = StripLabelColon(Text(Label()));
     auto* const radio = new CClearableRadioButton(&t, m_id, caption, wxDefaultPosition, wxDefaultSize, 0);
     m_current->Add(radio, 0, wxTOP | wxBOTTOM, 5);
-    radio->SetToolTip(Text(Label()));
+    radio->SetToolTip(PlainText(Label()));
     std::vector<int>& group = m_radioGroups[Default()];
     int value = 0;
     wxString valueText;
@@ -368,7 +375,7 @@ class CQorvikSpecialCustomGui::Builder {
         m_choiceValueIds[FormatInt(m_id) + itemText] = value;
         t.m_textValuedById[m_id] = 1;
       }
-      const int index = choice->Append(Text(SupLabel(k)), AsClientData(value));
+      const int index = choice->Append(PlainText(SupLabel(k)), AsClientData(value));
       bool candidate = false;
       if (v >= 0)
         candidate = value == v;
@@ -569,12 +576,18 @@ class CQorvikSpecialCustomGui::Builder {
     m_current = next;
   }
 
+  // A growing column would stretch an expanding vertical line into a wide block.
+  static bool IsVerticalLine(const wxSizerItem* item) {
+    const auto* const line = item ? dynamic_cast<const wxStaticLine*>(item->GetWindow()) : nullptr;
+    return line && line->IsVertical();
+  }
+
   void EndLine() {
     if (m_stack.empty()) return;
     if (Kind() == CG_GUI_END_ROW)
       if (auto* const grid = dynamic_cast<wxFlexGridSizer*>(m_current))
         for (size_t c = 0; c < grid->GetItemCount(); ++c)
-          if (!grid->IsColGrowable(c)) grid->AddGrowableCol(c);
+          if (!grid->IsColGrowable(c) && !IsVerticalLine(grid->GetItem(c))) grid->AddGrowableCol(c);
     m_current = m_stack.back();
     m_stack.pop_back();
   }

@@ -8,6 +8,8 @@
 #include <wx/settings.h>
 #include <wx/tooltip.h>
 
+#include <gtk/gtk.h>
+
 #include "PrinterSpecial/PackedFlags.h"
 
 namespace {
@@ -79,9 +81,12 @@ wxDataViewListCtrlTarvo::wxDataViewListCtrlTarvo(wxWindow* parent, int id, int c
   Bind(wxEVT_IDLE, &wxDataViewListCtrlTarvo::OnIdle, this);
   GetMainWindow()->Bind(wxEVT_MOTION, &wxDataViewListCtrlTarvo::OnMouseMotion, this);
   Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &wxDataViewListCtrlTarvo::OnSelectionChanged, this);
+  // The rows lose width to a vertical scroll bar without the list changing its size.
+  g_signal_connect_after(GtkGetTreeView(), "size-allocate", G_CALLBACK(OnRowsAllocated), this);
 }
 
 wxDataViewListCtrlTarvo::~wxDataViewListCtrlTarvo() {
+  g_signal_handlers_disconnect_by_data(GtkGetTreeView(), this);
   Unbind(wxEVT_SIZE, &wxDataViewListCtrlTarvo::OnSize, this);
   Unbind(wxEVT_IDLE, &wxDataViewListCtrlTarvo::OnIdle, this);
   GetMainWindow()->Unbind(wxEVT_MOTION, &wxDataViewListCtrlTarvo::OnMouseMotion, this);
@@ -90,7 +95,8 @@ wxDataViewListCtrlTarvo::~wxDataViewListCtrlTarvo() {
 
 void wxDataViewListCtrlTarvo::SetMaxClientWidth(int width) {
   const SizingGuard guard(m_sizingSuppressed);
-  SetMaxClientSize(wxSize(std::max(width, m_initialWidth), m_shownHeight));
+  m_maxRowsWidth = std::max(width, m_initialWidth);
+  SetMaxClientSize(wxSize(m_maxRowsWidth + m_chrome, m_shownHeight));
 }
 
 wxDataViewColumn* wxDataViewListCtrlTarvo::AppendRendererColumn(const wxString& title, unsigned modelColumn,
@@ -127,13 +133,68 @@ void wxDataViewListCtrlTarvo::OnSize(wxSizeEvent& event) {
       if (GetMaxClientSize().x != wxDefaultCoord) width = std::min(width, GetMaxClientSize().x);
       if (width != now.x) SetSize(wxSize(width, now.y));
     });
-  ShareWidth(w);
+  // The rows have the new width less what the frame and a scroll bar take now; the toolkit's
+  // placing of the rows corrects that when a scroll bar comes or goes.
+  const int rows = RowsWidth();
+  const int chrome = rows > 1 ? gtk_widget_get_allocated_width(GetHandle()) - rows : 0;
+  ShareWidth(w - std::max(chrome, 0));
   event.Skip();
+}
+
+int wxDataViewListCtrlTarvo::RowsWidth() const {
+  GtkWidget* const rows = const_cast<wxDataViewListCtrlTarvo*>(this)->GtkGetTreeView();
+  if (!rows || !gtk_widget_get_realized(rows)) return 0;
+  return gtk_widget_get_allocated_width(rows);
+}
+
+void wxDataViewListCtrlTarvo::OnRowsAllocated(void*, void*, void* data) {
+  auto* const list = static_cast<wxDataViewListCtrlTarvo*>(data);
+  const auto share = [list] {
+    const int rows = list->RowsWidth();
+    if (!list->m_sizingSuppressed.load() && rows > 1) list->ShareWidth(rows);
+  };
+  // Placed while a guard holds: the share follows once it is released.
+  if (list->m_sizingSuppressed.load() && PackedFlags(list->m_controlFlags).FillsWidth())
+    list->CallAfter(share);
+  else
+    share();
+}
+
+// This toolkit's client area holds the list's frame and its vertical scroll bar, which the rows
+// do not get: the list is made wider by them, so that its rows keep the widths asked for.
+void wxDataViewListCtrlTarvo::FitWidthToRows() {
+  if (!IsShownOnScreen()) return;
+  const int rows = RowsWidth();
+  const int placed = gtk_widget_get_allocated_width(GetHandle());
+  if (rows <= 1 || placed != GetSize().x || placed - rows <= m_chrome) return;
+  m_chrome = placed - rows;
+  {
+    const SizingGuard guard(m_sizingSuppressed);
+    SetMinSize(wxSize(std::max(GetMinSize().x, m_initialWidth + m_chrome), GetMinSize().y));
+    if (const wxSize maximum = GetMaxClientSize(); maximum.x != wxDefaultCoord && m_maxRowsWidth > 0)
+      SetMaxClientSize(wxSize(m_maxRowsWidth + m_chrome, maximum.y));
+  }
+  RelayOutAround();
+}
+
+void wxDataViewListCtrlTarvo::RelayOutAround() {
+  std::vector<wxWindow*> around;
+  for (wxWindow* window = GetParent(); window; window = window->IsTopLevel() ? nullptr : window->GetParent())
+    around.push_back(window);
+  InvalidateBestSize();
+  for (wxWindow* window : around) window->InvalidateBestSize();
+  for (wxWindow* window : around) window->Layout();
 }
 
 void wxDataViewListCtrlTarvo::OnIdle(wxIdleEvent& event) {
   event.Skip();
-  if (m_heightMeasured || GetItemCount() == 0 || !IsShownOnScreen()) return;
+  // The width once the rows the list was made for have their room: a scroll bar still there
+  // then stays.
+  if (m_heightMeasured || GetItemCount() == 0) {
+    FitWidthToRows();
+    return;
+  }
+  if (!IsShownOnScreen()) return;
   const wxRect first = GetItemRect(RowToItem(0));
   if (first.height < m_rowHeight) return;  // not laid out yet
   m_heightMeasured = true;
@@ -149,17 +210,12 @@ void wxDataViewListCtrlTarvo::OnIdle(wxIdleEvent& event) {
   m_shownHeight = needed;
   {
     const SizingGuard guard(m_sizingSuppressed);
-    SetMinSize(ClientToWindowSize(wxSize(m_initialWidth, needed)));
+    SetMinSize(ClientToWindowSize(wxSize(m_initialWidth + m_chrome, needed)));
     if (const wxSize maximum = GetMaxClientSize(); maximum.x != wxDefaultCoord)
       SetMaxClientSize(wxSize(maximum.x, needed));
   }
   // The windows around take the new height, from the list's own up to its top-level window.
-  std::vector<wxWindow*> around;
-  for (wxWindow* window = GetParent(); window; window = window->IsTopLevel() ? nullptr : window->GetParent())
-    around.push_back(window);
-  InvalidateBestSize();
-  for (wxWindow* window : around) window->InvalidateBestSize();
-  for (wxWindow* window : around) window->Layout();
+  RelayOutAround();
 }
 
 void wxDataViewListCtrlTarvo::ShareWidth(int width) {

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include <wx/choice.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/stdpaths.h>
 
 #include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 #include "Adapter/TicketTypes.h"
 #include "CustomGuiEvents.h"
+#include "Localization/ProgramFolder.h"
 #include "ModelFixture.h"
 #include "PrinterSpecial/ChosenPathsFileDialog.h"
 #include "PrinterSpecial/DeviceSpecialCustomGui.h"
@@ -52,11 +55,15 @@ class CustomGuiActions : public ModelFixture {
  protected:
   void SetUp() override {
     ModelFixture::SetUp();
+    // Icons lie beside the test program, as they do beside the driver library, whatever the
+    // working folder.
+    SetProgramFolder(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_SEPARATOR));
     LoadSeedCopy(CUSTOMGUI_SEED, m_customSeed.Path());
   }
   void TearDown() override {
     m_frame.reset();
     uitest::Pump();
+    SetProgramFolder("");
     ModelFixture::TearDown();
   }
 

@@ -2,6 +2,7 @@
 // seed on top. Preset 11 reaches printer options 11 (a description of every kind, groups,
 // tables, rules and filters), preset 12 options holding only layout and action entries, preset
 // 13 options holding one data-view list.
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <memory>
@@ -21,10 +22,12 @@
 #include "Adapter/TicketTypes.h"
 #include "CustomControl/Labels.h"
 #include "CustomGuiEvents.h"
+#include "DeliveredEnglish.h"
 #include "HelperClass/UnitConverter.h"
 #include "ModelFixture.h"
 #include "PrinterSpecial/ClearableRadioButton.h"
 #include "PrinterSpecial/DeviceSpecialCustomGui.h"
+#include "ShippedTextsOnly.h"
 #include "SpinControl/SpinCtrlDbl.h"
 #include "UiTestSupport.h"
 
@@ -484,6 +487,25 @@ TEST_F(CustomGui, LabelsAreTranslatedAroundTheirSuffixAndDecoded) {
   for (const auto& c : colons) EXPECT_EQ(CQorvikSpecialCustomGui::StripLabelColon(c.text), c.expected) << c.text;
 }
 
+// An entity for an ampersand doubles it for a label's mnemonic; a choice item has none and
+// shows one ampersand, as the label does.
+TEST_F(CustomGui, AnAmpersandShowsOnceInChoiceItemsAndLabels) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Translate("kModeB", "Paper &amp; Film");
+  Translate("kMid", "Paper &amp; Film");
+  LogIn();
+  auto* const tab = Open();
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  uitest::SaveCapture(m_frame->Frame(), "customgui_ampersand");
+  auto* const mode = Control<wxChoice>(tab, "ch");
+  EXPECT_EQ(mode->GetString(1), "Paper & Film");
+  EXPECT_EQ(mode->GetStringSelection(), "Paper & Film") << "what the closed choice shows";
+  auto* const tick = dynamic_cast<wxStaticText*>(tab->FindWindow(3006));
+  ASSERT_NE(tick, nullptr);
+  EXPECT_EQ(tick->GetLabelText(), "Paper & Film") << "the label shows one as well";
+}
+
 TEST_F(CustomGui, StylesSetStateColourAndFont) {
   LogIn();
   auto* const tab = Open();
@@ -569,6 +591,35 @@ TEST_F(CustomGui, EventFilterBlocksEveryEventWhileItLives) {
   }
   uitest::SendButtonClick(button);
   EXPECT_EQ(handled, 2) << "removed with the guard";
+}
+
+// A vertical line between the columns of an "F" row, with nothing but the shipped texts: the
+// columns beside it take the row's spare width, the line stays a line.
+TEST_F(CustomGui, AVerticalLineInAFlexibleRowStaysThin) {
+  const ShippedTextsOnly shipped;
+  ASSERT_TRUE(shipped.Loaded());
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open();
+  uitest::PumpPaints(tab, 2);
+  uitest::SaveCapture(m_frame->Frame(), "CustomGuiShippedTexts_device");
+  wxStaticLine* line = nullptr;
+  for (wxWindow* child : tab->GetChildren())
+    if (auto* const found = dynamic_cast<wxStaticLine*>(child); found && found->IsVertical()) line = found;
+  ASSERT_NE(line, nullptr);
+  EXPECT_LE(line->GetSize().x, 4);
+  EXPECT_GE(line->GetSize().y, 20);
+  // What the eye sees: across the line's middle, no more than a few pixels differ from the
+  // tab's background.
+  const wxImage image = uitest::Capture(tab);
+  ASSERT_TRUE(image.IsOk());
+  const wxPoint at = tab->ScreenToClient(line->GetScreenPosition());
+  const int y = at.y + line->GetSize().y / 2;
+  const wxColour background(image.GetRed(at.x - 8, y), image.GetGreen(at.x - 8, y), image.GetBlue(at.x - 8, y));
+  int drawn = 0;
+  for (int x = at.x - 6; x < std::min(image.GetWidth(), at.x + line->GetSize().x + 6); ++x)
+    if (uitest::CountPixelsUnlike(image, wxRect(x, y, 1, 1), background) > 0) ++drawn;
+  EXPECT_GE(drawn, 1);
+  EXPECT_LE(drawn, 4);
 }
 
 TEST_F(CustomGui, Screenshot) {

@@ -41,6 +41,13 @@ class CustomGuiViews : public CustomGuiActions {
   static wxDataViewListCtrlTarvo* List(CQorvikSpecialCustomGui* tab) {
     return dynamic_cast<wxDataViewListCtrlTarvo*>(tab->FindWindow(tab->GetWindowIdOfGuid("jobs")));
   }
+  // The widest rows the list takes: its largest client width less its frame and scroll bar,
+  // which come on top once it is on the screen.
+  static int MaxRowsWidth(wxDataViewListCtrlTarvo* list) {
+    uitest::PumpUntil([&] { return list->RowsWidth() > 1; });
+    uitest::PumpFor(100);
+    return list->GetMaxClientSize().x - (list->GetSize().x - list->RowsWidth());
+  }
   static std::string Cell(wxDataViewListCtrlTarvo* list, unsigned row, unsigned column) {
     wxVariant value;
     list->GetValue(value, row, column);
@@ -107,7 +114,7 @@ TEST_F(CustomGuiViews, TheListShowsItsColumnsRowsAndCellColours) {
   EXPECT_EQ(red.alpha, 255);
   EXPECT_EQ(list->CellColours()[2][0].set, 0);  // -1
   // The sum of the column widths (490) is larger than the entry's 300.
-  EXPECT_EQ(list->GetMaxClientSize().x, 490);
+  EXPECT_EQ(MaxRowsWidth(list), 490);
   EXPECT_EQ(list->GetListHeight(), 3 * list->GetListRowHeight());
 }
 
@@ -143,7 +150,7 @@ TEST_F(CustomGuiViews, MalformedListEntriesBuildNoListAndUseTheirWindowId) {
     EXPECT_EQ(list != nullptr, c.built) << c.what;
     EXPECT_EQ(tab->GetControlId("popBtn"), 1004) << c.what;  // the list's window id is used up
     if (list && c.built) {
-      EXPECT_EQ(list->GetMaxClientSize().x, c.maxWidth) << c.what;
+      EXPECT_EQ(MaxRowsWidth(list), c.maxWidth) << c.what;
       if (std::string(c.what) == "a column of kind 7") {
         // No column and no value for kind 7: "Done" takes the third record.
         ASSERT_EQ(list->GetColumnCount(), 4u);

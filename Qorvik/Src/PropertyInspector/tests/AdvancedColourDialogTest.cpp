@@ -11,6 +11,7 @@
 #include "ColorDlg/ColorMgmAdvanceSettingPresenter.h"
 #include "ColorDlg/ColorMgmAdvancedSettingDlg.h"
 #include "ColorDlg/ColorMgmAdvancedSettingView.h"
+#include "DeliveredEnglish.h"
 #include "Localization/TranslationDictionary.h"
 #include "PageLayoutColourFixture.h"
 #include "SpinControl/SpinCtrlDbl.h"
@@ -274,6 +275,8 @@ TEST_F(AdvancedColourDialog, CancelDropsAndOkLeavesTheChangesPending) {
 }
 
 TEST_F(AdvancedColourDialog, AdvancedColourDialogScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SetInt(TT_WORKFLOW, kWorkflow, "CMM/UseGrayVariation", 1);
   SetInt(TT_WORKFLOW, kWorkflow, "CMM/SolidBlack", 2);
   SetInt(TT_WORKFLOW, kWorkflow, "CMM/ChromaticAdaptation/LightingCondition", 255);

@@ -9,6 +9,7 @@
 
 #include "Adapter/TicketTypes.h"
 #include "CounterCuttingDlg/AdvancedContourSettings.h"
+#include "DeliveredEnglish.h"
 #include "HelperClass/UnitConverter.h"
 #include "ModelFixture.h"
 #include "SpinControl/SpinCtrlDbl.h"
@@ -155,6 +156,8 @@ TEST_F(AdvancedContourDialog, DefaultResetsEveryValue) {
 }
 
 TEST_F(AdvancedContourDialog, AdvancedContourDialogScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Open("Red", "Engrave");
   m_dialog->Show();
   uitest::PumpPaints(m_dialog.get(), 2);

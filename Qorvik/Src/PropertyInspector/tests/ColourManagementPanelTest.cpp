@@ -1,10 +1,12 @@
 // The colour-management section of a seeded workflow's colour page: who may switch colour
 // management, what loading and the two switches write, which key changes reload it, and the
 // two dialogs it opens.
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include <custom_control/ModalSeam.h>
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -15,6 +17,7 @@
 #include "ColorDlg/ColorMgmAdvancedSettingDlg.h"
 #include "ColorDlg/ColorMgmSourceProfileViewDlg.h"
 #include "ColorDlg/ColorMgmSourceProfileViewPresenter.h"
+#include "DeliveredEnglish.h"
 #include "Event/Broadcaster.h"
 #include "Localization/TranslationDictionary.h"
 #include "PageLayoutColourFixture.h"
@@ -204,6 +207,93 @@ TEST_F(ColourManagementPanel, ButtonsOpenTheirDialogsOnTheWorkflow) {
   EXPECT_FALSE(IsPending("CMM/UseEmbeddedProfileDestination", kOtherWorkflow));
   EXPECT_TRUE(Form().m_useEmbeddedProfile->GetValue());
   EXPECT_FALSE(IsPending("CMM/UseEmbeddedProfileSource"));
+}
+
+// The darkest grey level of the control's text as its window draws it, a frame of a few
+// pixels left out for borders: 0 for black.
+int TextLevel(wxWindow* control) {
+  wxWindow* const top = wxGetTopLevelParent(control);
+  const wxImage image = uitest::Capture(top);
+  gint left = 0;
+  gint upper = 0;
+  gtk_widget_translate_coordinates(control->GetHandle(), top->GetHandle(), 0, 0, &left, &upper);
+  const wxSize size = control->GetSize();
+  int darkest = 255;
+  for (int y = upper + 3; y < upper + size.y - 3; ++y)
+    for (int x = left + 4; x < left + size.x - 4; ++x)
+      darkest = std::min(darkest, (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3);
+  return darkest;
+}
+
+TEST_F(ColourManagementPanel, SwitchedOffTheControlsReadLighter) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open();
+  wxWindow* const controls[] = {Form().m_useEmbeddedProfile, Form().m_dynamicRenderingIntent,
+                                Form().m_sourceProfiles, Form().m_advancedSettings,
+                                Form().m_presetUI->GetChildren().GetFirst()->GetData()};
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  uitest::SaveCapture(m_frame->Frame(), "ColourManagementPanel_on");
+  std::vector<int> on;
+  for (wxWindow* control : controls) on.push_back(TextLevel(control));
+  ClickCaption(false);
+  ASSERT_EQ(Enabled(), std::vector<bool>(5, false));
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  uitest::SaveCapture(m_frame->Frame(), "ColourManagementPanel_off");
+  for (size_t i = 0; i < std::size(controls); ++i) {
+    SCOPED_TRACE(controls[i]->GetLabel().utf8_string());
+    EXPECT_LE(on[i], 40) << "on: black text";
+    EXPECT_GE(TextLevel(controls[i]), on[i] + 80) << "off: the theme's insensitive colour";
+  }
+}
+
+// Both dialogs have the toolkit's frame (title, close box, something to move them by) and
+// open centred over the panel that opens them, wherever its window is.
+TEST_F(ColourManagementPanel, TheDialogsHaveAFrameAndOpenCentredOnThePanel) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open();
+  // Away from the screen's middle, with room for both dialogs around the panel's middle.
+  m_frame->Frame()->Move(170, 320);
+  uitest::PumpPaints(m_frame->Frame());
+  // Where the display shows the window: its top-level window's origin on the screen.
+  const auto screenRect = [](wxWindow* window) {
+    GtkWidget* const widget = window->GetHandle();
+    GtkWidget* const top = gtk_widget_get_toplevel(widget);
+    gint x = 0;
+    gint y = 0;
+    gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
+    gint originX = 0;
+    gint originY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+    return wxRect(originX + x, originY + y, gtk_widget_get_allocated_width(widget),
+                  gtk_widget_get_allocated_height(widget));
+  };
+  std::vector<std::string> opened;
+  SetModalHandler([&](wxDialog& dialog) {
+    const ModalHandler kept = SetModalHandler({});
+    const int result = uitest::ShowModalAndThen(dialog, [&](wxDialog& shown) {
+      uitest::PumpPaints(&shown, 2);
+      const std::string name =
+          dynamic_cast<CQorvikColorMgmSourceProfileViewDlg*>(&shown) ? "source_profiles" : "advanced_settings";
+      opened.push_back(name);
+      uitest::SaveCapture(&shown, "colour_dialog_" + name);
+      EXPECT_TRUE(gtk_window_get_decorated(GTK_WINDOW(shown.GetHandle()))) << name;
+      EXPECT_TRUE(shown.HasFlag(wxCAPTION) && shown.HasFlag(wxSYSTEM_MENU) && shown.HasFlag(wxCLOSE_BOX)) << name;
+      const wxRect panel = screenRect(Panel());
+      const wxRect dialogRect = screenRect(&shown);
+      const wxPoint panelMiddle(panel.x + panel.width / 2, panel.y + panel.height / 2);
+      const wxPoint dialogMiddle(dialogRect.x + dialogRect.width / 2, dialogRect.y + dialogRect.height / 2);
+      EXPECT_NEAR(dialogMiddle.x, panelMiddle.x, 2) << name;
+      EXPECT_NEAR(dialogMiddle.y, panelMiddle.y, 2) << name;
+      shown.EndModal(wxID_CANCEL);
+    });
+    SetModalHandler(kept);
+    return result;
+  });
+  uitest::SendButtonClick(Form().m_sourceProfiles);
+  uitest::SendButtonClick(Form().m_advancedSettings);
+  EXPECT_EQ(opened, (std::vector<std::string>{"source_profiles", "advanced_settings"}));
 }
 
 TEST_F(ColourManagementPanel, PresetBarListsTheColourManagementPresets) {

@@ -11,6 +11,7 @@
 
 #include "Adapter/MediaCatalogBaseAdapter.h"
 #include "Adapter/TicketTypes.h"
+#include "DeliveredEnglish.h"
 #include "MediaCatalogDlg/MediaCatalogBase.h"
 #include "MediaCatalogDlg/MediaCatalogColumn.h"
 #include "ModelFixture.h"
@@ -251,6 +252,8 @@ TEST_F(MediaCatalog, ButtonsEndTheModalLoop) {
 }
 
 TEST_F(MediaCatalog, MediaCatalogScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Open();
   Select(kGlossy);
   m_dialog->Raise();

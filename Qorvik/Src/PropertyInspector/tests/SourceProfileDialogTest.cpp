@@ -10,8 +10,10 @@
 #include "ColorDlg/ColorMgmSourceProfileViewDlg.h"
 #include "ColorDlg/ColorMgmSourceProfileViewPresenter.h"
 #include "CustomControl/Labels.h"
+#include "DeliveredEnglish.h"
 #include "Localization/TranslationDictionary.h"
 #include "PageLayoutColourFixture.h"
+#include "ShippedTextsOnly.h"
 
 namespace layout_test {
 namespace {
@@ -147,6 +149,22 @@ TEST_F(SourceProfileDialog, MediaProfileWritesTheKeyItselfAndSwitchesTheSimulati
   EXPECT_EQ(PendingText("CMM/DestinationProfile"), "Use media profile");
 }
 
+// Nothing stored for the workflow: every source row shows the intent its key defaults to,
+// without black point compensation, and the simulation row its own default.
+TEST_F(SourceProfileDialog, AWorkflowWithoutStoredIntentsShowsTheDefaultIntent) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Build();
+  uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& dialog) {
+    uitest::SaveCapture(&dialog, "source_profiles_default_intent");
+    const wxChoice* const rows[] = {View()->RGBIntentChoice(), View()->CMYKIntentChoice(), View()->GrayIntentChoice(),
+                                    View()->MultiColorIntentChoice(), View()->LabIntentChoice()};
+    for (const wxChoice* row : rows) EXPECT_EQ(row->GetStringSelection(), TranslateKey("kRI_ABSOLUTE")) << row->GetId();
+    EXPECT_EQ(View()->SimulationIntentChoice()->GetStringSelection(), TranslateKey("kRI_PERCEPTUAL"));
+    dialog.EndModal(wxID_CANCEL);
+  });
+}
+
 TEST_F(SourceProfileDialog, StoredMediaProfileShowsItsTranslation) {
   SetText(TT_WORKFLOW, kWorkflow, "CMM/DestinationProfile", "use MEDIA profile");
   Init();
@@ -208,12 +226,14 @@ TEST_F(SourceProfileDialog, CancelLeavesNothingPending) {
 }
 
 TEST_F(SourceProfileDialog, SourceProfileDialogScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SetText(TT_WORKFLOW, kWorkflow, "CMM/ReferenceProfileRGB", "$(REFPROFILES)/AdobeRGB1998.icc");
   Init();
   m_dialog->Show();
   uitest::PumpPaints(m_dialog.get(), 2);
   EXPECT_FALSE(uitest::SaveCapture(m_dialog.get(), "SourceProfileDialog").empty());
-  EXPECT_EQ(View()->GetSize().x, 700);
+  EXPECT_GE(View()->GetSize().x, 700);
   EXPECT_GE(m_dialog->GetSize().y, 650);
   EXPECT_EQ(View()->RGBProfileChoice()->GetSize().x, 250);
   for (wxWindow* child : View()->GetChildren()) {
@@ -221,6 +241,39 @@ TEST_F(SourceProfileDialog, SourceProfileDialogScreenshot) {
     const wxRect rect = child->GetRect();
     EXPECT_LE(rect.GetRight(), View()->GetClientSize().x) << child->GetId();
     EXPECT_LE(rect.GetBottom(), View()->GetClientSize().y) << child->GetId();
+  }
+  m_dialog->Hide();
+}
+
+// With nothing but the shipped texts: every intent choice shows its longest entry whole, and the
+// profile controls of all six rows, and their intent choices, start at one left edge.
+TEST_F(SourceProfileDialog, TheIntentsShowWholeAndTheRowsAlign) {
+  const ShippedTextsOnly shipped;
+  ASSERT_TRUE(shipped.Loaded());
+  Init();
+  m_dialog->Show();
+  uitest::PumpPaints(m_dialog.get(), 2);
+  EXPECT_FALSE(uitest::SaveCapture(m_dialog.get(), "SourceProfileDialogShippedTexts").empty());
+  const auto shown = [&](const wxWindow* window) {
+    return wxRect(m_dialog->ScreenToClient(window->GetScreenPosition()), window->GetSize());
+  };
+  const std::vector<wxWindow*> profiles = {View()->RGBProfileChoice(),        View()->CMYKProfileChoice(),
+                                           View()->GrayProfileChoice(),       View()->MultiColorProfileChoice(),
+                                           View()->FindWindow(3000),          View()->SimulationProfileChoice()};
+  const std::vector<wxChoice*> intents = {View()->RGBIntentChoice(),        View()->CMYKIntentChoice(),
+                                          View()->GrayIntentChoice(),       View()->MultiColorIntentChoice(),
+                                          View()->LabIntentChoice(),        View()->SimulationIntentChoice()};
+  const wxString longest = TranslateKey("Absolute colorimetric with black point compensation");
+  for (size_t row = 0; row < intents.size(); ++row) {
+    SCOPED_TRACE(row);
+    wxChoice* const intent = intents[row];
+    EXPECT_NE(intent->FindString(longest), wxNOT_FOUND);
+    intent->InvalidateBestSize();
+    EXPECT_GE(intent->GetSize().x, intent->GetBestSize().x) << "the longest entry is cut";
+    EXPECT_GE(intent->GetSize().x, intent->GetTextExtent(longest).x);
+    EXPECT_LE(shown(intent).GetRight(), m_dialog->GetClientSize().x);
+    EXPECT_EQ(shown(profiles[row]).x, shown(profiles[0]).x);
+    EXPECT_EQ(shown(intent).x, shown(intents[0]).x);
   }
   m_dialog->Hide();
 }

@@ -88,6 +88,8 @@ void CBackup_and_RestorePresenter::OnRestore() {
   const wxString path =
       fromLocal ? m_view->GetRestoreFile() : m_model->GetBackupFolderSetting() + wxFileName::GetPathSeparator() + name;
   m_model->SetRestoreStatus(kTaskRunning);
+  // An answer without a message of its own must not show the one of an earlier undo or restore.
+  m_model->SetRestoreStatusMessage(wxString());
   m_model->PerformRestore(fromLocal ? 1 : 0, path);
   m_status.ShowStatusDialog(m_view, "Restore Status", true, "Restore in progress");
 }
@@ -102,6 +104,9 @@ void CBackup_and_RestorePresenter::OnUndoRestore() {
   m_view->ClearBackupSetSelection();
   m_view->EnableRestoreButton(false);
   m_fileChosen = false;
+  // The undo reports on the restore's status; a refusal is then shown.
+  m_model->SetRestoreStatus(kTaskRunning);
+  m_status.AwaitStatus();
   m_model->PerformRestoreReset(0);
 }
 

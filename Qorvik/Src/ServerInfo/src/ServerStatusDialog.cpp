@@ -25,7 +25,7 @@ void CServerStatusDialog::OnStatusChanged(wxWindow* view, int status, const wxSt
   m_waiting = false;
   if (m_dialog && m_dialog->IsModal()) m_dialog->EndModal(wxID_OK);
   if (!IsFailure(status)) return;
-  wxString message = TranslateKey("The server task failed.");
+  wxString message = TranslateKey("kServerTaskFailed");
   if (!detail.empty()) message += "\n" + detail;
   CMessagePopup popup(view, wxID_ANY, ToUpperLocaleAware(TranslateKey("Error")), wxEmptyString, message,
                       TranslateKey("kOk"));

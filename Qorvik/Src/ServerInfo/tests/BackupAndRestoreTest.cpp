@@ -14,6 +14,7 @@
 
 #include "CustomControl/FlatButton.h"
 #include "CustomControl/WaitDialog.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "Localization/TranslationDictionary.h"
 #include "ServerInfo/BackupAndRestore.h"
@@ -101,6 +102,27 @@ class BackupAndRestore : public ServerViewFixture {
     });
     uitest::SendButtonClick(button);
     return titles;
+  }
+  // Clicks the button and answers each window as RunTask does until `windows` were shown;
+  // returns the popups' messages.
+  std::vector<wxString> PopupMessages(wxWindow* button, size_t windows) {
+    std::vector<wxString> messages;
+    size_t shown = 0;
+    uitest::ModalAnswer answer([&](wxDialog& dialog) {
+      ++shown;
+      if (dynamic_cast<CIndefiniteMessageDlg*>(&dialog)) return WaitForTheEnd(dialog);
+      if (auto* const popup = dynamic_cast<CInfoPopup*>(&dialog)) messages.push_back(popup->GetMessage()->GetLabel());
+      return kPopupOk;
+    });
+    uitest::SendButtonClick(button);
+    uitest::PumpUntil([&] { return shown >= windows; });
+    return messages;
+  }
+  static dravix::SimScript Answer(int result) {
+    dravix::SimScript script;
+    script.fixed = true;
+    script.ints = {{20, result}};
+    return script;
   }
   std::string ServerText(const char* key) { return ServerValue(0, 0, key); }
 
@@ -237,7 +259,55 @@ TEST_F(BackupAndRestore, UndoTakesThePendingRestoreBackOnlyWhenConfirmed) {
   EXPECT_FALSE(m_view->GetRestoreButton()->IsEnabled());
 }
 
+// Only 0 is a backup made: any other answer, however positive, is a failure to tell.
+TEST_F(BackupAndRestore, ABackupTheServerAnswersWithAnErrorCodeIsReported) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  ChooseLocation(Folder());
+  Check(m_view->GetReferenceProfilesBox(), true);
+  for (const int code : {1, 7}) {
+    SCOPED_TRACE(code);
+    Server().scriptCommand("remote.system.backup", Answer(code));
+    EXPECT_EQ(PopupMessages(m_view->GetBackupButton(), 2), (std::vector<wxString>{"The server task failed."}));
+    EXPECT_EQ(m_Model->GetBackUpStatus(), code);
+    EXPECT_TRUE(fs::is_empty(m_folder)) << "nothing fetched";
+  }
+}
+
+// A refused undo is told; the restore stays pending on the server.
+TEST_F(BackupAndRestore, AnUndoTheServerRefusesIsReported) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  BackUp();
+  Choose(m_view->GetRestoreModeButton());
+  SelectSet(kBackupName);
+  RunTask(m_view->GetRestoreButton());
+  ASSERT_EQ(ServerText("System/RestoreAtStartup"), "1");
+  dravix::SimScript refused;
+  refused.code = 5;
+  const struct {
+    const char* label;
+    dravix::SimScript script;
+  } cases[] = {{"refused", refused}, {"answered not done", Answer(-1)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Server().scriptCommand("remote.system.restorereset", c.script);
+    const std::vector<wxString> messages = PopupMessages(m_view->GetUndoRestoreButton(), 2);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "You are about to undo the restored backup. Do you want to continue?");
+    EXPECT_EQ(messages[1], "The server task failed.\nThe restore could not be undone.");
+    EXPECT_EQ(ServerText("System/RestoreAtStartup"), "1");
+    EXPECT_EQ(ServerText("System/RestoreFilename"), std::string("'$(BACKUP)/") + kBackupName + "'");
+  }
+  // A later restore refused without a message of its own does not repeat the undo's.
+  Server().scriptCommand("remote.system.restore", Answer(5));
+  SelectSet(kBackupName);
+  EXPECT_EQ(PopupMessages(m_view->GetRestoreButton(), 2), (std::vector<wxString>{"The server task failed."}));
+}
+
 TEST_F(BackupAndRestore, BackupAndRestoreScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   // The labels as a user sees them; the backup then takes that name.
   Translate("kBackup", "Backup");
   m_view->Destroy();

@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "CustomControl/WaitDialog.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "ServerInfo/FileUploader.h"
 #include "ServerInfo/FileUploaderPresenter.h"
@@ -249,6 +250,12 @@ TEST_F(FileUploader, BrowsingWritesTheChosenPathsWithoutMarkingTheField) {
 }
 
 TEST_F(FileUploader, FileUploaderScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  // Built again, with the labels as a user sees them.
+  m_view->Destroy();
+  m_view = new CFileUploader(m_frame->Panel(), m_Model.get());
+  Fill(m_view);
   Type(m_view->GetStandardFilesField(), Join({LocalFile("One.icc"), LocalFile("Two.bct")}));
   uitest::Pump();
   EXPECT_LE(m_view->GetUploadButton()->GetRect().GetBottom(), m_view->GetClientSize().y);

@@ -10,6 +10,8 @@
 #include <wx/timer.h>
 
 #include "CustomControl/WaitDialog.h"
+#include "DeliveredEnglish.h"
+#include "Dialogs/InfoPopup.h"
 #include "ServerInfo/Maintainance.h"
 #include "ServerInfo/MaintainancePresenter.h"
 #include "ServerViewFixture.h"
@@ -121,24 +123,60 @@ TEST_F(Maintenance, NothingTickedSendsNoCommand) {
   EXPECT_TRUE(Commands().empty());
 }
 
+// A step the server refuses, or answers as not done, is reported by its own name, whichever
+// step was announced last, and what it should have deleted is still there.
 TEST_F(Maintenance, AFailedCleanUpIsReported) {
-  Server().failCommand("remote.system.cleanoutput", 5);
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  dravix::SimScript notDone;
+  notDone.fixed = true;
+  notDone.ints = {{20, 5}};
+  dravix::SimScript refused;
+  refused.code = 5;
+  const struct {
+    const char* label;
+    dravix::SimScript script;
+  } cases[] = {{"refused", refused}, {"answered not done", notDone}};
   Check(m_view->GetCategoryBox(C::kOutput), true);
-  std::vector<wxString> titles;
-  {
-    uitest::ModalAnswer answer([&](wxDialog& dialog) {
-      titles.push_back(dialog.GetTitle());
-      if (dynamic_cast<CIndefiniteMessageDlg*>(&dialog)) return WaitForTheEnd(dialog);
-      return 5100;
-    });
-    uitest::SendButtonClick(m_view->GetDeleteNowButton());
-    uitest::PumpUntil([&] { return titles.size() >= 2; });
+  Check(m_view->GetCategoryBox(C::kTemporary), true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const fs::path output = PutServerFile("OUTPUT", "job1.prn");
+    const fs::path temp = PutServerFile("TEMP", "scratch.tmp");
+    Server().scriptCommand("remote.system.cleanoutput", c.script);
+    std::vector<wxString> titles, messages;
+    {
+      uitest::ModalAnswer answer([&](wxDialog& dialog) {
+        titles.push_back(dialog.GetTitle());
+        if (dynamic_cast<CIndefiniteMessageDlg*>(&dialog)) return WaitForTheEnd(dialog);
+        if (auto* const popup = dynamic_cast<CInfoPopup*>(&dialog)) messages.push_back(popup->GetMessage()->GetLabel());
+        if (messages.size() == 1 && &c == &cases[0]) {
+          dialog.Show();
+          Capture(&dialog, "CleanUpFailedScreenshot");
+          dialog.Hide();
+        }
+        return 5100;
+      });
+      uitest::SendButtonClick(m_view->GetDeleteNowButton());
+      uitest::PumpUntil([&] { return titles.size() >= 2; });
+    }
+    EXPECT_EQ(m_Model->GetCleanUpStatus(), 2);
+    EXPECT_EQ(titles, (std::vector<wxString>{"MAINTENANCE STATUS", "ERROR"}));
+    EXPECT_EQ(messages, (std::vector<wxString>{"The server task failed.\nCleaning Output files"}));
+    EXPECT_FALSE(IsEmpty(output)) << "the server's folder is still full";
+    EXPECT_TRUE(IsEmpty(temp));
+    Server().clearScript("remote.system.cleanoutput");
   }
-  EXPECT_EQ(m_Model->GetCleanUpStatus(), 2);
-  EXPECT_EQ(titles, (std::vector<wxString>{"MAINTENANCE STATUS", "ERROR"}));
 }
 
 TEST_F(Maintenance, MaintenanceScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  // Built again, with the labels as a user sees them.
+  m_view->Destroy();
+  m_view = wxDynamicCast(wxCreateDynamicObject("CMaintainance"), CMaintainance);
+  ASSERT_TRUE(m_view->Build(m_frame->Panel(), m_Model.get()));
+  Fill(m_view);
   uitest::Pump();
   for (int i = 0; i < C::kCategoryCount; ++i) {
     const wxRect box = m_view->GetCategoryBox(static_cast<C::Category>(i))->GetRect();
@@ -157,6 +195,8 @@ namespace {
 
 // The progress window stays up while the server works on the clean-up and ends with it.
 TEST_F(Maintenance, ProgressWindowScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   dravix::SimScript hold;
   hold.hold = true;
   Server().scriptCommand("remote.system.cleanoutput", hold);

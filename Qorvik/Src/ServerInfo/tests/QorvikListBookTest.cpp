@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 
 #include "CustomControl/ListBook.h"
+#include "DeliveredEnglish.h"
 #include "ServerInfo/QorvikListBook.h"
 #include "ServerViewFixture.h"
 #include "custom_control/Automation.h"
@@ -112,6 +113,8 @@ TEST_F(QorvikListBook, AnswersAutomationAsATabControl) {
 }
 
 TEST_F(QorvikListBook, ListBookScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   CQorvikListBook* const book = Make(kListBookLeft, wxSize(460, 260));
   ASSERT_NE(book, nullptr);
   book->AddButton(2001, Filled(wxColour(80, 140, 220)), Filled(*wxYELLOW), 0, Filled(*wxLIGHT_GREY), 28, 28, "Add");

@@ -9,6 +9,7 @@
 #include <wx/statbmp.h>
 
 #include "CustomControl/FlatButton.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "ServerInfo/FileChoosers.h"
 #include "ServerInfo/ServerFilePath.h"
@@ -186,6 +187,8 @@ TEST_F(ServerFilePaths, AnotherComputersServerShowsTheNoteOnly) {
 }
 
 TEST_F(ServerFilePaths, ServerFilePathsScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Open();
   Choose(CServerFilePath::kJobs, NewFolder("jobs"));
   Choose(CServerFilePath::kReferenceProfiles, NewFolder("profiles"));

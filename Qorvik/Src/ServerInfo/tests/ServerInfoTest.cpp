@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include "CustomControl/FlatButton.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "ServerInfo/DiskInfoDisplays.h"
 #include "ServerInfo/FileChoosers.h"
@@ -289,6 +290,8 @@ TEST_F(ServerInformation, RTLNumberIsResetOnlyAfterOk) {
 }
 
 TEST_F(ServerInformation, ServerInfoScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SupportFeatures({1, 16});
   Open();
   Pick(m_view->GetPDFEnginesChoice(), "2");

@@ -36,6 +36,8 @@ CAddDeviceWizard::CAddDeviceWizard(wxWindow* parent, IModel* model, CIndefiniteM
   connection->SetPrev(list);
   connection->SetNext(nullptr);
   RunWizard(list);
+  // Cancel and the close box leave nothing on the server; Finish keeps the ticket of its type.
+  list->DeletePrinterTickets(m_creationStarted ? m_settings->GetDeviceTypeId() : -1);
 }
 
 // The pages, and with them their presenters, go before the settings they point to.

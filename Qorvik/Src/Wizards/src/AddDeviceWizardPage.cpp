@@ -39,7 +39,33 @@ void CAddDeviceWizardPage_DeviceList::SetWaitMessagePresenter(CIndefiniteMessage
 void CAddDeviceWizardPage_DeviceList::OnPageShown() { m_presenter->InitalizeView(); }
 void CAddDeviceWizardPage_DeviceList::OnPageChanging(bool) { m_presenter->StoreToSettings(); }
 bool CAddDeviceWizardPage_DeviceList::TransferDataFromWindow() {
-  return m_presenter->CreatePrinter() && m_presenter->CheckDeviceSelection() && m_presenter->CheckDeviceName();
+  return CreatePrinterTicket() && m_presenter->CheckDeviceSelection() && m_presenter->CheckDeviceName();
+}
+
+// Back and Next again keep the printer ticket made for the device type: one per type and wizard.
+bool CAddDeviceWizardPage_DeviceList::CreatePrinterTicket() {
+  const int deviceType = m_view->GetDeviceTypeId();
+  if (m_printerTickets.count(deviceType) != 0) return true;
+  IModel* model = GetModel();
+  // A ticket an earlier creation made is not this one's.
+  model->SetCreatedPrinterID(-1);
+  if (!m_presenter->CreatePrinter()) return false;
+  const int created = model->GetCreatedPrinterID();
+  if (created > 0) m_printerTickets[deviceType] = created;
+  return true;
+}
+
+void CAddDeviceWizardPage_DeviceList::DeletePrinterTickets(int keptDeviceType) {
+  for (auto ticket = m_printerTickets.begin(); ticket != m_printerTickets.end();) {
+    if (ticket->first == keptDeviceType) {
+      ++ticket;
+      continue;
+    }
+    if (!GetModel()->DeletePrinterTicket(ticket->second))
+      QLOG(1, "CAddDeviceWizardPage_DeviceList::DeletePrinterTickets: printer ticket %d was not deleted",
+           ticket->second);
+    ticket = m_printerTickets.erase(ticket);
+  }
 }
 
 CAddDeviceWizardPage_ConnectionProperties::CAddDeviceWizardPage_ConnectionProperties(wxWizard* wizard, IModel* model,

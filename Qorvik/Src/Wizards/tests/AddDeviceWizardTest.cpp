@@ -2,6 +2,7 @@
 // script presses Next, Back, Finish and Cancel; the simulated server shows what was created.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <wx/button.h>
@@ -277,6 +278,80 @@ TEST_F(AddDeviceWizardTest, CancelOnEitherPageSendsNothing) {
   uitest::PumpFor(100);
   EXPECT_TRUE(m_Sim.Records(dravix::SimRecord::Kind::TicketCommand, "remote.device.create").empty());
   EXPECT_EQ(Server().ticketIds(kDeviceType).size(), m_devicesBefore);
+}
+
+// Leaving the first page makes a printer ticket on the server for the chosen device type, once per
+// type and wizard; a wizard ended by Cancel or its close box leaves none of them behind, and
+// Finish keeps only the one of the new device's type.
+TEST_F(AddDeviceWizardTest, OnlyAFinishedWizardLeavesItsPrinterTicket) {
+  enum class End { Cancel, CloseBox, Finish };
+  const struct {
+    const char* what;
+    bool back;       // Back from the connection page, then Next again
+    int otherType;   // chosen on the way back; -1: the same type
+    End end;
+    const char* address;
+    size_t creations, kept;
+  } cases[] = {
+      {"Next, Back, Next, Cancel", true, -1, End::Cancel, "", 1, 0},
+      {"Next, Back, Next, close box", true, -1, End::CloseBox, "", 1, 0},
+      {"Next, Finish", false, -1, End::Finish, "10.20.30.51", 1, 1},
+      {"Next, Back, another type, Next, Finish", true, 2, End::Finish, "10.20.30.52", 2, 1},
+  };
+  SetFeatures({12});
+  StartModel();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<int> before = Server().ticketIds(5);
+    const size_t creationsBefore = Commands("remote.create.printerticket").size();
+    std::vector<int> created;  // the server's new printer tickets, as they appeared
+    const auto noteCreated = [&] {
+      for (const int id : Server().ticketIds(5))
+        if (std::find(before.begin(), before.end(), id) == before.end() &&
+            std::find(created.begin(), created.end(), id) == created.end())
+          created.push_back(id);
+    };
+    const bool started = RunWizard([&](CAddDeviceWizard& wizard) {
+      CDeviceConnectionView* view = ToConnection(wizard, "Hall", "");
+      ASSERT_NE(view, nullptr);
+      noteCreated();
+      if (c.back) {
+        Press(wizard, wxID_BACKWARD);
+        CDeviceOptionsView* list = ListView(wizard);
+        ASSERT_NE(list, nullptr);
+        if (c.otherType >= 0) {
+          ASSERT_TRUE(list->SelectDeviceType(c.otherType));
+        }
+        Press(wizard, wxID_FORWARD);
+        view = ConnectionView(wizard);
+        ASSERT_NE(view, nullptr);
+        noteCreated();
+      }
+      switch (c.end) {
+        case End::Cancel:
+          Capture(&wizard, "AddDeviceWizardNextAgainScreenshot");
+          Press(wizard, wxID_CANCEL);
+          break;
+        case End::CloseBox:
+          wizard.Close();
+          uitest::Pump();
+          EXPECT_FALSE(wizard.IsModal()) << "the close box ends the wizard";
+          break;
+        case End::Finish:
+          Type(view->Form()->m_ipAddressText, c.address);
+          Finish(wizard);
+          break;
+      }
+    });
+    EXPECT_EQ(started, c.end == End::Finish);
+    EXPECT_EQ(Commands("remote.create.printerticket").size() - creationsBefore, c.creations);
+    EXPECT_EQ(created.size(), c.creations);
+    const std::vector<int> after = Server().ticketIds(5);
+    EXPECT_EQ(after.size(), before.size() + c.kept);
+    if (c.kept == 1 && !created.empty()) {
+      EXPECT_NE(std::find(after.begin(), after.end(), created.back()), after.end()) << "the last one made is kept";
+    }
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Connection/OutputDeviceConnectionForm.h"
 #include "CustomControl/Labels.h"
 #include "CustomControl/VarnockTextCtrl.h"
+#include "DeliveredEnglish.h"
 #include "HelperClass/Md5.h"
 #include "SpinControl/SpinCtrlDbl.h"
 #include "Wizards/AddDeviceSettings.h"
@@ -268,6 +269,8 @@ TEST_F(DeviceConnectionTest, ThePasswordIsStoredScrambledAndDecodesBack) {
 }
 
 TEST_F(DeviceConnectionTest, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SetPrinterMask(2 | 4 | 8 | 256, 2);
   SetPrinterInt("Output/Prn/Info/Manufacturer/PrnType", 5);
   AddPortPlugins();
@@ -280,9 +283,9 @@ TEST_F(DeviceConnectionTest, Screenshot) {
   EXPECT_EQ(m_settings.GetPortType(), 256);
   EXPECT_TRUE(F()->m_compressionLabel->IsShown());
   Capture(m_frame->Frame(), "DeviceConnectionFileScreenshot");
-  ASSERT_TRUE(Pick(F()->m_connectionTypeChoice, "Local port"));
+  ASSERT_TRUE(Pick(F()->m_connectionTypeChoice, "Print via port"));
   EXPECT_EQ(m_settings.GetPortName(), "USB001");
-  ASSERT_TRUE(Pick(F()->m_connectionTypeChoice, "System printer"));
+  ASSERT_TRUE(Pick(F()->m_connectionTypeChoice, "Print to system printer"));
   EXPECT_EQ(m_settings.GetPortType(), 8);
   EXPECT_EQ(m_settings.GetPortName(), "Office laser");
 }

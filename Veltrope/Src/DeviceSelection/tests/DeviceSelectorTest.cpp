@@ -17,6 +17,7 @@
 #include "CustomTicketFolder.h"
 #include "CustomControl/CaptionBar.h"
 #include "CustomControl/FoldPanelItem.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "DeviceSelection/DeviceSelectorDlg.h"
 #include "DeviceSelection/DeviceSelectorView.h"
@@ -290,6 +291,8 @@ TEST_F(DeviceSelectorTest, ALostConnectionEndsTheDialog) {
 }
 
 TEST_F(DeviceSelectorTest, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Store("DEV-UID-0001", "WF-UID-0003", "MP-UID-0002");
   ASSERT_TRUE(Open());
   std::string path;
@@ -737,6 +740,8 @@ TEST_F(PropertyDialogsTest, TheFullWorkflowInspectorHasSixTabsInOrder) {
 }
 
 TEST_F(PropertyDialogsTest, Screenshots) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   ASSERT_TRUE(Open());
   std::string workflowShot, mediaShot;
   const auto capture = [this](std::string& path, const char* name) {

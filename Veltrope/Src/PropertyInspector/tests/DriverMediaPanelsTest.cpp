@@ -19,6 +19,7 @@
 #include "Adapter/TicketTypes.h"
 #include "CustomControl/FoldPanelBar.h"
 #include "CustomControl/FoldPanelItem.h"
+#include "DeliveredEnglish.h"
 #include "Localization/ProgramFolder.h"
 #include "CustomControl/Button.h"
 #include "MediaPresetSettings/MediaPrintConfigurationForm.h"
@@ -127,6 +128,8 @@ TEST_F(DriverMediaPanelsTest, ACalibrationChosenInTheDriverIsSavedToTheServer) {
 }
 
 TEST_F(DriverMediaPanelsTest, DriverMediaTabScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Open(kCalibrated);
   m_manager->SelectPage(0);
   uitest::PumpPaints(m_frame->Frame(), 2);

@@ -1,5 +1,7 @@
 #include "ColorDlg/ColorMgmSourceProfilePanel.h"
 
+#include <algorithm>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -19,16 +21,23 @@ wxChoice* NewChoice(wxWindow* parent, wxWindowID id, const char* analyticsName) 
   return choice;
 }
 
+constexpr int kFormWidth = 700;
+constexpr int kColumnGap = 30;
+
 // One colour-space group: the two headings above the profile control and the intent choice.
+// Every group's intent column starts where the others' does, also beside the narrower L*a*b*
+// text: a spacer row gives the first column the width of a choice with its borders.
 wxFlexGridSizer* NewGroup(wxWindow* parent, int headingId, const char* heading, int intentHeadingId,
                           wxWindow* profile, wxWindow* intent, bool labRow) {
-  auto* const grid = new wxFlexGridSizer(2, 2, 0, 30);
+  auto* const grid = new wxFlexGridSizer(0, 2, 0, kColumnGap);
   grid->SetFlexibleDirection(wxBOTH);
   grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
   grid->Add(new CTransparentStaticText(parent, headingId, heading), 0, wxBOTTOM, 5);
   grid->Add(new CTransparentStaticText(parent, intentHeadingId, "RENDERING INTENT"), 0, wxBOTTOM, 5);
   grid->Add(profile, 0, labRow ? wxTOP | wxBOTTOM | wxLEFT : wxALL, 5);
-  grid->Add(intent, 0, labRow ? wxTOP | wxBOTTOM : wxALL, 5);
+  grid->Add(intent, 0, labRow ? wxTOP | wxBOTTOM | wxLEFT : wxALL, 5);
+  grid->Add(kChoiceWidth + 10, 0);
+  grid->Add(0, 0);
   return grid;
 }
 
@@ -37,8 +46,8 @@ wxFlexGridSizer* NewGroup(wxWindow* parent, int headingId, const char* heading, 
 ColorMgmSourceProfilePanel::ColorMgmSourceProfilePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                                        const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style) {
-  SetMinSize(wxSize(700, -1));
-  SetMaxSize(wxSize(700, -1));
+  SetMinSize(wxSize(kFormWidth, -1));
+  SetMaxSize(wxSize(kFormWidth, -1));
   const char* const intentName = "Multicolor Source profile Rendering intent|Tab:Color|Pane:Color Management";
   m_rgbProfile = NewChoice(this, 16161, "RGB Source profile|Tab:Color|Pane:Color Management");
   m_rgbIntent = NewChoice(this, 16162, "RGB Source profile Rendering intent|Tab:Color|Pane:Color Management");
@@ -87,16 +96,30 @@ ColorMgmSourceProfilePanel::ColorMgmSourceProfilePanel(wxWindow* parent, wxWindo
   simulationHead->Add(m_usePdfOutputIntent, 0, wxBOTTOM, 10);
   content->Add(simulationHead, 0, 0, 5);
   content->Add(0, 5);
-  auto* const simulation = new wxFlexGridSizer(0, 2, 0, 25);
-  simulation->Add(new CTransparentStaticText(this, 16521, "Simulation Profiles"), 0, wxALL, 5);
-  simulation->Add(new CTransparentStaticText(this, 16522, "RENDERING INTENT"), 0, wxALL, 10);
-  simulation->Add(m_simulationProfile, 0, wxTOP | wxRIGHT, 5);
-  simulation->Add(m_simulationIntent, 0, wxTOP | wxRIGHT, 5);
+  // Its headings and choices stand in the groups' columns above.
+  auto* const simulation = new wxFlexGridSizer(0, 2, 0, kColumnGap);
+  simulation->Add(new CTransparentStaticText(this, 16521, "Simulation Profiles"), 0, wxTOP | wxBOTTOM | wxRIGHT, 5);
+  simulation->Add(new CTransparentStaticText(this, 16522, "RENDERING INTENT"), 0, wxTOP | wxBOTTOM | wxRIGHT, 10);
+  simulation->Add(m_simulationProfile, 0, wxTOP | wxLEFT | wxRIGHT, 5);
+  simulation->Add(m_simulationIntent, 0, wxTOP | wxLEFT | wxRIGHT, 5);
   content->Add(simulation, 1, wxEXPAND | wxRIGHT, 5);
 
   outer->Add(content, 0, wxEXPAND | wxLEFT | wxRIGHT, 25);
   outer->Add(new wxStaticLine(this, wxID_ANY), 0, wxEXPAND | wxTOP, 15);
   outer->Add(0, 14, 0, wxEXPAND);
   SetSizer(outer);
+  Layout();
+}
+
+void ColorMgmSourceProfilePanel::FitIntentChoicesToEntries() {
+  for (wxChoice* choice :
+       {m_rgbIntent, m_cmykIntent, m_grayIntent, m_multiColorIntent, m_labIntent, m_simulationIntent}) {
+    choice->InvalidateBestSize();
+    choice->SetMinSize(wxSize(std::max(kChoiceWidth, choice->GetBestSize().x), -1));
+  }
+  const int width = std::max(kFormWidth, GetSizer()->GetMinSize().x);
+  SetMinSize(wxSize(width, -1));
+  SetMaxSize(wxSize(width, -1));
+  InvalidateBestSize();
   Layout();
 }

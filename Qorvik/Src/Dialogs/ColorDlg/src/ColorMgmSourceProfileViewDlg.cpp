@@ -52,6 +52,10 @@ CQorvikColorMgmSourceProfileViewDlg::~CQorvikColorMgmSourceProfileViewDlg() { m_
 
 void CQorvikColorMgmSourceProfileViewDlg::OnInit(wxInitDialogEvent& event) {
   m_presenter->InitializeView();
+  m_view->FitIntentChoicesToEntries();
+  const wxSize needed = GetBestSize();
+  SetSize(wxSize(std::max(GetSize().x, needed.x), std::max(GetSize().y, needed.y)));
+  Layout();
   event.Skip();
 }
 

@@ -145,7 +145,6 @@ void CQorvikContourCuttingPresenter::InitalizeView() {
   m_addedRow = 0;
   const CContourCuttingHelper helper(m_model);
   const wxString unitFormat = helper.GetUnitNumberFormat();
-  const wxString preciseFormat = helper.GetPreciseNumberFormat();
   m_view->SetMediaNameText(m_model->GetWorkflowMediaName(m_workflowId));
 
   if (ShowHideCutMaterialChoice()) {
@@ -158,8 +157,9 @@ void CQorvikContourCuttingPresenter::InitalizeView() {
   }
 
   const UnitConverter& units = GetUnitConverter();
+  // Shown with the decimals of the width and height beside it.
   m_view->SetThicknessText(wxString::Format(
-      preciseFormat, units.ConvertToCurrent(m_model->GetWorkflowMediaThickness(m_workflowId) * 1000, UNIT_MM)));
+      unitFormat, units.ConvertToCurrent(m_model->GetWorkflowMediaThickness(m_workflowId) * 1000, UNIT_MM)));
   m_view->SetWidthText(
       wxString::Format(unitFormat, units.ConvertToCurrent(m_model->GetWorkflowMediaWidth(m_workflowId), UNIT_MM)));
   m_view->SetHeightText(

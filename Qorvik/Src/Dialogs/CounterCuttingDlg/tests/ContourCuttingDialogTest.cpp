@@ -20,9 +20,11 @@
 #include "CounterCuttingDlg/QorvikContourCuttingDlg.h"
 #include "CounterCuttingDlg/QorvikContourCuttingView.h"
 #include "CustomControl/GridCells.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "HelperClass/UnitConverter.h"
 #include "ModelFixture.h"
+#include "ShippedTextsOnly.h"
 #include "SpinControl/SpinCtrlDbl.h"
 #include "UiTestSupport.h"
 
@@ -265,7 +267,7 @@ TEST_F(ContourCuttingDialog, WithoutCutterOnlyNamesCanBeEdited) {
   // The medium for reference, in the display unit; the switch; no cut materials on this server.
   EXPECT_EQ(m_dialog->FindWindow(16143)->GetLabel(), "Banner 510");
   EXPECT_EQ(m_dialog->FindWindow(16148)->GetLabel(), "1000.00");
-  EXPECT_EQ(m_dialog->FindWindow(16145)->GetLabel(), "0.200000");
+  EXPECT_EQ(m_dialog->FindWindow(16145)->GetLabel(), "0.20");
   for (const int unit : {16146, 16149, 16152}) EXPECT_EQ(m_dialog->FindWindow(unit)->GetLabel(), "mm");
   EXPECT_EQ(m_dialog->FindWindow(16142)->GetLabel(), "Material");
   EXPECT_TRUE(wxDynamicCast(m_dialog->FindWindow(16153), wxCheckBox)->GetValue());
@@ -566,6 +568,34 @@ TEST_F(ContourCuttingDialog, LabelsInTheDisplayUnit) {
   EXPECT_TRUE(m_Log.Has("does not have Cut Material support", 4));
 }
 
+// With nothing but the shipped texts: the medium's thickness shows with as many decimals as the
+// width and height beside it, in either unit.
+TEST_F(ContourCuttingDialog, TheThicknessHasTheDecimalsOfItsNeighbours) {
+  const ShippedTextsOnly shipped;
+  ASSERT_TRUE(shipped.Loaded());
+  const auto decimals = [](const wxString& text) {
+    const int dot = text.Find('.');
+    return dot == wxNOT_FOUND ? 0 : static_cast<int>(text.length()) - dot - 1;
+  };
+  const struct {
+    int32_t unit;
+    const char* thickness;  // 0.2 mm
+  } cases[] = {{UNIT_MM, "0.20"}, {UNIT_INCH, "0.008"}};
+  for (const auto& c : cases) {
+    GetUnitConverter().SetUnit(c.unit);
+    Open(kNoCutter);
+    const wxString thickness = m_dialog->FindWindow(16145)->GetLabel();
+    EXPECT_EQ(thickness, c.thickness);
+    EXPECT_EQ(decimals(thickness), decimals(m_dialog->FindWindow(16148)->GetLabel())) << c.unit;
+    EXPECT_EQ(decimals(thickness), decimals(m_dialog->FindWindow(16151)->GetLabel())) << c.unit;
+    if (c.unit == UNIT_MM) {
+      uitest::PumpPaints(m_dialog.get(), 2);
+      EXPECT_FALSE(uitest::SaveCapture(m_dialog.get(), "ContourCuttingDialogShippedTexts").empty());
+    }
+    m_dialog.reset();
+  }
+}
+
 TEST_F(ContourCuttingDialog, UserDefinedMethodComesFromTheOpener) {
   const struct {
     const char* chosen;
@@ -702,6 +732,8 @@ TEST_F(ContourCuttingDialog, PageBoxRowWritesTheChosenBox) {
 }
 
 TEST_F(ContourCuttingDialog, ContourCuttingDialogScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   SupportCutMaterials();
   SetTexts(TT_SYSTEM, kSystem, "System/ContourCutNameList",
            {"Level 1", "CutContour", "Thru-cut", "Red", "Blue", "Green", "Orange", "Purple", "Gold", "Silver"});

@@ -16,6 +16,15 @@ namespace {
 constexpr int kListId = 1000;
 const wxSize kDialogSize(393, 265);
 constexpr int kRowHeight = 20;
+constexpr const char* kNewNameKey = "EnterCustomCutMethodName";
+// A new method is named by the dictionary; where it holds no text for the key, this name
+// stands in, so that the key itself never becomes a method's name.
+constexpr const char* kNewNameFallback = "New cut method";
+
+wxString NewMethodBaseName() {
+  const wxString text = TranslateKey(kNewNameKey);
+  return text == kNewNameKey || text.empty() ? wxString(kNewNameFallback) : text;
+}
 
 // The contour-cutting dialog asks through this opener for a method of the user's.
 CustomCutMethodsAnswer OpenCustomCutMethods(const CustomCutMethodsRequest& request) {
@@ -99,7 +108,7 @@ wxString CCustomCutMethods::MakeNewMethodName() const {
       if (row.IsSameAs(name, false)) return true;
     return false;
   };
-  const wxString base = TranslateKey("EnterCustomCutMethodName");
+  const wxString base = NewMethodBaseName();
   wxString result = base;
   for (int n = 1; taken(result); ++n) result = base + wxString::Format("%d", n);
   return result;
@@ -107,7 +116,11 @@ wxString CCustomCutMethods::MakeNewMethodName() const {
 
 void CCustomCutMethods::OnAddMethod(wxCommandEvent&) {
   const wxString name = MakeNewMethodName();
-  m_adapter.SetContourCutMethod(name, -1);
+  if (!m_adapter.SetContourCutMethod(name, -1)) {
+    FillMethodList();
+    ShowError("CustomCutMethodNotSaved");
+    return;
+  }
   const wxTreeItemId row = AppendMethod(name);
   m_list->SelectItem(row, wxTreeItemId(), true);
   m_list->SetCurrentItem(row);
@@ -137,12 +150,13 @@ void CCustomCutMethods::OnEndLabelEdit(wxTreeEvent& event) {
     ShowError("CustomCutMethodCannotBeEmptyValue");
   } else if (m_adapter.FindContourCutMethod(name) == -1 || m_adapter.IsContourCutMethodInList(name)) {
     // The second test lets a custom method take the name of a built-in one.
-    m_adapter.SetContourCutMethod(name, index);
+    accepted = m_adapter.SetContourCutMethod(name, index);
+    if (!accepted) ShowError("CustomCutMethodNotSaved");
   } else {
     accepted = false;
     ShowError("CustomCutMethodAlreadyDefined");
   }
-  // A refused name is vetoed, so the row keeps the name the server still holds.
+  // A refused name or write is vetoed, so the row keeps the name the server still holds.
   if (accepted) {
     m_list->SetItemToolTip(event.GetItem(), name);
     m_chosenName = name;
@@ -176,15 +190,18 @@ void CCustomCutMethods::ShowError(const char* messageKey) {
 void CCustomCutMethods::OnRemoveMethods(wxCommandEvent&) {
   wxArrayTreeItemIds selected;
   m_list->GetSelections(selected, true);
-  for (size_t i = 0; i < selected.size(); ++i) {
+  bool written = true;
+  for (size_t i = 0; i < selected.size() && written; ++i) {
     const wxTreeItemId row = selected[i];
     const wxString name = m_list->GetItemText(row, 0);
     m_list->Delete(row);
-    m_adapter.AddContourCutMethod(name);  // removes the custom entries of the name
+    written = m_adapter.AddContourCutMethod(name);  // removes the custom entries of the name
     // A removed method can no longer be handed back.
-    if (name == m_chosenName) m_chosenName.clear();
+    if (written && name == m_chosenName) m_chosenName.clear();
   }
+  // The rows show what the server holds, also of a removal it refused.
   if (!selected.empty()) FillMethodList();
+  if (!written) ShowError("CustomCutMethodNotSaved");
 }
 
 void CCustomCutMethods::OnOK(wxCommandEvent&) { EndModal(wxID_OK); }

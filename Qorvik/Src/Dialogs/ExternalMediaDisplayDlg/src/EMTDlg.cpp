@@ -1,5 +1,7 @@
 #include "ExternalMediaDisplayDlg/EMTDlg.h"
 
+#include <algorithm>
+
 #include <wx/display.h>
 #include <wx/sizer.h>
 
@@ -24,7 +26,10 @@ CEMTDlg::CEMTDlg(wxWindow* parent, IModel* model, int ticketId, EMTCONTEXT conte
   m_view = new CEMTView(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "CEMTView");
   top->Add(m_view, 1, wxEXPAND, 0);
   const wxRect area = wxDisplay(this).GetClientArea();
-  SetSize(wxSize(area.width / 2, area.height / 2));
+  // Half the screen is narrower than the table's columns: the dialog takes their width, as far
+  // as the screen has it, rather than hide the last ones.
+  const int table = ClientToWindowSize(wxSize(m_view->GetTableWidth(), 0)).x;
+  SetSize(wxSize(std::min(area.width, std::max(area.width / 2, table)), area.height / 2));
   SetSizer(top);
   Layout();
   m_presenter = std::make_unique<CEMTPresenter>(model, m_view, ticketId, context);

@@ -1,5 +1,6 @@
 #include "ExternalMediaDisplayDlg/EMTView.h"
 
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -8,6 +9,7 @@
 #include "CustomControl/FlatButton.h"
 #include "CustomControl/VarnockTextCtrl.h"
 #include "Localization/TranslationDictionary.h"
+#include "TreeListView/HeaderWindow.h"
 #include "TreeListView/CExternalMedialistctrl.h"
 #include "TreeListView/MediaListData.h"
 
@@ -93,6 +95,13 @@ void CEMTView::SetupColumns() {
   m_list->EnableHeaderSort(true);
   m_list->EnableColumnCustomisation(false);
   m_root = m_list->AddRoot("Root");
+}
+
+int CEMTView::GetTableWidth() const {
+  const treelist::HeaderWindow* const header = m_list->GetHeaderWindow();
+  const int columns = header ? header->GetWidth() : 0;
+  return columns + (m_list->GetSize().x - m_list->GetClientSize().x) +
+         wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_list);
 }
 
 void CEMTView::FillMediaList(const std::vector<int>& ids, const std::vector<bool>& mapped) {

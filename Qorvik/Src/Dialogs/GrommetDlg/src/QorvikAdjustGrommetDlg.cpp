@@ -1,5 +1,7 @@
 #include "GrommetDlg/QorvikAdjustGrommetDlg.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 
@@ -42,6 +44,18 @@ CQorvikAdjustGrommetDlg::CQorvikAdjustGrommetDlg(wxWindow* parent, IModel* model
   Layout();
   m_presenter = std::make_unique<CQorvikAdjustGrommetPresenter>(model, m_view, ticketId);
   SetDefaultFontRecursive(this, this);
+  FitToTexts();
+}
+
+// The form's 350 pixels cut the longer texts of the dictionary: form and dialog grow to what
+// the texts need, and keep their own size where that is enough.
+void CQorvikAdjustGrommetDlg::FitToTexts() {
+  const int width = std::max(m_view->GetMinSize().x, m_view->GetSizer()->GetMinSize().x);
+  m_view->SetMinSize(wxSize(width, -1));
+  m_view->SetMaxSize(wxSize(width, -1));
+  const wxSize needed = GetBestSize();
+  SetSize(wxSize(std::max(kDialogSize.x, needed.x), std::max(kDialogSize.y, needed.y)));
+  Layout();
 }
 
 CQorvikAdjustGrommetDlg::~CQorvikAdjustGrommetDlg() { m_presenter.reset(); }

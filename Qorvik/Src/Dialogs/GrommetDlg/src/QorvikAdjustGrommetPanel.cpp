@@ -59,6 +59,8 @@ QorvikAdjustGrommetPanel::QorvikAdjustGrommetPanel(wxWindow* parent, wxWindowID 
   m_cornerHeading = GetAnalyticControlFactory()->CreateLabelWithEllipsis(
       this, 16139, "Distance from job corner to first grommet mark (offset)", wxDefaultPosition, wxDefaultSize, 0,
       wxASCII_STR(wxStaticTextNameStr));
+  // It shortens itself to the width it gets: its whole text asks for no room.
+  m_cornerHeading->SetMinSize(wxSize(0, -1));
   m_leftTop = NewField(this, 16111);
   m_leftBottom = NewField(this, 16112);
   m_rightTop = NewField(this, 16113);

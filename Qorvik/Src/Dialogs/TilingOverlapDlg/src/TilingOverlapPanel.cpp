@@ -141,10 +141,7 @@ TilingOverlapPanel::TilingOverlapPanel(wxWindow* parent, wxWindowID id, const wx
              0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
   sizer->Add(m_glueOnOverlapOnly, 0, wxALL, 5);
   sizer->Add(line1, 0, wxEXPAND | wxALL, 5);
-  auto* const headingRow = new wxBoxSizer(wxHORIZONTAL);
-  headingRow->Add(m_marksHeading, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-  headingRow->Add(m_thicknessLabel, 0, wxALIGN_CENTER_VERTICAL);
-  sizer->Add(headingRow, 0, wxEXPAND | wxALL, 5);
+  sizer->Add(m_marksHeading, 0, wxEXPAND | wxALL, 5);
   auto* const typeRow = new wxBoxSizer(wxHORIZONTAL);
   typeRow->Add(m_markType, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
   typeRow->Add(m_markColour, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
@@ -152,7 +149,9 @@ TilingOverlapPanel::TilingOverlapPanel(wxWindow* parent, wxWindowID id, const wx
   typeRow->Add(m_markLength, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
   typeRow->Add(m_lengthUnit, 0, wxALIGN_CENTER_VERTICAL);
   sizer->Add(typeRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
+  // The label names the field beside it, not the row of the mark type above.
   auto* const widthRow = new wxBoxSizer(wxHORIZONTAL);
+  widthRow->Add(m_thicknessLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
   widthRow->Add(m_markWidth, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
   widthRow->Add(m_markWidthUnit, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
   widthRow->Add(m_distanceLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);

@@ -56,7 +56,8 @@ class wxDataViewListCtrlTarvo : public wxDataViewListCtrl {
   wxDataViewListCtrlTarvo(const wxDataViewListCtrlTarvo&) = delete;
   wxDataViewListCtrlTarvo& operator=(const wxDataViewListCtrlTarvo&) = delete;
 
-  // The largest client width: the larger of width and the width given at construction.
+  // The largest client width: the larger of width and the width given at construction, for the
+  // rows; the list's frame and scroll bar come on top once it is on the screen.
   void SetMaxClientWidth(int width);
   // The column, or null when the control refuses it (it is deleted then).
   wxDataViewColumn* AppendRendererColumn(const wxString& title, unsigned modelColumn, wxDataViewRenderer* renderer,
@@ -72,10 +73,16 @@ class wxDataViewListCtrlTarvo : public wxDataViewListCtrl {
   int GetListHeight() const { return m_listHeight; }
   // The row whose rectangle holds the cell rectangle's top, -1 for none.
   int RowAtCellTop(const wxRect& cell) const;
+  // The width the rows have: the list's own less its frame and a shown vertical scroll bar;
+  // 0 before the toolkit has placed the list.
+  int RowsWidth() const;
 
  private:
+  static void OnRowsAllocated(void* widget, void* allocation, void* list);
   void OnSize(wxSizeEvent& event);
   void OnIdle(wxIdleEvent& event);
+  void FitWidthToRows();
+  void RelayOutAround();
   void OnMouseMotion(wxMouseEvent& event);
   void OnSelectionChanged(wxDataViewEvent& event);
   void ShareWidth(int width);
@@ -92,6 +99,9 @@ class wxDataViewListCtrlTarvo : public wxDataViewListCtrl {
   bool m_heightMeasured = false;
   std::vector<ColumnRecord> m_columns;
   std::vector<std::vector<CellColour>> m_colours;
+  // What the frame and a scroll bar take from the list's width; the widest rows asked for.
+  int m_chrome = 0;
+  int m_maxRowsWidth = 0;
 };
 
 // The list's own cell renderer (a string value), for text cells with a colour and bar cells.

@@ -7,7 +7,9 @@
 #include <wx/textctrl.h>
 
 #include "Adapter/OutputDeviceAdapter.h"
+#include "DeliveredEnglish.h"
 #include "DevicePagesFixture.h"
+#include "Localization/TranslationDictionary.h"
 #include "Login/LoginApp.h"
 #include "Information/DeviceInformationProperties.h"
 
@@ -84,6 +86,23 @@ TEST_F(DeviceInformationTest, TheWarningShowsForAnEmptyOrTakenUniqueId) {
       EXPECT_EQ(m_info->GetUniqueIdMessage()->GetLabel(), c.warning);
     }
   }
+}
+
+// A duplicate the ticket already holds: the sign shows on load, with its text beside it.
+TEST_F(DeviceInformationTest, AStoredDuplicateShowsTheWarningWithItsText) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  SetText(TT_OUTPUTDEVICE, kNetworkDevice, "Output/Prn/Config/UniqueIDModifiable", "device-22");
+  Open(kNetworkDevice);
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  uitest::SaveCapture(m_frame->Frame(), "device_information_duplicate");
+  ASSERT_EQ(m_info->GetUniqueIdText()->GetValue(), "device-22");
+  EXPECT_TRUE(WarningShown());
+  wxStaticText* const message = m_info->GetUniqueIdMessage();
+  ASSERT_NE(TranslateKey("k_UniqueIDInUse"), "k_UniqueIDInUse");
+  EXPECT_EQ(message->GetLabel(), TranslateKey("k_UniqueIDInUse"));
+  EXPECT_GT(message->GetSize().x, 100) << "the text takes its room beside the sign";
+  EXPECT_FALSE(HasAnyPending()) << "loading writes nothing";
 }
 
 TEST_F(DeviceInformationTest, OnlyTheServersNewNameForThisDeviceRefreshesTheField) {

@@ -6,6 +6,7 @@
 
 #include "Connection/DeviceConnectionProperties.h"
 #include "Connection/OutputDeviceConnectionForm.h"
+#include "DeliveredEnglish.h"
 #include "DevicePagesFixture.h"
 #include "Information/DeviceInformationProperties.h"
 
@@ -28,6 +29,8 @@ void ExpectDrawn(const std::string& path, wxWindow* window) {
 }
 
 TEST_F(DevicePagesScreenshot, ConnectionPagesOfAnIpAndAFileOutputDevice) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   for (const auto& [device, name] : {std::pair{kNetworkDevice, "connection-ip"}, std::pair{kFileDevice, "connection-file"}}) {
     DeviceConnectionProperties* const page = OpenConnection(device, wxSize(520, 960));
     uitest::PumpPaints(m_frame->Frame(), 3);
@@ -44,10 +47,8 @@ TEST_F(DevicePagesScreenshot, ConnectionPagesOfAnIpAndAFileOutputDevice) {
 }
 
 TEST_F(DevicePagesScreenshot, InformationPageWithItsUniqueIdWarning) {
-  Translate("kPrinterName", "Printer name");
-  Translate("kDescription", "Description");
-  Translate("kUniqueID", "Unique id");
-  Translate("k_UniqueIDInUse", "Another device already uses this unique id.");
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   StartModel();
   m_frame = std::make_unique<uitest::TestFrame>(wxSize(380, 300));
   auto* const info = new DeviceInformationProperties(m_frame->Panel());

@@ -14,6 +14,7 @@
 #include "CustomControl/FoldPanelBar.h"
 #include "CustomControl/FoldPanelItem.h"
 #include "CustomControl/ListBook.h"
+#include "DeliveredEnglish.h"
 #include "MediaPresetPrinter/DeviceSpecialProperties.h"
 #include "MediaPropertyPages/MediaPresetPages.h"
 #include "MediaPropertyPages/MediaPresetsPropertyManager.h"
@@ -164,6 +165,8 @@ TEST_F(MediaPagesTest, SaveAndCancelFollowThePendingChangesOfEveryTicket) {
 }
 
 TEST_F(MediaPagesTest, MediaPagesScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Open();
 
   for (size_t tab = 0; tab < m_manager->GetPages().size(); ++tab) {

@@ -18,6 +18,7 @@
 #include "Adapter/PropertyAdapter.h"
 #include "Adapter/TicketTypes.h"
 #include "CustomControl/Button.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/SaveCancelDlg.h"
 #include "Event/ViewEvents.h"
@@ -262,6 +263,8 @@ TEST_F(MediaSettingsTest, TheCorrectedSizeFollowsTheSizeCorrection) {
 }
 
 TEST_F(MediaSettingsTest, MediaSettingsScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Open();
   m_frame->Frame()->SetClientSize(m_panel->GetBestSize() + wxSize(20, 20));
   uitest::PumpPaints(m_frame->Frame(), 2);

@@ -19,6 +19,7 @@
 #include "Adapter/EPLPropsReader.h"
 #include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 #include "Adapter/SupportedFeatureAdapter.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "HelperClass/ApplicationLauncher.h"
 #include "PrintConfigurationFixture.h"
@@ -318,6 +319,8 @@ TEST_F(PrintConfigurationTest, ValidationRefusesAnEmptyOrTakenName) {
 }
 
 TEST_F(PrintConfigurationTest, PrintConfigurationScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   StartSession();
   for (const int preset : {kUncalibrated, kCalibrated}) {
     Open(preset, false);

@@ -1,10 +1,13 @@
 // The print-settings section of a seeded workflow's printer page, and the driver's variant of
 // it: its form, what loading shows without writing, what each edit writes, and the pages and
 // order rows.
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <gtk/gtk.h>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -18,6 +21,7 @@
 #include "CustomControl/AnalyticsManager.h"
 #include "CustomControl/Labels.h"
 #include "CustomControl/SpinButton.h"
+#include "DeliveredEnglish.h"
 #include "Event/Broadcaster.h"
 #include "Localization/TranslationDictionary.h"
 #include "NelbyAnalytics/NelbyAnalyticsRecord.h"
@@ -249,6 +253,71 @@ TEST_F(PrintSettingsPanel, TheCountTakesDigitsOnlyAndStepsByOneWithinItsRange) {
   Step(false);
   EXPECT_EQ(Shown(), "1");
   EXPECT_EQ(ValueOf("Output/CopyCount", kWorkflow), 1);
+}
+
+// A key pressed and released as the display delivers it: to the top-level window, which
+// hands it to the control with the focus.
+void PressKey(wxWindow* window, guint keyval, GdkModifierType modifiers = GdkModifierType(0)) {
+  GtkWidget* const top = gtk_widget_get_toplevel(window->GetHandle());
+  GdkWindow* const target = gtk_widget_get_window(top);
+  GdkDisplay* const display = gdk_window_get_display(target);
+  GdkKeymapKey* keys = nullptr;
+  gint count = 0;
+  gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count);
+  for (const GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+    GdkEvent* const event = gdk_event_new(type);
+    event->key.window = GDK_WINDOW(g_object_ref(target));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.state = modifiers;
+    event->key.keyval = keyval;
+    if (count > 0) {
+      event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+      event->key.group = static_cast<guint8>(keys[0].group);
+    }
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  }
+  g_free(keys);
+  uitest::PumpFor(100);
+}
+
+// The window whose widgets hold the display's focus (a choice takes it in a widget of its own).
+wxWindow* Focused(wxWindow* top) {
+  const GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(top->GetHandle()));
+  std::function<wxWindow*(wxWindow*, const GtkWidget*)> owner = [&](wxWindow* window, const GtkWidget* widget) {
+    for (wxWindow* child : window->GetChildren())
+      if (wxWindow* found = owner(child, widget)) return found;
+    return window->GetHandle() == widget ? window : nullptr;
+  };
+  for (; focus; focus = gtk_widget_get_parent(const_cast<GtkWidget*>(focus)))
+    if (wxWindow* found = owner(top, focus)) return found;
+  return nullptr;
+}
+
+TEST_F(PrintSettingsPanel, TabLeavesTheCountForTheNextControl) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  PrinterPageFixture::Open(MakeDriverPanel, kWorkflow);
+  wxSpinCtrlDbl* const copies = dynamic_cast<QorvikOutputPrintsettingsProperties*>(m_page->Panel())
+                                    ->GetForm()
+                                    ->m_copies;
+  wxTextCtrl* const field = copies->GetTextCtrl();
+  m_frame->Frame()->Raise();
+  field->SetFocus();
+  uitest::PumpFor(100);
+  ASSERT_EQ(Focused(m_frame->Frame()), field);
+  const wxString count = field->GetValue();
+  PressKey(field, GDK_KEY_Tab);
+  uitest::SaveCapture(m_frame->Frame(), "printer_page_tab_from_copies");
+  wxWindow* const next = Focused(m_frame->Frame());
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next, field) << "Tab stays in the count";
+  EXPECT_NE(next->GetParent(), copies) << "Tab stays in the count's own controls";
+  EXPECT_EQ(field->GetValue(), count) << "the count is as it was";
+  PressKey(next, GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK);
+  EXPECT_EQ(Focused(m_frame->Frame()), field) << "Shift+Tab comes back";
 }
 
 TEST_F(PrintSettingsPanel, MissingKeysAndPageChoicesShowTheirDefaults) {

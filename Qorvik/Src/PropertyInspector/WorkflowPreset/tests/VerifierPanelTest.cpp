@@ -17,10 +17,14 @@
 #include "HelperClass/UnitConverter.h"
 #include "TreeListView/ADVCTRLS/CVerifierTreelistctrl.h"
 #include "TreeListView/CTreelistctrl.h"
+#include "TreeListView/HeaderWindow.h"
+#include "TreeListView/MainWindow.h"
+#include "TreeListView/TreeListItem.h"
 #include "Verify/CriteriaTree.h"
 #include "Verify/QorvikQualityControlStripProperties.h"
 #include "Verify/QorvikQualityVerifierProperties.h"
 #include "Verify/QorvikVerifier4_0.h"
+#include "ShippedTextsOnly.h"
 #include "VerifyPageFixture.h"
 
 namespace verify_page_test {
@@ -194,6 +198,25 @@ TEST_F(VerifierPanel, ShowsTheStripsReferenceDataPresetAndCriteria) {
   uitest::Pump();
   uitest::PumpPaints(m_frame->Frame());
   uitest::SaveCapture(m_frame->Frame(), "VerifierPanelScreenshot");
+}
+
+// With nothing but the shipped texts: the criteria column holds every row's name whole, and the
+// three columns stay inside the tree.
+TEST_F(VerifierPanel, CriterionNamesShowWhole) {
+  const ShippedTextsOnly shipped;
+  ASSERT_TRUE(shipped.Loaded());
+  Open();
+  ASSERT_TRUE(Pick(Form()->m_presetChoice, kPlainName));
+  m_page->GetFoldPanelBar()->Collapse(m_page->GetFoldPanelBar()->GetFoldPanel(0));
+  uitest::Pump();
+  uitest::PumpPaints(m_frame->Frame());
+  uitest::SaveCapture(m_frame->Frame(), "VerifierPanelShippedTexts");
+  treelist::MainWindow* const rows = Tree()->GetMainWindow();
+  const treelist::HeaderWindow* const header = Tree()->GetHeaderWindow();
+  const int column = header->GetColumnWidth(0);
+  for (int row = 0; row < kCriteriaRowCount; ++row)
+    EXPECT_LE(rows->GetItemWidth(0, treelist::ItemOf(Row(row))), column) << "row " << row << ": " << Cell(row, 0);
+  EXPECT_LE(header->GetWidth(), rows->GetClientSize().x) << "nothing to scroll sideways";
 }
 
 TEST_F(VerifierPanel, TheTreeKeepsItsOrderHidesEmptyGroupsAndShowsStatuses) {

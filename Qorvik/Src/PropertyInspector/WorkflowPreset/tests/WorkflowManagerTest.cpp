@@ -43,6 +43,7 @@
 #include "PropertiesBase/PropertyPage.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 #include "PropertyPages/WorkspacePresetsPropertyManager.h"
+#include "ShippedTextsOnly.h"
 #include "Verify/QorvikQualityControlStripProperties.h"
 #include "Verify/QorvikQualityVerifierProperties.h"
 
@@ -103,9 +104,9 @@ class WorkflowManager : public FilePageFixture {
     FilePageFixture::TearDown();
   }
 
-  void OpenManager() {
+  void OpenManager(wxSize frameSize = wxSize(720, 980)) {
     if (!m_Model) StartModel();
-    m_frame = std::make_unique<uitest::TestFrame>(wxSize(720, 980), wxPoint(0, 0));
+    m_frame = std::make_unique<uitest::TestFrame>(frameSize, wxPoint(0, 0));
     m_manager = new CWorkspacePresetsPropertyManager(m_frame->Panel());
     auto* const sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_manager, 1, wxEXPAND);
@@ -315,23 +316,6 @@ TEST_F(WorkflowManager, CancelDropsTheEditsOfEveryTab) {
 TEST_F(WorkflowManager, EveryTabScreenshot) {
   const DeliveredEnglish english;
   ASSERT_TRUE(english.Loaded());
-  // Keys the delivered dictionary lacks.
-  for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
-           {"kColorCorrection", "Colour correction"},
-           {"kBrightContrastSaturation", "Brightness, contrast and saturation"},
-           {"kSharpness", "Blur and sharpen"},
-           {"kUnknownSpotColors", "Unknown spot colours"},
-           {"kReplaceUnknownDefault", "Print them in the replacement colour"},
-           {"k_Client_CYANCOLON", "C:"},
-           {"k_Client_MAGENTACOLON", "M:"},
-           {"YellowC", "Y"},
-           {"k_Client_KEYCOLON", "K:"},
-           {"kBlack_without_background", "Black"},
-           {"k_Client_ControlStripSettings1", "First control strip"},
-           {"k_Client_ControlStripSettings2", "Second control strip"},
-           {"kPrintWithColorManagement", "Print with colour management"},
-           {"kClientUseNestingSheet", "Place on the nesting sheet"}})
-    Translate(key, text);
   OpenManager();
   const char* const names[] = {"file", "layout", "finishing", "colour", "printer", "verify"};
   for (const Tab tab : {kFileTab, kLayoutTab, kFinishingTab, kColourTab, kPrinterTab, kVerifyTab}) {
@@ -356,6 +340,37 @@ TEST_F(WorkflowManager, EveryTabScreenshot) {
       if (top + screenful >= total) break;
     }
   }
+}
+
+// With nothing but the shipped texts, in a page of 620 pixels: no section pushes the page wider
+// than it is, so the caption switches stand inside it.
+TEST_F(WorkflowManager, ColourCaptionSwitchesStandInsideThePage) {
+  const ShippedTextsOnly shipped;
+  ASSERT_TRUE(shipped.Loaded());
+  OpenManager(wxSize(620, 980));
+  CPropertyPage* const page = ShowTab(kColourTab);
+  m_manager->RefreshPanelLayouts();
+  m_frame->Frame()->Layout();
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), "workflow_manager_colour_shipped_texts").empty());
+  CFoldPanelBar* const bar = page->GetFoldPanelBar();
+  const int visible = bar->GetClientSize().GetWidth();
+  for (const int section : {0, 1}) {
+    wxCheckBox* const box = CaptionBox(page, IndexOf(page, section));
+    ASSERT_NE(box, nullptr) << section;
+    const wxRect shown(bar->ScreenToClient(box->GetScreenPosition()), box->GetSize());
+    EXPECT_GE(shown.GetLeft(), 0) << section;
+    EXPECT_LE(shown.GetRight(), visible) << "section " << section << "'s switch is out of sight";
+  }
+  for (size_t i = 0; i < bar->GetCount(); ++i)
+    EXPECT_LE(PanelOf(page, i)->GetBestSize().GetWidth(), visible) << "section " << i;
+  // The spot colours, whose channel row wraps rather than push the page wider.
+  int unitX = 1, unitY = 1;
+  bar->GetScrollPixelsPerUnit(&unitX, &unitY);
+  const int bottom = bar->GetVirtualSize().GetHeight() - bar->GetClientSize().GetHeight();
+  bar->Scroll(0, unitY > 0 ? bottom / unitY : 0);
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), "workflow_manager_colour_shipped_texts_spot").empty());
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ class CBackup_and_RestorePresenter : public IServerPageHandler {
  private:
   CBackup_and_Restore* m_view;
   IModel* m_model;
-  CServerStatusDialog m_status{kTaskRunning};
+  CServerStatusDialog m_status{kTaskRunning, 0};
   bool m_fileChosen = false;
   std::unique_ptr<CBackup_and_RestoreSubscriber> m_subscriber;
 };

@@ -6,23 +6,28 @@ class wxWindow;
 
 class CServerStatusDialog {
  public:
-  // The status value that means the task is still running: 0 for a clean-up; the backup and
-  // restore tasks report success as 0, so their views set a value of their own first.
-  explicit CServerStatusDialog(int runningStatus = 0) : m_running(runningStatus) {}
+  // The status value that means the task is still running and the one that means it is done:
+  // 0 and 1 for a clean-up or an upload; the backup and restore tasks report success as 0, so
+  // their views set a running value of their own first.
+  explicit CServerStatusDialog(int runningStatus = 0, int doneStatus = 1)
+      : m_running(runningStatus), m_done(doneStatus) {}
 
   // Creates the window on first use (close box disabled when asked), sets the message when a
   // key is given and shows it modally.
   void ShowStatusDialog(wxWindow* view, const char* titleKey, bool disableCloseBox, const char* messageKey);
+  // Waits for the task's end without a window, for a task that has none.
+  void AwaitStatus() { m_waiting = true; }
   // The task's status key changed to the value: once per task, a value other than the running one
-  // ends the window, and a failure value (negative, or 2) then shows a message that the task
-  // failed, with the detail when there is one.
+  // ends the window, and any value but the done one then shows a message that the task failed,
+  // with the detail when there is one.
   void OnStatusChanged(wxWindow* view, int status, const wxString& detail);
   CIndefiniteMessageDlg* GetDialog() const { return m_dialog; }
 
-  static bool IsFailure(int status) { return status < 0 || status == 2; }
+  bool IsFailure(int status) const { return status != m_running && status != m_done; }
 
  private:
   CIndefiniteMessageDlg* m_dialog = nullptr;
   bool m_waiting = false;
   int m_running;
+  int m_done;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // The add-device wizard's pages over the shared settings of the device being added.
+#include <map>
 #include <memory>
 
 #include <wx/wizard.h>
@@ -39,10 +40,17 @@ class CAddDeviceWizardPage_DeviceList : public CAddDeviceWizardPage {
   void OnPageChanging(bool forward) override;
   bool TransferDataFromWindow() override;
   CDeviceOptionsView* GetView() const { return m_view; }
+  // Deletes on the server the printer tickets this page created, but for the one of the device
+  // type given (-1: all of them).
+  void DeletePrinterTickets(int keptDeviceType);
 
  private:
+  bool CreatePrinterTicket();
+
   CDeviceOptionsView* m_view;
   std::unique_ptr<CDeviceOptionsPresenterEx> m_presenter;
+  // Device type -> the printer ticket created for it.
+  std::map<int, int> m_printerTickets;
 };
 
 class CAddDeviceWizardPage_ConnectionProperties : public CAddDeviceWizardPage {

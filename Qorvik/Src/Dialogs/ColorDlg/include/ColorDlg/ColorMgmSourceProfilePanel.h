@@ -12,6 +12,10 @@ class ColorMgmSourceProfilePanel : public wxPanel {
   ColorMgmSourceProfilePanel(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                              const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
 
+  // The design's 250 pixels cut the longer intent names: each intent choice takes the width its
+  // entries need once it is filled, and the form widens with them.
+  void FitIntentChoicesToEntries();
+
  protected:
   wxChoice* m_rgbProfile;
   wxChoice* m_rgbIntent;

@@ -1,7 +1,8 @@
 #pragma once
 // The server's custom contour-cut methods: add one under a generated name, rename one in place,
 // remove the selected ones, and hand the chosen one back after OK. Every change goes to the
-// system ticket at once; Cancel only closes.
+// server's system ticket at once, and one the server does not take is said in a popup; Cancel
+// only closes.
 #include <wx/treebase.h>
 
 #include "Adapter/ProductionAdapter.h"

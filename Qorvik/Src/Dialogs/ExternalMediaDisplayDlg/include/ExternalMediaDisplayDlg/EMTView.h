@@ -46,6 +46,9 @@ class CEMTView : public wxPanel, public ADVCTRLSNEW::IDataProvider {
   wxString GetCellText(wxTreeItemData* data, int column) override;
 
   ADVCTRLSNEW::CExternalMedialistctrl* GetList() const { return m_list; }
+  // The width that shows every column whole: the columns, the list's frame and a vertical
+  // scroll bar.
+  int GetTableWidth() const;
   wxTextCtrl* GetSearchField() const { return m_search; }
   wxButton* GetLoadButton() const { return m_load; }
   wxStaticText* GetMessageLabel() const { return m_message; }

@@ -23,6 +23,7 @@ class CQorvikAdjustGrommetDlg : public CBaseDialog {
  private:
   void OnInitDialog(wxInitDialogEvent& event);
   void OnCancel(wxCommandEvent& event);
+  void FitToTexts();
 
   std::unique_ptr<CQorvikAdjustGrommetPresenter> m_presenter;
   CQorvikAdjustGrommetView* m_view;

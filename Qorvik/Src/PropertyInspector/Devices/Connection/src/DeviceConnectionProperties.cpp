@@ -641,13 +641,23 @@ void DeviceConnectionProperties::UpdateDatabaseServerRow() {
 
 // --- requests ----------------------------------------------------------------------------------
 
-// Pending changes go to the server first; a rejected validation stops the request.
+// Pending changes go to the server first, so that the server tests what is typed; a rejected
+// validation or a commit the server did not take stops the request.
 bool DeviceConnectionProperties::AcceptPendingChanges() {
   CSaveAdapter save(GetTicketType(), GetTicketId());
   if (!save.HasChanges()) return true;
   if (!ValidateInput()) return false;
-  save.AcceptChanges();
-  return true;
+  if (save.AcceptChangesOnServer() == 0) return true;
+  QLOG(1, "DeviceConnectionProperties::AcceptPendingChanges: the changes of device %d did not reach the server",
+       GetTicketId());
+  ShowFailure("kDeviceSettingsNotSaved");
+  return false;
+}
+
+void DeviceConnectionProperties::ShowFailure(const char* messageKey) {
+  CMessagePopup popup(this, wxID_ANY, ToUpperLocaleAware(T("kErrMsgTitle")), wxEmptyString, T(messageKey), T("kOk"),
+                      wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "CMessagePopup");
+  ShowModalDialog(popup);
 }
 
 bool DeviceConnectionProperties::SendRequest(const char* command, int code) {
@@ -658,11 +668,13 @@ bool DeviceConnectionProperties::SendRequest(const char* command, int code) {
   return CLoginApp::GetInstance()->SendCommand(command, REMOTE_COMMAND_BLOCK_SIZE, &block) == 0;
 }
 
-// An answer that will never come: the request ends as an answer would end it.
+// An answer that will never come: the request ends as an answer would end it, and the user
+// hears that the server did not take it.
 void DeviceConnectionProperties::EndRequest(const char* key, wxButton* button, wxStaticText* status) {
   UnregisterKeyListener(key, this);
   button->Enable(true);
   status->SetLabel(wxEmptyString);
+  ShowFailure("kDeviceTestNotSent");
 }
 
 void DeviceConnectionProperties::OnTestPrinter(wxCommandEvent&) {
@@ -683,9 +695,7 @@ void DeviceConnectionProperties::OnConnect(wxCommandEvent&) {
   m_connectingLabel->SetLabel(T("Connecting...."));
   if (!SendRequest("remote.prn.request", 1)) {
     QLOG(1, "Pinging to printer with ID -> %d failed", GetTicketId());
-    UnregisterKeyListener(kRequestResultKey, this);
-    m_connectButton->Enable(true);
-    m_connectingLabel->SetLabel(wxEmptyString);
+    EndRequest(kRequestResultKey, m_connectButton, m_connectingLabel);
   }
 }
 

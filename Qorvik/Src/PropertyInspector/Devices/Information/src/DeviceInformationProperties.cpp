@@ -90,15 +90,16 @@ void DeviceInformationProperties::OnDescriptionChanged(wxCommandEvent&) {
 }
 
 void DeviceInformationProperties::OnUniqueIdChanged(wxCommandEvent&) {
-  const wxString text = m_uniqueIdText->GetValue();
-  COutputDeviceAdapter(GetTicketId()).SetUniqueIdModifiable(text);
-  m_uniqueIdMessage->SetLabel(TranslateKey(text.empty() ? "k_UniqueIDInvalid" : "k_UniqueIDInUse"));
+  COutputDeviceAdapter(GetTicketId()).SetUniqueIdModifiable(m_uniqueIdText->GetValue());
   UpdateUniqueIdMessage();
 }
 
+// The text goes with every showing: a stored duplicate shows the sign on load, before any edit.
 void DeviceInformationProperties::UpdateUniqueIdMessage() {
+  const wxString text = m_uniqueIdText->GetValue();
+  m_uniqueIdMessage->SetLabel(TranslateKey(text.empty() ? "k_UniqueIDInvalid" : "k_UniqueIDInUse"));
   IModel* const model = GetModel();
-  const bool invalid = model && !model->CheckIfDeviceUniqueIDValid(GetTicketId(), m_uniqueIdText->GetValue());
+  const bool invalid = model && !model->CheckIfDeviceUniqueIDValid(GetTicketId(), text);
   m_uniqueIdMessage->Show(invalid);
   m_uniqueIdMessageCompanion->Show(invalid);
   Layout();

@@ -18,6 +18,7 @@
 
 #include "Adapter/MediaPresetAdapter.h"
 #include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
+#include "Adapter/ToUpperLocaleAware.h"
 #include "CustomControl/Button.h"
 #include "CustomControl/ChoiceEllipsis.h"
 #include "CustomControl/Labels.h"
@@ -212,9 +213,13 @@ void DeviceSpecialProperties::OnPrinterWarmupButtonClicked(wxCommandEvent&) {
   record.objectId = GetTicketId();
   record.result = kWarmUpRequest;
   const int rc = CLoginApp::GetInstance()->SendCommand("remote.prn.request", REMOTE_COMMAND_BLOCK_SIZE, &record);
-  if (rc != 0)
-    QLOG(1, "DeviceSpecialProperties::OnPrinterWarmupButtonClicked(),Warming up of the printer with ID -> %d failed",
-         GetTicketId());
+  if (rc == 0) return;
+  QLOG(1, "DeviceSpecialProperties::OnPrinterWarmupButtonClicked(),Warming up of the printer with ID -> %d failed",
+       GetTicketId());
+  // No answer follows a refused request: the wait ends here.
+  m_warmUpRequestPending = false;
+  m_form->m_warmUpStatusLabel->SetLabel(wxString());
+  ShowMessage(ToUpperLocaleAware(TranslateKey("S_PrinterWarmup")), TranslateKey("kPrinterWarmupRequestFailed"));
 }
 
 void DeviceSpecialProperties::OnL25500SetDefaultsButtonClicked(wxCommandEvent&) {

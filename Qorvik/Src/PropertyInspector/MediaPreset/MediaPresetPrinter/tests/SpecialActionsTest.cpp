@@ -22,6 +22,7 @@
 #include "CustomControl/Button.h"
 #include "CustomControl/ChoiceEllipsis.h"
 #include "CustomControl/Labels.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "Event/Broadcaster.h"
 #include "Event/ViewEvents.h"
@@ -174,7 +175,10 @@ TEST_F(SpecialActions, TheFirstAnswerEndsTheWaitWhereverItComesFrom) {
   EXPECT_EQ(m_shown.back().message, "<S_PrinterStartedWarmingUp>");
 }
 
-TEST_F(SpecialActions, AFailedWarmUpRequestKeepsTheWaitAndLogs) {
+// No answer follows a refused request: the page says so at once and waits no longer.
+TEST_F(SpecialActions, AFailedWarmUpRequestEndsTheWaitAndSaysSo) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   AddPrinter(58, 500, 19, {{117, "Warm up", 0, {}}});
   Server().failCommand("remote.prn.request", -2002);
   LogIn();
@@ -182,9 +186,15 @@ TEST_F(SpecialActions, AFailedWarmUpRequestKeepsTheWaitAndLogs) {
   uitest::ModalAnswer answer(Note());
   Raise(page->GetForm()->m_warmUpButton, wxEVT_BUTTON);
   EXPECT_TRUE(m_Log.Has("Warming up of the printer with ID -> 58 failed", 1));
-  EXPECT_EQ(page->GetForm()->m_warmUpStatusLabel->GetLabel(), "<S_RequestWarmup>");
-  PumpFor(std::chrono::milliseconds(200));
-  EXPECT_TRUE(m_shown.empty());
+  ASSERT_EQ(m_shown.size(), 1u);
+  EXPECT_EQ(m_shown[0].title, "<S_PRINTERWARMUP>");
+  EXPECT_EQ(m_shown[0].message, "The warm-up request failed.");
+  EXPECT_EQ(page->GetForm()->m_warmUpStatusLabel->GetLabel(), "");
+  // A later answer for the page's port is no answer to that request.
+  const int port = QorvikMediaSpecialSettingsAdapter(58).GetPortStatusTicketID();
+  Broadcaster::GetInstance()->NotifyKeyChanged("Port/Status/RequestResult", TT_PORT, port, 0, nullptr, 0);
+  uitest::Pump();
+  EXPECT_EQ(m_shown.size(), 1u);
 }
 
 // A stand-in for the calibration program: it records the parameters it is handed, then keeps

@@ -8,6 +8,7 @@
 #include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 #include "CustomControl/ChoiceEllipsis.h"
 #include "CustomControl/Labels.h"
+#include "DeliveredEnglish.h"
 #include "Localization/TranslationDictionary.h"
 #include "MediaPresetPrinter/LayeringCtrl.h"
 #include "MediaPresetPrinter/SpecialPageForm.h"
@@ -163,6 +164,8 @@ TEST_F(SpecialLayers, WhiteSpotModeVarnishAndAGlossCoverageOfItsOwn) {
 }
 
 TEST_F(SpecialLayers, InkLayerPageScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   Store(kInkLayerPrinter, {{"White/Order", 0}, {"Clear/Gloss/Mode", 0}, {"Metallic/Mode", 3}});
   LogIn();
   DeviceSpecialProperties* const page = ShowPage(kInkLayerPrinter, wxSize(760, 1000));
@@ -208,6 +211,8 @@ TEST_F(SpecialLayers, UnequalResolutionListsDisableThePrintModeChoice) {
 }
 
 TEST_F(SpecialLayers, PrintModeLayerPageScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   LogIn();
   DeviceSpecialProperties* const page = ShowPage(kPrintModeLayerPrinter, wxSize(760, 900));
   CQorvik_SpecialPage_5_0& f = *page->GetForm();

@@ -15,6 +15,7 @@
 #include "CustomControl/Button.h"
 #include "CustomControl/ChoiceEllipsis.h"
 #include "CustomControl/Labels.h"
+#include "DeliveredEnglish.h"
 #include "Event/Broadcaster.h"
 #include "Event/ViewEvents.h"
 #include "HelperClass/UnitConverter.h"
@@ -348,6 +349,8 @@ TEST_F(SpecialPage, AppliesToEveryPrinterTypeButFiveEightAndFifteen) {
 }
 
 TEST_F(SpecialPage, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   LogIn();
   DeviceSpecialProperties* const page = MakePage(1, wxSize(900, 700));
   wxScrolledWindow* const scrolled = m_scrolled;

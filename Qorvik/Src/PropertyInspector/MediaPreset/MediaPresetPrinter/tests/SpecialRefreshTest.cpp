@@ -12,6 +12,7 @@
 #include "CustomControl/Button.h"
 #include "CustomControl/ChoiceEllipsis.h"
 #include "CustomControl/Labels.h"
+#include "DeliveredEnglish.h"
 #include "MediaPresetPrinter/SpecialPageForm.h"
 #include "SpecialPrinters.h"
 #include "SpinControl/SpinCtrlDbl.h"
@@ -148,6 +149,8 @@ TEST_F(SpecialRefresh, TheL25500ShowsOnlyTheRowsItsOptionsName) {
 }
 
 TEST_F(SpecialRefresh, Screenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   LogIn();
   for (const auto& [preset, name] : {std::pair{kRollPrinter, "SpecialRefreshRollPrinter"},
                                      std::pair{kBarePrinter, "SpecialRefreshBarePrinter"}}) {

@@ -98,7 +98,8 @@ std::vector<int> EventIds() {
   return {kOtherPresetNotificationId, kPresetNotificationId, wxEVT_REFRESH_LISTS, VT_EVT_SERVER_NOTIFICATION, -1};
 }
 
-constexpr long kDialogStyle = wxDEFAULT_DIALOG_STYLE | wxBORDER_NONE;
+// With no border the toolkit draws no frame: no title, no close box, nothing to move it by.
+constexpr long kDialogStyle = wxDEFAULT_DIALOG_STYLE;
 
 }  // namespace
 
@@ -230,7 +231,8 @@ void QorvikColorManagementProperties::OnAdvancedSettings(wxCommandEvent&) {
   CQorvikColorMgmAdvancedSettingDlg dialog(this, GetModel(), wxID_ANY, m_colorAdapter.GetTicketId(),
                                            ToUpperLocaleAware(TranslateKey("Advanced Settings")), wxDefaultPosition,
                                            wxDefaultSize, kDialogStyle, wxString());
-  dialog.CentreOnScreen(wxBOTH);
+  // Once its size is final: the base dialog centred it on the screen at its first size.
+  dialog.CentreOnParent(wxBOTH);
   ShowModalDialog(dialog);
 }
 
@@ -238,5 +240,7 @@ void QorvikColorManagementProperties::OnManageSourceProfiles(wxCommandEvent&) {
   CQorvikColorMgmSourceProfileViewDlg dialog(this, GetModel(), wxID_ANY, m_colorAdapter.GetTicketId(),
                                              ToUpperLocaleAware(TranslateKey("Manage Source Profiles")),
                                              wxDefaultPosition, wxDefaultSize, kDialogStyle, wxString());
+  // Once its size is final: the base dialog centred it on the screen at its first size.
+  dialog.CentreOnParent(wxBOTH);
   ShowModalDialog(dialog);
 }

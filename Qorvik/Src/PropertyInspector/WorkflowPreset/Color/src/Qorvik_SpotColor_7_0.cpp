@@ -72,19 +72,22 @@ CQorvik_SpotColor_7_0::CQorvik_SpotColor_7_0(wxWindow* parent, wxWindowID id, co
                                              wxDefaultValidator, wxCheckBoxNameStr,
                                              wxString("Print unknown spot colors as warning color") + kSpotPane);
   top->Add(m_replaceUnknown, 0, wxALL, 3);
-  auto* const colourRow = new wxBoxSizer(wxHORIZONTAL);
+  // Longer channel labels than "C:" would push the row, and with it the section and the captions
+  // of the page, past the page's width: the row wraps between the channels instead.
+  auto* const colourRow = new wxWrapSizer(wxHORIZONTAL);
   m_swatch = new wxStaticText(this, 1020, wxEmptyString, wxDefaultPosition, wxSize(46, 20), wxST_NO_AUTORESIZE);
   m_swatch->SetBackgroundColour(wxColour(0, 255, 255));
   colourRow->Add(m_swatch, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
   const char* const labels[] = {"C:", "M:", "Y:", "K:"};
   for (int channel = 0; channel < 4; ++channel) {
-    colourRow->Add(new wxStaticText(this, 1021 + 2 * channel, labels[channel]), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
-                   3);
+    auto* const pair = new wxBoxSizer(wxHORIZONTAL);
+    pair->Add(new wxStaticText(this, 1021 + 2 * channel, labels[channel]), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
     m_cmyk[channel] = new wxTextCtrl(this, 1022 + 2 * channel, wxEmptyString, wxDefaultPosition, wxSize(46, -1));
-    colourRow->Add(m_cmyk[channel], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    pair->Add(m_cmyk[channel], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    colourRow->Add(pair, 0, wxALIGN_CENTER_VERTICAL);
   }
   colourRow->Add(70, 0);
-  top->Add(colourRow, 0, wxALL, 3);
+  top->Add(colourRow, 0, wxEXPAND | wxALL, 3);
   m_reset = factory->CreateFlatButton(this, 1029, "Reset", wxDefaultPosition, wxDefaultSize,
                                       wxString("Reset") + kSpotPane);
   top->Add(m_reset, 0, wxALL, 3);

@@ -8,6 +8,7 @@
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 
+#include "DeliveredEnglish.h"
 #include "HelperClass/UnitConverter.h"
 #include "Localization/ProgramFolder.h"
 #include "Localization/TranslationDictionary.h"
@@ -134,6 +135,8 @@ TEST_F(OverlapView, EnablingGroupsKeepTheTopFields) {
 }
 
 TEST_F(OverlapView, TilingOverlapViewScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   CTilingOverlapView* const view = Open(UNIT_INCH);
   view->SetOverlapTop(0.5);
   view->SetMarkType(0);

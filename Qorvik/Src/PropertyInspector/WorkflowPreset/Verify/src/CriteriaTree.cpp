@@ -1,11 +1,16 @@
 #include "Verify/CriteriaTree.h"
 
+#include <algorithm>
+
 #include <wx/font.h>
 #include <wx/imaglist.h>
 #include <wx/valtext.h>
 
 #include "Localization/TranslationDictionary.h"
 #include "TreeListView/ADVCTRLS/CVerifierTreelistctrl.h"
+#include "TreeListView/HeaderWindow.h"
+#include "TreeListView/MainWindow.h"
+#include "TreeListView/TreeListItem.h"
 
 namespace {
 
@@ -143,7 +148,18 @@ std::unique_ptr<wxImageList> FillCriteriaTree(ADVCTRLS::CVerifierTreelistctrl* t
     rows[entry.row] = item;
   }
   tree->ExpandAll(root);
+  FitCriteriaColumn(tree, rows, criteriaWidth);
   return images;
+}
+
+void FitCriteriaColumn(ADVCTRLS::CVerifierTreelistctrl* tree, const CriteriaRowMap& rows, int criteriaWidth) {
+  treelist::MainWindow* const main = tree->GetMainWindow();
+  treelist::HeaderWindow* const header = tree->GetHeaderWindow();
+  if (!main || !header || header->GetColumnCount() == 0) return;
+  int width = criteriaWidth;
+  for (const auto& [row, item] : rows)
+    if (item.IsOk()) width = std::max(width, main->GetItemWidth(0, treelist::ItemOf(item)));
+  if (header->GetColumnWidth(0) != width) header->SetColumnWidth(0, width);
 }
 
 void AddCriteriaColumn(ADVCTRLS::CVerifierTreelistctrl* tree, const wxString& title, int width, int alignment,

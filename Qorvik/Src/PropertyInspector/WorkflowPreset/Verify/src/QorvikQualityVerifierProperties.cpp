@@ -396,6 +396,7 @@ void QorvikQualityVerifierProperties::RefreshCriteriaValues() {
     if (first.IsOk() && tree->GetItemText(first, 1).empty()) tree->SetItemText(first, 1, "ABC");
     m_form->m_deltaEValue->SetLabel(TranslateKey("dE 2000"));
   }
+  FitCriteriaColumn(tree, m_rows, kCriteriaColumnWidth);  // the page's font may have come since
   tree->ScrollTo(tree->GetRootItem());
 }
 

@@ -3,7 +3,8 @@
 // address with raw port or LPR queue, a port, a system printer, a JDF address, or file output
 // to an export folder), the export, naming, colour, resolution and speed settings, and the
 // printer, share and database tests the server answers through ticket keys. Every setting is
-// a pending change of the device ticket until the enclosing manager saves.
+// a pending change of the device ticket until the enclosing manager saves, or a test sends the
+// pending changes to the server first.
 #include <wx/string.h>
 
 #include "PropertiesBase/SubPropertiesPanelBase.h"
@@ -75,6 +76,8 @@ class DeviceConnectionProperties : public SubPropertiesPanelBase {
   bool AcceptPendingChanges();
   bool SendRequest(const char* command, int code);
   void EndRequest(const char* key, wxButton* button, wxStaticText* status);
+  // A modal error popup with the text of the key.
+  void ShowFailure(const char* messageKey);
   void ShowPrinterTestResult(int ticketId);
   void ShowDatabaseTestResult(int ticketId);
   void ShowNetworkShareTestResult();

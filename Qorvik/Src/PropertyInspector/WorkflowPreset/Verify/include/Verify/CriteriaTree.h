@@ -19,6 +19,7 @@ class CVerifierTreelistctrl;
 using CriteriaRowMap = std::map<int, wxTreeItemId>;
 
 constexpr int kCriteriaRowCount = 43;
+constexpr int kCriteriaColumnWidth = 240;
 
 // The style the panel and the editor create the tree with.
 long CriteriaTreeStyle();
@@ -28,7 +29,10 @@ int CriteriaValueIndexOfRow(int row);
 // Builds the image list (returned: the tree does not own it), row height, the editor's character
 // filter, the columns and the rows, and fills the row map.
 std::unique_ptr<wxImageList> FillCriteriaTree(ADVCTRLS::CVerifierTreelistctrl* tree, CriteriaRowMap& rows,
-                                              int criteriaWidth = 240, int statusWidth = 130);
+                                              int criteriaWidth = kCriteriaColumnWidth, int statusWidth = 130);
+// The criteria column at its width, or wider where a row's name with its indent and swatch needs
+// more: no name is cut. Run again once the rows' texts or the tree's font changed.
+void FitCriteriaColumn(ADVCTRLS::CVerifierTreelistctrl* tree, const CriteriaRowMap& rows, int criteriaWidth);
 void AddCriteriaColumn(ADVCTRLS::CVerifierTreelistctrl* tree, const wxString& title, int width, int alignment,
                        int image, bool shown, bool editable, int menuIndex, int sortType);
 // Appends the 43 row texts of a value-index map; nothing with fewer than 23 entries.
