@@ -4,9 +4,9 @@
 
 #include <dravix/DravixInterface.h>
 
-inline constexpr const char* kCmdIsAlive = "remote.system.isalive";
+constexpr const char* kCmdIsAlive = "remote.system.isalive";
 
-inline RemoteCommandBlock NewBlock() {
+static inline RemoteCommandBlock NewBlock() {
   RemoteCommandBlock block;
   std::memset(&block, 0, sizeof block);
   block.tag = DRAVIX_COMMAND_TAG;

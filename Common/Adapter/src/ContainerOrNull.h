@@ -2,7 +2,7 @@
 // The session's container, or null while the login holds none.
 #include "Login/LoginApp.h"
 
-inline ClientContainer* ContainerOrNull() {
+static inline ClientContainer* ContainerOrNull() {
   try {
     return CLoginApp::GetInstance()->GetContainer();
   } catch (const container_exception&) {

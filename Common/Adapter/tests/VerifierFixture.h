@@ -10,7 +10,7 @@
 #include "SeededServerFixture.h"
 
 // The seed's workflow the verifier cases work on.
-inline constexpr int kWorkflow = 1;
+constexpr int kWorkflow = 1;
 
 class VerifierFixture : public SeededServerFixture {
  protected:

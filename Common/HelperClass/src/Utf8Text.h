@@ -4,7 +4,7 @@
 
 #include <wx/string.h>
 
-inline std::string ToUtf8(const wxString& text) {
+static inline std::string ToUtf8(const wxString& text) {
   const wxScopedCharBuffer utf8 = text.utf8_str();
   return std::string(utf8.data(), utf8.length());
 }

@@ -1,3 +1,3 @@
 #pragma once
 // Job 2 and workflow 2 of the seed, which the job-settings tests give their samples.
-inline constexpr int kSeeded = 2;
+constexpr int kSeeded = 2;

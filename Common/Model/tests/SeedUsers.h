@@ -1,3 +1,3 @@
 #pragma once
 // The logged-in user of the simulated server.
-inline constexpr int kOperator = 7;
+constexpr int kOperator = 7;

@@ -1,3 +1,3 @@
 #pragma once
 // The medium filter that reads a medium list's counter and none of its media.
-inline constexpr const char* kCounterOnly = "COUNTER_ONLY";
+constexpr const char* kCounterOnly = "COUNTER_ONLY";

@@ -16,7 +16,7 @@ struct CCommandRecord {
 };
 
 // The outcome of a send that did not go through.
-inline constexpr int kNotSent = -1;
+constexpr int kNotSent = -1;
 
 // A name the server hands back may become part of a local path only when it names a file.
 bool IsPlainFileName(const wxString& name);

@@ -84,7 +84,7 @@ inline bool parseLine(const std::string& line, const std::string& computer, Pars
 }
 
 // Every line of the folder's logs taken apart; a line that does not parse fails the test.
-inline std::vector<ParsedLine> parsedLines(const LogFolder& folder) {
+static inline std::vector<ParsedLine> parsedLines(const LogFolder& folder) {
   std::vector<ParsedLine> out;
   for (const auto& line : folder.lines()) {
     ParsedLine parsed;

@@ -5,11 +5,11 @@
 #include <string>
 
 // The port's answer to the last request of a device.
-inline constexpr const char* kResult = "Port/Status/RequestResult";
+constexpr const char* kResult = "Port/Status/RequestResult";
 
-inline dravix::KeyValue num(const std::string& key, double v) {
+static inline dravix::KeyValue num(const std::string& key, double v) {
     return dravix::KeyValue::scalar(key, dravix::TicketValue::number(v));
 }
-inline dravix::KeyValue text(const std::string& key, const std::string& v) {
+static inline dravix::KeyValue text(const std::string& key, const std::string& v) {
     return dravix::KeyValue::scalar(key, dravix::TicketValue::text(v));
 }

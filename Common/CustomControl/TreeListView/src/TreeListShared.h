@@ -3,8 +3,8 @@
 namespace treelist {
 
 // A header's column border is grabbed this close on either side.
-inline constexpr int kBorderGrip = 3;
+constexpr int kBorderGrip = 3;
 // How long a slow click waits before the editor opens.
-inline constexpr int kRenameDelayMs = 250;
+constexpr int kRenameDelayMs = 250;
 
 }  // namespace treelist

@@ -111,6 +111,6 @@ inline std::function<bool(const wxColour&)> Exactly(const wxColour& wanted) {
 }
 
 // The highlight the job-view tests give their lists and look for.
-inline const wxColour kHighlight(212, 225, 245);
+const wxColour kHighlight(212, 225, 245);
 
 }  // namespace viewtest

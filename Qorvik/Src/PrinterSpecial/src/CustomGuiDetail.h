@@ -12,7 +12,7 @@ class wxSpinCtrlDbl;
 
 namespace CustomGuiDetail {
 // The number a control keeps as its client data.
-inline intptr_t ClientInt(void* data) { return reinterpret_cast<intptr_t>(data); }
+static inline intptr_t ClientInt(void* data) { return reinterpret_cast<intptr_t>(data); }
 
 // The current display unit's number format, and the step (in millimetres) in that unit.
 void ApplyLengthSpinUnit(wxSpinCtrlDbl* spin, double stepMm);

@@ -1,3 +1,3 @@
 #pragma once
 // The key of a user's name, which the user pages listen to.
-inline constexpr char kNameKey[] = "User/Name";
+constexpr char kNameKey[] = "User/Name";

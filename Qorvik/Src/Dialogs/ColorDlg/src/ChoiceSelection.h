@@ -3,7 +3,7 @@
 #include <wx/choice.h>
 
 // Selects the text, appending it first when the choice lacks it; the tip shows it in full.
-inline void Select(wxChoice* choice, const wxString& text) {
+static inline void Select(wxChoice* choice, const wxString& text) {
   int index = choice->FindString(text, true);
   if (index == wxNOT_FOUND) index = choice->Append(text);
   choice->SetSelection(index);

@@ -1,3 +1,3 @@
 #pragma once
 // The media preset of the media pages' seed that the cases open.
-inline constexpr int kPreset = 1;
+constexpr int kPreset = 1;

@@ -8,16 +8,16 @@ class QorvikMediaSpecialSettingsAdapter;
 class wxWindow;
 
 // The first of the white ink order radio buttons; the others follow it.
-inline constexpr int kFirstWhiteOrderRadio = 10197;
+constexpr int kFirstWhiteOrderRadio = 10197;
 // The calibration field the print mode row compares, and the flag that skips that comparison.
-inline constexpr int kEplPrintQuality = 2;
-inline constexpr int kSkipPrintMode = 4;
+constexpr int kEplPrintQuality = 2;
+constexpr int kSkipPrintMode = 4;
 // Port type bits that lock and unlock the GIF preview.
-inline constexpr int kPortTypeLocksGifPreview = 512;
-inline constexpr int kPortTypeUnlocksGifPreview = 256;
+constexpr int kPortTypeLocksGifPreview = 512;
+constexpr int kPortTypeUnlocksGifPreview = 256;
 // Server notifications of kinds 4 and 5 on device-special presets, as broadcast to the views.
-inline constexpr int kDeviceSpecialNotification4 = 1000033;
-inline constexpr int kDeviceSpecialNotification5 = 1000034;
+constexpr int kDeviceSpecialNotification4 = 1000033;
+constexpr int kDeviceSpecialNotification5 = 1000034;
 
 void EnableAll(std::initializer_list<wxWindow*> windows, bool enable);
 // "<x> x <y>", each rounded.

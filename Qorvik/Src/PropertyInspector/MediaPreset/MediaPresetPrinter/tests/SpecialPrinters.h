@@ -18,7 +18,7 @@
 namespace special_test {
 
 // Raises the event a user's change raises, from the control itself.
-inline void Raise(wxWindow* control, wxEventType type) {
+static inline void Raise(wxWindow* control, wxEventType type) {
   wxCommandEvent event(type, control->GetId());
   event.SetEventObject(control);
   control->GetEventHandler()->ProcessEvent(event);

@@ -15,7 +15,7 @@ class wxStaticBitmap;
 namespace finishing_form {
 
 // The marks pane, as the usage names of its controls end.
-inline constexpr const char* kPane = "|Tab:Finishing|Pane:Marks";
+constexpr const char* kPane = "|Tab:Finishing|Pane:Marks";
 
 // A picture without a bitmap yet.
 wxStaticBitmap* NewPicture(wxWindow* parent, wxWindowID id);

@@ -7,10 +7,10 @@
 #include "Localization/TranslationDictionary.h"
 
 // The number the entry keeps as its client data; -1 for an index outside the choice.
-inline int ItemData(const wxChoice* choice, int index) {
+static inline int ItemData(const wxChoice* choice, int index) {
   if (index < 0 || index >= static_cast<int>(choice->GetCount())) return -1;
   return static_cast<int>(reinterpret_cast<intptr_t>(choice->GetClientData(static_cast<unsigned>(index))));
 }
 
 // The entry that names no file.
-inline wxString None() { return TranslateKey("kNone"); }
+static inline wxString None() { return TranslateKey("kNone"); }

@@ -2,4 +2,4 @@
 // The connection pages and the add-device wizard translate their texts by key.
 #include "Localization/TranslationDictionary.h"
 
-inline wxString T(const char* key) { return TranslateKey(key); }
+static inline wxString T(const char* key) { return TranslateKey(key); }
