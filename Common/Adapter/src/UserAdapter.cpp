@@ -14,6 +14,7 @@
 #include "HelperClass/DataFolders.h"
 #include "HelperClass/Md5.h"
 #include "HelperClass/WorkspaceDataGenerator.h"
+#include "Login/LoginApp.h"
 #include "ParameterListHelpers.h"
 #include "platform/ini.h"
 
@@ -23,6 +24,7 @@ const char kUserName[] = "User/Name";
 const char kUserId[] = "User/ID";
 const char kGeneralId[] = "General/ID";
 const char kPassword[] = "User/Password";
+const char kLocked[] = "User/Locked";
 const char kUserCreated[] = "User/Ticket/CreatedTime";
 const char kUserModified[] = "User/Ticket/LastModifiedTime";
 const char kDeviceUsers[] = "Output/Prn/ConnectedUser/ID";
@@ -91,9 +93,11 @@ void UserAdapter::ShowPopup(const char* messageKey) {
 
 int UserAdapter::AddUserToServe(const wxString& name) {
   QTRACE_SCOPE();
+  // An empty password would let anyone log in under the new name.
+  const std::string configured = NewUserPassword();
   std::string password;
   try {
-    password = Md5HexUpper(NewUserPassword());
+    if (!configured.empty()) password = Md5HexUpper(configured);
   } catch (const std::runtime_error& e) {
     QLOG(1, "UserAdapter::AddUserToServe(): no password digest (%s); the user is not created", e.what());
     return -1;
@@ -104,8 +108,8 @@ int UserAdapter::AddUserToServe(const wxString& name) {
   AddInt(list, "User/AccessLevel", 1);
   AddInt(list, "User/Description", 1);
   AddInt(list, "User/Group", 0);
-  list.Add(kPassword, STICKET_TYPE_STRING, password.c_str(), -1);
-  AddInt(list, "User/Locked", 0);
+  if (!password.empty()) list.Add(kPassword, STICKET_TYPE_STRING, password.c_str(), -1);
+  AddInt(list, kLocked, password.empty() ? 1 : 0);
   AddInt(list, "User/Workspace/Allocated", 0);
   CWorkspace_Data_Generator().Generate(list);
 
@@ -162,9 +166,12 @@ void UserAdapter::DisconnectFromAll(int userId) {
 void UserAdapter::DeleteUser(const int& userTicketId) {
   QTRACE_SCOPE();
   // The connection lists hold the ticket's own "User/ID", whoever made the user.
-  if (const int userId = GetUserIdOfTicket(userTicketId); userId >= 0) DisconnectFromAll(userId);
-  if (!DeleteTicket(TT_USER, userTicketId))
+  const int userId = GetUserIdOfTicket(userTicketId);
+  if (!DeleteTicket(TT_USER, userTicketId)) {
     QLOG(1, "UserAdapter::DeleteUser(): the server did not delete user ticket %d", userTicketId);
+    return;
+  }
+  if (userId >= 0) DisconnectFromAll(userId);
 }
 
 void UserAdapter::GetUserList(UserIdentificationList& users) {
@@ -176,13 +183,19 @@ void UserAdapter::GetUserList(UserIdentificationList& users) {
     user->userId = GetUserIdOfTicket(id);
     user->ticketId = id;
     user->name = GetUserDisplayName(id);
-    user->enabled = GetIntValue(TT_USER, id, "User/Locked", 0) == 0;
+    user->enabled = GetIntValue(TT_USER, id, kLocked, 0) == 0;
     users.push_back(std::move(user));
   }
 }
 
 int UserAdapter::GetUserIdOfTicket(int userTicketId) { return GetIntValue(TT_USER, userTicketId, kUserId, -1); }
 int UserAdapter::GetLoggedInUserId() { return GetUserId(); }
+bool UserAdapter::IsLoggedInUserAdmin() { return CLoginApp::GetInstance()->IsUserAdmin(); }
+
+bool UserAdapter::WaitsForPassword(int userTicketId) {
+  return GetIntValue(TT_USER, userTicketId, kLocked, 0) != 0 &&
+         GetStringValue(TT_USER, userTicketId, kPassword, wxString()).empty();
+}
 
 wxString UserAdapter::GetUserDisplayName(int userTicketId) {
   wxString name = GetStringValue(TT_USER, userTicketId, kUserName, wxString());
@@ -201,7 +214,9 @@ void UserAdapter::SetAccessLevel(int level) {
 
 bool UserAdapter::SetPassword(const wxString& password) {
   try {
-    return SetStringValue(kPassword, wxString::FromUTF8(Md5HexUpper(password.utf8_string())));
+    const wxString digest = wxString::FromUTF8(Md5HexUpper(password.utf8_string()));
+    if (!password.empty() && WaitsForPassword(m_TicketId)) SetIntValue(kLocked, 0);
+    return SetStringValue(kPassword, digest);
   } catch (const std::runtime_error& e) {
     QLOG(1, "UserAdapter::SetPassword(): no password digest (%s); the password stays", e.what());
     return false;

@@ -30,6 +30,13 @@ class SystemUserFixture : public MediaFixture {
 
   static const std::string& ProgramFolder() { return Machine().program; }
 
+  // Users are made, changed and deleted by administrators only.
+  void LogInAsAdmin() {
+    m_App = CLoginApp::GetInstance();
+    ASSERT_EQ(m_App->DoLogin(nullptr, gatekin::test::kAdmin, gatekin::test::kAdminPassword, "127.0.0.1"),
+              LOGIN_SUCCESS);
+  }
+
  private:
   struct MachineFolders {
     std::string root;

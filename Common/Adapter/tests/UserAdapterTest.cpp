@@ -52,7 +52,7 @@ class Users : public SystemUserFixture {
 };
 
 TEST_F(Users, CreatedUserIsConnectedEverywhereAndDeletedEverywhere) {
-  LogIn();
+  LogInAsAdmin();
   const std::vector<Numbers> before = Connections();
   UserAdapter users;
   const int id = users.AddUserToServe("Guest");
@@ -81,7 +81,7 @@ TEST_F(Users, CreatedUserIsConnectedEverywhereAndDeletedEverywhere) {
 }
 
 TEST_F(Users, DuplicateIsConnectedOnlyWhereTheSourceIs) {
-  LogIn();
+  LogInAsAdmin();
   const std::vector<Numbers> before = Connections();
   const int id = UserAdapter().DuplicateUser(3, "locked copy");
   ASSERT_EQ(id, 7);
@@ -95,6 +95,15 @@ TEST_F(Users, DuplicateIsConnectedOnlyWhereTheSourceIs) {
   for (size_t i = 0; i < after.size(); ++i) changed += after[i] != before[i];
   EXPECT_EQ(changed, 2);
   EXPECT_TRUE(m_Log.Has("UserAdapter::DuplicateUser(): Duplicate Username locked copy with UserTicketID 3", 6));
+}
+
+// A user the server keeps keeps its connections: the operator may not delete users.
+TEST_F(Users, ARefusedDeletionLeavesTheConnections) {
+  LogIn();
+  const std::vector<Numbers> before = Connections();
+  UserAdapter().DeleteUser(3);  // user id 4, connected to device 3 and workflow 2
+  EXPECT_TRUE(Server().hasTicket(TT_USER, 3));
+  EXPECT_EQ(Connections(), before);
 }
 
 TEST_F(Users, WithoutSessionNothingIsCreated) {
@@ -263,7 +272,7 @@ TEST_F(Workspace, VisibilityAndExpansion) {
 }
 
 TEST_F(Workspace, SettersWriteAtOnce) {
-  LogIn();
+  LogInAsAdmin();
   m_Info.SetGroupsVisibleForAdmin({3, 2, 42}, {0, 1, 1});
   EXPECT_EQ(Stored("workspace/group/visible/admin"), (Ints{1, 1, 0}));
   EXPECT_EQ(Stored("workspace/group/id"), (Ints{1, 2, 3}));
@@ -293,7 +302,7 @@ TEST_F(Workspace, SettersWriteAtOnce) {
 }
 
 TEST_F(Workspace, RegeneratedLayoutReplacesTheStoredOne) {
-  LogIn();
+  LogInAsAdmin();
   EXPECT_FALSE(m_Info.DoesWorkspaceVersionMatch()) << "the seed holds version 1";
   m_Info.RegenerateWorkspaceData();
   EXPECT_TRUE(m_Info.DoesWorkspaceVersionMatch());

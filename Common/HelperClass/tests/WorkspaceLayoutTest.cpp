@@ -88,6 +88,8 @@ class WorkspaceLayout : public ::testing::Test {
     sim.Server().setKey(TT_USER, kUserId, Array("workspace/subgroup/id", {TicketValue::number(9)}));
     sim.Server().setKey(TT_USER, kUserId, KeyValue::scalar("workspace/version", TicketValue::number(2)));
     sim.Server().setKey(TT_USER, kUserId, KeyValue::scalar("User/Name", TicketValue::text("operator")));
+    // Only an administrator may rewrite a layout, their own too.
+    sim.Server().setKey(TT_USER, kUserId, KeyValue::scalar("User/AccessLevel", TicketValue::number(DRAVIX_ACCESS_ADMIN)));
     app = CLoginApp::GetInstance();
     ASSERT_EQ(app->DoLogin(nullptr, gatekin::test::kUser, gatekin::test::kPassword, "127.0.0.1"), LOGIN_SUCCESS);
   }

@@ -29,6 +29,7 @@ class ModelPresets : public ServerFamiliesFixture {
 TEST_F(ModelPresets, RenamesGoToTheServerAtOnceWithTheirCaseRules) {
   SetText(TT_USER, 1, "User/Name", "Admin");
   SetText(TT_USER, 3, "User/Name", "Boss");
+  MakeOperatorAdministrator();
   StartModel();
   m_Sim.Server().clearRecords();
 
@@ -149,6 +150,7 @@ TEST_F(ModelPresets, NameChecksAndPresetsInUseLookAtTheDevicesPresets) {
 
 TEST_F(ModelPresets, CopiesMovesAndDuplicates) {
   SetText(TT_USER, 1, "User/Name", "Admin");
+  MakeOperatorAdministrator();
   StartModel();
 
   const int copy = m_Model->CopyWorkflowToDevice(0, 1, 4);

@@ -21,6 +21,7 @@ class ModelUsers : public ServerFamiliesFixture {
   void SetUp() override {
     ServerFamiliesFixture::SetUp();
     SetInt(TT_USER, kOwnTicket, "User/ID", kOperator);
+    MakeOperatorAdministrator();
   }
   static int LayoutVersion() { return CWorkspace_Data_Generator().GetVersion(); }
   // Groups 10 (product 2), 20 (product 1) and 30 (product 2); subgroups 100 and 101 of group 10,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Adapter/PropertyAdapter.h"
+#include "Adapter/TicketTypes.h"
 #include "ModelFixture.h"
 
 class ServerFamiliesFixture : public ModelFixture {
@@ -17,6 +18,9 @@ class ServerFamiliesFixture : public ModelFixture {
     BasePropertyAdapter().SetIntValue(type, id, key, value, -1);
   }
   void RemoveKey(int type, int id, const std::string& key) { Server().setKey(type, id, dravix::KeyValue::absent(key)); }
+  // The server lets only administrators change users: the operator (user ticket 7) becomes one
+  // for the tests of those changes.
+  void MakeOperatorAdministrator() { SetInt(TT_USER, 7, "User/AccessLevel", DRAVIX_ACCESS_ADMIN); }
   // A value the accept put into the driver's working copy: a number, else a text.
   static std::string Accepted(int type, int id, const char* key) {
     const std::string number = CopiedNumber(type, id, key);

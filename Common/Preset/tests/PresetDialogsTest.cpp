@@ -141,6 +141,8 @@ TEST(NameDialog, TypingReplacesTheProposedName) {
   wxString typed;
   uitest::ShowModalAndThen(dialog, [&](wxDialog& d) {
     uitest::PumpPaints(&d, 2);
+    // A loaded display hands the focus over late: wait for it, within a limit.
+    uitest::PumpUntil([&] { return wxWindow::FindFocus() == field; });
     uitest::SaveCapture(&d, "preset_name_dialog");
     EXPECT_EQ(wxWindow::FindFocus(), field);
     long from = -1;
@@ -149,6 +151,7 @@ TEST(NameDialog, TypingReplacesTheProposedName) {
     EXPECT_EQ(from, 0);
     EXPECT_EQ(to, 6) << "the whole name selected";
     PressKey(&d, GDK_KEY_X, GDK_SHIFT_MASK);
+    uitest::PumpUntil([&] { return field->GetValue() != "Preset"; });
     typed = field->GetValue();
     d.EndModal(wxID_CANCEL);
   });

@@ -9,6 +9,7 @@
 #include "DeviceRequests.h"
 #include "SeedLoader.h"
 #include "UserLogins.h"
+#include "UserRights.h"
 #include "../protocol/Frame.h"
 #include "../protocol/Messages.h"
 #include "../protocol/RemotePaths.h"
@@ -79,6 +80,7 @@ struct SimServer::Impl {
         bool loggedIn = false;
         std::string user;
         int sessionTicket = -1;  // the connection ticket of the logged-in session
+        UserSession userSession;  // the user ticket it logged in with, and its user id
         uint64_t serial = 0;
         // Job uploads in progress, touched by the connection's own thread only.
         struct Upload {
@@ -295,6 +297,34 @@ struct SimServer::Impl {
         return true;
     }
 
+    // The one guard of the user tickets: the refusal code of a session's change to ticket
+    // (type, id), 0 when it may be made. after: the keys the ticket would then hold, none when it
+    // goes. Tickets of other types pass. Under mu.
+    int userRefusal(const UserSession& session, int type, int id, const std::function<UserTicketKeys()>& after) {
+        if (type != DRAVIX_TT_USER) return 0;
+        std::map<int, int> levels;
+        forEachOfType(DRAVIX_TT_USER, [&](int user, const STICKET_ACCESS* t) {
+            levels[user] = accessLevelOf({readKey(t, "User/AccessLevel")});
+        });
+        const STICKET_ACCESS* t = id >= 0 ? ticket(type, id) : nullptr;
+        const int code =
+            userChangeRefusal(levels, session, {id, t ? UserTicketKeys(readAllKeys(t)) : std::nullopt, after()});
+        if (code != 0)
+            log("change of user ticket " + std::to_string(id) + " refused to the session of user ticket " +
+                std::to_string(session.ticketId));
+        return code;
+    }
+
+    // The keys (type, id) would hold after the change, made on a copy.
+    UserTicketKeys keysAfter(int type, int id, const std::function<void(STICKET_ACCESS*)>& change) const {
+        TicketPtr copy(GetTicketFactory()->CreateTicket(nullptr));
+        if (const auto* t = ticket(type, id)) replaceAll(copy.get(), readAllKeys(t));
+        change(copy.get());
+        return readAllKeys(copy.get());
+    }
+
+    static UserTicketKeys noKeys() { return std::vector<KeyValue>{}; }
+
     // --- connections --------------------------------------------------------------------------
 
     bool send(Connection& c, FrameKind kind, uint32_t seq, Op op, std::vector<uint8_t> payload) {
@@ -472,15 +502,23 @@ struct SimServer::Impl {
             std::vector<KeyValue> changed;
             std::vector<uint8_t> results;
             bool known;
+            int refused = 0;
             {
                 // A client writes into tickets that exist; only creation makes one.
                 std::lock_guard lk(mu);
                 known = ticket(type, id) != nullptr;
-                if (known) results = applyWrites(type, id, writes, changed);
+                if (known)
+                    refused = userRefusal(c.userSession, type, id, [&] {
+                        return keysAfter(type, id, [&](STICKET_ACCESS* t) {
+                            for (const auto& one : writes) applyWrite(t, one);
+                        });
+                    });
+                if (known && !refused) results = applyWrites(type, id, writes, changed);
             }
-            record({.kind = SimRecord::Kind::Write, .user = c.user, .writes = writes, .type = type, .id = id});
-            if (!known) {
-                w.i32(COMERR_BAD_ARGUMENT);
+            record({.kind = SimRecord::Kind::Write, .user = c.user, .writes = writes, .type = type, .id = id,
+                    .code = refused});
+            if (!known || refused) {
+                w.i32(known ? refused : COMERR_BAD_ARGUMENT);
                 break;
             }
             w.i32(0);
@@ -492,33 +530,48 @@ struct SimServer::Impl {
             const int type = r.i32(), id = r.i32();
             auto keys = getKeys(r);
             r.expectEnd();
-            bool ok;
+            bool ok = false;
+            int refused = 0;
             {
                 std::lock_guard lk(mu);
-                ok = ticket(type, id) != nullptr && storeKeys(type, id, keys);
+                if (ticket(type, id))
+                    refused = userRefusal(c.userSession, type, id, [&] {
+                        return keysAfter(type, id, [&](STICKET_ACCESS* t) {
+                            for (const auto& kv : keys) writeKey(t, kv);
+                        });
+                    });
+                ok = ticket(type, id) != nullptr && !refused && storeKeys(type, id, keys);
             }
-            record({.kind = SimRecord::Kind::PutKeys, .user = c.user, .keys = keys, .type = type, .id = id});
-            w.i32(ok ? 0 : COMERR_BAD_ARGUMENT);
+            record({.kind = SimRecord::Kind::PutKeys, .user = c.user, .keys = keys, .type = type, .id = id,
+                    .code = refused});
+            w.i32(refused ? refused : ok ? 0 : COMERR_BAD_ARGUMENT);
             break;
         }
         case Op::Clear: {
             const int type = r.i32(), id = r.i32();
             r.expectEnd();
-            bool ok;
+            bool ok = false;
+            int refused = 0;
             {
                 std::lock_guard lk(mu);
-                ok = clearTicket(type, id);
+                if (ticket(type, id)) refused = userRefusal(c.userSession, type, id, noKeys);
+                ok = !refused && clearTicket(type, id);
             }
-            record({.kind = SimRecord::Kind::Clear, .user = c.user, .type = type, .id = id});
-            w.i32(ok ? 0 : COMERR_BAD_ARGUMENT);
+            record({.kind = SimRecord::Kind::Clear, .user = c.user, .type = type, .id = id, .code = refused});
+            w.i32(refused ? refused : ok ? 0 : COMERR_BAD_ARGUMENT);
             break;
         }
         case Op::Create: {
             const int type = r.i32();
             r.expectEnd();
             // "fail create:<type> <code>" refuses creations of that type.
-            const int refused = containerFailure("create:" + std::to_string(type));
-            const int id = refused ? -1 : createTicket(type);
+            int refused = containerFailure("create:" + std::to_string(type));
+            int id = -1;
+            {
+                std::lock_guard lk(mu);
+                if (!refused) refused = userRefusal(c.userSession, type, -1, noKeys);
+                if (!refused) id = createTicket(type);
+            }
             record({.kind = SimRecord::Kind::Create, .user = c.user, .type = type, .id = id, .code = refused});
             w.i32(refused);
             w.i32(id);
@@ -528,8 +581,13 @@ struct SimServer::Impl {
             const int type = r.i32(), id = r.i32();
             r.expectEnd();
             // "fail delete:<type> <code>" refuses deletions of that type.
-            const int refused = containerFailure("delete:" + std::to_string(type));
-            const bool ok = !refused && deleteTicket(type, id);
+            int refused = containerFailure("delete:" + std::to_string(type));
+            bool ok = false;
+            {
+                std::lock_guard lk(mu);
+                if (!refused) refused = userRefusal(c.userSession, type, id, [] { return UserTicketKeys(); });
+                ok = !refused && deleteTicket(type, id);
+            }
             record({.kind = SimRecord::Kind::Delete, .user = c.user, .type = type, .id = id, .code = refused});
             w.i32(refused ? refused : ok ? 0 : COMERR_BAD_ARGUMENT);
             break;
@@ -690,6 +748,7 @@ struct SimServer::Impl {
             std::lock_guard lc(connMu);
             c.loggedIn = true;
             c.user = user;
+            c.userSession = {cred.ticketId, cred.userId};
             return send(c, FrameKind::Reply, f.seq, Op::Login, w.take());
         }
     }
@@ -768,7 +827,7 @@ struct SimServer::Impl {
         return 0;
     }
 
-    int runCommand(const std::string& name, std::vector<uint8_t>& block, const std::string& user) {
+    int runCommand(const std::string& name, std::vector<uint8_t>& block, const std::string& user, int userTicket) {
         std::lock_guard lk(mu);
         int code = 0;
         std::vector<KeyValue> keys;
@@ -781,7 +840,7 @@ struct SimServer::Impl {
         } else if (handler == commands.end()) {
             code = COMERR_UNKNOWN_COMMAND;
         } else {
-            SimCommand cmd{name, block, user, keyedEffect ? &keys : nullptr};
+            SimCommand cmd{name, block, user, keyedEffect ? &keys : nullptr, userTicket};
             code = handler->second(cmd);
         }
         const auto ov = overrides.find(name);
@@ -793,7 +852,7 @@ struct SimServer::Impl {
 
     bool answerCommand(Connection& c, uint32_t seq, const std::string& name, std::vector<uint8_t> block) {
         const std::vector<uint8_t> request = block;
-        const int code = runCommand(name, block, c.user);
+        const int code = runCommand(name, block, c.user, c.userSession.ticketId);
         record({.kind = SimRecord::Kind::Command, .user = c.user, .name = name,
                 .request = maskedBlock(name, request), .reply = maskedBlock(name, block), .code = code});
         log("command " + name + ": " + std::to_string(code));
@@ -974,6 +1033,8 @@ struct SimServer::Impl {
         commands["remote.system.createticket"] = [this](SimCommand& cmd) {
             auto* b = cmd.record();
             if (!b) return int(COMERR_BAD_ARGUMENT);
+            // Creating is an administrator's, whoever the session's user is otherwise.
+            if (const int refused = userRefusal({cmd.userTicket, -1}, b->objectType, -1, noKeys)) return refused;
             b->objectId = createTicket(b->objectType);
             b->result = 1;
             return 0;

@@ -83,7 +83,7 @@ LoginCheck UserLogins::check(const std::vector<UserTicketLogin>& tickets, const 
     if (checkKind && (clientKind & ticket->clientKinds.value_or(DRAVIX_CLIENT_KIND_ALL)) == 0)
         return {COMERR_NO_MATCHINGGUI_TYPE};
     // A user the clients made has the user id ticket id + 1 and starts at level 1.
-    return {0, ticket->userId.value_or(ticket->ticketId + 1), ticket->accessLevel.value_or(1)};
+    return {0, ticket->userId.value_or(ticket->ticketId + 1), ticket->accessLevel.value_or(1), ticket->ticketId};
 }
 
 }  // namespace dravix

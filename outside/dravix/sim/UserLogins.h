@@ -36,6 +36,7 @@ struct LoginCheck {
     int code = 0;  // 0, or the COMERR_ code of the refusal
     int userId = 0;
     int accessLevel = 0;
+    int ticketId = -1;  // the user ticket that logged in
 };
 
 class UserLogins {

@@ -40,17 +40,23 @@ class UserAdapter : public BasePropertyAdapter {
 
   // The new ticket id, -1 when the server made no ticket (nothing is written then). The new
   // user has the password of the setting [Login] NewUserPassword of the data folder's
-  // "Config.ini" (empty when unset) and is connected to every device and workflow.
+  // "Config.ini" and is connected to every device and workflow. Without that setting the user
+  // has no password and stays locked until one is given.
   int AddUserToServe(const wxString& name);
   // A copy connected wherever the source user is; the new ticket id or -1.
   int DuplicateUser(int userTicketId, const wxString& newName);
-  // Removes the user from every device and workflow and deletes the ticket.
+  // Deletes the ticket, then removes the user from every device and workflow; a user the
+  // server keeps keeps its connections.
   void DeleteUser(const int& userTicketId);
 
   // Every user ticket in the server's order; empty when the server gives no list.
   void GetUserList(UserIdentificationList& users);
   int GetUserIdOfTicket(int userTicketId);
   int GetLoggedInUserId();
+  // Whether the session's user is an administrator, as the server said at login.
+  static bool IsLoggedInUserAdmin();
+  // Locked and without a password: a new user that waits for an administrator's password.
+  bool WaitsForPassword(int userTicketId);
   // "User/Name", else "Input/PDF/Producer", else "Input/Creator".
   wxString GetUserDisplayName(int userTicketId);
   wxString GetUserName();
@@ -58,7 +64,8 @@ class UserAdapter : public BasePropertyAdapter {
 
   // Pending. The users with ticket ids 0 and 1 keep their level.
   void SetAccessLevel(int level);
-  // Pending; the server keeps the upper-case MD5 digest of the password's UTF-8 bytes.
+  // Pending; the server keeps the upper-case MD5 digest of the password's UTF-8 bytes. A user
+  // that waits for a password is unlocked with it.
   bool SetPassword(const wxString& password);
   // 0 new and valid, 1 unchanged (any letter case), 2 empty after trimming its end, 3 another
   // user's name (any letter case). For 2 and 3 the popup is shown and name becomes the current

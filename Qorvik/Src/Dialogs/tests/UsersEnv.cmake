@@ -14,7 +14,8 @@ vt_test(usersenv_tests
   TIMEOUT 300)
 vt_wx_pch(usersenv_tests)
 target_include_directories(usersenv_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}
-  ${PROJECT_SOURCE_DIR}/Common/Adapter/tests ${PROJECT_SOURCE_DIR}/Common/Model/tests)
+  ${PROJECT_SOURCE_DIR}/Common/Adapter/tests ${PROJECT_SOURCE_DIR}/Common/Model/tests
+  ${PROJECT_SOURCE_DIR}/Qorvik/Src/PropertyInspector/WorkflowPreset/tests)
 target_compile_definitions(usersenv_tests PRIVATE
   DRAVIX_MODEL_SEED="${PROJECT_SOURCE_DIR}/outside/dravix/testdata/model-seed")
 add_dependencies(usersenv_tests Dravix Gatekin)

@@ -1,5 +1,10 @@
 #include "UsersFixture.h"
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <tuple>
 
 #include <wx/dialog.h>
@@ -7,6 +12,8 @@
 #include <wx/sizer.h>
 
 #include <Gatekin/IGatekin.h>
+
+#include "HelperClass/DataFolders.h"
 
 #include "TreeListView/MainWindow.h"
 #include "TreeListView/OptionLists.h"
@@ -16,6 +23,25 @@
 namespace users_test {
 
 namespace {
+
+// The data folder is found once per process: the root is set before any test runs.
+class MachineRoot : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    char pattern[] = "/tmp/usersenv-root-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    m_root = pattern;
+    ::setenv("VELTROPE_PLATFORM_ROOT", m_root.c_str(), 1);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_root, ignored);
+  }
+
+ private:
+  std::string m_root;
+};
+[[maybe_unused]] ::testing::Environment* const g_machineRoot = ::testing::AddGlobalTestEnvironment(new MachineRoot);
 
 using List = ADVCTRLSNEW::CCheckBoxOptionslistctrl;
 
@@ -95,13 +121,26 @@ void UsersFixture::TearDown() {
   MgmtDialogFixture::TearDown();
 }
 
-void UsersFixture::StartAsAdmin() {
+void UsersFixture::StartAsAdmin() { StartAs(gatekin::test::kAdmin, gatekin::test::kAdminPassword); }
+
+void UsersFixture::StartAs(const std::string& user, const std::string& password) {
   m_App = CLoginApp::GetInstance();
-  ASSERT_EQ(m_App->DoLogin(nullptr, gatekin::test::kAdmin, gatekin::test::kAdminPassword, "127.0.0.1"), LOGIN_SUCCESS);
+  ASSERT_EQ(m_App->DoLogin(nullptr, wxString::FromUTF8(user), wxString::FromUTF8(password), "127.0.0.1"),
+            LOGIN_SUCCESS);
   m_App->SubscribeNotifications();  // as the driver does after its login
   m_Model = std::make_unique<COrvanAppModel>();
   m_Model->AddUserWorkspaceData();
   m_frame = std::make_unique<uitest::TestFrame>();
+}
+
+void UsersFixture::ConfigureNewUserPassword(const std::string& password) {
+  EnsureDataFolders();
+  const std::string file = GetDataFolder().utf8_string() + "Config.ini";
+  std::error_code ignored;
+  std::filesystem::remove(file, ignored);
+  if (password.empty()) return;
+  std::ofstream(file) << "[Login]\r\nNewUserPassword=" << password << "\r\n";
+  ::chmod(file.c_str(), 0600);  // it holds a password
 }
 
 CUsersView* UsersFixture::ShowUsersView() {

@@ -1,7 +1,8 @@
 #pragma once
 // The users, their device and workspace access, on the model seed with named users, logged in as
 // the administrator: user tickets 0 "System", 1 "admin", 2 "Anna" (user id 3), 3 "Ben" (4),
-// 5 "Carla" (6) and 7 "operator". Devices 1 (user 3 granted) to 6; workflows 1 (the default, not
+// 5 "Carla" (6) and 7 "operator" (not an administrator). The program has a machine root of its
+// own, so that a test can give the data folder a "Config.ini". Devices 1 (user 3 granted) to 6; workflows 1 (the default, not
 // granted to user 3) and 4 "Second proof" (granted) of device 1, 2 (the default) of device 4,
 // 3 of device 5; device 2 has none.
 #include <functional>
@@ -45,6 +46,10 @@ class UsersFixture : public mgmt_test::MgmtDialogFixture {
   void TearDown() override;
   // As the administrator, with the administrator's workspace layout in place as the driver makes it.
   void StartAsAdmin();
+  // As that user, the same way.
+  void StartAs(const std::string& user, const std::string& password);
+  // The setting [Login] NewUserPassword of the data folder's "Config.ini"; empty: no file.
+  static void ConfigureNewUserPassword(const std::string& password);
   // A view in a frame of its own, shown.
   CUsersView* ShowUsersView();
   // A login of another session; it stays open while held.

@@ -1,6 +1,6 @@
 // The users view and its user page on the seeded users: what a click, a right click and the
-// buttons do, the user page's limits and echoes, and users made, renamed and deleted here as the
-// server then logs them in.
+// buttons do, the user page's limits and echoes, users made, renamed and deleted here as the
+// server then logs them in, and what a session that is not an administrator's may change.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "CustomControl/AnalyticsManager.h"
+#include "DeliveredEnglish.h"
 #include "CustomControl/CaptionBar.h"
 #include "CustomControl/FoldPanelBar.h"
 #include "DeliveredEnglish.h"
@@ -42,6 +43,10 @@ constexpr const char* kSixtyFourPs = "94D558E493C54FC79AD27CA75DF5037F";
 constexpr const char* kOtherDigest = "795F3202B17CB6BC3D4B771D8C6C9EAF";   // "other"
 constexpr const char* kSecretDigest = "E002921A4C0A23C035ED44005C979955";  // "Secret-1"
 constexpr const char* kTrickyDigest = "74AC2FB30BF6F730B4572DDFF583C11F";  // "Tr1cky Pass"
+constexpr const char* kRefused =
+    "The server did not accept the changes of this user. They are kept until you save or discard them.";
+
+std::string Quoted(const char* text) { return std::string("'") + text + "'"; }
 
 // Picks a menu entry in place of the user while it lives, and keeps what the menu showed.
 class MenuPick {
@@ -117,6 +122,15 @@ class UsersView : public UsersFixture {
     uitest::Pump();
   }
   UserInformationProperties* Page() const { return m_view->GetPropertyManager()->GetUserPage()->GetInformation(); }
+  // A user without a workspace layout finds the section folded: a double click on its caption
+  // opens it.
+  void OpenInformation() {
+    auto* const section = dynamic_cast<CFoldPanelItem*>(Page()->GetParent());
+    ASSERT_NE(section, nullptr);
+    if (!section->IsExpanded()) uitest::SendMouse(section->GetCaptionBar(), wxEVT_LEFT_DCLICK, wxPoint(40, 5));
+    uitest::Pump();
+    ASSERT_TRUE(section->IsExpanded());
+  }
   wxWindow* SaveButton() const { return m_view->GetPropertyManager()->FindWindow(kPropertyManagerSaveId); }
   // Presses a button and answers the dialogs it shows; the names of the dialogs shown.
   Texts Press(
@@ -414,6 +428,181 @@ TEST_F(UsersView, AUserMadeHereLogsInAsItIsNamedUntilItIsDeleted) {
   for (const auto& line : m_Log.Lines()) {
     EXPECT_EQ(line.text.find("Tr1cky Pass"), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find(kTrickyDigest), std::string::npos) << line.text;
+  }
+}
+
+// ---- what the session's role allows
+
+TEST_F(UsersView, AnOperatorSeesTheOthersReadOnlyAndChangesOnlyTheirOwnPasswordScreenshot) {
+  DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  StartAs(gatekin::test::kUser, gatekin::test::kPassword);
+  m_view = ShowUsersView();
+  EXPECT_FALSE(m_view->GetAddButton()->IsEnabled());
+  EXPECT_FALSE(m_view->GetDeleteButton()->IsEnabled());
+  SelectUser(kAnna);
+  OpenInformation();
+  EXPECT_EQ(Page()->GetUserNameField()->GetValue(), "Anna");
+  {
+    MenuPick pick(wxID_NONE);
+    RightClick(kAnna);
+    EXPECT_EQ(pick.enabled, (std::vector<bool>{false, false, false}));
+  }
+  const struct {
+    int user;
+    bool password;
+  } pages[] = {{kAnna, false}, {kOperator, true}};
+  for (const auto& p : pages) {
+    SelectUser(p.user);
+    EXPECT_FALSE(Page()->GetUserNameField()->IsEnabled()) << p.user;
+    EXPECT_FALSE(Page()->GetUserRoleChoice()->IsEnabled()) << p.user;
+    EXPECT_FALSE(Page()->FindWindow(1012)->IsEnabled()) << p.user;
+    EXPECT_FALSE(Page()->FindWindow(1013)->IsEnabled()) << p.user;
+    EXPECT_EQ(Page()->GetPasswordField()->IsEnabled(), p.password) << p.user;
+    EXPECT_EQ(Page()->GetRetypePasswordField()->IsEnabled(), p.password) << p.user;
+  }
+  Capture(m_viewFrame->Frame(), "users_view_operatorScreenshot");
+
+  Type(Page()->GetPasswordField(), "Tr1cky Pass");
+  Type(Page()->GetRetypePasswordField(), "Tr1cky Pass");
+  EXPECT_TRUE(Press(SaveButton()).empty());
+  EXPECT_EQ(ServerValue(TT_USER, kOperator, "User/Password"), Quoted(kTrickyDigest));
+  EXPECT_EQ(LogInElsewhere(gatekin::test::kUser, "Tr1cky Pass"), LOGIN_SUCCESS);
+  EXPECT_EQ(LogInElsewhere(gatekin::test::kUser, gatekin::test::kPassword), WRONG_PASSWORD);
+}
+
+// A server that refuses what the client offered: Anna logged in as an administrator and lost the
+// role since. The page says so and keeps the edits; the selection stays with them.
+TEST_F(UsersView, ARefusedSaveIsShownAndKeepsTheEdits) {
+  DeliveredEnglish english;
+  SetText(TT_USER, kAnna, "User/Password", kSecretDigest);
+  SetInt(TT_USER, kAnna, "User/AccessLevel", 16);
+  StartAs("Anna", "Secret-1");
+  m_view = ShowUsersView();
+  SetInt(TT_USER, kAnna, "User/AccessLevel", 1);
+  SelectUser(kBen);
+  const struct {
+    const char* label;
+    std::function<void()> edit;
+    const char* key;
+  } cases[] = {
+      {"name", [&] { Type(Page()->GetUserNameField(), "Mallory"); }, "User/Name"},
+      {"password",
+       [&] {
+         Type(Page()->GetPasswordField(), "Secret-2");
+         Type(Page()->GetRetypePasswordField(), "Secret-2");
+       },
+       "User/Password"},
+      {"role", [&] { ASSERT_TRUE(Pick(Page()->GetUserRoleChoice(), "Administrator")); }, "User/AccessLevel"},
+  };
+  for (const auto& c : cases) {
+    const auto before = Server().keys(TT_USER, kBen);
+    c.edit();
+    messages.clear();
+    EXPECT_EQ(Press(SaveButton()), Texts{"CMessagePopup"}) << c.label;
+    EXPECT_EQ(messages, Texts{kRefused}) << c.label;
+    EXPECT_EQ(Server().keys(TT_USER, kBen), before) << c.label;
+    EXPECT_TRUE(IsPending(TT_USER, kBen, c.key)) << c.label;
+    EXPECT_TRUE(m_view->GetPropertyManager()->IsModified()) << c.label;
+    m_view->GetPropertyManager()->Discard();
+  }
+
+  Type(Page()->GetUserNameField(), "Mallory");
+  {
+    uitest::ModalAnswer save(kConfirmSave);
+    SelectUser(kCarla);
+  }
+  EXPECT_EQ(m_view->GetSelectedUsers(), Ids{kBen});
+  EXPECT_EQ(PendingText(TT_USER, kBen, "User/Name"), "Mallory");
+  EXPECT_EQ(ServerValue(TT_USER, kBen, "User/Name"), "'Ben'");
+}
+
+TEST_F(UsersView, TheLastAdministratorKeepsTheRole) {
+  DeliveredEnglish english;
+  SetText(TT_USER, kAnna, "User/Password", kSecretDigest);
+  SetInt(TT_USER, kAnna, "User/AccessLevel", 16);
+  SetInt(TT_USER, 1, "User/AccessLevel", 1);
+  StartAs("Anna", "Secret-1");
+  m_view = ShowUsersView();
+  SelectUser(kAnna);
+  ASSERT_TRUE(Pick(Page()->GetUserRoleChoice(), "Operator"));
+  EXPECT_EQ(Press(SaveButton()), Texts{"CMessagePopup"});
+  EXPECT_EQ(messages, Texts{kRefused});
+  EXPECT_EQ(ServerValue(TT_USER, kAnna, "User/AccessLevel"), "16");
+}
+
+TEST_F(UsersView, AnErasedPasswordIsNotSavedAndUntouchedFieldsKeepIt) {
+  DeliveredEnglish english;
+  SetText(TT_USER, kAnna, "User/Password", kSecretDigest);
+  Start();
+  SelectUser(kAnna);
+  for (wxTextCtrl* const field : {Page()->GetPasswordField(), Page()->GetRetypePasswordField()}) {
+    Type(field, "x");
+    Type(field, "");
+    messages.clear();
+    EXPECT_EQ(Press(SaveButton()), Texts{"CMessagePopup"});
+    EXPECT_EQ(messages, Texts{"The password cannot be empty."});
+    EXPECT_EQ(ServerValue(TT_USER, kAnna, "User/Password"), Quoted(kSecretDigest));
+    m_view->GetPropertyManager()->Discard();
+  }
+  Type(Page()->GetUserNameField(), "Annabel");
+  EXPECT_TRUE(Press(SaveButton()).empty());
+  EXPECT_EQ(ServerValue(TT_USER, kAnna, "User/Name"), "'Annabel'");
+  EXPECT_EQ(ServerValue(TT_USER, kAnna, "User/Password"), Quoted(kSecretDigest));
+  EXPECT_EQ(LogInElsewhere("Annabel", "Secret-1"), LOGIN_SUCCESS);
+  EXPECT_EQ(LogInElsewhere("Annabel", ""), WRONG_PASSWORD);
+}
+
+// Without a configured password a new user cannot log in until an administrator gives one.
+TEST_F(UsersView, ANewUserHasTheConfiguredPasswordOrWaitsLockedForOneScreenshot) {
+  DeliveredEnglish english;
+  Start();
+  const struct {
+    const char* configured;
+    bool locked;
+  } cases[] = {{"", true}, {"N3w-User-Pa55", false}};
+  for (const auto& c : cases) {
+    ConfigureNewUserPassword(c.configured);
+    EXPECT_TRUE(Press(m_view->GetAddButton()).empty()) << c.configured;
+    const int user = Server().ticketIds(TT_USER).back();
+    ASSERT_TRUE(uitest::PumpUntil([&] { return m_view->GetPropertyManager()->GetTicketId() == user; }, 10000));
+    const std::string name = Page()->GetUserNameField()->GetValue().utf8_string();
+    EXPECT_EQ(ServerValue(TT_USER, user, "User/Locked"), c.locked ? "1" : "0") << c.configured;
+    EXPECT_EQ(Page()->GetLockNote()->IsShown(), c.locked) << c.configured;
+    EXPECT_NE(LogInElsewhere(name, ""), LOGIN_SUCCESS) << c.configured;
+    if (!c.locked) {
+      EXPECT_EQ(LogInElsewhere(name, c.configured), LOGIN_SUCCESS);
+      continue;
+    }
+    EXPECT_EQ(ServerValue(TT_USER, user, "User/Password"), "<none>");
+    EXPECT_EQ(Page()->GetLockNote()->GetLabel(),
+              "This user is locked and cannot log in until an administrator gives a password.");
+    Capture(Page(), "user_page_lockedScreenshot");
+    Type(Page()->GetPasswordField(), "Tr1cky Pass");
+    Type(Page()->GetRetypePasswordField(), "Tr1cky Pass");
+    EXPECT_TRUE(Press(SaveButton()).empty());
+    EXPECT_EQ(ServerValue(TT_USER, user, "User/Locked"), "0");
+    EXPECT_EQ(LogInElsewhere(name, "Tr1cky Pass"), LOGIN_SUCCESS);
+  }
+  ConfigureNewUserPassword("");
+}
+
+TEST_F(UsersView, AnEmptyOrTakenNameIsNotSaved) {
+  DeliveredEnglish english;
+  Start();
+  SelectUser(kAnna);
+  const struct {
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"", "User name invalid"}, {"   ", "User name invalid"}, {"BEN", "User name exists"}, {"carla ", "User name exists"}};
+  for (const auto& c : cases) {
+    Type(Page()->GetUserNameField(), c.typed);
+    messages.clear();
+    EXPECT_EQ(Press(SaveButton()), Texts{"CMessagePopup"}) << "'" << c.typed << "'";
+    EXPECT_EQ(messages, Texts{c.message}) << "'" << c.typed << "'";
+    EXPECT_EQ(ServerValue(TT_USER, kAnna, "User/Name"), "'Anna'") << "'" << c.typed << "'";
+    m_view->GetPropertyManager()->Discard();
   }
 }
 

@@ -254,7 +254,7 @@ TEST_F(ColourManagementPanel, TheDialogsHaveAFrameAndOpenCentredOnThePanel) {
   ASSERT_TRUE(english.Loaded());
   Open();
   // Away from the screen's middle, with room for both dialogs around the panel's middle.
-  m_frame->Frame()->Move(170, 320);
+  m_frame->Frame()->Move(360, 320);
   uitest::PumpPaints(m_frame->Frame());
   // Where the display shows the window: its top-level window's origin on the screen.
   const auto screenRect = [](wxWindow* window) {

@@ -278,9 +278,10 @@ TEST_F(BackupAndRestore, ABackupTheServerAnswersWithAnErrorCodeIsReported) {
 TEST_F(BackupAndRestore, AnUndoTheServerRefusesIsReported) {
   const DeliveredEnglish english;
   ASSERT_TRUE(english.Loaded());
-  BackUp();
+  // The set takes the delivered dictionary's name for a backup.
+  const std::string set = BackUp().filename().string();
   Choose(m_view->GetRestoreModeButton());
-  SelectSet(kBackupName);
+  SelectSet(wxString::FromUTF8(set));
   RunTask(m_view->GetRestoreButton());
   ASSERT_EQ(ServerText("System/RestoreAtStartup"), "1");
   dravix::SimScript refused;
@@ -297,11 +298,11 @@ TEST_F(BackupAndRestore, AnUndoTheServerRefusesIsReported) {
     EXPECT_EQ(messages[0], "You are about to undo the restored backup. Do you want to continue?");
     EXPECT_EQ(messages[1], "The server task failed.\nThe restore could not be undone.");
     EXPECT_EQ(ServerText("System/RestoreAtStartup"), "1");
-    EXPECT_EQ(ServerText("System/RestoreFilename"), std::string("'$(BACKUP)/") + kBackupName + "'");
+    EXPECT_EQ(ServerText("System/RestoreFilename"), "'$(BACKUP)/" + set + "'");
   }
   // A later restore refused without a message of its own does not repeat the undo's.
   Server().scriptCommand("remote.system.restore", Answer(5));
-  SelectSet(kBackupName);
+  SelectSet(wxString::FromUTF8(set));
   EXPECT_EQ(PopupMessages(m_view->GetRestoreButton(), 2), (std::vector<wxString>{"The server task failed."}));
 }
 

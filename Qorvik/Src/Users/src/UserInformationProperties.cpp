@@ -4,6 +4,7 @@
 
 #include <wx/choice.h>
 #include <wx/control.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -38,6 +39,13 @@ constexpr struct {
 } kRoles[] = {{"Operator", 1}, {"Administrator", 16}};
 
 constexpr int kFieldWidth = 260;
+
+// The page writes its texts in black, which would hide a disabled control's state.
+void Offer(wxWindow* control, bool enable) {
+  if (!control) return;
+  control->Enable(enable);
+  control->SetForegroundColour(enable ? *wxBLACK : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+}
 
 }  // namespace
 
@@ -83,6 +91,10 @@ void UserInformationProperties::CreateControls() {
   addRow(TranslateKey("Re-type password") + ":", m_retypePassword);
   addRow(TranslateKey("User role:"), m_userRole);
 
+  m_lockNote = new wxStaticText(this, wxID_ANY, TranslateKey("kUserLockedUntilPassword"));
+  m_lockNote->Wrap(2 * kFieldWidth);
+  m_lockNote->Hide();
+
   auto* const hint = new wxStaticText(
       this, wxID_ANY, TranslateKey("Define the Devices and Workspace that shall be visible for the selected User."));
   hint->Wrap(2 * kFieldWidth);
@@ -97,6 +109,7 @@ void UserInformationProperties::CreateControls() {
 
   auto* const top = new wxBoxSizer(wxVERTICAL);
   top->Add(fields, 0, wxEXPAND | wxALL, 5);
+  top->Add(m_lockNote, 0, wxLEFT | wxRIGHT | wxTOP, 5);
   top->AddSpacer(15);
   top->Add(hint, 0, wxLEFT | wxRIGHT, 5);
   top->AddSpacer(10);
@@ -123,16 +136,57 @@ void UserInformationProperties::UpdateProperties() {
   m_retypePassword->ChangeValue(wxEmptyString);
   m_textEventGuard = true;
   m_passwordEdited = false;
+  m_nameEdited = false;
   m_userRole->SetSelection(wxNOT_FOUND);
   SelectChoiceById(m_userRole, m_user.GetIntValue(TT_USER, GetTicketId(), "User/AccessLevel", -1));
+  m_lockNote->Show(m_user.WaitsForPassword(GetTicketId()));
+  ApplyRights();
+  Layout();
 }
 
-bool UserInformationProperties::ValidateInput() {
-  if (!m_passwordEdited || !m_password || !m_retypePassword) return true;
-  if (m_password->GetValue() == m_retypePassword->GetValue()) return true;
+void UserInformationProperties::ApplyRights() {
+  const bool admin = UserAdapter::IsLoggedInUserAdmin();
+  const bool own = GetModel() && GetModel()->GetCurrentUserTicketId() == GetTicketId();
+  Offer(m_userName, admin);
+  Offer(m_password, admin || own);
+  Offer(m_retypePassword, admin || own);
+  Offer(m_userRole, admin);
+  for (const int button : {kDeviceSettingsId, kWorkspaceSettingsId}) Offer(FindWindow(button), admin);
+}
+
+void UserInformationProperties::ShowMessage(const char* messageKey) {
   CMessagePopup popup(this, wxID_ANY, ToUpperLocaleAware(TranslateKey("kInformation")), TranslateKey(""),
-                      TranslateKey("The passwords do not match."), TranslateKey("kOk"));
+                      TranslateKey(messageKey), TranslateKey("kOk"));
   ShowModalDialog(popup);
+}
+
+bool UserInformationProperties::ValidateInput() { return ValidateName() && ValidatePasswords(); }
+
+// Logins go by name: a user needs one, and one no other user has in any letter case.
+bool UserInformationProperties::ValidateName() {
+  if (!m_nameEdited || !m_userName || !GetModel()) return true;
+  const wxString name = wxString(m_userName->GetValue()).Trim(true);
+  if (name.empty()) {
+    ShowMessage("kUserNameInvalid");
+    return false;
+  }
+  if (!GetModel()->CheckIfUserNameValid(GetTicketId(), name)) {
+    ShowMessage("kUserNameExists");
+    return false;
+  }
+  return true;
+}
+
+// Untouched fields change nothing; a new password is never empty.
+bool UserInformationProperties::ValidatePasswords() {
+  if (!m_passwordEdited || !m_password || !m_retypePassword) return true;
+  const wxString password = m_password->GetValue();
+  if (password.empty() && m_retypePassword->IsEmpty()) {
+    ShowMessage("kPasswordEmpty");
+    return false;
+  }
+  if (password == m_retypePassword->GetValue()) return true;
+  ShowMessage("The passwords do not match.");
   return false;
 }
 
@@ -144,6 +198,7 @@ void UserInformationProperties::OnUserNameChanged(wxCommandEvent&) {
     m_userName->ChangeValue(text);
     m_userName->SetInsertionPointEnd();
   }
+  m_nameEdited = true;
   m_user.SetUserName(GetTicketId(), text, false);
   // The coming notification of this change is the page's own.
   AddListenedKey(kNameKey);

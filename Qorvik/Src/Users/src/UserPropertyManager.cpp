@@ -39,10 +39,11 @@ namespace {
 constexpr struct {
   const char* key;
   bool text;
-} kUserKeys[] = {{"User/Name", true}, {"User/Password", true}, {"User/AccessLevel", false}};
+} kUserKeys[] = {
+    {"User/Name", true}, {"User/Password", true}, {"User/AccessLevel", false}, {"User/Locked", false}};
 
 // Users are the server's: their pending keys go to the user ticket there. False when the server
-// refused them.
+// refused them; it takes all of them or none.
 bool SendUserChanges(int userTicketId) {
   BasePropertyAdapter user;
   SETMULTIPAR_LIST changes;
@@ -56,7 +57,12 @@ bool SendUserChanges(int userTicketId) {
       changes.Add(k.key, STICKET_TYPE_INT, &value, -1);
     }
   }
-  return changes.Count() == 0 || user.Merge(TT_USER, userTicketId, changes);
+  if (changes.Count() == 0) return true;
+  if (!user.Merge(TT_USER, userTicketId, changes)) return false;
+  // Each record carries the server's answer to it.
+  for (const STICKET_MULTIPAR* r = changes.GetArray(); r && r->key && *r->key; ++r)
+    if (!r->result) return false;
+  return true;
 }
 
 }  // namespace
@@ -78,6 +84,7 @@ void CUserPropertyManager::Save() {
   if (!SendUserChanges(GetTicketId())) {
     QLOG(1, "CUserPropertyManager::Save(): the server refused the changes of user ticket %d; they stay pending",
          GetTicketId());
+    if (m_page && m_page->GetInformation()) m_page->GetInformation()->ShowMessage("kUserChangesRefused");
     return;
   }
   CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChanges();

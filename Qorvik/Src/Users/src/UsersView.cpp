@@ -8,6 +8,7 @@
 
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
+#include "Adapter/UserAdapter.h"
 #include "CustomControl/AnalyticControls.h"
 #include "CustomControl/CaptionBar.h"
 #include "CustomControl/CaptionBarEvent.h"
@@ -41,6 +42,9 @@ const char* const kNameKeys[] = {kNameKey, nullptr};
 constexpr int kBarWidth = 220;
 
 bool IsSystemUser(int userTicketId) { return userTicketId == 0 || userTicketId == 1; }
+
+// Only an administrator makes, renames, duplicates and deletes users.
+bool MayManageUsers() { return UserAdapter::IsLoggedInUserAdmin(); }
 
 int TicketIdOf(const CFoldPanel& panel) {
   const auto* const data =
@@ -81,6 +85,8 @@ CUsersView::CUsersView(wxWindow* parent, IModel* model, wxWindowID id, const wxP
       this, kDeleteUsersId, TranslateKey("Delete"), wxDefaultPosition, wxDefaultSize, "Delete User|Tab:Users");
   buttons->Add(m_addButton, 0, wxALL, 5);
   buttons->Add(m_deleteButton, 0, wxALL, 5);
+  m_addButton->Enable(MayManageUsers());
+  m_deleteButton->Enable(MayManageUsers());
   auto* const left = new wxBoxSizer(wxVERTICAL);
   left->Add(m_barSizer, 1, wxEXPAND);
   left->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);
@@ -190,7 +196,8 @@ bool CUsersView::AskSaveChanges() {
     case kConfirmSave:
       if (m_propertyManager->ValidatePages() && m_propertyManager->CanApplyPages()) {
         m_propertyManager->ValidateAndSave();
-        return false;
+        // Changes the server refused are still there: the caller must not go on past them.
+        return m_propertyManager->IsModified();
       }
       return true;
     case kConfirmDiscard:
@@ -215,7 +222,7 @@ void CUsersView::OnUserSelected(FBCaptionBarEvent& event) {
 }
 
 void CUsersView::OnAddUser(wxCommandEvent&) {
-  if (!m_model || AskSaveChanges()) return;
+  if (!m_model || !MayManageUsers() || AskSaveChanges()) return;
   m_newUserPending = true;
   m_model->CreateUser(m_model->GetUniqueUserName(TranslateKey("kUser")));
 }
@@ -223,7 +230,7 @@ void CUsersView::OnAddUser(wxCommandEvent&) {
 void CUsersView::OnDeleteUsers(wxCommandEvent&) { DeleteSelectedUsers(); }
 
 void CUsersView::DeleteSelectedUsers() {
-  if (!m_model || AskSaveChanges()) return;
+  if (!m_model || !MayManageUsers() || AskSaveChanges()) return;
   const std::vector<int> users = GetSelectedUsers();
   if (users.empty()) return;
   if (std::any_of(users.begin(), users.end(), IsSystemUser))
@@ -249,7 +256,8 @@ void CUsersView::OnUserContextMenu(FBCaptionBarEvent& event) {
                                     return user > 1 && !m_model->IsUserConnected(m_model->GetUserIdOfTicket(user));
                                   }) &&
                       !m_model->IsValueChanged();
-  menu.EnableRenameDelete(enable);
+  menu.EnableRenameDelete(enable && MayManageUsers());
+  menu.Enable(kUserMenuDuplicate, MayManageUsers());
   // The bar gives the position in its own coordinates.
   ShowPopupMenu(*this, menu, ScreenToClient(m_usersBar->ClientToScreen(event.GetPosition())));
 }
@@ -277,7 +285,7 @@ void CUsersView::OnUserMenuCommand(wxCommandEvent& event) {
   if (command == kUserMenuDelete) return DeleteSelectedUsers();
   if (command != kUserMenuRename && command != kUserMenuDuplicate) return event.Skip();
   const std::vector<int> users = GetSelectedUsers();
-  if (users.empty() || !m_model) return;
+  if (users.empty() || !m_model || !MayManageUsers()) return;
   const bool rename = command == kUserMenuRename;
   const wxString value =
       AskName(rename ? "Rename User" : "Duplicate User", m_model->GetUserName(users.front()), rename);

@@ -40,6 +40,8 @@ enum : int {
     COMERR_WRONG_PASSWORD = -2031,
     COMERR_USER_IS_LOCKED = -2033,
     COMERR_NO_MATCHINGGUI_TYPE = -2038,
+    // Decision: the server refuses a change that the session's user may not make.
+    COMERR_ACCESS_DENIED = -2040,
 };
 
 // The server port every caller passes. DRAVIX_PORT_OVERRIDE (environment) maps it to another

@@ -67,6 +67,8 @@ struct SimCommand {
     // The keys a script answers with ("answer <name> key:K=V"), for a record command whose
     // effect takes its values from them; null without such a script.
     const std::vector<KeyValue>* answerKeys = nullptr;
+    // The user ticket the session logged in with; -1 without one.
+    int userTicket = -1;
     // The fixed 540-byte record, or null when the block is shorter.
     RemoteCommandBlock* record() const {
         return block.size() >= REMOTE_COMMAND_BLOCK_SIZE ? reinterpret_cast<RemoteCommandBlock*>(block.data())

@@ -54,7 +54,11 @@ void CQorvikColorMgmSourceProfileViewDlg::OnInit(wxInitDialogEvent& event) {
   m_presenter->InitializeView();
   m_view->FitIntentChoicesToEntries();
   const wxSize needed = GetBestSize();
+  // Growing keeps the dialog's middle where its opener centred it.
+  const wxRect before = GetRect();
   SetSize(wxSize(std::max(GetSize().x, needed.x), std::max(GetSize().y, needed.y)));
+  const wxSize grown = GetSize();
+  Move(before.x - (grown.x - before.width) / 2, before.y - (grown.y - before.height) / 2);
   Layout();
   event.Skip();
 }

@@ -306,10 +306,15 @@ TEST_F(PrintSettingsPanel, TabLeavesTheCountForTheNextControl) {
   wxTextCtrl* const field = copies->GetTextCtrl();
   m_frame->Frame()->Raise();
   field->SetFocus();
-  uitest::PumpFor(100);
+  // A loaded display hands the focus over late: wait for it, within a limit.
+  uitest::PumpUntil([&] { return Focused(m_frame->Frame()) == field; });
   ASSERT_EQ(Focused(m_frame->Frame()), field);
   const wxString count = field->GetValue();
   PressKey(field, GDK_KEY_Tab);
+  uitest::PumpUntil([&] {
+    wxWindow* const now = Focused(m_frame->Frame());
+    return now != nullptr && now != field;
+  });
   uitest::SaveCapture(m_frame->Frame(), "printer_page_tab_from_copies");
   wxWindow* const next = Focused(m_frame->Frame());
   ASSERT_NE(next, nullptr);
@@ -317,6 +322,7 @@ TEST_F(PrintSettingsPanel, TabLeavesTheCountForTheNextControl) {
   EXPECT_NE(next->GetParent(), copies) << "Tab stays in the count's own controls";
   EXPECT_EQ(field->GetValue(), count) << "the count is as it was";
   PressKey(next, GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK);
+  uitest::PumpUntil([&] { return Focused(m_frame->Frame()) == field; });
   EXPECT_EQ(Focused(m_frame->Frame()), field) << "Shift+Tab comes back";
 }
 

@@ -2,7 +2,7 @@
 // The Users tab: the server's users as captions of a fold-panel bar on the left, the selected
 // user's pages on the right, Add and Delete under the bar and a context menu on the captions.
 // The selection leaves a user with unsaved changes only after the changes were saved or
-// discarded.
+// discarded. Only an administrator is offered Add, Delete, Rename and Duplicate.
 #include <vector>
 
 #include <wx/panel.h>

@@ -187,7 +187,7 @@ TEST_F(SpecialActions, AFailedWarmUpRequestEndsTheWaitAndSaysSo) {
   Raise(page->GetForm()->m_warmUpButton, wxEVT_BUTTON);
   EXPECT_TRUE(m_Log.Has("Warming up of the printer with ID -> 58 failed", 1));
   ASSERT_EQ(m_shown.size(), 1u);
-  EXPECT_EQ(m_shown[0].title, "<S_PRINTERWARMUP>");
+  EXPECT_EQ(m_shown[0].title, "PRINTER WARM UP");
   EXPECT_EQ(m_shown[0].message, "The warm-up request failed.");
   EXPECT_EQ(page->GetForm()->m_warmUpStatusLabel->GetLabel(), "");
   // A later answer for the page's port is no answer to that request.

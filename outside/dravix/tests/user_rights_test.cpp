@@ -1,0 +1,205 @@
+// Who may change the user tickets, on the model seed (admin: ticket 1, level 16; operator: ticket
+// 2, level 1): every request that creates, changes or deletes one, from an operator's session and
+// from an administrator's, and the last administrator, who stays.
+#include "TempDir.h"
+#include "SimClient.h"
+
+#include <dravix/SimServer.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace dravix;
+
+namespace {
+
+constexpr int kUserType = 1, kAdmin = 1, kOperator = 2;
+constexpr const char* kGuestDigest = "01E2E262BE15C40F98811DCD188AF279";    // "Guest-pw"
+constexpr const char* kMalloryDigest = "9AD4C6ADD09A5F3AB1323DE8C9B7DBA8";  // "Mallory-pw"
+constexpr const char* kNewOperatorDigest = "C25C811A1F239E2F0A6870D91E88327F";  // "0per-New"
+
+KeyValue num(const std::string& key, double v) { return KeyValue::scalar(key, TicketValue::number(v)); }
+KeyValue text(const std::string& key, const std::string& v) { return KeyValue::scalar(key, TicketValue::text(v)); }
+
+ValueWrite intWrite(const char* key, int32_t value, int index = -1) {
+    return captureWrite(key, STICKET_TYPE_INT, &value, index);
+}
+ValueWrite textWrite(const char* key, const char* value) { return captureWrite(key, STICKET_TYPE_STRING, value, -1); }
+
+int codeOf(const std::optional<std::vector<uint8_t>>& reply) { return reply ? WireReader(*reply).i32() : -1; }
+
+int write(SimClient& c, int id, const std::vector<ValueWrite>& writes) {
+    WireWriter w;
+    w.i32(kUserType);
+    w.i32(id);
+    putWrites(w, writes);
+    return codeOf(c.request(Op::Write, w.take()));
+}
+int putKeys(SimClient& c, int id, const std::vector<KeyValue>& keys) {
+    WireWriter w;
+    w.i32(kUserType);
+    w.i32(id);
+    dravix::putKeys(w, keys);
+    return codeOf(c.request(Op::PutKeys, w.take()));
+}
+int onTicket(SimClient& c, Op op, int id) {
+    WireWriter w;
+    w.i32(kUserType);
+    w.i32(id);
+    return codeOf(c.request(op, w.take()));
+}
+int create(SimClient& c) {
+    WireWriter w;
+    w.i32(kUserType);
+    return codeOf(c.request(Op::Create, w.take()));
+}
+int createByCommand(SimClient& c) {
+    auto block = makeBlock(0, kUserType, 0, 0);
+    return c.command("remote.system.createticket", block);
+}
+
+class UserRights : public ::testing::Test {
+protected:
+    UserRights() : server(options(root.path())) {
+        std::string why;
+        EXPECT_TRUE(server.loadSeed(DRAVIX_MODEL_SEED, &why)) << why;
+        EXPECT_TRUE(server.start());
+    }
+    static SimServer::Options options(const std::string& root) {
+        SimServer::Options o;
+        o.root = root;
+        return o;
+    }
+    // A user as the clients make one, with a password and a workspace grant.
+    int addGuest() {
+        const int id = server.createTicket(kUserType);
+        for (const auto& kv : {text("User/Name", "Guest"), num("User/ID", id + 1), num("User/AccessLevel", 1),
+                               text("User/Password", kGuestDigest),
+                               KeyValue{"workspace/group/visible/user", true, true, {TicketValue::number(1)}}})
+            server.setKey(kUserType, id, kv);
+        return id;
+    }
+    std::unique_ptr<SimClient> session(const char* user, const char* password) {
+        auto c = std::make_unique<SimClient>(server.port());
+        EXPECT_EQ(c->login(user, password, DRAVIX_CLIENT_KIND_DRIVER), 0) << user;
+        return c;
+    }
+    int login(const char* user, const char* password) {
+        return SimClient(server.port()).login(user, password, DRAVIX_CLIENT_KIND_DRIVER);
+    }
+
+    TempDir root{"dravix-rights"};
+    SimServer server;
+};
+
+// Every change of another user: refused to an operator, with nothing written; made for an
+// administrator.
+TEST_F(UserRights, OnlyAnAdministratorChangesAnotherUser) {
+    const struct {
+        const char* label;
+        std::function<int(SimClient&, int)> send;
+    } cases[] = {
+        {"password", [](SimClient& c, int id) { return write(c, id, {textWrite("User/Password", kMalloryDigest)}); }},
+        {"name", [](SimClient& c, int id) { return write(c, id, {textWrite("User/Name", "Mallory")}); }},
+        {"role", [](SimClient& c, int id) { return write(c, id, {intWrite("User/AccessLevel", 16)}); }},
+        {"lock", [](SimClient& c, int id) { return write(c, id, {intWrite("User/Locked", 1)}); }},
+        {"client kinds", [](SimClient& c, int id) { return write(c, id, {intWrite("User/ClientKinds", 1)}); }},
+        {"device grants",
+         [](SimClient& c, int id) { return write(c, id, {intWrite("User/DevicePermissions/Modified", 1)}); }},
+        {"workspace grants",
+         [](SimClient& c, int id) { return write(c, id, {intWrite("workspace/group/visible/user", 0, 0)}); }},
+        {"merged name", [](SimClient& c, int id) { return putKeys(c, id, {text("User/Name", "Mallory")}); }},
+        {"cleared", [](SimClient& c, int id) { return onTicket(c, Op::Clear, id); }},
+        {"deleted", [](SimClient& c, int id) { return onTicket(c, Op::Delete, id); }},
+    };
+    auto operatorSession = session("operator", "operator-pw");
+    auto adminSession = session("admin", "admin-pw");
+    for (const auto& c : cases) {
+        const int guest = addGuest();
+        const auto before = server.keys(kUserType, guest);
+        EXPECT_EQ(c.send(*operatorSession, guest), COMERR_ACCESS_DENIED) << c.label;
+        EXPECT_EQ(server.keys(kUserType, guest), before) << c.label;
+        EXPECT_EQ(c.send(*adminSession, guest), 0) << c.label;
+        EXPECT_NE(server.keys(kUserType, guest), before) << c.label;
+    }
+    // A change that alters nothing is no change, so nothing is refused.
+    const int guest = addGuest();
+    EXPECT_EQ(write(*operatorSession, guest, {textWrite("User/Name", "Guest")}), 0);
+}
+
+TEST_F(UserRights, OnlyAnAdministratorMakesUsers) {
+    const struct {
+        const char* label;
+        std::function<int(SimClient&)> send;
+    } cases[] = {{"created", create}, {"created by command", createByCommand}};
+    auto operatorSession = session("operator", "operator-pw");
+    auto adminSession = session("admin", "admin-pw");
+    for (const auto& c : cases) {
+        const size_t users = server.ticketIds(kUserType).size();
+        EXPECT_EQ(c.send(*operatorSession), COMERR_ACCESS_DENIED) << c.label;
+        EXPECT_EQ(server.ticketIds(kUserType).size(), users) << c.label;
+        EXPECT_EQ(c.send(*adminSession), 0) << c.label;
+        EXPECT_EQ(server.ticketIds(kUserType).size(), users + 1) << c.label;
+    }
+}
+
+// An operator changes their own password (and which of their groups are folded), nothing else.
+TEST_F(UserRights, AnOperatorChangesOnlyTheirOwnPassword) {
+    auto operatorSession = session("operator", "operator-pw");
+    const struct {
+        const char* label;
+        std::vector<ValueWrite> writes;
+        int code;
+    } cases[] = {
+        {"own role", {intWrite("User/AccessLevel", 16)}, COMERR_ACCESS_DENIED},
+        {"own name", {textWrite("User/Name", "boss")}, COMERR_ACCESS_DENIED},
+        {"own lock", {intWrite("User/Locked", 1)}, COMERR_ACCESS_DENIED},
+        {"own password with the role", {textWrite("User/Password", kMalloryDigest), intWrite("User/AccessLevel", 16)},
+         COMERR_ACCESS_DENIED},
+        {"own folded groups", {intWrite("workspace/subgroup/expanded", 1, -2)}, 0},
+        {"own password", {textWrite("User/Password", kNewOperatorDigest)}, 0},
+    };
+    for (const auto& c : cases) {
+        const auto before = server.keys(kUserType, kOperator);
+        EXPECT_EQ(write(*operatorSession, kOperator, c.writes), c.code) << c.label;
+        if (c.code != 0) {
+            EXPECT_EQ(server.keys(kUserType, kOperator), before) << c.label;
+        }
+    }
+    EXPECT_EQ(login("operator", "operator-pw"), COMERR_WRONG_PASSWORD);
+    EXPECT_EQ(login("operator", "0per-New"), 0);
+    EXPECT_EQ(login("boss", "0per-New"), COMERR_UNKNOWN_USER);
+
+    // A ticket with the operator's user id is theirs too, as the clients find their own.
+    const int twin = addGuest();
+    server.setKey(kUserType, twin, num("User/ID", kOperator));
+    EXPECT_EQ(write(*operatorSession, twin, {intWrite("workspace/subgroup/expanded", 1, -2)}), 0);
+    EXPECT_EQ(write(*operatorSession, twin, {intWrite("User/AccessLevel", 16)}), COMERR_ACCESS_DENIED);
+}
+
+// The role counts as it stands, not as it stood at login; the last administrator is neither
+// demoted nor deleted.
+TEST_F(UserRights, TheLastAdministratorStays) {
+    auto adminSession = session("admin", "admin-pw");
+    const auto before = server.keys(kUserType, kAdmin);
+    EXPECT_EQ(write(*adminSession, kAdmin, {intWrite("User/AccessLevel", 1)}), COMERR_ACCESS_DENIED);
+    EXPECT_EQ(putKeys(*adminSession, kAdmin, {KeyValue::absent("User/AccessLevel")}), COMERR_ACCESS_DENIED);
+    EXPECT_EQ(onTicket(*adminSession, Op::Clear, kAdmin), COMERR_ACCESS_DENIED);
+    EXPECT_EQ(onTicket(*adminSession, Op::Delete, kAdmin), COMERR_ACCESS_DENIED);
+    EXPECT_EQ(server.keys(kUserType, kAdmin), before);
+    // A change of the last administrator that keeps the role is made.
+    EXPECT_EQ(write(*adminSession, kAdmin, {textWrite("User/Password", kGuestDigest)}), 0);
+
+    // With a second administrator the first may step down, and then changes no other user.
+    const int guest = addGuest();
+    ASSERT_EQ(write(*adminSession, guest, {intWrite("User/AccessLevel", 16)}), 0);
+    EXPECT_EQ(write(*adminSession, kAdmin, {intWrite("User/AccessLevel", 1)}), 0);
+    EXPECT_EQ(write(*adminSession, kOperator, {textWrite("User/Name", "Mallory")}), COMERR_ACCESS_DENIED);
+    auto guestSession = session("Guest", "Guest-pw");
+    EXPECT_EQ(onTicket(*guestSession, Op::Delete, guest), COMERR_ACCESS_DENIED);
+    EXPECT_EQ(onTicket(*guestSession, Op::Delete, kAdmin), 0);
+    EXPECT_FALSE(server.hasTicket(kUserType, kAdmin));
+}
+
+}  // namespace
