@@ -3,9 +3,12 @@
 set(VT_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VtTestSuites.cmake)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VT_TEST_SUITES_SCRIPT})
 
+include(${CMAKE_CURRENT_LIST_DIR}/VtBatches.cmake)
+
 # Warnings as errors on our code only.
 function(vt_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  vt_batch_register(${target})
   set_target_properties(${target} PROPERTIES
     BUILD_RPATH "$ORIGIN"
     INSTALL_RPATH "$ORIGIN")

@@ -11,6 +11,7 @@
 #include <Quillet/Quillet.h>
 #include <settara/SticketTypes.h>
 
+#include "CommandBlock.h"
 #include "DravixMachine.h"
 #include "Settings.h"
 #include "TextCopy.h"
@@ -27,7 +28,6 @@ std::atomic<int> g_nextLocalPort{50006};
 constexpr const char* kCmdCreateTicket = "remote.system.createticket";
 constexpr const char* kCmdSendJobHandle = "remote.get.sendjob.handle";
 constexpr const char* kCmdJobPrepare = "remote.job.prepare";
-constexpr const char* kCmdIsAlive = "remote.system.isalive";
 constexpr int kMaxTicketId = 0xFFFFFF;
 constexpr int kJobFailed = -2000;
 constexpr int kServerUnavailable = COMERR_SERVER_UNAVAIL;
@@ -48,14 +48,6 @@ std::string OwnFolder() {
   }
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-RemoteCommandBlock NewBlock() {
-  RemoteCommandBlock block;
-  std::memset(&block, 0, sizeof block);
-  block.tag = DRAVIX_COMMAND_TAG;
-  block.size = REMOTE_COMMAND_BLOCK_SIZE;
-  return block;
 }
 
 int32_t SwapBytes(int32_t value) {

@@ -7,6 +7,7 @@
 
 #include <Quillet/Quillet.h>
 
+#include "CommandBlock.h"
 #include "DeferredDelete.h"
 #include "ServerStatus.h"
 #include "TextCopy.h"
@@ -14,16 +15,7 @@
 using gatekin::Txt;
 
 namespace {
-constexpr const char* kCmdIsAlive = "remote.system.isalive";
 constexpr const char* kCmdValidateUser = "remote.validate.user";
-
-RemoteCommandBlock NewBlock() {
-  RemoteCommandBlock block;
-  std::memset(&block, 0, sizeof block);
-  block.tag = DRAVIX_COMMAND_TAG;
-  block.size = REMOTE_COMMAND_BLOCK_SIZE;
-  return block;
-}
 }  // namespace
 
 std::string FormatString(const char* format, ...) {

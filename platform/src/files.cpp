@@ -37,10 +37,7 @@ std::string sharedPendingList() { return detail::storesFolder() + "/" + kPending
 std::string ownPendingList() { return ::geteuid() == 0 ? rootPendingList() : sharedPendingList(); }
 std::string spoolFolder() { return windowsFolder() + "/System32/spool/PRINTERS"; }
 
-bool fail(std::uint32_t code) {
-  setLastError(code);
-  return false;
-}
+using detail::fail;
 bool failErrno() { return fail(fromErrno(errno)); }
 
 std::string identity(const std::string& path) {

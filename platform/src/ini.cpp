@@ -67,9 +67,7 @@ std::optional<std::string> keyOf(std::string_view line) {
   return trim(std::string_view(text).substr(0, eq));
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-  return detail::lowerAscii(std::string(a)) == detail::lowerAscii(std::string(b));
-}
+using detail::sameName;
 
 }  // namespace
 

@@ -7,10 +7,10 @@
 namespace plat {
 namespace {
 
-constexpr const char* kStore = "services.xml";
-constexpr const char* kRoot = "services";
+constexpr const char* kServicesStore = "services.xml";
+constexpr const char* kServicesRoot = "services";
 
-const char* stateName(ServiceState state) {
+const char* serviceStateName(ServiceState state) {
   switch (state) {
     case ServiceState::Stopped: return "stopped";
     case ServiceState::StartPending: return "start-pending";
@@ -20,7 +20,7 @@ const char* stateName(ServiceState state) {
   return "running";
 }
 
-ServiceState parseState(std::string_view text) {
+ServiceState parseServiceState(std::string_view text) {
   if (text == "stopped") return ServiceState::Stopped;
   if (text == "start-pending") return ServiceState::StartPending;
   if (text == "stop-pending") return ServiceState::StopPending;
@@ -43,8 +43,8 @@ pugi::xml_node entry(pugi::xml_node root, std::string_view name) {
   return node;
 }
 
-ServiceState stateOf(pugi::xml_node node) { return parseState(node.attribute("state").value()); }
-void setState(pugi::xml_node node, ServiceState state) { node.attribute("state") = stateName(state); }
+ServiceState stateOf(pugi::xml_node node) { return parseServiceState(node.attribute("state").value()); }
+void setState(pugi::xml_node node, ServiceState state) { node.attribute("state") = serviceStateName(state); }
 
 // Moves a service into `target`, through its pending state when it is set to take queries.
 void change(pugi::xml_node node, ServiceState pending, ServiceState target, bool stuck) {
@@ -75,7 +75,7 @@ std::optional<Service> Service::open(std::string_view name) {
 ServiceState Service::query() const {
   ServiceState state = ServiceState::Running;
   bool started = false;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::updateStore(kServicesStore, kServicesRoot, [&](pugi::xml_node root) {
     pugi::xml_node node = entry(root, name_);
     state = stateOf(node);
     const int remaining = node.attribute("remaining").as_int();
@@ -96,7 +96,7 @@ ServiceState Service::query() const {
 
 std::uint32_t Service::stop() {
   std::uint32_t code = kSuccess;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::updateStore(kServicesStore, kServicesRoot, [&](pugi::xml_node root) {
     pugi::xml_node node = entry(root, name_);
     const ServiceState state = stateOf(node);
     if (state == ServiceState::Stopped || state == ServiceState::StopPending) {
@@ -114,7 +114,7 @@ std::uint32_t Service::stop() {
 std::uint32_t Service::start() {
   std::uint32_t code = kSuccess;
   bool started = false;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::updateStore(kServicesStore, kServicesRoot, [&](pugi::xml_node root) {
     pugi::xml_node node = entry(root, name_);
     const ServiceState state = stateOf(node);
     if (state == ServiceState::Running || state == ServiceState::StartPending) {
@@ -136,7 +136,7 @@ std::uint32_t Service::start() {
 }
 
 void setServiceBehaviour(std::string_view name, int queriesToSettle, bool neverStops) {
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::updateStore(kServicesStore, kServicesRoot, [&](pugi::xml_node root) {
     pugi::xml_node node = entry(root, name);
     node.attribute("settle") = queriesToSettle;
     node.attribute("stuck") = neverStops ? 1 : 0;
@@ -145,7 +145,7 @@ void setServiceBehaviour(std::string_view name, int queriesToSettle, bool neverS
 }
 
 void killServiceProcess(std::string_view name) {
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::updateStore(kServicesStore, kServicesRoot, [&](pugi::xml_node root) {
     pugi::xml_node node = entry(root, name);
     setState(node, ServiceState::Stopped);
     node.attribute("remaining") = 0;
@@ -158,9 +158,9 @@ void killServiceProcess(std::string_view name) {
 namespace plat::detail {
 bool spoolerRunning() {
   bool running = true;
-  readStore(kStore, kRoot, [&](pugi::xml_node root) {
+  readStore(kServicesStore, kServicesRoot, [&](pugi::xml_node root) {
     const pugi::xml_node node = root.find_child_by_attribute("service", "name", "spooler");
-    running = !node || parseState(node.attribute("state").value()) == ServiceState::Running;
+    running = !node || parseServiceState(node.attribute("state").value()) == ServiceState::Running;
   });
   return running;
 }

@@ -16,10 +16,10 @@ extern char** environ;
 namespace plat {
 namespace {
 
-constexpr const char* kStore = "sessions.xml";
-constexpr const char* kRoot = "sessions";
+constexpr const char* kSessionsStore = "sessions.xml";
+constexpr const char* kSessionsRoot = "sessions";
 
-const char* stateName(SessionState s) {
+const char* sessionStateName(SessionState s) {
   switch (s) {
     case SessionState::Active: return "active";
     case SessionState::Connected: return "connected";
@@ -29,7 +29,7 @@ const char* stateName(SessionState s) {
   return "active";
 }
 
-SessionState parseState(std::string_view s) {
+SessionState parseSessionState(std::string_view s) {
   if (s == "connected") return SessionState::Connected;
   if (s == "disconnected") return SessionState::Disconnected;
   if (s == "listen") return SessionState::Listen;
@@ -80,14 +80,14 @@ struct Machine {
 
 Machine load() {
   Machine m;
-  detail::readStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::readStore(kSessionsStore, kSessionsRoot, [&](pugi::xml_node root) {
     if (!root.attribute("console")) return;
     m.stored = true;
     m.console = root.attribute("console").as_uint();
     for (pugi::xml_node n : root.children("session")) {
       SessionInfo s;
       s.id = n.attribute("id").as_uint();
-      s.state = parseState(n.attribute("state").value());
+      s.state = parseSessionState(n.attribute("state").value());
       s.userName = n.attribute("user").value();
       for (pugi::xml_node v : n.children("env")) s.environment.emplace_back(v.text().get());
       m.sessions.push_back(std::move(s));
@@ -126,14 +126,14 @@ std::uint32_t ownSessionId() {
 }
 
 void writeSessions(const std::vector<SessionInfo>& sessions, std::uint32_t consoleSessionId) {
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::updateStore(kSessionsStore, kSessionsRoot, [&](pugi::xml_node root) {
     root.remove_children();
     if (!root.attribute("console")) root.append_attribute("console");
     root.attribute("console") = consoleSessionId;
     for (const auto& s : sessions) {
       pugi::xml_node n = root.append_child("session");
       n.append_attribute("id") = s.id;
-      n.append_attribute("state") = stateName(s.state);
+      n.append_attribute("state") = sessionStateName(s.state);
       n.append_attribute("user") = s.userName.c_str();
       for (const auto& e : s.environment) n.append_child("env").text() = e.c_str();
     }

@@ -17,13 +17,11 @@ namespace plat {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr const char* kStore = "spooler.xml";
-constexpr const char* kRoot = "spooler";
+constexpr const char* kSpoolerStore = "spooler.xml";
+constexpr const char* kSpoolerRoot = "spooler";
 constexpr std::size_t kFinishedJobsKept = 200;
 
-bool sameName(std::string_view a, std::string_view b) {
-  return detail::lowerAscii(std::string(a)) == detail::lowerAscii(std::string(b));
-}
+using detail::sameName;
 
 pugi::xml_node findNamed(pugi::xml_node root, const char* element, std::string_view name) {
   for (pugi::xml_node node : root.children(element)) {
@@ -69,7 +67,7 @@ Listing<Item> fitListing(Listing<Item> out, std::size_t bufferBytes) {
 template <class Step>
 bool updateReporting(Step&& step) {
   std::uint32_t code = kSuccess;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) { return step(root, code); });
+  detail::updateStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) { return step(root, code); });
   if (detail::lastUpdateLost()) return false;
   setLastError(code);
   return code == kSuccess;
@@ -89,10 +87,7 @@ bool available() {
   return false;
 }
 
-bool fail(std::uint32_t code) {
-  setLastError(code);
-  return false;
-}
+using detail::fail;
 
 std::string printerKey(std::string_view name) { return std::string(kPrintersKey) + std::string(name) + "\\"; }
 std::string portsKey(std::string_view monitor) { return std::string(kMonitorsKey) + std::string(monitor) + "\\Ports"; }
@@ -234,7 +229,7 @@ void reloadPorts(pugi::xml_node root) {
 
 namespace detail {
 void spoolerStarted() {
-  updateStore(kStore, kRoot, [](pugi::xml_node root) {
+  updateStore(kSpoolerStore, kSpoolerRoot, [](pugi::xml_node root) {
     reloadPorts(root);
     return true;
   });
@@ -298,7 +293,7 @@ bool deleteMonitor(std::string_view /*environment*/, std::string_view name) {
 Listing<PortInfo> enumPorts(std::size_t bufferBytes) {
   Listing<PortInfo> out;
   if (!available()) return out;
-  detail::readStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::readStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     for (pugi::xml_node node : root.children("port")) {
       PortInfo port{str(node, "name"), str(node, "monitor"), str(node, "description")};
       // A level-2 port record: three strings, two numbers.
@@ -404,7 +399,7 @@ bool addPrinter(const PrinterInfo& printer) {
 Listing<PrinterInfo> enumPrinters(std::size_t bufferBytes) {
   Listing<PrinterInfo> out;
   if (!available()) return out;
-  detail::readStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::readStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     for (pugi::xml_node node : root.children("printer")) {
       PrinterInfo p = readPrinter(node, root);
       out.neededBytes += printerBytes(p);
@@ -418,7 +413,7 @@ std::optional<std::uint32_t> submitJob(std::string_view printerName, std::string
                                        std::string_view userName, std::string_view spoolFile) {
   if (!available()) return std::nullopt;
   std::optional<std::uint32_t> id;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::updateStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     pugi::xml_node printer = findNamed(root, "printer", printerName);
     if (!printer) return false;
     if (!root.attribute("next-job")) root.append_attribute("next-job") = 1;
@@ -441,7 +436,7 @@ std::optional<std::uint32_t> submitJob(std::string_view printerName, std::string
 
 std::optional<JobInfo> findJob(std::uint32_t id, bool* stillQueued) {
   std::optional<JobInfo> out;
-  detail::readStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::readStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     for (const char* element : {"job", "finished-job"}) {
       for (pugi::xml_node node : root.children(element)) {
         if (num(node, "id") == id) {
@@ -457,7 +452,7 @@ std::optional<JobInfo> findJob(std::uint32_t id, bool* stillQueued) {
 
 Snapshot snapshot() {
   Snapshot s;
-  detail::readStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::readStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     for (pugi::xml_node n : root.children("monitor")) s.monitors.push_back({str(n, "name"), str(n, "environment"), str(n, "dll")});
     for (pugi::xml_node n : root.children("port")) s.ports.push_back({str(n, "name"), str(n, "monitor"), str(n, "description")});
     for (pugi::xml_node n : root.children("driver")) s.drivers.push_back(readDriver(n));
@@ -473,7 +468,7 @@ std::optional<Printer> Printer::open(std::string_view name) {
   if (name.empty()) return openServer();
   if (!available()) return std::nullopt;
   std::string found;
-  detail::readStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::readStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     if (pugi::xml_node node = findNamed(root, "printer", name)) found = str(node, "name");
   });
   if (found.empty()) {
@@ -497,7 +492,7 @@ std::optional<PrinterInfo> Printer::getInfo() const {
   }
   if (!available()) return std::nullopt;
   std::optional<PrinterInfo> out;
-  detail::readStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::readStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     if (pugi::xml_node node = findNamed(root, "printer", name_)) out = readPrinter(node, root);
   });
   setLastError(out ? kSuccess : kInvalidPrinterName);
@@ -509,7 +504,7 @@ bool Printer::setInfo(const PrinterInfo& info) {
   if (!available()) return false;
   std::uint32_t code = kSuccess;
   std::string newName = name_;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::updateStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     pugi::xml_node node = findNamed(root, "printer", name_);
     const bool renaming = !info.printerName.empty() && info.printerName != name_;
     if (!node) {
@@ -547,7 +542,7 @@ bool Printer::setInfo(const PrinterInfo& info) {
 bool Printer::purge() {
   if (!open_ || name_.empty()) return fail(kInvalidHandle);
   if (!available()) return false;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::updateStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     removeOwned(root, "job", "printer", name_);
     return true;
   });
@@ -560,7 +555,7 @@ bool Printer::remove() {
   if (!open_ || name_.empty()) return fail(kInvalidHandle);
   if (!available()) return false;
   bool removed = false;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::updateStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     pugi::xml_node node = findNamed(root, "printer", name_);
     if (!node) return false;
     root.remove_child(node);
@@ -581,7 +576,7 @@ std::optional<JobInfo> Printer::getJob(std::uint32_t id) const {
   }
   if (!available()) return std::nullopt;
   std::optional<JobInfo> out;
-  detail::readStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::readStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     for (pugi::xml_node node : root.children("job")) {
       if (num(node, "id") == id && sameName(str(node, "printer"), name_)) out = readJob(node);
     }
@@ -594,7 +589,7 @@ bool Printer::setJob(std::uint32_t id, std::uint32_t status, std::string_view st
   if (!open_ || name_.empty()) return fail(kInvalidHandle);
   if (!available()) return false;
   bool found = false;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::updateStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     for (pugi::xml_node node : root.children("job")) {
       if (num(node, "id") == id && sameName(str(node, "printer"), name_)) {
         setAttr(node, "status", status);
@@ -614,7 +609,7 @@ bool Printer::deleteJob(std::uint32_t id) {
   if (!available()) return false;
   bool found = false;
   std::string spoolFile;
-  detail::updateStore(kStore, kRoot, [&](pugi::xml_node root) {
+  detail::updateStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     for (pugi::xml_node node : root.children("job")) {
       if (num(node, "id") == id && sameName(str(node, "printer"), name_)) {
         spoolFile = str(node, "file");

@@ -174,4 +174,13 @@ std::string lowerAscii(std::string text) {
   return text;
 }
 
+bool sameName(std::string_view a, std::string_view b) {
+  return lowerAscii(std::string(a)) == lowerAscii(std::string(b));
+}
+
+bool fail(std::uint32_t code) {
+  setLastError(code);
+  return false;
+}
+
 }  // namespace plat::detail

@@ -4,9 +4,11 @@
 // print path (root) and the session's helper (a member of the shared group) both write.
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace plat::detail {
 
@@ -46,5 +48,10 @@ void readStore(const std::string& relativeName, const char* rootName,
 
 // Lower-case ASCII copy, for the case-insensitive names of registry keys and printers.
 std::string lowerAscii(std::string text);
+// Whether two names are the same but for ASCII case.
+bool sameName(std::string_view a, std::string_view b);
+
+// Sets the calling thread's last error to `code` and answers false.
+bool fail(std::uint32_t code);
 
 }  // namespace plat::detail

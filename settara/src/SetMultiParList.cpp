@@ -100,14 +100,14 @@ STICKET_MULTIPAR* SETMULTIPAR_LIST::GetArray(bool sorted) {
 
 namespace {
 
-struct WalkInto {
+struct WalkTarget {
   SETMULTIPAR_LIST* list;
   const KeyFilter* filter;  // null: every value
   bool keepMatches;
 };
 
 bool CollectValue(void* context, const char* key, int32_t type, const void* value, int32_t index) {
-  const auto& w = *static_cast<WalkInto*>(context);
+  const auto& w = *static_cast<WalkTarget*>(context);
   if (type < STICKET_TYPE_POINTER || type > STICKET_TYPE_UINT64 || type == STICKET_TYPE_ARRAY) return true;
   if (w.filter && w.filter->Matches(key) != w.keepMatches) return true;
   w.list->AddWalked(key, type, value, index);
@@ -118,7 +118,7 @@ void AddTicketValues(SETMULTIPAR_LIST& list, const STICKET_ACCESS* ticket, const
   if (ticket == nullptr || ticket->WalkParameter == nullptr) return;
   const bool all = keys == nullptr || keys[0] == nullptr;
   const KeyFilter filter(all ? nullptr : keys);
-  WalkInto w{&list, all ? nullptr : &filter, only};
+  WalkTarget w{&list, all ? nullptr : &filter, only};
   ticket->WalkParameter(ticket->handle, CollectValue, &w, "", 8000);
 }
 

@@ -10,15 +10,9 @@
 #include "Adapter/TicketWrappers.h"
 #include "Login/LoginApp.h"
 
-namespace {
+#include "ContainerOrNull.h"
 
-ClientContainer* ContainerOrNull() {
-  try {
-    return CLoginApp::GetInstance()->GetContainer();
-  } catch (const container_exception&) {
-    return nullptr;
-  }
-}
+namespace {
 
 // Commits every pending change of the list with `commit` (container, result word) -> bool.
 template <class Commit>

@@ -3,10 +3,10 @@
 #include <Localization/TranslationDictionary.h>
 
 #include "Adapter/TicketTypes.h"
+#include "AdapterKeys.h"
 
 namespace {
 
-const char kDynamicSmoothing[] = "Process/DynamicSmoothing";
 const char kFirstPrintableDot[] = "Process/FirstPrintableDot";
 const char kMissingDots[] = "Process/MissingDots";
 const char kNoise[] = "Process/Noise";

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr const char* kName = "ContourCutting/Material/Name";
+constexpr const char* kMaterialName = "ContourCutting/Material/Name";
 constexpr const char* kDescription = "ContourCutting/Material/Description";
-constexpr const char* kType = "ContourCutting/Material/Type";
+constexpr const char* kMaterialType = "ContourCutting/Material/Type";
 constexpr const char* kGuid = "ContourCutting/Material/GUID";
 
 constexpr const char* kListName = "Cutter/Material/Name";
@@ -24,9 +24,9 @@ wxString CutterMaterialAdapter::FormatMaterialLabel(const wxString& name, const 
 wxString CutterMaterialAdapter::GetMaterialLabel() {
   return FormatMaterialLabel(GetMaterialName(), GetMaterialDescription(), GetMaterialType());
 }
-wxString CutterMaterialAdapter::GetMaterialName() { return GetStringValue(kName, wxString()); }
+wxString CutterMaterialAdapter::GetMaterialName() { return GetStringValue(kMaterialName, wxString()); }
 wxString CutterMaterialAdapter::GetMaterialDescription() { return GetStringValue(kDescription, wxString()); }
-wxString CutterMaterialAdapter::GetMaterialType() { return GetStringValue(kType, wxString()); }
+wxString CutterMaterialAdapter::GetMaterialType() { return GetStringValue(kMaterialType, wxString()); }
 wxString CutterMaterialAdapter::GetMaterialGUID() { return GetStringValue(kGuid, wxString()); }
 wxString CutterMaterialAdapter::GetCutterManufacturer() {
   return GetStringValue("ContourCutting/CutterManufacturer", wxString());
@@ -50,6 +50,9 @@ void CutterMaterialAdapter::CopyMaterialToJob(int index) {
   const struct {
     const char* from;
     const char* to;
-  } copies[] = {{kListName, kName}, {kListDescription, kDescription}, {kListType, kType}, {kListGuid, kGuid}};
+  } copies[] = {{kListName, kMaterialName},
+                {kListDescription, kDescription},
+                {kListType, kMaterialType},
+                {kListGuid, kGuid}};
   for (const auto& c : copies) SetStringValue(c.to, material.GetStringValue(index, c.from, wxString()), -1);
 }

@@ -7,13 +7,13 @@
 #include "Adapter/DeviceList.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/TicketWrappers.h"
+#include "AdapterKeys.h"
 
 namespace {
 
 const char kManufacturerId[] = "Output/Prn/Info/Manufacturer/ManufacturerID";
 const char kManufacturerName[] = "Output/Prn/Info/Manufacturer/ManufacturerName";
 const char kPrinterId[] = "Output/Prn/Info/Manufacturer/PrnID";
-const char kPrinterName[] = "Output/Prn/Info/Manufacturer/PrnName";
 const char kPrinterType[] = "Output/Prn/Info/Manufacturer/PrnType";
 
 // Ids up to this one are catalogues of models; above it each ticket is one printer.

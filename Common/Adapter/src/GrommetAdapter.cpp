@@ -13,7 +13,7 @@ constexpr const char* kCountBottom = "Edit/GrommetMark/Distribution/Perside/Bott
 constexpr const char* kCountLeft = "Edit/GrommetMark/Distribution/Perside/Left";
 constexpr const char* kCountRight = "Edit/GrommetMark/Distribution/Perside/Right";
 constexpr const char* kCountTop = "Edit/GrommetMark/Distribution/Perside/Top";
-constexpr const char* kType = "Edit/GrommetMark/Distribution/Type";
+constexpr const char* kDistributionType = "Edit/GrommetMark/Distribution/Type";
 constexpr const char* kBottomLeft = "Edit/GrommetMark/Corner/Distance/BottomLeft";
 constexpr const char* kBottomRight = "Edit/GrommetMark/Corner/Distance/BottomRight";
 constexpr const char* kLeftBottom = "Edit/GrommetMark/Corner/Distance/LeftBottom";
@@ -57,8 +57,8 @@ int GrommetAdapter::GetPerSideCountRight() { return GetTruncated(kCountRight, kD
 bool GrommetAdapter::SetPerSideCountRight(const int* count) { return SetInt(kCountRight, count); }
 int GrommetAdapter::GetPerSideCountTop() { return GetTruncated(kCountTop, kDefaultCount); }
 bool GrommetAdapter::SetPerSideCountTop(const int* count) { return SetInt(kCountTop, count); }
-int GrommetAdapter::GetDistributionType() { return GetTruncated(kType, kDefaultType); }
-bool GrommetAdapter::SetDistributionType(const int* type) { return SetInt(kType, type); }
+int GrommetAdapter::GetDistributionType() { return GetTruncated(kDistributionType, kDefaultType); }
+bool GrommetAdapter::SetDistributionType(const int* type) { return SetInt(kDistributionType, type); }
 
 double GrommetAdapter::GetCornerDistanceBottomLeft() { return GetDoubleValue(kBottomLeft, 0.0); }
 bool GrommetAdapter::SetCornerDistanceBottomLeft(const double* mm) { return SetDouble(kBottomLeft, mm); }

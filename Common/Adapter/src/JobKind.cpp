@@ -2,10 +2,9 @@
 
 #include "Adapter/PropertyAdapter.h"
 #include "Adapter/TicketTypes.h"
+#include "AdapterKeys.h"
 
 namespace {
-
-constexpr int kNestingFileType = 4096;
 
 bool IsNestingJob(ParentBasePropertyAdapter& adapter, int type, int id) {
   return adapter.GetIntValue(type, id, "Input/FileType", -1) == kNestingFileType;

@@ -14,7 +14,7 @@ using verifier::StripKey;
 
 namespace {
 
-constexpr const char* kActive = "Workflow/Verify/Active";
+constexpr const char* kVerifyActive = "Workflow/Verify/Active";
 constexpr const char* kStopOnFail = "Workflow/Verify/StopPrintingOnVerifyFail";
 constexpr const char* kOptionIds = "Output/Prn/Info/Option/ID";
 constexpr const char* kVerifyMode = "Output/Prn/Specific/Measurement/VerifyMode";
@@ -38,9 +38,9 @@ void MarquillColorVerifierAdapter::SetBit(const char* key, bool on, int strip) {
 }
 
 bool MarquillColorVerifierAdapter::IsVerifyActive(int strip) {
-  return (GetIntValue(kActive, 0) & (verifier::IsFirstStrip(strip) ? 1 : 2)) != 0;
+  return (GetIntValue(kVerifyActive, 0) & (verifier::IsFirstStrip(strip) ? 1 : 2)) != 0;
 }
-void MarquillColorVerifierAdapter::SetVerifyActive(bool on, int strip) { SetBit(kActive, on, strip); }
+void MarquillColorVerifierAdapter::SetVerifyActive(bool on, int strip) { SetBit(kVerifyActive, on, strip); }
 bool MarquillColorVerifierAdapter::IsStopPrintingOnVerifyFail(int strip) {
   return (GetIntValue(kStopOnFail, 0) & (verifier::IsFirstStrip(strip) ? 1 : 2)) != 0;
 }

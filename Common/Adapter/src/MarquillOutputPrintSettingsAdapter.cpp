@@ -2,10 +2,11 @@
 
 #include <Localization/TranslationDictionary.h>
 
+#include "AdapterKeys.h"
+
 namespace {
 
 const char kPrintAllPages[] = "Output/PrintAllPages";
-const char kPrintPagesUsed[] = "Output/PrintPagesUsed";
 const char kPrintPagesRange[] = "Output/PrintPagesRange";
 
 }  // namespace

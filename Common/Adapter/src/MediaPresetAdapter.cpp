@@ -14,12 +14,10 @@
 #include "Adapter/MediaSettingsAdapter.h"
 #include "Adapter/PrinterAdapter.h"
 #include "Adapter/TicketTypes.h"
+#include "AdapterKeys.h"
 
 namespace {
 
-const char kName[] = "MediaPreset/Name";
-const char kDefault[] = "MediaPreset/Default";
-const char kDevice[] = "MediaPreset/ConnectedPrinter/ID";
 const char kProductId[] = "External/Media/ProductID";
 const char kVisualCorrection[] = "CMM/VisualCorrection";
 const char kUseVisualCorrection[] = "CMM/UseVisualCorrection";
@@ -60,33 +58,37 @@ PaperFit FitPaper(CPrinterInfoAdapter& info, double width, double height, bool b
 
 CMediaPresetAdapter::CMediaPresetAdapter(int mediaPresetId) : m_PresetId(mediaPresetId) {}
 
-wxString CMediaPresetAdapter::GetName() { return GetStringValue(TT_MEDIAPRESET, m_PresetId, kName, wxString()); }
+wxString CMediaPresetAdapter::GetName() {
+  return GetStringValue(TT_MEDIAPRESET, m_PresetId, kMediaPresetName, wxString());
+}
 
 void CMediaPresetAdapter::SetName(const wxString& name) {
-  SetStringValue(TT_MEDIAPRESET, m_PresetId, kName, name, -1);
+  SetStringValue(TT_MEDIAPRESET, m_PresetId, kMediaPresetName, name, -1);
 }
 
 void CMediaPresetAdapter::Rename(int mediaPresetId, const wxString& name) {
   QTRACE_SCOPE();
   const std::string utf8 = name.utf8_string();
   SETMULTIPAR_LIST list;
-  list.Add(kName, STICKET_TYPE_STRING, utf8.c_str(), -1);
+  list.Add(kMediaPresetName, STICKET_TYPE_STRING, utf8.c_str(), -1);
   Merge(TT_MEDIAPRESET, mediaPresetId, list);
 }
 
-int CMediaPresetAdapter::GetConnectedPrinterId() { return GetIntValue(TT_MEDIAPRESET, m_PresetId, kDevice, 0); }
+int CMediaPresetAdapter::GetConnectedPrinterId() {
+  return GetIntValue(TT_MEDIAPRESET, m_PresetId, kMediaPresetDevice, 0);
+}
 
 int CMediaPresetAdapter::GetPreviousPrinterId() {
   return GetIntValue(TT_MEDIAPRESET, m_PresetId, "MediaPreset/PreviousConnectedPrinter/ID", 0);
 }
 
-bool CMediaPresetAdapter::IsDefault() { return GetIntValue(TT_MEDIAPRESET, m_PresetId, kDefault, 0) == 1; }
+bool CMediaPresetAdapter::IsDefault() { return GetIntValue(TT_MEDIAPRESET, m_PresetId, kMediaPresetDefault, 0) == 1; }
 
 void CMediaPresetAdapter::SetDefault(bool isDefault) {
   QTRACE_SCOPE();
   const int value = isDefault ? 1 : 0;
   SETMULTIPAR_LIST list;
-  list.Add(kDefault, STICKET_TYPE_INT, &value, -1);
+  list.Add(kMediaPresetDefault, STICKET_TYPE_INT, &value, -1);
   Merge(TT_MEDIAPRESET, m_PresetId, list);
 }
 
@@ -193,7 +195,7 @@ bool CMediaPresetAdapter::MapExternalMedia(int externalMediumId) {
   SETMULTIPAR_LIST list;
   list.Add("Output/Prn/Specific/MediaSource", STICKET_TYPE_INT, &fit.tray, -1);
   list.Add("Output/Prn/Media/Size/ID", STICKET_TYPE_INT, &sizeId, -1);
-  list.Add(kName, STICKET_TYPE_STRING, name.c_str(), -1);
+  list.Add(kMediaPresetName, STICKET_TYPE_STRING, name.c_str(), -1);
   list.Add(kProductId, STICKET_TYPE_STRING, product.c_str(), -1);
   Merge(TT_MEDIAPRESET, m_PresetId, list);
 

@@ -12,22 +12,21 @@
 #include "Adapter/ServerInfoAdapter.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/WorkflowPresetAdapter.h"
+#include "AdapterKeys.h"
 
 namespace {
 
-const char kName[] = "MediaPreset/Name";
-const char kDevice[] = "MediaPreset/ConnectedPrinter/ID";
-const char kDefault[] = "MediaPreset/Default";
 const char kUniqueId[] = "MediaPreset/UniqueID";
 const char kModified[] = "MediaPreset/Ticket/LastModifiedTime";
 const char kCreated[] = "MediaPreset/Ticket/CreatedTime";
 
 // What a copy for another device does not take over: its identity, name, device and default flag.
-const char* const kCopyFilter[] = {kUniqueId, kModified, kCreated, kName, "MediaPreset/PreviousConnectedPrinter/ID",
-                                   kDevice,   kDefault,  nullptr};
+const char* const kCopyFilter[] = {kUniqueId,          kModified,           kCreated,
+                                   kMediaPresetName,   "MediaPreset/PreviousConnectedPrinter/ID",
+                                   kMediaPresetDevice, kMediaPresetDefault, nullptr};
 // A duplicate stays on its device but leaves the external-media mapping to its source.
 const char* const kDuplicateFilter[] = {kUniqueId, kModified, "MediaPreset/PreviousConnectedPrinter/ID",
-                                        kCreated,  kName,     kDefault,
+                                        kCreated,  kMediaPresetName, kMediaPresetDefault,
                                         "External/Media/ProductID", nullptr};
 
 // Name, default flag 0, a new unique id and both times.
@@ -36,8 +35,8 @@ void AddIdentity(SETMULTIPAR_LIST& list, const wxString& name) {
   const int notDefault = 0;
   const std::string uuid = GenerateUuidString().utf8_string();
   const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
-  list.Add(kName, STICKET_TYPE_STRING, utf8.c_str(), -1);
-  list.Add(kDefault, STICKET_TYPE_INT, &notDefault, -1);
+  list.Add(kMediaPresetName, STICKET_TYPE_STRING, utf8.c_str(), -1);
+  list.Add(kMediaPresetDefault, STICKET_TYPE_INT, &notDefault, -1);
   list.Add(kUniqueId, STICKET_TYPE_STRING, uuid.c_str(), -1);
   list.Add(kModified, STICKET_TYPE_UINT32, &now, -1);
   list.Add(kCreated, STICKET_TYPE_UINT32, &now, -1);
@@ -48,14 +47,15 @@ void AddIdentity(SETMULTIPAR_LIST& list, const wxString& name) {
 void CMediaPresetHelper::GetMediaPresetIDs(std::vector<int>& ids) { GetTicketIDs(TT_MEDIAPRESET, ids); }
 
 void CMediaPresetHelper::GetMediaPresetIDsOfPrinter(int deviceId, std::vector<int>& ids) {
-  GetTicketIDsWithValue(TT_MEDIAPRESET, kDevice, deviceId, ids);
+  GetTicketIDsWithValue(TT_MEDIAPRESET, kMediaPresetDevice, deviceId, ids);
 }
 
 wxString CMediaPresetHelper::MakeUniqueMediaPresetName(int deviceId, const wxString& base) {
   std::vector<int> ids;
   GetMediaPresetIDsOfPrinter(deviceId, ids);
   std::vector<std::string> names;
-  for (const int id : ids) names.push_back(GetStringValue(TT_MEDIAPRESET, id, kName, wxString()).utf8_string());
+  for (const int id : ids)
+    names.push_back(GetStringValue(TT_MEDIAPRESET, id, kMediaPresetName, wxString()).utf8_string());
   return wxString::FromUTF8(MakeUniqueName(base.utf8_string(), names));
 }
 
@@ -63,7 +63,7 @@ int CMediaPresetHelper::CopyMediaPreset(const wxString& name, int mediaPresetId,
   QTRACE_SCOPE();
   SETMULTIPAR_LIST list(true);
   FilteredMerge(list, TT_MEDIAPRESET, mediaPresetId, kCopyFilter);
-  list.Add(kDevice, STICKET_TYPE_INT, &deviceId, -1);
+  list.Add(kMediaPresetDevice, STICKET_TYPE_INT, &deviceId, -1);
   AddIdentity(list, name);
   return CreateNextTicketAndMerge(TT_MEDIAPRESET, list);
 }
@@ -72,12 +72,12 @@ void CMediaPresetHelper::DuplicateMediaPresets(const std::vector<int>& mediaPres
   QTRACE_SCOPE();
   newIds.reserve(newIds.size() + mediaPresetIds.size());
   for (const int preset : mediaPresetIds) {
-    wxString name = GetStringValue(TT_MEDIAPRESET, preset, kName, wxString());
-    const int device = GetIntValue(TT_MEDIAPRESET, preset, kDevice, 0);
+    wxString name = GetStringValue(TT_MEDIAPRESET, preset, kMediaPresetName, wxString());
+    const int device = GetIntValue(TT_MEDIAPRESET, preset, kMediaPresetDevice, 0);
     std::vector<int> siblings;
     GetMediaPresetIDsOfPrinter(device, siblings);
     for (const int sibling : siblings)
-      if (GetStringValue(TT_MEDIAPRESET, sibling, kName, wxString()).IsSameAs(name, false))
+      if (GetStringValue(TT_MEDIAPRESET, sibling, kMediaPresetName, wxString()).IsSameAs(name, false))
         name = MakeUniqueMediaPresetName(device, name);
     SETMULTIPAR_LIST list(true);
     FilteredMerge(list, TT_MEDIAPRESET, preset, kDuplicateFilter);

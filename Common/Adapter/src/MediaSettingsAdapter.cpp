@@ -6,8 +6,8 @@
 
 namespace {
 
-const char kWidth[] = "Output/Prn/Media/Size/Width";
-const char kHeight[] = "Output/Prn/Media/Size/Height";
+const char kMediaWidth[] = "Output/Prn/Media/Size/Width";
+const char kMediaHeight[] = "Output/Prn/Media/Size/Height";
 const char kSizeId[] = "Output/Prn/Media/Size/ID";
 const char kSource[] = "Output/Prn/Specific/MediaSource";
 
@@ -15,11 +15,13 @@ const char kSource[] = "Output/Prn/Specific/MediaSource";
 
 CMediaSettingsAdapter::CMediaSettingsAdapter(int mediaPresetId) : m_PresetId(mediaPresetId) {}
 
-double CMediaSettingsAdapter::GetWidth() { return GetDoubleValue(TT_MEDIAPRESET, m_PresetId, kWidth, 0.0); }
-void CMediaSettingsAdapter::SetWidth(double width) { SetDoubleValue(TT_MEDIAPRESET, m_PresetId, kWidth, width, -1); }
-double CMediaSettingsAdapter::GetHeight() { return GetDoubleValue(TT_MEDIAPRESET, m_PresetId, kHeight, 0.0); }
+double CMediaSettingsAdapter::GetWidth() { return GetDoubleValue(TT_MEDIAPRESET, m_PresetId, kMediaWidth, 0.0); }
+void CMediaSettingsAdapter::SetWidth(double width) {
+  SetDoubleValue(TT_MEDIAPRESET, m_PresetId, kMediaWidth, width, -1);
+}
+double CMediaSettingsAdapter::GetHeight() { return GetDoubleValue(TT_MEDIAPRESET, m_PresetId, kMediaHeight, 0.0); }
 void CMediaSettingsAdapter::SetHeight(double height) {
-  SetDoubleValue(TT_MEDIAPRESET, m_PresetId, kHeight, height, -1);
+  SetDoubleValue(TT_MEDIAPRESET, m_PresetId, kMediaHeight, height, -1);
 }
 int CMediaSettingsAdapter::GetSizeId() { return GetIntValue(TT_MEDIAPRESET, m_PresetId, kSizeId, 0); }
 void CMediaSettingsAdapter::SetSizeId(int sizeId) { SetIntValue(TT_MEDIAPRESET, m_PresetId, kSizeId, sizeId, -1); }

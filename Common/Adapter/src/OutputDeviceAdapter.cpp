@@ -7,10 +7,10 @@
 #include "Adapter/TicketTypes.h"
 #include "Login/LoginApp.h"
 #include "ParameterListHelpers.h"
+#include "AdapterKeys.h"
 
 namespace {
 
-const char kPrinterName[] = "Output/Prn/Info/Manufacturer/PrnName";
 const char kUniqueIdModifiable[] = "Output/Prn/Config/UniqueIDModifiable";
 const char kConnectedUser[] = "Output/Prn/ConnectedUser/ID";
 

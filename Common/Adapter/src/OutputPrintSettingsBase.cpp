@@ -1,5 +1,7 @@
 #include "Adapter/OutputPrintSettingsBase.h"
 
+#include "AdapterKeys.h"
+
 namespace {
 
 const char kCopyCount[] = "Output/CopyCount";
@@ -8,7 +10,6 @@ const char kSortCopies[] = "Output/SortCopies";
 const char kInverseOrder[] = "Output/InverseOrder";
 const char kPrintChoice[] = "Output/PrintChoice";
 const char kPrintPages[] = "Output/PrintPages";
-const char kPrintPagesUsed[] = "Output/PrintPagesUsed";
 const char kStopOnCrop[] = "Workflow/Processing/StopOnCrop";
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Adapter/ProductionAdapter.h"
 #include "Adapter/SupportedFeatureAdapter.h"
 #include "Adapter/TicketTypes.h"
+#include "AdapterKeys.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr double kSheetWidth = 594;
 constexpr double kNoLimit = 1000000;
 constexpr double kLongestSheetHeight = 100000;
 constexpr double kRollLength = 3000;
-constexpr int kNestingFileType = 4096;
 constexpr int kRollFormType = 3;
 
 bool IsRollOnlyTray(int tray) {

@@ -9,17 +9,7 @@
 #include "Adapter/TicketWrappers.h"
 #include "Login/LoginApp.h"
 
-namespace {
-
-ClientContainer* ContainerOrNull() {
-  try {
-    return CLoginApp::GetInstance()->GetContainer();
-  } catch (const container_exception&) {
-    return nullptr;
-  }
-}
-
-}  // namespace
+#include "ContainerOrNull.h"
 
 ParentBasePropertyAdapter::ParentBasePropertyAdapter(TICKET_UPDATE_LIST* pendingList)
     : m_Link(CDravixLink::GetInstance()), m_PendingList(pendingList), m_PendingListCopy(pendingList) {

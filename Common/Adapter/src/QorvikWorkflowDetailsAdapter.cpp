@@ -10,23 +10,22 @@
 
 #include "Adapter/TicketTypes.h"
 #include "ParameterListHelpers.h"
+#include "AdapterKeys.h"
 
 namespace {
 
 const char kName[] = "Workflow/Name";
 const char kConnectedPrinter[] = "Workflow/ConnectedPrinter/ID";
 const char kPreviousPrinter[] = "Workflow/PreviousConnectedPrinter/ID";
-const char kMediaPresetId[] = "Workflow/MediaPresetId";
-const char kConnectedUser[] = "Workflow/ConnectedUser/ID";
 const char kDefault[] = "Workflow/Default";
 
 // Keys a new workflow never takes from its source.
-const char* const kCopyFilter[] = {"Workflow/UniqueID", "Workflow/Ticket/LastModifiedTime",
-                                   "Workflow/Ticket/CreatedTime", kName, kMediaPresetId, kPreviousPrinter,
-                                   kConnectedPrinter, kDefault, nullptr};
+const char* const kWorkflowCopyFilter[] = {"Workflow/UniqueID", "Workflow/Ticket/LastModifiedTime",
+                                           "Workflow/Ticket/CreatedTime", kName, kMediaPresetId, kPreviousPrinter,
+                                           kConnectedPrinter, kDefault, nullptr};
 // A duplicate stays on its device with its media preset and name.
-const char* const kDuplicateFilter[] = {"Workflow/UniqueID", "Workflow/Ticket/LastModifiedTime",
-                                        "Workflow/Ticket/CreatedTime", kPreviousPrinter, kDefault, nullptr};
+const char* const kWorkflowDuplicateFilter[] = {"Workflow/UniqueID", "Workflow/Ticket/LastModifiedTime",
+                                                "Workflow/Ticket/CreatedTime", kPreviousPrinter, kDefault, nullptr};
 
 }  // namespace
 
@@ -34,9 +33,9 @@ QorvikWorkflowDetailsAdapter::~QorvikWorkflowDetailsAdapter() = default;
 
 void QorvikWorkflowDetailsAdapter::AddLoggedInUser(SETMULTIPAR_LIST& list, int sourceId) {
   std::vector<int> users;
-  GetIntArray(TT_WORKFLOW, sourceId, kConnectedUser, users);
+  GetIntArray(TT_WORKFLOW, sourceId, kWorkflowConnectedUser, users);
   const int user = GetUserId();
-  if (std::find(users.begin(), users.end(), user) == users.end()) AddInt(list, kConnectedUser, user, -2);
+  if (std::find(users.begin(), users.end(), user) == users.end()) AddInt(list, kWorkflowConnectedUser, user, -2);
 }
 
 int QorvikWorkflowDetailsAdapter::CreateStamped(SETMULTIPAR_LIST& list) {
@@ -62,7 +61,7 @@ int QorvikWorkflowDetailsAdapter::CopyWorkpacePresetToDevice(const wxString& nam
                                                              int mediaPresetId) {
   QTRACE_SCOPE();
   SETMULTIPAR_LIST list(true);
-  FilteredMerge(list, TT_WORKFLOW, workflowId, kCopyFilter);
+  FilteredMerge(list, TT_WORKFLOW, workflowId, kWorkflowCopyFilter);
   AddLoggedInUser(list, workflowId);
   AddInt(list, kConnectedPrinter, deviceId);
   AddInt(list, kMediaPresetId, mediaPresetId);
@@ -74,7 +73,7 @@ void QorvikWorkflowDetailsAdapter::DuplicateWorkFlowPreset(const std::vector<int
   QTRACE_SCOPE();
   for (const int id : ids) {
     SETMULTIPAR_LIST list(true);
-    FilteredMerge(list, TT_WORKFLOW, id, kDuplicateFilter);
+    FilteredMerge(list, TT_WORKFLOW, id, kWorkflowDuplicateFilter);
     wxString name = GetStringValue(TT_WORKFLOW, id, kName, wxString());
     MakeNameUniqueOnDevice(name, id);
     AddText(list, kName, name);

@@ -9,11 +9,11 @@ namespace {
 constexpr int kLabOnlyPrinter = 9032;
 constexpr int kCmykOnlyPrinter = 9033;
 constexpr int kMultiChannelPrinter = 9020;
-constexpr ReferenceProfileList kLab{"System/ReferenceProfile/LAB", 3};
+constexpr ReferenceProfileList kLabList{"System/ReferenceProfile/LAB", 3};
 constexpr ReferenceProfileList kCmyk{"System/ReferenceProfile/CMYK", 1};
 constexpr ReferenceProfileList kBasic[] = {kCmyk, {"System/ReferenceProfile/RGB", 2}, {"System/ReferenceProfile/GRAY", 4}};
 constexpr ReferenceProfileList kChannels[] = {
-    kLab,
+    kLabList,
     {"System/ReferenceProfile/CLR5", 9},
     {"System/ReferenceProfile/CLR6", 16},
     {"System/ReferenceProfile/CLR7", 17},
@@ -36,7 +36,7 @@ std::vector<int> PrinterIdList(ParentBasePropertyAdapter& adapter, int printerId
 }
 
 std::vector<ReferenceProfileList> ReferenceProfileLists(const std::vector<int>& printerIds, bool allChannels) {
-  if (Holds(printerIds, kLabOnlyPrinter)) return {kLab};
+  if (Holds(printerIds, kLabOnlyPrinter)) return {kLabList};
   if (Holds(printerIds, kCmykOnlyPrinter)) return {kCmyk};
   std::vector<ReferenceProfileList> lists(std::begin(kBasic), std::end(kBasic));
   if (Holds(printerIds, kMultiChannelPrinter))

@@ -11,7 +11,7 @@ const char kAppe[] = "System/NumberOfAPPEInstances";
 const char kAppeRequested[] = "System/NumberOfAPPEInstancesRequestPlaced";
 const char kCpsi[] = "System/NumberOfCpsiInstances";
 const char kCpsiRequested[] = "System/NumberOfCpsiInstancesRequestPlaced";
-const char kUpdlActive[] = "System/UpdlActive";
+const char kUpdlActiveKey[] = "System/UpdlActive";
 const char kFaceDetectionActive[] = "System/FaceDetection/Active";
 const char kJdfEnabled[] = "JDF/Enabled";
 const char kPrintPreview[] = "System/PrintPreview/Active";
@@ -52,8 +52,8 @@ int ServerPerformanceSettingsAdapter::GetMaxCpsiAPPEInstances() {
 int ServerPerformanceSettingsAdapter::GetProcessingThreads() { return GetIntValue("System/ProcessingThreads", 0); }
 
 int ServerPerformanceSettingsAdapter::GetUpdlInstalled() { return GetIntValue("System/UpdlInstalled", -1); }
-int ServerPerformanceSettingsAdapter::GetUpdlActive() { return GetIntValue(kUpdlActive, 1); }
-bool ServerPerformanceSettingsAdapter::SetUpdlActive(int value) { return SetIntValue(kUpdlActive, value); }
+int ServerPerformanceSettingsAdapter::GetUpdlActive() { return GetIntValue(kUpdlActiveKey, 1); }
+bool ServerPerformanceSettingsAdapter::SetUpdlActive(int value) { return SetIntValue(kUpdlActiveKey, value); }
 int ServerPerformanceSettingsAdapter::IsFaceDetectionEnabled() {
   return GetIntValue("System/FaceDetection/Enable", 0);
 }

@@ -15,17 +15,18 @@
 #include "HelperClass/Md5.h"
 #include "HelperClass/WorkspaceDataGenerator.h"
 #include "Login/LoginApp.h"
+#include "ParameterListHelpers.h"
 #include "platform/ini.h"
 
 namespace {
 
-const char kName[] = "User/Name";
+const char kUserName[] = "User/Name";
 const char kUserId[] = "User/ID";
 const char kGeneralId[] = "General/ID";
 const char kPassword[] = "User/Password";
 const char kLocked[] = "User/Locked";
-const char kCreated[] = "User/Ticket/CreatedTime";
-const char kModified[] = "User/Ticket/LastModifiedTime";
+const char kUserCreated[] = "User/Ticket/CreatedTime";
+const char kUserModified[] = "User/Ticket/LastModifiedTime";
 const char kDeviceUsers[] = "Output/Prn/ConnectedUser/ID";
 const char kWorkflowUsers[] = "Workflow/ConnectedUser/ID";
 
@@ -44,14 +45,12 @@ std::string NewUserPassword() {
   return plat::readIniString(settings, "Login", "NewUserPassword", "", 1024);
 }
 
-void AddInt(SETMULTIPAR_LIST& list, const char* key, int value) { list.Add(key, STICKET_TYPE_INT, &value, -1); }
-
-void AddIdentity(SETMULTIPAR_LIST& list, int ticketId) {
+void AddUserIdentity(SETMULTIPAR_LIST& list, int ticketId) {
   AddInt(list, kGeneralId, ticketId);
   AddInt(list, kUserId, ticketId + 1);
   const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
-  list.Add(kModified, STICKET_TYPE_UINT32, &now, -1);
-  list.Add(kCreated, STICKET_TYPE_UINT32, &now, -1);
+  list.Add(kUserModified, STICKET_TYPE_UINT32, &now, -1);
+  list.Add(kUserCreated, STICKET_TYPE_UINT32, &now, -1);
 }
 
 // Visits every device and workflow with the key of its connected users.
@@ -105,7 +104,7 @@ int UserAdapter::AddUserToServe(const wxString& name) {
   }
   const std::string utf8 = name.utf8_string();
   SETMULTIPAR_LIST list;
-  list.Add(kName, STICKET_TYPE_STRING, utf8.c_str(), -1);
+  list.Add(kUserName, STICKET_TYPE_STRING, utf8.c_str(), -1);
   AddInt(list, "User/AccessLevel", 1);
   AddInt(list, "User/Description", 1);
   AddInt(list, "User/Group", 0);
@@ -116,7 +115,7 @@ int UserAdapter::AddUserToServe(const wxString& name) {
 
   const int newId = CreateNextTicket(TT_USER);
   if (newId < 0) return -1;
-  AddIdentity(list, newId);
+  AddUserIdentity(list, newId);
   const std::string version = GetStringValue(TT_SYSTEM, 1, "System/TicketVersion", wxString()).utf8_string();
   list.Add("User/Ticket/Version", STICKET_TYPE_STRING, version.c_str(), -1);
   Merge(TT_USER, newId, list);
@@ -127,15 +126,15 @@ int UserAdapter::AddUserToServe(const wxString& name) {
 
 int UserAdapter::DuplicateUser(int userTicketId, const wxString& newName) {
   QTRACE_SCOPE();
-  static const char* const kOwnKeys[] = {kName, kGeneralId, kUserId, kModified, kCreated, nullptr};
+  static const char* const kOwnKeys[] = {kUserName, kGeneralId, kUserId, kUserModified, kUserCreated, nullptr};
   // Owns the copied values: the source ticket may change while the new one is made.
   SETMULTIPAR_LIST list(true);
   FilteredMerge(list, TT_USER, userTicketId, kOwnKeys);
   const std::string utf8 = newName.utf8_string();
-  list.Add(kName, STICKET_TYPE_STRING, utf8.c_str(), -1);
+  list.Add(kUserName, STICKET_TYPE_STRING, utf8.c_str(), -1);
   const int newId = CreateNextTicket(TT_USER);
   if (newId < 0) return -1;
-  AddIdentity(list, newId);
+  AddUserIdentity(list, newId);
   const int sourceUserId = GetUserIdOfTicket(userTicketId);
   Merge(TT_USER, newId, list);
   if (sourceUserId >= 0) ConnectWhereConnected(sourceUserId, newId + 1);
@@ -199,7 +198,7 @@ bool UserAdapter::WaitsForPassword(int userTicketId) {
 }
 
 wxString UserAdapter::GetUserDisplayName(int userTicketId) {
-  wxString name = GetStringValue(TT_USER, userTicketId, kName, wxString());
+  wxString name = GetStringValue(TT_USER, userTicketId, kUserName, wxString());
   if (name.empty()) name = GetStringValue(TT_USER, userTicketId, "Input/PDF/Producer", wxString());
   if (name.empty()) name = GetStringValue(TT_USER, userTicketId, "Input/Creator", wxString());
   return name;
@@ -226,7 +225,7 @@ bool UserAdapter::SetPassword(const wxString& password) {
 
 int UserAdapter::ValidateUserName(int userTicketId, wxString& name) {
   wxString current;
-  m_Link->GetStringValue(TT_USER, userTicketId, kName, current, -1);
+  m_Link->GetStringValue(TT_USER, userTicketId, kUserName, current, -1);
   if (name.IsSameAs(current, false)) return 1;
   name.Trim(true);
   if (name.empty()) {
@@ -252,6 +251,6 @@ int UserAdapter::SetUserName(int userTicketId, const wxString& name, bool valida
     code = ValidateUserName(userTicketId, checked);
     if (code == 1) return 1;
   }
-  SetStringValue(TT_USER, userTicketId, kName, checked, -1);
+  SetStringValue(TT_USER, userTicketId, kUserName, checked, -1);
   return code;
 }

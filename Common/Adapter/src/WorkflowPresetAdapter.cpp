@@ -4,13 +4,7 @@
 
 #include "Adapter/TicketTypes.h"
 #include "ParameterListHelpers.h"
-
-namespace {
-
-const char kMediaPresetId[] = "Workflow/MediaPresetId";
-const char kConnectedUser[] = "Workflow/ConnectedUser/ID";
-
-}  // namespace
+#include "AdapterKeys.h"
 
 CWorkflowPresetAdapter::CWorkflowPresetAdapter(int workflowId) : m_WorkflowId(workflowId) {}
 
@@ -25,7 +19,7 @@ int CWorkflowPresetAdapter::GetPreviousConnectedPrinterID() {
 }
 
 bool CWorkflowPresetAdapter::IsUserConnected(int userId) {
-  return FindIntIndex(TT_WORKFLOW, m_WorkflowId, kConnectedUser, userId) >= 0;
+  return FindIntIndex(TT_WORKFLOW, m_WorkflowId, kWorkflowConnectedUser, userId) >= 0;
 }
 
 void CWorkflowPresetAdapter::SetMediaPresetID(int mediaPresetId) {
@@ -41,5 +35,5 @@ void CWorkflowPresetAdapter::SaveMediaPresetID(int mediaPresetId) {
 
 void CWorkflowPresetAdapter::SetUserConnected(int userId, bool connect) {
   QTRACE_SCOPE();
-  MergeIntMembership(*this, TT_WORKFLOW, m_WorkflowId, kConnectedUser, userId, connect);
+  MergeIntMembership(*this, TT_WORKFLOW, m_WorkflowId, kWorkflowConnectedUser, userId, connect);
 }

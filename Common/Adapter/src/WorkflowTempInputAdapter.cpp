@@ -7,6 +7,7 @@
 #include <Quillet/Quillet.h>
 
 #include "Adapter/TicketTypes.h"
+#include "AdapterKeys.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ const char kPriority[] = "Workflow/Processing/Priority";
 const char kSpeedFactor[] = "Workflow/Speedfactor";
 const char kRemoteJobsPresetMode[] = "Workflow/RemoteJobsPresetMode";
 const char kPagesAsJobs[] = "Input/HandlePagesAsSeparateJobs";
-const char kDynamicSmoothing[] = "Process/DynamicSmoothing";
 const char kInRipSeparations[] = "Workflow/UseInRIPSeparations";
 const char kNoImageEpsPdf[] = "Workflow/NoImageEPSPDF";
 const char kPdfWithOstrel[] = "Workflow/PDFWithOstrel";

@@ -8,6 +8,7 @@
 #include "Adapter/JobTypeAdapter.h"
 #include "Adapter/TicketTypes.h"
 #include "SeededServerFixture.h"
+#include "SeedJobs.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ using Ints = std::vector<int>;
 using Numbers = std::vector<double>;
 using dravix::SimRecord;
 
-constexpr int kPlain = 1;
-constexpr int kNesting = 2;
 constexpr int kChildA = 3;
 constexpr int kChildB = 4;
 constexpr int kChildC = 8;  // added by the tests to nesting 2

@@ -10,13 +10,12 @@
 #include "Adapter/MarquillOutputPrintSettingsAdapter.h"
 #include "Adapter/TicketTypes.h"
 #include "SeededServerFixture.h"
+#include "SeedJobs.h"
 
 namespace {
 
 using Numbers = std::vector<double>;
 
-constexpr int kPlain = 1;
-constexpr int kNesting = 2;
 constexpr int kChild = 3;
 constexpr int kPrinterInfo = 1;
 

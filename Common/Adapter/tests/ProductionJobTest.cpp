@@ -6,11 +6,10 @@
 #include "Adapter/JobKind.h"
 #include "TestEvents.h"
 #include "ProductionFixture.h"
+#include "ProductionTickets.h"
 
 namespace {
 
-constexpr int kWorkflow = 40;
-constexpr int kJob = 50;
 constexpr int kNesting = 60;          // a nesting job without step and repeat
 constexpr int kNestingChild = 61;
 constexpr int kRepeated = 62;         // a nesting job with step and repeat

@@ -1,13 +1,11 @@
 // The production adapter's printable sizes, sheet sizes, roll tests and printer capabilities.
 #include "ProductionFixture.h"
+#include "ProductionTickets.h"
 
 namespace {
 
-constexpr int kDevice = 60;
 constexpr int kPrinterInfo = 70;
-constexpr int kWorkflow = 40;
 constexpr int kEmptyWorkflow = 41;
-constexpr int kJob = 50;
 constexpr int kNestingJob = 52;
 constexpr int kMediumId = 33;
 constexpr int kRollJob = 56;

@@ -4,12 +4,10 @@
 
 #include "ProductionFixture.h"
 #include "TestEvents.h"
+#include "ProductionTickets.h"
 
 namespace {
 
-constexpr int kDevice = 60;
-constexpr int kWorkflow = 40;
-constexpr int kJob = 50;
 constexpr int kChild = 51;
 
 class Placement : public ProductionFixture {};

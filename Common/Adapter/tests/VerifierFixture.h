@@ -9,6 +9,9 @@
 #include "Adapter/TicketTypes.h"
 #include "SeededServerFixture.h"
 
+// The seed's workflow the verifier cases work on.
+constexpr int kWorkflow = 1;
+
 class VerifierFixture : public SeededServerFixture {
  protected:
   void SetUp() override {

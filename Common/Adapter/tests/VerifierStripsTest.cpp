@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kWorkflow = 1;
 constexpr int kPosterWorkflow = 2;  // device 4, media preset 3
 constexpr int kPlainJob = 1;
 constexpr int kNestingJob = 2;  // children 3 and 4

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kWorkflow = 1;
 constexpr int kOtherWorkflow = 3;
 constexpr int kPreset = 5;
 constexpr int kPsdPreset = 6;

@@ -14,7 +14,7 @@
 
 namespace {
 
-bool KeyConsumed(wxWindow* window, int keyCode) {
+bool CharConsumed(wxWindow* window, int keyCode) {
   wxKeyEvent event(wxEVT_CHAR);
   event.SetEventObject(window);
   event.m_keyCode = keyCode;
@@ -81,14 +81,14 @@ class NavigationTest : public ::testing::Test {
 
 TEST_F(NavigationTest, EnterCommitsAPendingEditThenReportsDone) {
   field->ChangeValue("3.14159");
-  EXPECT_FALSE(KeyConsumed(field, '9')) << "edit keys go on to the field";
+  EXPECT_FALSE(CharConsumed(field, '9')) << "edit keys go on to the field";
   EXPECT_TRUE(field->IsCommitPending());
-  EXPECT_TRUE(KeyConsumed(field, WXK_RETURN));
+  EXPECT_TRUE(CharConsumed(field, WXK_RETURN));
   EXPECT_EQ(field->GetValue(), "3.142") << "reprinted for the display unit";
   EXPECT_EQ(notices, (std::vector<wxEventType>{wxEVT_TEXTNAV_VALUE_CHANGED, wxEVT_TEXTNAV_EDIT_DONE}));
 
   notices.clear();
-  EXPECT_TRUE(KeyConsumed(field, WXK_RETURN));
+  EXPECT_TRUE(CharConsumed(field, WXK_RETURN));
   EXPECT_EQ(notices, (std::vector<wxEventType>{wxEVT_TEXTNAV_EDIT_DONE})) << "nothing was pending";
 }
 
@@ -99,8 +99,8 @@ TEST_F(NavigationTest, TabMovesOnAndTheTimerEmptiesTextThatIsNoNumber) {
   uitest::Pump();
   ASSERT_EQ(wxWindow::FindFocus(), field);
   field->ChangeValue("12abc");
-  KeyConsumed(field, WXK_BACK);
-  EXPECT_TRUE(KeyConsumed(field, WXK_TAB));
+  CharConsumed(field, WXK_BACK);
+  EXPECT_TRUE(CharConsumed(field, WXK_TAB));
   uitest::Pump();
   EXPECT_EQ(wxWindow::FindFocus(), next) << "the focus moves on";
   EXPECT_EQ(field->GetValue(), "");
@@ -137,7 +137,7 @@ TEST(PercentText, KeyFilter) {
     else
       field->SetInsertionPoint(c.insertion);
     EXPECT_EQ(field->AcceptsKey(c.key), c.accepted) << c.text << " key " << c.key;
-    EXPECT_EQ(KeyConsumed(field, c.key), !c.accepted) << c.text << " key " << c.key;
+    EXPECT_EQ(CharConsumed(field, c.key), !c.accepted) << c.text << " key " << c.key;
   }
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr size_t kNameLength = 256;
+constexpr size_t kEnvironmentNameLength = 256;
 
 }  // namespace
 
@@ -50,8 +50,8 @@ SaveEnvironmentDlg::SaveEnvironmentDlg(wxWindow* parent, wxWindowID id, const wx
 
 void SaveEnvironmentDlg::OnNameText(wxCommandEvent&) {
   const wxString text = m_nameField->GetValue();
-  if (text.length() <= kNameLength) return;
-  m_nameField->ChangeValue(text.Left(kNameLength));
+  if (text.length() <= kEnvironmentNameLength) return;
+  m_nameField->ChangeValue(text.Left(kEnvironmentNameLength));
   m_nameField->SetInsertionPointEnd();
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kNameLength = 64;
+constexpr int kInputNameLength = 64;
 
 wxPanel* NewSeparator(wxWindow* parent) {
   auto* const separator = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1), wxTAB_TRAVERSAL | wxNO_BORDER);
@@ -29,7 +29,7 @@ CUserInputWithErrorDisplayStringView::CUserInputWithErrorDisplayStringView(wxWin
   SetBackgroundColour(parent->GetBackgroundColour());
   m_nameLabel = new wxStaticText(this, wxID_ANY, TranslateKey("Name"));
   m_nameField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
-  m_nameField->SetMaxLength(kNameLength);
+  m_nameField->SetMaxLength(kInputNameLength);
   m_errorText = new wxStaticText(this, wxID_ANY, errorText);
 
   auto* const cancel = new wxButton(this, wxID_CANCEL, TranslateKey("Cancel"));

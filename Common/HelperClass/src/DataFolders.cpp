@@ -11,6 +11,7 @@
 #include <wx/stdpaths.h>
 
 #include "HelperClass/CommonAppDataFolder.h"
+#include "Utf8Text.h"
 
 namespace {
 
@@ -26,11 +27,6 @@ struct CommonState {
 CommonState& state() {
   static CommonState s;
   return s;
-}
-
-std::string ToUtf8(const wxString& text) {
-  const wxScopedCharBuffer utf8 = text.utf8_str();
-  return std::string(utf8.data(), utf8.length());
 }
 
 // mkdir -p without following anything but the given path.

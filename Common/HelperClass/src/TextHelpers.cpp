@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "settara/SetMultiParList.h"
 #include "settara/SticketTypes.h"
+#include "Utf8Text.h"
 
 namespace {
 
@@ -83,11 +84,6 @@ const char* FindDevice(const DeviceRow (&rows)[N], int32_t id) {
   for (const DeviceRow& row : rows)
     if (row.id == id) return row.name;
   return nullptr;
-}
-
-std::string ToUtf8(const wxString& text) {
-  const wxScopedCharBuffer utf8 = text.utf8_str();
-  return std::string(utf8.data(), utf8.length());
 }
 
 double Gamma(double v) { return v > 0.00304 ? 1.055 * std::pow(v, 1 / 2.4) - 0.055 : 12.92 * v; }

@@ -15,8 +15,8 @@ struct CutterType : CutterTypeAdapter {
   explicit CutterType(int cutterTypeId) { Attach(TT_CUTTERTYPE, cutterTypeId); }
 };
 // Id 1 holds the contour-cut lists and the visual linearisations, id 0 the folders.
-struct SystemTicket : SystemTicketAdapter {
-  explicit SystemTicket(int systemId) { SetTicket(TT_SYSTEM, systemId); }
+struct SystemTicketAt : SystemTicketAdapter {
+  explicit SystemTicketAt(int systemId) { SetTicket(TT_SYSTEM, systemId); }
 };
 constexpr int kListsTicket = 1;
 constexpr int kFoldersTicket = 0;
@@ -121,31 +121,31 @@ void COrvanAppModel::RemoveJobContourCutSettings(int index, int jobId) {
 // ---- the system ticket
 
 void COrvanAppModel::GetContourCutMethodList(wxArrayString& methods) {
-  SystemTicket(kListsTicket).GetContourCutMethodList(methods);
+  SystemTicketAt(kListsTicket).GetContourCutMethodList(methods);
 }
 void COrvanAppModel::GetContourCutMethodTypeList(std::vector<int>& types) {
   wxVector<int> read;
-  SystemTicket(kListsTicket).GetContourCutMethodTypeList(read);
+  SystemTicketAt(kListsTicket).GetContourCutMethodTypeList(read);
   ReplaceWith(types, read);
 }
 void COrvanAppModel::GetContourCutNameList(wxArrayString& names) {
-  SystemTicket(kListsTicket).GetContourCutNameList(names);
+  SystemTicketAt(kListsTicket).GetContourCutNameList(names);
 }
 void COrvanAppModel::GetContourCutTypes(std::vector<int>& types) {
   wxVector<int> read;
-  SystemTicket(kListsTicket).GetContourCutTypes(read);
+  SystemTicketAt(kListsTicket).GetContourCutTypes(read);
   ReplaceWith(types, read);
 }
 void COrvanAppModel::UpdateContourCutNameList(const wxArrayString& names) {
-  SystemTicket(kListsTicket).UpdateContourCutNameList(names);
+  SystemTicketAt(kListsTicket).UpdateContourCutNameList(names);
 }
 void COrvanAppModel::SetContourCutTypes(const std::vector<int>& types) {
-  SystemTicket(kListsTicket).SetContourCutTypes(wxVector<int>(types.begin(), types.end()));
+  SystemTicketAt(kListsTicket).SetContourCutTypes(wxVector<int>(types.begin(), types.end()));
 }
-int COrvanAppModel::GetSpotColorTableId() { return SystemTicket(kFoldersTicket).GetSpotColorTableId(); }
-wxString COrvanAppModel::GetSpotColorTableFolder() { return SystemTicket(kFoldersTicket).GetSpotColorTableFolder(); }
+int COrvanAppModel::GetSpotColorTableId() { return SystemTicketAt(kFoldersTicket).GetSpotColorTableId(); }
+wxString COrvanAppModel::GetSpotColorTableFolder() { return SystemTicketAt(kFoldersTicket).GetSpotColorTableFolder(); }
 bool COrvanAppModel::UpdateContourCutName(const wxString& newName, const wxString& oldName) {
-  return SystemTicket(kListsTicket).UpdateContourCutName(newName, oldName);
+  return SystemTicketAt(kListsTicket).UpdateContourCutName(newName, oldName);
 }
 void COrvanAppModel::SetSystemValues(SETMULTIPAR_LIST& list, bool notify, int systemId) {
   SpecialAdapter system;
@@ -153,9 +153,9 @@ void COrvanAppModel::SetSystemValues(SETMULTIPAR_LIST& list, bool notify, int sy
   system.ApplyParameterList(list, notify);
 }
 void COrvanAppModel::GetVisualLinearisations(wxArrayString& names) {
-  SystemTicket(kListsTicket).GetVisualLinearisationNames(names);
+  SystemTicketAt(kListsTicket).GetVisualLinearisationNames(names);
 }
-wxString COrvanAppModel::GetBackupFolderSetting() { return SystemTicket(kFoldersTicket).GetBackupFolderSetting(); }
+wxString COrvanAppModel::GetBackupFolderSetting() { return SystemTicketAt(kFoldersTicket).GetBackupFolderSetting(); }
 
 // ---- workflows
 

@@ -16,10 +16,10 @@ constexpr int kUnequal = 44;   // names a ticket whose lists differ in length
 constexpr int kMaterials = 3;
 constexpr int kUnequalMaterials = 4;
 
-std::string Text(const wxString& v) { return v.utf8_string(); }
-std::string Joined(const wxArrayString& labels) {
+std::string Utf8Text(const wxString& v) { return v.utf8_string(); }
+std::string JoinedLabels(const wxArrayString& labels) {
   std::string out;
-  for (const auto& label : labels) out += (out.empty() ? "" : "|") + Text(label);
+  for (const auto& label : labels) out += (out.empty() ? "" : "|") + Utf8Text(label);
   return out;
 }
 
@@ -83,14 +83,14 @@ TEST_F(ModelCutMaterials, TheMaterialsOfTheTicketInUse) {
     wxArrayString labels;
     labels.Add("stale");
     twin.labels(*m_Model, labels, kChosen);
-    EXPECT_EQ(Joined(labels), "A D1,T1|B D2,T2");
+    EXPECT_EQ(JoinedLabels(labels), "A D1,T1|B D2,T2");
     for (const int id : {kNone, kNegative, kUnequal}) {
       labels.Add("stale");
       twin.labels(*m_Model, labels, id);
       EXPECT_TRUE(labels.empty()) << id;
     }
-    EXPECT_EQ(Text(twin.manufacturer(*m_Model, kChosen)), "Zeta");
-    EXPECT_EQ(Text(twin.manufacturer(*m_Model, kNone)), "");
+    EXPECT_EQ(Utf8Text(twin.manufacturer(*m_Model, kChosen)), "Zeta");
+    EXPECT_EQ(Utf8Text(twin.manufacturer(*m_Model, kNone)), "");
     EXPECT_TRUE(m_Log.Has(twin.manufacturerLog, 4)) << twin.manufacturerLog;
   }
   EXPECT_TRUE(m_Log.Has("COrvanAppModel::GetCutMaterialNames(), CMA ticket ID in use is 3", 4));
@@ -102,13 +102,13 @@ TEST_F(ModelCutMaterials, ChoosingAMaterialCopiesItsTexts) {
   for (const int type : {TT_JOB, TT_WORKFLOW}) {
     SCOPED_TRACE(type);
     const Twin twin = Of(type);
-    EXPECT_EQ(Text(twin.label(*m_Model, kChosen)), " ,") << "never chosen";
+    EXPECT_EQ(Utf8Text(twin.label(*m_Model, kChosen)), " ,") << "never chosen";
     twin.set(*m_Model, kChosen, 1);
-    EXPECT_EQ(Text(twin.label(*m_Model, kChosen)), "B D2,T2");
-    EXPECT_EQ(Text(twin.name(*m_Model, kChosen)), "B");
-    EXPECT_EQ(Text(twin.description(*m_Model, kChosen)), "D2");
-    EXPECT_EQ(Text(twin.type(*m_Model, kChosen)), "T2");
-    EXPECT_EQ(Text(twin.guid(*m_Model, kChosen)), "G2");
+    EXPECT_EQ(Utf8Text(twin.label(*m_Model, kChosen)), "B D2,T2");
+    EXPECT_EQ(Utf8Text(twin.name(*m_Model, kChosen)), "B");
+    EXPECT_EQ(Utf8Text(twin.description(*m_Model, kChosen)), "D2");
+    EXPECT_EQ(Utf8Text(twin.type(*m_Model, kChosen)), "T2");
+    EXPECT_EQ(Utf8Text(twin.guid(*m_Model, kChosen)), "G2");
     EXPECT_EQ(ServerValue(type, kChosen, "ContourCutting/Material/Name"), "<none>") << "pending";
     m_Model->FlushServerInfoChanges();
     EXPECT_EQ(ServerElements(type, kChosen, "ContourCutting/Material/GUID"), "G2");
@@ -120,17 +120,17 @@ TEST_F(ModelCutMaterials, ChoosingAMaterialCopiesItsTexts) {
   ASSERT_TRUE(WaitUntil([&] {
     wxArrayString labels;
     m_Model->GetCutMaterialNamesForWorkflow(labels, kChosen);
-    return Joined(labels) == "A D1,T1|B2 D2,T2";
+    return JoinedLabels(labels) == "A D1,T1|B2 D2,T2";
   })) << "the change reaches the session";
-  EXPECT_EQ(Text(m_Model->GetJobCutMaterialName(kChosen)), "B");
-  EXPECT_EQ(Text(m_Model->GetWorkflowCutMaterialName(kChosen)), "B");
+  EXPECT_EQ(Utf8Text(m_Model->GetJobCutMaterialName(kChosen)), "B");
+  EXPECT_EQ(Utf8Text(m_Model->GetWorkflowCutMaterialName(kChosen)), "B");
 
   for (const int type : {TT_JOB, TT_WORKFLOW}) {
     SCOPED_TRACE(type);
     const Twin twin = Of(type);
     twin.set(*m_Model, kChosen, 5);
-    EXPECT_EQ(Text(twin.label(*m_Model, kChosen)), " ,") << "past the lists: four empty texts";
-    EXPECT_EQ(Text(twin.guid(*m_Model, kChosen)), "");
+    EXPECT_EQ(Utf8Text(twin.label(*m_Model, kChosen)), " ,") << "past the lists: four empty texts";
+    EXPECT_EQ(Utf8Text(twin.guid(*m_Model, kChosen)), "");
     m_Model->FlushServerInfoChanges();
     EXPECT_EQ(ServerElements(type, kChosen, "ContourCutting/Material/GUID"), "");
 

@@ -8,13 +8,11 @@
 
 #include "Adapter/TicketTypes.h"
 #include "ServerFamiliesFixture.h"
+#include "SeedUsers.h"
 
 namespace {
 
 using Kind = dravix::SimRecord::Kind;
-
-// The logged-in user of the simulated server.
-constexpr int kOperator = 7;
 
 class ModelDevices : public ServerFamiliesFixture {
  protected:

@@ -7,11 +7,11 @@
 #include "Adapter/GrommetAdapter.h"
 #include "Adapter/TicketTypes.h"
 #include "ServerFamiliesFixture.h"
+#include "SampleTickets.h"
 
 namespace {
 
-constexpr int kSeeded = 2;  // job 2 and workflow 2 get the samples
-constexpr int kBare = 3;    // job 3 and workflow 3 hold none of the keys
+constexpr int kKeyless = 3;  // job 3 and workflow 3 hold none of the keys
 
 class ModelGrommetMedia : public ServerFamiliesFixture {
  protected:
@@ -79,7 +79,7 @@ class ModelGrommets : public ModelGrommetMedia {
     for (const int type : {TT_JOB, TT_WORKFLOW})
       for (const auto& row : rows) {
         SetDouble(type, kSeeded, row.key, s.seeded);
-        RemoveKey(type, kBare, row.key);
+        RemoveKey(type, kKeyless, row.key);
       }
   }
   // Both passes run on the same ids; the job pass runs first, so the workflow pass finds the
@@ -93,7 +93,7 @@ class ModelGrommets : public ModelGrommetMedia {
         SCOPED_TRACE(std::string(job ? "job " : "workflow ") + row.key);
         const auto get = job ? row.jobGet : row.workflowGet;
         const auto twinGet = job ? row.workflowGet : row.jobGet;
-        EXPECT_EQ((m.*get)(kBare), row.absent);
+        EXPECT_EQ((m.*get)(kKeyless), row.absent);
         EXPECT_EQ((m.*get)(kSeeded), s.seededRead);
         (m.*(job ? row.jobSet : row.workflowSet))(s.written, kSeeded);
         EXPECT_EQ((m.*get)(kSeeded), s.written) << "the pending value reads back";
@@ -152,9 +152,9 @@ TEST_F(ModelGrommets, ApplyToSheetAndTheJobsGapsAreReadOnly) {
   double sample = 1.5;
   for (const auto& gap : gaps) {
     SetDouble(TT_JOB, kSeeded, gap.key, sample += 1);
-    RemoveKey(TT_JOB, kBare, gap.key);
+    RemoveKey(TT_JOB, kKeyless, gap.key);
   }
-  for (const int type : {TT_JOB, TT_WORKFLOW}) RemoveKey(type, kBare, "Edit/GrommetMark/ApplyToSheet");
+  for (const int type : {TT_JOB, TT_WORKFLOW}) RemoveKey(type, kKeyless, "Edit/GrommetMark/ApplyToSheet");
   SetInt(TT_JOB, kSeeded, "Edit/GrommetMark/ApplyToSheet", 1);
   SetInt(TT_WORKFLOW, kSeeded, "Edit/GrommetMark/ApplyToSheet", 4);
   StartModel();
@@ -162,12 +162,12 @@ TEST_F(ModelGrommets, ApplyToSheetAndTheJobsGapsAreReadOnly) {
   for (const auto& gap : gaps) {
     SCOPED_TRACE(gap.key);
     EXPECT_EQ((m_Model.get()->*gap.get)(kSeeded), sample += 1);
-    EXPECT_EQ((m_Model.get()->*gap.get)(kBare), -1.0);
+    EXPECT_EQ((m_Model.get()->*gap.get)(kKeyless), -1.0);
   }
   EXPECT_EQ(m_Model->IsJobGrommetApplyToSheet(kSeeded), 1);
   EXPECT_EQ(m_Model->IsWorkflowGrommetApplyToSheet(kSeeded), 4) << "the stored int as it stands";
-  EXPECT_EQ(m_Model->IsJobGrommetApplyToSheet(kBare), 0);
-  EXPECT_EQ(m_Model->IsWorkflowGrommetApplyToSheet(kBare), 0);
+  EXPECT_EQ(m_Model->IsJobGrommetApplyToSheet(kKeyless), 0);
+  EXPECT_EQ(m_Model->IsWorkflowGrommetApplyToSheet(kKeyless), 0);
 }
 
 // The model always hands its value over; a page calling the adapter may not.
@@ -389,18 +389,18 @@ TEST_F(ModelGrommetMedia, ParentIdsAndNestingChildrenOfJobs) {
   constexpr int kLargestId = 0xFFFFFF;
   SetInt(TT_JOB, kSeeded, "General/ParentID", 4);
   SetInt(TT_JOB, kSeeded, "Nesting/Child", 1);
-  SetInt(TT_JOB, kBare, "Nesting/Child", 2);
+  SetInt(TT_JOB, kKeyless, "Nesting/Child", 2);
   RemoveKey(TT_JOB, 4, "Nesting/Child");
   SetInt(TT_JOB, kLargestId, "General/ParentID", 4);
   SetInt(TT_JOB, kLargestId + 1, "General/ParentID", 4);  // never read
-  RemoveKey(TT_JOB, kBare, "General/ParentID");
+  RemoveKey(TT_JOB, kKeyless, "General/ParentID");
   StartModel();
   const struct {
     int job, parent;
-  } parents[] = {{kSeeded, 4}, {kBare, -1}, {kLargestId, 4}, {kLargestId + 1, -1}, {-5, -1}};
+  } parents[] = {{kSeeded, 4}, {kKeyless, -1}, {kLargestId, 4}, {kLargestId + 1, -1}, {-5, -1}};
   for (const auto& p : parents) EXPECT_EQ(m_Model->GetJobParentId(p.job), p.parent) << p.job;
   EXPECT_TRUE(m_Model->IsNestingChild(kSeeded));
-  EXPECT_FALSE(m_Model->IsNestingChild(kBare)) << "only 1 is a child";
+  EXPECT_FALSE(m_Model->IsNestingChild(kKeyless)) << "only 1 is a child";
   EXPECT_FALSE(m_Model->IsNestingChild(4)) << "no key";
 }
 
@@ -408,9 +408,9 @@ TEST_F(ModelGrommetMedia, SpeedFactorOfWorkflowsAndTemplates) {
   const char* const key = "Workflow/Speedfactor";
   SetInt(TT_WORKFLOW, kSeeded, key, 4);
   SetInt(TT_WORKFLOWTEMPLATE, 2, key, 6);
-  RemoveKey(TT_WORKFLOW, kBare, key);
+  RemoveKey(TT_WORKFLOW, kKeyless, key);
   StartModel();
-  EXPECT_EQ(m_Model->GetSpeedFactor(TT_WORKFLOW, kBare), 0);
+  EXPECT_EQ(m_Model->GetSpeedFactor(TT_WORKFLOW, kKeyless), 0);
   EXPECT_EQ(m_Model->GetSpeedFactor(TT_WORKFLOW, kSeeded), 4);
   EXPECT_EQ(m_Model->GetSpeedFactor(TT_WORKFLOWTEMPLATE, 2), 6);
   m_Model->SetSpeedFactor(9, TT_WORKFLOW, kSeeded);

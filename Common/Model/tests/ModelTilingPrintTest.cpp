@@ -11,10 +11,10 @@
 #include "Adapter/TicketTypes.h"
 #include "Adapter/TicketUpdateList.h"
 #include "ServerFamiliesFixture.h"
+#include "SampleTickets.h"
 
 namespace {
 
-constexpr int kSeeded = 2;  // job 2 and workflow 2 get the samples
 constexpr int kBare = 1;    // job 1 and workflow 1 hold none of the keys
 constexpr const char* kManufacturer = "Output/Prn/Info/Manufacturer/ManufacturerID";
 

@@ -9,10 +9,10 @@
 #include "Adapter/TicketTypes.h"
 #include "HelperClass/WorkspaceDataGenerator.h"
 #include "ServerFamiliesFixture.h"
+#include "SeedUsers.h"
 
 namespace {
 
-constexpr int kOperator = 7;
 // The logged-in user's ticket.
 constexpr int kOwnTicket = 2;
 

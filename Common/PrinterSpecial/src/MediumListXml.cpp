@@ -5,6 +5,8 @@
 
 #include <settara/FileSupport.h>
 
+#include "MediumFilter.h"
+
 GetXmlBuffer::GetXmlBuffer(const char* source, int fromFile) {
   if (!source) return;
   if (fromFile == 0) {
@@ -29,7 +31,6 @@ GetXmlBuffer::~GetXmlBuffer() { delete[] m_text; }
 namespace HPDJ_L25500_Xml {
 
 namespace {
-const char* const kCounterOnly = "COUNTER_ONLY";
 
 std::string Attribute(const std::map<std::string, std::string>& map, const char* name) {
   const auto found = map.find(name);

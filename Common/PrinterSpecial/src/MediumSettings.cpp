@@ -6,9 +6,7 @@
 #include <sstream>
 #include <tuple>
 
-namespace {
-const char* const kCounterOnly = "COUNTER_ONLY";
-}
+#include "MediumFilter.h"
 
 bool PrintModeSelector::operator<(const PrintModeSelector& o) const {
   return std::tie(InkLevel, HorizResolution, VertResolution, Passes, Bpp, Speed, Direction) <

@@ -15,5 +15,8 @@ struct CCommandRecord {
   int Send(CLoginApp& session, const char* command);
 };
 
+// The outcome of a send that did not go through.
+constexpr int kNotSent = -1;
+
 // A name the server hands back may become part of a local path only when it names a file.
 bool IsPlainFileName(const wxString& name);

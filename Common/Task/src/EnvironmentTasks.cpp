@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kNotSent = -1;
-
 // Waits for the server's file and stores it as the local one, when the name the server gave
 // names a file; false (and a log line) when it is not stored.
 bool FetchNamed(CLoginApp& session, const wxString& local, const wxString& server) {

@@ -23,9 +23,6 @@ constexpr CleanStep kCleanSteps[6] = {
     {"remote.system.cleanlogs", "Cleaning Log files"},
 };
 
-// The outcome of a send that did not go through.
-constexpr int kNotSent = -1;
-
 wxString RestoreMessage(int result) {
   switch (result) {
     case 0: return "Please restart server to apply settings";

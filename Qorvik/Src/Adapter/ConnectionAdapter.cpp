@@ -11,7 +11,7 @@ constexpr const char* kStatusTicket = "Port/StatusTicketID";
 constexpr const char* kFileOutputNaming = "Output/FileOutputNaming";
 constexpr const char* kDeviceLinkProfile = "CMM/DeviceLinkProfile";
 constexpr const char* kPaperProfile = "CMM/PaperProfile";
-constexpr const char* kVisualCorrection = "CMM/VisualCorrection";
+constexpr const char* kVisualCorrectionKey = "CMM/VisualCorrection";
 constexpr int kPatternManufacturer = 19;
 }  // namespace
 
@@ -55,7 +55,7 @@ bool CConnectionAdapter::IsRipAndPrint() { return GetIntValue("Output/Prn/Printe
 wxString CConnectionAdapter::ProfileName(const char* key) { return ProfileDisplayName(GetStringValue(key, wxString())); }
 wxString CConnectionAdapter::GetDeviceLinkProfile() { return ProfileName(kDeviceLinkProfile); }
 wxString CConnectionAdapter::GetPaperProfile() { return ProfileName(kPaperProfile); }
-wxString CConnectionAdapter::GetVisualCorrection() { return ProfileName(kVisualCorrection); }
+wxString CConnectionAdapter::GetVisualCorrection() { return ProfileName(kVisualCorrectionKey); }
 
 int CConnectionAdapter::GetPortRequestResult() {
   return GetIntValue(TT_PORT, GetPortStatusTicketID(), "Port/Status/RequestResult", 2);
@@ -122,10 +122,10 @@ bool CConnectionAdapter::SetPaperProfile(const wxString& name) {
 bool CConnectionAdapter::SetVisualCorrection(const wxString& name) {
   if (name.empty() || name == TranslateKey("kNone")) {
     const bool off = SetIntValue("CMM/UseVisualCorrection", 0);
-    return RemoveValue(kVisualCorrection, -1) && off;
+    return RemoveValue(kVisualCorrectionKey, -1) && off;
   }
   const bool on = SetIntValue("CMM/UseVisualCorrection", 1);
-  return SetStringValue(kVisualCorrection, "$(LIN_VISUAL)/" + name) && on;
+  return SetStringValue(kVisualCorrectionKey, "$(LIN_VISUAL)/" + name) && on;
 }
 
 int CConnectionAdapter::GetPrinterPortType() { return ConnectionHelper().GetPrinterPortType(PrinterId()); }

@@ -10,27 +10,27 @@
 #include "Localization/TranslationDictionary.h"
 
 namespace {
-constexpr const char* kPortType = "Output/Prn/Info/Port/Type";
+constexpr const char* kPrinterPortType = "Output/Prn/Info/Port/Type";
 constexpr const char* kPluginName = "Output/Prn/Info/Port/Plugin/Name";
 constexpr const char* kPrnType = "Output/Prn/Info/Manufacturer/PrnType";
 constexpr const char* kProductionPort = "ProductionPort";
-constexpr int kFileOutputKinds = kPortProduction | kPortProductionAlt | kPortFile;
+constexpr int kFileOutputPorts = kPortProduction | kPortProductionAlt | kPortFile;
 constexpr int kFirstNonPluginId = 100;
 
-struct Compression {
+struct CompressionChoice {
   int code;
   const char* name;
 };
-constexpr Compression kPackBitsChoices[] = {{1, "kNone"}, {32773, "kCOMPRESSION_PACKBITS"}};
-constexpr Compression kImageChoices[] = {
+constexpr CompressionChoice kPackBitsChoices[] = {{1, "kNone"}, {32773, "kCOMPRESSION_PACKBITS"}};
+constexpr CompressionChoice kImageChoices[] = {
     {1, "kNone"}, {32946, "kZIP"}, {2, "kJPEG_LOW"}, {3, "kJPEG_NORMAL"}, {4, "kJPEG_HIGH"}};
-constexpr Compression kPlainChoices[] = {{1, "kNone"}, {32773, "kCOMPRESSION_PACKBITS"}, {32946, "kZIP"}};
+constexpr CompressionChoice kPlainChoices[] = {{1, "kNone"}, {32773, "kCOMPRESSION_PACKBITS"}, {32946, "kZIP"}};
 
-bool Holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool IsListed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 template <std::size_t N>
-void AppendChoices(const Compression (&choices)[N], std::vector<int>& codes, std::vector<wxString>& names) {
-  for (const Compression& c : choices) {
+void AppendChoices(const CompressionChoice (&choices)[N], std::vector<int>& codes, std::vector<wxString>& names) {
+  for (const CompressionChoice& c : choices) {
     codes.push_back(c.code);
     names.push_back(TranslateKey(c.name));
   }
@@ -68,9 +68,11 @@ void WalkPlugins(ParentBasePropertyAdapter& adapter, Visit visit) {
 }
 }  // namespace
 
-int ConnectionHelper::GetPrinterPortType(int printerId) { return GetIntValue(TT_PRINTER, printerId, 0, kPortType, 15); }
+int ConnectionHelper::GetPrinterPortType(int printerId) {
+  return GetIntValue(TT_PRINTER, printerId, 0, kPrinterPortType, 15);
+}
 int ConnectionHelper::GetPrinterDefaultPortType(int printerId) {
-  return GetIntValue(TT_PRINTER, printerId, 1, kPortType, kPortIp);
+  return GetIntValue(TT_PRINTER, printerId, 1, kPrinterPortType, kPortIp);
 }
 int ConnectionHelper::GetPrinterRawPort(int printerId) {
   return GetIntValue(TT_PRINTER, printerId, 0, "Output/Prn/Info/Port/Ip/Raw/Port", 0);
@@ -86,7 +88,7 @@ int ConnectionHelper::GetManufacturerID(int printerId) {
   return GetIntValue(TT_PRINTER, printerId, "Output/Prn/Info/Manufacturer/ManufacturerID", 0);
 }
 bool ConnectionHelper::IsPrinterFileOutputSupported(int printerId) {
-  return (GetPrinterPortType(printerId) & kFileOutputKinds) != 0;
+  return (GetPrinterPortType(printerId) & kFileOutputPorts) != 0;
 }
 bool ConnectionHelper::IsPrinterUrlPortSupported(int printerId) {
   return (GetPrinterPortType(printerId) & kPortUrl) != 0;
@@ -113,9 +115,9 @@ void ConnectionHelper::GetPrinterIDs(int printerId, std::vector<int>& ids) { ids
 void ConnectionHelper::GetCompressionTypes(int printerId, std::vector<int>& codes, std::vector<wxString>& names) {
   const int type = GetPrinterType(printerId);
   const std::vector<int> ids = PrinterIdList(*this, printerId);
-  if (Holds(ids, 3001) || Holds(ids, 3002))
+  if (IsListed(ids, 3001) || IsListed(ids, 3002))
     AppendChoices(kPackBitsChoices, codes, names);
-  else if (Holds(ids, 9022) || type == 7)
+  else if (IsListed(ids, 9022) || type == 7)
     AppendChoices(kImageChoices, codes, names);
   else
     AppendChoices(kPlainChoices, codes, names);
@@ -125,11 +127,11 @@ wxString ConnectionHelper::SpecialPluginName(int kind, int printerId) {
   wxString name;
   WalkPlugins(*this, [&](int, STICKET_ACCESS* ticket) {
     int32_t kinds = 0;
-    if (!ticket->GetParameter(ticket->handle, kPortType, STICKET_TYPE_INT, &kinds, -1) || (kinds & kind) == 0)
+    if (!ticket->GetParameter(ticket->handle, kPrinterPortType, STICKET_TYPE_INT, &kinds, -1) || (kinds & kind) == 0)
       return true;
     std::vector<int32_t> printers;
     GetTicketIntArray(ticket, "Output/Prn/Info/Port/Special/ID", printers);
-    if (!Holds(printers, printerId)) return true;
+    if (!IsListed(printers, printerId)) return true;
     GetTicketString(ticket, kPluginName, name, -1);
     return false;
   });

@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr uint32_t kLargestJobId = 0xFFFFFF;
-constexpr int kNestingFileType = 4096;
+constexpr uint32_t kLargestValidJobId = 0xFFFFFF;
+constexpr int kNestingJobFileType = 4096;
 
 }  // namespace
 
 bool CJobTypeAdapter::IsValidJob() {
-  return static_cast<uint32_t>(m_JobId) <= kLargestJobId && TicketExists(TT_JOB, m_JobId) == 1;
+  return static_cast<uint32_t>(m_JobId) <= kLargestValidJobId && TicketExists(TT_JOB, m_JobId) == 1;
 }
 
 int CJobTypeAdapter::GetJobInt(const char* key, int defaultValue) {
@@ -26,7 +26,7 @@ JobType CJobTypeAdapter::GetJobType() {
   const auto hasParent = [this] { return GetJobInt("General/ParentID", -1) != -1; };
   // A step-and-repeat job is never a nesting job, whatever its file type.
   if (stepRepeat == 1) return hasParent() ? kJobTypeStepRepeatChild : kJobTypeStepRepeat;
-  if (fileType == kNestingFileType) return kJobTypeNesting;
+  if (fileType == kNestingJobFileType) return kJobTypeNesting;
   return hasParent() ? kJobTypeChild : kJobTypeNormal;
 }
 

@@ -12,7 +12,7 @@
 #include "Login/LoginApp.h"
 
 namespace {
-constexpr const char* kConnectedPrinter = "MediaPreset/ConnectedPrinter/ID";
+constexpr const char* kPresetPrinter = "MediaPreset/ConnectedPrinter/ID";
 constexpr int kStatusTicketOffset = 100;
 
 // The key as the ticket store wants it; lives as long as the statement that made it.
@@ -23,7 +23,7 @@ QorvikMediaSpecialSettingsAdapter::QorvikMediaSpecialSettingsAdapter(int mediaPr
     : m_Type(TT_MEDIAPRESET), m_MediaPresetId(mediaPresetId) {}
 
 int QorvikMediaSpecialSettingsAdapter::DeviceId() {
-  return GetIntValue(m_Type, m_MediaPresetId, kConnectedPrinter, 0);
+  return GetIntValue(m_Type, m_MediaPresetId, kPresetPrinter, 0);
 }
 
 int QorvikMediaSpecialSettingsAdapter::GetConnectedPrinterID() {

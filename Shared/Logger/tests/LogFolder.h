@@ -1,5 +1,6 @@
 #pragma once
 // A scratch log folder and readers for what the logger left in it.
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -9,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/system.h"
 
 namespace fs = std::filesystem;
 
@@ -78,4 +81,15 @@ inline bool parseLine(const std::string& line, const std::string& computer, Pars
   parsed.computer = computer;
   parsed.message = rest.substr(computer.size() + 1);
   return true;
+}
+
+// Every line of the folder's logs taken apart; a line that does not parse fails the test.
+static inline std::vector<ParsedLine> parsedLines(const LogFolder& folder) {
+  std::vector<ParsedLine> out;
+  for (const auto& line : folder.lines()) {
+    ParsedLine parsed;
+    EXPECT_TRUE(parseLine(line, plat::computerName(), parsed)) << "malformed line: " << line;
+    out.push_back(parsed);
+  }
+  return out;
 }

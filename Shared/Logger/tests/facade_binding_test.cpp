@@ -25,16 +25,6 @@ void bindFacade(ITarvoLogger* fileLogger) {
   Quillet::ILogger::getInstance()->init(p);
 }
 
-std::vector<ParsedLine> parsedLines(const LogFolder& folder) {
-  std::vector<ParsedLine> out;
-  for (const auto& line : folder.lines()) {
-    ParsedLine parsed;
-    EXPECT_TRUE(parseLine(line, plat::computerName(), parsed)) << line;
-    out.push_back(parsed);
-  }
-  return out;
-}
-
 TEST(FacadeOnFileLogger, LevelMapDecidesWhatReachesTheFile) {
   LogFolder folder("facade");
   ITarvoLogger* fileLogger = GetNewLogger();

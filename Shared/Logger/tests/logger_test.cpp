@@ -14,16 +14,6 @@ namespace {
 
 const std::string kHost = plat::computerName();
 
-std::vector<ParsedLine> parsedLines(const LogFolder& folder) {
-  std::vector<ParsedLine> out;
-  for (const auto& line : folder.lines()) {
-    ParsedLine parsed;
-    EXPECT_TRUE(parseLine(line, kHost, parsed)) << "malformed line: " << line;
-    out.push_back(parsed);
-  }
-  return out;
-}
-
 std::vector<std::string> messages(const LogFolder& folder) {
   std::vector<std::string> out;
   for (const auto& parsed : parsedLines(folder)) out.push_back(parsed.message);

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+std::string Utf8Text(const wxString& text) { return std::string(text.utf8_str()); }
 
 // The names of the entries, and which of them is the stored one and which the default.
 struct NamedList {
@@ -42,7 +42,7 @@ NamedList Collect(const std::vector<int>& ids, const std::string& stored, Name n
   for (const int id : ids) {
     const wxString entry = name(id);
     list.names.push_back(entry);
-    if (!stored.empty() && Utf8(uniqueId(id)) == stored) list.storedName = entry;
+    if (!stored.empty() && Utf8Text(uniqueId(id)) == stored) list.storedName = entry;
     if (isDefault(id)) list.defaultName = entry;
   }
   return list;
@@ -80,7 +80,7 @@ bool CDeviceSelectorPresenter::InitalizeView() {
   wxString storedName;
   for (const int id : devices) {
     names.push_back(m_model->GetDeviceName(id));
-    if (!stored.empty() && Utf8(m_model->GetDeviceUniqueID(id)) == stored) storedName = names.back();
+    if (!stored.empty() && Utf8Text(m_model->GetDeviceUniqueID(id)) == stored) storedName = names.back();
   }
   m_view->FillDevices(names, devices);
   m_view->SelectDevice(storedName);
@@ -93,7 +93,7 @@ bool CDeviceSelectorPresenter::InitalizeView() {
 wxString CDeviceSelectorPresenter::GetServerDisplayName() {
   wxString address = m_model->GetServerConnectionName();
   if (address.Freq('.') != 3) {
-    if (const auto resolved = plat::resolveIPv4(Utf8(address))) address = wxString::FromUTF8(*resolved);
+    if (const auto resolved = plat::resolveIPv4(Utf8Text(address))) address = wxString::FromUTF8(*resolved);
   }
   return m_model->GetServerName() + "(" + address + ")";
 }

@@ -1,5 +1,6 @@
 #include "CommandLogic.h"
 #include "LogoProcessing.h"
+#include "TicketTypes.h"
 
 #include <dravix/SimServer.h>
 
@@ -7,16 +8,15 @@
 
 namespace dravix {
 
-namespace {
-
-constexpr int kWorkflow = 2, kJob = 3, kPrinter = 5, kDevice = 7, kMediaPreset = 17, kCustomPaper = 11;
-constexpr int kCatalogueLast = 100;  // printer tickets 1-100 are the catalogue's models
-
 int intKeyOr(const SimServer& server, int type, int id, const std::string& key, int fallback) {
     const auto kv = server.key(type, id, key);
     const auto value = kv ? intOf(*kv) : std::nullopt;
     return value.value_or(fallback);
 }
+
+namespace {
+
+constexpr int kCatalogueLast = 100;  // printer tickets 1-100 are the catalogue's models
 
 std::vector<int> intList(const SimServer& server, int type, int id, const std::string& key) {
     const auto kv = server.key(type, id, key);

@@ -11,6 +11,8 @@ class SimServer;
 bool deleteJob(SimServer& server, int jobId);
 // A unique id text for a new ticket.
 std::string newUniqueId(int type, int id);
+// The ticket's key as an int; `fallback` when it is missing or holds no number.
+int intKeyOr(const SimServer& server, int type, int id, const std::string& key, int fallback);
 
 int moveJobsBack(SimServer& server, CommandCall& call);
 int createPrinterTicket(SimServer& server, CommandCall& call);

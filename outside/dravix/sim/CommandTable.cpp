@@ -1,14 +1,9 @@
 #include "CommandTable.h"
 
 #include "CommandLogic.h"
+#include "TicketTypes.h"
 
 namespace dravix {
-
-namespace {
-
-constexpr int kWorkflow = 2, kJob = 3, kDevice = 7, kTemplate = 8, kMediaPreset = 17, kExternalMedia = 29;
-
-}  // namespace
 
 // Answers the model leaves open (the status commands, reset, JDF) are ours: 0 for done.
 const std::vector<CommandRow>& modelCommandTable() {

@@ -1,6 +1,7 @@
 #include "CustomActionRequests.h"
 
 #include "CommandCall.h"
+#include "TicketTypes.h"
 
 #include <dravix/SimServer.h>
 
@@ -16,8 +17,6 @@ namespace dravix {
 
 namespace {
 
-constexpr int kDevice = 7;
-constexpr int kPrinterOptions = 40;
 constexpr int kProfilePair = 220018;
 constexpr int kActionEntry = 54;
 constexpr int kUploadAction = 8, kPortSyncAction = 9;

@@ -2,6 +2,7 @@
 
 #include "../protocol/Socket.h"
 #include "CommandCall.h"
+#include "TicketTypes.h"
 
 #include <dravix/SimServer.h>
 
@@ -16,10 +17,9 @@ namespace dravix {
 
 namespace {
 
-constexpr int kWorkflow = 2, kPort = 6, kCutterType = 24;
 constexpr int kNoModel = -1;
 constexpr int kConnected = 0, kNotConnected = 2, kInvalidCutter = -1;
-constexpr const char* kStep = "cutter connection test";
+constexpr const char* kTestStep = "cutter connection test";
 constexpr const char* kResultKey = "Port/Status/RequestResult";
 constexpr const char* kStatusTicketKey = "Port/Cutter/StatusTicketID";
 constexpr auto kConnectTimeout = std::chrono::seconds(2);
@@ -56,7 +56,7 @@ int dialCutter(const std::string& address, int port) {
 }
 
 // The workflow's cutter port-status ticket, made (with the workflow's key) when it has none.
-int statusTicketOf(SimServer& server, int workflow) {
+int cutterStatusTicket(SimServer& server, int workflow) {
     if (const auto named = intAt(server, kWorkflow, workflow, kStatusTicketKey); named && server.hasTicket(kPort, *named))
         return *named;
     const int port = server.createTicket(kPort);
@@ -87,9 +87,9 @@ int cutterTestRequest(SimServer& server, SimCommand& cmd) {
     const std::string address = textAt(server, kWorkflow, workflow, "ContourCutting/ZCC/IPAdress");
     const int port = intAt(server, kWorkflow, workflow, "ContourCutting/ZCC/IPPort").value_or(0);
     const bool known = model != kNoModel && isListedModel(server, model);
-    server.runStep(kStep, std::chrono::milliseconds(0), [&server, workflow, scripted, known, address, port] {
+    server.runStep(kTestStep, std::chrono::milliseconds(0), [&server, workflow, scripted, known, address, port] {
         const int result = scripted ? *scripted : known ? dialCutter(address, port) : kInvalidCutter;
-        server.setKey(kPort, statusTicketOf(server, workflow), intKey(kResultKey, result));
+        server.setKey(kPort, cutterStatusTicket(server, workflow), intKey(kResultKey, result));
     });
     call.setField(Field::W5, 0);
     return 0;

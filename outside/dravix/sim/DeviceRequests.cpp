@@ -2,6 +2,7 @@
 
 #include "CommandCall.h"
 #include "CustomActionRequests.h"
+#include "TicketTypes.h"
 
 #include <dravix/SimServer.h>
 
@@ -14,7 +15,6 @@ namespace dravix {
 
 namespace {
 
-constexpr int kPrinter = 5, kPort = 6, kDevice = 7;
 constexpr int kPortDefinitionLimit = 100;  // port definitions have ids below this
 constexpr int kPrinterTest = 1, kDatabaseTest = 21, kShareTest = 1;
 constexpr int kOk = 0, kNotOk = 2, kNoAccess = -1;

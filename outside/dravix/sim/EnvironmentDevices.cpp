@@ -1,6 +1,7 @@
 #include "EnvironmentDevices.h"
 
 #include "CommandCall.h"
+#include "TicketTypes.h"
 
 #include <dravix/SimServer.h>
 
@@ -11,7 +12,6 @@ namespace dravix {
 
 namespace {
 
-constexpr int kDevice = 7;
 constexpr const char* kDeviceName = "Output/Prn/Info/Manufacturer/PrnName";
 
 }  // namespace

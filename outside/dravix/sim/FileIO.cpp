@@ -1,5 +1,7 @@
 #include "FileIO.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,6 +37,11 @@ bool writeFileAtomically(const std::string& path, const std::string& data) {
     std::error_code ignored;  // the rename's failure is the answer, whatever the clean-up gives
     fs::remove(tmp, ignored);
     return false;
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
 }
 
 }  // namespace dravix

@@ -8,12 +8,11 @@
 #include "CommandCall.h"
 #include "CommandLogic.h"
 #include "dravix/SimServer.h"
+#include "TicketTypes.h"
 
 namespace dravix {
 namespace {
 
-constexpr int kSystem = 0;
-constexpr int kUnknownError = -1;
 constexpr const char* kStateKey = "JDF/Enabled";
 constexpr const char* kStep = "remote.system.jdfconnection";
 

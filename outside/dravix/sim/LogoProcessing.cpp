@@ -2,6 +2,7 @@
 
 #include "CommandCall.h"
 #include "FileIO.h"
+#include "TicketTypes.h"
 
 #include <dravix/SimServer.h>
 
@@ -16,17 +17,11 @@ namespace dravix {
 
 namespace {
 
-constexpr int kSystem = 0, kJob = 3;
 constexpr const char* kLogoPrefix = "$(LOGO)/";  // the logo folder's macro
 constexpr const char* kIdsKey = "System/Logo/TicketID";
 constexpr const char* kNamesKey = "System/Logo/Name";
-constexpr const char* kStatusKey = "Job/Display/Status";
+constexpr const char* kDisplayStatusKey = "Job/Display/Status";
 constexpr std::chrono::milliseconds kProcessingTime{100};
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
 
 // The name of a file straight inside the logo folder, named by macro or resolved; empty for
 // anything else.
@@ -96,11 +91,11 @@ void logoPut(SimServer& server, const std::string& remote) {
         ids.push_back(TicketValue::number(job));
         server.setKey(kSystem, 1, listKey(kIdsKey, ids));
     }
-    server.setKey(kJob, job, intKey(kStatusKey, kLogoProcessing));
+    server.setKey(kJob, job, intKey(kDisplayStatusKey, kLogoProcessing));
     server.runStep(kLogoProcessStep, kProcessingTime, [&server, job, remote] {
         if (listedFile(server, job) != remote) return;  // deleted meanwhile
         makePreview(server, remote);
-        server.setKey(kJob, job, intKey(kStatusKey, kLogoReady));
+        server.setKey(kJob, job, intKey(kDisplayStatusKey, kLogoReady));
     });
 }
 

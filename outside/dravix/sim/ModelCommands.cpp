@@ -2,6 +2,7 @@
 
 #include "CommandLogic.h"
 #include "CommandTable.h"
+#include "TicketTypes.h"
 
 #include <dravix/SimServer.h>
 
@@ -13,8 +14,6 @@ namespace fs = std::filesystem;
 namespace dravix {
 
 namespace {
-
-constexpr int kJob = 3;
 
 bool isHeld(const SimServer& server, int type, int id) { return id >= 0 && server.hasTicket(type, id); }
 

@@ -1,6 +1,7 @@
 #include "PrinterRequests.h"
 
 #include "CommandCall.h"
+#include "CommandLogic.h"
 #include "CutterTestRequest.h"
 #include "DeviceRequests.h"
 
@@ -17,12 +18,6 @@ constexpr int kWarmUp = 3;
 // A device without its own port-status ticket id has this one's id plus the offset.
 constexpr int kPortStatusOffset = 100;
 constexpr const char* kRequestResult = "Port/Status/RequestResult";
-
-int intKeyOr(const SimServer& server, int type, int id, const char* key, int fallback) {
-    const auto kv = server.key(type, id, key);
-    const auto value = kv ? intOf(*kv) : std::nullopt;
-    return value ? *value : fallback;
-}
 
 // Warm-up (request code 3; the device tests have codes of their own): the printer of the preset's device reports the request's result on
 // the device's port-status ticket, 0 (started) unless a script answers another result.

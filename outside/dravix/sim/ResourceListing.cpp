@@ -1,5 +1,8 @@
 #include "ResourceListing.h"
 
+#include "FileIO.h"
+#include "TicketTypes.h"
+
 #include <dravix/SimServer.h>
 
 #include <algorithm>
@@ -14,7 +17,6 @@ namespace dravix {
 
 namespace {
 
-constexpr int kSystem = 0;
 constexpr int kListTicket = 1;
 
 // Which files a folder takes and the list each of them joins; an empty list means a reference
@@ -45,11 +47,6 @@ constexpr Space kSpaces[] = {
     {"GRAY", "System/ReferenceProfile/GRAY"},
     {"Lab ", "System/ReferenceProfile/LAB"},
 };
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
 
 // The file's name when it lies straight inside the macro's folder (named by macro or in full).
 std::string nameInFolder(const SimServer& server, const std::string& remote, const std::string& macro) {

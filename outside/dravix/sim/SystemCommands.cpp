@@ -5,6 +5,7 @@
 
 #include "../protocol/TicketIO.h"
 #include "../protocol/Wire.h"
+#include "TicketTypes.h"
 
 #include <dravix/SimServer.h>
 
@@ -20,8 +21,7 @@ namespace dravix {
 
 namespace {
 
-constexpr int kSystem = 0, kWorkflow = 2, kDevice = 7, kMediaPreset = 17;
-constexpr int kInvalidFile = -13, kNoFile = -2, kUnknownError = -1, kDuplicateDevice = -15;
+constexpr int kInvalidFile = -13, kNoFile = -2, kDuplicateDevice = -15;
 constexpr const char* kBackupMagic = "DRAVIX-BACKUP 1\n";
 constexpr const char* kEnvironmentMagic = "DRAVIX-ENVIRONMENT 1\n";
 

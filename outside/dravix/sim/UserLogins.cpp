@@ -1,6 +1,7 @@
 #include "UserLogins.h"
 
 #include "../protocol/TicketIO.h"
+#include "CommandCall.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -12,11 +13,6 @@
 namespace dravix {
 
 namespace {
-
-std::optional<std::string> textOf(const KeyValue& kv) {
-    if (!kv.present || kv.elements.empty() || kv.elements.front().kind != TicketValue::Kind::String) return std::nullopt;
-    return kv.elements.front().bytes;
-}
 
 std::optional<int64_t> numberOf(const KeyValue& kv) {
     if (!kv.present || kv.elements.empty()) return std::nullopt;

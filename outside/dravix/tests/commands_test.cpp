@@ -3,6 +3,8 @@
 #include "TempDir.h"
 #include "SimClient.h"
 #include "SimProgram.h"
+#include "TicketKeys.h"
+#include "../sim/TicketTypes.h"
 
 #include <dravix/SimServer.h>
 
@@ -22,19 +24,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kSystem = 0, kUser = 1, kWorkflow = 2, kJob = 3, kPrinter = 5, kDevice = 7, kTemplate = 8,
-              kLinearisation = 10, kCustomPaper = 11, kMediaPreset = 17, kPrinterInfo = 19, kExternalMedia = 29,
-              kPaperProfiles = 38, kPrinterOptions = 40;
-
-
 KeyValue ints(const std::string& key, std::vector<int> values) {
     KeyValue kv{key, true, true, {}};
     for (int v : values) kv.elements.push_back(TicketValue::number(v));
     return kv;
 }
-
-KeyValue num(const std::string& key, double v) { return KeyValue::scalar(key, TicketValue::number(v)); }
-KeyValue text(const std::string& key, const std::string& v) { return KeyValue::scalar(key, TicketValue::text(v)); }
 
 std::vector<int> intsOf(const std::optional<KeyValue>& kv) {
     std::vector<int> out;

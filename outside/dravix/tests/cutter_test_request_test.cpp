@@ -4,6 +4,8 @@
 #include "../protocol/Socket.h"
 #include "TempDir.h"
 #include "SimClient.h"
+#include "TicketKeys.h"
+#include "../sim/TicketTypes.h"
 
 #include <dravix/SimServer.h>
 
@@ -17,10 +19,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kWorkflowType = 2, kPort = 6, kCutterType = 24;
-constexpr int kWorkflow = 1;
+constexpr int kWorkflowId = 1;
 constexpr int kModel = 674;
-constexpr const char* kResult = "Port/Status/RequestResult";
 constexpr const char* kStatusTicket = "Port/Cutter/StatusTicketID";
 
 class CutterTestRequest : public ::testing::Test {
@@ -41,15 +41,15 @@ protected:
         return o;
     }
     void cutterAt(const std::string& address, int port) {
-        server.setKey(kWorkflowType, kWorkflow, KeyValue::scalar("ContourCutting/ZCC/IPAdress", TicketValue::text(address)));
-        server.setKey(kWorkflowType, kWorkflow, KeyValue::scalar("ContourCutting/ZCC/IPPort", TicketValue::number(port)));
+        server.setKey(kWorkflow, kWorkflowId, KeyValue::scalar("ContourCutting/ZCC/IPAdress", TicketValue::text(address)));
+        server.setKey(kWorkflow, kWorkflowId, KeyValue::scalar("ContourCutting/ZCC/IPPort", TicketValue::number(port)));
     }
     int statusTicket() {
-        const auto kv = server.key(kWorkflowType, kWorkflow, kStatusTicket);
+        const auto kv = server.key(kWorkflow, kWorkflowId, kStatusTicket);
         return kv && !kv->elements.empty() ? static_cast<int>(kv->elements.front().asDouble()) : -1;
     }
     // Sends the test and waits for the result the server writes (-999: none within 5 s).
-    int test(int model, int workflow = kWorkflow) {
+    int test(int model, int workflow = kWorkflowId) {
         constexpr int kUnanswered = 99;
         if (const int port = statusTicket(); port >= 0)
             server.setKey(kPort, port, KeyValue::scalar(kResult, TicketValue::number(kUnanswered)));
@@ -96,13 +96,13 @@ TEST_F(CutterTestRequest, NoOrAnUnknownModelAnswersMinusOne) {
     cutterAt("127.0.0.1", listening.localPort());
     EXPECT_EQ(test(-1), -1);
     // A model id no cutter-type ticket lists, named by the workflow itself.
-    server.setKey(kWorkflowType, kWorkflow, KeyValue::scalar("ContourCutting/CutterModelID", TicketValue::number(4711)));
+    server.setKey(kWorkflow, kWorkflowId, KeyValue::scalar("ContourCutting/CutterModelID", TicketValue::number(4711)));
     EXPECT_EQ(test(4711), -1);
 }
 
 TEST_F(CutterTestRequest, AScriptedAnswerKeyIsTheResultAndANamedPortTicketIsKept) {
     server.setKey(kPort, 640, KeyValue::scalar("Port/Name", TicketValue::text("cutter status")));
-    server.setKey(kWorkflowType, kWorkflow, KeyValue::scalar(kStatusTicket, TicketValue::number(640)));
+    server.setKey(kWorkflow, kWorkflowId, KeyValue::scalar(kStatusTicket, TicketValue::number(640)));
     SimScript script;
     script.fixed = true;
     script.answerKeys = {KeyValue::scalar(kResult, TicketValue::number(1))};

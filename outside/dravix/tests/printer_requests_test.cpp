@@ -2,6 +2,8 @@
 // result on the port-status ticket of the preset's device, and a script picks that result.
 #include "TempDir.h"
 #include "SimClient.h"
+#include "TicketKeys.h"
+#include "../sim/TicketTypes.h"
 
 #include <dravix/SimServer.h>
 
@@ -12,9 +14,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kPort = 6, kDevice = 7, kMediaPreset = 17;
 constexpr int kWarmUp = 3;
-constexpr const char* kResult = "Port/Status/RequestResult";
 
 class PrinterRequests : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // locked one) and from tickets the clients make, and the connection ticket of each session.
 #include "TempDir.h"
 #include "SimClient.h"
+#include "TicketKeys.h"
 
 #include <dravix/SimServer.h>
 
@@ -20,9 +21,6 @@ constexpr int kUserType = 1, kConnectionType = 12;
 constexpr const char* kGuestDigest = "01E2E262BE15C40F98811DCD188AF279";   // "Guest-pw"
 constexpr const char* kUmlautDigest = "B780B85BDA0CFE1C236158A9DDC7AE4C";  // "Pässwörd"
 constexpr const char* kNewAdminDigest = "3E84FF813A6D2F972A6CFC6040A432A7";  // "new-admin-pw"
-
-KeyValue num(const std::string& key, double v) { return KeyValue::scalar(key, TicketValue::number(v)); }
-KeyValue text(const std::string& key, const std::string& v) { return KeyValue::scalar(key, TicketValue::text(v)); }
 
 class UserLoginServer : public ::testing::Test {
 protected:

@@ -8,7 +8,7 @@ namespace ADVCTRLS {
 
 namespace {
 
-constexpr int kTitleIndent = 2;
+constexpr int kWorkspaceTitleIndent = 2;
 // The text of rows that cannot be chosen.
 const wxColour kDisabledText(192, 192, 192);
 
@@ -21,7 +21,7 @@ wxEND_EVENT_TABLE()
 NelbyTreeListHeaderWindow::NelbyTreeListHeaderWindow(wxWindow* parent, wxWindowID id, treelist::MainWindow* owner,
                                                      const wxPoint& position, const wxSize& size, long style,
                                                      const wxString& name)
-    : CTreeListHeaderWindow(kTitleIndent, parent, id, owner, position, size, style, name) {}
+    : CTreeListHeaderWindow(kWorkspaceTitleIndent, parent, id, owner, position, size, style, name) {}
 
 void NelbyTreeListHeaderWindow::BeforeTitle(int column, int x, int limit) {
   if (column == m_stretchColumn) SetColumnWidth(column, limit - x);

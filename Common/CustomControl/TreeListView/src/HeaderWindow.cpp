@@ -12,6 +12,7 @@
 #include <wx/settings.h>
 
 #include "Check.h"
+#include "TreeListShared.h"
 #include "TreeListView/MainWindow.h"
 #include "TreeListView/TreeListFamily.h"
 #include "platform/control_queries.h"
@@ -34,8 +35,7 @@ constexpr std::uint32_t kItemText = 0x0002;
 constexpr std::uint32_t kItemFormat = 0x0004;
 constexpr std::uint32_t kItemImage = 0x0020;
 
-// A border is grabbed this close on either side; a column keeps at least this width.
-constexpr int kBorderGrip = 3;
+// A column keeps at least this width.
 constexpr int kMinimumDragWidth = 7;
 // The resize line is not shown this close to the visible right edge.
 constexpr int kLineEdgeMargin = 6;

@@ -13,6 +13,7 @@
 
 #include "CustomControl/MenuStrip.h"
 #include "SortArrows.h"
+#include "TreeListShared.h"
 #include "TreeListView/ADVCTRLS/wxTreelistctrl2.h"
 #include "TreeListView/EllipsizeText.h"
 #include "TreeListView/MainWindow.h"
@@ -23,7 +24,6 @@ namespace treelist {
 
 namespace {
 
-constexpr int kBorderGrip = 3;
 // Only this top band of the header shows resize borders and insertion points.
 constexpr int kBorderBand = 22;
 constexpr int kMinimumWidth = 7;

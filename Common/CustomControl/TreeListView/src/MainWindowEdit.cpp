@@ -2,18 +2,12 @@
 #include <wx/dcclient.h>
 #include <wx/treectrl.h>
 
+#include "TreeListShared.h"
 #include "TreeListView/EditTextCtrl.h"
 #include "TreeListView/HeaderWindow.h"
 #include "TreeListView/MainWindow.h"
 
 namespace treelist {
-
-namespace {
-
-// How long a slow click waits before the editor opens.
-constexpr int kRenameDelayMs = 250;
-
-}  // namespace
 
 void MainWindow::EditLabel(const wxTreeItemId& id, int column) {
   Item* const item = ItemOf(id);

@@ -5,6 +5,7 @@
 #include <wx/imaglist.h>
 #include <wx/treectrl.h>
 
+#include "TreeListShared.h"
 #include "TreeListView/EditTextCtrl.h"
 #include "TreeListView/HeaderWindow.h"
 #include "TreeListView/MainWindow.h"
@@ -15,7 +16,6 @@ namespace treelist {
 
 namespace {
 
-constexpr int kRenameDelayMs = 250;
 constexpr int kFindDelayMs = 500;
 // Farther than this in either direction a held button starts a drag.
 constexpr int kDragThreshold = 3;

@@ -16,13 +16,13 @@ namespace {
 
 constexpr std::uint32_t kHeaderHandle = 0x1053;
 constexpr std::uint32_t kExpand = 0x1102;
-constexpr std::uint32_t kGetItemRect = 0x1104;
+constexpr std::uint32_t kGetTreeItemRect = 0x1104;
 constexpr std::uint32_t kGetCount = 0x1105;
 constexpr std::uint32_t kGetNextItem = 0x110A;
 constexpr std::uint32_t kEnsureVisible = 0x1114;
 constexpr std::uint32_t kGetItem = 0x113E;
 constexpr std::uint32_t kSetItem = 0x113F;
-constexpr std::uint32_t kItemText = 0x0001;
+constexpr std::uint32_t kTreeItemText = 0x0001;
 constexpr std::uintptr_t kSetItemAccepted = 0xF000;
 
 enum Relation : std::uintptr_t {
@@ -123,7 +123,7 @@ AutomationReply TreeListCtrl::MSWWindowProc(std::uint32_t message, std::uintptr_
         rows.Expand(IdOf(item));
       return Answer(1);
     }
-    case kGetItemRect: {
+    case kGetTreeItemRect: {
       constexpr std::size_t size = sizeof(plat::QueryRect);
       if (!plat::isRangeReadable(record, size) || !plat::isRangeWritable(record, size)) break;
       std::uintptr_t handle = 0;
@@ -161,7 +161,7 @@ AutomationReply TreeListCtrl::MSWWindowProc(std::uint32_t message, std::uintptr_
       if (!plat::isRangeReadable(record, size)) break;
       plat::TreeItemQuery query;
       std::memcpy(&query, record, size);
-      if (!(query.mask & kItemText)) break;
+      if (!(query.mask & kTreeItemText)) break;
       Item* const item = tree.Find(query.item);
       if (query.item && !item) return Answer(0);
       const int column = query.children > 0 ? query.children : 0;

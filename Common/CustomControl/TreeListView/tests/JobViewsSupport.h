@@ -110,4 +110,7 @@ inline std::function<bool(const wxColour&)> Exactly(const wxColour& wanted) {
   return [wanted](const wxColour& colour) { return colour == wanted; };
 }
 
+// The highlight the job-view tests give their lists and look for.
+const wxColour kHighlight(212, 225, 245);
+
 }  // namespace viewtest

@@ -11,7 +11,6 @@ using namespace viewtest;
 
 const wxColour kGreen(70, 240, 20);
 const wxColour kOrange(255, 127, 0);
-const wxColour kHighlight(212, 225, 245);
 
 struct Queue : ViewList<CPrintQueuelistctrl, CPrintQueueMainWindow> {
   explicit Queue(wxPoint at, wxSize size = wxSize(500, 200)) : ViewList(size, at, 60) {}

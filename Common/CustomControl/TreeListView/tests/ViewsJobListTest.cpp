@@ -11,7 +11,6 @@ using namespace viewtest;
 
 const wxColour kBlue(0, 0, 255);
 const wxColour kRed(255, 0, 0);
-const wxColour kHighlight(212, 225, 245);
 
 struct JobList : ViewList<CJoblistctrl, CJobListMainWindow> {
   explicit JobList(wxPoint at = wxPoint(560, 560), wxSize size = wxSize(400, 200)) : ViewList(size, at, kRow, 300) {}

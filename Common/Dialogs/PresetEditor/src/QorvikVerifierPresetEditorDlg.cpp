@@ -25,7 +25,7 @@ namespace {
 
 constexpr long kPopupStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kPresetEditorLabels[] = {
     {1000, "Target tolerances:"}, {1005, "Save"}, {5101, "Cancel"}, {1002, "Delta E Format:"}};
 
 // Groups and the rows whose status opens them; `emptyCounts` says whether an empty status does.
@@ -127,7 +127,7 @@ bool QorvikVerifierPresetEditorDlg::IsPresetNameUnique(const wxString& name) {
 }
 
 void QorvikVerifierPresetEditorDlg::SetUpDeltaEChoice() {
-  TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+  TranslateWindowLabels(this, kPresetEditorLabels, static_cast<int>(std::size(kPresetEditorLabels)));
   m_deltaE->Clear();
   const char* const methods[] = {"dE CIE76", "dE CMC", "dE 94", "dE 2000"};
   for (intptr_t method = 1; method <= 4; ++method)

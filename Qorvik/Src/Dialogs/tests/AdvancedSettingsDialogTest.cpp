@@ -15,7 +15,6 @@
 namespace mgmt_test {
 namespace {
 
-constexpr int kPrinter = 1;
 const char* const kRecordedKeys[] = {"Process/MissingDots",       "Process/FirstPrintableDot", "Process/Noise",
                                      "Process/DynamicSmoothing",  "Workflow/PrintSeparations",
                                      "Workflow/SeparationsBlack"};

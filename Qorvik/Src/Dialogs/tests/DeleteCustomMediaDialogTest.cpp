@@ -15,7 +15,6 @@
 namespace mgmt_test {
 namespace {
 
-constexpr int kPreset = 1;
 constexpr int kGroup = 1;
 constexpr int kJob = 2;
 const char kCanDelete[] = "remote.device.custommedia.candelete";

@@ -22,8 +22,6 @@
 namespace mgmt_test {
 namespace {
 
-constexpr int kPrinter = 1;
-constexpr int kPreset = 1;  // on device 1
 const char kSizeMessage[] = "Size not supported";
 const char kMappedMessage[] = "Already mapped";
 const char kTypeMessage[] = "Type not supported";

@@ -44,7 +44,7 @@ constexpr int kCounts[] = {16123, 16124, 16125, 16126};
 constexpr int kFixed[] = {16127, 16128, 16129, 16130};
 
 // "key=value" without the common prefix; doubles as printed by %g.
-std::string Entry(const UpdateViewEvent* event) {
+std::string GrommetEntry(const UpdateViewEvent* event) {
   std::string key = event->GetKey().utf8_string();
   if (key.rfind("Edit/GrommetMark/", 0) == 0) key = key.substr(17);
   char value[64];
@@ -57,13 +57,13 @@ std::string Entry(const UpdateViewEvent* event) {
 
 // The grommet keys as announced: the dialog's records of the values shown (no ticket) and the
 // model's writes to the workflow, each in order.
-class KeyLog : public CSubscriber {
+class GrommetKeyLog : public CSubscriber {
  public:
-  KeyLog() { SubscribeToKeys(kGrommetKeys); }
-  ~KeyLog() override { UnsubscribeFromKeys(kGrommetKeys); }
+  GrommetKeyLog() { SubscribeToKeys(kGrommetKeys); }
+  ~GrommetKeyLog() override { UnsubscribeFromKeys(kGrommetKeys); }
   void OnUpdateEvt(const UpdateViewEvent* event) override {
-    if (IsNotificationForTicket(event, -1, -1)) recorded.push_back(Entry(event));
-    if (IsNotificationForTicket(event, TT_WORKFLOW, kWorkflow)) written.push_back(Entry(event));
+    if (IsNotificationForTicket(event, -1, -1)) recorded.push_back(GrommetEntry(event));
+    if (IsNotificationForTicket(event, TT_WORKFLOW, kWorkflow)) written.push_back(GrommetEntry(event));
   }
   void OnServerNotificationEvt(const ServerNotificationEvent*) override {}
   void Clear() {
@@ -140,7 +140,7 @@ TEST_F(GrommetDialog, OkWithoutAChangeWritesNothing) {
   StartModel();
   m_frame = std::make_unique<uitest::TestFrame>();
   CQorvikAdjustGrommetDlg dialog(m_frame->Frame(), m_Model.get(), wxID_ANY, kWorkflow, "ADJUST GROMMETS");
-  KeyLog log;
+  GrommetKeyLog log;
   wxString shown;
   const int result = uitest::ShowModalAndThen(dialog, [&](wxDialog& open) {
     shown = dynamic_cast<wxSpinCtrlDbl*>(open.FindWindow(16111))->GetTextCtrl()->GetValue();
@@ -159,7 +159,7 @@ TEST_F(GrommetDialog, EachChangeIsWrittenAtOnceAndCancelWritesAllSeventeenShownV
   Seed("Distribution/Perside/Left", 5);
   Seed("Distribution/FixedDistance/Right", 300);
   StartModel();
-  KeyLog log;
+  GrommetKeyLog log;
   m_frame = std::make_unique<uitest::TestFrame>();
   m_dialog = std::make_unique<CQorvikAdjustGrommetDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY, kWorkflow, "A");
   m_dialog->InitDialog();
@@ -206,7 +206,7 @@ TEST_F(GrommetDialog, EachChangeIsWrittenAtOnceAndCancelWritesAllSeventeenShownV
 
 TEST_F(GrommetDialog, CancelWithoutAChangeWritesNothing) {
   Open();
-  KeyLog log;
+  GrommetKeyLog log;
   Press(16293);
   uitest::Pump();
   EXPECT_TRUE(log.written.empty());
@@ -220,7 +220,7 @@ TEST_F(GrommetDialog, RelativeWritesTheTypeAndTheFourCountsAbsoluteOnlyTheType) 
   Seed("Distribution/Perside/Left", 5);
   Seed("Distribution/Perside/Right", 6);
   Open();
-  KeyLog log;
+  GrommetKeyLog log;
   Choose(Radio(10011));
   EXPECT_EQ(log.written, (Strings{"Distribution/Type=0", "Distribution/Perside/Top=3", "Distribution/Perside/Left=5",
                                   "Distribution/Perside/Bottom=4", "Distribution/Perside/Right=6"}));
@@ -238,7 +238,7 @@ TEST_F(GrommetDialog, TheDistributionEnablesEitherTheCountsOrTheMinimalDistances
   for (const Case c : {Case{0, true}, Case{1, false}, Case{5, true}}) {
     Seed("Distribution/Type", c.stored);
     Open();
-    KeyLog log;
+    GrommetKeyLog log;
     EXPECT_EQ(Radio(10011)->GetValue(), c.relative) << c.stored;
     EXPECT_EQ(Radio(10012)->GetValue(), !c.relative) << c.stored;
     for (int id : kCounts) EXPECT_EQ(Field(id)->IsThisEnabled(), c.relative) << c.stored << " " << id;
@@ -284,7 +284,7 @@ TEST_F(GrommetDialog, InMillimetresTheFieldsStepByAHundredth) {
 TEST_F(GrommetDialog, AStoredCountTheFieldRefusesKeepsTheFieldButIsRecorded) {
   Seed("Distribution/Perside/Top", 1000);
   StartModel();
-  KeyLog log;
+  GrommetKeyLog log;
   m_frame = std::make_unique<uitest::TestFrame>();
   m_dialog = std::make_unique<CQorvikAdjustGrommetDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY, kWorkflow, "A");
   const double before = Field(16123)->GetValue();

@@ -15,7 +15,6 @@
 namespace mgmt_test {
 namespace {
 
-constexpr int kPreset = 1;
 const char kIds[] = "Output/Prn/Specific/Layer/IDs";
 const char kModes[] = "Output/Prn/Specific/Layer/PrintModeIDs";
 const char kMaster[] = "Output/Prn/Specific/Layer/MasterID";

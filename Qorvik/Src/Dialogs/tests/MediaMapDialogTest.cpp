@@ -17,7 +17,7 @@
 namespace mgmt_test {
 namespace {
 
-constexpr int kPreset = 1;  // of printer group 1, whose calibration sets are 1, 2 and 3
+// Media preset 1 is of printer group 1, whose calibration sets are 1, 2 and 3.
 
 class MediaMapDialog : public MgmtDialogFixture {
  protected:

@@ -23,6 +23,8 @@ namespace mgmt_test {
 
 constexpr int kWorkflow = 1;
 constexpr int kDevice = 1;
+constexpr int kPrinter = 1;  // device 1's printer
+constexpr int kPreset = 1;   // a media preset on device 1
 
 // Counts the model's announcements of the keys for one ticket; the Broadcaster queues them.
 class WriteCounter : public CSubscriber {

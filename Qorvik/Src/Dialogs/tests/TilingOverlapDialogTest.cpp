@@ -47,7 +47,7 @@ const char* const kTilingKeys[] = {"Edit/Tiling/OverlapTopMM",
                                    nullptr};
 
 // "key=value" without the common prefix; doubles as printed by %g.
-std::string Entry(const UpdateViewEvent* event) {
+std::string TilingEntry(const UpdateViewEvent* event) {
   std::string key = event->GetKey().utf8_string();
   if (key.rfind("Edit/Tiling/", 0) == 0) key = key.substr(12);
   char value[64];
@@ -60,13 +60,13 @@ std::string Entry(const UpdateViewEvent* event) {
 
 // The tiling keys as announced: the dialog's own records (no ticket) and the model's writes
 // to the workflow, each in order.
-class KeyLog : public CSubscriber {
+class TilingKeyLog : public CSubscriber {
  public:
-  KeyLog() { SubscribeToKeys(kTilingKeys); }
-  ~KeyLog() override { UnsubscribeFromKeys(kTilingKeys); }
+  TilingKeyLog() { SubscribeToKeys(kTilingKeys); }
+  ~TilingKeyLog() override { UnsubscribeFromKeys(kTilingKeys); }
   void OnUpdateEvt(const UpdateViewEvent* event) override {
-    if (IsNotificationForTicket(event, -1, -1)) recorded.push_back(Entry(event));
-    if (IsNotificationForTicket(event, TT_WORKFLOW, kWorkflow)) written.push_back(Entry(event));
+    if (IsNotificationForTicket(event, -1, -1)) recorded.push_back(TilingEntry(event));
+    if (IsNotificationForTicket(event, TT_WORKFLOW, kWorkflow)) written.push_back(TilingEntry(event));
   }
   void OnServerNotificationEvt(const ServerNotificationEvent*) override {}
   void Clear() {
@@ -152,7 +152,7 @@ class TilingOverlapDialog : public MgmtDialogFixture {
 TEST_F(TilingOverlapDialog, OkWithoutAChangeWritesNothingAndAfterChangesHandsEveryChangeInOrder) {
   Seed("Edit/Tiling/OverlapTopMM", 10);
   Open();
-  KeyLog log;
+  TilingKeyLog log;
   Press(16264);
   uitest::Pump();
   EXPECT_TRUE(log.written.empty());
@@ -181,7 +181,7 @@ TEST_F(TilingOverlapDialog, CancelWritesTheEighteenShownValuesBackWhenTheWorkflo
   StartModel();
   m_Model->SetWorkflowTilingOverlapTop(7, kWorkflow);  // an edit of the page before the dialog
   Open(false);
-  KeyLog log;
+  TilingKeyLog log;
   TypeInto(Spin(16242), "3");
   TypeThickness("0.1");
   log.Clear();
@@ -201,7 +201,7 @@ TEST_F(TilingOverlapDialog, CancelWritesTheEighteenShownValuesBackWhenTheWorkflo
 TEST_F(TilingOverlapDialog, CancelDiscardsThePendingChangesWhenTheWorkflowHadNone) {
   Open();
   ASSERT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
-  KeyLog log;
+  TilingKeyLog log;
   // Cancel without a change leaves what others wrote meanwhile.
   m_Model->SetWorkflowTilingGlueTop(9, kWorkflow);
   log.Clear();
@@ -254,7 +254,7 @@ TEST_F(TilingOverlapDialog, TheLineThicknessIsKeptBetweenHalfAMillimetreAndTwelv
        "Line Thickness 1.417635 is less than to range"},
   };
   Open();
-  KeyLog log;
+  TilingKeyLog log;
   for (const Case& c : cases) {
     ASSERT_TRUE(Pick(Choice(1004), c.unit));
     m_Log.Clear();
@@ -277,7 +277,7 @@ TEST_F(TilingOverlapDialog, AUnitChangeShowsTheStoredThicknessInTheNewUnit) {
   Seed("Edit/Tiling/OverlappingMarks/Width", 0.5);
   SeedInt("Edit/Tiling/OverlappingMarks/WidthUnit", 0);
   Open();
-  KeyLog log;
+  TilingKeyLog log;
   EXPECT_EQ(Thickness()->GetValue(), "0.50");
   TypeThickness("3");
   log.Clear();
@@ -307,7 +307,7 @@ TEST_F(TilingOverlapDialog, AWorkflowWithoutAThicknessUnitShowsPoints) {
   SeedInt("Edit/Tiling/OverlappingMarks/WidthUnit", -1);
   Seed("Edit/Tiling/OverlappingMarks/Width", 0.5);
   StartModel();
-  KeyLog log;
+  TilingKeyLog log;
   Open(false);
   EXPECT_EQ(Choice(1004)->GetStringSelection(), "pt");
   EXPECT_EQ(Choice(1004)->GetCount(), 4u);
@@ -350,7 +350,7 @@ TEST_F(TilingOverlapDialog, ChainsCopyTheTopValueAndRecordTheirState) {
   Seed("Edit/Tiling/OverlapRightMM", 2);
   Seed("Edit/Tiling/OverlapBottomMM", 3);
   Open();
-  KeyLog log;
+  TilingKeyLog log;
   ClickChain(16262);
   for (int id : {16242, 16245, 16244}) {
     EXPECT_DOUBLE_EQ(Spin(id)->GetValue(), 4) << id;
@@ -390,7 +390,7 @@ TEST_F(TilingOverlapDialog, AStoredMarkTypeOutsideTheListKeepsTheSelectionAndCha
     m_frame = std::make_unique<uitest::TestFrame>();
     m_dialog = std::make_unique<CQorvikTilingOverlapDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY, kWorkflow, "T");
     const int before = Choice(1002)->GetSelection();
-    KeyLog log;
+    TilingKeyLog log;
     m_dialog->InitDialog();
     uitest::Pump();
     EXPECT_EQ(Choice(1002)->GetSelection(), before) << stored;
@@ -448,7 +448,7 @@ TEST_F(TilingOverlapDialog, Screenshot) {
     EXPECT_GE(child->GetSize().x, child->GetEffectiveMinSize().x) << child->GetId();
   Capture(m_dialog.get(), "TilingOverlapDialogScreenshot");
   // Showing initialised the dialog once more: each change is still heard once.
-  KeyLog log;
+  TilingKeyLog log;
   TypeInto(Spin(16258), "6");
   EXPECT_EQ(log.recorded, Strings{"OverlappingMarks/Length=6"});
   m_dialog->Hide();

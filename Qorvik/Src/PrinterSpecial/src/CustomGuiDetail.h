@@ -1,5 +1,6 @@
 #pragma once
 // Small pieces the custom-GUI tab's source files share.
+#include <cstdint>
 #include <vector>
 
 #include <wx/string.h>
@@ -10,6 +11,9 @@ class wxSizer;
 class wxSpinCtrlDbl;
 
 namespace CustomGuiDetail {
+// The number a control keeps as its client data.
+static inline intptr_t ClientInt(void* data) { return reinterpret_cast<intptr_t>(data); }
+
 // The current display unit's number format, and the step (in millimetres) in that unit.
 void ApplyLengthSpinUnit(wxSpinCtrlDbl* spin, double stepMm);
 

@@ -11,9 +11,10 @@
 #include "Adapter/PrinterOptionsKeys.h"
 #include "PrinterSpecial/ClearableRadioButton.h"
 #include "PrinterSpecial/SpecialCustomGui.h"
+#include "CustomGuiDetail.h"
 
 namespace {
-intptr_t ClientValue(void* data) { return reinterpret_cast<intptr_t>(data); }
+using CustomGuiDetail::ClientInt;
 
 // A radio button's state, whichever kind of radio it is; false when the window is none.
 bool RadioState(wxWindow* window, bool& selected) {
@@ -58,7 +59,7 @@ bool CQorvikSpecialCustomGui::CurrentGroupValue(int windowId, int& value) {
   if (auto* const choice = wxDynamicCast(control, wxChoice)) {
     const int selection = choice->GetSelection();
     if (selection < 0 || selection >= static_cast<int>(choice->GetCount())) return false;
-    value = static_cast<int>(ClientValue(choice->GetClientData(selection)));
+    value = static_cast<int>(ClientInt(choice->GetClientData(selection)));
     return value >= 0;
   }
   return false;
@@ -177,7 +178,7 @@ void CQorvikSpecialCustomGui::ApplyInitialHideGroups() {
     } else if (auto* const choice = wxDynamicCast(control, wxChoice)) {
       const int selection = choice->GetSelection();
       if (choice->GetCount() > 0 && selection >= 0 && selection < static_cast<int>(choice->GetCount()))
-        UpdateHideGroupByValue(windowId, static_cast<int>(ClientValue(choice->GetClientData(selection))));
+        UpdateHideGroupByValue(windowId, static_cast<int>(ClientInt(choice->GetClientData(selection))));
     }
   }
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Adapter = QorvikMediaSpecialSettingsAdapter;
+using SettingsAdapter = QorvikMediaSpecialSettingsAdapter;
 
 const WINDOW_LABEL_ENTRY kCutterLabels[] = {
     {1001, "Cutters Parameters"},
@@ -104,7 +104,7 @@ CQorvikCutterSettings::CQorvikCutterSettings(wxWindow* parent, wxWindowID tabId)
 bool CQorvikCutterSettings::Load(int ticketType, int ticketId) {
   SetTicket(ticketType, ticketId);
   if (ticketType < 0 || ticketId < 0) return false;
-  Adapter adapter(ticketId);
+  SettingsAdapter adapter(ticketId);
   m_forceLimits = {double(adapter.GetCutterForceMin()), double(adapter.GetCutterForceMax()),
                    double(adapter.GetCutterForceDefault())};
   m_velocityLimits = {double(adapter.GetCutterVelocityMin()), double(adapter.GetCutterVelocityMax()),
@@ -137,7 +137,7 @@ void CQorvikCutterSettings::CreateControls() {
 
 void CQorvikCutterSettings::InitializeDataMembers() {
   m_ready = false;
-  Adapter adapter(GetTicketId());
+  SettingsAdapter adapter(GetTicketId());
   const bool atPanel = adapter.IsCutterUsingPrinterDefaults();
   ShowMode(atPanel, m_atRip, m_atPrinterPanel);
   m_force->SetValue(StoredOrDefault(adapter.GetCutterForce(), m_forceLimits));
@@ -154,7 +154,7 @@ void CQorvikCutterSettings::EnableSpins(bool enable) {
 
 void CQorvikCutterSettings::OnControlAtRip(wxCommandEvent& /*event*/) {
   if (!m_ready) return;
-  Adapter adapter(GetTicketId());
+  SettingsAdapter adapter(GetTicketId());
   adapter.SetCutterUsePrinterDefaults(!m_atRip->GetValue());
   if (adapter.GetCutterForce() < 0) adapter.SetCutterForce(m_forceLimits.defaultValue);
   if (adapter.GetCutterVelocity() < 0) adapter.SetCutterVelocity(m_velocityLimits.defaultValue);
@@ -165,24 +165,24 @@ void CQorvikCutterSettings::OnControlAtRip(wxCommandEvent& /*event*/) {
 
 void CQorvikCutterSettings::OnControlAtPrinterPanel(wxCommandEvent& /*event*/) {
   if (!m_ready) return;
-  Adapter(GetTicketId()).SetCutterUsePrinterDefaults(m_atPrinterPanel->GetValue());
+  SettingsAdapter(GetTicketId()).SetCutterUsePrinterDefaults(m_atPrinterPanel->GetValue());
   EnableSpins(false);
 }
 
 void CQorvikCutterSettings::OnForceChanged(wxCommandEvent& /*event*/) {
-  if (m_ready) Adapter(GetTicketId()).SetCutterForce(m_force->GetValue());
+  if (m_ready) SettingsAdapter(GetTicketId()).SetCutterForce(m_force->GetValue());
 }
 
 void CQorvikCutterSettings::OnVelocityChanged(wxCommandEvent& /*event*/) {
-  if (m_ready) Adapter(GetTicketId()).SetCutterVelocity(m_velocity->GetValue());
+  if (m_ready) SettingsAdapter(GetTicketId()).SetCutterVelocity(m_velocity->GetValue());
 }
 
 void CQorvikCutterSettings::OnOffsetChanged(wxCommandEvent& /*event*/) {
-  if (m_ready) Adapter(GetTicketId()).SetCutterOffset(m_offset->GetValue());
+  if (m_ready) SettingsAdapter(GetTicketId()).SetCutterOffset(m_offset->GetValue());
 }
 
 void CQorvikCutterSettings::OnRepetitionsChanged(wxCommandEvent& /*event*/) {
-  if (m_ready) Adapter(GetTicketId()).SetCutterRepetitions(m_repetitions->GetValue());
+  if (m_ready) SettingsAdapter(GetTicketId()).SetCutterRepetitions(m_repetitions->GetValue());
 }
 
 // ---- page spacing ----
@@ -198,7 +198,7 @@ CQorvikPageSpacing::CQorvikPageSpacing(wxWindow* parent, wxWindowID tabId) : IQo
 bool CQorvikPageSpacing::Load(int ticketType, int ticketId) {
   SetTicket(ticketType, ticketId);
   if (ticketType < 0 || ticketId < 0) return false;
-  Adapter adapter(ticketId);
+  SettingsAdapter adapter(ticketId);
   m_limits = {double(adapter.GetPageSpaceMin()), double(adapter.GetPageSpaceMax()),
               double(adapter.GetPageSpaceDefault())};
   return m_limits.IsComplete();
@@ -218,7 +218,7 @@ void CQorvikPageSpacing::CreateControls() {
 
 void CQorvikPageSpacing::InitializeDataMembers() {
   m_ready = false;
-  Adapter adapter(GetTicketId());
+  SettingsAdapter adapter(GetTicketId());
   const bool atPanel = adapter.IsPageSpaceUsingPrinterDefaults();
   ShowMode(atPanel, m_atRip, m_atPrinterPanel);
   m_spin->SetValue(StoredOrDefault(adapter.GetPageSpace(), m_limits));
@@ -228,7 +228,7 @@ void CQorvikPageSpacing::InitializeDataMembers() {
 
 void CQorvikPageSpacing::OnControlAtRip(wxCommandEvent& /*event*/) {
   if (!m_ready) return;
-  Adapter adapter(GetTicketId());
+  SettingsAdapter adapter(GetTicketId());
   adapter.SetPageSpaceUsePrinterDefaults(!m_atRip->GetValue());
   if (adapter.GetPageSpace() < 0) adapter.SetPageSpace(m_limits.defaultValue);
   m_spin->Enable(true);
@@ -236,12 +236,12 @@ void CQorvikPageSpacing::OnControlAtRip(wxCommandEvent& /*event*/) {
 
 void CQorvikPageSpacing::OnControlAtPrinterPanel(wxCommandEvent& /*event*/) {
   if (!m_ready) return;
-  Adapter(GetTicketId()).SetPageSpaceUsePrinterDefaults(m_atPrinterPanel->GetValue());
+  SettingsAdapter(GetTicketId()).SetPageSpaceUsePrinterDefaults(m_atPrinterPanel->GetValue());
   m_spin->Enable(false);
 }
 
 void CQorvikPageSpacing::OnPageSpacingChanged(wxCommandEvent& /*event*/) {
-  if (m_ready) Adapter(GetTicketId()).SetPageSpace(m_spin->GetValue());
+  if (m_ready) SettingsAdapter(GetTicketId()).SetPageSpace(m_spin->GetValue());
 }
 
 // ---- print-head speed ----
@@ -258,7 +258,7 @@ CQorvikPrinterHeadSpeed::CQorvikPrinterHeadSpeed(wxWindow* parent, wxWindowID ta
 bool CQorvikPrinterHeadSpeed::Load(int ticketType, int ticketId) {
   SetTicket(ticketType, ticketId);
   if (ticketType < 0 || ticketId < 0) return false;
-  Adapter adapter(ticketId);
+  SettingsAdapter adapter(ticketId);
   m_limits = {double(adapter.GetPrintheadSpeedMin()), double(adapter.GetPrintheadSpeedMax()),
               double(adapter.GetPrintheadSpeedDefault())};
   return m_limits.IsComplete();
@@ -278,7 +278,7 @@ void CQorvikPrinterHeadSpeed::CreateControls() {
 
 void CQorvikPrinterHeadSpeed::InitializeDataMembers() {
   m_ready = false;
-  Adapter adapter(GetTicketId());
+  SettingsAdapter adapter(GetTicketId());
   const bool atPanel = adapter.IsPrintheadSpeedUsingPrinterDefaults();
   ShowMode(atPanel, m_atRip, m_atPrinterPanel);
   m_spin->SetValue(StoredOrDefault(adapter.GetPrintheadSpeed(), m_limits));
@@ -288,7 +288,7 @@ void CQorvikPrinterHeadSpeed::InitializeDataMembers() {
 
 void CQorvikPrinterHeadSpeed::OnControlAtRip(wxCommandEvent& /*event*/) {
   if (!m_ready) return;
-  Adapter adapter(GetTicketId());
+  SettingsAdapter adapter(GetTicketId());
   adapter.SetPrintheadSpeedUsePrinterDefaults(!m_atRip->GetValue());
   if (adapter.GetPrintheadSpeed() < 0) adapter.SetPrintheadSpeed(m_limits.defaultValue);
   m_spin->Enable(true);
@@ -296,10 +296,10 @@ void CQorvikPrinterHeadSpeed::OnControlAtRip(wxCommandEvent& /*event*/) {
 
 void CQorvikPrinterHeadSpeed::OnControlAtPrinterPanel(wxCommandEvent& /*event*/) {
   if (!m_ready) return;
-  Adapter(GetTicketId()).SetPrintheadSpeedUsePrinterDefaults(m_atPrinterPanel->GetValue());
+  SettingsAdapter(GetTicketId()).SetPrintheadSpeedUsePrinterDefaults(m_atPrinterPanel->GetValue());
   m_spin->Enable(false);
 }
 
 void CQorvikPrinterHeadSpeed::OnHeadSpeedChanged(wxCommandEvent& /*event*/) {
-  if (m_ready) Adapter(GetTicketId()).SetPrintheadSpeed(m_spin->GetValue());
+  if (m_ready) SettingsAdapter(GetTicketId()).SetPrintheadSpeed(m_spin->GetValue());
 }

@@ -33,7 +33,7 @@
 
 namespace {
 
-using Adapter = QorvikMediaSpecialSettingsAdapter;
+using SettingsAdapter = QorvikMediaSpecialSettingsAdapter;
 
 template <class Map, class Key>
 auto ValueOr(const Map& map, const Key& key, typename Map::mapped_type fallback) {
@@ -48,7 +48,7 @@ const char* SkipSpaceAndPlus(const char* p, const char* end) {
   return p;
 }
 
-intptr_t ClientValue(void* data) { return reinterpret_cast<intptr_t>(data); }
+using CustomGuiDetail::ClientInt;
 
 }  // namespace
 
@@ -118,29 +118,29 @@ void CQorvikSpecialCustomGui::DestroyControls() { DeleteControls(); }
 // ---- ticket values -------------------------------------------------------------------------
 
 wxString CQorvikSpecialCustomGui::GetStringValue(const wxString& key, const wxString& defaultValue) {
-  const wxString value = Adapter(GetTicketId()).GetStringByKey(key, defaultValue);
+  const wxString value = SettingsAdapter(GetTicketId()).GetStringByKey(key, defaultValue);
   return value.empty() ? defaultValue : value;
 }
 double CQorvikSpecialCustomGui::GetDoubleValue(const wxString& key, double defaultValue) {
-  return Adapter(GetTicketId()).GetDoubleByKey(key, defaultValue);
+  return SettingsAdapter(GetTicketId()).GetDoubleByKey(key, defaultValue);
 }
 int CQorvikSpecialCustomGui::GetIntValue(const wxString& key, int defaultValue) {
-  return Adapter(GetTicketId()).GetIntByKey(key, defaultValue);
+  return SettingsAdapter(GetTicketId()).GetIntByKey(key, defaultValue);
 }
 bool CQorvikSpecialCustomGui::GetBoolValue(const wxString& key, bool defaultValue) {
-  return Adapter(GetTicketId()).GetBoolByKey(key, defaultValue);
+  return SettingsAdapter(GetTicketId()).GetBoolByKey(key, defaultValue);
 }
 void CQorvikSpecialCustomGui::SetStringValue(const wxString& key, const wxString& value) {
-  Adapter(GetTicketId()).SetStringByKey(key, value);
+  SettingsAdapter(GetTicketId()).SetStringByKey(key, value);
 }
 void CQorvikSpecialCustomGui::SetDoubleValue(const wxString& key, double value) {
-  Adapter(GetTicketId()).SetDoubleByKey(key, value);
+  SettingsAdapter(GetTicketId()).SetDoubleByKey(key, value);
 }
 void CQorvikSpecialCustomGui::SetIntValue(const wxString& key, int value) {
-  Adapter(GetTicketId()).SetIntByKey(key, value);
+  SettingsAdapter(GetTicketId()).SetIntByKey(key, value);
 }
 void CQorvikSpecialCustomGui::SetBoolValue(const wxString& key, bool value) {
-  Adapter(GetTicketId()).SetBoolByKey(key, value);
+  SettingsAdapter(GetTicketId()).SetBoolByKey(key, value);
 }
 
 void CQorvikSpecialCustomGui::ReadPaperProfile(double& resolutionX, double& resolutionY, int& printQuality,
@@ -207,7 +207,7 @@ void CQorvikSpecialCustomGui::InitializeDataMembers() {
     if (selection == wxNOT_FOUND || selection >= static_cast<int>(choice->GetCount()))
       UpdateHideGroupByState(id, false);
     else
-      UpdateHideGroupByValue(id, static_cast<int>(ClientValue(choice->GetClientData(selection))));
+      UpdateHideGroupByValue(id, static_cast<int>(ClientInt(choice->GetClientData(selection))));
     Layout();
   }
   OnControlsInitialized();
@@ -268,7 +268,7 @@ void CQorvikSpecialCustomGui::OnCheckBox(wxCommandEvent& event) {
   if (!box) return;
   const int id = event.GetId();
   const bool checked = box->GetValue();
-  const auto data = static_cast<uint32_t>(ClientValue(box->GetClientData()));
+  const auto data = static_cast<uint32_t>(ClientInt(box->GetClientData()));
   if (data != 0) {
     const int value = static_cast<int>(checked ? (data >> 16) : (data & 0xFFFF));
     WriteValue(key, textValued, value);
@@ -287,7 +287,7 @@ void CQorvikSpecialCustomGui::OnRadioButton(wxCommandEvent& event) {
   wxWindow* const radio = StartControlEvent(event, key, textValued);
   if (!radio) return;
   const int id = event.GetId();
-  WriteValue(key, textValued, static_cast<int>(ClientValue(radio->GetClientData())));
+  WriteValue(key, textValued, static_cast<int>(ClientInt(radio->GetClientData())));
   for (const int sibling : ValueOr(m_radioSiblings, id, std::vector<int>())) {
     wxWindow* const other = FindControl(sibling);
     if (auto* const own = wxDynamicCast(other, CClearableRadioButton))
@@ -308,7 +308,7 @@ void CQorvikSpecialCustomGui::OnChoice(wxCommandEvent& event) {
   int value = -1;
   const int selection = choice->GetSelection();
   if (choice->GetCount() > 0 && selection >= 0 && selection < static_cast<int>(choice->GetCount())) {
-    value = static_cast<int>(ClientValue(choice->GetClientData(selection)));
+    value = static_cast<int>(ClientInt(choice->GetClientData(selection)));
     WriteValue(key, textValued, value);
   }
   UpdateDisableGroup(id, value);

@@ -17,17 +17,17 @@
 
 namespace {
 
-constexpr int kWorkflow = 1;
+constexpr int kSeededWorkflow = 1;
 
 class AdvancedContourDialog : public ModelFixture {
  protected:
   void SetUp() override {
     ModelFixture::SetUp();
-    SetTexts(TT_WORKFLOW, kWorkflow, "Workflow/ContourCutName", {"Red", "Blue", "Green"});
-    SetNumbers<double>(TT_WORKFLOW, kWorkflow, "Workflow/ZCC/LineLength", {25.4, 0, 3});
-    SetNumbers<double>(TT_WORKFLOW, kWorkflow, "Workflow/ZCC/BitDiameter", {6.35, 0, 1});
-    SetNumbers<double>(TT_WORKFLOW, kWorkflow, "Workflow/ZCC/GroovingAngle", {20, 22.5});  // none for Green
-    SetNumbers<double>(TT_WORKFLOW, kWorkflow, "Workflow/ZCC/ZDepth", {2.54, 0, 0.5});
+    SetTexts(TT_WORKFLOW, kSeededWorkflow, "Workflow/ContourCutName", {"Red", "Blue", "Green"});
+    SetNumbers<double>(TT_WORKFLOW, kSeededWorkflow, "Workflow/ZCC/LineLength", {25.4, 0, 3});
+    SetNumbers<double>(TT_WORKFLOW, kSeededWorkflow, "Workflow/ZCC/BitDiameter", {6.35, 0, 1});
+    SetNumbers<double>(TT_WORKFLOW, kSeededWorkflow, "Workflow/ZCC/GroovingAngle", {20, 22.5});  // none for Green
+    SetNumbers<double>(TT_WORKFLOW, kSeededWorkflow, "Workflow/ZCC/ZDepth", {2.54, 0, 0.5});
     for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
              {"LineLength", "Line length:"}, {"BitDiameter", "Bit diameter:"}, {"GroovingAngle", "Grooving angle:"},
              {"ZDepth", "Z-depth"}, {"Default", "Default"}, {"kOk", "OK"}, {"Cancel", "Cancel"},
@@ -43,7 +43,7 @@ class AdvancedContourDialog : public ModelFixture {
 
   void Open(const wxString& spot, const wxString& method, int unit = UNIT_MM) {
     GetUnitConverter().SetUnit(unit);
-    m_dialog = std::make_unique<CAdvancedContourSettings>(spot, method, TT_WORKFLOW, kWorkflow, nullptr, -1,
+    m_dialog = std::make_unique<CAdvancedContourSettings>(spot, method, TT_WORKFLOW, kSeededWorkflow, nullptr, -1,
                                                           "ADVANCED CONTOUR SETTINGS");
   }
   wxSpinCtrlDbl* Spin(int id) const { return wxDynamicCast(m_dialog->FindWindow(id), wxSpinCtrlDbl); }

@@ -12,7 +12,7 @@
 #include "ServerInfo/FileChoosers.h"
 
 namespace {
-const char* const kStatusKeys[] = {"BackUp/Status", "Restore/Status", nullptr};
+const char* const kBackupStatusKeys[] = {"BackUp/Status", "Restore/Status", nullptr};
 
 // The server lists its sets by their path under the backup folder; the list shows the names.
 wxString SetName(const wxString& stored) { return stored.AfterLast('/'); }
@@ -31,9 +31,9 @@ wxEND_EVENT_TABLE()
 
 CBackup_and_RestoreSubscriber::CBackup_and_RestoreSubscriber(CBackup_and_RestorePresenter* presenter)
     : m_presenter(presenter) {
-  SubscribeToKeys(kStatusKeys);
+  SubscribeToKeys(kBackupStatusKeys);
 }
-CBackup_and_RestoreSubscriber::~CBackup_and_RestoreSubscriber() { UnsubscribeFromKeys(kStatusKeys); }
+CBackup_and_RestoreSubscriber::~CBackup_and_RestoreSubscriber() { UnsubscribeFromKeys(kBackupStatusKeys); }
 
 void CBackup_and_RestoreSubscriber::OnUpdateEvt(const UpdateViewEvent* event) {
   if (IsNotificationForKey(event, "BackUp/Status")) m_presenter->OnBackUpStatusChanged();

@@ -11,10 +11,10 @@
 #include "ServerInfo/FileUploaderPresenter.h"
 
 namespace {
-constexpr const char* kPane = "|Tab:Server|Pane:File Uploader";
-constexpr int kFieldWidth = 360;
+constexpr const char* kUploaderPane = "|Tab:Server|Pane:File Uploader";
+constexpr int kUploadFieldWidth = 360;
 
-wxString Usage(const char* name) { return wxString(name) + kPane; }
+wxString UploaderUsage(const char* name) { return wxString(name) + kUploaderPane; }
 }  // namespace
 
 CFileUploader::CFileUploader(wxWindow* parent, IModel* model, wxWindowID id)
@@ -45,9 +45,9 @@ CFileUploader::CFileUploader(wxWindow* parent, IModel* model, wxWindowID id)
 
   auto* const buttons = new wxBoxSizer(wxHORIZONTAL);
   m_clear = GetAnalyticControlFactory()->CreateFlatButton(this, kClearId, TranslateKey("Clear"), wxDefaultPosition,
-                                                          wxDefaultSize, Usage("Clear"));
+                                                          wxDefaultSize, UploaderUsage("Clear"));
   m_upload = GetAnalyticControlFactory()->CreateFlatButton(this, kUploadId, TranslateKey("Upload"), wxDefaultPosition,
-                                                           wxDefaultSize, Usage("Upload"));
+                                                           wxDefaultSize, UploaderUsage("Upload"));
   buttons->Add(m_clear, 0, wxRIGHT, 10);
   buttons->Add(m_upload, 0, 0, 0);
   column->Add(buttons, 0, wxALL, 10);
@@ -66,9 +66,9 @@ wxTextCtrl* CFileUploader::AddFileRow(wxSizer* section, int fieldId, const char*
                                       const char* usage) {
   section->Add(new wxStaticText(this, wxID_ANY, TranslateKey(label)), 0, wxBOTTOM, 4);
   auto* const row = new wxBoxSizer(wxHORIZONTAL);
-  auto* const field = new wxTextCtrl(this, fieldId, wxEmptyString, wxDefaultPosition, wxSize(kFieldWidth, -1));
-  auto* const browse = GetAnalyticControlFactory()->CreateFlatButton(this, browseId, TranslateKey("kBrowse"),
-                                                                     wxDefaultPosition, wxDefaultSize, Usage(usage));
+  auto* const field = new wxTextCtrl(this, fieldId, wxEmptyString, wxDefaultPosition, wxSize(kUploadFieldWidth, -1));
+  auto* const browse = GetAnalyticControlFactory()->CreateFlatButton(
+      this, browseId, TranslateKey("kBrowse"), wxDefaultPosition, wxDefaultSize, UploaderUsage(usage));
   row->Add(field, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
   row->Add(browse, 0, wxALIGN_CENTER_VERTICAL);
   section->Add(row, 0, wxBOTTOM, 12);

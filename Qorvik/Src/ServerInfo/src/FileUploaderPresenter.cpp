@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kStatusKeys[] = {"FileUpload/Status", nullptr};
+const char* const kUploadStatusKeys[] = {"FileUpload/Status", nullptr};
 const char* const kOverwriteQuestion =
     "A file with the same name already exists. Do you want to overwrite the existing file?";
 
@@ -56,9 +56,9 @@ wxBEGIN_EVENT_TABLE(CFileUploaderSubscriber, CSubscriber)
 wxEND_EVENT_TABLE()
 
 CFileUploaderSubscriber::CFileUploaderSubscriber(CFileUploaderPresenter* presenter) : m_presenter(presenter) {
-  SubscribeToKeys(kStatusKeys);
+  SubscribeToKeys(kUploadStatusKeys);
 }
-CFileUploaderSubscriber::~CFileUploaderSubscriber() { UnsubscribeFromKeys(kStatusKeys); }
+CFileUploaderSubscriber::~CFileUploaderSubscriber() { UnsubscribeFromKeys(kUploadStatusKeys); }
 
 void CFileUploaderSubscriber::OnUpdateEvt(const UpdateViewEvent* event) {
   if (IsNotificationForKey(event, "FileUpload/Status")) m_presenter->OnUploadStatusChanged();

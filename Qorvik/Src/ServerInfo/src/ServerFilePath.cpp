@@ -19,8 +19,8 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-constexpr const char* kPane = "|Tab:Server|Pane:Server File Paths";
-constexpr int kFieldWidth = 340;
+constexpr const char* kPathsPane = "|Tab:Server|Pane:Server File Paths";
+constexpr int kPathFieldWidth = 340;
 
 struct RowText {
   const char* label;
@@ -32,7 +32,7 @@ constexpr RowText kRowTexts[] = {
     {"Temporary Folder", "Temporary Folder"}, {"JDF Export Folder", "JDF Export Folder"},
 };
 
-wxString Usage(const char* name) { return wxString(name) + kPane; }
+wxString PathsUsage(const char* name) { return wxString(name) + kPathsPane; }
 
 }  // namespace
 
@@ -56,9 +56,9 @@ bool CServerFilePath::Build(wxWindow* parent, IModel* model, wxWindowID id) {
     m_folderSection->Add(new wxStaticText(this, wxID_ANY, TranslateKey(kRowTexts[row].label)), 0, wxBOTTOM, 4);
     auto* const line = new wxBoxSizer(wxHORIZONTAL);
     m_rows[row] = new CFilePathCtrl(this, kFirstRowId + row, wxEmptyString, true, wxDefaultPosition, wxDefaultSize,
-                                    wxTAB_TRAVERSAL, "CFilePathCtrl", kFieldWidth);
+                                    wxTAB_TRAVERSAL, "CFilePathCtrl", kPathFieldWidth);
     m_rows[row]->SetButtonLabel(TranslateKey("kBrowse"));
-    ReportChooserUse(m_rows[row], CFilePathCtrl::kBrowseId, Usage(kRowTexts[row].usage));
+    ReportChooserUse(m_rows[row], CFilePathCtrl::kBrowseId, PathsUsage(kRowTexts[row].usage));
     line->Add(m_rows[row], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     m_warnings[row] = new wxStaticBitmap(this, wxID_ANY, warning);
     m_warnings[row]->Hide();
@@ -67,9 +67,9 @@ bool CServerFilePath::Build(wxWindow* parent, IModel* model, wxWindowID id) {
   }
   auto* const buttons = new wxBoxSizer(wxHORIZONTAL);
   m_reset = GetAnalyticControlFactory()->CreateFlatButton(this, kResetId, TranslateKey("Reset"), wxDefaultPosition,
-                                                          wxDefaultSize, Usage("Reset"));
+                                                          wxDefaultSize, PathsUsage("Reset"));
   m_apply = GetAnalyticControlFactory()->CreateFlatButton(this, kApplyId, TranslateKey("Apply"), wxDefaultPosition,
-                                                          wxDefaultSize, Usage("Apply"));
+                                                          wxDefaultSize, PathsUsage("Apply"));
   buttons->Add(m_reset, 0, wxRIGHT, 10);
   buttons->Add(m_apply, 0, 0, 0);
   m_folderSection->Add(buttons, 0, wxTOP, 5);
@@ -77,7 +77,7 @@ bool CServerFilePath::Build(wxWindow* parent, IModel* model, wxWindowID id) {
 
   m_noteSection = new wxBoxSizer(wxVERTICAL);
   auto* const note = new wxStaticText(this, wxID_ANY, TranslateKey("kRemoteServerFilePathsNote"));
-  note->Wrap(2 * kFieldWidth);
+  note->Wrap(2 * kPathFieldWidth);
   m_noteSection->Add(note, 0, 0, 0);
   column->Add(m_noteSection, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
   column->Show(m_noteSection, false, true);

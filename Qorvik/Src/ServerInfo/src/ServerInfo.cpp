@@ -31,10 +31,10 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-constexpr const char* kPane = "|Tab:Server|Pane:Server Info & Configuration";
+constexpr const char* kInfoPane = "|Tab:Server|Pane:Server Info & Configuration";
 constexpr int kLabelWidth = 260;
 
-wxString Usage(const char* name) { return wxString(name) + kPane; }
+wxString InfoUsage(const char* name) { return wxString(name) + kInfoPane; }
 
 bool IsFeature16Supported() { return SupportedFeatureAdapter().IsFeature16Supported(); }
 
@@ -115,7 +115,8 @@ void CServerInfo::BuildEngines(wxBoxSizer* column) {
   auto engineRow = [&](const char* label, int id, const char* usage, wxChoice*& choice, wxStaticBitmap*& icon) {
     auto* const row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(Label(this, label), 0, wxALIGN_CENTER_VERTICAL);
-    choice = GetAnalyticControlFactory()->CreateChoice(this, id, wxDefaultPosition, wxSize(80, -1), Usage(usage), 0);
+    choice =
+        GetAnalyticControlFactory()->CreateChoice(this, id, wxDefaultPosition, wxSize(80, -1), InfoUsage(usage), 0);
     row->Add(choice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     icon = new wxStaticBitmap(this, wxID_ANY, warning);
     icon->Hide();
@@ -132,7 +133,7 @@ void CServerInfo::BuildEngines(wxBoxSizer* column) {
 wxCheckBox* CServerInfo::AddCheckBox(wxBoxSizer* column, int id, const char* label, const char* usage) {
   wxCheckBox* const box = GetAnalyticControlFactory()->CreateCheckBox(
       this, id, TranslateKey(label), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-      wxASCII_STR(wxCheckBoxNameStr), Usage(usage));
+      wxASCII_STR(wxCheckBoxNameStr), InfoUsage(usage));
   column->Add(box, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
   return box;
 }
@@ -148,7 +149,7 @@ void CServerInfo::BuildSwitches(wxBoxSizer* column) {
   jdf->Add(m_jdfStatus, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
   m_jdfStartStop = GetAnalyticControlFactory()->CreateFlatButton(this, kJDFStartStopId, TranslateKey("Start"),
                                                                  wxDefaultPosition, wxDefaultSize,
-                                                                 Usage("Enable JDF communication"));
+                                                                 InfoUsage("Enable JDF communication"));
   jdf->Add(m_jdfStartStop, 0, wxALIGN_CENTER_VERTICAL);
   column->Add(jdf, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
   m_updateNotification = AddCheckBox(column, kUpdateNotificationId, "Enable update notification",

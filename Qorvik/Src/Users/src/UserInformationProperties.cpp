@@ -17,6 +17,7 @@
 #include "Event/ViewEvents.h"
 #include "Localization/TranslationDictionary.h"
 #include "Model/IModel.h"
+#include "UserKeys.h"
 #include "WorkspaceManagementDlg/WorkspaceManagementDlg.h"
 #include "custom_control/ModalSeam.h"
 
@@ -30,7 +31,6 @@ constexpr int kDeviceSettingsId = 1012;
 constexpr int kWorkspaceSettingsId = 1013;
 constexpr size_t kNameLimit = 128;
 constexpr size_t kPasswordLimit = 64;
-const char kNameKey[] = "User/Name";
 
 // The roles a user can have, by access level.
 constexpr struct {

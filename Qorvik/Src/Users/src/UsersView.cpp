@@ -26,6 +26,7 @@
 #include "PropertiesBase/PropertyManager.h"
 #include "PropertiesBase/PropertyPage.h"
 #include "PropertyInspector/PresetListShared.h"
+#include "UserKeys.h"
 #include "Users/UserMenu.h"
 #include "Users/UserPropertyManager.h"
 #include "custom_control/ModalSeam.h"
@@ -37,7 +38,6 @@ constexpr int kDeleteUsersId = 1903;
 // The view events of user tickets made and deleted on the server.
 constexpr int kUserCreatedEventId = 10000012;
 constexpr int kUserDeletedEventId = 10000013;
-const char kNameKey[] = "User/Name";
 const char* const kNameKeys[] = {kNameKey, nullptr};
 constexpr int kBarWidth = 220;
 

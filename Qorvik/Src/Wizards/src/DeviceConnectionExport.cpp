@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "Connection/ConnectionTexts.h"
 #include "Connection/OutputDeviceConnectionForm.h"
 #include "CustomControl/BaseWindows.h"
 #include "CustomControl/Button.h"
@@ -26,8 +27,6 @@
 #include "Wizards/DeviceConnectionView.h"
 
 namespace {
-
-wxString T(const char* key) { return TranslateKey(key); }
 
 struct OptionLevels {
   bool deviceLinks, paperProfile, resolution, rowsShown;

@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "Adapter/SupportedFeatureAdapter.h"
+#include "Connection/ConnectionTexts.h"
 #include "Connection/OutputDeviceConnectionForm.h"
 #include "CustomControl/BaseWindows.h"
 #include "CustomControl/Button.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr const char* kLocalAddress = "127.0.0.1";
 constexpr int kDefaultRawPort = 9100;
 constexpr size_t kMaxDatabaseAddress = 258;
-
-wxString T(const char* key) { return TranslateKey(key); }
 
 // An address field's value is replaced by the loop-back address when empty or a web address.
 bool NeedsLocalAddress(const wxString& address) { return address.empty() || address.StartsWith("http"); }

@@ -29,7 +29,7 @@ CTransparentStaticText* NewText(wxWindow* parent, wxWindowID id, const wxString&
   return new CTransparentStaticText(parent, id, label);
 }
 
-wxChoice* NewChoice(wxWindow* parent, wxWindowID id, const char* analyticsName) {
+wxChoice* NewFittedChoice(wxWindow* parent, wxWindowID id, const char* analyticsName) {
   return GetAnalyticControlFactory()->CreateChoice(parent, id, wxDefaultPosition, wxDefaultSize, analyticsName, 0);
 }
 
@@ -83,17 +83,17 @@ ColorMgmAdvancedSettingPanel::ColorMgmAdvancedSettingPanel(wxWindow* parent, wxW
   content->Add(grayscale, 0, wxEXPAND | wxTOP, 7);
 
   content->Add(NewText(this, 16276, "L*a*b* optimization"), 0, wxEXPAND | wxBOTTOM, 5);
-  m_labCorrection = NewChoice(this, 16171, "L a b Optimization|Tab:Color|Pane:Color Adjustment");
+  m_labCorrection = NewFittedChoice(this, 16171, "L a b Optimization|Tab:Color|Pane:Color Adjustment");
   content->Add(m_labCorrection, 0, wxEXPAND | wxBOTTOM, 10);
   content->Add(NewText(this, 16277, "Spot Color Optimization"), 0, wxBOTTOM, 5);
-  m_spotColorOptimization = NewChoice(this, 16172, "Spot color Optimization|Tab:Color|Pane:Color Adjustment");
+  m_spotColorOptimization = NewFittedChoice(this, 16172, "Spot color Optimization|Tab:Color|Pane:Color Adjustment");
   content->Add(m_spotColorOptimization, 0, wxEXPAND | wxBOTTOM, 10);
 
   // Colour optimization.
   auto* const optimization = new wxBoxSizer(wxVERTICAL);
   m_colorOptimizationGroup = optimization;
   optimization->Add(NewText(this, 16278, "Color correction"), 0, wxBOTTOM, 5);
-  m_colorOptimization = NewChoice(this, 16173, "Color Optimization|Tab:Color|Pane:Color Adjustment");
+  m_colorOptimization = NewFittedChoice(this, 16173, "Color Optimization|Tab:Color|Pane:Color Adjustment");
   optimization->Add(m_colorOptimization, 0, wxEXPAND | wxBOTTOM, 10);
   optimization->Add(NewText(this, 16279, "Color correction"), 0, wxBOTTOM, 5);
   m_automaticCleaning = new wxRadioButton(this, 1002, "Automatic cleaning");
@@ -106,11 +106,11 @@ ColorMgmAdvancedSettingPanel::ColorMgmAdvancedSettingPanel(wxWindow* parent, wxW
 
   content->Add(new wxStaticLine(this, wxID_ANY), 0, wxEXPAND | wxTOP | wxBOTTOM, 10);
   content->Add(NewText(this, 16281, "L*a*b* optimization"), 0, wxBOTTOM, 5);
-  m_plateCompensation = NewChoice(this, 16174, "Plate Compensation|Tab:Color|Pane:Color Adjustment");
+  m_plateCompensation = NewFittedChoice(this, 16174, "Plate Compensation|Tab:Color|Pane:Color Adjustment");
   content->Add(m_plateCompensation, 0, wxEXPAND | wxBOTTOM, 5);
   content->Add(new wxStaticLine(this, wxID_ANY), 0, wxEXPAND | wxTOP | wxBOTTOM, 10);
   content->Add(NewText(this, 16282, "L*a*b* optimization"), 0, wxBOTTOM, 5);
-  m_lightAdaptation = NewChoice(this, 16175, "Light Adaptation|Tab:Color|Pane:Color Adjustment");
+  m_lightAdaptation = NewFittedChoice(this, 16175, "Light Adaptation|Tab:Color|Pane:Color Adjustment");
   content->Add(m_lightAdaptation, 0, wxEXPAND | wxBOTTOM, 10);
   content->Add(NewText(this, 16283, "L*a*b* optimization"), 0, wxBOTTOM, 5);
 

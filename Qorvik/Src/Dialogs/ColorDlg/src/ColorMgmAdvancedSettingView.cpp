@@ -7,6 +7,7 @@
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 
+#include "ChoiceSelection.h"
 #include "CustomControl/Labels.h"
 #include "HelperClass/WindowLabels.h"
 #include "Localization/TranslationDictionary.h"
@@ -46,13 +47,6 @@ void Fill(wxChoice* choice, const wxArrayString& names, bool withNone) {
   choice->Clear();
   if (withNone) choice->Append(TranslateKey("kNone"));
   choice->Append(names);
-}
-
-void Select(wxChoice* choice, const wxString& text) {
-  int index = choice->FindString(text, true);
-  if (index == wxNOT_FOUND) index = choice->Append(text);
-  choice->SetSelection(index);
-  choice->SetToolTip(text);
 }
 
 }  // namespace

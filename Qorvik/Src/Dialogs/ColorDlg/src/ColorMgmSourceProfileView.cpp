@@ -6,13 +6,14 @@
 #include <wx/choice.h>
 #include <wx/clntdata.h>
 
+#include "ChoiceSelection.h"
 #include "CustomControl/Labels.h"
 #include "HelperClass/WindowLabels.h"
 #include "Localization/TranslationDictionary.h"
 
 namespace {
 
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kProfileLabels[] = {
     {16510, "Manage Source Profiles"},
     {16511, "Source Profiles"},
     {16512, "kRGB"},
@@ -39,13 +40,6 @@ void FillProfiles(wxChoice* choice, const wxArrayString& names, const wxArrayStr
   for (size_t i = 0; i < names.size(); ++i) choice->Append(names[i], new wxStringClientData(paths[i]));
 }
 
-void Select(wxChoice* choice, const wxString& text) {
-  int index = choice->FindString(text, true);
-  if (index == wxNOT_FOUND) index = choice->Append(text);
-  choice->SetSelection(index);
-  choice->SetToolTip(text);
-}
-
 // The selected entry's path; empty for an entry appended without one.
 wxString SelectedPath(const wxChoice* choice) {
   const int index = choice->GetSelection();
@@ -59,7 +53,7 @@ wxString SelectedPath(const wxChoice* choice) {
 CColorMgmSourceProfileView::CColorMgmSourceProfileView(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                                        const wxSize& size, long style)
     : ColorMgmSourceProfilePanel(parent, id, pos, size, style) {
-  TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+  TranslateWindowLabels(this, kProfileLabels, static_cast<int>(std::size(kProfileLabels)));
   Layout();
 }
 

@@ -11,13 +11,13 @@
 #include "Localization/TranslationDictionary.h"
 
 namespace {
-constexpr int kOkId = 16523;
-const wxSize kDialogSize(600, 650);
+constexpr int kProfilesOkId = 16523;
+const wxSize kProfilesDialogSize(600, 650);
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(CQorvikColorMgmSourceProfileViewDlg, CBaseDialog)
   EVT_INIT_DIALOG(CQorvikColorMgmSourceProfileViewDlg::OnInit)
-  EVT_BUTTON(kOkId, CQorvikColorMgmSourceProfileViewDlg::OnOkButtonClicked)
+  EVT_BUTTON(kProfilesOkId, CQorvikColorMgmSourceProfileViewDlg::OnOkButtonClicked)
 wxEND_EVENT_TABLE()
 
 CQorvikColorMgmSourceProfileViewDlg::CQorvikColorMgmSourceProfileViewDlg(wxWindow* parent, IModel* model, wxWindowID id,
@@ -33,15 +33,15 @@ CQorvikColorMgmSourceProfileViewDlg::CQorvikColorMgmSourceProfileViewDlg(wxWindo
   buttons->Add(0, 0, 1, wxEXPAND, 5);
   m_cancel = new wxButton(this, wxID_CANCEL, TranslateKey("Cancel"));
   buttons->Add(m_cancel, 0, wxRIGHT | wxBOTTOM, 19);
-  m_ok = new wxButton(this, kOkId, TranslateKey("kOk"));
+  m_ok = new wxButton(this, kProfilesOkId, TranslateKey("kOk"));
   buttons->Add(m_ok, 0, wxRIGHT | wxBOTTOM, 19);
   top->Add(buttons, 0, wxEXPAND, 5);
   SetSizer(top);
-  SetSize(kDialogSize);
+  SetSize(kProfilesDialogSize);
   // The 700-pixel form and the toolkit's controls need more room than the design's size gave;
   // the dialog grows to them so that nothing is cut.
   const wxSize needed = GetBestSize();
-  SetSize(wxSize(std::max(kDialogSize.x, needed.x), std::max(kDialogSize.y, needed.y)));
+  SetSize(wxSize(std::max(kProfilesDialogSize.x, needed.x), std::max(kProfilesDialogSize.y, needed.y)));
   Layout();
   m_presenter = std::make_unique<CQorvikColorMgmSourceProfileViewPresenter>(model, m_view, workflowId);
   SetDefaultFontRecursive(this, this);

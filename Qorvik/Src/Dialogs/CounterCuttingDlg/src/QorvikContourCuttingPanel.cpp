@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kWidth = 410;
+constexpr int kPanelWidth = 410;
 
 CTransparentStaticText* NewText(wxWindow* parent, wxWindowID id, const wxString& label) {
   return new CTransparentStaticText(parent, id, label);
@@ -33,8 +33,8 @@ wxSizer* ValueWithUnit(CTransparentStaticText* value, CTransparentStaticText* un
 QorvikContourCuttingPanel::QorvikContourCuttingPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                                      const wxSize& size, long style, const wxString& name)
     : wxPanel(parent, id, pos, size, style, name) {
-  SetMinSize(wxSize(kWidth, -1));
-  SetMaxSize(wxSize(kWidth, -1));
+  SetMinSize(wxSize(kPanelWidth, -1));
+  SetMaxSize(wxSize(kPanelWidth, -1));
   auto* const top = new wxBoxSizer(wxVERTICAL);
 
   auto* const values = new wxFlexGridSizer(0, 2, 6, 10);

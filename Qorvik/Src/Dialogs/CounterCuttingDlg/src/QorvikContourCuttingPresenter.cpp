@@ -11,6 +11,7 @@
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "ContourCuttingIcons.h"
+#include "ContourGridColumns.h"
 #include "CounterCuttingDlg/AdvancedContourSettings.h"
 #include "CounterCuttingDlg/CustomCutMethodsOpener.h"
 #include "CounterCuttingDlg/QorvikContourCuttingSubscriber.h"
@@ -26,8 +27,6 @@
 wxDEFINE_EVENT(wxEVT_UPDATE_CONTOUR_GRID, wxCommandEvent);
 
 namespace {
-
-enum Column { kName = 0, kMethod = 1, kMode = 2, kIcon = 3 };
 
 // The value of "Workflow/ContourCut/Level1BoxToCut" is the index.
 const wxString kPageBoxNames[] = {"Bounding Box", "Crop Box", "Bleed Box", "Art Box", "Trim Box"};
@@ -61,7 +60,7 @@ bool IsExactAdvancedMethod(const wxString& method) {
 bool TakesAdvancedSettings(int family) { return family == 3 || family == 4; }
 
 template <class T>
-T At(const std::vector<T>& values, int index) {
+T ValueAt(const std::vector<T>& values, int index) {
   return index >= 0 && index < static_cast<int>(values.size()) ? values[index] : T();
 }
 
@@ -256,8 +255,8 @@ void CQorvikContourCuttingPresenter::FillGridValues() {
     const auto found = std::find(names.begin(), names.end(), m_view->GetCellValue(row, kName));
     if (found == names.end()) continue;
     const int k = static_cast<int>(found - names.begin());
-    wxString method = At(methods, k);
-    wxString mode = At(modes, k);
+    wxString method = ValueAt(methods, k);
+    wxString mode = ValueAt(modes, k);
     if (!methodsAsStored && !ContainsIgnoringCase(systemMethods, method))
       method = helper.GetDefaultCutMethod(cutter.modelId, cutter.manufacturer, cutter.model);
     if (!ContainsIgnoringCase(knownModes, mode)) mode = helper.GetDefaultCutMode(cutter.modelId);

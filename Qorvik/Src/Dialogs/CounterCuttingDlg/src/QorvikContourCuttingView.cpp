@@ -8,6 +8,7 @@
 #include <wx/choice.h>
 
 #include "ContourCuttingIcons.h"
+#include "ContourGridColumns.h"
 #include "CustomControl/Grid.h"
 #include "CustomControl/GridCells.h"
 #include "CustomControl/Labels.h"
@@ -19,12 +20,11 @@
 namespace {
 
 // 16141 names the dialog's title in the designer; the view holds no such window.
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kViewLabels[] = {
     {16141, "Contour Cutting"}, {16142, "kMaterial"}, {16144, "kMaterialThickness"}, {16147, "Width"},
     {16150, "Height"},          {16153, "kExtractContour"}, {16154, "kContourColor"},
 };
 
-enum Column { kName = 0, kMethod = 1, kMode = 2, kIcon = 3 };
 const int kColumnWidths[] = {125, 105, 85, 25};
 const wxSize kSmallGrid(345, 200);
 const wxSize kLargeGrid(360, 210);
@@ -35,7 +35,7 @@ CQorvikContourCuttingView::CQorvikContourCuttingView(wxWindow* parent, wxWindowI
                                                      const wxSize& size, long style, const wxString& name)
     : QorvikContourCuttingPanel(parent, id, pos, size, style, name) {
   InitializeContourGrid();
-  TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+  TranslateWindowLabels(this, kViewLabels, static_cast<int>(std::size(kViewLabels)));
   const wxString unit = GetUnitConverter().GetUnitName();
   for (CTransparentStaticText* label : {m_thicknessUnit, m_widthUnit, m_heightUnit}) label->SetLabel(unit);
   Layout();

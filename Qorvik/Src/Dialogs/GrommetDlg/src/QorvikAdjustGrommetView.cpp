@@ -27,7 +27,7 @@ double IncrementFor(int32_t unit) {
   return 0.001;
 }
 
-int Count(const wxSpinCtrlDbl* field) { return static_cast<int>(field->GetValue()); }
+int SpinCount(const wxSpinCtrlDbl* field) { return static_cast<int>(field->GetValue()); }
 
 }  // namespace
 
@@ -81,13 +81,13 @@ void CQorvikAdjustGrommetView::SetCornerDistanceTopRight(double value) { m_topRi
 double CQorvikAdjustGrommetView::GetCornerDistanceBottomRight() const { return m_bottomRight->GetValue(); }
 void CQorvikAdjustGrommetView::SetCornerDistanceBottomRight(double value) { m_bottomRight->SetValue(value); }
 
-int CQorvikAdjustGrommetView::GetCountTop() const { return Count(m_countTop); }
+int CQorvikAdjustGrommetView::GetCountTop() const { return SpinCount(m_countTop); }
 void CQorvikAdjustGrommetView::SetCountTop(int value) { m_countTop->SetValue(value); }
-int CQorvikAdjustGrommetView::GetCountBottom() const { return Count(m_countBottom); }
+int CQorvikAdjustGrommetView::GetCountBottom() const { return SpinCount(m_countBottom); }
 void CQorvikAdjustGrommetView::SetCountBottom(int value) { m_countBottom->SetValue(value); }
-int CQorvikAdjustGrommetView::GetCountLeft() const { return Count(m_countLeft); }
+int CQorvikAdjustGrommetView::GetCountLeft() const { return SpinCount(m_countLeft); }
 void CQorvikAdjustGrommetView::SetCountLeft(int value) { m_countLeft->SetValue(value); }
-int CQorvikAdjustGrommetView::GetCountRight() const { return Count(m_countRight); }
+int CQorvikAdjustGrommetView::GetCountRight() const { return SpinCount(m_countRight); }
 void CQorvikAdjustGrommetView::SetCountRight(int value) { m_countRight->SetValue(value); }
 
 double CQorvikAdjustGrommetView::GetFixedDistanceTop() const { return m_fixedTop->GetValue(); }

@@ -30,8 +30,6 @@
 namespace devicepages_test {
 namespace {
 
-constexpr int kGloss = 21, kMatte = 22, kCanvas = 23;  // of the network device; Gloss default, Matte in a workflow
-
 TEST(DeviceMenu, ItsItemsAndTheirAnalyticsNames) {
   namespace rec = NelbyAnalytics::record;
   AnalyticsManager::Shutdown();

@@ -35,6 +35,8 @@ constexpr int kExportDevice = 29;     // printer type 7, manufacturer 26
 constexpr int kBareDevice = 30;       // IP with neither name nor raw port
 constexpr int kLinkedDevice = 32;     // file output on a type-5 printer, device-link profile set
 constexpr int kPlainJdfDevice = 31;   // JDF without export support, name not an address
+// Media presets of the network device: Gloss is its default, Matte is in a workflow.
+constexpr int kGloss = 21, kMatte = 22, kCanvas = 23, kBanner = 24;
 
 class DevicePagesFixture : public ModelFixture {
  protected:

@@ -10,7 +10,6 @@ namespace devicepages_test {
 namespace {
 
 constexpr int kOfficePrinter = 201;
-constexpr int kGloss = 21, kMatte = 22, kCanvas = 23, kBanner = 24;  // Gloss default, Matte in a workflow
 
 class MediaPresetCommandTest : public DevicePagesFixture {
  protected:

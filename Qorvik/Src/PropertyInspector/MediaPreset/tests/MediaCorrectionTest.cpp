@@ -22,10 +22,10 @@
 #include "PropertiesBase/PropertyPage.h"
 #include "SpinControl/SpinCtrlDbl.h"
 #include "UiTestSupport.h"
+#include "MediaPagesSeed.h"
 
 namespace {
 
-constexpr int kPreset = 1;
 constexpr int kOtherPreset = 2;
 constexpr int kOptions = 1;
 constexpr const char* kTargetX = "Output/Prn/Media/ShrinkageTargetXMM";

@@ -24,10 +24,10 @@
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 #include "ServerControl.h"
 #include "UiTestSupport.h"
+#include "MediaPagesSeed.h"
 
 namespace {
 
-constexpr int kPreset = 1;
 constexpr int kWorkflow = 1;
 
 class MediaPagesTest : public ModelFixture {

@@ -28,10 +28,10 @@
 #include "ModelFixture.h"
 #include "SpinControl/SpinCtrlDbl.h"
 #include "UiTestSupport.h"
+#include "MediaPagesSeed.h"
 
 namespace {
 
-constexpr int kPreset = 1;
 constexpr int kGroup = 1;
 constexpr int kPrinterInfo = 19;
 using Strings = std::vector<std::string>;

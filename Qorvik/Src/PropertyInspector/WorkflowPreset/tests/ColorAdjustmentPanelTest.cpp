@@ -30,7 +30,6 @@ constexpr const char* kCyan = "ColorAdjustment/Correction/Cyan";
 constexpr const char* kMagenta = "ColorAdjustment/Correction/Magenta";
 constexpr const char* kRed = "ColorAdjustment/Correction/Red";
 constexpr const char* kPhotometric = "Input/Photometric";
-constexpr int kMissing = -12345;
 
 class ColorAdjustment : public ColourPageFixture {
  protected:

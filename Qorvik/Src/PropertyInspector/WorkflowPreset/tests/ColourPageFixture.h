@@ -24,6 +24,8 @@ namespace colour_page_test {
 
 constexpr int kWorkflow = 1;
 constexpr int kOtherWorkflow = 2;
+// What the cases read for a key no ticket holds.
+constexpr int kMissing = -12345;
 constexpr int kAdjustmentSection = 0;
 constexpr int kManagementSection = 1;
 constexpr int kSpotSection = 2;

@@ -24,8 +24,6 @@
 namespace verify_page_test {
 namespace {
 
-SubPropertiesPanelBase* MakeStrips(wxWindow* parent) { return new QorvikQualityControlStripProperties(parent, -1); }
-
 class ControlStripPanel : public VerifyPageFixture {
  protected:
   void Open(int workflow = kWorkflow) { VerifyPageFixture::Open({MakeStrips}, workflow); }

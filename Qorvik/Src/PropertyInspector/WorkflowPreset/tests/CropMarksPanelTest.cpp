@@ -26,13 +26,11 @@
 namespace finishing_page_test {
 namespace {
 
-constexpr const char* kState = "Edit/CropMark/PrintState";
-
 class CropPanel : public FinishingPageFixture {
  protected:
   // Crop marks on (so the section shows them) with the given type.
   void SeedCrop(int type, int printState = 1) {
-    SetInt(TT_WORKFLOW, kWorkflow, kState, printState);
+    SetInt(TT_WORKFLOW, kWorkflow, kCropState, printState);
     SetInt(TT_WORKFLOW, kWorkflow, "Edit/CropMark/Type", type);
   }
   void SeedCropDouble(const char* key, double value) {
@@ -83,13 +81,13 @@ TEST_F(CropPanel, TheCaptionSwitchesMarksOnWithAStandardTypeAndOff) {
   SetInt(TT_WORKFLOW, kWorkflow, "Edit/GrommetMark/PrintState", 1);
   Open();
   ClickCaption(kMarksSection, true);
-  EXPECT_EQ(IntOf(kState), 1);
+  EXPECT_EQ(IntOf(kCropState), 1);
   EXPECT_EQ(IntOf("Edit/CropMark/Type"), 1) << "type 0 becomes Standard";
   EXPECT_TRUE(Form().m_typeChoice->IsEnabled());
   EXPECT_TRUE(Form().m_weight->IsEnabled());
   m_Log.Clear();
   ClickCaption(kMarksSection, false);
-  EXPECT_EQ(IntOf(kState), 0);
+  EXPECT_EQ(IntOf(kCropState), 0);
   EXPECT_TRUE(m_Log.Has("QorvikFinishingCropMarksProperties::OnFinishing_Crop_CheckBox_Changed(), called with false", 4));
   EXPECT_FALSE(Form().m_typeChoice->IsEnabled());
   EXPECT_FALSE(Form().m_bleedLeft->IsEnabled());

@@ -28,8 +28,6 @@
 namespace finishing_page_test {
 namespace {
 
-constexpr const char* kState = "ContourCutting/PrintState";
-
 class CuttingPanel : public FinishingPageFixture {
  protected:
   void SetUp() override {
@@ -38,7 +36,7 @@ class CuttingPanel : public FinishingPageFixture {
   }
   // Cut marks on (so the section shows them), with a maker and model when given.
   void SeedCut(const std::string& maker = "", const std::string& model = "", int modelId = 0) {
-    SetInt(TT_WORKFLOW, kWorkflow, kState, 1);
+    SetInt(TT_WORKFLOW, kWorkflow, kCutState, 1);
     if (maker.empty()) return;
     SetText(TT_WORKFLOW, kWorkflow, "ContourCutting/CutterManufacturer", maker);
     SetText(TT_WORKFLOW, kWorkflow, "ContourCutting/CutterModel", model);
@@ -50,7 +48,7 @@ class CuttingPanel : public FinishingPageFixture {
 };
 
 TEST_F(CuttingPanel, AFreshPanelWritesNothingAndCutMarksOffDisableTheCutter) {
-  SetInt(TT_WORKFLOW, kWorkflow, kState, 0);
+  SetInt(TT_WORKFLOW, kWorkflow, kCutState, 0);
   OpenWide();
   ASSERT_EQ(Marks()->GetShownPanel(), Panel());
   EXPECT_FALSE(AnyPending()) << "neither construction nor loading writes";
@@ -236,13 +234,13 @@ TEST_F(CuttingPanel, SwitchingCutMarksOnSwitchesGrommetMarksOffWithoutFeature7) 
   for (const bool feature7 : {false, true}) {
     SCOPED_TRACE(feature7);
     SetFeatures(feature7);
-    SetInt(TT_WORKFLOW, kWorkflow, kState, 0);
+    SetInt(TT_WORKFLOW, kWorkflow, kCutState, 0);
     SetInt(TT_WORKFLOW, kWorkflow, "Edit/GrommetMark/PrintState", 1);
     SetInt(TT_WORKFLOW, kWorkflow, "Edit/CropMark/PrintState", 0);
     OpenWide();
     Panel()->SetActive(true);
     uitest::Pump();
-    EXPECT_EQ(IntOf(kState), 1);
+    EXPECT_EQ(IntOf(kCutState), 1);
     EXPECT_EQ(IntOf("Edit/GrommetMark/PrintState"), feature7 ? 1 : 0);
     BasePropertyAdapter().DiscardAllChanges();
     m_frame.reset();

@@ -30,6 +30,10 @@ namespace finishing_page_test {
 constexpr int kWorkflow = 1;
 constexpr int kGrommetSection = 1;
 constexpr int kMarksSection = 3;
+// The print states of the crop marks, the contour cutting and the grommet marks.
+constexpr const char* kCropState = "Edit/CropMark/PrintState";
+constexpr const char* kCutState = "ContourCutting/PrintState";
+constexpr const char* kGrommetState = "Edit/GrommetMark/PrintState";
 
 class FinishingPage : public CPropertyPage {
  public:

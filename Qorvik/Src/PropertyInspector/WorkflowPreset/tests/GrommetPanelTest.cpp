@@ -26,9 +26,6 @@
 namespace finishing_page_test {
 namespace {
 
-constexpr const char* kState = "Edit/GrommetMark/PrintState";
-constexpr const char* kCutState = "ContourCutting/PrintState";
-
 class GrommetPanel : public FinishingPageFixture {
  protected:
   QorvikFinishingGrommetMarksProperties* Panel() const { return m_page->Grommet(); }
@@ -53,7 +50,7 @@ TEST_P(GrommetSwitch, SwitchingOnAgainstCutMarksAsksUnlessBothAreOffered) {
   const SwitchCase& c = GetParam();
   SetNumbers<int>(TT_SUPPORTEDFEATURE, 2, "Feature/ID", c.feature7 ? std::vector<int>{1, 7} : std::vector<int>{1});
   SetInt(TT_WORKFLOW, kWorkflow, kCutState, c.cutState);
-  SetInt(TT_WORKFLOW, kWorkflow, kState, 0);
+  SetInt(TT_WORKFLOW, kWorkflow, kGrommetState, 0);
   Open();
   EXPECT_FALSE(CaptionChecked(kGrommetSection));
   EXPECT_FALSE(Form().m_diameter->IsEnabled()) << "off: the controls are disabled";
@@ -69,7 +66,7 @@ TEST_P(GrommetSwitch, SwitchingOnAgainstCutMarksAsksUnlessBothAreOffered) {
     EXPECT_EQ(title, "WARNING");
     EXPECT_EQ(message, "Grommet marks switch cut marks off.");
   }
-  EXPECT_EQ(IntOf(kState), c.grommetAfter);
+  EXPECT_EQ(IntOf(kGrommetState), c.grommetAfter);
   EXPECT_EQ(IntOf(kCutState), c.cutAfter);
   EXPECT_EQ(CaptionChecked(kGrommetSection), c.captionAfter);
   EXPECT_EQ(Form().m_diameter->IsEnabled(), c.grommetAfter == 1);
@@ -88,7 +85,7 @@ class GrommetCutNotice : public GrommetPanel, public testing::WithParamInterface
 TEST_P(GrommetCutNotice, CutMarksSwitchedOnUntickTheCaptionWithoutFeature7) {
   const bool feature7 = GetParam();
   SetNumbers<int>(TT_SUPPORTEDFEATURE, 2, "Feature/ID", feature7 ? std::vector<int>{7} : std::vector<int>{1});
-  SetInt(TT_WORKFLOW, kWorkflow, kState, 1);
+  SetInt(TT_WORKFLOW, kWorkflow, kGrommetState, 1);
   Open();
   ASSERT_TRUE(CaptionChecked(kGrommetSection));
   ProductionAdapter adapter;
@@ -100,7 +97,7 @@ TEST_P(GrommetCutNotice, CutMarksSwitchedOnUntickTheCaptionWithoutFeature7) {
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutFeature7, GrommetCutNotice, testing::Bool());
 
 TEST_F(GrommetPanel, TheDiameterBoundsTheLineThicknessAndWritesItMovedIntoRange) {
-  SetInt(TT_WORKFLOW, kWorkflow, kState, 1);
+  SetInt(TT_WORKFLOW, kWorkflow, kGrommetState, 1);
   SeedGrommet("Type", 2);
   SeedGrommet("Diameter", 10);
   SeedGrommet("LineThickness", 1);  // below a quarter: shown as the quarter
@@ -121,7 +118,7 @@ TEST_F(GrommetPanel, TheDiameterBoundsTheLineThicknessAndWritesItMovedIntoRange)
 }
 
 TEST_F(GrommetPanel, TheMarginIsStoredWithoutSignBesideItsOffsetType) {
-  SetInt(TT_WORKFLOW, kWorkflow, kState, 1);
+  SetInt(TT_WORKFLOW, kWorkflow, kGrommetState, 1);
   SeedGrommet("Offset", 3);
   SeedGrommet("OffsetType", 1);
   Open();
@@ -166,12 +163,12 @@ TEST_F(GrommetPanel, TheSwitchAndTheTypeDecideWhatIsEnabled) {
   Click(f.m_limitToCollection);
   EXPECT_EQ(IntOf("Edit/GrommetMark/ApplyToSheet"), 1);
   ClickCaption(kGrommetSection, false);
-  EXPECT_EQ(IntOf(kState), 0);
+  EXPECT_EQ(IntOf(kGrommetState), 0);
   EXPECT_FALSE(f.m_typeChoice->IsEnabled());
 }
 
 TEST_F(GrommetPanel, AUnitChangeKeepsTheMillimetresAndShowsInches) {
-  SetInt(TT_WORKFLOW, kWorkflow, kState, 1);
+  SetInt(TT_WORKFLOW, kWorkflow, kGrommetState, 1);
   SeedGrommet("Diameter", 25.4);
   SeedGrommet("Offset", 12.7);
   SeedGrommet("OffsetType", -1);
@@ -193,7 +190,7 @@ TEST_F(GrommetPanel, AUnitChangeKeepsTheMillimetresAndShowsInches) {
 }
 
 TEST_F(GrommetPanel, AdjustGrommetsOpensTheDialogOnTheWorkflow) {
-  SetInt(TT_WORKFLOW, kWorkflow, kState, 1);
+  SetInt(TT_WORKFLOW, kWorkflow, kGrommetState, 1);
   Open();
   EXPECT_EQ(Panel()->GetPanelId(), 2202);
   EXPECT_EQ(Panel()->GetLabel(), "QorvikFinishingGrommetMarksProperties");
@@ -214,7 +211,7 @@ TEST_F(GrommetPanel, AdjustGrommetsOpensTheDialogOnTheWorkflow) {
 }
 
 TEST_F(GrommetPanel, GrommetPanelScreenshot) {
-  SetInt(TT_WORKFLOW, kWorkflow, kState, 1);
+  SetInt(TT_WORKFLOW, kWorkflow, kGrommetState, 1);
   SeedGrommet("Type", 2);
   SeedGrommet("Diameter", 12);
   SeedGrommet("LineThickness", 4);

@@ -17,10 +17,6 @@
 namespace finishing_page_test {
 namespace {
 
-constexpr const char* kCropState = "Edit/CropMark/PrintState";
-constexpr const char* kCutState = "ContourCutting/PrintState";
-constexpr const char* kGrommetState = "Edit/GrommetMark/PrintState";
-
 class MarksContainer : public FinishingPageFixture {
  protected:
   void Seed(int crop, int cut, int grommet) {

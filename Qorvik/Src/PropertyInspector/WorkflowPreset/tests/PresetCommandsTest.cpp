@@ -25,9 +25,9 @@ namespace {
 namespace rec = NelbyAnalytics::record;
 
 constexpr int kDevice = 1;
-constexpr int kDefaultWorkflow = 1;  // the seed's default of device 1
-constexpr int kOtherWorkflow = 6;    // on device 1, not the default
-constexpr int kOperator = 7;         // the simulated server's id of the test's user
+constexpr int kDefaultWorkflow = 1;     // the seed's default of device 1
+constexpr int kNonDefaultWorkflow = 6;  // on device 1, not the default
+constexpr int kOperator = 7;            // the simulated server's id of the test's user
 
 // Runs a command as the list's executor does: model, execute, release.
 void RunCommand(IPresetCommand* command, IModel* model) {
@@ -40,10 +40,10 @@ class PresetCommands : public PrinterPageFixture {
  protected:
   void SetUp() override {
     PrinterPageFixture::SetUp();
-    SetText(TT_WORKFLOW, kOtherWorkflow, "Workflow/Name", "Other");
-    SetInt(TT_WORKFLOW, kOtherWorkflow, "Workflow/ConnectedPrinter/ID", kDevice);
-    SetInt(TT_WORKFLOW, kOtherWorkflow, "Workflow/MediaPresetId", 1);
-    SetInt(TT_WORKFLOW, kOtherWorkflow, "Workflow/Default", 0);
+    SetText(TT_WORKFLOW, kNonDefaultWorkflow, "Workflow/Name", "Other");
+    SetInt(TT_WORKFLOW, kNonDefaultWorkflow, "Workflow/ConnectedPrinter/ID", kDevice);
+    SetInt(TT_WORKFLOW, kNonDefaultWorkflow, "Workflow/MediaPresetId", 1);
+    SetInt(TT_WORKFLOW, kNonDefaultWorkflow, "Workflow/Default", 0);
     // The test's user works on the first three devices.
     for (const int device : {1, 2, 3})
       SetNumbers(TT_OUTPUTDEVICE, device, "Output/Prn/ConnectedUser/ID", std::vector<int>{1, 2, kOperator});
@@ -79,12 +79,12 @@ TEST_F(PresetCommands, RenamingSeveralNumbersAllButTheFirst) {
 
 TEST_F(PresetCommands, SetAsDefaultMovesTheDefaultOfThatPrinter) {
   StartModel();
-  RunCommand(new CSetAsDefaultPresetCommand(kDevice, kOtherWorkflow), m_Model.get());
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kOtherWorkflow, "Workflow/Default"), "1");
+  RunCommand(new CSetAsDefaultPresetCommand(kDevice, kNonDefaultWorkflow), m_Model.get());
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kNonDefaultWorkflow, "Workflow/Default"), "1");
   EXPECT_EQ(ServerValue(TT_WORKFLOW, kDefaultWorkflow, "Workflow/Default"), "0");
   // The printer id comes first: another printer's id changes nothing.
   RunCommand(new CSetAsDefaultPresetCommand(4, kDefaultWorkflow), m_Model.get());
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kOtherWorkflow, "Workflow/Default"), "1");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kNonDefaultWorkflow, "Workflow/Default"), "1");
 }
 
 TEST_F(PresetCommands, TheDefaultQueryStopsAtTheFirstDefaultAndClearsItsFlag) {
@@ -94,9 +94,9 @@ TEST_F(PresetCommands, TheDefaultQueryStopsAtTheFirstDefaultAndClearsItsFlag) {
     bool expected;
   };
   const Case cases[] = {{{}, false},
-                        {{kOtherWorkflow}, false},
-                        {{kDefaultWorkflow, kOtherWorkflow}, true},
-                        {{kOtherWorkflow, kDefaultWorkflow}, true},
+                        {{kNonDefaultWorkflow}, false},
+                        {{kDefaultWorkflow, kNonDefaultWorkflow}, true},
+                        {{kNonDefaultWorkflow, kDefaultWorkflow}, true},
                         {{999}, false}};
   for (const auto& [ids, expected] : cases) {
     bool hasDefault = !expected;
@@ -149,18 +149,18 @@ TEST_F(PresetCommands, WithoutAModelNoCommandTouchesTheServer) {
   std::vector<int> ids;
   std::vector<wxString> names;
   const std::vector<std::function<IPresetCommand*()>> commands = {
-      [] { return new CRenamePresetCommand({kOtherWorkflow}, "Renamed"); },
-      [] { return new CSetAsDefaultPresetCommand(kDevice, kOtherWorkflow); },
-      [] { return new CDuplicatePresetCommand({kOtherWorkflow}); },
-      [] { return new CSaveAsTemplatePresetCommand({kOtherWorkflow}, "T", "D"); },
-      [] { return new CCopy2PrinterPresetCommand("", {kOtherWorkflow}, 3); },
-      [&] { return new CGetPresetNameCommand(kOtherWorkflow, &name); },
+      [] { return new CRenamePresetCommand({kNonDefaultWorkflow}, "Renamed"); },
+      [] { return new CSetAsDefaultPresetCommand(kDevice, kNonDefaultWorkflow); },
+      [] { return new CDuplicatePresetCommand({kNonDefaultWorkflow}); },
+      [] { return new CSaveAsTemplatePresetCommand({kNonDefaultWorkflow}, "T", "D"); },
+      [] { return new CCopy2PrinterPresetCommand("", {kNonDefaultWorkflow}, 3); },
+      [&] { return new CGetPresetNameCommand(kNonDefaultWorkflow, &name); },
       [&] { return new CDeviceListCommand(&ids, &names); },
   };
   for (const auto& make : commands) RunCommand(make(), nullptr);
   EXPECT_TRUE(m_Sim.Records(dravix::SimRecord::Kind::Write).empty());
   EXPECT_EQ(Server().ticketIds(TT_WORKFLOW).size(), workflows);
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kOtherWorkflow, "Workflow/Name"), "'Other'");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kNonDefaultWorkflow, "Workflow/Name"), "'Other'");
   EXPECT_EQ(name, "unchanged");
   EXPECT_TRUE(ids.empty());
   EXPECT_TRUE(names.empty());
@@ -231,7 +231,7 @@ TEST_F(PresetCommands, APickOfDevice3IsReportedThenCopiesTheSelectionThere) {
   AnalyticsManager::Shutdown();
   rec::Clear();
   uitest::TestFrame frame;
-  const std::vector<int> selected = {kDefaultWorkflow, kOtherWorkflow};
+  const std::vector<int> selected = {kDefaultWorkflow, kNonDefaultWorkflow};
   std::vector<int> handled;
   frame.Panel()->Bind(wxEVT_MENU, [&](wxCommandEvent& event) {
     handled.push_back(event.GetId());

@@ -29,14 +29,6 @@ constexpr int kFograId = 601;
 constexpr int kFograOneId = 602;
 constexpr int kWedgeId = 603;
 
-SubPropertiesPanelBase* MakeStrip1(wxWindow* parent) {
-  return new QorvikQualityVerifierProperties(parent, -1, wxDefaultPosition, wxDefaultSize, 1);
-}
-SubPropertiesPanelBase* MakeStrip2(wxWindow* parent) {
-  return new QorvikQualityVerifierProperties(parent, -1, wxDefaultPosition, wxDefaultSize, 2);
-}
-SubPropertiesPanelBase* MakeStrips(wxWindow* parent) { return new QorvikQualityControlStripProperties(parent, -1); }
-
 wxTreeEvent TreeEvent(wxEventType type, wxWindow* tree, const wxTreeItemId& item) {
   wxTreeEvent event(type, tree->GetId());
   event.SetEventObject(tree);

@@ -25,7 +25,6 @@ constexpr const char* kReplace = "Workflow/ReplaceSpotAction";
 constexpr const char* kReplacement[4] = {
     "Workflow/DefaultSpotColorValue/Cyan", "Workflow/DefaultSpotColorValue/Magenta",
     "Workflow/DefaultSpotColorValue/Yellow", "Workflow/DefaultSpotColorValue/Black"};
-constexpr int kMissing = -12345;
 const wxColour kGrey(192, 192, 192);
 const wxColour kDefaultSwatch(255, 128, 64);
 

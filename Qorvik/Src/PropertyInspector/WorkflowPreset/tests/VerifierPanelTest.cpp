@@ -48,14 +48,6 @@ const char* const kMediaWedgeName = "ISO 12647-8:2021 Validation Print \"Media W
 const char* const kWedgeOnlyName = "Wedge tolerances";
 const char* const kPsdChart = "Ugra Fogra-MediaWedge V3.0a (i1Pro3).tif";
 
-SubPropertiesPanelBase* MakeStrips(wxWindow* parent) { return new QorvikQualityControlStripProperties(parent, -1); }
-SubPropertiesPanelBase* MakeStrip1(wxWindow* parent) {
-  return new QorvikQualityVerifierProperties(parent, -1, wxDefaultPosition, wxDefaultSize, 1);
-}
-SubPropertiesPanelBase* MakeStrip2(wxWindow* parent) {
-  return new QorvikQualityVerifierProperties(parent, -1, wxDefaultPosition, wxDefaultSize, 2);
-}
-
 std::vector<std::string> PsdNames(const std::string& criterion) {
   return {criterion + " A", criterion + " B", criterion + " C"};
 }

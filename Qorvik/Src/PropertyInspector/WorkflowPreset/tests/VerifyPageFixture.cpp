@@ -15,6 +15,8 @@
 #include "Localization/TranslationDictionary.h"
 #include "PageControls.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
+#include "Verify/QorvikQualityControlStripProperties.h"
+#include "Verify/QorvikQualityVerifierProperties.h"
 
 namespace verify_page_test {
 
@@ -22,6 +24,14 @@ const char* const kDtp70 = "Varnock Color Verifier Chart DTP70.tif";
 const char* const kFogra = "Ugra Fogra-MediaWedge V2.0g.tif";
 const char* const kHpZ = "Varnock Color Verifier Chart HP Z.tif";
 const char* const kEpsonInline = "IDEAlliance ISO 12647-7 2009 Epson SpectroProofer.tif";
+
+SubPropertiesPanelBase* MakeStrips(wxWindow* parent) { return new QorvikQualityControlStripProperties(parent, -1); }
+SubPropertiesPanelBase* MakeStrip1(wxWindow* parent) {
+  return new QorvikQualityVerifierProperties(parent, -1, wxDefaultPosition, wxDefaultSize, 1);
+}
+SubPropertiesPanelBase* MakeStrip2(wxWindow* parent) {
+  return new QorvikQualityVerifierProperties(parent, -1, wxDefaultPosition, wxDefaultSize, 2);
+}
 
 namespace {
 

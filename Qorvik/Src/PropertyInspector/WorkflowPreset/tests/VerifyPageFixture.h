@@ -35,6 +35,11 @@ extern const char* const kFogra;
 extern const char* const kHpZ;
 extern const char* const kEpsonInline;
 
+// The sections' panels: the control strips, and the verification of strip 1 and of strip 2.
+SubPropertiesPanelBase* MakeStrips(wxWindow* parent);
+SubPropertiesPanelBase* MakeStrip1(wxWindow* parent);
+SubPropertiesPanelBase* MakeStrip2(wxWindow* parent);
+
 class VerifyPage : public CPropertyPage {
  public:
   using PanelMaker = std::function<SubPropertiesPanelBase*(wxWindow* parent)>;

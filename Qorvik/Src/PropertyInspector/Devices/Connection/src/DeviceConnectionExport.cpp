@@ -14,6 +14,7 @@
 #include "Adapter/ConnectionAdapter.h"
 #include "Adapter/ConnectionHelper.h"
 #include "Adapter/SupportedFeatureAdapter.h"
+#include "Connection/ConnectionTexts.h"
 #include "Connection/DeviceConnectionProperties.h"
 #include "Connection/OutputDeviceConnectionForm.h"
 #include "CustomControl/BaseWindows.h"
@@ -31,8 +32,6 @@ namespace {
 
 constexpr int kDefaultResolution = 300;
 constexpr int kManufacturerWithoutResolution = 26;
-
-wxString T(const char* key) { return TranslateKey(key); }
 
 bool IsLocalServer() { return CLoginApp::GetInstance()->IsLocalServer(); }
 

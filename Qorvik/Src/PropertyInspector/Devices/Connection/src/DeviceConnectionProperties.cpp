@@ -17,6 +17,7 @@
 #include "Adapter/ServerInfoAdapter.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
+#include "Connection/ConnectionTexts.h"
 #include "Connection/OutputDeviceConnectionForm.h"
 #include "CustomControl/Button.h"
 #include "CustomControl/IPCtrl.h"
@@ -60,8 +61,6 @@ const WINDOW_LABEL_ENTRY kLabels[] = {
     {1046, "Keep input resolution for bitmap images"}, {1047, "Device information"},
     {1051, "SPEED"}, {1052, "Print Bidirectional"}, {1053, "Rip and Print on the fly"}, {1054, "Database server"},
     {1055, "Host name or IP address:"}, {1058, "Test"}};
-
-wxString T(const char* key) { return TranslateKey(key); }
 
 bool IsSelected(wxChoice* choice, const char* key) {
   return choice->GetSelection() != wxNOT_FOUND && choice->GetStringSelection() == T(key);

@@ -22,6 +22,7 @@
 #include "CustomControl/Button.h"
 #include "CustomControl/ChoiceEllipsis.h"
 #include "CustomControl/Labels.h"
+#include "DeviceSpecialShared.h"
 #include "Event/ViewEvents.h"
 #include "HelperClass/ApplicationLauncher.h"
 #include "HelperClass/RemoteCommand.h"
@@ -39,14 +40,7 @@
 
 namespace {
 
-// Server notifications of kinds 4 and 5 on device-special presets, as broadcast to the views.
-constexpr int kDeviceSpecialNotification4 = 1000033;
-constexpr int kDeviceSpecialNotification5 = 1000034;
 constexpr int kWarmUpRequest = 3;
-
-wxString ResolutionText(double x, double y) {
-  return wxString::Format("%d x %d", static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
-}
 
 // The position of the text in the choice ignoring case; 0 when it is missing.
 int FindOrFirst(const wxChoice* choice, const wxString& text) {

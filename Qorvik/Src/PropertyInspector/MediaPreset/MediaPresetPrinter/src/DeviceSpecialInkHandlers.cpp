@@ -12,6 +12,7 @@
 #include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 #include "CustomControl/ChoiceEllipsis.h"
 #include "CustomControl/Labels.h"
+#include "DeviceSpecialShared.h"
 #include "MediaPresetPrinter/DeviceSpecialProperties.h"
 #include "MediaPresetPrinter/SpecialPageForm.h"
 #include "SpinControl/SpinCtrlDbl.h"
@@ -21,13 +22,8 @@ namespace {
 // The print mode value that switches a layer's passes and coverage off.
 constexpr int kLayerModeOff = 3;
 constexpr int kCmykModeOff = 2;
-constexpr int kFirstWhiteOrderRadio = 10197;
 // More passes than this are marked with the warning picture.
 constexpr int kPassesWarningAbove = 4;
-
-void EnableAll(std::initializer_list<wxWindow*> windows, bool enable) {
-  for (wxWindow* window : windows) window->Enable(enable);
-}
 
 int IntOf(const wxSpinCtrlDbl* spin) { return static_cast<int>(std::trunc(spin->GetValue())); }
 

@@ -15,6 +15,7 @@
 #include "CustomControl/ChoiceEllipsis.h"
 #include "CustomControl/Labels.h"
 #include "Localization/TranslationDictionary.h"
+#include "DeviceSpecialShared.h"
 #include "MediaPresetPrinter/DeviceSpecialProperties.h"
 #include "MediaPresetPrinter/SpecialPageForm.h"
 #include "Quillet/Quillet.h"
@@ -24,14 +25,7 @@ namespace {
 
 // A stored value is never replaced by the option's default.
 constexpr int kNoReplacement = INT_MIN;
-constexpr int kFirstWhiteOrderRadio = 10197;
 constexpr int kMaxWhiteOrderEntries = 6;
-
-void EnableAll(std::initializer_list<wxWindow*> windows, bool enable) {
-  for (wxWindow* window : windows) window->Enable(enable);
-}
-
-bool HasOption(QorvikMediaSpecialSettingsAdapter& adapter, int id) { return adapter.FindOptionIndex(id) >= 0; }
 
 // Shows the row's sizer with the row; true when shown.
 bool ShowRow(wxSizer* sizer, bool show) {

@@ -10,6 +10,7 @@
 #include "Dialogs/InfoPopup.h"
 #include "Event/ViewEvents.h"
 #include "Localization/TranslationDictionary.h"
+#include "DeviceSpecialShared.h"
 #include "MediaPresetPrinter/DeviceSpecialProperties.h"
 #include "MediaPresetPrinter/SpecialPageForm.h"
 #include "PrinterSpecial/QorvikHPL25500Data.h"
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr int kManufacturerWithRtlPreview = 19;
-constexpr int kPortTypeLocksGifPreview = 512;
-constexpr int kPortTypeUnlocksGifPreview = 256;
 // Caption, system menu and close box.
 constexpr long kPopupStyle = 0x20001800;
 

@@ -12,6 +12,7 @@
 #include "CustomControl/Button.h"
 #include "CustomControl/ChoiceEllipsis.h"
 #include "CustomControl/Labels.h"
+#include "DeviceSpecialShared.h"
 #include "MediaPresetPrinter/DeviceSpecialProperties.h"
 #include "MediaPresetPrinter/LayeringCtrl.h"
 #include "MediaPresetPrinter/PrintLayerMatching.h"
@@ -21,23 +22,13 @@
 namespace {
 
 constexpr int kEplColorMode = 1;
-constexpr int kEplPrintQuality = 2;
-constexpr int kSkipPrintMode = 4;
-
-void EnableAll(std::initializer_list<wxWindow*> windows, bool enable) {
-  for (wxWindow* window : windows) window->Enable(enable);
-}
 
 wxString WithoutBlanks(wxString text) {
   text.Replace(" ", "");
   return text;
 }
 
-wxString ResolutionText(double x, double y) {
-  return wxString::Format("%d x %d", static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
-}
-
-const ChoiceItemData* ItemAt(const wxChoice* choice, unsigned index) {
+const ChoiceItemData* ChoiceItemAt(const wxChoice* choice, unsigned index) {
   if (index >= choice->GetCount() || !choice->HasClientObjectData()) return nullptr;
   return dynamic_cast<const ChoiceItemData*>(choice->GetClientObject(index));
 }
@@ -265,7 +256,7 @@ void DeviceSpecialProperties::SelectStoredPrintMode(int resolutionIndex) {
       break;
     }
   mode->SetSelection(static_cast<int>(selection));
-  const ChoiceItemData* const data = ItemAt(mode, selection);
+  const ChoiceItemData* const data = ChoiceItemAt(mode, selection);
   if (data && !mode->GetString(selection).empty()) {
     if (m_showOnly) {
       NoteShown(m_shownPrintMode, adapter, kPrintQualityKey, kPrintQualityNameKey, data->value,
@@ -309,7 +300,7 @@ void DeviceSpecialProperties::AddCalibrationPrintMode(int resolutionIndex) {
   CQorvik_SpecialPage_5_0* const f = m_form;
   wxChoice* const resolution = f->m_printModeResolutionChoice;
   if (DiffersFromCalibration(kSkipPrintMode) || resolution->GetSelection() == wxNOT_FOUND) return;
-  const ChoiceItemData* const pair = ItemAt(resolution, static_cast<unsigned>(resolution->GetSelection()));
+  const ChoiceItemData* const pair = ChoiceItemAt(resolution, static_cast<unsigned>(resolution->GetSelection()));
   if (!pair) return;
   QorvikMediaSpecialSettingsAdapter adapter(GetTicketId());
   const int epl = adapter.GetEPLID();
@@ -318,7 +309,7 @@ void DeviceSpecialProperties::AddCalibrationPrintMode(int resolutionIndex) {
   if (quality == -1) return;
   wxChoice* const mode = f->m_printModePrintModeChoice;
   for (unsigned i = 0; i < mode->GetCount(); ++i)
-    if (const ChoiceItemData* data = ItemAt(mode, i); data && data->value == quality) return;
+    if (const ChoiceItemData* data = ChoiceItemAt(mode, i); data && data->value == quality) return;
   mode->Append(adapter.GetEPLStringValue(epl, kEplPrintQuality), new ChoiceItemData(quality));
 }
 

@@ -16,6 +16,7 @@
 #include "CustomControl/Button.h"
 #include "CustomControl/ChoiceEllipsis.h"
 #include "CustomControl/Labels.h"
+#include "DeviceSpecialShared.h"
 #include "Event/ViewEvents.h"
 #include "HelperClass/SpinCtrlUnits.h"
 #include "HelperClass/UiResources.h"
@@ -52,10 +53,6 @@ const char* const kListenedKeys[] = {
     "Port/Status/Reload/PrintModeSettings",
     nullptr,
 };
-
-// Server notifications of kinds 4 and 5 on device-special presets, as broadcast to the views.
-constexpr int kDeviceSpecialNotification4 = 1000033;
-constexpr int kDeviceSpecialNotification5 = 1000034;
 
 // Ends with -1, as the broadcaster expects.
 const int* BroadcastEvents() {

@@ -18,6 +18,7 @@
 #include "CustomControl/Labels.h"
 #include "HelperClass/UnitConverter.h"
 #include "Localization/TranslationDictionary.h"
+#include "DeviceSpecialShared.h"
 #include "MediaPresetPrinter/DeviceSpecialProperties.h"
 #include "MediaPresetPrinter/SpecialPageForm.h"
 #include "PrinterSpecial/QorvikHPL25500Data.h"
@@ -27,17 +28,11 @@
 namespace {
 
 constexpr int kManufacturerWithBarAndRtl = 19;
-constexpr int kPortTypeLocksGifPreview = 512;
-constexpr int kPortTypeUnlocksGifPreview = 256;
 
 void ShowSizer(wxSizer* sizer, bool show) { sizer->ShowItems(show); }
 
 void ShowWindows(const std::vector<wxWindow*>& windows, bool show) {
   for (wxWindow* window : windows) window->Show(show);
-}
-
-bool HasOption(QorvikMediaSpecialSettingsAdapter& adapter, int optionId) {
-  return adapter.FindOptionIndex(optionId) >= 0;
 }
 
 }  // namespace

@@ -19,15 +19,24 @@
 #include "CustomControl/Labels.h"
 #include "Localization/TranslationDictionary.h"
 #include "MediaPresetPrinter/DeviceSpecialProperties.h"
+#include "DeviceSpecialShared.h"
 #include "HeaterRows.h"
 #include "MediaPresetPrinter/SpecialPageForm.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
-namespace {
-
 void EnableAll(std::initializer_list<wxWindow*> windows, bool enable) {
   for (wxWindow* window : windows) window->Enable(enable);
 }
+
+wxString ResolutionText(double x, double y) {
+  return wxString::Format("%d x %d", static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+}
+
+bool HasOption(QorvikMediaSpecialSettingsAdapter& adapter, int optionId) {
+  return adapter.FindOptionIndex(optionId) >= 0;
+}
+
+namespace {
 
 void ShowAll(std::initializer_list<wxWindow*> windows, bool show) {
   for (wxWindow* window : windows) window->Show(show);
@@ -179,8 +188,6 @@ bool ResolutionDiffers(QorvikMediaSpecialSettingsAdapter& adapter, const wxChoic
 
 constexpr int kSkipMediaType = 1;
 constexpr int kSkipResolution = 2;
-constexpr int kSkipPrintMode = 4;
-constexpr int kEplPrintQuality = 2;
 
 }  // namespace
 

@@ -37,12 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Raise(wxWindow* control, wxEventType type) {
-  wxCommandEvent event(type, control->GetId());
-  event.SetEventObject(control);
-  control->GetEventHandler()->ProcessEvent(event);
-}
-
 // What each modal popup showed: its title and its message.
 struct Shown {
   wxString title;

@@ -19,13 +19,6 @@
 namespace special_test {
 namespace {
 
-// Raises the event a user's change raises, from the control itself.
-void Raise(wxWindow* control, wxEventType type) {
-  wxCommandEvent event(type, control->GetId());
-  event.SetEventObject(control);
-  control->GetEventHandler()->ProcessEvent(event);
-}
-
 class SpecialHandlers : public SpecialPrinters {
  protected:
   DeviceSpecialProperties* Page() {

@@ -17,6 +17,13 @@
 
 namespace special_test {
 
+// Raises the event a user's change raises, from the control itself.
+static inline void Raise(wxWindow* control, wxEventType type) {
+  wxCommandEvent event(type, control->GetId());
+  event.SetEventObject(control);
+  control->GetEventHandler()->ProcessEvent(event);
+}
+
 constexpr int kBarePrinter = 201;
 constexpr int kRollPrinter = 202;
 constexpr int kL25500Printer = 203;

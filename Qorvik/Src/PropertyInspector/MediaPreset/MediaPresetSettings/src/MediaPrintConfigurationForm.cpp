@@ -17,7 +17,7 @@
 
 namespace {
 
-const wxString kPane = "|Tab:Media|Pane:Media Configuration";
+const wxString kConfigurationPane = "|Tab:Media|Pane:Media Configuration";
 
 void FitButton(wxButton* button) {
   button->SetMinSize(wxDefaultSize);
@@ -29,14 +29,14 @@ void FitButton(wxButton* button) {
 wxButton* NewFlatButton(wxWindow* parent, int id, const wxString& text, const char* analytics) {
   wxButton* const button =
       GetAnalyticControlFactory()->CreateFlatButton(parent, id, text, wxDefaultPosition, wxSize(100, 20),
-                                                    analytics + kPane);
+                                                    analytics + kConfigurationPane);
   FitButton(button);
   return button;
 }
 
 wxChoice* NewChoice(wxWindow* parent, int id, int width, const wxString& analytics) {
   return GetAnalyticControlFactory()->CreateChoice(parent, id, wxDefaultPosition, wxSize(width, -1),
-                                                   analytics + kPane, 0);
+                                                   analytics + kConfigurationPane, 0);
 }
 
 wxFlexGridSizer* NewGrid(int rows, int columns) {

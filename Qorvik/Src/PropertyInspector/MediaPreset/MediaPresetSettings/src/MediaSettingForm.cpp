@@ -31,14 +31,14 @@ CImageButton* NewImageButton(wxWindow* parent, int id, const char* text, const c
   return button;
 }
 
-wxSpinCtrlDbl* NewSpin(wxWindow* parent, int id) {
+wxSpinCtrlDbl* NewSettingSpin(wxWindow* parent, int id) {
   auto* const spin = new wxSpinCtrlDbl();
   spin->Create(parent, id, "0", wxDefaultPosition, wxSize(75, -1), wxSP_ARROW_KEYS, 0, 100, 0, 0.1, -1,
                "wxSpinCtrlDbl");
   return spin;
 }
 
-wxFlexGridSizer* NewGrid(int columns) {
+wxFlexGridSizer* NewSettingGrid(int columns) {
   auto* const grid = new wxFlexGridSizer(0, columns, 0, 0);
   grid->SetFlexibleDirection(wxBOTH);
   grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
@@ -69,7 +69,7 @@ CQorvikMediaMediaSetting::CQorvikMediaMediaSetting(wxWindow* parent, wxWindowID 
   block->AddSpacer(6);
   m_formatLabel = Label(1004, "Format");
   block->Add(m_formatLabel, 0, 0, 0);
-  wxFlexGridSizer* const formatRow = NewGrid(3);
+  wxFlexGridSizer* const formatRow = NewSettingGrid(3);
   m_formatChoice = GetAnalyticControlFactory()->CreateChoice(this, 1005, wxDefaultPosition, wxSize(235, -1),
                                                              "Media Format|Tab:Media" + kPane, 0);
   m_addButton = NewImageButton(this, 1006, "Add", "qorvik_add", "Create Custom Media|Tab:Printer");
@@ -79,11 +79,11 @@ CQorvikMediaMediaSetting::CQorvikMediaMediaSetting(wxWindow* parent, wxWindowID 
   formatRow->Add(m_deleteButton, 0, wxLEFT | wxRIGHT | wxALIGN_CENTER_VERTICAL, 5);
   block->Add(formatRow, 0, 0, 0);
   block->AddSpacer(5);
-  wxFlexGridSizer* const sizeGrid = NewGrid(2);
+  wxFlexGridSizer* const sizeGrid = NewSettingGrid(2);
   m_widthLabel = Label(1008, "Width");
   m_heightLabel = Label(1009, "Height");
-  m_widthSpin = NewSpin(this, 1010);
-  m_heightSpin = NewSpin(this, 1011);
+  m_widthSpin = NewSettingSpin(this, 1010);
+  m_heightSpin = NewSettingSpin(this, 1011);
   m_unitLabel = Label(1012, "inch");
   sizeGrid->Add(m_widthLabel, 0, 0, 0);
   sizeGrid->Add(m_heightLabel, 0, 0, 0);

@@ -36,8 +36,8 @@ const char* const kPresetKeys[] = {"Output/Prn/Media/Spec/FeedAdjust",
                                    "Preset/LastModifiedTime",
                                    nullptr};
 
-const char* const kListenedKeys[] = {"Edit/MediaCorrection/PresetId", "Output/Prn/Printer/Model",
-                                     "Output/Prn/Linearization/BPLPath", nullptr};
+const char* const kMediaCorrectionListenedKeys[] = {"Edit/MediaCorrection/PresetId", "Output/Prn/Printer/Model",
+                                                    "Output/Prn/Linearization/BPLPath", nullptr};
 
 const int* RegisteredEvents() {
   static const int events[] = {VT_EVT_SERVER_NOTIFICATION, kPresetEventId, -1};
@@ -102,7 +102,7 @@ CQorvikMediaCorrectionProperties::CQorvikMediaCorrectionProperties(wxWindow* par
 }
 
 CQorvikMediaCorrectionProperties::~CQorvikMediaCorrectionProperties() {
-  UnregisterKeyListeners(kListenedKeys, this);
+  UnregisterKeyListeners(kMediaCorrectionListenedKeys, this);
   UnregisterFromEvents(RegisteredEvents(), this);
 }
 
@@ -124,7 +124,7 @@ void CQorvikMediaCorrectionProperties::SetupControls() {
                       "Edit/MediaCorrection/PresetId", "Edit/MediaCorrection/LastModifiedTime",
                       "Edit/MediaCorrection/CreatedTime", kPresetEventId, nullptr);
   RegisterForEvents(RegisteredEvents(), this);
-  RegisterKeyListeners(kListenedKeys, this);
+  RegisterKeyListeners(kMediaCorrectionListenedKeys, this);
 }
 
 bool CQorvikMediaCorrectionProperties::IsApplicable() {

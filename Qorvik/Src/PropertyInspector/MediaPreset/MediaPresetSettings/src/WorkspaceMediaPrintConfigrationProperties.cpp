@@ -47,11 +47,11 @@ namespace {
 constexpr int kOemWithoutMis = 11;
 constexpr int kPaperProfilesType = 38;
 
-const char* const kListenedKeys[] = {"System/Linearisation/Visual", "Paper/Profiles/Updated",
-                                     "External/Media/ProductID", "MediaPreset/Name",
-                                     "Output/Prn/Linearization/BPLPath", nullptr};
+const char* const kPrintConfigurationListenedKeys[] = {"System/Linearisation/Visual", "Paper/Profiles/Updated",
+                                                       "External/Media/ProductID", "MediaPreset/Name",
+                                                       "Output/Prn/Linearization/BPLPath", nullptr};
 
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kPrintConfigurationLabels[] = {
     {1000, "Media ID"},
     {1005, "Ink type"},
     {1007, "Media name"},
@@ -125,7 +125,7 @@ CWorkspaceMediaPrintConfigrationProperties::CWorkspaceMediaPrintConfigrationProp
   sizer->Add(m_form, 1, wxEXPAND, 0);
   SetSizer(sizer);
   SetupControls();
-  TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+  TranslateWindowLabels(this, kPrintConfigurationLabels, static_cast<int>(std::size(kPrintConfigurationLabels)));
   if (GetOEM_Id().GetOEMID() == kOemWithoutMis) {
     m_form->m_newCalibrationButton->SetLabel(TranslateKey("kNewCalibration..."));
     m_form->m_loadFromMisButton->Hide();
@@ -137,7 +137,7 @@ CWorkspaceMediaPrintConfigrationProperties::CWorkspaceMediaPrintConfigrationProp
 
 CWorkspaceMediaPrintConfigrationProperties::~CWorkspaceMediaPrintConfigrationProperties() {
   *m_self = nullptr;
-  UnregisterKeyListeners(kListenedKeys, this);
+  UnregisterKeyListeners(kPrintConfigurationListenedKeys, this);
 }
 
 void CWorkspaceMediaPrintConfigrationProperties::SetupControls() {
@@ -147,7 +147,7 @@ void CWorkspaceMediaPrintConfigrationProperties::SetupControls() {
   wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
   validator.SetCharExcludes("\\\r\n\t");
   f.m_mediaNameText->SetValidator(validator);
-  RegisterKeyListeners(kListenedKeys, this);
+  RegisterKeyListeners(kPrintConfigurationListenedKeys, this);
 }
 
 bool CWorkspaceMediaPrintConfigrationProperties::IsApplicable() {

@@ -50,12 +50,12 @@ const char* const kListenedKeys[] = {"Edit/MediaCorrection/PresetId",
                                      "Output/Prn/Linearization/BPLPath",
                                      nullptr};
 
-const int* RegisteredEvents() {
+const int* MediaSettingEvents() {
   static const int events[] = {EVT_MEASUREMENT_UNIT_CHANGED, VT_EVT_SERVER_NOTIFICATION, -1};
   return events;
 }
 
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kMediaSettingLabels[] = {
     {1000, "Media size"}, {1004, "Media format:"}, {1002, "kSource"}, {1008, "Width"},
     {1009, "Height"},     {1012, "kmm"},           {1013, "k_Client_MediaSizeCorrected"},
 };
@@ -93,15 +93,15 @@ CWorkspaceMediaSettingProperties::CWorkspaceMediaSettingProperties(wxWindow* par
   SetSizer(sizer);
   m_ready = false;
   InitSizeFields();
-  RegisterForEvents(RegisteredEvents(), this);
+  RegisterForEvents(MediaSettingEvents(), this);
   RegisterKeyListeners(kListenedKeys, this);
-  TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+  TranslateWindowLabels(this, kMediaSettingLabels, static_cast<int>(std::size(kMediaSettingLabels)));
   // The unit label names the display unit of the converter the size fields use.
   m_form->m_unitLabel->SetLabel(TranslateKey(GetUnitConverter().GetUnitName()));
 }
 
 CWorkspaceMediaSettingProperties::~CWorkspaceMediaSettingProperties() {
-  UnregisterFromEvents(RegisteredEvents(), this);
+  UnregisterFromEvents(MediaSettingEvents(), this);
   UnregisterKeyListeners(kListenedKeys, this);
 }
 

@@ -27,19 +27,19 @@ constexpr int kColorAdjustmentPresetType = 16;
 constexpr int kPresetListNotificationId = 1000023;
 constexpr const char* kPresetIdKey = "ColorAdjustment/PresetID";
 
-const char* const kPresetKeys[] = {"ColorAdjustment/Correction/Red",
-                                   "ColorAdjustment/Correction/Green",
-                                   "ColorAdjustment/Correction/Blue",
-                                   "ColorAdjustment/Correction/Cyan",
-                                   "ColorAdjustment/Correction/Magenta",
-                                   "ColorAdjustment/Correction/Yellow",
-                                   "ColorAdjustment/Correction/Black",
-                                   "ColorAdjustment/ControlStrip",
-                                   "ColorAdjustment/Brightness",
-                                   "ColorAdjustment/Contrast",
-                                   "ColorAdjustment/Saturation",
-                                   "ColorAdjustment/SharpenBlur",
-                                   nullptr};
+const char* const kAdjustmentPresetKeys[] = {"ColorAdjustment/Correction/Red",
+                                                  "ColorAdjustment/Correction/Green",
+                                                  "ColorAdjustment/Correction/Blue",
+                                                  "ColorAdjustment/Correction/Cyan",
+                                                  "ColorAdjustment/Correction/Magenta",
+                                                  "ColorAdjustment/Correction/Yellow",
+                                                  "ColorAdjustment/Correction/Black",
+                                                  "ColorAdjustment/ControlStrip",
+                                                  "ColorAdjustment/Brightness",
+                                                  "ColorAdjustment/Contrast",
+                                                  "ColorAdjustment/Saturation",
+                                                  "ColorAdjustment/SharpenBlur",
+                                                  nullptr};
 
 const WINDOW_LABEL_ENTRY kLabels[] = {
     {1002, "Apply color corrections to control strip"},
@@ -102,7 +102,7 @@ void QorvikColorAdjustmentProperties::InitializeDataMembers() {
     m_rows[n].field->SetMaxLength(4);
   }
   if (m_presetBar)
-    m_presetBar->Init(kColorAdjustmentPresetType, kPresetKeys, "ColorAdjustment/PresetName", kPresetIdKey,
+    m_presetBar->Init(kColorAdjustmentPresetType, kAdjustmentPresetKeys, "ColorAdjustment/PresetName", kPresetIdKey,
                       "ColorAdjustment/LastModifiedTime", "ColorAdjustment/CreatedTime", kPresetListNotificationId,
                       nullptr);
   wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST);

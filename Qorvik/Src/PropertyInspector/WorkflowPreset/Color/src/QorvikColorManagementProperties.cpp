@@ -86,7 +86,7 @@ const char* const kListenedKeys[] = {"CMM/PresetName",
                                      "CMM/PresetID",
                                      nullptr};
 
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kColorManagementLabels[] = {
     {1002, "kEmbededProIfAvailable"},
     {1003, "k_Client_UseDynamicRendering"},
     {1004, "Manage Source Profiles"},
@@ -142,7 +142,7 @@ void QorvikColorManagementProperties::InitializeDataMembers() {
   if (m_presetBar)
     m_presetBar->Init(kColorManagementPresetType, kPresetKeys, "CMM/PresetName", "CMM/PresetID",
                       "CMM/LastModifiedTime", "CMM/CreatedTime", kPresetNotificationId, "Preset/FactoryShipped");
-  TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+  TranslateWindowLabels(this, kColorManagementLabels, static_cast<int>(std::size(kColorManagementLabels)));
   FitInside();
   Refresh(true);
   const std::vector<int> events = EventIds();

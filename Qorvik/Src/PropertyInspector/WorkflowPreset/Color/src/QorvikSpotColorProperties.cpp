@@ -27,10 +27,10 @@ namespace {
 constexpr const char* kSpotColorTableKey = "Workflow/SpotColorTable";
 constexpr const char* kServerTableListKey = "System/SpotcolorTable";
 
-const char* const kListenedKeys[] = {"Job/Display/Status", "System/SpotColorTable", kServerTableListKey,
-                                     "System/UsePANTONE_PLUSSpotColorTable", nullptr};
+const char* const kSpotColorListenedKeys[] = {"Job/Display/Status", "System/SpotColorTable", kServerTableListKey,
+                                              "System/UsePANTONE_PLUSSpotColorTable", nullptr};
 
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kSpotColorLabels[] = {
     {1000, "Input handling"},       {1002, "Rendering intent"},
     {1005, "Spot Color Library:"},  {1007, "Spot color priority"},
     {1015, "Spot color handling"},  {1018, "kUnknownSpotColors"},
@@ -102,14 +102,14 @@ QorvikSpotColorProperties::QorvikSpotColorProperties(wxWindow* parent, wxWindowI
   sizer->Add(m_form, 1, wxEXPAND);
   SetSizer(sizer);
   InitializeDataMembers();
-  TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+  TranslateWindowLabels(this, kSpotColorLabels, static_cast<int>(std::size(kSpotColorLabels)));
   Layout();
   Refresh();
-  RegisterKeyListeners(kListenedKeys, this);
+  RegisterKeyListeners(kSpotColorListenedKeys, this);
   PaintSwatch(m_swatch);
 }
 
-QorvikSpotColorProperties::~QorvikSpotColorProperties() { UnregisterKeyListeners(kListenedKeys, this); }
+QorvikSpotColorProperties::~QorvikSpotColorProperties() { UnregisterKeyListeners(kSpotColorListenedKeys, this); }
 
 void QorvikSpotColorProperties::InitializeDataMembers() {
   m_ready = false;

@@ -13,16 +13,17 @@
 
 namespace {
 
-constexpr const char* kPane = "|Tab:File|Pane:Job Detection";
+constexpr const char* kDetectionPane = "|Tab:File|Pane:Job Detection";
 
-wxCheckBox* NewCheckBox(wxWindow* parent, int id, const wxString& label, const char* usage) {
+wxCheckBox* NewPaneCheckBox(wxWindow* parent, int id, const wxString& label, const char* usage) {
   return GetAnalyticControlFactory()->CreateCheckBox(parent, id, label, wxDefaultPosition, wxDefaultSize, 0,
-                                                     wxDefaultValidator, wxCheckBoxNameStr, wxString(usage) + kPane);
+                                                     wxDefaultValidator, wxCheckBoxNameStr,
+                                                     wxString(usage) + kDetectionPane);
 }
 
 wxButton* NewButton(wxWindow* parent, int id, const wxString& label, int width, const char* usage) {
   return GetAnalyticControlFactory()->CreateFlatButton(parent, id, label, wxDefaultPosition, wxSize(width, -1),
-                                                       wxString(usage) + kPane);
+                                                       wxString(usage) + kDetectionPane);
 }
 
 }  // namespace
@@ -39,11 +40,11 @@ CQorvik_File_JobDetection_5_0::CQorvik_File_JobDetection_5_0(wxWindow* parent, w
       this, 1005, "(Only configurable on the server machine)", wxDefaultPosition, wxSize(235, -1), 0,
       "CLabelWithEllipsis");
   m_reset = NewButton(this, 1006, "Reset", 77, "Reset");
-  m_loadBalancing = NewCheckBox(this, 1007, "kEnableLoadBalancing", "Load balancing");
-  m_holdJob = NewCheckBox(this, 1008, "Job on hold", "Job on Hold");
-  m_highPriority = NewCheckBox(this, 1018, "High priority workflow", "Job on Hold");
+  m_loadBalancing = NewPaneCheckBox(this, 1007, "kEnableLoadBalancing", "Load balancing");
+  m_holdJob = NewPaneCheckBox(this, 1008, "Job on hold", "Job on Hold");
+  m_highPriority = NewPaneCheckBox(this, 1018, "High priority workflow", "Job on Hold");
   m_line1 = new wxStaticLine(this, 1009);
-  m_virtualPrinter = NewCheckBox(this, 1010, "kQorvikCreateVirtualPrinter", "Create Virtual Printer");
+  m_virtualPrinter = NewPaneCheckBox(this, 1010, "kQorvikCreateVirtualPrinter", "Create Virtual Printer");
   m_virtualPrinterName = new VarnockTextCtrl(this, 1011, wxEmptyString, wxDefaultPosition, wxSize(235, -1));
   m_offlineHint = new wxStaticText(this, 1012,
                                    "To enable the settings on this tab, click on the green arrow at workflow entry to "

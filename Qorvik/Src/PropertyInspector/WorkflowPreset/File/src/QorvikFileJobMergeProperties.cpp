@@ -17,14 +17,13 @@
 
 namespace {
 
-constexpr int kListsRefreshedId = 1000330;
 constexpr const char* kMasterListKey = "System/VDP/Mask/Master";
 constexpr const char* kContentListKey = "System/VDP/Mask/Variable";
-const char* const kListenedKeys[] = {kMasterListKey, kContentListKey, nullptr};
+const char* const kJobMergeListenedKeys[] = {kMasterListKey, kContentListKey, nullptr};
 // The system ticket that holds the keyword lists.
 constexpr int kListTicket = 1;
 
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kJobMergeLabels[] = {
     {1000, "Jobs with the same filename and including the keyword"},
     {1002, "are recognized as master"},
     {1004, "are recognized as content"},
@@ -64,7 +63,7 @@ wxBEGIN_EVENT_TABLE(QorvikFileJobMergeProperties, SubPropertiesPanelBase)
   EVT_COMBOBOX(1003, QorvikFileJobMergeProperties::OnContentKeyword)
   EVT_TEXT(1001, QorvikFileJobMergeProperties::OnMasterKeyword)
   EVT_TEXT(1003, QorvikFileJobMergeProperties::OnContentKeyword)
-  EVT_COMMAND(kListsRefreshedId, wxEVT_REFRESH_LISTS, QorvikFileJobMergeProperties::OnListsRefreshed)
+  EVT_COMMAND(kRefreshListsEventId, wxEVT_REFRESH_LISTS, QorvikFileJobMergeProperties::OnListsRefreshed)
   EVT_COMMAND(wxID_ANY, VT_EVT_UPDATE_VIEW, QorvikFileJobMergeProperties::OnKeyChanged)
   EVT_RIGHT_DOWN(QorvikFileJobMergeProperties::OnRightDown)
 wxEND_EVENT_TABLE()
@@ -79,15 +78,15 @@ QorvikFileJobMergeProperties::QorvikFileJobMergeProperties(wxWindow* parent, wxW
   // The panel has no ticket yet: filling writes nothing.
   FillMasterKeywords();
   FillContentKeywords();
-  TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+  TranslateWindowLabels(this, kJobMergeLabels, static_cast<int>(std::size(kJobMergeLabels)));
   m_form->Layout();
   Layout();
   Refresh();
   m_ready = true;
-  RegisterKeyListeners(kListenedKeys, this);
+  RegisterKeyListeners(kJobMergeListenedKeys, this);
 }
 
-QorvikFileJobMergeProperties::~QorvikFileJobMergeProperties() { UnregisterKeyListeners(kListenedKeys, this); }
+QorvikFileJobMergeProperties::~QorvikFileJobMergeProperties() { UnregisterKeyListeners(kJobMergeListenedKeys, this); }
 
 void QorvikFileJobMergeProperties::ReplaceEntries(wxComboBox* combo, const wxArrayString& entries) {
   combo->Clear();

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kPane = "|Tab:File|Pane:PS/EPS/PDF";
+constexpr const char* kPsPdfPane = "|Tab:File|Pane:PS/EPS/PDF";
 
 wxCheckBox* NewCheckBox(wxWindow* parent, int id, const wxString& label, const wxString& usage) {
   return GetAnalyticControlFactory()->CreateCheckBox(parent, id, label, wxDefaultPosition, wxDefaultSize, 0,
@@ -20,7 +20,7 @@ wxCheckBox* NewCheckBox(wxWindow* parent, int id, const wxString& label, const w
 
 wxChoice* NewChoice(wxWindow* parent, int id, int width, const char* usage) {
   return GetAnalyticControlFactory()->CreateChoice(parent, id, wxDefaultPosition, wxSize(width, -1),
-                                                   wxString(usage) + kPane, 0);
+                                                   wxString(usage) + kPsPdfPane, 0);
 }
 
 wxSpinCtrlDbl* NewSpin(wxWindow* parent, wxWindowID id) {
@@ -43,17 +43,17 @@ CQorvik_File_PS_PDF_5_0::CQorvik_File_PS_PDF_5_0(wxWindow* parent, wxWindowID id
                                                  const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style) {
   m_abortIfFontMissing = NewCheckBox(this, 1000, "Stop processing if font is missing",
-                                     wxString("Stop Process if Font Missing") + kPane);
+                                     wxString("Stop Process if Font Missing") + kPsPdfPane);
   m_ignoreBlendingSpace =
-      NewCheckBox(this, 1001, "Ignore blending color space", wxString("Stop Process if Font Missing") + kPane);
+      NewCheckBox(this, 1001, "Ignore blending color space", wxString("Stop Process if Font Missing") + kPsPdfPane);
   m_pagesAsJobs = NewCheckBox(this, 1002, "Divide MultiPage PDF files into Single Page Jobs",
-                              wxString("Divide Multi page PDFs to Single jobs") + kPane);
+                              wxString("Divide Multi page PDFs to Single jobs") + kPsPdfPane);
   m_sizeLabel = new wxStaticText(this, 1003, "Use size out of the");
   m_pageBox = NewChoice(this, 1004, 235, "Size Definition");
   m_inRipLabel = new wxStaticText(this, 1005, "In-Rip Seperation");
   m_inRipSeparation = NewChoice(this, 1006, 115, "In RIP Separation");
   m_overprint = NewCheckBox(this, 1007, "Simulating overprinting in composite jobs",
-                            wxString("Simulate Overprinting") + kPane);
+                            wxString("Simulate Overprinting") + kPsPdfPane);
   m_colourSpaceLabel = new wxStaticText(this, 1008, "Working color space");
   m_colourSpace = NewChoice(this, 1009, 115, "Working Color Space");
   m_epsLine = new wxStaticLine(this, 1010, wxDefaultPosition, wxSize(20, -1));
@@ -73,7 +73,7 @@ CQorvik_File_PS_PDF_5_0::CQorvik_File_PS_PDF_5_0(wxWindow* parent, wxWindowID id
   m_smoothingHeading = new wxStaticText(this, 1024, "Dynamic smoothing");
   m_smoothingLine = new wxStaticLine(this, 1025, wxDefaultPosition, wxSize(20, -1));
   m_dynamicSmoothing = NewCheckBox(this, 1026, "Smooth gradations and compression artefacts",
-                                   "Smooth gradations and compression artefacts");
+                                        "Smooth gradations and compression artefacts");
 
   m_root = new wxBoxSizer(wxVERTICAL);
   for (wxWindow* box : {m_abortIfFontMissing, m_ignoreBlendingSpace, m_pagesAsJobs})

@@ -32,7 +32,7 @@ constexpr unsigned long kVirtualPrinterNameLength = 128;
 // Characters a virtual printer's name may not hold; letters, digits and blanks stay allowed.
 constexpr const char* kRefusedNameCharacters = "~[]{_!@#$%^&*()+|`-=\\}:\";'<>?/.,";
 
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kInputGeneralLabels[] = {
     {1002, "kQorvikWHotFolder"},
     {1004, "kChoose"},
     {1005, "(Only configurable on the server machine)"},
@@ -97,7 +97,7 @@ QorvikInputGeneralProperties::QorvikInputGeneralProperties(wxWindow* parent, wxW
   m_form->m_virtualPrinterName->SetValidator(NameValidator());
   m_form->m_virtualPrinterName->SetMaxLength(kVirtualPrinterNameLength);
   m_form->m_hotFolder->SetToolTip(m_adapter->GetJobFolder());
-  TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+  TranslateWindowLabels(this, kInputGeneralLabels, static_cast<int>(std::size(kInputGeneralLabels)));
   // The hint keeps its whole text where this toolkit's font needs more than the form's width.
   CLabelWithEllipsis* const hint = m_form->m_serverOnlyHint;
   hint->SetMinSize(wxSize(std::max(hint->GetMinSize().x, hint->GetTextExtent(hint->GetLabel()).x + 4), -1));

@@ -20,16 +20,15 @@
 
 namespace {
 
-constexpr int kListsRefreshedId = 1000330;
 constexpr int kCalculatedSizeIndex = 5;
 // The OEM whose servers have no RGB working space.
 constexpr int kCmykOnlyOem = 11;
 
 constexpr const char* kPresetNameKey = "CMM/PresetName";
 constexpr const char* kUpdlActiveKey = "System/UpdlActive";
-const char* const kListenedKeys[] = {kPresetNameKey, kUpdlActiveKey, nullptr};
+const char* const kInputPsPdfListenedKeys[] = {kPresetNameKey, kUpdlActiveKey, nullptr};
 
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kInputPsPdfLabels[] = {
     {1000, "kStopJobProcessingIfFontIsMissing"},
     {1003, "k_Client_SizeDefinition"},
     {1001, "Ignore blending color space"},
@@ -68,7 +67,7 @@ wxBEGIN_EVENT_TABLE(QorvikInputPSPDFProperties, SubPropertiesPanelBase)
   EVT_CHOICE(1004, QorvikInputPSPDFProperties::OnPageBox)
   EVT_TEXT(1013, QorvikInputPSPDFProperties::OnWaitTime)
   EVT_TEXT(1016, QorvikInputPSPDFProperties::OnResolution)
-  EVT_COMMAND(kListsRefreshedId, wxEVT_REFRESH_LISTS, QorvikInputPSPDFProperties::OnListsRefreshed)
+  EVT_COMMAND(kRefreshListsEventId, wxEVT_REFRESH_LISTS, QorvikInputPSPDFProperties::OnListsRefreshed)
   EVT_COMMAND(wxID_ANY, VT_EVT_UPDATE_VIEW, QorvikInputPSPDFProperties::OnKeyChanged)
   EVT_RIGHT_DOWN(QorvikInputPSPDFProperties::OnRightDown)
   EVT_CHOICE(1006, QorvikInputPSPDFProperties::OnInRipSeparation)
@@ -92,15 +91,15 @@ QorvikInputPSPDFProperties::QorvikInputPSPDFProperties(wxWindow* parent, wxWindo
   f.m_resolution->SetIncrement(1);
   f.m_waitTime->SetRange(0, 1000);
   for (wxSpinCtrlDbl* spin : {f.m_resolution, f.m_waitTime}) spin->SetIntegerValidator(false);
-  TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+  TranslateWindowLabels(this, kInputPsPdfLabels, static_cast<int>(std::size(kInputPsPdfLabels)));
   m_form->Layout();
   Layout();
   Refresh();
   m_ready = true;
-  RegisterKeyListeners(kListenedKeys, this);
+  RegisterKeyListeners(kInputPsPdfListenedKeys, this);
 }
 
-QorvikInputPSPDFProperties::~QorvikInputPSPDFProperties() { UnregisterKeyListeners(kListenedKeys, this); }
+QorvikInputPSPDFProperties::~QorvikInputPSPDFProperties() { UnregisterKeyListeners(kInputPsPdfListenedKeys, this); }
 
 void QorvikInputPSPDFProperties::FillChoices() {
   CQorvik_File_PS_PDF_5_0& f = *m_form;

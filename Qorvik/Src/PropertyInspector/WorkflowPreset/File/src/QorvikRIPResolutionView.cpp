@@ -10,7 +10,7 @@
 
 namespace {
 
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kResolutionLabels[] = {
     {2000, "kfullRipResolution"}, {2002, "High quality"}, {2003, "Standard"}, {2004, "Fast"}};
 
 }  // namespace
@@ -23,7 +23,7 @@ QorvikRIPResolutionView::QorvikRIPResolutionView(wxWindow* parent, wxWindowID id
   auto* const sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_form, 1, wxEXPAND);
   SetSizer(sizer);
-  TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+  TranslateWindowLabels(this, kResolutionLabels, static_cast<int>(std::size(kResolutionLabels)));
   m_form->Layout();
   Layout();
 }

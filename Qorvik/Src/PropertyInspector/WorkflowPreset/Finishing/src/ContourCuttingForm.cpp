@@ -20,21 +20,19 @@
 #include "Preset/Preset_UI.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
+using finishing_form::Column;
+using finishing_form::kPane;
+using finishing_form::NewPicture;
 using finishing_form::NewSpin;
+using finishing_form::Row;
 using finishing_form::Sized;
 
 namespace {
 
-constexpr const char* kPane = "|Tab:Finishing|Pane:Marks";
 constexpr int kChoiceWidth = 235;
 constexpr int kLabelWidth = 120;
 
 wxString Usage(const char* name) { return wxString(name) + kPane; }
-
-wxStaticBitmap* NewPicture(wxWindow* parent, wxWindowID id) { return new wxStaticBitmap(parent, id, wxNullBitmap); }
-
-wxBoxSizer* Row() { return new wxBoxSizer(wxHORIZONTAL); }
-wxBoxSizer* Column() { return new wxBoxSizer(wxVERTICAL); }
 
 // A checked radio button; the first of a group starts the group.
 wxRadioButton* NewRadio(wxWindow* parent, wxWindowID id, const wxString& label, bool groupStart) {

@@ -19,18 +19,16 @@
 #include "Preset/Preset_UI.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
+using finishing_form::Column;
+using finishing_form::kPane;
+using finishing_form::NewPicture;
 using finishing_form::NewSpin;
+using finishing_form::Row;
 using finishing_form::Sized;
 
 namespace {
 
-constexpr const char* kPane = "|Tab:Finishing|Pane:Marks";
 constexpr int kSpinWidth = 75;
-
-wxStaticBitmap* NewPicture(wxWindow* parent, wxWindowID id) { return new wxStaticBitmap(parent, id, wxNullBitmap); }
-
-wxBoxSizer* Row() { return new wxBoxSizer(wxHORIZONTAL); }
-wxBoxSizer* Column() { return new wxBoxSizer(wxVERTICAL); }
 
 }  // namespace
 

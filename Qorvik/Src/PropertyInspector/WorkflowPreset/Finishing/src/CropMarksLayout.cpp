@@ -18,10 +18,12 @@
 #include "Finishing/CropMarksForm.h"
 #include "Finishing/CropMarksProperties.h"
 #include "HelperClass/SpinCtrlUnits.h"
+#include "FormControls.h"
 #include "HelperClass/UnitConverter.h"
 #include "Preset/Preset_UI.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
+using finishing_form::EnableAll;
 using namespace crop_marks;
 
 namespace crop_marks {
@@ -53,10 +55,6 @@ VerticalLimits VerticalLimitsOf(int type) {
   if (type == 18) return {2, 6, 2};
   if (type == kFotoba) return {1, 4, 2};
   return {0, 6, 0};
-}
-
-void EnableAll(std::initializer_list<wxWindow*> windows, bool enable) {
-  for (wxWindow* window : windows) window->Enable(enable);
 }
 
 }  // namespace

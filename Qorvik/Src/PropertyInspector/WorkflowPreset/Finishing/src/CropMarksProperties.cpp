@@ -40,59 +40,59 @@ constexpr const char* kPresetIdKey = "Edit/CropMark/PresetId";
 // White ink is drawn in this grey on the screen.
 constexpr unsigned char kWhiteInkGrey = 200;
 
-const char* const kPresetKeys[] = {"Edit/CropMark/LimitToCollection",
-                                   "Edit/CropMark/Type",
-                                   "Edit/CropMark/WidthUnit",
-                                   "Edit/CropMark/WidthUnit",
-                                   "Edit/CropMark/ColorType",
-                                   "Edit/CropMark/Color/Red",
-                                   "Edit/CropMark/Color/Green",
-                                   "Edit/CropMark/Color/Blue",
-                                   "Edit/CropMark/Width",
-                                   "Edit/CropMark/Length",
-                                   "Edit/CropMark/VerticalWidth",
-                                   "Edit/CropMark/KIPCut/JobOffsetTopMM",
-                                   "Edit/CropMark/KIPCut/JobOffsetBottomMM",
-                                   "Edit/CropMark/KIPCut/PrintSingleVerticalLine",
-                                   "Edit/CropMark/CutSlug",
-                                   "Edit/CropMark/Gap",
-                                   "Edit/CropMark/OffsetLeftMM",
-                                   "Edit/CropMark/OffsetRightMM",
-                                   "Edit/CropMark/OffsetTopMM",
-                                   "Edit/CropMark/OffsetBottomMM",
-                                   "Edit/CropMark/BleedLeftMM",
-                                   "Edit/CropMark/BleedRightMM",
-                                   "Edit/CropMark/BleedTopMM",
-                                   "Edit/CropMark/BleedBottomMM",
-                                   "Edit/CropMark/BleedingType",
-                                   nullptr};
+const char* const kCropMarksPresetKeys[] = {"Edit/CropMark/LimitToCollection",
+                                            "Edit/CropMark/Type",
+                                            "Edit/CropMark/WidthUnit",
+                                            "Edit/CropMark/WidthUnit",
+                                            "Edit/CropMark/ColorType",
+                                            "Edit/CropMark/Color/Red",
+                                            "Edit/CropMark/Color/Green",
+                                            "Edit/CropMark/Color/Blue",
+                                            "Edit/CropMark/Width",
+                                            "Edit/CropMark/Length",
+                                            "Edit/CropMark/VerticalWidth",
+                                            "Edit/CropMark/KIPCut/JobOffsetTopMM",
+                                            "Edit/CropMark/KIPCut/JobOffsetBottomMM",
+                                            "Edit/CropMark/KIPCut/PrintSingleVerticalLine",
+                                            "Edit/CropMark/CutSlug",
+                                            "Edit/CropMark/Gap",
+                                            "Edit/CropMark/OffsetLeftMM",
+                                            "Edit/CropMark/OffsetRightMM",
+                                            "Edit/CropMark/OffsetTopMM",
+                                            "Edit/CropMark/OffsetBottomMM",
+                                            "Edit/CropMark/BleedLeftMM",
+                                            "Edit/CropMark/BleedRightMM",
+                                            "Edit/CropMark/BleedTopMM",
+                                            "Edit/CropMark/BleedBottomMM",
+                                            "Edit/CropMark/BleedingType",
+                                            nullptr};
 
-const char* const kListenedKeys[] = {"Edit/CropMark/Length",
-                                     "Edit/CropMark/Width",
-                                     "Edit/CropMark/Type",
-                                     "Edit/CropMark/WidthUnit",
-                                     "Edit/CropMark/RepeatVertical",
-                                     "Edit/CropMark/CountY",
-                                     "Edit/CropMark/Gap",
-                                     "Edit/CropMark/VerticalWidth",
-                                     "Edit/CropMark/KIPCut/JobOffsetTopMM",
-                                     "Edit/CropMark/KIPCut/JobOffsetBottomMM",
-                                     "Edit/CropMark/KIPCut/PrintSingleVerticalLine",
-                                     "Edit/CropMark/CutSlug",
-                                     "Edit/CropMark/BleedLeftMM",
-                                     "Edit/CropMark/BleedRightMM",
-                                     "Edit/CropMark/BleedTopMM",
-                                     "Edit/CropMark/BleedBottomMM",
-                                     "Edit/CropMark/Color/Red",
-                                     "Edit/CropMark/Color/Green",
-                                     "Edit/CropMark/Color/Blue",
-                                     "ContourCutting/PrintState",
-                                     "Edit/CropMark/Dependent/PrintState",
-                                     "Workflow/ConnectedPrinter/ID",
-                                     "Edit/CropMark/ColorType",
-                                     "Workflow/Tiling/Active",
-                                     kPresetIdKey,
-                                     nullptr};
+const char* const kCropMarksListenedKeys[] = {"Edit/CropMark/Length",
+                                              "Edit/CropMark/Width",
+                                              "Edit/CropMark/Type",
+                                              "Edit/CropMark/WidthUnit",
+                                              "Edit/CropMark/RepeatVertical",
+                                              "Edit/CropMark/CountY",
+                                              "Edit/CropMark/Gap",
+                                              "Edit/CropMark/VerticalWidth",
+                                              "Edit/CropMark/KIPCut/JobOffsetTopMM",
+                                              "Edit/CropMark/KIPCut/JobOffsetBottomMM",
+                                              "Edit/CropMark/KIPCut/PrintSingleVerticalLine",
+                                              "Edit/CropMark/CutSlug",
+                                              "Edit/CropMark/BleedLeftMM",
+                                              "Edit/CropMark/BleedRightMM",
+                                              "Edit/CropMark/BleedTopMM",
+                                              "Edit/CropMark/BleedBottomMM",
+                                              "Edit/CropMark/Color/Red",
+                                              "Edit/CropMark/Color/Green",
+                                              "Edit/CropMark/Color/Blue",
+                                              "ContourCutting/PrintState",
+                                              "Edit/CropMark/Dependent/PrintState",
+                                              "Workflow/ConnectedPrinter/ID",
+                                              "Edit/CropMark/ColorType",
+                                              "Workflow/Tiling/Active",
+                                              kPresetIdKey,
+                                              nullptr};
 
 const WINDOW_LABEL_ENTRY kLabels[] = {
     {1002, "Limit to collection"},     {1033, "cut fixed media slug"}, {1020, "kHorizontalLineThickness"},
@@ -103,7 +103,7 @@ const WINDOW_LABEL_ENTRY kLabels[] = {
     {1042, "kAddFrame"},
 };
 
-std::vector<int> EventIds() {
+std::vector<int> CropMarksEventIds() {
   return {kPresetListNotificationId, kPresetNotificationId, wxEVT_UNIT_CHANGED, VT_EVT_SERVER_NOTIFICATION, -1};
 }
 
@@ -164,7 +164,7 @@ QorvikFinishingCropMarksProperties::QorvikFinishingCropMarksProperties(wxWindow*
     SetSpinCtrlFormatForUnit(field, unit);
 
   if (f.m_presetUI)
-    f.m_presetUI->Init(kCropMarkPresetType, kPresetKeys, "Edit/CropMark/PresetName", kPresetIdKey,
+    f.m_presetUI->Init(kCropMarkPresetType, kCropMarksPresetKeys, "Edit/CropMark/PresetName", kPresetIdKey,
                        "Edit/CropMark/LastModifiedTime", "Edit/CropMark/CreatedTime", kPresetNotificationId, nullptr);
   FillTypeNames();
   // Every unit label names the display unit from the start, not only after a unit change.
@@ -173,8 +173,8 @@ QorvikFinishingCropMarksProperties::QorvikFinishingCropMarksProperties(wxWindow*
            f.m_lengthUnit, f.m_distanceUnit, f.m_bleedUnitLeft, f.m_bleedUnitRight})
     label->SetLabel(GetUnitConverter().GetUnitName());
   TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
-  RegisterKeyListeners(kListenedKeys, this);
-  const std::vector<int> events = EventIds();
+  RegisterKeyListeners(kCropMarksListenedKeys, this);
+  const std::vector<int> events = CropMarksEventIds();
   RegisterForEvents(events.data(), this);
 
   const struct {
@@ -198,8 +198,8 @@ QorvikFinishingCropMarksProperties::QorvikFinishingCropMarksProperties(wxWindow*
 }
 
 QorvikFinishingCropMarksProperties::~QorvikFinishingCropMarksProperties() {
-  UnregisterKeyListeners(kListenedKeys, this);
-  const std::vector<int> events = EventIds();
+  UnregisterKeyListeners(kCropMarksListenedKeys, this);
+  const std::vector<int> events = CropMarksEventIds();
   UnregisterFromEvents(events.data(), this);
 }
 

@@ -15,16 +15,15 @@
 #include "Finishing/ContourCuttingForm.h"
 #include "Finishing/CutterRules.h"
 #include "Finishing/CuttingProperties.h"
+#include "FormControls.h"
 #include "Preset/Preset_UI.h"
 #include "SpinControl/SpinCtrlDbl.h"
+
+using finishing_form::EnableAll;
 
 namespace {
 
 constexpr int kNoCutter = 8;
-
-void EnableAll(std::initializer_list<wxWindow*> windows, bool enable) {
-  for (wxWindow* window : windows) window->Enable(enable);
-}
 
 }  // namespace
 

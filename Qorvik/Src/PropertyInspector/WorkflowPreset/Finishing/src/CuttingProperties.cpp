@@ -44,8 +44,8 @@ using namespace cutting;
 namespace {
 
 constexpr int kCuttingPresetType = 25;
-constexpr int kPresetNotificationId = 1000042;
-constexpr int kPresetListNotificationId = 1000041;
+constexpr int kCuttingPresetNotificationId = 1000042;
+constexpr int kCuttingPresetListNotificationId = 1000041;
 // The printer maker whose devices export cut files into the system export folder.
 constexpr int kExportingPrinterMaker = 19;
 
@@ -88,7 +88,7 @@ const char* const kPresetKeys[] = {"Workflow/ContourCut/Active",
                                    "ContourCutting/CutMarkDistanceToJob",
                                    nullptr};
 
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kCuttingLabels[] = {
     {1038, "kChoose"},
     {1008, "kSendToCutServer"},
     {1002, "Manufacturer"},
@@ -139,7 +139,7 @@ const char* const kListenedKeys[] = {"Cutter/Preset/ID",
                                      nullptr};
 
 std::vector<int> EventIds() {
-  return {wxEVT_REFRESH_LISTS, kPresetListNotificationId, kPresetNotificationId, wxEVT_UNIT_CHANGED,
+  return {wxEVT_REFRESH_LISTS, kCuttingPresetListNotificationId, kCuttingPresetNotificationId, wxEVT_UNIT_CHANGED,
           VT_EVT_SERVER_NOTIFICATION, -1};
 }
 
@@ -227,8 +227,9 @@ void QorvikFinishingCuttingProperties::CreateControls() {
       TranslateKey("Barcodes are only available for iCut and Zund (G3/S3 series) cutting solutions"));
   if (f.m_presetUI)
     f.m_presetUI->Init(kCuttingPresetType, kPresetKeys, "Cutter/Preset/Name", "Cutter/Preset/ID",
-                       "Cutter/Preset/LastModifiedTime", "Cutter/Preset/CreatedTime", kPresetNotificationId, nullptr);
-  TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+                       "Cutter/Preset/LastModifiedTime", "Cutter/Preset/CreatedTime", kCuttingPresetNotificationId,
+                       nullptr);
+  TranslateWindowLabels(this, kCuttingLabels, static_cast<int>(std::size(kCuttingLabels)));
 
   const wxString unit = GetUnitConverter().GetUnitName();
   f.m_distanceUnit->SetLabel(unit);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr const char* kGrommetStateKey = "Edit/GrommetMark/PrintState";
-const char* const kListenedKeys[] = {kGrommetStateKey, nullptr};
+const char* const kMarksListenedKeys[] = {kGrommetStateKey, nullptr};
 
 bool BothMarksOffered() { return SupportedFeatureAdapter().IsFeature7Supported(); }
 
@@ -56,10 +56,12 @@ CQorvikFinishingMarksProperties::CQorvikFinishingMarksProperties(wxWindow* paren
   SetSizer(sizer);
   Layout();
   m_handling = true;
-  RegisterKeyListeners(kListenedKeys, this);
+  RegisterKeyListeners(kMarksListenedKeys, this);
 }
 
-CQorvikFinishingMarksProperties::~CQorvikFinishingMarksProperties() { UnregisterKeyListeners(kListenedKeys, this); }
+CQorvikFinishingMarksProperties::~CQorvikFinishingMarksProperties() {
+  UnregisterKeyListeners(kMarksListenedKeys, this);
+}
 
 bool CQorvikFinishingMarksProperties::GrommetMarksOn() {
   ProductionAdapter adapter;

@@ -2,10 +2,22 @@
 
 #include <algorithm>
 
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+
 #include "HelperClass/UnitConverter.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
 namespace finishing_form {
+
+wxStaticBitmap* NewPicture(wxWindow* parent, wxWindowID id) { return new wxStaticBitmap(parent, id, wxNullBitmap); }
+
+wxBoxSizer* Row() { return new wxBoxSizer(wxHORIZONTAL); }
+wxBoxSizer* Column() { return new wxBoxSizer(wxVERTICAL); }
+
+void EnableAll(std::initializer_list<wxWindow*> windows, bool enable) {
+  for (wxWindow* window : windows) window->Enable(enable);
+}
 
 wxSpinCtrlDbl* NewSpin(wxWindow* parent, wxWindowID id, int width) {
   auto* const spin = new wxSpinCtrlDbl();

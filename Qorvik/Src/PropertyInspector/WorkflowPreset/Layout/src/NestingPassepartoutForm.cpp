@@ -12,6 +12,7 @@
 #include "CustomControl/AnalyticControls.h"
 #include "CustomControl/Labels.h"
 #include "HelperClass/UiResources.h"
+#include "LayoutFormParts.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
 namespace {
@@ -23,36 +24,14 @@ wxSpinCtrlDbl* NewSpin(wxWindow* parent, wxWindowID id) {
   return spin;
 }
 
-wxStaticText* NewText(wxWindow* parent, wxWindowID id, const wxString& label, int width = -1) {
-  auto* const text = new wxStaticText(parent, id, label, wxDefaultPosition, wxSize(width, -1));
-  text->Wrap(-1);
-  return text;
-}
-
 CTransparentStaticText* NewUnit(wxWindow* parent, wxWindowID id, const wxString& label, int width = -1) {
   auto* const text = new CTransparentStaticText(parent, id, label, wxDefaultPosition, wxSize(width, -1));
   text->Wrap(-1);
   return text;
 }
 
-wxStaticBitmap* NewIcon(wxWindow* parent, wxWindowID id) {
-  auto* const icon = new wxStaticBitmap(parent, id, wxNullBitmap, wxDefaultPosition, wxSize(16, 16));
-  icon->SetMinSize(wxSize(16, 16));
-  return icon;
-}
-
 wxTextCtrl* NewLevel(wxWindow* parent, wxWindowID id, const wxString& value) {
   return new wxTextCtrl(parent, id, value, wxDefaultPosition, wxSize(40, -1));
-}
-
-wxBoxSizer* Row(std::initializer_list<wxWindow*> items, int gapAfter = -1, int gap = 0) {
-  auto* const row = new wxBoxSizer(wxHORIZONTAL);
-  int index = 0;
-  for (wxWindow* item : items) {
-    row->Add(item, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
-    if (index++ == gapAfter) row->AddSpacer(gap);
-  }
-  return row;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* kTilingActive = "Workflow/Tiling/Active";
-const char* const kListenedKeys[] = {kTilingActive, nullptr};
+const char* const kFooterPropertyListenedKeys[] = {kTilingActive, nullptr};
 
 const int* RegisteredEvents() {
   static const int events[] = {wxEVT_UNIT_CHANGED, -1};
@@ -39,7 +39,7 @@ QorvikLayoutFooterProperty::QorvikLayoutFooterProperty(wxWindow* parent, wxWindo
 }
 
 QorvikLayoutFooterProperty::~QorvikLayoutFooterProperty() {
-  UnregisterKeyListeners(kListenedKeys, this);
+  UnregisterKeyListeners(kFooterPropertyListenedKeys, this);
   UnregisterFromEvents(RegisteredEvents(), this);
 }
 
@@ -58,7 +58,7 @@ void QorvikLayoutFooterProperty::CreateControls() {
   m_notebook->SetSelection(0);
   // wx rejects a vertical alignment beside wxEXPAND in a vertical sizer.
   sizer->Add(m_notebook, 0, wxEXPAND | wxTOP | wxBOTTOM, 4);
-  RegisterKeyListeners(kListenedKeys, this);
+  RegisterKeyListeners(kFooterPropertyListenedKeys, this);
   RegisterForEvents(RegisteredEvents(), this);
 }
 

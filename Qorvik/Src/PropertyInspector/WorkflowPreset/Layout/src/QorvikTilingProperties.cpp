@@ -48,7 +48,7 @@ const char* const kTilingPresetKeys[] = {
     "Edit/Tiling/OverlappingMarks/Width", "Edit/Tiling/OverlappingMarks/WidthUnit",
     "Edit/Tiling/OverlappingMarks/Offset", "Edit/Tiling/PageWidthMM", "Edit/Tiling/PageHeightMM", nullptr};
 
-const char* const kListenedKeys[] = {
+const char* const kTilingListenedKeys[] = {
     "Workflow/StepRepeat/Active", "Workflow/Tiling/Active", "Preset/LastModifiedTime", "Edit/Tiling/PresetID",
     "Edit/Tiling/TilingType", "Edit/Tiling/TileWidthMM", "Edit/Tiling/TileHeightMM", "Edit/Tiling/NumberOfTilesHori",
     "Edit/Tiling/NumberOfTilesVert", "Edit/Tiling/Rotate180", "Edit/Tiling/AllowNesting", "Edit/Tiling/AllowRotation",
@@ -74,7 +74,7 @@ const int* RegisteredEvents() {
   return events;
 }
 
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kTilingLabels[] = {
     {1017, "Automatically rotate every other tile by 180"},
     {1019, "kTileFooter"},
     {1028, "Nest all tiles"},
@@ -94,13 +94,13 @@ const WINDOW_LABEL_ENTRY kLabels[] = {
 };
 
 const UnitConverter& Units() { return GetUnitConverter(); }
-double Shown(double mm) { return Units().ConvertToCurrent(mm, UNIT_MM); }
+double ShownLength(double mm) { return Units().ConvertToCurrent(mm, UNIT_MM); }
 double Millimetres(double shown) { return ConvertToMillimetres(shown, Units().GetUnit()); }
 int Flag(bool checked) { return checked ? 1 : 0; }
 
 // The range of a tile size field: 25.4 mm up to the printable length (no limit when unknown).
 void SetTileRange(wxSpinCtrlDbl* spin, double printableMm) {
-  spin->SetRange(Shown(kMinimumTileMm), Shown(printableMm > 0 ? printableMm : kNoLimitMm));
+  spin->SetRange(ShownLength(kMinimumTileMm), ShownLength(printableMm > 0 ? printableMm : kNoLimitMm));
 }
 
 }  // namespace
@@ -143,14 +143,14 @@ QorvikTilingProperties::QorvikTilingProperties(wxWindow* parent, wxWindowID id, 
 
 QorvikTilingProperties::~QorvikTilingProperties() {
   UnregisterFromEvents(RegisteredEvents(), this);
-  UnregisterKeyListeners(kListenedKeys, this);
+  UnregisterKeyListeners(kTilingListenedKeys, this);
 }
 
 void QorvikTilingProperties::Init(int /*mode*/) {
   QTRACE_SCOPE();
   m_handlersArmed = false;
   SetupControls();
-  RegisterKeyListeners(kListenedKeys, this);
+  RegisterKeyListeners(kTilingListenedKeys, this);
 }
 
 void QorvikTilingProperties::SetupControls() {
@@ -168,7 +168,7 @@ void QorvikTilingProperties::SetupControls() {
     spin->SetIntegerValidator(false);
     spin->SetIncrement(1);
   }
-  TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
+  TranslateWindowLabels(this, kTilingLabels, static_cast<int>(std::size(kTilingLabels)));
   RegisterForEvents(RegisteredEvents(), this);
   const std::pair<wxStaticBitmap*, const char*> icons[] = {
       {f.m_widthIcon, "ProductionBitmapsFunc_36.png"}, {f.m_heightIcon, "ProductionBitmapsFunc_37.png"},
@@ -229,12 +229,12 @@ void QorvikTilingProperties::TransferTicketToControls() {
   (type == 1 ? f.m_numberOfTiles : type == 2 ? f.m_custom : f.m_standard)->SetValue(true);
   f.m_tilesDown->SetValue(m_adapter.GetIntValue("Edit/Tiling/NumberOfTilesVert", 3));
   f.m_tilesAcross->SetValue(m_adapter.GetIntValue("Edit/Tiling/NumberOfTilesHori", 4));
-  f.m_tileWidth->SetValue(Shown(m_adapter.GetDoubleValue("Edit/Tiling/TileWidthMM", 0)));
-  f.m_tileHeight->SetValue(Shown(m_adapter.GetDoubleValue("Edit/Tiling/TileHeightMM", 0)));
+  f.m_tileWidth->SetValue(ShownLength(m_adapter.GetDoubleValue("Edit/Tiling/TileWidthMM", 0)));
+  f.m_tileHeight->SetValue(ShownLength(m_adapter.GetDoubleValue("Edit/Tiling/TileHeightMM", 0)));
   f.m_nestAll->SetValue(m_adapter.GetIntValue("Edit/Tiling/AllowNesting", 0) == 1);
   f.m_allowRotation->SetValue(m_adapter.GetIntValue("Edit/Tiling/AllowRotation", 0) == 1);
-  f.m_spacingRows->SetValue(Shown(m_adapter.GetDoubleValue("Edit/Tiling/Spacing/Rows", 0)));
-  f.m_spacingColumns->SetValue(Shown(m_adapter.GetDoubleValue("Edit/Tiling/Spacing/Columns", 0)));
+  f.m_spacingRows->SetValue(ShownLength(m_adapter.GetDoubleValue("Edit/Tiling/Spacing/Rows", 0)));
+  f.m_spacingColumns->SetValue(ShownLength(m_adapter.GetDoubleValue("Edit/Tiling/Spacing/Columns", 0)));
 }
 
 int QorvikTilingProperties::SelectedTilingType() const {
@@ -330,7 +330,7 @@ void QorvikTilingProperties::OnTilingTypeSelected(wxCommandEvent& /*event*/) {
     for (const auto& [spin, key] : sizes) {
       double mm = m_adapter.GetDoubleValue(key, 0);
       if (!(mm > 0)) mm = kMinimumTileMm;
-      const double shown = Shown(mm);
+      const double shown = ShownLength(mm);
       spin->SetValue(shown);
       m_adapter.SetDoubleValue(key, Millimetres(shown));
     }

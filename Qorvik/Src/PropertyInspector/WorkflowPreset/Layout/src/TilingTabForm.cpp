@@ -12,6 +12,7 @@
 #include "CustomControl/ControlFactory.h"
 #include "CustomControl/Labels.h"
 #include "CustomControl/VarnockTextCtrl.h"
+#include "LayoutFormParts.h"
 #include "Preset/Preset_UI.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
@@ -24,32 +25,10 @@ wxSpinCtrlDbl* NewSpin(wxWindow* parent, wxWindowID id, const char* value, doubl
   return spin;
 }
 
-wxStaticText* NewText(wxWindow* parent, wxWindowID id, const wxString& label) {
-  auto* const text = new wxStaticText(parent, id, label);
-  text->Wrap(-1);
-  return text;
-}
-
 wxCheckBox* NewCheck(wxWindow* parent, wxWindowID id, const wxString& label, const char* analytics, int minWidth = -1) {
   wxCheckBox* const box = GetAnalyticControlFactory()->CreateCheckBox(
       parent, id, label, wxDefaultPosition, wxSize(minWidth, -1), 0, wxDefaultValidator, wxCheckBoxNameStr, analytics);
   return box;
-}
-
-wxStaticBitmap* NewIcon(wxWindow* parent, wxWindowID id) {
-  auto* const icon = new wxStaticBitmap(parent, id, wxNullBitmap, wxDefaultPosition, wxSize(16, 16));
-  icon->SetMinSize(wxSize(16, 16));
-  return icon;
-}
-
-wxBoxSizer* Row(std::initializer_list<wxWindow*> items, int gapAfter = -1, int gap = 0) {
-  auto* const row = new wxBoxSizer(wxHORIZONTAL);
-  int index = 0;
-  for (wxWindow* item : items) {
-    row->Add(item, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
-    if (index++ == gapAfter) row->AddSpacer(gap);
-  }
-  return row;
 }
 
 }  // namespace

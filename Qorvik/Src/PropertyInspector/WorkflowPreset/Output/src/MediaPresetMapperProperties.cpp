@@ -26,7 +26,7 @@ const char kPrompt[] = "Select a Media for the workflow";
 const char kHint[] =
     "If the Medias available is not suitable for your needs, you can create more medias from the MEDIA tab and can "
     "be selected here.";
-const char* const kListenedKeys[] = {"MediaPreset/Name", "MediaPreset/Ticket/CreatedTime", nullptr};
+const char* const kMapperListenedKeys[] = {"MediaPreset/Name", "MediaPreset/Ticket/CreatedTime", nullptr};
 // The panel listens to no event types: the list holds only its end marker.
 const int kNoEvents[] = {-1};
 
@@ -74,12 +74,12 @@ CMediaPresetMapperProperties::CMediaPresetMapperProperties(wxWindow* parent, wxW
   m_hintText->Wrap(kHintWidth);
   Layout();
   RegisterForEvents(kNoEvents, this);
-  RegisterKeyListeners(kListenedKeys, this);
+  RegisterKeyListeners(kMapperListenedKeys, this);
 }
 
 CMediaPresetMapperProperties::~CMediaPresetMapperProperties() {
   UnregisterFromEvents(kNoEvents, this);
-  UnregisterKeyListeners(kListenedKeys, this);
+  UnregisterKeyListeners(kMapperListenedKeys, this);
 }
 
 bool CMediaPresetMapperProperties::IsApplicable() {

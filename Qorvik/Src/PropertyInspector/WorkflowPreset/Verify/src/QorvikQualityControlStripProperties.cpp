@@ -26,6 +26,7 @@
 #include "PropertiesBase/PropertyEvents.h"
 #include "Verify/MinimumWidthMessage.h"
 #include "Verify/QorvikControlStrips_5_0.h"
+#include "VerifierChoices.h"
 
 namespace {
 
@@ -94,11 +95,6 @@ const char* const kModes[] = {"M0 - UV included", "M1 - D50 UV included", "M2 - 
 // The event types are taken at load, so the list is built at run time.
 std::vector<int> EventIds() { return {wxEVT_REFRESH_LISTS, VT_EVT_SERVER_NOTIFICATION, -1}; }
 
-int ItemData(const wxChoice* choice, int index) {
-  if (index < 0 || index >= static_cast<int>(choice->GetCount())) return -1;
-  return static_cast<int>(reinterpret_cast<intptr_t>(choice->GetClientData(static_cast<unsigned>(index))));
-}
-
 void SelectByItemData(wxChoice* choice, int data) {
   for (unsigned i = 0; i < choice->GetCount(); ++i)
     if (ItemData(choice, static_cast<int>(i)) == data) {
@@ -113,7 +109,6 @@ void FillModeChoice(wxChoice* choice) {
     choice->Append(TranslateKey(kModes[mode]), reinterpret_cast<void*>(mode));
 }
 
-wxString None() { return TranslateKey("kNone"); }
 wxString Wedge() { return TranslateKey("DynamicWedge"); }
 
 }  // namespace

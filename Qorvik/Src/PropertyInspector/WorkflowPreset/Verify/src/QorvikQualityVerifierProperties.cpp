@@ -26,6 +26,7 @@
 #include "TreeListView/ADVCTRLS/CVerifierTreelistctrl.h"
 #include "Verify/QorvikVerifier4_0.h"
 #include "Verify/VerifierCatalogue.h"
+#include "VerifierChoices.h"
 
 namespace {
 
@@ -43,20 +44,14 @@ const char* const kStrip2Keys[] = {"Workflow/ConnectedPrinter/ID", "Footer/Contr
                                    nullptr};
 const char* const kCommonKeys[] = {"ShowInClient", "Footer/Dynstrip/DynstripMethod", nullptr};
 
-const WINDOW_LABEL_ENTRY kLabels[] = {
+const WINDOW_LABEL_ENTRY kVerifierLabels[] = {
     {1005, "Characterization data"},        {1007, "k_Client_TargetTolerancePreset"},
     {1010, "Delta E Format:"},              {1002, "kPrintLabelAfterVerification"},
     {1003, "kPrintIfVerificationPassed"},   {1001, "S_StopPrintingOnFailedVerification"},
 };
 
-std::vector<int> EventIds() { return {VT_EVT_SERVER_NOTIFICATION, -1}; }
+std::vector<int> VerifierEventIds() { return {VT_EVT_SERVER_NOTIFICATION, -1}; }
 
-int ItemData(const wxChoice* choice, int index) {
-  if (index < 0 || index >= static_cast<int>(choice->GetCount())) return -1;
-  return static_cast<int>(reinterpret_cast<intptr_t>(choice->GetClientData(static_cast<unsigned>(index))));
-}
-
-wxString None() { return TranslateKey("kNone"); }
 wxString Generate() { return TranslateKey("Generate from reference profile"); }
 bool IsNoneOrEmpty(const wxString& file) { return file.empty() || file == None(); }
 
@@ -96,7 +91,7 @@ QorvikQualityVerifierProperties::QorvikQualityVerifierProperties(wxWindow* paren
   m_form->m_stopPrinting->Hide();
   m_form->m_tree->SetMinSize(wxSize(500, 350));
   m_swatches = FillCriteriaTree(m_form->m_tree, m_rows);
-  TranslateWindowLabels(m_form, kLabels, static_cast<int>(std::size(kLabels)));
+  TranslateWindowLabels(m_form, kVerifierLabels, static_cast<int>(std::size(kVerifierLabels)));
   Layout();
   Refresh();
 
@@ -104,7 +99,7 @@ QorvikQualityVerifierProperties::QorvikQualityVerifierProperties(wxWindow* paren
   FillChartChoiceByType(-1);
   FillChartChoiceByType(-1);
 
-  const std::vector<int> events = EventIds();
+  const std::vector<int> events = VerifierEventIds();
   RegisterForEvents(events.data(), this);
   SetLabel(TranslateKey(m_strip == 1 ? "k_Client_QorvikVerifyControlStrip1" : "k_Client_QorvikVerifyControlStrip2"));
   RegisterKeyListeners(m_strip == 1 ? kStrip1Keys : kStrip2Keys, this);
@@ -114,7 +109,7 @@ QorvikQualityVerifierProperties::QorvikQualityVerifierProperties(wxWindow* paren
 QorvikQualityVerifierProperties::~QorvikQualityVerifierProperties() {
   UnregisterKeyListeners(m_strip == 1 ? kStrip1Keys : kStrip2Keys, this);
   UnregisterKeyListeners(kCommonKeys, this);
-  const std::vector<int> events = EventIds();
+  const std::vector<int> events = VerifierEventIds();
   UnregisterFromEvents(events.data(), this);
 }
 

@@ -1,0 +1,3 @@
+#pragma once
+// The logged-in user of the simulated server.
+constexpr int kOperator = 7;

@@ -1,0 +1,3 @@
+#pragma once
+// The media preset of the media pages' seed that the cases open.
+constexpr int kPreset = 1;
