@@ -1,6 +1,7 @@
 # Shared build conventions of the project's own targets.
 
 set(VT_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VtTestSuites.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/VtTreePaths.cmake)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VT_TEST_SUITES_SCRIPT})
 
 include(${CMAKE_CURRENT_LIST_DIR}/VtBatches.cmake)
@@ -48,6 +49,7 @@ function(vt_pch_host name)
   target_link_libraries(${name} PRIVATE ${H_LIBS})
   target_precompile_headers(${name} PRIVATE ${H_HEADERS})
   if(H_TEST)
+    target_include_directories(${name} PRIVATE ${VT_TEST_INCLUDE_DIR})
     # An object library is compiled -fPIC; the test programs' units are -fPIE.
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_compile_options(${name} PRIVATE ${VT_TEST_COMPILE_OPTIONS} -fPIE)
@@ -55,8 +57,10 @@ function(vt_pch_host name)
   endif()
 endfunction()
 vt_pch_host(vt_pch_wx HEADERS <wx/wx.h> LIBS vt_wx)
-vt_pch_host(vt_pch_test TEST HEADERS <gtest/gtest.h>)
-vt_pch_host(vt_pch_test_wx TEST HEADERS <gtest/gtest.h> <wx/wx.h> LIBS vt_wx)
+# The test programs' own header of the trees' paths (cmake/VtTreePaths.cmake) rides along.
+set(VT_TEST_INCLUDE_DIR ${CMAKE_CURRENT_LIST_DIR}/test-include)
+vt_pch_host(vt_pch_test TEST HEADERS <gtest/gtest.h> <TestTreePaths.h>)
+vt_pch_host(vt_pch_test_wx TEST HEADERS <gtest/gtest.h> <wx/wx.h> <TestTreePaths.h> LIBS vt_wx)
 
 function(vt_wx_pch target)
   get_target_property(host ${target} PRECOMPILE_HEADERS_REUSE_FROM)
@@ -90,6 +94,8 @@ function(vt_test name)
   vt_defaults(${name})
   target_compile_options(${name} PRIVATE ${VT_TEST_COMPILE_OPTIONS})
   target_precompile_headers(${name} REUSE_FROM vt_pch_test)
+  target_include_directories(${name} PRIVATE ${VT_TEST_INCLUDE_DIR})
+  set_property(GLOBAL APPEND PROPERTY VT_TEST_TARGETS ${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)

@@ -61,7 +61,7 @@ TEST_F(FileTicket, LoadsLazilyAndSavesThroughATemporaryFile) {
 
 // A file many times the size of a written piece is read and saved back byte for byte.
 TEST_F(FileTicket, LargeFileSavesBackUnchanged) {
-  const std::string kept = ReadFile(SETTARA_FIXTURES "/writer/wide-level.written.xml");
+  const std::string kept = ReadFile(std::string(SETTARA_FIXTURES) + "/writer/wide-level.written.xml");
   ASSERT_GT(kept.size(), 4 * settara_detail::kTicketXmlPiece);
   WriteFile(path, kept);
   TicketPtr ticket(CreateTicket(path.c_str()));

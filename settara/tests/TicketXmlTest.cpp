@@ -184,7 +184,7 @@ TEST(TicketXml, ParentMetAgainAfterLongerSiblingsIsShared) {
 
 // The writer's bytes are those of the files kept under fixtures/writer.
 TEST(TicketXml, WriterOutputMatchesTheKeptFiles) {
-  const std::string folder = SETTARA_FIXTURES "/writer/";
+  const std::string folder = std::string(SETTARA_FIXTURES) + "/writer/";
   for (const char* name : {"example-17_5", "example-2_3", "example-7_7", "example-custom-workflow"}) {
     STICKET_VALUEMAP map;
     EXPECT_EQ(ReadTicketXml(ReadFile(folder + name + ".input.xml"),

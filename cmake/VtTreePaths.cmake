@@ -1,0 +1,38 @@
+# A definition that names a folder of the source or build tree ("DRAVIX_MODEL_SEED=/.../seed")
+# puts the tree's location into every object it reaches, so that a clone in another folder
+# misses the compiler cache for them (and an object taken from the cache would name the other
+# clone's files). In test programs such a definition becomes TestTreePaths::FromBuild("<path
+# from the build folder>"), a path the program resolves from its own folder at run time
+# (cmake/test-include/TestTreePaths.h, part of the test programs' precompiled header).
+function(vt_tree_paths_target target)
+  get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+  if(NOT definitions)
+    return()
+  endif()
+  set(rewritten "")
+  set(changed FALSE)
+  foreach(definition IN LISTS definitions)
+    if(definition MATCHES "^([A-Za-z_][A-Za-z0-9_]*)=\"(/[^\"]*)\"$")
+      set(name ${CMAKE_MATCH_1})
+      set(path ${CMAKE_MATCH_2})
+      cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${path} NORMALIZE in_source)
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${path} NORMALIZE in_build)
+      if(in_source OR in_build)
+        file(RELATIVE_PATH relative ${CMAKE_BINARY_DIR} ${path})
+        set(definition "${name}=TestTreePaths::FromBuild(\"${relative}\")")
+        set(changed TRUE)
+      endif()
+    endif()
+    list(APPEND rewritten "${definition}")
+  endforeach()
+  if(changed)
+    set_property(TARGET ${target} PROPERTY COMPILE_DEFINITIONS "${rewritten}")
+  endif()
+endfunction()
+
+function(vt_tree_paths_all)
+  get_property(targets GLOBAL PROPERTY VT_TEST_TARGETS)
+  foreach(target IN LISTS targets)
+    vt_tree_paths_target(${target})
+  endforeach()
+endfunction()
