@@ -3,6 +3,8 @@
 // from an administrator's, and the last administrator, who stays.
 #include "TempDir.h"
 #include "SimClient.h"
+#include "TicketKeys.h"
+#include "UserTickets.h"
 
 #include <dravix/SimServer.h>
 
@@ -14,13 +16,9 @@ using namespace dravix;
 
 namespace {
 
-constexpr int kUserType = 1, kAdmin = 1, kOperator = 2;
-constexpr const char* kGuestDigest = "01E2E262BE15C40F98811DCD188AF279";    // "Guest-pw"
+constexpr int kAdmin = 1, kOperator = 2;
 constexpr const char* kMalloryDigest = "9AD4C6ADD09A5F3AB1323DE8C9B7DBA8";  // "Mallory-pw"
 constexpr const char* kNewOperatorDigest = "C25C811A1F239E2F0A6870D91E88327F";  // "0per-New"
-
-KeyValue num(const std::string& key, double v) { return KeyValue::scalar(key, TicketValue::number(v)); }
-KeyValue text(const std::string& key, const std::string& v) { return KeyValue::scalar(key, TicketValue::text(v)); }
 
 ValueWrite intWrite(const char* key, int32_t value, int index = -1) {
     return captureWrite(key, STICKET_TYPE_INT, &value, index);
