@@ -3,6 +3,7 @@
 #include "TempDir.h"
 #include "SimClient.h"
 #include "TicketKeys.h"
+#include "UserTickets.h"
 
 #include <dravix/SimServer.h>
 
@@ -16,9 +17,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kUserType = 1, kConnectionType = 12;
+constexpr int kConnectionType = 12;
 // Upper-case MD5 of the UTF-8 bytes, as the clients store passwords.
-constexpr const char* kGuestDigest = "01E2E262BE15C40F98811DCD188AF279";   // "Guest-pw"
 constexpr const char* kUmlautDigest = "B780B85BDA0CFE1C236158A9DDC7AE4C";  // "Pässwörd"
 constexpr const char* kNewAdminDigest = "3E84FF813A6D2F972A6CFC6040A432A7";  // "new-admin-pw"
 
