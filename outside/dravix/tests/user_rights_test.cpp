@@ -3,8 +3,6 @@
 // from an administrator's, and the last administrator, who stays.
 #include "TempDir.h"
 #include "SimClient.h"
-#include "TicketKeys.h"
-#include "UserTickets.h"
 
 #include <dravix/SimServer.h>
 
@@ -16,9 +14,13 @@ using namespace dravix;
 
 namespace {
 
-constexpr int kAdmin = 1, kOperator = 2;
+constexpr int kUserTicketType = 1, kAdmin = 1, kOperator = 2;
+constexpr const char* kGuestPasswordDigest = "01E2E262BE15C40F98811DCD188AF279";    // "Guest-pw"
 constexpr const char* kMalloryDigest = "9AD4C6ADD09A5F3AB1323DE8C9B7DBA8";  // "Mallory-pw"
 constexpr const char* kNewOperatorDigest = "C25C811A1F239E2F0A6870D91E88327F";  // "0per-New"
+
+KeyValue num(const std::string& key, double v) { return KeyValue::scalar(key, TicketValue::number(v)); }
+KeyValue text(const std::string& key, const std::string& v) { return KeyValue::scalar(key, TicketValue::text(v)); }
 
 ValueWrite intWrite(const char* key, int32_t value, int index = -1) {
     return captureWrite(key, STICKET_TYPE_INT, &value, index);
@@ -29,31 +31,31 @@ int codeOf(const std::optional<std::vector<uint8_t>>& reply) { return reply ? Wi
 
 int write(SimClient& c, int id, const std::vector<ValueWrite>& writes) {
     WireWriter w;
-    w.i32(kUserType);
+    w.i32(kUserTicketType);
     w.i32(id);
     putWrites(w, writes);
     return codeOf(c.request(Op::Write, w.take()));
 }
 int putKeys(SimClient& c, int id, const std::vector<KeyValue>& keys) {
     WireWriter w;
-    w.i32(kUserType);
+    w.i32(kUserTicketType);
     w.i32(id);
     dravix::putKeys(w, keys);
     return codeOf(c.request(Op::PutKeys, w.take()));
 }
 int onTicket(SimClient& c, Op op, int id) {
     WireWriter w;
-    w.i32(kUserType);
+    w.i32(kUserTicketType);
     w.i32(id);
     return codeOf(c.request(op, w.take()));
 }
 int create(SimClient& c) {
     WireWriter w;
-    w.i32(kUserType);
+    w.i32(kUserTicketType);
     return codeOf(c.request(Op::Create, w.take()));
 }
 int createByCommand(SimClient& c) {
-    auto block = makeBlock(0, kUserType, 0, 0);
+    auto block = makeBlock(0, kUserTicketType, 0, 0);
     return c.command("remote.system.createticket", block);
 }
 
@@ -71,11 +73,11 @@ protected:
     }
     // A user as the clients make one, with a password and a workspace grant.
     int addGuest() {
-        const int id = server.createTicket(kUserType);
+        const int id = server.createTicket(kUserTicketType);
         for (const auto& kv : {text("User/Name", "Guest"), num("User/ID", id + 1), num("User/AccessLevel", 1),
-                               text("User/Password", kGuestDigest),
+                               text("User/Password", kGuestPasswordDigest),
                                KeyValue{"workspace/group/visible/user", true, true, {TicketValue::number(1)}}})
-            server.setKey(kUserType, id, kv);
+            server.setKey(kUserTicketType, id, kv);
         return id;
     }
     std::unique_ptr<SimClient> session(const char* user, const char* password) {
@@ -115,11 +117,11 @@ TEST_F(UserRights, OnlyAnAdministratorChangesAnotherUser) {
     auto adminSession = session("admin", "admin-pw");
     for (const auto& c : cases) {
         const int guest = addGuest();
-        const auto before = server.keys(kUserType, guest);
+        const auto before = server.keys(kUserTicketType, guest);
         EXPECT_EQ(c.send(*operatorSession, guest), COMERR_ACCESS_DENIED) << c.label;
-        EXPECT_EQ(server.keys(kUserType, guest), before) << c.label;
+        EXPECT_EQ(server.keys(kUserTicketType, guest), before) << c.label;
         EXPECT_EQ(c.send(*adminSession, guest), 0) << c.label;
-        EXPECT_NE(server.keys(kUserType, guest), before) << c.label;
+        EXPECT_NE(server.keys(kUserTicketType, guest), before) << c.label;
     }
     // A change that alters nothing is no change, so nothing is refused.
     const int guest = addGuest();
@@ -134,15 +136,16 @@ TEST_F(UserRights, OnlyAnAdministratorMakesUsers) {
     auto operatorSession = session("operator", "operator-pw");
     auto adminSession = session("admin", "admin-pw");
     for (const auto& c : cases) {
-        const size_t users = server.ticketIds(kUserType).size();
+        const size_t users = server.ticketIds(kUserTicketType).size();
         EXPECT_EQ(c.send(*operatorSession), COMERR_ACCESS_DENIED) << c.label;
-        EXPECT_EQ(server.ticketIds(kUserType).size(), users) << c.label;
+        EXPECT_EQ(server.ticketIds(kUserTicketType).size(), users) << c.label;
         EXPECT_EQ(c.send(*adminSession), 0) << c.label;
-        EXPECT_EQ(server.ticketIds(kUserType).size(), users + 1) << c.label;
+        EXPECT_EQ(server.ticketIds(kUserTicketType).size(), users + 1) << c.label;
     }
 }
 
-// An operator changes their own password (and which of their groups are folded), nothing else.
+// An operator changes their own password (and which of their groups are folded) and gives their
+// ticket the layout it lacks, nothing else.
 TEST_F(UserRights, AnOperatorChangesOnlyTheirOwnPassword) {
     auto operatorSession = session("operator", "operator-pw");
     const struct {
@@ -153,16 +156,25 @@ TEST_F(UserRights, AnOperatorChangesOnlyTheirOwnPassword) {
         {"own role", {intWrite("User/AccessLevel", 16)}, COMERR_ACCESS_DENIED},
         {"own name", {textWrite("User/Name", "boss")}, COMERR_ACCESS_DENIED},
         {"own lock", {intWrite("User/Locked", 1)}, COMERR_ACCESS_DENIED},
+        {"own first layout",
+         {intWrite("workspace/subgroup/id", 3401, -2), intWrite("workspace/subgroup/visible/user", 1, -2),
+          intWrite("workspace/version", 3)},
+         0},
+        {"own layout's visibility", {intWrite("workspace/subgroup/visible/user", 0, 0)}, COMERR_ACCESS_DENIED},
+        {"own layout's subgroups", {intWrite("workspace/subgroup/id", 3402, 0)}, COMERR_ACCESS_DENIED},
+        {"own layout's version", {intWrite("workspace/version", 2)}, COMERR_ACCESS_DENIED},
         {"own password with the role", {textWrite("User/Password", kMalloryDigest), intWrite("User/AccessLevel", 16)},
          COMERR_ACCESS_DENIED},
         {"own folded groups", {intWrite("workspace/subgroup/expanded", 1, -2)}, 0},
         {"own password", {textWrite("User/Password", kNewOperatorDigest)}, 0},
     };
     for (const auto& c : cases) {
-        const auto before = server.keys(kUserType, kOperator);
+        const auto before = server.keys(kUserTicketType, kOperator);
         EXPECT_EQ(write(*operatorSession, kOperator, c.writes), c.code) << c.label;
         if (c.code != 0) {
-            EXPECT_EQ(server.keys(kUserType, kOperator), before) << c.label;
+            EXPECT_EQ(server.keys(kUserTicketType, kOperator), before) << c.label;
+        } else {
+            EXPECT_NE(server.keys(kUserTicketType, kOperator), before) << c.label;
         }
     }
     EXPECT_EQ(login("operator", "operator-pw"), COMERR_WRONG_PASSWORD);
@@ -171,7 +183,7 @@ TEST_F(UserRights, AnOperatorChangesOnlyTheirOwnPassword) {
 
     // A ticket with the operator's user id is theirs too, as the clients find their own.
     const int twin = addGuest();
-    server.setKey(kUserType, twin, num("User/ID", kOperator));
+    server.setKey(kUserTicketType, twin, num("User/ID", kOperator));
     EXPECT_EQ(write(*operatorSession, twin, {intWrite("workspace/subgroup/expanded", 1, -2)}), 0);
     EXPECT_EQ(write(*operatorSession, twin, {intWrite("User/AccessLevel", 16)}), COMERR_ACCESS_DENIED);
 }
@@ -180,14 +192,14 @@ TEST_F(UserRights, AnOperatorChangesOnlyTheirOwnPassword) {
 // demoted nor deleted.
 TEST_F(UserRights, TheLastAdministratorStays) {
     auto adminSession = session("admin", "admin-pw");
-    const auto before = server.keys(kUserType, kAdmin);
+    const auto before = server.keys(kUserTicketType, kAdmin);
     EXPECT_EQ(write(*adminSession, kAdmin, {intWrite("User/AccessLevel", 1)}), COMERR_ACCESS_DENIED);
     EXPECT_EQ(putKeys(*adminSession, kAdmin, {KeyValue::absent("User/AccessLevel")}), COMERR_ACCESS_DENIED);
     EXPECT_EQ(onTicket(*adminSession, Op::Clear, kAdmin), COMERR_ACCESS_DENIED);
     EXPECT_EQ(onTicket(*adminSession, Op::Delete, kAdmin), COMERR_ACCESS_DENIED);
-    EXPECT_EQ(server.keys(kUserType, kAdmin), before);
+    EXPECT_EQ(server.keys(kUserTicketType, kAdmin), before);
     // A change of the last administrator that keeps the role is made.
-    EXPECT_EQ(write(*adminSession, kAdmin, {textWrite("User/Password", kGuestDigest)}), 0);
+    EXPECT_EQ(write(*adminSession, kAdmin, {textWrite("User/Password", kGuestPasswordDigest)}), 0);
 
     // With a second administrator the first may step down, and then changes no other user.
     const int guest = addGuest();
@@ -197,7 +209,7 @@ TEST_F(UserRights, TheLastAdministratorStays) {
     auto guestSession = session("Guest", "Guest-pw");
     EXPECT_EQ(onTicket(*guestSession, Op::Delete, guest), COMERR_ACCESS_DENIED);
     EXPECT_EQ(onTicket(*guestSession, Op::Delete, kAdmin), 0);
-    EXPECT_FALSE(server.hasTicket(kUserType, kAdmin));
+    EXPECT_FALSE(server.hasTicket(kUserTicketType, kAdmin));
 }
 
 }  // namespace
