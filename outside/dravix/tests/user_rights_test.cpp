@@ -3,6 +3,8 @@
 // from an administrator's, and the last administrator, who stays.
 #include "TempDir.h"
 #include "SimClient.h"
+#include "TicketKeys.h"
+#include "UserTickets.h"
 
 #include <dravix/SimServer.h>
 
@@ -14,13 +16,9 @@ using namespace dravix;
 
 namespace {
 
-constexpr int kUserTicketType = 1, kAdmin = 1, kOperator = 2;
-constexpr const char* kGuestPasswordDigest = "01E2E262BE15C40F98811DCD188AF279";    // "Guest-pw"
+constexpr int kAdmin = 1, kOperator = 2;
 constexpr const char* kMalloryDigest = "9AD4C6ADD09A5F3AB1323DE8C9B7DBA8";  // "Mallory-pw"
 constexpr const char* kNewOperatorDigest = "C25C811A1F239E2F0A6870D91E88327F";  // "0per-New"
-
-KeyValue num(const std::string& key, double v) { return KeyValue::scalar(key, TicketValue::number(v)); }
-KeyValue text(const std::string& key, const std::string& v) { return KeyValue::scalar(key, TicketValue::text(v)); }
 
 ValueWrite intWrite(const char* key, int32_t value, int index = -1) {
     return captureWrite(key, STICKET_TYPE_INT, &value, index);
@@ -31,31 +29,31 @@ int codeOf(const std::optional<std::vector<uint8_t>>& reply) { return reply ? Wi
 
 int write(SimClient& c, int id, const std::vector<ValueWrite>& writes) {
     WireWriter w;
-    w.i32(kUserTicketType);
+    w.i32(kUserType);
     w.i32(id);
     putWrites(w, writes);
     return codeOf(c.request(Op::Write, w.take()));
 }
 int putKeys(SimClient& c, int id, const std::vector<KeyValue>& keys) {
     WireWriter w;
-    w.i32(kUserTicketType);
+    w.i32(kUserType);
     w.i32(id);
     dravix::putKeys(w, keys);
     return codeOf(c.request(Op::PutKeys, w.take()));
 }
 int onTicket(SimClient& c, Op op, int id) {
     WireWriter w;
-    w.i32(kUserTicketType);
+    w.i32(kUserType);
     w.i32(id);
     return codeOf(c.request(op, w.take()));
 }
 int create(SimClient& c) {
     WireWriter w;
-    w.i32(kUserTicketType);
+    w.i32(kUserType);
     return codeOf(c.request(Op::Create, w.take()));
 }
 int createByCommand(SimClient& c) {
-    auto block = makeBlock(0, kUserTicketType, 0, 0);
+    auto block = makeBlock(0, kUserType, 0, 0);
     return c.command("remote.system.createticket", block);
 }
 
@@ -73,11 +71,11 @@ protected:
     }
     // A user as the clients make one, with a password and a workspace grant.
     int addGuest() {
-        const int id = server.createTicket(kUserTicketType);
+        const int id = server.createTicket(kUserType);
         for (const auto& kv : {text("User/Name", "Guest"), num("User/ID", id + 1), num("User/AccessLevel", 1),
-                               text("User/Password", kGuestPasswordDigest),
+                               text("User/Password", kGuestDigest),
                                KeyValue{"workspace/group/visible/user", true, true, {TicketValue::number(1)}}})
-            server.setKey(kUserTicketType, id, kv);
+            server.setKey(kUserType, id, kv);
         return id;
     }
     std::unique_ptr<SimClient> session(const char* user, const char* password) {
@@ -117,11 +115,11 @@ TEST_F(UserRights, OnlyAnAdministratorChangesAnotherUser) {
     auto adminSession = session("admin", "admin-pw");
     for (const auto& c : cases) {
         const int guest = addGuest();
-        const auto before = server.keys(kUserTicketType, guest);
+        const auto before = server.keys(kUserType, guest);
         EXPECT_EQ(c.send(*operatorSession, guest), COMERR_ACCESS_DENIED) << c.label;
-        EXPECT_EQ(server.keys(kUserTicketType, guest), before) << c.label;
+        EXPECT_EQ(server.keys(kUserType, guest), before) << c.label;
         EXPECT_EQ(c.send(*adminSession, guest), 0) << c.label;
-        EXPECT_NE(server.keys(kUserTicketType, guest), before) << c.label;
+        EXPECT_NE(server.keys(kUserType, guest), before) << c.label;
     }
     // A change that alters nothing is no change, so nothing is refused.
     const int guest = addGuest();
@@ -136,11 +134,11 @@ TEST_F(UserRights, OnlyAnAdministratorMakesUsers) {
     auto operatorSession = session("operator", "operator-pw");
     auto adminSession = session("admin", "admin-pw");
     for (const auto& c : cases) {
-        const size_t users = server.ticketIds(kUserTicketType).size();
+        const size_t users = server.ticketIds(kUserType).size();
         EXPECT_EQ(c.send(*operatorSession), COMERR_ACCESS_DENIED) << c.label;
-        EXPECT_EQ(server.ticketIds(kUserTicketType).size(), users) << c.label;
+        EXPECT_EQ(server.ticketIds(kUserType).size(), users) << c.label;
         EXPECT_EQ(c.send(*adminSession), 0) << c.label;
-        EXPECT_EQ(server.ticketIds(kUserTicketType).size(), users + 1) << c.label;
+        EXPECT_EQ(server.ticketIds(kUserType).size(), users + 1) << c.label;
     }
 }
 
@@ -169,12 +167,12 @@ TEST_F(UserRights, AnOperatorChangesOnlyTheirOwnPassword) {
         {"own password", {textWrite("User/Password", kNewOperatorDigest)}, 0},
     };
     for (const auto& c : cases) {
-        const auto before = server.keys(kUserTicketType, kOperator);
+        const auto before = server.keys(kUserType, kOperator);
         EXPECT_EQ(write(*operatorSession, kOperator, c.writes), c.code) << c.label;
         if (c.code != 0) {
-            EXPECT_EQ(server.keys(kUserTicketType, kOperator), before) << c.label;
+            EXPECT_EQ(server.keys(kUserType, kOperator), before) << c.label;
         } else {
-            EXPECT_NE(server.keys(kUserTicketType, kOperator), before) << c.label;
+            EXPECT_NE(server.keys(kUserType, kOperator), before) << c.label;
         }
     }
     EXPECT_EQ(login("operator", "operator-pw"), COMERR_WRONG_PASSWORD);
@@ -183,7 +181,7 @@ TEST_F(UserRights, AnOperatorChangesOnlyTheirOwnPassword) {
 
     // A ticket with the operator's user id is theirs too, as the clients find their own.
     const int twin = addGuest();
-    server.setKey(kUserTicketType, twin, num("User/ID", kOperator));
+    server.setKey(kUserType, twin, num("User/ID", kOperator));
     EXPECT_EQ(write(*operatorSession, twin, {intWrite("workspace/subgroup/expanded", 1, -2)}), 0);
     EXPECT_EQ(write(*operatorSession, twin, {intWrite("User/AccessLevel", 16)}), COMERR_ACCESS_DENIED);
 }
@@ -192,14 +190,14 @@ TEST_F(UserRights, AnOperatorChangesOnlyTheirOwnPassword) {
 // demoted nor deleted.
 TEST_F(UserRights, TheLastAdministratorStays) {
     auto adminSession = session("admin", "admin-pw");
-    const auto before = server.keys(kUserTicketType, kAdmin);
+    const auto before = server.keys(kUserType, kAdmin);
     EXPECT_EQ(write(*adminSession, kAdmin, {intWrite("User/AccessLevel", 1)}), COMERR_ACCESS_DENIED);
     EXPECT_EQ(putKeys(*adminSession, kAdmin, {KeyValue::absent("User/AccessLevel")}), COMERR_ACCESS_DENIED);
     EXPECT_EQ(onTicket(*adminSession, Op::Clear, kAdmin), COMERR_ACCESS_DENIED);
     EXPECT_EQ(onTicket(*adminSession, Op::Delete, kAdmin), COMERR_ACCESS_DENIED);
-    EXPECT_EQ(server.keys(kUserTicketType, kAdmin), before);
+    EXPECT_EQ(server.keys(kUserType, kAdmin), before);
     // A change of the last administrator that keeps the role is made.
-    EXPECT_EQ(write(*adminSession, kAdmin, {textWrite("User/Password", kGuestPasswordDigest)}), 0);
+    EXPECT_EQ(write(*adminSession, kAdmin, {textWrite("User/Password", kGuestDigest)}), 0);
 
     // With a second administrator the first may step down, and then changes no other user.
     const int guest = addGuest();
@@ -209,7 +207,7 @@ TEST_F(UserRights, TheLastAdministratorStays) {
     auto guestSession = session("Guest", "Guest-pw");
     EXPECT_EQ(onTicket(*guestSession, Op::Delete, guest), COMERR_ACCESS_DENIED);
     EXPECT_EQ(onTicket(*guestSession, Op::Delete, kAdmin), 0);
-    EXPECT_FALSE(server.hasTicket(kUserTicketType, kAdmin));
+    EXPECT_FALSE(server.hasTicket(kUserType, kAdmin));
 }
 
 }  // namespace
