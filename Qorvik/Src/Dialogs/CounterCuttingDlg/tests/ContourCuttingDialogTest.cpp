@@ -236,8 +236,10 @@ class ContourCuttingDialog : public ModelFixture {
   }
   // What an immediate write sent: the driver's copy of the server's system ticket, nothing left
   // pending.
-  std::string SentNames() { return CopiedElements(TT_SYSTEM, kSystem, "System/ContourCutNameList"); }
-  std::string SentTypes() { return CopiedElements(TT_SYSTEM, kSystem, "System/ContourCutType"); }
+  // The server's list as seeded: what it holds while nothing was sent.
+  static constexpr const char* kNamesAsSeeded = "Level 1|CutContour|Red|Blue|Green";
+  std::string SentNames() { return ServerElements(TT_SYSTEM, kSystem, "System/ContourCutNameList"); }
+  std::string SentTypes() { return ServerElements(TT_SYSTEM, kSystem, "System/ContourCutType"); }
 
   std::unique_ptr<CQorvikContourCuttingDlg> m_dialog;
   int m_workflow = 0;
@@ -404,13 +406,13 @@ TEST_F(ContourCuttingDialog, RenameChecksTheServerListAndLandsAtOnce) {
   EditName(RowOf("Blue"), "");
   EXPECT_EQ(messages, (std::vector<std::string>{"Already defined", "Empty name"}));
   EXPECT_EQ(SystemNames(), kSpotNames);
-  EXPECT_EQ(SentNames(), "<none>");
+  EXPECT_EQ(SentNames(), kNamesAsSeeded);
   EXPECT_FALSE(Pending(TT_SYSTEM, kSystem));
   EXPECT_EQ(Cell(3, 0), "Blue");  // the grid shows the list again
 
   // Only the letter case changes: no rename at all.
   EditName(RowOf("Blue"), "BLUE");
-  EXPECT_EQ(SentNames(), "<none>");
+  EXPECT_EQ(SentNames(), kNamesAsSeeded);
 
   EditName(RowOf("Blue"), "Navy");
   EXPECT_EQ(messages.size(), 2u);
@@ -418,8 +420,8 @@ TEST_F(ContourCuttingDialog, RenameChecksTheServerListAndLandsAtOnce) {
   EXPECT_EQ(SentTypes(), "0|0|1|1|1");
   EXPECT_FALSE(Pending(TT_SYSTEM, kSystem));
   // The workflow's entry is renamed and all its pending changes sent.
-  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kPerforator, "Workflow/ContourCutName"), "Red|Navy");
-  EXPECT_EQ(CopiedElements(TT_WORKFLOW, kPerforator, "Workflow/ContourCutMethod"), "Kiss Cut|Kiss Cut");
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kPerforator, "Workflow/ContourCutName"), "Red|Navy");
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kPerforator, "Workflow/ContourCutMethod"), "Kiss Cut|Kiss Cut");
   EXPECT_FALSE(Pending(TT_WORKFLOW, kPerforator));
   EXPECT_EQ(Cell(3, 0), "Navy");
 }
@@ -459,7 +461,7 @@ TEST_F(ContourCuttingDialog, AddedNameIsWrittenOnlyOnceEdited) {
   EXPECT_EQ(Cell(5, 1), "Kiss Cut");
   EXPECT_EQ(Cell(5, 2), "Normal");
   EXPECT_TRUE(Grid()->IsCellEditControlEnabled());
-  EXPECT_EQ(SentNames(), "<none>");
+  EXPECT_EQ(SentNames(), kNamesAsSeeded);
   EXPECT_EQ(SystemNames(), kSpotNames);
   EXPECT_FALSE(Pending(TT_SYSTEM, kSystem));
 
@@ -646,7 +648,7 @@ TEST_F(ContourCuttingDialog, CancelWithoutEditsWritesNothing) {
   EXPECT_FALSE(m_dialog->IsShown());
   EXPECT_FALSE(Pending(TT_WORKFLOW, kRouter));
   EXPECT_FALSE(Pending(TT_SYSTEM, kSystem));
-  EXPECT_EQ(SentNames(), "<none>");
+  EXPECT_EQ(SentNames(), kNamesAsSeeded);
   EXPECT_EQ(m_Sim.Records(dravix::SimRecord::Kind::Write).size(), writes);
 }
 

@@ -179,8 +179,10 @@ TEST_F(CropPanel, FotobaBleedsGoNoLowerThanOneMillimetreLessThanTheDistance) {
   OpenWide();
   CQorvikCropMarks& f = Form();
   EXPECT_DOUBLE_EQ(f.m_bleedTop->GetMin(), -3);
+  // Below the minimum is no value: nothing is written; within it, the value is written.
   Type(f.m_bleedTop, "-5");
-  EXPECT_DOUBLE_EQ(f.m_bleedTop->GetValue(), -3);
+  EXPECT_DOUBLE_EQ(Crop("BleedTopMM"), -12345) << "nothing written";
+  Type(f.m_bleedTop, "-3");
   EXPECT_DOUBLE_EQ(Crop("BleedTopMM"), -3) << "signed as entered for FOTOBA";
   Commit(f.m_distance, "10");
   EXPECT_DOUBLE_EQ(Crop("Gap"), 10);
