@@ -22,6 +22,7 @@
 #include "CustomControl/Labels.h"
 #include "CustomControl/TransparentBitmaps.h"
 #include "CustomGuiDetail.h"
+#include "DescriptionBounds.h"
 #include "HelperClass/DriverHelpers.h"
 #include "HelperClass/UiResources.h"
 #include "HelperClass/UnitConverter.h"
@@ -90,7 +91,12 @@ class CQorvikSpecialCustomGui::Builder {
   const wxString& Label() const { return t.m_entryLabels[m_i]; }
   const wxString& Default() const { return t.m_entryDefaults[m_i]; }
   const wxString& Key() const { return t.m_entryTicketKeys[m_i]; }
-  int SupCount() const { return m_i < t.m_numOfSup.size() ? t.m_numOfSup[m_i] : 0; }
+  // The sub-items the entry owns: never more than the arrays hold, whatever its count claims.
+  int SupCount() const {
+    const int claimed = m_i < t.m_numOfSup.size() ? t.m_numOfSup[m_i] : 0;
+    const size_t present = std::max({t.m_supIds.size(), t.m_supLabels.size(), t.m_supValues.size()});
+    return static_cast<int>(DescriptionBounds::OwnedSubItems(claimed, m_off, present));
+  }
   // A sub-item text of the current entry; one the arrays lack reads as empty.
   static wxString At(const wxArrayString& texts, size_t index) { return index < texts.size() ? texts[index] : wxString(); }
   wxString SupId(int k) const { return At(t.m_supIds, m_off + k); }
@@ -399,9 +405,10 @@ class CQorvikSpecialCustomGui::Builder {
     const int n = SupCount();
     bool ticks = false;
     for (int k = 1; k < n; ++k) ticks = ticks || !SupLabel(k).empty();
-    const int minimum = ParseInt(SupId(0), 0);
-    const int maximum = ParseInt(SupLabel(0), 0);
-    const int initial = ParseInt(SupValue(0), 0);
+    int minimum = ParseInt(SupId(0), 0);
+    int maximum = ParseInt(SupLabel(0), 0);
+    DescriptionBounds::OrderRange(minimum, maximum);
+    const int initial = std::clamp(ParseInt(SupValue(0), 0), minimum, maximum);
     auto* const slider = new wxSlider(&t, m_id, initial, minimum, maximum, wxDefaultPosition, wxSize(width, -1),
                                       wxSL_HORIZONTAL | (ticks ? wxSL_AUTOTICKS : 0));
     wxSizer* const holder = ticks ? new wxBoxSizer(wxVERTICAL) : m_current;
@@ -446,8 +453,9 @@ class CQorvikSpecialCustomGui::Builder {
     Place(spin, t.m_sizeToFullWidth && t.m_sizeNumbers, 7, wxTOP | wxBOTTOM, 5);
     const int kind = Kind();
     if (kind == CG_GUI_SPIN || kind == CG_GUI_SPIN_TEXT) {
-      const int minimum = ParseInt(SupId(0), 0);
-      const int maximum = ParseInt(SupLabel(0), 0);
+      int minimum = ParseInt(SupId(0), 0);
+      int maximum = ParseInt(SupLabel(0), 0);
+      DescriptionBounds::OrderRange(minimum, maximum);
       const int defaultValue = ParseInt(SupValue(0), 0);
       const int step = std::max(1, ParseInt(Default(), 0));
       spin->SetRange(minimum, maximum);
@@ -463,8 +471,9 @@ class CQorvikSpecialCustomGui::Builder {
       spin->SetValue(static_cast<double>(value), true);
       return;
     }
-    const double minimum = t.ParseDouble(SupId(0), 0);
-    const double maximum = t.ParseDouble(SupLabel(0), 0);
+    double minimum = t.ParseDouble(SupId(0), 0);
+    double maximum = t.ParseDouble(SupLabel(0), 0);
+    DescriptionBounds::OrderRange(minimum, maximum);
     const double defaultValue = t.ParseDouble(SupValue(0), 0);
     double step = t.ParseDouble(Default(), 0);
     if (step <= 0) step = 0.1;

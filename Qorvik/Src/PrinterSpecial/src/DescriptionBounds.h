@@ -1,0 +1,41 @@
+#pragma once
+// What a custom-GUI description from the server claims, held to what it really holds: the part
+// of reading and building a description that needs no window.
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace DescriptionBounds {
+
+// The widest a list may ask to be, in pixels; far beyond any screen, well within the toolkit's.
+inline constexpr int kMaxListWidth = 16384;
+
+// The sub-items an entry owns from `offset` on: its claimed count, a negative one as none, never
+// more than the `present` sub-items hold.
+std::size_t OwnedSubItems(int claimed, std::size_t offset, std::size_t present);
+
+// The values of a rule's conditions: counts[k] values for condition k in turn; a missing or
+// non-positive count takes none, and values are taken only while they last.
+std::vector<std::vector<int>> RuleConditionValues(std::size_t conditions, const std::vector<int>& counts,
+                                                  const std::vector<int>& values);
+
+// Skips what "%d" and "%lf" skip before a number.
+const char* SkipNumberLead(const char* p, const char* end);
+
+// A number text as "%lf" reads it, a comma taken for a point; false for text that is no finite
+// number ("nan" and "inf" included).
+bool ParseFiniteDouble(std::string text, double& value);
+
+// A range given the wrong way round is turned the right way.
+template <class T>
+void OrderRange(T& minimum, T& maximum) {
+  if (minimum > maximum) std::swap(minimum, maximum);
+}
+
+// A column's width held to what a list can show (a negative one keeps the toolkit's default), and
+// the list's width: the sum of its columns, summed wide and held within the same bound.
+int ClampedColumnWidth(int width);
+int ListWidth(const std::vector<int>& columnWidths);
+
+}  // namespace DescriptionBounds
