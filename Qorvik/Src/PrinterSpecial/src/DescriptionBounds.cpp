@@ -12,6 +12,17 @@ std::size_t OwnedSubItems(int claimed, std::size_t offset, std::size_t present) 
   return std::min(static_cast<std::size_t>(claimed), present - offset);
 }
 
+std::vector<SubItemSpan> SubItemSpans(const std::vector<int>& counts, std::size_t entries, std::size_t present) {
+  std::vector<SubItemSpan> spans(entries);
+  std::size_t offset = 0;
+  for (std::size_t i = 0; i < entries; ++i) {
+    spans[i].offset = offset;
+    spans[i].count = OwnedSubItems(i < counts.size() ? counts[i] : 0, offset, present);
+    offset += spans[i].count;
+  }
+  return spans;
+}
+
 std::vector<std::vector<int>> RuleConditionValues(std::size_t conditions, const std::vector<int>& counts,
                                                   const std::vector<int>& values) {
   std::vector<std::vector<int>> taken(conditions);

@@ -15,6 +15,14 @@ inline constexpr int kMaxListWidth = 16384;
 // more than the `present` sub-items hold.
 std::size_t OwnedSubItems(int claimed, std::size_t offset, std::size_t present);
 
+// Where each of the first `entries` entries' sub-items lie: entry i owns counts[i] of them (none
+// when the counts end early) from where the entries before it end, held to the `present` ones.
+struct SubItemSpan {
+  std::size_t offset = 0;
+  std::size_t count = 0;
+};
+std::vector<SubItemSpan> SubItemSpans(const std::vector<int>& counts, std::size_t entries, std::size_t present);
+
 // The values of a rule's conditions: counts[k] values for condition k in turn; a missing or
 // non-positive count takes none, and values are taken only while they last.
 std::vector<std::vector<int>> RuleConditionValues(std::size_t conditions, const std::vector<int>& counts,
