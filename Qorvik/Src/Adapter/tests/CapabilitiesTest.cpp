@@ -342,6 +342,7 @@ TEST_F(Capabilities, OptionRangesHoldToCountsThatOverflowOrGoNegative) {
     int start101, count101;
   } cases[] = {{{INT_MAX, INT_MAX, 2}, INT_MAX, 0}, {{-3, 2, 2}, 2, 2}, {{INT_MAX - 1, 0, 5}, INT_MAX - 1, 1}};
   for (const auto& c : cases) {
+    if (m_App) m_App->DoLogoff();
     SetNumbers<int>(TT_PRINTEROPTIONS, kSparse, K::kOptionId, {61, 98, 101});
     SetNumbers<int>(TT_PRINTEROPTIONS, kSparse, K::kOptionCount, c.counts);
     LogIn();
@@ -350,6 +351,5 @@ TEST_F(Capabilities, OptionRangesHoldToCountsThatOverflowOrGoNegative) {
     EXPECT_EQ(start, c.start101) << c.counts[0];
     EXPECT_EQ(count, c.count101) << c.counts[0];
     EXPECT_LE(int64_t{start} + count, INT_MAX);
-    m_App->DoLogoff();
   }
 }
