@@ -122,10 +122,12 @@ void CheckEntries(const Keys& keys) {
       for (bool number = true; from < records.size(); number = !number) {
         std::size_t stop = records.find('\x1F', from);
         if (stop == std::string::npos) stop = records.size();
-        if (number) widths.push_back(DescriptionBounds::ClampedColumnWidth(IntOf(records.substr(from, stop - from))));
+        if (number) widths.push_back(IntOf(records.substr(from, stop - from)));
         from = stop + 1;
       }
-      for (const int width : widths) Require(width <= DescriptionBounds::kMaxListWidth);
+      int64_t held = 0;
+      for (const int width : DescriptionBounds::ClampedColumnWidths(widths)) held += std::max(width, 0);
+      Require(held <= DescriptionBounds::kMaxListWidth);
       const int width = DescriptionBounds::ListWidth(widths);
       Require(width >= -DescriptionBounds::kMaxListWidth && width <= DescriptionBounds::kMaxListWidth);
     }

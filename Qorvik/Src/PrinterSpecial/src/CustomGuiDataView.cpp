@@ -88,6 +88,7 @@ wxDataViewListCtrlTarvo* CustomGuiDetail::BuildDataViewList(CQorvikSpecialCustom
   std::vector<int> widths;
   for (const auto& format : formats) widths.push_back(format.first);
   const int width = DescriptionBounds::ListWidth(widths);
+  const std::vector<int> columnWidths = DescriptionBounds::ClampedColumnWidths(widths);
   const PackedFlags flags(listWord);
   auto* const list = new wxDataViewListCtrlTarvo(&tab, windowId, listWord, flags.GetListStyle(),
                                                  static_cast<int>(rows.size()), width);
@@ -97,7 +98,7 @@ wxDataViewListCtrlTarvo* CustomGuiDetail::BuildDataViewList(CQorvikSpecialCustom
     wxString title = tab.DecodeXmlEntities(Utf8(columns[c].second));
     if (title.EndsWith(":")) title.RemoveLast();
     const int word = std::atoi(formats[c].second.c_str());
-    const int columnWidth = DescriptionBounds::ClampedColumnWidth(formats[c].first);
+    const int columnWidth = columnWidths[c];
     if (wxDataViewColumn* const column = AppendColumn(*list, columns[c].first, title, word, columnWidth)) {
       column->SetMinWidth(columnWidth);
       list->ColumnRecords().push_back({columns[c].first, word});

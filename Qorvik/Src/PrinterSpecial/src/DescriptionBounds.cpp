@@ -54,11 +54,20 @@ bool ParseFiniteDouble(std::string text, double& value) {
   return true;
 }
 
-int ClampedColumnWidth(int width) { return width < 0 ? width : std::min(width, kMaxListWidth); }
+std::vector<int> ClampedColumnWidths(const std::vector<int>& columnWidths) {
+  std::vector<int> widths;
+  int used = 0;
+  for (const int width : columnWidths) {
+    const int held = width < 0 ? width : std::min(width, kMaxListWidth - used);
+    if (held > 0) used += held;
+    widths.push_back(held);
+  }
+  return widths;
+}
 
 int ListWidth(const std::vector<int>& columnWidths) {
   int64_t sum = 0;
-  for (const int width : columnWidths) sum += width;
+  for (const int width : ClampedColumnWidths(columnWidths)) sum += width;
   return static_cast<int>(std::clamp<int64_t>(sum, -kMaxListWidth, kMaxListWidth));
 }
 

@@ -9,7 +9,7 @@
 namespace DescriptionBounds {
 
 // The widest a list may ask to be, in pixels; far beyond any screen, well within the toolkit's.
-inline constexpr int kMaxListWidth = 16384;
+inline constexpr int kMaxListWidth = 8192;
 
 // The sub-items an entry owns from `offset` on: its claimed count, a negative one as none, never
 // more than the `present` sub-items hold.
@@ -41,9 +41,9 @@ void OrderRange(T& minimum, T& maximum) {
   if (minimum > maximum) std::swap(minimum, maximum);
 }
 
-// A column's width held to what a list can show (a negative one keeps the toolkit's default), and
-// the list's width: the sum of its columns, summed wide and held within the same bound.
-int ClampedColumnWidth(int width);
+// The columns' widths held to the list: each column gets at most what the columns before it left
+// of the widest list (a negative width keeps the toolkit's default). The list's width is their sum.
+std::vector<int> ClampedColumnWidths(const std::vector<int>& columnWidths);
 int ListWidth(const std::vector<int>& columnWidths);
 
 }  // namespace DescriptionBounds

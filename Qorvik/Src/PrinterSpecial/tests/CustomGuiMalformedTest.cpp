@@ -43,28 +43,40 @@ struct Sub {
   std::string id, label, value;
 };
 
-// Counts the toolkit's warnings and criticals while it lives.
+// Counts the toolkit's warnings and criticals while it lives. The toolkit logs through the
+// structured writer, which can be set once only: it is set at the first use and passes every
+// message on to the default writer.
 class ToolkitDiagnostics {
  public:
   ToolkitDiagnostics() {
-    for (const char* domain : kDomains)
-      m_handlers.push_back(g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
-                                             &ToolkitDiagnostics::Record, &m_messages));
+    static const bool installed = [] {
+      g_log_set_writer_func(&ToolkitDiagnostics::Write, nullptr, nullptr);
+      return true;
+    }();
+    (void)installed;
+    Current() = &m_messages;
   }
-  ~ToolkitDiagnostics() {
-    for (size_t i = 0; i < m_handlers.size(); ++i) g_log_remove_handler(kDomains[i], m_handlers[i]);
-  }
+  ~ToolkitDiagnostics() { Current() = nullptr; }
   ToolkitDiagnostics(const ToolkitDiagnostics&) = delete;
   ToolkitDiagnostics& operator=(const ToolkitDiagnostics&) = delete;
   const std::vector<std::string>& Messages() const { return m_messages; }
 
  private:
-  static constexpr const char* kDomains[] = {"Gtk", "Gdk", "GLib", "GLib-GObject"};
-  static void Record(const gchar* domain, GLogLevelFlags, const gchar* message, gpointer data) {
-    static_cast<std::vector<std::string>*>(data)->push_back(std::string(domain ? domain : "") + ": " +
-                                                            (message ? message : ""));
+  static std::vector<std::string>*& Current() {
+    static std::vector<std::string>* current = nullptr;
+    return current;
   }
-  std::vector<guint> m_handlers;
+  static GLogWriterOutput Write(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) {
+    if (Current() && (level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING))) {
+      std::string text;
+      for (gsize i = 0; i < count; ++i)
+        if (std::string(fields[i].key) == "MESSAGE" && fields[i].value)
+          text = fields[i].length < 0 ? static_cast<const char*>(fields[i].value)
+                                      : std::string(static_cast<const char*>(fields[i].value), fields[i].length);
+      Current()->push_back(text);
+    }
+    return g_log_writer_default(level, fields, count, data);
+  }
   std::vector<std::string> m_messages;
 };
 
@@ -275,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(slider->GetValue(), 5);
                       }},
         MalformedCase{"WidthsPastTheIntRange",
-                      {{55, 1, Records({{0, "list"}, {INT_MAX, ""}}), Records({{11, "Name"}, {11, "Value"}}),
+                      {{55, 1, Records({{640, "list"}, {INT_MAX, ""}}), Records({{11, "Name"}, {11, "Value"}}),
                         Records({{INT_MAX, "0"}, {INT_MAX, "0"}}), ""}},
                       {{Records({{-1, "a"}, {-1, "b"}}), "", ""}},
                       [](CQorvikDeviceSpecialCustomGui* tab) {
