@@ -126,8 +126,14 @@ void CheckEntries(const Keys& keys) {
         from = stop + 1;
       }
       int64_t held = 0;
-      for (const int width : DescriptionBounds::ClampedColumnWidths(widths)) held += std::max(width, 0);
-      Require(held <= DescriptionBounds::kMaxListWidth);
+      const std::vector<int> clamped = DescriptionBounds::ClampedColumnWidths(widths);
+      for (std::size_t c = 0; c < clamped.size(); ++c) {
+        held += std::max(clamped[c], 0);
+        // A column keeps its width or at least the narrowest a cut leaves.
+        Require(clamped[c] == widths[c] || clamped[c] >= std::min(widths[c], DescriptionBounds::kMinColumnWidth));
+      }
+      Require(held <= std::max<int64_t>(DescriptionBounds::kMaxListWidth,
+                                        int64_t{DescriptionBounds::kMinColumnWidth} * static_cast<int64_t>(clamped.size())));
       const int width = DescriptionBounds::ListWidth(widths);
       Require(width >= -DescriptionBounds::kMaxListWidth && width <= DescriptionBounds::kMaxListWidth);
     }

@@ -55,10 +55,17 @@ bool ParseFiniteDouble(std::string text, double& value) {
 }
 
 std::vector<int> ClampedColumnWidths(const std::vector<int>& columnWidths) {
+  // What the columns after each one keep at least, so that none is cut to nothing.
+  std::vector<int64_t> kept(columnWidths.size() + 1, 0);
+  for (std::size_t i = columnWidths.size(); i-- > 0;)
+    kept[i] = kept[i + 1] + std::clamp(columnWidths[i], 0, kMinColumnWidth);
   std::vector<int> widths;
-  int used = 0;
-  for (const int width : columnWidths) {
-    const int held = width < 0 ? width : std::min(width, kMaxListWidth - used);
+  int64_t used = 0;
+  for (std::size_t i = 0; i < columnWidths.size(); ++i) {
+    const int width = columnWidths[i];
+    const int64_t room = kMaxListWidth - used - kept[i + 1];
+    const int held = width < 0 ? width : static_cast<int>(std::max<int64_t>(std::min(width, kMinColumnWidth),
+                                                                           std::min<int64_t>(width, room)));
     if (held > 0) used += held;
     widths.push_back(held);
   }

@@ -41,8 +41,13 @@ void OrderRange(T& minimum, T& maximum) {
   if (minimum > maximum) std::swap(minimum, maximum);
 }
 
+// The narrowest a column is cut to when the widest list cannot hold all the columns asked for:
+// room for its header's frame.
+inline constexpr int kMinColumnWidth = 16;
+
 // The columns' widths held to the list: each column gets at most what the columns before it left
-// of the widest list (a negative width keeps the toolkit's default). The list's width is their sum.
+// of the widest list, less what the columns after it keep (up to kMinColumnWidth each); a negative
+// width keeps the toolkit's default. The list's width is their sum.
 std::vector<int> ClampedColumnWidths(const std::vector<int>& columnWidths);
 int ListWidth(const std::vector<int>& columnWidths);
 

@@ -295,6 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
                             dynamic_cast<wxDataViewListCtrlTarvo*>(tab->FindWindow(tab->GetWindowIdOfGuid("list")));
                         ASSERT_NE(list, nullptr);
                         EXPECT_GT(list->GetSize().x, 100) << "the list keeps a width";
+                        for (unsigned c = 0; c < list->GetColumnCount(); ++c)
+                          EXPECT_GT(list->GetColumn(c)->GetMinWidth(), 0) << "column " << c << " keeps a width";
                         EXPECT_EQ(list->GetItemCount(), 1);
                       }},
         MalformedCase{"RuleCountsNearTwoToThe31",
