@@ -197,6 +197,11 @@ on_display() { NO_AT_BRIDGE=1 GDK_GL=disable GTK_OVERLAY_SCROLLING=0 bash "$here
 on_display "$bin/bench-treelist" "$runs" || echo "the tree-list pairs failed"
 on_display "$bin/bench-notify" "$control" "$runs" || echo "the notification pair failed"
 
+# The custom-GUI tab's build of a 5,000-entry description against 5,000 plain check boxes in
+# one flexible grid (goal: ratio <= 1.2), on the in-process simulated server.
+on_display "$bin/bench-customgui" "$here/outside/dravix/testdata/customgui-seed" "$runs" ||
+  echo "the custom-GUI pair failed"
+
 # The settings request in a machine root of its own, whose helper is the benchmark itself.
 export VELTROPE_PLATFORM_ROOT="$large/machine"
 mkdir -p "$VELTROPE_PLATFORM_ROOT"

@@ -2,6 +2,8 @@
 #include <Quillet/Quillet.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
 #include "Adapter/PrinterOptionsKeys.h"
@@ -122,15 +124,20 @@ wxString QorvikMediaSpecialSettingsAdapter::GetOptionSupName(int position) {
 bool QorvikMediaSpecialSettingsAdapter::OptionRange(int optionId, int& start, int& count) {
   const std::vector<int> ids = Ints(K::kOptionId);
   const std::vector<int> counts = Ints(K::kOptionCount);
-  // Counts missing at the end own nothing: the walk never reads past the count array.
+  // Counts missing at the end own nothing: the walk never reads past the count array. A
+  // negative count owns nothing, and the sum is wide and clamped, so that start + count stays
+  // an int.
+  int64_t first = start;
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    const int owned = i < counts.size() ? counts[i] : 0;
+    const int64_t owned = i < counts.size() ? std::max(counts[i], 0) : 0;
+    start = static_cast<int>(std::min<int64_t>(first, INT_MAX));
     if (ids[i] == optionId) {
-      count = owned;
+      count = static_cast<int>(std::min<int64_t>(owned, INT_MAX - int64_t{start}));
       return true;
     }
-    start += owned;
+    first = std::min<int64_t>(first + owned, INT_MAX);
   }
+  start = static_cast<int>(first);
   return false;
 }
 

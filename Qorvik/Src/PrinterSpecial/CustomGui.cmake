@@ -7,6 +7,7 @@ target_sources(qorvik_option_tabs PRIVATE
   src/CustomGuiGroups.cpp
   src/CustomGuiLabels.cpp
   src/CustomGuiRules.cpp
+  src/DescriptionBounds.cpp
   src/DeviceSpecialCustomGui.cpp
   src/DevicePortSpecialCustomGui.cpp)
 target_link_libraries(qorvik_option_tabs PUBLIC qorvik_dataview_list PRIVATE common_control_factory common_helper_ui

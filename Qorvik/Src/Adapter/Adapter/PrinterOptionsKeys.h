@@ -152,7 +152,8 @@ enum CustomGuiType {
 
 // The flat positions of entry `entry`'s sub-items: [start, start + count). An entry past the
 // count array owns nothing. `zeroCountsOne` counts a count of 0 as 1, in the sum and as the
-// entry's own count (the name lookup of models 261 and 262).
+// entry's own count (the name lookup of models 261 and 262). A negative count owns nothing;
+// start + count stays within the int range.
 struct FlatRange {
   int start = 0;
   int count = 0;

@@ -1,5 +1,7 @@
 // What the preset's printer offers: options, print modes, resolutions, media types, smoothing
 // and the custom-GUI description.
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "PrinterOptionsFixture.h"
@@ -331,3 +333,23 @@ TEST_F(Capabilities, CustomGuiTablesAndConstraints) {
 }
 
 }  // namespace
+
+// Counts from the server near 2^31 or below 0: the ranges stay within the int range and a
+// negative count moves no later option.
+TEST_F(Capabilities, OptionRangesHoldToCountsThatOverflowOrGoNegative) {
+  const struct {
+    std::vector<int> counts;
+    int start101, count101;
+  } cases[] = {{{INT_MAX, INT_MAX, 2}, INT_MAX, 0}, {{-3, 2, 2}, 2, 2}, {{INT_MAX - 1, 0, 5}, INT_MAX - 1, 1}};
+  for (const auto& c : cases) {
+    if (m_App) m_App->DoLogoff();
+    SetNumbers<int>(TT_PRINTEROPTIONS, kSparse, K::kOptionId, {61, 98, 101});
+    SetNumbers<int>(TT_PRINTEROPTIONS, kSparse, K::kOptionCount, c.counts);
+    LogIn();
+    int start = 0, count = 0;
+    ASSERT_TRUE(Sparse().FindOption101Range(start, count));
+    EXPECT_EQ(start, c.start101) << c.counts[0];
+    EXPECT_EQ(count, c.count101) << c.counts[0];
+    EXPECT_LE(int64_t{start} + count, INT_MAX);
+  }
+}

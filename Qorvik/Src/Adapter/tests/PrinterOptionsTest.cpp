@@ -1,5 +1,7 @@
 // A media preset's printer-specific settings against a hand-built special-settings ticket on
 // the in-process simulated server.
+#include <climits>
+
 #include "PrinterOptionsFixture.h"
 
 namespace {
@@ -58,6 +60,22 @@ TEST_F(PrinterOptions, FlatteningSkipsEmptyEntriesUnlessZeroCountsOne) {
     EXPECT_EQ(r.count, c.count) << c.entry << " " << c.zeroCountsOne;
   }
   EXPECT_EQ(FlatRangeOf({2, -4, 1}, 2).start, 2) << "a negative count owns nothing";
+  // Counts near 2^31 are summed wide and clamped: start + count stays an int.
+  const struct {
+    std::vector<int> counts;
+    std::size_t entry;
+    int start, count;
+  } large[] = {
+      {{INT_MAX, INT_MAX, 5}, 2, INT_MAX, 0},
+      {{INT_MAX - 1, 5}, 1, INT_MAX - 1, 1},
+      {{INT_MAX, -1, INT_MAX}, 2, INT_MAX, 0},
+      {{-5, INT_MAX}, 1, 0, INT_MAX},
+  };
+  for (const auto& c : large) {
+    const FlatRange r = FlatRangeOf(c.counts, c.entry);
+    EXPECT_EQ(r.start, c.start) << c.entry;
+    EXPECT_EQ(r.count, c.count) << c.entry;
+  }
 }
 
 TEST_F(PrinterOptions, ByKeyReadsAndPendingWrites) {

@@ -22,6 +22,7 @@
 #include "CustomControl/Labels.h"
 #include "CustomControl/TransparentBitmaps.h"
 #include "CustomGuiDetail.h"
+#include "DescriptionBounds.h"
 #include "HelperClass/DriverHelpers.h"
 #include "HelperClass/UiResources.h"
 #include "HelperClass/UnitConverter.h"
@@ -74,8 +75,11 @@ class CQorvikSpecialCustomGui::Builder {
     const size_t n = t.m_guiTypes.size();
     const bool same = n != 0 && t.m_entryIds.size() == n && t.m_entryLabels.size() == n &&
                       t.m_entryDefaults.size() == n && t.m_entryTicketKeys.size() == n;
-    if (same)
+    if (same) {
+      const size_t present = std::max({t.m_supIds.size(), t.m_supLabels.size(), t.m_supValues.size()});
+      m_spans = DescriptionBounds::SubItemSpans(std::vector<int>(t.m_numOfSup.begin(), t.m_numOfSup.end()), n, present);
       for (m_i = 0; m_i < n; ++m_i) Entry();
+    }
     Finish();
   }
 
@@ -90,12 +94,14 @@ class CQorvikSpecialCustomGui::Builder {
   const wxString& Label() const { return t.m_entryLabels[m_i]; }
   const wxString& Default() const { return t.m_entryDefaults[m_i]; }
   const wxString& Key() const { return t.m_entryTicketKeys[m_i]; }
-  int SupCount() const { return m_i < t.m_numOfSup.size() ? t.m_numOfSup[m_i] : 0; }
+  // The sub-items the entry owns: never more than the arrays hold, whatever its count claims.
+  int SupCount() const { return static_cast<int>(m_spans[m_i].count); }
   // A sub-item text of the current entry; one the arrays lack reads as empty.
   static wxString At(const wxArrayString& texts, size_t index) { return index < texts.size() ? texts[index] : wxString(); }
-  wxString SupId(int k) const { return At(t.m_supIds, m_off + k); }
-  wxString SupLabel(int k) const { return At(t.m_supLabels, m_off + k); }
-  wxString SupValue(int k) const { return At(t.m_supValues, m_off + k); }
+  size_t SupAt(int k) const { return m_spans[m_i].offset + static_cast<size_t>(k); }
+  wxString SupId(int k) const { return At(t.m_supIds, SupAt(k)); }
+  wxString SupLabel(int k) const { return At(t.m_supLabels, SupAt(k)); }
+  wxString SupValue(int k) const { return At(t.m_supValues, SupAt(k)); }
   int NewLabelId() { return ++m_labelId; }
   int NewValueId() { return ++m_valueId; }
   wxString Text(const wxString& text) const { return t.DecodeXmlEntities(text); }
@@ -131,10 +137,7 @@ class CQorvikSpecialCustomGui::Builder {
   enum class Registration { Full, GuidOnly, None };
 
   void Entry() {
-    if (t.IsEntrySkipped(m_skip, Kind(), Id())) {
-      m_off += SupCount();
-      return;
-    }
+    if (t.IsEntrySkipped(m_skip, Kind(), Id())) return;
     const int labelsBefore = m_labelId;
     wxString guid = Id();
     const Registration registration = Dispatch(guid);
@@ -148,7 +151,6 @@ class CQorvikSpecialCustomGui::Builder {
       }
     }
     t.m_actionManager.registerConstrainedControl(Id(), m_id);
-    m_off += SupCount();
     ++m_id;
   }
 
@@ -399,9 +401,10 @@ class CQorvikSpecialCustomGui::Builder {
     const int n = SupCount();
     bool ticks = false;
     for (int k = 1; k < n; ++k) ticks = ticks || !SupLabel(k).empty();
-    const int minimum = ParseInt(SupId(0), 0);
-    const int maximum = ParseInt(SupLabel(0), 0);
-    const int initial = ParseInt(SupValue(0), 0);
+    int minimum = ParseInt(SupId(0), 0);
+    int maximum = ParseInt(SupLabel(0), 0);
+    DescriptionBounds::OrderRange(minimum, maximum);
+    const int initial = std::clamp(ParseInt(SupValue(0), 0), minimum, maximum);
     auto* const slider = new wxSlider(&t, m_id, initial, minimum, maximum, wxDefaultPosition, wxSize(width, -1),
                                       wxSL_HORIZONTAL | (ticks ? wxSL_AUTOTICKS : 0));
     wxSizer* const holder = ticks ? new wxBoxSizer(wxVERTICAL) : m_current;
@@ -446,8 +449,9 @@ class CQorvikSpecialCustomGui::Builder {
     Place(spin, t.m_sizeToFullWidth && t.m_sizeNumbers, 7, wxTOP | wxBOTTOM, 5);
     const int kind = Kind();
     if (kind == CG_GUI_SPIN || kind == CG_GUI_SPIN_TEXT) {
-      const int minimum = ParseInt(SupId(0), 0);
-      const int maximum = ParseInt(SupLabel(0), 0);
+      int minimum = ParseInt(SupId(0), 0);
+      int maximum = ParseInt(SupLabel(0), 0);
+      DescriptionBounds::OrderRange(minimum, maximum);
       const int defaultValue = ParseInt(SupValue(0), 0);
       const int step = std::max(1, ParseInt(Default(), 0));
       spin->SetRange(minimum, maximum);
@@ -463,8 +467,9 @@ class CQorvikSpecialCustomGui::Builder {
       spin->SetValue(static_cast<double>(value), true);
       return;
     }
-    const double minimum = t.ParseDouble(SupId(0), 0);
-    const double maximum = t.ParseDouble(SupLabel(0), 0);
+    double minimum = t.ParseDouble(SupId(0), 0);
+    double maximum = t.ParseDouble(SupLabel(0), 0);
+    DescriptionBounds::OrderRange(minimum, maximum);
     const double defaultValue = t.ParseDouble(SupValue(0), 0);
     double step = t.ParseDouble(Default(), 0);
     if (step <= 0) step = 0.1;
@@ -672,7 +677,7 @@ class CQorvikSpecialCustomGui::Builder {
 
   CQorvikSpecialCustomGui& t;
   size_t m_i = 0;
-  size_t m_off = 0;
+  std::vector<DescriptionBounds::SubItemSpan> m_spans;
   int m_id = 1000;
   int m_labelId = 3000;
   int m_valueId = 5000;

@@ -1,5 +1,6 @@
 // The data-view list of a custom-GUI description entry: columns, column formats and rows all
 // come from record lists packed into the entry's texts.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include <wx/sizer.h>
 
 #include "CustomGuiDetail.h"
+#include "DescriptionBounds.h"
 #include "HelperClass/DriverHelpers.h"
 #include "PrinterSpecial/DataViewListCtrlTarvo.h"
 #include "PrinterSpecial/PackedFlags.h"
@@ -83,18 +85,20 @@ wxDataViewListCtrlTarvo* CustomGuiDetail::BuildDataViewList(CQorvikSpecialCustom
   for (const Records& row : rows)
     if (row.size() != columns.size()) return nullptr;
 
-  int width = 0;
-  for (const auto& format : formats) width += format.first;
+  std::vector<int> widths;
+  for (const auto& format : formats) widths.push_back(format.first);
+  const int width = DescriptionBounds::ListWidth(widths);
+  const std::vector<int> columnWidths = DescriptionBounds::ClampedColumnWidths(widths);
   const PackedFlags flags(listWord);
   auto* const list = new wxDataViewListCtrlTarvo(&tab, windowId, listWord, flags.GetListStyle(),
                                                  static_cast<int>(rows.size()), width);
-  list->SetMaxClientWidth(minimumWidth);
+  list->SetMaxClientWidth(std::clamp(minimumWidth, 0, DescriptionBounds::kMaxListWidth));
 
   for (size_t c = 0; c < columns.size(); ++c) {
     wxString title = tab.DecodeXmlEntities(Utf8(columns[c].second));
     if (title.EndsWith(":")) title.RemoveLast();
     const int word = std::atoi(formats[c].second.c_str());
-    const int columnWidth = formats[c].first;
+    const int columnWidth = columnWidths[c];
     if (wxDataViewColumn* const column = AppendColumn(*list, columns[c].first, title, word, columnWidth)) {
       column->SetMinWidth(columnWidth);
       list->ColumnRecords().push_back({columns[c].first, word});

@@ -2,6 +2,7 @@
 // settings, and what its filter lets the constrained control offer.
 #include <memory>
 
+#include "DescriptionBounds.h"
 #include "PrinterSpecial/SpecialCustomGui.h"
 
 namespace {
@@ -14,13 +15,12 @@ std::vector<std::unique_ptr<CG_Rule>> ReadRules(CQorvikSpecialCustomGui& tab, co
     tab.GetConstraintRule(ruleId, keys, values, counts);
     auto rule = std::make_unique<CG_Rule>();
     rule->name = ruleId;
-    size_t j = 0;
+    const auto taken = DescriptionBounds::RuleConditionValues(
+        keys.size(), std::vector<int>(counts.begin(), counts.end()), std::vector<int>(values.begin(), values.end()));
     for (size_t k = 0; k < keys.size(); ++k) {
       auto condition = std::make_unique<CG_RuleKeyValues>();
       condition->key = keys[k];
-      const int count = k < counts.size() ? counts[k] : 0;
-      for (int n = 0; n < count; ++n, ++j)
-        if (j < values.size()) condition->values.push_back(values[j]);
+      for (const int value : taken[k]) condition->values.push_back(value);
       rule->conditions.push_back(std::move(condition));
     }
     rules.push_back(std::move(rule));

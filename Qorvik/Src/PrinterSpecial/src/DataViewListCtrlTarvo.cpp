@@ -83,6 +83,18 @@ wxDataViewListCtrlTarvo::wxDataViewListCtrlTarvo(wxWindow* parent, int id, int c
   Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &wxDataViewListCtrlTarvo::OnSelectionChanged, this);
   // The rows lose width to a vertical scroll bar without the list changing its size.
   g_signal_connect_after(GtkGetTreeView(), "size-allocate", G_CALLBACK(OnRowsAllocated), this);
+  // The list is made as high as its rows: while it holds no more rows than that, a vertical
+  // scroll bar would only come from a short estimate or a horizontal bar, and squeezed below its
+  // own height.
+  ShowVerticalScrollBar(false);
+}
+
+void wxDataViewListCtrlTarvo::ShowVerticalScrollBar(bool shown) {
+  GtkScrolledWindow* const frame = GTK_SCROLLED_WINDOW(GetHandle());
+  GtkPolicyType sideways = GTK_POLICY_AUTOMATIC, upright = GTK_POLICY_AUTOMATIC;
+  gtk_scrolled_window_get_policy(frame, &sideways, &upright);
+  const GtkPolicyType wanted = shown ? GTK_POLICY_AUTOMATIC : GTK_POLICY_EXTERNAL;
+  if (upright != wanted) gtk_scrolled_window_set_policy(frame, sideways, wanted);
 }
 
 wxDataViewListCtrlTarvo::~wxDataViewListCtrlTarvo() {
@@ -188,6 +200,7 @@ void wxDataViewListCtrlTarvo::RelayOutAround() {
 
 void wxDataViewListCtrlTarvo::OnIdle(wxIdleEvent& event) {
   event.Skip();
+  ShowVerticalScrollBar(GetItemCount() > std::max(m_rowCount, 0));
   // The width once the rows the list was made for have their room: a scroll bar still there
   // then stays.
   if (m_heightMeasured || GetItemCount() == 0) {

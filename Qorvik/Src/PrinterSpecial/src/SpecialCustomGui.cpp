@@ -29,6 +29,7 @@
 #include "HelperClass/UnitConverter.h"
 #include "PrinterSpecial/ClearableRadioButton.h"
 #include "CustomGuiDetail.h"
+#include "DescriptionBounds.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
 namespace {
@@ -39,13 +40,6 @@ template <class Map, class Key>
 auto ValueOr(const Map& map, const Key& key, typename Map::mapped_type fallback) {
   const auto it = map.find(key);
   return it == map.end() ? fallback : it->second;
-}
-
-// Skips what "%d" and "%lf" skip before a number.
-const char* SkipSpaceAndPlus(const char* p, const char* end) {
-  while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f')) ++p;
-  if (p < end && *p == '+' && p + 1 < end && p[1] != '-') ++p;
-  return p;
 }
 
 using CustomGuiDetail::ClientInt;
@@ -169,20 +163,15 @@ int CQorvikSpecialCustomGui::ParseInt(const wxString& text, int defaultValue) {
   const std::string narrow = text.utf8_string();
   const char* const end = narrow.data() + narrow.size();
   int value = 0;
-  const auto [next, error] = std::from_chars(SkipSpaceAndPlus(narrow.data(), end), end, value);
+  const auto [next, error] = std::from_chars(DescriptionBounds::SkipNumberLead(narrow.data(), end), end, value);
   return error == std::errc() ? value : defaultValue;
 }
 
 double CQorvikSpecialCustomGui::ParseDouble(const wxString& text, double defaultValue) const {
   // Read without the C library's numeric locale, so that "1,5" and "1.5" both give 1.5
-  // whichever separator the user's locale writes.
-  std::string narrow = text.utf8_string();
-  for (char& c : narrow)
-    if (c == ',') c = '.';
-  const char* const end = narrow.data() + narrow.size();
-  double value = 0;
-  const auto [next, error] = std::from_chars(SkipSpaceAndPlus(narrow.data(), end), end, value);
-  return error == std::errc() ? value : defaultValue;
+  // whichever separator the user's locale writes; "nan" and "inf" are no numbers here.
+  double value = defaultValue;
+  return DescriptionBounds::ParseFiniteDouble(text.utf8_string(), value) ? value : defaultValue;
 }
 
 // ---- building and notifications ------------------------------------------------------------
@@ -328,6 +317,15 @@ void CQorvikSpecialCustomGui::OnSlider(wxCommandEvent& event) {
   SyncPartnerControl(event.GetId(), value);
 }
 
+namespace {
+bool IsWritableSpinValue(const wxSpinCtrlDbl& spin) {
+  const double value = spin.GetValue();
+  if (!std::isfinite(value)) return false;
+  const double minimum = spin.GetMin(), maximum = spin.GetMax();
+  return !(minimum <= maximum) || (value >= minimum && value <= maximum);
+}
+}  // namespace
+
 void CQorvikSpecialCustomGui::OnText(wxCommandEvent& event) {
   if (!m_controlEventsEnabled) return;
   const int guiType = ValueOr(m_guiTypeById, event.GetId(), 0);
@@ -336,6 +334,8 @@ void CQorvikSpecialCustomGui::OnText(wxCommandEvent& event) {
   wxWindow* const control = StartControlEvent(event, key, textValued);
   if (!control || guiType <= 0) return;
   auto* const spin = wxDynamicCast(control, wxSpinCtrlDbl);
+  // Only a finite number within the spin's range reaches the ticket.
+  if (spin && !IsWritableSpinValue(*spin)) return;
   switch (guiType) {
     case CG_GUI_SPIN:
     case CG_GUI_SPIN_TEXT: {

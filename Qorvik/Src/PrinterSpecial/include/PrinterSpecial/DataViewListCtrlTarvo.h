@@ -82,6 +82,7 @@ class wxDataViewListCtrlTarvo : public wxDataViewListCtrl {
   void OnSize(wxSizeEvent& event);
   void OnIdle(wxIdleEvent& event);
   void FitWidthToRows();
+  void ShowVerticalScrollBar(bool shown);
   void RelayOutAround();
   void OnMouseMotion(wxMouseEvent& event);
   void OnSelectionChanged(wxDataViewEvent& event);
