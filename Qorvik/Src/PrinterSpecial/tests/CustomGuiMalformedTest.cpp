@@ -28,11 +28,11 @@
 
 namespace {
 
-constexpr int kPreset = 11;
-constexpr int kOptions = 11;
-constexpr const char* kGui = "Output/Prn/Info/CustomGui/";
-constexpr const char* kRules = "Output/Prn/Info/CustomGuiConstraints/";
-const std::string kKey = "Output/Prn/Specific/Bad/";
+constexpr int kMalformedPreset = 11;
+constexpr int kMalformedOptions = 11;
+constexpr const char* kMalformedGui = "Output/Prn/Info/CustomGui/";
+constexpr const char* kMalformedRules = "Output/Prn/Info/CustomGuiConstraints/";
+const std::string kMalformedKey = "Output/Prn/Specific/Bad/";
 
 struct Entry {
   int kind;
@@ -117,31 +117,31 @@ class CustomGuiMalformed : public ModelFixture, public ::testing::WithParamInter
       ids.push_back(e.id);
       labels.push_back(e.label);
       defaults.push_back(e.defaults);
-      keys.push_back(e.key.empty() ? std::string() : kKey + e.key);
+      keys.push_back(e.key.empty() ? std::string() : kMalformedKey + e.key);
     }
     for (const Sub& s : c.subs) {
       subIds.push_back(s.id);
       subLabels.push_back(s.label);
       subValues.push_back(s.value);
     }
-    const std::string gui = kGui;
-    SetNumbers<int>(TT_PRINTEROPTIONS, kOptions, gui + "GuiType", kinds);
-    SetNumbers<int>(TT_PRINTEROPTIONS, kOptions, gui + "NumOfSup", counts);
-    SetTexts(TT_PRINTEROPTIONS, kOptions, gui + "ID", ids);
-    SetTexts(TT_PRINTEROPTIONS, kOptions, gui + "Label", labels);
-    SetTexts(TT_PRINTEROPTIONS, kOptions, gui + "Default", defaults);
-    SetTexts(TT_PRINTEROPTIONS, kOptions, gui + "TicketKey", keys);
-    SetTexts(TT_PRINTEROPTIONS, kOptions, gui + "Sup/ID", subIds);
-    SetTexts(TT_PRINTEROPTIONS, kOptions, gui + "Sup/Label", subLabels);
-    SetTexts(TT_PRINTEROPTIONS, kOptions, gui + "Sup/Value", subValues);
-    for (const auto& [key, values] : c.texts) SetTexts(TT_PRINTEROPTIONS, kOptions, key, values);
-    for (const auto& [key, values] : c.numbers) SetNumbers<int>(TT_PRINTEROPTIONS, kOptions, key, values);
+    const std::string gui = kMalformedGui;
+    SetNumbers<int>(TT_PRINTEROPTIONS, kMalformedOptions, gui + "GuiType", kinds);
+    SetNumbers<int>(TT_PRINTEROPTIONS, kMalformedOptions, gui + "NumOfSup", counts);
+    SetTexts(TT_PRINTEROPTIONS, kMalformedOptions, gui + "ID", ids);
+    SetTexts(TT_PRINTEROPTIONS, kMalformedOptions, gui + "Label", labels);
+    SetTexts(TT_PRINTEROPTIONS, kMalformedOptions, gui + "Default", defaults);
+    SetTexts(TT_PRINTEROPTIONS, kMalformedOptions, gui + "TicketKey", keys);
+    SetTexts(TT_PRINTEROPTIONS, kMalformedOptions, gui + "Sup/ID", subIds);
+    SetTexts(TT_PRINTEROPTIONS, kMalformedOptions, gui + "Sup/Label", subLabels);
+    SetTexts(TT_PRINTEROPTIONS, kMalformedOptions, gui + "Sup/Value", subValues);
+    for (const auto& [key, values] : c.texts) SetTexts(TT_PRINTEROPTIONS, kMalformedOptions, key, values);
+    for (const auto& [key, values] : c.numbers) SetNumbers<int>(TT_PRINTEROPTIONS, kMalformedOptions, key, values);
   }
 
   CQorvikDeviceSpecialCustomGui* Build() {
     m_frame = std::make_unique<uitest::TestFrame>(wxSize(560, 700));
     auto* const tab = new CQorvikDeviceSpecialCustomGui(m_frame->Panel(), 4);
-    EXPECT_TRUE(tab->Load(TT_MEDIAPRESET, kPreset));
+    EXPECT_TRUE(tab->Load(TT_MEDIAPRESET, kMalformedPreset));
     tab->CreateControls();
     tab->InitializeDataMembers();
     auto* const sizer = new wxBoxSizer(wxVERTICAL);
@@ -167,7 +167,7 @@ class CustomGuiMalformed : public ModelFixture, public ::testing::WithParamInter
         wxSpinEvent up(wxEVT_SPIN_UP, spin->GetId());
         up.SetEventObject(spin->GetSpinButton());
         spin->GetSpinButton()->GetEventHandler()->ProcessEvent(up);
-        const double written = QorvikMediaSpecialSettingsAdapter(kPreset).GetDoubleByKey(key, -999);
+        const double written = QorvikMediaSpecialSettingsAdapter(kMalformedPreset).GetDoubleByKey(key, -999);
         EXPECT_TRUE(std::isfinite(written)) << name << " " << key;
         EXPECT_GE(written, spin->GetMin()) << name << " " << key;
         EXPECT_LE(written, spin->GetMax()) << name << " " << key;
@@ -177,7 +177,7 @@ class CustomGuiMalformed : public ModelFixture, public ::testing::WithParamInter
         EXPECT_LE(slider->GetValue(), slider->GetMax()) << name;
         slider->SetValue(slider->GetMax());
         Fire(slider, wxEVT_SLIDER, slider->GetValue());
-        const int written = QorvikMediaSpecialSettingsAdapter(kPreset).GetIntByKey(key, INT_MIN);
+        const int written = QorvikMediaSpecialSettingsAdapter(kMalformedPreset).GetIntByKey(key, INT_MIN);
         EXPECT_GE(written, slider->GetMin()) << name << " " << key;
         EXPECT_LE(written, slider->GetMax()) << name << " " << key;
       }
@@ -197,7 +197,7 @@ TEST_P(CustomGuiMalformed, BuildsPromptlyWritesNothingAndKeepsNumbersInRange) {
   ToolkitDiagnostics diagnostics;
   // The build runs to the end; the test program's time limit stands for "promptly".
   CQorvikDeviceSpecialCustomGui* const tab = Build();
-  EXPECT_FALSE(Pending(TT_MEDIAPRESET, kPreset)) << "building writes nothing";
+  EXPECT_FALSE(Pending(TT_MEDIAPRESET, kMalformedPreset)) << "building writes nothing";
   if (c.check) c.check(tab);
   ExpectNumbersInRange(tab, c.name);
   EXPECT_TRUE(diagnostics.Messages().empty()) << diagnostics.Messages().front();
@@ -308,13 +308,13 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(tab->EvaluateRules(nullptr), "");
                         EXPECT_EQ(tab->BuildRuleFilterGroups("rBig"), (std::vector<std::vector<wxString>>{{"1"}}));
                       },
-                      {{std::string(kRules) + "GUID", {"ch"}},
-                       {std::string(kRules) + "Rule/ID", {"rBig"}},
-                       {std::string(kRules) + "Rule/Key/rBig",
+                      {{std::string(kMalformedRules) + "GUID", {"ch"}},
+                       {std::string(kMalformedRules) + "Rule/ID", {"rBig"}},
+                       {std::string(kMalformedRules) + "Rule/Key/rBig",
                         {"Output/Prn/Printer/ResolutionX", "Output/Prn/Printer/ResolutionY"}},
-                       {std::string(kRules) + "Filter/rBig", {"2147483647", "1"}}},
-                      {{std::string(kRules) + "Rule/Num/rBig", {INT_MAX, INT_MAX}},
-                       {std::string(kRules) + "Rule/Value/rBig", {720, 720}}}}),
+                       {std::string(kMalformedRules) + "Filter/rBig", {"2147483647", "1"}}},
+                      {{std::string(kMalformedRules) + "Rule/Num/rBig", {INT_MAX, INT_MAX}},
+                       {std::string(kMalformedRules) + "Rule/Value/rBig", {720, 720}}}}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
