@@ -9,7 +9,7 @@
 # properties of its own (options, definitions, generated, or SKIP_UNITY_BUILD_INCLUSION for one
 # that cannot share a unit) stays a unit of its own.
 option(VT_BATCH_UNITS "Compile each target's sources in batches" ON)
-set(VT_BATCH_SIZE 8 CACHE STRING "Sources in one batched unit")
+set(VT_BATCH_SIZE 16 CACHE STRING "Sources in one batched unit")
 
 function(vt_batch_register target)
   set_property(GLOBAL APPEND PROPERTY VT_BATCH_TARGETS ${target})
