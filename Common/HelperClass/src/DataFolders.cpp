@@ -11,7 +11,6 @@
 #include <wx/stdpaths.h>
 
 #include "HelperClass/CommonAppDataFolder.h"
-#include "Utf8Text.h"
 
 namespace {
 
@@ -89,8 +88,8 @@ wxString GetDataFolder() {
 void EnsureDataFolders() {
   const wxString data = GetDataFolder();
   if (data.empty()) return;
-  CreateFolderWithParents(ToUtf8(data));
-  CreateFolderWithParents(ToUtf8(GetTempFolder()));
+  CreateFolderWithParents(data.utf8_string());
+  CreateFolderWithParents(GetTempFolder().utf8_string());
 }
 
 wxString GetTempFolder() { return GetDataFolder() + "Temp/"; }
@@ -102,6 +101,6 @@ wxString GetIconsFolder() { return GetProgramFolder() + "Resources/Icons/"; }
 
 wxString GetQorvikDataFolder() {
   const wxString folder = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Cache) + "/Qorvik";
-  ::mkdir(ToUtf8(folder).c_str(), kFolderMode);  // no parents, as the cache folder exists
+  ::mkdir(folder.utf8_string().c_str(), kFolderMode);  // no parents, as the cache folder exists
   return folder;
 }

@@ -7,7 +7,6 @@
 #include "platform/text.h"
 #include "settara/SetMultiParList.h"
 #include "settara/SticketTypes.h"
-#include "Utf8Text.h"
 
 namespace {
 
@@ -112,7 +111,7 @@ std::string ToNarrowWithFallback(const wxString& text) {
     bytes += static_cast<char>(c);
   }
   if (latin1) return bytes;
-  return ToUtf8(text);
+  return text.utf8_string();
 }
 
 wxString GetFileNameFromPath(const wxString& path) {
@@ -238,7 +237,7 @@ int32_t LabToScreenRgb(double L, double a, double b, unsigned char& red, unsigne
 
 bool AddStringListToParameterList(SETMULTIPAR_LIST& list, const char* key, const std::vector<wxString>& texts) {
   for (const wxString& text : texts) {
-    const std::string utf8 = ToUtf8(text);
+    const std::string utf8 = text.utf8_string();
     list.Add(key, STICKET_TYPE_STRING, utf8.c_str(), -2);
   }
   return true;
