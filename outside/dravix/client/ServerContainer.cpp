@@ -9,7 +9,27 @@
 #include "../protocol/ValueMapTable.h"
 #include "../protocol/Wire.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace dravix {
+
+STICKET_VALUEMAP& RemoteTicket::decodedValues() {
+    if (snapshot) {
+        WireReader r(snapshot, snapshotSize);
+        snapshot = nullptr;
+        // The bytes were checked when they were indexed, so this cannot fail half way.
+        loadKeys(r, values);
+    }
+    return values;
+}
+
+void RemoteTicket::forgetValues() {
+    snapshot = nullptr;
+    snapshotSize = 0;
+    snapshotPlain = false;
+    if (values.KeyCount() != 0) values.Clear();
+}
 
 namespace {
 
@@ -25,11 +45,31 @@ template <class Read>
 bool readValues(RemoteTicket* t, Read read) {
     if (!t) return false;
     std::lock_guard lk(t->mu);
-    return !t->dead && read(t->values);
+    return !t->dead && read(t->decodedValues());
+}
+
+// The reads that hand out no pointer into the values.
+bool readsANumber(int32_t type) {
+    switch (type) {
+    case STICKET_TYPE_NONE: case STICKET_TYPE_INT: case STICKET_TYPE_UINT32: case STICKET_TYPE_DOUBLE:
+    case STICKET_TYPE_INT64: case STICKET_TYPE_UINT64: case STICKET_TYPE_ARRAY: return true;
+    default: return false;
+    }
+}
+
+// A number read of a ticket nobody decoded yet answers from the one key's snapshot bytes: the
+// lists that look at one key of every ticket of a type then decode none of them.
+bool readParameter(RemoteTicket* t, const char* key, int32_t type, void* out, int32_t index) {
+    if (!t) return false;
+    std::lock_guard lk(t->mu);
+    if (t->dead) return false;
+    if (t->snapshot && t->snapshotPlain && key && readsANumber(type))
+        if (const auto answer = readPlainKey(t->snapshot, t->snapshotSize, key, type, out, index)) return *answer;
+    return t->decodedValues().Get(key, type, out, index);
 }
 
 bool TicketGet(void* h, const char* key, int32_t type, void* out, int32_t index) {
-    return readValues(ticketOf(h), [&](const STICKET_VALUEMAP& v) { return v.Get(key, type, out, index); });
+    return readParameter(ticketOf(h), key, type, out, index);
 }
 
 bool TicketGetMulti(void* h, STICKET_MULTIPAR* records) {
@@ -110,6 +150,7 @@ bool TicketLock(void* h, int32_t slot, int32_t* owner, bool lock) {
 // Replaces what the ticket holds by keys.
 void replaceValues(RemoteTicket* t, const std::vector<KeyValue>& keys) {
     std::lock_guard lk(t->mu);
+    t->forgetValues();
     ValueMapTable table(t->values);
     replaceAll(table.get(), keys);
 }
@@ -129,19 +170,22 @@ void ServerContainer::kill() {
     dead_ = true;
     std::lock_guard lk(mu_);
     for (auto& [key, t] : tickets_) {
-        // The object stays for callers that still hold it; what it held goes.
+        // The object stays for callers that still hold it; what it held goes. One a later
+        // session took up meanwhile is that session's.
         std::lock_guard tl(t->mu);
+        if (t->owner.load() != this) continue;
         t->dead = true;
-        t->values.Clear();
+        t->forgetValues();
         t->locks.reset();
     }
     tickets_.clear();
+    snapshotBytes_.clear();
 }
 
-RemoteTicket* ServerContainer::insertLocked(int type, int id) {
-    auto& slot = tickets_[{type, id}];
-    if (slot) return slot;
-    RemoteTicket* t = takeTicketObject(sessionKey_, type, id, this);
+namespace {
+
+// A ticket object as the container hands it out.
+RemoteTicket* handedOut(RemoteTicket* t) {
     if (!t->access.handle) {
         t->access.size = STICKET_ACCESS_SIZE;
         t->access.version = STICKET_ACCESS_VERSION;
@@ -155,15 +199,34 @@ RemoteTicket* ServerContainer::insertLocked(int type, int id) {
         t->access.Lock = Guarded<TicketLock>::call;
         t->access.handle = t;
     }
-    slot = t;
+    return t;
+}
+
+}  // namespace
+
+ServerContainer::Slots::iterator ServerContainer::slotLocked(TicketKey key) {
+    return std::lower_bound(tickets_.begin(), tickets_.end(), key,
+                            [](const auto& slot, const TicketKey& k) { return slot.first < k; });
+}
+
+RemoteTicket* ServerContainer::findLocked(TicketKey key) {
+    const auto it = slotLocked(key);
+    return it != tickets_.end() && it->first == key ? it->second : nullptr;
+}
+
+RemoteTicket* ServerContainer::insertLocked(int type, int id) {
+    const TicketKey key{type, id};
+    const auto it = slotLocked(key);
+    if (it != tickets_.end() && it->first == key) return it->second;
+    RemoteTicket* t = handedOut(takeTicketObject(sessionKey_, type, id, this));
+    tickets_.insert(it, {key, t});
     return t;
 }
 
 RemoteTicket* ServerContainer::find(int type, int id) {
     if (dead_) return nullptr;
     std::lock_guard lk(mu_);
-    const auto it = tickets_.find({type, id});
-    return it == tickets_.end() ? nullptr : it->second;
+    return findLocked({type, id});
 }
 
 void ServerContainer::loadTicketsLocked(WireReader& r) {
@@ -172,7 +235,58 @@ void ServerContainer::loadTicketsLocked(WireReader& r) {
         const int id = r.i32();
         RemoteTicket* t = insertLocked(type, id);
         std::lock_guard tl(t->mu);
+        t->forgetValues();
         loadKeys(r, t->values);
+    }
+}
+
+// A batch's tickets stay as bytes: each is checked and indexed here, and decoded at its first read.
+void ServerContainer::indexTicketsLocked(std::vector<uint8_t> batch) {
+    // Kept first: the tickets before a fault that fails the login point into it as well.
+    snapshotBytes_.push_back(std::move(batch));
+    struct Indexed {
+        TicketKey key;
+        const uint8_t* start;
+        size_t size;
+        bool plain;
+    };
+    std::vector<Indexed> indexed;
+    WireReader r(snapshotBytes_.back());
+    const uint32_t count = r.count(12);
+    indexed.reserve(count);
+    bool ascending = true;  // and after every ticket held so far: as a server sends them
+    for (uint32_t n = count; n > 0; --n) {
+        const int type = r.i32();
+        const int id = r.i32();
+        const uint8_t* start = r.position();
+        const bool plain = skipKeys(r);
+        const TicketKey key{type, id};
+        const TicketKey* before = !indexed.empty() ? &indexed.back().key : !tickets_.empty() ? &tickets_.back().first : nullptr;
+        ascending = ascending && (!before || *before < key);
+        indexed.push_back({key, start, static_cast<size_t>(r.position() - start), plain});
+    }
+    std::vector<RemoteTicket*> objects;
+    if (ascending) {
+        std::vector<TicketKey> keys;
+        keys.reserve(indexed.size());
+        for (const auto& e : indexed) keys.push_back(e.key);
+        takeTicketObjects(sessionKey_, keys, this, objects);
+        tickets_.reserve(tickets_.size() + indexed.size());
+    }
+    for (size_t i = 0; i < indexed.size(); ++i) {
+        const Indexed& e = indexed[i];
+        RemoteTicket* t = nullptr;
+        if (ascending) {
+            t = handedOut(objects[i]);
+            tickets_.emplace_back(e.key, t);
+        } else {
+            t = insertLocked(e.key.first, e.key.second);
+        }
+        std::lock_guard tl(t->mu);
+        t->forgetValues();
+        t->snapshot = e.start;
+        t->snapshotSize = e.size;
+        t->snapshotPlain = e.plain;
     }
 }
 
@@ -205,9 +319,8 @@ bool ServerContainer::loadSnapshotBatches() {
         }
         if (!read) continue;  // the rest is dropped as it comes
         try {
-            WireReader r(batch);
             std::lock_guard lk(mu_);
-            loadTicketsLocked(r);
+            indexTicketsLocked(std::move(batch));
         } catch (const WireError&) {
             read = false;
         }
@@ -246,7 +359,7 @@ void ServerContainer::applyLocked(const Frame& f, std::vector<std::pair<int, std
         auto keys = getKeys(r);
         auto* t = insertLocked(type, id);
         std::lock_guard tl(t->mu);
-        ValueMapTable table(t->values);
+        ValueMapTable table(t->decodedValues());
         // An unchanged value is not rewritten, so text pointers callers hold to it stay valid.
         for (const auto& kv : keys)
             if (readKey(table.get(), kv.key) != kv) writeKey(table.get(), kv);
@@ -254,8 +367,8 @@ void ServerContainer::applyLocked(const Frame& f, std::vector<std::pair<int, std
         break;
     }
     case Op::Deleted: {
-        const auto it = tickets_.find({type, id});
-        if (it != tickets_.end()) {
+        const auto it = slotLocked({type, id});
+        if (it != tickets_.end() && it->first == TicketKey{type, id}) {
             it->second->dead = true;
             tickets_.erase(it);
         }
@@ -338,7 +451,7 @@ RemoteTicket* ServerContainer::loadTicket(int type, int id) {
     const auto keys = getKeys(r);
     std::lock_guard lk(mu_);
     if (dead_) return nullptr;
-    const bool known = tickets_.count({type, id}) != 0;
+    const bool known = findLocked({type, id}) != nullptr;
     auto* t = insertLocked(type, id);
     if (!known) replaceValues(t, keys);
     return t;
@@ -347,8 +460,7 @@ RemoteTicket* ServerContainer::loadTicket(int type, int id) {
 // --- container entries ----------------------------------------------------------------------
 
 bool ServerContainer::GetParameter(void* h, int type, int id, const char* key, int vt, void* out, int index) {
-    auto* t = h ? self(h)->find(type, id) : nullptr;
-    return readValues(t, [&](const STICKET_VALUEMAP& v) { return v.Get(key, vt, out, index); });
+    return readParameter(h ? self(h)->find(type, id) : nullptr, key, vt, out, index);
 }
 
 bool ServerContainer::GetMultiParameter(void* h, int type, int id, STICKET_MULTIPAR* entries) {
@@ -365,8 +477,13 @@ bool ServerContainer::WalkTickets(void* h, DRAVIX_WALK_TICKETS_CALLBACK cb, void
     std::vector<RemoteTicket*> list;
     {
         std::lock_guard lk(self(h)->mu_);
-        for (const auto& [key, t] : self(h)->tickets_)
-            if (key.first == type || type == DRAVIX_ID_ALL) list.push_back(t);
+        ServerContainer& c = *self(h);
+        if (type == DRAVIX_ID_ALL) {
+            for (const auto& [key, t] : c.tickets_) list.push_back(t);
+        } else {
+            for (auto it = c.slotLocked({type, INT_MIN}); it != c.tickets_.end() && it->first.first == type; ++it)
+                list.push_back(it->second);
+        }
     }
     for (auto* t : list)
         if (!t->dead && !cb(ctx, t->type, t->id, &t->access)) break;

@@ -35,9 +35,19 @@ struct RemoteTicket {
     int id = 0;
     // Guards values and locks; recursive, as a walk's callback may read the ticket it walks.
     std::recursive_mutex mu;
-    STICKET_VALUEMAP values;                   // as the server last sent them
+    STICKET_VALUEMAP values;                   // as the server last sent them, once decoded
+    // The login snapshot's bytes of the ticket until its first read decodes them into values; the
+    // container that received them keeps them while it lives.
+    const uint8_t* snapshot = nullptr;
+    size_t snapshotSize = 0;
+    bool snapshotPlain = false;  // its keys can be read one by one (see skipKeys)
     std::unique_ptr<STICKET_LOCKTABLE> locks;  // made at the first lock request
     std::atomic<bool> dead{false};
+
+    // The values, decoded from the snapshot first where they still stand there; under mu.
+    STICKET_VALUEMAP& decodedValues();
+    // Drops the values, decoded or not; under mu.
+    void forgetValues();
 };
 
 class ServerContainer {
@@ -71,8 +81,14 @@ public:
 
 private:
     std::shared_ptr<Session> liveSession() const;
+    using TicketKey = std::pair<int, int>;
+    // In key order: a login's tickets come in it, and a walk of one type reads one run of them.
+    using Slots = std::vector<std::pair<TicketKey, RemoteTicket*>>;
+    Slots::iterator slotLocked(TicketKey key);
+    RemoteTicket* findLocked(TicketKey key);
     RemoteTicket* insertLocked(int type, int id);
     void loadTicketsLocked(WireReader& r);
+    void indexTicketsLocked(std::vector<uint8_t> batch);
     void applyLocked(const Frame& f, std::vector<std::pair<int, std::pair<int, int>>>& lifecycle,
                      std::vector<std::pair<std::pair<int, int>, std::vector<KeyValue>>>& changes);
     RemoteTicket* loadTicket(int type, int id);
@@ -99,7 +115,8 @@ private:
     MacroResolver* resolver_;
     std::mutex mu_;
     const std::string sessionKey_;
-    std::map<std::pair<int, int>, RemoteTicket*> tickets_;
+    Slots tickets_;
+    std::vector<std::vector<uint8_t>> snapshotBytes_;  // the batches the tickets' snapshots point into
     bool loaded_ = false;
     std::vector<Frame> early_;  // pushes that arrived before the snapshot
     std::mutex batchesMu_;

@@ -31,16 +31,12 @@ bool isFree(const RemoteTicket& t) {
     return !owner || owner->dead();
 }
 
-}  // namespace
-
-RemoteTicket* takeTicketObject(const std::string& sessionKey, int type, int id, ServerContainer* owner) {
-    Shelf& s = shelf();
-    std::lock_guard lk(s.mu);
-    auto& objects = s.sessions[sessionKey][{type, id}];
+// One of `objects` that no live session owns, made ready for owner, or a new one.
+RemoteTicket* takeFrom(std::vector<std::unique_ptr<RemoteTicket>>& objects, int type, int id, ServerContainer* owner) {
     for (auto& t : objects) {
         if (!isFree(*t)) continue;
         std::lock_guard tl(t->mu);
-        t->values.Clear();
+        t->forgetValues();
         t->locks.reset();
         t->owner = owner;
         t->dead = false;
@@ -51,6 +47,31 @@ RemoteTicket* takeTicketObject(const std::string& sessionKey, int type, int id, 
     t->type = type;
     t->id = id;
     return t.get();
+}
+
+}  // namespace
+
+RemoteTicket* takeTicketObject(const std::string& sessionKey, int type, int id, ServerContainer* owner) {
+    Shelf& s = shelf();
+    std::lock_guard lk(s.mu);
+    return takeFrom(s.sessions[sessionKey][{type, id}], type, id, owner);
+}
+
+void takeTicketObjects(const std::string& sessionKey, const std::vector<std::pair<int, int>>& keys,
+                       ServerContainer* owner, std::vector<RemoteTicket*>& out) {
+    out.clear();
+    out.reserve(keys.size());
+    if (keys.empty()) return;
+    Shelf& s = shelf();
+    std::lock_guard lk(s.mu);
+    Objects& objects = s.sessions[sessionKey];
+    // One walk along the shelf, as both run in key order.
+    auto at = objects.lower_bound(keys.front());
+    for (const auto& key : keys) {
+        while (at != objects.end() && at->first < key) ++at;
+        if (at == objects.end() || at->first != key) at = objects.emplace_hint(at, key, std::vector<std::unique_ptr<RemoteTicket>>{});
+        out.push_back(takeFrom(at->second, key.first, key.second, owner));
+    }
 }
 
 }  // namespace dravix

@@ -101,6 +101,12 @@ struct SimServer::Impl {
 
     mutable std::recursive_mutex mu;  // tickets, users, jobs, handlers
     std::map<std::pair<int, int>, TicketPtr> tickets;
+    // Each ticket's keys as a login snapshot carries them, made at the first login that sends the
+    // ticket and dropped at its next change: a login then copies bytes instead of walking every
+    // ticket again. Under mu.
+    std::map<std::pair<int, int>, std::vector<uint8_t>> snapshotKeys;
+    void changedTicket(int type, int id) { snapshotKeys.erase({type, id}); }
+    size_t lastBatchBytes = 0;  // the largest snapshot batch so far, to make the next one at once
     // The tickets of one type, in id order, without walking the others; under mu.
     template <class Visit>
     void forEachOfType(int type, Visit visit) const {
@@ -212,6 +218,7 @@ struct SimServer::Impl {
 
     STICKET_ACCESS* ensureTicket(int type, int id, const std::vector<KeyValue>& keys = {}) {
         if (auto* t = ticket(type, id)) return t;
+        changedTicket(type, id);
         TicketPtr t(GetTicketFactory()->CreateTicket(nullptr));
         auto* raw = t.get();
         for (const auto& kv : keys) writeKey(raw, kv);
@@ -225,8 +232,10 @@ struct SimServer::Impl {
     void ensureSystemTicket() {
         std::lock_guard lk(mu);
         auto* t = ensureTicket(DRAVIX_TT_SYSTEM, 0);
-        if (!readKey(t, "System/ServerName").present)
+        if (!readKey(t, "System/ServerName").present) {
+            changedTicket(DRAVIX_TT_SYSTEM, 0);
             writeKey(t, KeyValue::scalar("System/ServerName", TicketValue::text(options.serverName)));
+        }
     }
 
     // The new ticket reaches the sessions with its keys.
@@ -242,6 +251,7 @@ struct SimServer::Impl {
     bool deleteTicket(int type, int id) {
         std::lock_guard lk(mu);
         if (!tickets.erase({type, id})) return false;
+        changedTicket(type, id);
         WireWriter w;
         w.i32(type);
         w.i32(id);
@@ -265,6 +275,7 @@ struct SimServer::Impl {
     std::vector<uint8_t> applyWrites(int type, int id, const std::vector<ValueWrite>& writes,
                                      std::vector<KeyValue>& changed) {
         auto* t = ensureTicket(type, id);
+        changedTicket(type, id);
         std::vector<uint8_t> results;
         std::vector<std::string> touched;
         for (const auto& w : writes) {
@@ -279,6 +290,7 @@ struct SimServer::Impl {
 
     bool storeKeys(int type, int id, const std::vector<KeyValue>& keys) {
         auto* t = ensureTicket(type, id);
+        changedTicket(type, id);
         bool ok = true;
         for (const auto& kv : keys) ok = writeKey(t, kv) && ok;
         std::vector<KeyValue> changed;
@@ -292,6 +304,7 @@ struct SimServer::Impl {
         if (!t) return false;
         std::vector<KeyValue> removed;
         for (const auto& kv : readAllKeys(t)) removed.push_back(KeyValue::absent(kv.key));
+        changedTicket(type, id);
         t->Operation(t->handle, STICKET_OP_CLEAR, nullptr);
         broadcastChanged(type, id, removed);
         return true;
@@ -734,15 +747,24 @@ struct SimServer::Impl {
             openSessionTicket(c, cred.userId);
             // The tickets go ahead of the reply in batches, so that the client reads one batch while
             // the next is written; the reply then carries none.
+            auto cached = snapshotKeys.begin();
             for (auto it = tickets.begin(); it != tickets.end();) {
                 WireWriter batch;
+                batch.reserve(lastBatchBytes);
                 batch.u32(0);
                 uint32_t n = 0;
                 for (; it != tickets.end() && n < kSnapshotBatchTickets; ++it, ++n) {
                     batch.i32(it->first.first);
                     batch.i32(it->first.second);
-                    dravix::putAllKeys(batch, it->second.get());
+                    cached = std::find_if(cached, snapshotKeys.end(), [&](const auto& e) { return e.first >= it->first; });
+                    if (cached == snapshotKeys.end() || cached->first != it->first) {
+                        WireWriter keys;
+                        dravix::putAllKeys(keys, it->second.get());
+                        cached = snapshotKeys.emplace_hint(cached, it->first, keys.take());
+                    }
+                    batch.raw(cached->second.data(), cached->second.size());
                 }
+                lastBatchBytes = std::max(lastBatchBytes, batch.data().size());
                 batch.patchU32(0, n);
                 if (!send(c, FrameKind::Push, 0, Op::SnapshotBatch, batch.take())) return false;
             }
