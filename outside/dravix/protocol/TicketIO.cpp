@@ -3,6 +3,8 @@
 #include "ValueMapTable.h"
 #include "Wire.h"
 
+#include <cstring>
+
 namespace dravix {
 
 namespace {
@@ -449,7 +451,6 @@ void loadKeys(WireReader& r, STICKET_VALUEMAP& values) {
 
 bool skipKeys(WireReader& r) {
     bool plain = true;
-    std::string_view previous;
     for (uint32_t n = r.count(9); n > 0; --n) {
         const std::string_view key = r.view();
         const uint8_t flags = r.u8();
@@ -466,8 +467,7 @@ bool skipKeys(WireReader& r) {
             default: throw WireError("unknown value kind " + std::to_string(kind));
             }
         }
-        plain = plain && present && key > previous && key.find('\0') == std::string_view::npos;
-        previous = key;
+        plain = plain && !key.empty() && std::memchr(key.data(), 0, key.size()) == nullptr;
     }
     return plain;
 }
@@ -521,27 +521,31 @@ void skipValue(WireReader& r) {
 
 std::optional<bool> readPlainKey(const uint8_t* keys, size_t size, const char* key, int32_t type, void* out,
                                  int32_t index) {
+    // Of plain names, the last record of the key is what a load leaves of it.
     WireReader r(keys, size);
     const std::string_view name(key);
+    std::optional<WireReader> last;
     for (uint32_t n = r.u32(); n > 0; --n) {
+        const WireReader record = r;
         const std::string_view held = r.view();
-        if (held > name) break;  // they come in order
-        const bool isArray = r.u8() & 2;
+        r.u8();
         const uint32_t count = r.u32();
-        if (held != name) {
-            for (uint32_t i = 0; i < count; ++i) skipValue(r);
-            continue;
-        }
-        if (!isArray) {
-            const STICKET_VALUE v = storedElement(r);
-            return STICKET_VALUEMAP::ReadValue(&v, type, out, index);
-        }
-        if (count == 0) return std::nullopt;  // what the map keeps of it is the map's own
-        STICKET_VALUE array = STICKET_VALUE::MakeArray();
-        for (uint32_t i = 0; i < count; ++i) array.Elements().push_back(storedElement(r));
-        return STICKET_VALUEMAP::ReadValue(&array, type, out, index);
+        if (held.size() == name.size() && held == name) last = record;
+        for (uint32_t i = 0; i < count; ++i) skipValue(r);
     }
-    return STICKET_VALUEMAP::ReadValue(nullptr, type, out, index);
+    if (!last) return STICKET_VALUEMAP::ReadValue(nullptr, type, out, index);
+    last->view();
+    const uint8_t flags = last->u8();
+    const uint32_t count = last->u32();
+    if (!(flags & 1)) return STICKET_VALUEMAP::ReadValue(nullptr, type, out, index);
+    if (!(flags & 2)) {
+        const STICKET_VALUE v = storedElement(*last);
+        return STICKET_VALUEMAP::ReadValue(&v, type, out, index);
+    }
+    if (count == 0) return std::nullopt;  // what the map keeps of it is the map's own
+    STICKET_VALUE array = STICKET_VALUE::MakeArray();
+    for (uint32_t i = 0; i < count; ++i) array.Elements().push_back(storedElement(*last));
+    return STICKET_VALUEMAP::ReadValue(&array, type, out, index);
 }
 
 }  // namespace dravix

@@ -41,8 +41,8 @@ void loadKeys(WireReader& r, STICKET_ACCESS* t);
 // The same into a bare value map, which is made as large as the keys that come at once.
 void loadKeys(WireReader& r, STICKET_VALUEMAP& values);
 // Steps over what putAllKeys wrote, checking it as loadKeys would, without loading it anywhere.
-// True when the keys are plain, as a ticket's own walk writes them: each present once, in
-// ascending order, without a zero byte in its name; each then loads as loadKeys would leave it.
+// True when the keys are plain, as a ticket's own walk writes them: no name is empty or holds
+// a zero byte, so that each key ends as the last of its records leaves it.
 bool skipKeys(WireReader& r);
 // Of plain keys that skipKeys passed, what a read of `key` that hands out no pointer (a number,
 // a type, a count) answers once they are loaded; nothing where only a load can tell.

@@ -101,11 +101,24 @@ struct SimServer::Impl {
 
     mutable std::recursive_mutex mu;  // tickets, users, jobs, handlers
     std::map<std::pair<int, int>, TicketPtr> tickets;
-    // Each ticket's keys as a login snapshot carries them, made at the first login that sends the
-    // ticket and dropped at its next change: a login then copies bytes instead of walking every
-    // ticket again. Under mu.
-    std::map<std::pair<int, int>, std::vector<uint8_t>> snapshotKeys;
-    void changedTicket(int type, int id) { snapshotKeys.erase({type, id}); }
+    // Every ticket in key order with its keys as a login snapshot carries them, made at the first
+    // login that sends the ticket and dropped at its next change: a login then reads one array
+    // and copies bytes, instead of walking the ticket map and every ticket again. Under mu.
+    struct SnapshotEntry {
+        std::pair<int, int> key;
+        const STICKET_ACCESS* ticket;
+        std::vector<uint8_t> keys;  // empty until made
+    };
+    std::vector<SnapshotEntry> snapshot;
+    std::vector<SnapshotEntry>::iterator snapshotEntry(int type, int id) {
+        const std::pair<int, int> key{type, id};
+        const auto at = std::lower_bound(snapshot.begin(), snapshot.end(), key,
+                                         [](const SnapshotEntry& e, const std::pair<int, int>& k) { return e.key < k; });
+        return at != snapshot.end() && at->key == key ? at : snapshot.end();
+    }
+    void changedTicket(int type, int id) {
+        if (const auto at = snapshotEntry(type, id); at != snapshot.end()) std::vector<uint8_t>().swap(at->keys);
+    }
     size_t lastBatchBytes = 0;  // the largest snapshot batch so far, to make the next one at once
     // The tickets of one type, in id order, without walking the others; under mu.
     template <class Visit>
@@ -218,11 +231,14 @@ struct SimServer::Impl {
 
     STICKET_ACCESS* ensureTicket(int type, int id, const std::vector<KeyValue>& keys = {}) {
         if (auto* t = ticket(type, id)) return t;
-        changedTicket(type, id);
         TicketPtr t(GetTicketFactory()->CreateTicket(nullptr));
         auto* raw = t.get();
         for (const auto& kv : keys) writeKey(raw, kv);
         tickets[{type, id}] = std::move(t);
+        const std::pair<int, int> key{type, id};
+        snapshot.insert(std::lower_bound(snapshot.begin(), snapshot.end(), key,
+                                         [](const SnapshotEntry& e, const std::pair<int, int>& k) { return e.key < k; }),
+                        SnapshotEntry{key, raw, {}});
         int& next = nextId[type];
         if (id >= next) next = id + 1;
         broadcastTicket(Op::Created, type, id, readAllKeys(raw));
@@ -251,7 +267,7 @@ struct SimServer::Impl {
     bool deleteTicket(int type, int id) {
         std::lock_guard lk(mu);
         if (!tickets.erase({type, id})) return false;
-        changedTicket(type, id);
+        if (const auto at = snapshotEntry(type, id); at != snapshot.end()) snapshot.erase(at);
         WireWriter w;
         w.i32(type);
         w.i32(id);
@@ -747,22 +763,20 @@ struct SimServer::Impl {
             openSessionTicket(c, cred.userId);
             // The tickets go ahead of the reply in batches, so that the client reads one batch while
             // the next is written; the reply then carries none.
-            auto cached = snapshotKeys.begin();
-            for (auto it = tickets.begin(); it != tickets.end();) {
+            for (auto it = snapshot.begin(); it != snapshot.end();) {
                 WireWriter batch;
                 batch.reserve(lastBatchBytes);
                 batch.u32(0);
                 uint32_t n = 0;
-                for (; it != tickets.end() && n < kSnapshotBatchTickets; ++it, ++n) {
-                    batch.i32(it->first.first);
-                    batch.i32(it->first.second);
-                    cached = std::find_if(cached, snapshotKeys.end(), [&](const auto& e) { return e.first >= it->first; });
-                    if (cached == snapshotKeys.end() || cached->first != it->first) {
+                for (; it != snapshot.end() && n < kSnapshotBatchTickets; ++it, ++n) {
+                    batch.i32(it->key.first);
+                    batch.i32(it->key.second);
+                    if (it->keys.empty()) {
                         WireWriter keys;
-                        dravix::putAllKeys(keys, it->second.get());
-                        cached = snapshotKeys.emplace_hint(cached, it->first, keys.take());
+                        dravix::putAllKeys(keys, it->ticket);
+                        it->keys = keys.take();
                     }
-                    batch.raw(cached->second.data(), cached->second.size());
+                    batch.raw(it->keys.data(), it->keys.size());
                 }
                 lastBatchBytes = std::max(lastBatchBytes, batch.data().size());
                 batch.patchU32(0, n);

@@ -19,9 +19,12 @@
 #include <dlfcn.h>
 #include <sys/socket.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -277,6 +280,100 @@ std::vector<uint8_t> batchWithSecondTicket(const std::function<void(WireWriter&)
     putKey(w, KeyValue::scalar("Device/Name", TicketValue::text("bad")));
     damage(w);
     return w.take();
+}
+
+// Keys as no ticket's own walk would write them too: repeated, removed, out of order, of every
+// kind. The other sets add names that only a whole load can tell: empty ones, and one that holds
+// a zero byte.
+enum class Names { Plain, Empty, ZeroByte };
+std::vector<KeyValue> awkwardKeys(Names names) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<KeyValue> keys = {
+        KeyValue::scalar("Z/First", TicketValue::number(3)),
+        KeyValue{"A/Array", true, true, {TicketValue::number(1.5), TicketValue::text("x"), TicketValue::int64(int64_t(1) << 60)}},
+        KeyValue{"A/Empty", true, true, {}},
+        KeyValue{"A/One", true, true, {TicketValue::number(7)}},
+        KeyValue::scalar("A/Int", TicketValue::number(42.6)),
+        KeyValue::scalar("A/Int64", TicketValue::int64(5)),
+        KeyValue::scalar("A/Int64Big", TicketValue::int64(-(int64_t(1) << 60))),
+        KeyValue::scalar("A/NaN", TicketValue::number(nan)),
+        KeyValue::scalar("A/Text", TicketValue::text("12")),
+        KeyValue::scalar("A/UInt64Big", TicketValue::uint64((uint64_t(1) << 63) + 5)),
+        KeyValue::scalar("A/Bin", TicketValue::binary(std::string("\0\1", 2))),
+        KeyValue::scalar("A/Gone", TicketValue::number(1)),
+        KeyValue::scalar("A/Twice", TicketValue::number(1)),
+        KeyValue::absent("A/Gone"),
+        KeyValue::scalar("A/Twice", TicketValue::number(2)),
+        KeyValue{"A/Int", true, true, {TicketValue::number(8), TicketValue::number(9)}},
+    };
+    if (names == Names::Empty) {
+        // Ahead of every other: a load takes the second for one more element of the first.
+        keys.insert(keys.begin(), {KeyValue::scalar("", TicketValue::number(1)), KeyValue::scalar("", TicketValue::number(2))});
+    }
+    if (names == Names::ZeroByte) {
+        keys.push_back(KeyValue::scalar("F", TicketValue::number(4)));
+        keys.push_back(KeyValue::scalar(std::string("F\0G", 3), TicketValue::number(5)));
+    }
+    return keys;
+}
+
+struct Read {
+    std::string key;
+    int32_t type;
+    int32_t index;
+    bool nullOut;
+};
+
+std::vector<Read> everyRead() {
+    std::vector<Read> reads;
+    for (const char* key : {"Z/First", "A/Array", "A/Empty", "A/One", "A/Int", "A/Int64", "A/Int64Big", "A/NaN", "A/Text",
+                            "A/UInt64Big", "A/Bin", "A/Gone", "A/Twice", "A/Missing", "A", "", "F"})
+        for (int32_t type : {STICKET_TYPE_NONE, STICKET_TYPE_INT, STICKET_TYPE_UINT32, STICKET_TYPE_DOUBLE, STICKET_TYPE_INT64,
+                             STICKET_TYPE_UINT64, STICKET_TYPE_ARRAY})
+            for (int32_t index : {-1, 0, 1, 2, 3})
+                for (bool nullOut : {false, true}) reads.push_back({key, type, index, nullOut});
+    return reads;
+}
+
+// The read's result and what it left in its 8 bytes.
+std::pair<bool, std::array<uint8_t, 8>> readOnce(ClientContainer* c, int type, int id, const Read& read) {
+    std::array<uint8_t, 8> out;
+    out.fill(0xAB);
+    const bool ok = c->GetParameter(c->handle, type, id, read.key.c_str(), read.type, read.nullOut ? nullptr : out.data(),
+                                    read.index);
+    return {ok, out};
+}
+
+TEST(SnapshotParsing, ReadsOfTicketsNobodyDecodedAnswerAsTheDecodedTicket) {
+    const auto reads = everyRead();
+    // For each kind of names, ticket 0 is read whole first; tickets 1.. each answer one read
+    // while nothing else of them was read.
+    WireWriter w;
+    const std::map<int, Names> types = {{7, Names::Plain}, {8, Names::Empty}, {9, Names::ZeroByte}};
+    w.u32(static_cast<uint32_t>(types.size() * (reads.size() + 1)));
+    for (const auto& [type, names] : types) {
+        const auto keys = awkwardKeys(names);
+        for (size_t id = 0; id <= reads.size(); ++id) {
+            w.i32(type);
+            w.i32(static_cast<int32_t>(id));
+            putKeys(w, keys);
+        }
+    }
+    SnapshotPeer peer(w.take());
+    const Login login(peer.port(), "any", "any");
+    ASSERT_EQ(login.code(), 0);
+    ClientContainer* c = login.container();
+    for (const auto& [type, names] : types) {
+        const char* text = nullptr;
+        ASSERT_TRUE(c->GetParameter(c->handle, type, 0, "A/Text", STICKET_TYPE_STRING, &text, -1));
+        ASSERT_STREQ(text, "12");
+        for (size_t i = 0; i < reads.size(); ++i) {
+            const Read& read = reads[i];
+            EXPECT_EQ(readOnce(c, type, static_cast<int>(i + 1), read), readOnce(c, type, 0, read))
+                << "ticket type " << type << ", key \"" << read.key << "\", read type " << read.type << ", index "
+                << read.index << (read.nullOut ? ", no out" : "");
+        }
+    }
 }
 
 TEST(SnapshotParsing, ABatchThatDoesNotParseFailsTheLoginAndOneThatDoesLogsIn) {
