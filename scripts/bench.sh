@@ -229,7 +229,7 @@ simd=$job_simd
 export DRAVIX_PORT_OVERRIDE=$port VELTROPE_PLATFORM_ROOT="$model/machine"
 VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$model/medium" "$settings_printer" >/dev/null
 "$bin/veltrope-configure-printer" "$settings_printer" "$model" >/dev/null
-on_display "$bin/bench-settings" "$settings_printer" "$model/server-seed" 1 >"$model/settings.out" ||
+on_display "$bin/bench-settings" "$settings_printer" "$model/server-seed" "$runs" >"$model/settings.out" ||
   echo "the settings window on the model seed failed"
 export DRAVIX_PORT_OVERRIDE=$large_port
 peak_of() { sed -n 's/^helper peak with the selector open: \([0-9.]*\) MiB$/\1/p' "$1"; }

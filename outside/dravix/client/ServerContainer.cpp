@@ -3,6 +3,7 @@
 #include "ContainerTable.h"
 #include "MacroResolver.h"
 #include "Session.h"
+#include "SpareBuffers.h"
 #include "TicketShelf.h"
 #include "../protocol/Messages.h"
 #include "../protocol/TicketIO.h"
@@ -11,13 +12,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace dravix {
 
 STICKET_VALUEMAP& RemoteTicket::decodedValues() {
-    if (snapshot) {
-        WireReader r(snapshot, snapshotSize);
-        snapshot = nullptr;
+    if (snapshot.bytes) {
+        WireReader r(snapshot.bytes, snapshot.size);
+        snapshot = {};
         // The bytes were checked when they were indexed, so this cannot fail half way.
         loadKeys(r, values);
     }
@@ -25,9 +27,7 @@ STICKET_VALUEMAP& RemoteTicket::decodedValues() {
 }
 
 void RemoteTicket::forgetValues() {
-    snapshot = nullptr;
-    snapshotSize = 0;
-    snapshotPlain = false;
+    snapshot = {};
     if (values.KeyCount() != 0) values.Clear();
 }
 
@@ -59,17 +59,21 @@ bool readsANumber(int32_t type) {
 
 // A number read of a ticket nobody decoded yet answers from the one key's snapshot bytes: the
 // lists that look at one key of every ticket of a type then decode none of them.
-bool readParameter(RemoteTicket* t, const char* key, int32_t type, void* out, int32_t index) {
+std::optional<bool> peek(const SnapshotKeys& snapshot, const char* key, int32_t type, void* out, int32_t index) {
+    if (!snapshot.bytes || !snapshot.plain || !key || !readsANumber(type)) return std::nullopt;
+    return readPlainKey(snapshot.bytes, snapshot.size, key, type, out, index);
+}
+
+bool readTicket(RemoteTicket* t, const char* key, int32_t type, void* out, int32_t index) {
     if (!t) return false;
     std::lock_guard lk(t->mu);
     if (t->dead) return false;
-    if (t->snapshot && t->snapshotPlain && key && readsANumber(type))
-        if (const auto answer = readPlainKey(t->snapshot, t->snapshotSize, key, type, out, index)) return *answer;
+    if (const auto answer = peek(t->snapshot, key, type, out, index)) return *answer;
     return t->decodedValues().Get(key, type, out, index);
 }
 
 bool TicketGet(void* h, const char* key, int32_t type, void* out, int32_t index) {
-    return readParameter(ticketOf(h), key, type, out, index);
+    return readTicket(ticketOf(h), key, type, out, index);
 }
 
 bool TicketGetMulti(void* h, STICKET_MULTIPAR* records) {
@@ -164,22 +168,33 @@ ServerContainer::ServerContainer(std::weak_ptr<Session> session, MacroResolver* 
     table_.RegisterKeySubscriber = Guarded<RegisterKeySubscriber>::call;
 }
 
+std::atomic<size_t> ServerContainer::lastMirrorSize_{0};
+
 std::shared_ptr<Session> ServerContainer::liveSession() const { return dead_ ? nullptr : session_.lock(); }
 
 void ServerContainer::kill() {
     dead_ = true;
     std::lock_guard lk(mu_);
-    for (auto& [key, t] : tickets_) {
+    for (const Slot& slot : tickets_) {
         // The object stays for callers that still hold it; what it held goes. One a later
         // session took up meanwhile is that session's.
+        RemoteTicket* t = slot.object;
+        if (!t) continue;
         std::lock_guard tl(t->mu);
         if (t->owner.load() != this) continue;
         t->dead = true;
         t->forgetValues();
         t->locks.reset();
     }
-    tickets_.clear();
+    // The container itself stays for stale callers: what it held goes back now.
+    lastMirrorSize_ = tickets_.size();
+    Slots().swap(tickets_);
+    keepSpareBuffers(std::move(snapshotBytes_));
     snapshotBytes_.clear();
+    {
+        std::lock_guard lb(batchesMu_);
+        batches_.clear();
+    }
 }
 
 namespace {
@@ -206,27 +221,45 @@ RemoteTicket* handedOut(RemoteTicket* t) {
 
 ServerContainer::Slots::iterator ServerContainer::slotLocked(TicketKey key) {
     return std::lower_bound(tickets_.begin(), tickets_.end(), key,
-                            [](const auto& slot, const TicketKey& k) { return slot.first < k; });
+                            [](const Slot& slot, const TicketKey& k) { return slot.key < k; });
 }
 
-RemoteTicket* ServerContainer::findLocked(TicketKey key) {
+ServerContainer::Slot* ServerContainer::findSlotLocked(TicketKey key) {
     const auto it = slotLocked(key);
-    return it != tickets_.end() && it->first == key ? it->second : nullptr;
+    return it != tickets_.end() && it->key == key ? &*it : nullptr;
+}
+
+void ServerContainer::giveObjectLocked(Slot& slot, RemoteTicket* object) {
+    slot.object = handedOut(object);
+    std::lock_guard tl(object->mu);
+    object->forgetValues();
+    object->snapshot = slot.snapshot;
+    slot.snapshot = {};
+}
+
+RemoteTicket* ServerContainer::objectLocked(Slot& slot) {
+    if (!slot.object) giveObjectLocked(slot, takeTicketObject(sessionKey_, slot.key.first, slot.key.second, this));
+    return slot.object;
 }
 
 RemoteTicket* ServerContainer::insertLocked(int type, int id) {
     const TicketKey key{type, id};
-    const auto it = slotLocked(key);
-    if (it != tickets_.end() && it->first == key) return it->second;
-    RemoteTicket* t = handedOut(takeTicketObject(sessionKey_, type, id, this));
-    tickets_.insert(it, {key, t});
-    return t;
+    auto it = slotLocked(key);
+    if (it == tickets_.end() || it->key != key) it = tickets_.insert(it, Slot{key, nullptr, {}});
+    return objectLocked(*it);
 }
 
 RemoteTicket* ServerContainer::find(int type, int id) {
     if (dead_) return nullptr;
     std::lock_guard lk(mu_);
-    return findLocked({type, id});
+    Slot* slot = findSlotLocked({type, id});
+    return slot ? objectLocked(*slot) : nullptr;
+}
+
+bool ServerContainer::holds(int type, int id) {
+    if (dead_) return false;
+    std::lock_guard lk(mu_);
+    return findSlotLocked({type, id}) != nullptr;
 }
 
 void ServerContainer::loadTicketsLocked(WireReader& r) {
@@ -240,18 +273,12 @@ void ServerContainer::loadTicketsLocked(WireReader& r) {
     }
 }
 
-// A batch's tickets stay as bytes: each is checked and indexed here, and decoded at its first read.
-void ServerContainer::indexTicketsLocked(std::vector<uint8_t> batch) {
-    // Kept first: the tickets before a fault that fails the login point into it as well.
-    snapshotBytes_.push_back(std::move(batch));
-    struct Indexed {
-        TicketKey key;
-        const uint8_t* start;
-        size_t size;
-        bool plain;
-    };
-    std::vector<Indexed> indexed;
-    WireReader r(snapshotBytes_.back());
+// A batch's tickets stay as bytes: each is checked and indexed here, and decoded at its first
+// read. The objects an ended session of the same server and user left for them are taken up at
+// once, so that a caller who kept one sees the ticket again as before.
+void ServerContainer::indexTicketsLocked(const uint8_t* batch, size_t size) {
+    std::vector<Slot> indexed;
+    WireReader r(batch, size);
     const uint32_t count = r.count(12);
     indexed.reserve(count);
     bool ascending = true;  // and after every ticket held so far: as a server sends them
@@ -261,32 +288,34 @@ void ServerContainer::indexTicketsLocked(std::vector<uint8_t> batch) {
         const uint8_t* start = r.position();
         const bool plain = skipKeys(r);
         const TicketKey key{type, id};
-        const TicketKey* before = !indexed.empty() ? &indexed.back().key : !tickets_.empty() ? &tickets_.back().first : nullptr;
+        const TicketKey* before = !indexed.empty() ? &indexed.back().key : !tickets_.empty() ? &tickets_.back().key : nullptr;
         ascending = ascending && (!before || *before < key);
-        indexed.push_back({key, start, static_cast<size_t>(r.position() - start), plain});
+        indexed.push_back({key, nullptr, {start, static_cast<size_t>(r.position() - start), plain}});
     }
-    std::vector<RemoteTicket*> objects;
-    if (ascending) {
-        std::vector<TicketKey> keys;
-        keys.reserve(indexed.size());
-        for (const auto& e : indexed) keys.push_back(e.key);
-        takeTicketObjects(sessionKey_, keys, this, objects);
-        tickets_.reserve(tickets_.size() + indexed.size());
-    }
-    for (size_t i = 0; i < indexed.size(); ++i) {
-        const Indexed& e = indexed[i];
-        RemoteTicket* t = nullptr;
-        if (ascending) {
-            t = handedOut(objects[i]);
-            tickets_.emplace_back(e.key, t);
-        } else {
-            t = insertLocked(e.key.first, e.key.second);
+    if (!ascending) {
+        for (const Slot& e : indexed) {
+            auto it = slotLocked(e.key);
+            if (it == tickets_.end() || it->key != e.key) it = tickets_.insert(it, Slot{e.key, nullptr, {}});
+            if (it->object) {
+                std::lock_guard tl(it->object->mu);
+                it->object->forgetValues();
+                it->object->snapshot = e.snapshot;
+            } else {
+                it->snapshot = e.snapshot;
+            }
         }
-        std::lock_guard tl(t->mu);
-        t->forgetValues();
-        t->snapshot = e.start;
-        t->snapshotSize = e.size;
-        t->snapshotPlain = e.plain;
+        return;
+    }
+    std::vector<TicketKey> keys;
+    keys.reserve(indexed.size());
+    for (const Slot& e : indexed) keys.push_back(e.key);
+    std::vector<RemoteTicket*> left;
+    takeTicketObjects(sessionKey_, keys, this, left, false);
+    // Room at the first batch for as many tickets as the last session held.
+    if (tickets_.empty()) tickets_.reserve(std::max(lastMirrorSize_.load(), indexed.size()));
+    for (size_t i = 0; i < indexed.size(); ++i) {
+        Slot& slot = tickets_.emplace_back(indexed[i]);
+        if (left[i]) giveObjectLocked(slot, left[i]);
     }
 }
 
@@ -320,7 +349,9 @@ bool ServerContainer::loadSnapshotBatches() {
         if (!read) continue;  // the rest is dropped as it comes
         try {
             std::lock_guard lk(mu_);
-            indexTicketsLocked(std::move(batch));
+            // Kept first: the tickets before a fault that fails the login point into it as well.
+            snapshotBytes_.push_back(std::move(batch));
+            indexTicketsLocked(snapshotBytes_.back().data(), snapshotBytes_.back().size());
         } catch (const WireError&) {
             read = false;
         }
@@ -368,8 +399,8 @@ void ServerContainer::applyLocked(const Frame& f, std::vector<std::pair<int, std
     }
     case Op::Deleted: {
         const auto it = slotLocked({type, id});
-        if (it != tickets_.end() && it->first == TicketKey{type, id}) {
-            it->second->dead = true;
+        if (it != tickets_.end() && it->key == TicketKey{type, id}) {
+            if (it->object) it->object->dead = true;
             tickets_.erase(it);
         }
         lifecycle.push_back({DRAVIX_NOTIFY_TICKET_DELETED, {type, id}});
@@ -451,7 +482,7 @@ RemoteTicket* ServerContainer::loadTicket(int type, int id) {
     const auto keys = getKeys(r);
     std::lock_guard lk(mu_);
     if (dead_) return nullptr;
-    const bool known = findLocked({type, id}) != nullptr;
+    const bool known = findSlotLocked({type, id}) != nullptr;
     auto* t = insertLocked(type, id);
     if (!known) replaceValues(t, keys);
     return t;
@@ -460,7 +491,8 @@ RemoteTicket* ServerContainer::loadTicket(int type, int id) {
 // --- container entries ----------------------------------------------------------------------
 
 bool ServerContainer::GetParameter(void* h, int type, int id, const char* key, int vt, void* out, int index) {
-    return readParameter(h ? self(h)->find(type, id) : nullptr, key, vt, out, index);
+    if (!h) return false;
+    return self(h)->readParameter(type, id, key, vt, out, index);
 }
 
 bool ServerContainer::GetMultiParameter(void* h, int type, int id, STICKET_MULTIPAR* entries) {
@@ -475,19 +507,43 @@ bool ServerContainer::GetMultiParameter(void* h, int type, int id, STICKET_MULTI
 bool ServerContainer::WalkTickets(void* h, DRAVIX_WALK_TICKETS_CALLBACK cb, void* ctx, int type) {
     if (!h || !cb || self(h)->dead_) return false;
     std::vector<RemoteTicket*> list;
-    {
-        std::lock_guard lk(self(h)->mu_);
-        ServerContainer& c = *self(h);
-        if (type == DRAVIX_ID_ALL) {
-            for (const auto& [key, t] : c.tickets_) list.push_back(t);
-        } else {
-            for (auto it = c.slotLocked({type, INT_MIN}); it != c.tickets_.end() && it->first.first == type; ++it)
-                list.push_back(it->second);
-        }
-    }
+    self(h)->handOut(type, list);
     for (auto* t : list)
         if (!t->dead && !cb(ctx, t->type, t->id, &t->access)) break;
     return true;
+}
+
+void ServerContainer::handOut(int type, std::vector<RemoteTicket*>& list) {
+    std::lock_guard lk(mu_);
+    const auto begin = type == DRAVIX_ID_ALL ? tickets_.begin() : slotLocked({type, INT_MIN});
+    auto end = begin;
+    while (end != tickets_.end() && (type == DRAVIX_ID_ALL || end->key.first == type)) ++end;
+    // The objects a walk hands out are made in one go.
+    std::vector<TicketKey> keys;
+    for (auto it = begin; it != end; ++it)
+        if (!it->object) keys.push_back(it->key);
+    std::vector<RemoteTicket*> made;
+    takeTicketObjects(sessionKey_, keys, this, made, true);
+    auto next = made.begin();
+    list.reserve(static_cast<size_t>(end - begin));
+    for (auto it = begin; it != end; ++it) {
+        if (!it->object) giveObjectLocked(*it, *next++);
+        list.push_back(it->object);
+    }
+}
+
+bool ServerContainer::readParameter(int type, int id, const char* key, int vt, void* out, int index) {
+    RemoteTicket* t = nullptr;
+    {
+        if (dead_) return false;
+        std::lock_guard lk(mu_);
+        Slot* slot = findSlotLocked({type, id});
+        if (!slot) return false;
+        if (!slot->object)
+            if (const auto answer = peek(slot->snapshot, key, vt, out, index)) return *answer;
+        t = objectLocked(*slot);
+    }
+    return readTicket(t, key, vt, out, index);
 }
 
 bool ServerContainer::SetParameter(void* h, int type, int id, const char* key, int vt, const void* value, int index) {
@@ -518,7 +574,7 @@ bool ServerContainer::Operation(void* h, int type, int id, int code, void* out) 
     case DRAVIX_OP_CLEAR:
         return type >= 0 && id >= 0 && c.clearTicket(type, id);
     case DRAVIX_OP_EXISTS:
-        return c.find(type, id) != nullptr;
+        return c.holds(type, id);
     case DRAVIX_OP_GET_TICKET: {
         if (!out) return false;
         auto* t = c.find(type, id);
