@@ -1,7 +1,7 @@
 // The settings window end to end on the large seed: from the settings request (the print
 // command's --settings) to the device selector drawn with its lists filled, against the
 // selector's listing alone (bench-listing ... once); and the helper's peak resident memory with
-// the selector open, against the seed's ticket bytes. This program is the helper: it serves the
+// the selector open. This program is the helper: it serves the
 // helper's pipe itself, so that it sees the driver library's windows on its GUI thread.
 //   bench-settings PRINTER SEED RUNS
 // PRINTER is installed and configured for the large seed's server in the machine root
@@ -134,13 +134,6 @@ double ListingOnce(const std::string& seed) {
   return ::pclose(pipe) == 0 ? seconds : -1;
 }
 
-double SeedTicketBytes(const std::string& seed) {
-  double bytes = 0;
-  for (const auto& entry : fs::directory_iterator(seed))
-    if (entry.path().extension() == ".xml") bytes += double(entry.file_size());
-  return bytes;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,8 +169,7 @@ int main(int argc, char** argv) {
   }
   std::printf("selector: %u devices, %u workflows, %u media presets\n", rows[0], rows[1], rows[2]);
   bench::report("Settings request to the selector drawn", "its listing alone", ours, theirs, 1.5);
-  const double mib = 1024.0 * 1024.0;
-  bench::report("Helper's peak with the selector open", "the seed's tickets", watch.PeakAtDraw() / mib,
-                SeedTicketBytes(seed) / mib, 3.0, "MiB");
+  // The memory pair needs the same figure on a second seed: scripts/bench.sh makes it.
+  std::printf("helper peak with the selector open: %.1f MiB\n", watch.PeakAtDraw() / (1024.0 * 1024.0));
   return 0;
 }

@@ -26,6 +26,7 @@ cmake --build "$build" -j "${VT_JOBS:-$(nproc)}"
 scratch=$(mktemp -d "${VT_BENCH_TMP:-/tmp}/veltrope-bench.XXXXXX")
 simd=
 large_simd=
+model_simd=
 sampler=
 finish() {
   set +e
@@ -34,11 +35,15 @@ finish() {
     VELTROPE_PLATFORM_ROOT="$scratch/root" VELTROPE_PLATFORM_SLEEP_SCALE=0 \
       "$bin/veltrope-install-printer" remove "$scratch/medium" >/dev/null 2>&1
   fi
+  if [ -d "$scratch/model/medium" ]; then
+    VELTROPE_PLATFORM_ROOT="$scratch/model/machine" VELTROPE_PLATFORM_SLEEP_SCALE=0 \
+      "$bin/veltrope-install-printer" remove "$scratch/model/medium" >/dev/null 2>&1
+  fi
   if [ -d "$scratch/large/medium" ]; then
     VELTROPE_PLATFORM_ROOT="$scratch/large/machine" VELTROPE_PLATFORM_SLEEP_SCALE=0 \
       "$bin/veltrope-install-printer" remove "$scratch/large/medium" >/dev/null 2>&1
   fi
-  for pid in "$simd" "$large_simd"; do
+  for pid in "$simd" "$large_simd" "$model_simd"; do
     [ -n "$pid" ] || continue
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
@@ -208,5 +213,34 @@ mkdir -p "$VELTROPE_PLATFORM_ROOT"
 settings_printer="Bench settings printer"
 VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$large/medium" "$settings_printer" >/dev/null
 "$bin/veltrope-configure-printer" "$settings_printer" "$large" >/dev/null
-on_display "$bin/bench-settings" "$settings_printer" "$large/server-seed" "$runs" ||
-  echo "the settings window and memory pairs failed"
+on_display "$bin/bench-settings" "$settings_printer" "$large/server-seed" "$runs" | tee "$large/settings.out" ||
+  echo "the settings window pair failed"
+
+# The same helper on the model seed, whose peak is what GTK, the window and the program take
+# with next to no tickets: what the large seed adds over it is held against its ticket bytes.
+model="$scratch/model"
+mkdir -p "$model/machine"
+ln -s "$here/outside/dravix/testdata/model-seed" "$model/server-seed"
+cp "$here/examples/custom-workflow.xml" "$model/"
+large_port=$port
+start_simd "$bin" "$model" "$model/server-seed"
+model_simd=$simd
+simd=$job_simd
+export DRAVIX_PORT_OVERRIDE=$port VELTROPE_PLATFORM_ROOT="$model/machine"
+VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$model/medium" "$settings_printer" >/dev/null
+"$bin/veltrope-configure-printer" "$settings_printer" "$model" >/dev/null
+on_display "$bin/bench-settings" "$settings_printer" "$model/server-seed" "$runs" >"$model/settings.out" ||
+  echo "the settings window on the model seed failed"
+export DRAVIX_PORT_OVERRIDE=$large_port
+peak_of() { sed -n 's/^helper peak with the selector open: \([0-9.]*\) MiB$/\1/p' "$1"; }
+large_peak=$(peak_of "$large/settings.out")
+model_peak=$(peak_of "$model/settings.out")
+if [ -n "$large_peak" ] && [ -n "$model_peak" ]; then
+  awk -v l="$large_peak" -v m="$model_peak" -v b="$(cat "$large"/server-seed/*.xml | wc -c)" 'BEGIN {
+    printf "helper peak with the selector open: large seed %.1f MiB, model seed %.1f MiB\n", l, m
+    d = l - m; t = b / 1048576
+    printf "%-44s ours %9.1f MiB   %-22s %9.1f MiB   ratio %6.2f   goal <= 1.5: %s\n",
+      "Helper peak, large less model seed", d, "the large seed tickets", t, d / t, d / t <= 1.5 ? "met" : "missed" }'
+else
+  echo "the memory pair failed"
+fi

@@ -354,19 +354,24 @@ STICKET_VALUEMAP& STICKET_VALUEMAP::operator=(const STICKET_VALUEMAP& other) {
 bool STICKET_VALUEMAP::Get(const char* key, int32_t type, void* out, int32_t index) const {
   if (key == nullptr || !ValidType(type)) return false;
   const STICKET_ENTRY* const entry = m_Values.Find(key);
+  return ReadValue(entry ? &entry->value : nullptr, type, out, index);
+}
+
+bool STICKET_VALUEMAP::ReadValue(const STICKET_VALUE* held, int32_t type, void* out, int32_t index) {
+  if (!ValidType(type)) return false;
   if (out == nullptr) {
-    if (entry == nullptr) return false;
+    if (held == nullptr) return false;
     if (index == -1) return true;
-    const auto& v = entry->value;
-    if (v.GetKind() == STICKET_VALUE::Array) return index >= 0 && static_cast<std::size_t>(index) < v.Elements().size();
+    if (held->GetKind() == STICKET_VALUE::Array)
+      return index >= 0 && static_cast<std::size_t>(index) < held->Elements().size();
     return index == 0;
   }
   if (type == STICKET_TYPE_ARRAY && index != -1) return false;  // out untouched
-  if (entry == nullptr) {
+  if (held == nullptr) {
     WriteZero(type, out);
     return false;
   }
-  const auto& v = entry->value;
+  const auto& v = *held;
   if (v.GetKind() == STICKET_VALUE::Array) {
     if (index == -1) {
       if (type == STICKET_TYPE_NONE) {
@@ -391,6 +396,10 @@ bool STICKET_VALUEMAP::Get(const char* key, int32_t type, void* out, int32_t ind
     return false;
   }
   return ReadScalar(v, type, out);
+}
+
+bool STICKET_VALUEMAP::MakeValue(int32_t type, const void* value, STICKET_VALUE& out) {
+  return ValidType(type) && type != STICKET_TYPE_NONE && type != STICKET_TYPE_ARRAY && BuildValue(type, value, out);
 }
 
 bool STICKET_VALUEMAP::Set(const char* key, int32_t type, const void* value, int32_t index) {

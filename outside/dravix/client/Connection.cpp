@@ -1,5 +1,7 @@
 #include "Connection.h"
 
+#include "SpareBuffers.h"
+
 namespace dravix {
 
 Connection::Connection(Socket socket, PushHandler onPush, uint32_t maxBody)
@@ -86,7 +88,10 @@ void Connection::readLoop() {
     for (;;) {
         Frame f;
         std::string why;
-        if (readFrame(socket_, f, why, maxBody_) != ReadResult::Ok) break;
+        size_t size = 0;
+        if (readFrameHeader(socket_, f, why, maxBody_, &size) != ReadResult::Ok) break;
+        if (f.kind == FrameKind::Push && f.op == static_cast<uint16_t>(Op::SnapshotBatch)) f.payload = takeSpareBuffer(size);
+        if (readFramePayload(socket_, f, size) != ReadResult::Ok) break;
         if (f.kind == FrameKind::Push) {
             try {
                 onPush_(f);

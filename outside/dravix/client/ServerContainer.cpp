@@ -3,13 +3,33 @@
 #include "ContainerTable.h"
 #include "MacroResolver.h"
 #include "Session.h"
+#include "SpareBuffers.h"
 #include "TicketShelf.h"
 #include "../protocol/Messages.h"
 #include "../protocol/TicketIO.h"
 #include "../protocol/ValueMapTable.h"
 #include "../protocol/Wire.h"
 
+#include <algorithm>
+#include <climits>
+#include <optional>
+
 namespace dravix {
+
+STICKET_VALUEMAP& RemoteTicket::decodedValues() {
+    if (snapshot.bytes) {
+        WireReader r(snapshot.bytes, snapshot.size);
+        snapshot = {};
+        // The bytes were checked when they were indexed, so this cannot fail half way.
+        loadKeys(r, values);
+    }
+    return values;
+}
+
+void RemoteTicket::forgetValues() {
+    snapshot = {};
+    if (values.KeyCount() != 0) values.Clear();
+}
 
 namespace {
 
@@ -25,11 +45,35 @@ template <class Read>
 bool readValues(RemoteTicket* t, Read read) {
     if (!t) return false;
     std::lock_guard lk(t->mu);
-    return !t->dead && read(t->values);
+    return !t->dead && read(t->decodedValues());
+}
+
+// The reads that hand out no pointer into the values.
+bool readsANumber(int32_t type) {
+    switch (type) {
+    case STICKET_TYPE_NONE: case STICKET_TYPE_INT: case STICKET_TYPE_UINT32: case STICKET_TYPE_DOUBLE:
+    case STICKET_TYPE_INT64: case STICKET_TYPE_UINT64: case STICKET_TYPE_ARRAY: return true;
+    default: return false;
+    }
+}
+
+// A number read of a ticket nobody decoded yet answers from the one key's snapshot bytes: the
+// lists that look at one key of every ticket of a type then decode none of them.
+std::optional<bool> peek(const SnapshotKeys& snapshot, const char* key, int32_t type, void* out, int32_t index) {
+    if (!snapshot.bytes || !snapshot.plain || !key || !readsANumber(type)) return std::nullopt;
+    return readPlainKey(snapshot.bytes, snapshot.size, key, type, out, index);
+}
+
+bool readTicket(RemoteTicket* t, const char* key, int32_t type, void* out, int32_t index) {
+    if (!t) return false;
+    std::lock_guard lk(t->mu);
+    if (t->dead) return false;
+    if (const auto answer = peek(t->snapshot, key, type, out, index)) return *answer;
+    return t->decodedValues().Get(key, type, out, index);
 }
 
 bool TicketGet(void* h, const char* key, int32_t type, void* out, int32_t index) {
-    return readValues(ticketOf(h), [&](const STICKET_VALUEMAP& v) { return v.Get(key, type, out, index); });
+    return readTicket(ticketOf(h), key, type, out, index);
 }
 
 bool TicketGetMulti(void* h, STICKET_MULTIPAR* records) {
@@ -110,6 +154,7 @@ bool TicketLock(void* h, int32_t slot, int32_t* owner, bool lock) {
 // Replaces what the ticket holds by keys.
 void replaceValues(RemoteTicket* t, const std::vector<KeyValue>& keys) {
     std::lock_guard lk(t->mu);
+    t->forgetValues();
     ValueMapTable table(t->values);
     replaceAll(table.get(), keys);
 }
@@ -123,25 +168,39 @@ ServerContainer::ServerContainer(std::weak_ptr<Session> session, MacroResolver* 
     table_.RegisterKeySubscriber = Guarded<RegisterKeySubscriber>::call;
 }
 
+std::atomic<size_t> ServerContainer::lastMirrorSize_{0};
+
 std::shared_ptr<Session> ServerContainer::liveSession() const { return dead_ ? nullptr : session_.lock(); }
 
 void ServerContainer::kill() {
     dead_ = true;
     std::lock_guard lk(mu_);
-    for (auto& [key, t] : tickets_) {
-        // The object stays for callers that still hold it; what it held goes.
+    for (const Slot& slot : tickets_) {
+        // The object stays for callers that still hold it; what it held goes. One a later
+        // session took up meanwhile is that session's.
+        RemoteTicket* t = slot.object;
+        if (!t) continue;
         std::lock_guard tl(t->mu);
+        if (t->owner.load() != this) continue;
         t->dead = true;
-        t->values.Clear();
+        t->forgetValues();
         t->locks.reset();
     }
-    tickets_.clear();
+    // The container itself stays for stale callers: what it held goes back now.
+    lastMirrorSize_ = tickets_.size();
+    Slots().swap(tickets_);
+    keepSpareBuffers(std::move(snapshotBytes_));
+    snapshotBytes_.clear();
+    {
+        std::lock_guard lb(batchesMu_);
+        batches_.clear();
+    }
 }
 
-RemoteTicket* ServerContainer::insertLocked(int type, int id) {
-    auto& slot = tickets_[{type, id}];
-    if (slot) return slot;
-    RemoteTicket* t = takeTicketObject(sessionKey_, type, id, this);
+namespace {
+
+// A ticket object as the container hands it out.
+RemoteTicket* handedOut(RemoteTicket* t) {
     if (!t->access.handle) {
         t->access.size = STICKET_ACCESS_SIZE;
         t->access.version = STICKET_ACCESS_VERSION;
@@ -155,15 +214,52 @@ RemoteTicket* ServerContainer::insertLocked(int type, int id) {
         t->access.Lock = Guarded<TicketLock>::call;
         t->access.handle = t;
     }
-    slot = t;
     return t;
+}
+
+}  // namespace
+
+ServerContainer::Slots::iterator ServerContainer::slotLocked(TicketKey key) {
+    return std::lower_bound(tickets_.begin(), tickets_.end(), key,
+                            [](const Slot& slot, const TicketKey& k) { return slot.key < k; });
+}
+
+ServerContainer::Slot* ServerContainer::findSlotLocked(TicketKey key) {
+    const auto it = slotLocked(key);
+    return it != tickets_.end() && it->key == key ? &*it : nullptr;
+}
+
+void ServerContainer::giveObjectLocked(Slot& slot, RemoteTicket* object) {
+    slot.object = handedOut(object);
+    std::lock_guard tl(object->mu);
+    object->forgetValues();
+    object->snapshot = slot.snapshot;
+    slot.snapshot = {};
+}
+
+RemoteTicket* ServerContainer::objectLocked(Slot& slot) {
+    if (!slot.object) giveObjectLocked(slot, takeTicketObject(sessionKey_, slot.key.first, slot.key.second, this));
+    return slot.object;
+}
+
+RemoteTicket* ServerContainer::insertLocked(int type, int id) {
+    const TicketKey key{type, id};
+    auto it = slotLocked(key);
+    if (it == tickets_.end() || it->key != key) it = tickets_.insert(it, Slot{key, nullptr, {}});
+    return objectLocked(*it);
 }
 
 RemoteTicket* ServerContainer::find(int type, int id) {
     if (dead_) return nullptr;
     std::lock_guard lk(mu_);
-    const auto it = tickets_.find({type, id});
-    return it == tickets_.end() ? nullptr : it->second;
+    Slot* slot = findSlotLocked({type, id});
+    return slot ? objectLocked(*slot) : nullptr;
+}
+
+bool ServerContainer::holds(int type, int id) {
+    if (dead_) return false;
+    std::lock_guard lk(mu_);
+    return findSlotLocked({type, id}) != nullptr;
 }
 
 void ServerContainer::loadTicketsLocked(WireReader& r) {
@@ -172,7 +268,54 @@ void ServerContainer::loadTicketsLocked(WireReader& r) {
         const int id = r.i32();
         RemoteTicket* t = insertLocked(type, id);
         std::lock_guard tl(t->mu);
+        t->forgetValues();
         loadKeys(r, t->values);
+    }
+}
+
+// A batch's tickets stay as bytes: each is checked and indexed here, and decoded at its first
+// read. The objects an ended session of the same server and user left for them are taken up at
+// once, so that a caller who kept one sees the ticket again as before.
+void ServerContainer::indexTicketsLocked(const uint8_t* batch, size_t size) {
+    std::vector<Slot> indexed;
+    WireReader r(batch, size);
+    const uint32_t count = r.count(12);
+    indexed.reserve(count);
+    bool ascending = true;  // and after every ticket held so far: as a server sends them
+    for (uint32_t n = count; n > 0; --n) {
+        const int type = r.i32();
+        const int id = r.i32();
+        const uint8_t* start = r.position();
+        const bool plain = skipKeys(r);
+        const TicketKey key{type, id};
+        const TicketKey* before = !indexed.empty() ? &indexed.back().key : !tickets_.empty() ? &tickets_.back().key : nullptr;
+        ascending = ascending && (!before || *before < key);
+        indexed.push_back({key, nullptr, {start, static_cast<size_t>(r.position() - start), plain}});
+    }
+    if (!ascending) {
+        for (const Slot& e : indexed) {
+            auto it = slotLocked(e.key);
+            if (it == tickets_.end() || it->key != e.key) it = tickets_.insert(it, Slot{e.key, nullptr, {}});
+            if (it->object) {
+                std::lock_guard tl(it->object->mu);
+                it->object->forgetValues();
+                it->object->snapshot = e.snapshot;
+            } else {
+                it->snapshot = e.snapshot;
+            }
+        }
+        return;
+    }
+    std::vector<TicketKey> keys;
+    keys.reserve(indexed.size());
+    for (const Slot& e : indexed) keys.push_back(e.key);
+    std::vector<RemoteTicket*> left;
+    takeTicketObjects(sessionKey_, keys, this, left, false);
+    // Room at the first batch for as many tickets as the last session held.
+    if (tickets_.empty()) tickets_.reserve(std::max(lastMirrorSize_.load(), indexed.size()));
+    for (size_t i = 0; i < indexed.size(); ++i) {
+        Slot& slot = tickets_.emplace_back(indexed[i]);
+        if (left[i]) giveObjectLocked(slot, left[i]);
     }
 }
 
@@ -205,9 +348,10 @@ bool ServerContainer::loadSnapshotBatches() {
         }
         if (!read) continue;  // the rest is dropped as it comes
         try {
-            WireReader r(batch);
             std::lock_guard lk(mu_);
-            loadTicketsLocked(r);
+            // Kept first: the tickets before a fault that fails the login point into it as well.
+            snapshotBytes_.push_back(std::move(batch));
+            indexTicketsLocked(snapshotBytes_.back().data(), snapshotBytes_.back().size());
         } catch (const WireError&) {
             read = false;
         }
@@ -246,7 +390,7 @@ void ServerContainer::applyLocked(const Frame& f, std::vector<std::pair<int, std
         auto keys = getKeys(r);
         auto* t = insertLocked(type, id);
         std::lock_guard tl(t->mu);
-        ValueMapTable table(t->values);
+        ValueMapTable table(t->decodedValues());
         // An unchanged value is not rewritten, so text pointers callers hold to it stay valid.
         for (const auto& kv : keys)
             if (readKey(table.get(), kv.key) != kv) writeKey(table.get(), kv);
@@ -254,9 +398,9 @@ void ServerContainer::applyLocked(const Frame& f, std::vector<std::pair<int, std
         break;
     }
     case Op::Deleted: {
-        const auto it = tickets_.find({type, id});
-        if (it != tickets_.end()) {
-            it->second->dead = true;
+        const auto it = slotLocked({type, id});
+        if (it != tickets_.end() && it->key == TicketKey{type, id}) {
+            if (it->object) it->object->dead = true;
             tickets_.erase(it);
         }
         lifecycle.push_back({DRAVIX_NOTIFY_TICKET_DELETED, {type, id}});
@@ -338,7 +482,7 @@ RemoteTicket* ServerContainer::loadTicket(int type, int id) {
     const auto keys = getKeys(r);
     std::lock_guard lk(mu_);
     if (dead_) return nullptr;
-    const bool known = tickets_.count({type, id}) != 0;
+    const bool known = findSlotLocked({type, id}) != nullptr;
     auto* t = insertLocked(type, id);
     if (!known) replaceValues(t, keys);
     return t;
@@ -347,8 +491,8 @@ RemoteTicket* ServerContainer::loadTicket(int type, int id) {
 // --- container entries ----------------------------------------------------------------------
 
 bool ServerContainer::GetParameter(void* h, int type, int id, const char* key, int vt, void* out, int index) {
-    auto* t = h ? self(h)->find(type, id) : nullptr;
-    return readValues(t, [&](const STICKET_VALUEMAP& v) { return v.Get(key, vt, out, index); });
+    if (!h) return false;
+    return self(h)->readParameter(type, id, key, vt, out, index);
 }
 
 bool ServerContainer::GetMultiParameter(void* h, int type, int id, STICKET_MULTIPAR* entries) {
@@ -363,14 +507,43 @@ bool ServerContainer::GetMultiParameter(void* h, int type, int id, STICKET_MULTI
 bool ServerContainer::WalkTickets(void* h, DRAVIX_WALK_TICKETS_CALLBACK cb, void* ctx, int type) {
     if (!h || !cb || self(h)->dead_) return false;
     std::vector<RemoteTicket*> list;
-    {
-        std::lock_guard lk(self(h)->mu_);
-        for (const auto& [key, t] : self(h)->tickets_)
-            if (key.first == type || type == DRAVIX_ID_ALL) list.push_back(t);
-    }
+    self(h)->handOut(type, list);
     for (auto* t : list)
         if (!t->dead && !cb(ctx, t->type, t->id, &t->access)) break;
     return true;
+}
+
+void ServerContainer::handOut(int type, std::vector<RemoteTicket*>& list) {
+    std::lock_guard lk(mu_);
+    const auto begin = type == DRAVIX_ID_ALL ? tickets_.begin() : slotLocked({type, INT_MIN});
+    auto end = begin;
+    while (end != tickets_.end() && (type == DRAVIX_ID_ALL || end->key.first == type)) ++end;
+    // The objects a walk hands out are made in one go.
+    std::vector<TicketKey> keys;
+    for (auto it = begin; it != end; ++it)
+        if (!it->object) keys.push_back(it->key);
+    std::vector<RemoteTicket*> made;
+    takeTicketObjects(sessionKey_, keys, this, made, true);
+    auto next = made.begin();
+    list.reserve(static_cast<size_t>(end - begin));
+    for (auto it = begin; it != end; ++it) {
+        if (!it->object) giveObjectLocked(*it, *next++);
+        list.push_back(it->object);
+    }
+}
+
+bool ServerContainer::readParameter(int type, int id, const char* key, int vt, void* out, int index) {
+    RemoteTicket* t = nullptr;
+    {
+        if (dead_) return false;
+        std::lock_guard lk(mu_);
+        Slot* slot = findSlotLocked({type, id});
+        if (!slot) return false;
+        if (!slot->object)
+            if (const auto answer = peek(slot->snapshot, key, vt, out, index)) return *answer;
+        t = objectLocked(*slot);
+    }
+    return readTicket(t, key, vt, out, index);
 }
 
 bool ServerContainer::SetParameter(void* h, int type, int id, const char* key, int vt, const void* value, int index) {
@@ -401,7 +574,7 @@ bool ServerContainer::Operation(void* h, int type, int id, int code, void* out) 
     case DRAVIX_OP_CLEAR:
         return type >= 0 && id >= 0 && c.clearTicket(type, id);
     case DRAVIX_OP_EXISTS:
-        return c.find(type, id) != nullptr;
+        return c.holds(type, id);
     case DRAVIX_OP_GET_TICKET: {
         if (!out) return false;
         auto* t = c.find(type, id);

@@ -25,6 +25,13 @@ class WireReader;
 class ServerContainer;
 class Session;
 
+// A ticket's keys as the login snapshot brought them, in the bytes the session's container keeps.
+struct SnapshotKeys {
+    const uint8_t* bytes = nullptr;
+    size_t size = 0;
+    bool plain = false;  // its keys can be read one by one (see skipKeys)
+};
+
 // A server ticket handed out in the ticket access table shape (see TicketShelf.h for how long it
 // lives). A session mirrors every ticket of the server, so this stays small: the values live in
 // a bare map, not a ticket of their own.
@@ -35,9 +42,16 @@ struct RemoteTicket {
     int id = 0;
     // Guards values and locks; recursive, as a walk's callback may read the ticket it walks.
     std::recursive_mutex mu;
-    STICKET_VALUEMAP values;                   // as the server last sent them
+    STICKET_VALUEMAP values;                   // as the server last sent them, once decoded
+    // The login snapshot's bytes of the ticket until its first read decodes them into values.
+    SnapshotKeys snapshot;
     std::unique_ptr<STICKET_LOCKTABLE> locks;  // made at the first lock request
     std::atomic<bool> dead{false};
+
+    // The values, decoded from the snapshot first where they still stand there; under mu.
+    STICKET_VALUEMAP& decodedValues();
+    // Drops the values, decoded or not; under mu.
+    void forgetValues();
 };
 
 class ServerContainer {
@@ -71,11 +85,30 @@ public:
 
 private:
     std::shared_ptr<Session> liveSession() const;
+    using TicketKey = std::pair<int, int>;
+    // A ticket of the server. Its object is made when it is first handed out or decoded: one
+    // nobody looks at costs its snapshot bytes and its slot.
+    struct Slot {
+        TicketKey key;
+        RemoteTicket* object = nullptr;
+        SnapshotKeys snapshot;  // until the object is made
+    };
+    // In key order: a login's tickets come in it, and a walk of one type reads one run of them.
+    using Slots = std::vector<Slot>;
+    Slots::iterator slotLocked(TicketKey key);
+    Slot* findSlotLocked(TicketKey key);
+    RemoteTicket* objectLocked(Slot& slot);
+    void giveObjectLocked(Slot& slot, RemoteTicket* object);
     RemoteTicket* insertLocked(int type, int id);
+    bool holds(int type, int id);
     void loadTicketsLocked(WireReader& r);
+    void indexTicketsLocked(const uint8_t* batch, size_t size);
     void applyLocked(const Frame& f, std::vector<std::pair<int, std::pair<int, int>>>& lifecycle,
                      std::vector<std::pair<std::pair<int, int>, std::vector<KeyValue>>>& changes);
     RemoteTicket* loadTicket(int type, int id);
+    // The objects of the tickets of a type (or of all), made where none was yet.
+    void handOut(int type, std::vector<RemoteTicket*>& list);
+    bool readParameter(int type, int id, const char* key, int vt, void* out, int index);
 
     template <class Container>
     friend void FillContainerTable(ClientContainer&, Container*, uint8_t);
@@ -99,11 +132,13 @@ private:
     MacroResolver* resolver_;
     std::mutex mu_;
     const std::string sessionKey_;
-    std::map<std::pair<int, int>, RemoteTicket*> tickets_;
+    Slots tickets_;
+    static std::atomic<size_t> lastMirrorSize_;  // the tickets the last session that ended held
     bool loaded_ = false;
     std::vector<Frame> early_;  // pushes that arrived before the snapshot
     std::mutex batchesMu_;
     std::condition_variable batchesCv_;
+    std::vector<std::vector<uint8_t>> snapshotBytes_;  // the batches the tickets' snapshots point into
     std::deque<std::vector<uint8_t>> batches_;
     bool batchesEnded_ = false;
     std::atomic<bool> dead_{false};

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace dravix {
 
@@ -14,5 +16,9 @@ struct RemoteTicket;
 // A ticket object for (type, id) owned by `owner`: one an ended session of `sessionKey` left, its
 // values cleared, or a new one. Never destroyed.
 RemoteTicket* takeTicketObject(const std::string& sessionKey, int type, int id, ServerContainer* owner);
+// The same for each of keys, which come in ascending order, into `out` in their order; without
+// `make`, only those an ended session left, and null where it left none.
+void takeTicketObjects(const std::string& sessionKey, const std::vector<std::pair<int, int>>& keys,
+                       ServerContainer* owner, std::vector<RemoteTicket*>& out, bool make);
 
 }  // namespace dravix

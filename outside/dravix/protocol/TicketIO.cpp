@@ -3,6 +3,8 @@
 #include "ValueMapTable.h"
 #include "Wire.h"
 
+#include <cstring>
+
 namespace dravix {
 
 namespace {
@@ -399,37 +401,44 @@ void putAllKeys(WireWriter& w, const STICKET_ACCESS* t) {
     w.patchU32(at, k.keys);
 }
 
+namespace {
+
+// One key of what putAllKeys wrote, loaded into t. previous: the greatest key placed so far.
+void loadKey(WireReader& r, STICKET_ACCESS* t, std::string& key, std::string& previous, std::string& text) {
+    key.assign(r.view());
+    const uint8_t flags = r.u8();
+    if (flags > 3) throw WireError("bad key flags");
+    const bool present = flags & 1, isArray = flags & 2;
+    const uint32_t count = r.count(5);
+    if (present && !isArray && count != 1) throw WireError("scalar key without exactly one value");
+    if (!present && count != 0) throw WireError("absent key with values");
+    if (!present) {
+        t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
+        return;
+    }
+    if (isArray) {
+        t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
+        if (count == 0) {
+            // An existing key without elements, as writeKey leaves it.
+            const int32_t zero = 0;
+            t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_INT, &zero, 0);
+            t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_NONE, nullptr, 0);
+        }
+        for (uint32_t i = 0; i < count; ++i) loadElement(r, t, key.c_str(), static_cast<int>(i), text);
+    } else {
+        // A key after every key placed so far is new: appended without a search.
+        const bool after = previous.empty() || previous < key;
+        loadElement(r, t, key.c_str(), after ? STICKET_INDEX_APPEND : STICKET_INDEX_WHOLE, text);
+    }
+    if (previous < key) previous = key;
+}
+
+}  // namespace
+
 void loadKeys(WireReader& r, STICKET_ACCESS* t) {
     t->Operation(t->handle, STICKET_OP_CLEAR, nullptr);
     std::string key, previous, text;
-    for (uint32_t n = r.count(9); n > 0; --n) {
-        key.assign(r.view());
-        const uint8_t flags = r.u8();
-        if (flags > 3) throw WireError("bad key flags");
-        const bool present = flags & 1, isArray = flags & 2;
-        const uint32_t count = r.count(5);
-        if (present && !isArray && count != 1) throw WireError("scalar key without exactly one value");
-        if (!present && count != 0) throw WireError("absent key with values");
-        if (!present) {
-            t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
-            continue;
-        }
-        if (isArray) {
-            t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
-            if (count == 0) {
-                // An existing key without elements, as writeKey leaves it.
-                const int32_t zero = 0;
-                t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_INT, &zero, 0);
-                t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_NONE, nullptr, 0);
-            }
-            for (uint32_t i = 0; i < count; ++i) loadElement(r, t, key.c_str(), static_cast<int>(i), text);
-        } else {
-            // A key after every key placed so far is new: appended without a search.
-            const bool after = previous.empty() || previous < key;
-            loadElement(r, t, key.c_str(), after ? STICKET_INDEX_APPEND : STICKET_INDEX_WHOLE, text);
-        }
-        if (previous < key) previous = key;
-    }
+    for (uint32_t n = r.count(9); n > 0; --n) loadKey(r, t, key, previous, text);
 }
 
 void loadKeys(WireReader& r, STICKET_VALUEMAP& values) {
@@ -438,6 +447,105 @@ void loadKeys(WireReader& r, STICKET_VALUEMAP& values) {
     values.Reserve(ahead.count(9));
     ValueMapTable table(values);
     loadKeys(r, table.get());
+}
+
+bool skipKeys(WireReader& r) {
+    bool plain = true;
+    for (uint32_t n = r.count(9); n > 0; --n) {
+        const std::string_view key = r.view();
+        const uint8_t flags = r.u8();
+        if (flags > 3) throw WireError("bad key flags");
+        const bool present = flags & 1, isArray = flags & 2;
+        const uint32_t count = r.count(5);
+        if (present && !isArray && count != 1) throw WireError("scalar key without exactly one value");
+        if (!present && count != 0) throw WireError("absent key with values");
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint8_t kind = r.u8();
+            switch (kind) {
+            case 1: case 4: case 6: case 7: r.u64(); break;
+            case 2: case 3: r.view(); break;
+            default: throw WireError("unknown value kind " + std::to_string(kind));
+            }
+        }
+        plain = plain && !key.empty() && std::memchr(key.data(), 0, key.size()) == nullptr;
+    }
+    return plain;
+}
+
+namespace {
+
+// The value loadElement's write stores for the element at r. A text stands in empty: a read
+// that hands out no pointer sees only its kind.
+STICKET_VALUE storedElement(WireReader& r) {
+    STICKET_VALUE v;
+    switch (r.u8()) {
+    case 1: {
+        const double d = r.f64();
+        STICKET_VALUEMAP::MakeValue(STICKET_TYPE_DOUBLE, &d, v);
+        break;
+    }
+    case 4: STICKET_VALUEMAP::MakeValue(STICKET_TYPE_POINTER, reinterpret_cast<const void*>(r.u64()), v); break;
+    case 6: {
+        const int64_t i = r.i64();
+        STICKET_VALUEMAP::MakeValue(STICKET_TYPE_INT64, &i, v);
+        break;
+    }
+    case 7: {
+        const uint64_t u = r.u64();
+        STICKET_VALUEMAP::MakeValue(STICKET_TYPE_UINT64, &u, v);
+        break;
+    }
+    case 2:
+        r.view();
+        STICKET_VALUEMAP::MakeValue(STICKET_TYPE_STRING, "", v);
+        break;
+    default: {
+        const std::string_view bytes = r.view();
+        const STICKET_BINSTR b{bytes.data(), 0};
+        STICKET_VALUEMAP::MakeValue(STICKET_TYPE_BINSTR, &b, v);
+        break;
+    }
+    }
+    return v;
+}
+
+void skipValue(WireReader& r) {
+    const uint8_t kind = r.u8();
+    if (kind == 2 || kind == 3)
+        r.view();
+    else
+        r.u64();
+}
+
+}  // namespace
+
+std::optional<bool> readPlainKey(const uint8_t* keys, size_t size, const char* key, int32_t type, void* out,
+                                 int32_t index) {
+    // Of plain names, the last record of the key is what a load leaves of it.
+    WireReader r(keys, size);
+    const std::string_view name(key);
+    std::optional<WireReader> last;
+    for (uint32_t n = r.u32(); n > 0; --n) {
+        const WireReader record = r;
+        const std::string_view held = r.view();
+        r.u8();
+        const uint32_t count = r.u32();
+        if (held.size() == name.size() && held == name) last = record;
+        for (uint32_t i = 0; i < count; ++i) skipValue(r);
+    }
+    if (!last) return STICKET_VALUEMAP::ReadValue(nullptr, type, out, index);
+    last->view();
+    const uint8_t flags = last->u8();
+    const uint32_t count = last->u32();
+    if (!(flags & 1)) return STICKET_VALUEMAP::ReadValue(nullptr, type, out, index);
+    if (!(flags & 2)) {
+        const STICKET_VALUE v = storedElement(*last);
+        return STICKET_VALUEMAP::ReadValue(&v, type, out, index);
+    }
+    if (count == 0) return std::nullopt;  // what the map keeps of it is the map's own
+    STICKET_VALUE array = STICKET_VALUE::MakeArray();
+    for (uint32_t i = 0; i < count; ++i) array.Elements().push_back(storedElement(*last));
+    return STICKET_VALUEMAP::ReadValue(&array, type, out, index);
 }
 
 }  // namespace dravix

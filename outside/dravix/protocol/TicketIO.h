@@ -4,6 +4,7 @@
 #include <dravix/TicketValues.h>
 #include <settara/SticketTypes.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ void putAllKeys(WireWriter& w, const STICKET_ACCESS* t);
 void loadKeys(WireReader& r, STICKET_ACCESS* t);
 // The same into a bare value map, which is made as large as the keys that come at once.
 void loadKeys(WireReader& r, STICKET_VALUEMAP& values);
+// Steps over what putAllKeys wrote, checking it as loadKeys would, without loading it anywhere.
+// True when the keys are plain, as a ticket's own walk writes them: no name is empty or holds
+// a zero byte, so that each key ends as the last of its records leaves it.
+bool skipKeys(WireReader& r);
+// Of plain keys that skipKeys passed, what a read of `key` that hands out no pointer (a number,
+// a type, a count) answers once they are loaded; nothing where only a load can tell.
+std::optional<bool> readPlainKey(const uint8_t* keys, size_t size, const char* key, int32_t type, void* out,
+                                 int32_t index);
 void putWrite(WireWriter& w, const ValueWrite& v);
 ValueWrite getWrite(WireReader& r);
 void putWrites(WireWriter& w, const std::vector<ValueWrite>& writes);

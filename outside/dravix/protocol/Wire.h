@@ -37,6 +37,7 @@ public:
         if (at + 4 > buf_.size()) throw WireError("patch beyond the payload");
         for (size_t i = 0; i < 4; ++i) buf_[at + i] = static_cast<uint8_t>(v >> (8 * i));
     }
+    void reserve(size_t n) { buf_.reserve(n); }
     const std::vector<uint8_t>& data() const { return buf_; }
     std::vector<uint8_t> take() { return std::move(buf_); }
 

@@ -101,6 +101,25 @@ struct SimServer::Impl {
 
     mutable std::recursive_mutex mu;  // tickets, users, jobs, handlers
     std::map<std::pair<int, int>, TicketPtr> tickets;
+    // Every ticket in key order with its keys as a login snapshot carries them, made at the first
+    // login that sends the ticket and dropped at its next change: a login then reads one array
+    // and copies bytes, instead of walking the ticket map and every ticket again. Under mu.
+    struct SnapshotEntry {
+        std::pair<int, int> key;
+        const STICKET_ACCESS* ticket;
+        std::vector<uint8_t> keys;  // empty until made
+    };
+    std::vector<SnapshotEntry> snapshot;
+    std::vector<SnapshotEntry>::iterator snapshotEntry(int type, int id) {
+        const std::pair<int, int> key{type, id};
+        const auto at = std::lower_bound(snapshot.begin(), snapshot.end(), key,
+                                         [](const SnapshotEntry& e, const std::pair<int, int>& k) { return e.key < k; });
+        return at != snapshot.end() && at->key == key ? at : snapshot.end();
+    }
+    void changedTicket(int type, int id) {
+        if (const auto at = snapshotEntry(type, id); at != snapshot.end()) std::vector<uint8_t>().swap(at->keys);
+    }
+    size_t lastBatchBytes = 0;  // the largest snapshot batch so far, to make the next one at once
     // The tickets of one type, in id order, without walking the others; under mu.
     template <class Visit>
     void forEachOfType(int type, Visit visit) const {
@@ -216,6 +235,10 @@ struct SimServer::Impl {
         auto* raw = t.get();
         for (const auto& kv : keys) writeKey(raw, kv);
         tickets[{type, id}] = std::move(t);
+        const std::pair<int, int> key{type, id};
+        snapshot.insert(std::lower_bound(snapshot.begin(), snapshot.end(), key,
+                                         [](const SnapshotEntry& e, const std::pair<int, int>& k) { return e.key < k; }),
+                        SnapshotEntry{key, raw, {}});
         int& next = nextId[type];
         if (id >= next) next = id + 1;
         broadcastTicket(Op::Created, type, id, readAllKeys(raw));
@@ -225,8 +248,10 @@ struct SimServer::Impl {
     void ensureSystemTicket() {
         std::lock_guard lk(mu);
         auto* t = ensureTicket(DRAVIX_TT_SYSTEM, 0);
-        if (!readKey(t, "System/ServerName").present)
+        if (!readKey(t, "System/ServerName").present) {
+            changedTicket(DRAVIX_TT_SYSTEM, 0);
             writeKey(t, KeyValue::scalar("System/ServerName", TicketValue::text(options.serverName)));
+        }
     }
 
     // The new ticket reaches the sessions with its keys.
@@ -242,6 +267,7 @@ struct SimServer::Impl {
     bool deleteTicket(int type, int id) {
         std::lock_guard lk(mu);
         if (!tickets.erase({type, id})) return false;
+        if (const auto at = snapshotEntry(type, id); at != snapshot.end()) snapshot.erase(at);
         WireWriter w;
         w.i32(type);
         w.i32(id);
@@ -265,6 +291,7 @@ struct SimServer::Impl {
     std::vector<uint8_t> applyWrites(int type, int id, const std::vector<ValueWrite>& writes,
                                      std::vector<KeyValue>& changed) {
         auto* t = ensureTicket(type, id);
+        changedTicket(type, id);
         std::vector<uint8_t> results;
         std::vector<std::string> touched;
         for (const auto& w : writes) {
@@ -279,6 +306,7 @@ struct SimServer::Impl {
 
     bool storeKeys(int type, int id, const std::vector<KeyValue>& keys) {
         auto* t = ensureTicket(type, id);
+        changedTicket(type, id);
         bool ok = true;
         for (const auto& kv : keys) ok = writeKey(t, kv) && ok;
         std::vector<KeyValue> changed;
@@ -292,6 +320,7 @@ struct SimServer::Impl {
         if (!t) return false;
         std::vector<KeyValue> removed;
         for (const auto& kv : readAllKeys(t)) removed.push_back(KeyValue::absent(kv.key));
+        changedTicket(type, id);
         t->Operation(t->handle, STICKET_OP_CLEAR, nullptr);
         broadcastChanged(type, id, removed);
         return true;
@@ -734,15 +763,22 @@ struct SimServer::Impl {
             openSessionTicket(c, cred.userId);
             // The tickets go ahead of the reply in batches, so that the client reads one batch while
             // the next is written; the reply then carries none.
-            for (auto it = tickets.begin(); it != tickets.end();) {
+            for (auto it = snapshot.begin(); it != snapshot.end();) {
                 WireWriter batch;
+                batch.reserve(lastBatchBytes);
                 batch.u32(0);
                 uint32_t n = 0;
-                for (; it != tickets.end() && n < kSnapshotBatchTickets; ++it, ++n) {
-                    batch.i32(it->first.first);
-                    batch.i32(it->first.second);
-                    dravix::putAllKeys(batch, it->second.get());
+                for (; it != snapshot.end() && n < kSnapshotBatchTickets; ++it, ++n) {
+                    batch.i32(it->key.first);
+                    batch.i32(it->key.second);
+                    if (it->keys.empty()) {
+                        WireWriter keys;
+                        dravix::putAllKeys(keys, it->ticket);
+                        it->keys = keys.take();
+                    }
+                    batch.raw(it->keys.data(), it->keys.size());
                 }
+                lastBatchBytes = std::max(lastBatchBytes, batch.data().size());
                 batch.patchU32(0, n);
                 if (!send(c, FrameKind::Push, 0, Op::SnapshotBatch, batch.take())) return false;
             }

@@ -130,6 +130,11 @@ class STICKET_VALUEMAP {
   void Reserve(std::size_t keys) { m_Values.Reserve(keys); }
   bool Walking() const { return m_WalkDepth > 0; }
 
+  // What Get answers of a key that holds `held` (nullptr: a key the map lacks), and the value a
+  // Set of (type, value) stores: for readers that hold one key's value outside any map.
+  static bool ReadValue(const STICKET_VALUE* held, int32_t type, void* out, int32_t index);
+  static bool MakeValue(int32_t type, const void* value, STICKET_VALUE& out);
+
  private:
   bool Remove(const char* key, int32_t index);
   bool Place(const char* key, STICKET_VALUE&& value, int32_t index);
