@@ -112,13 +112,12 @@ void EmbeddingStream::StopFeeder() {
   // A feeder still waiting for its reader (the upload failed before it opened the FIFO), or not
   // yet there, opens against this one, which never reads: once it is closed, the feeder's
   // writes find no reader. One that is done is not disturbed.
-  const int reader = ::open(m_fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (reader >= 0) {
+  FileDescriptor reader(::open(m_fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (reader.Get() >= 0) {
     std::unique_lock lock(m_openLock);
     m_openDone.wait(lock, [this] { return m_opened; });
-    lock.unlock();
-    ::close(reader);
   }
+  reader.Reset();
   m_feeder.join();
 }
 

@@ -253,7 +253,8 @@ class JobRoadTest : public ::testing::Test {
   // The names in the spool folder: the job alone once the road is done with it.
   std::vector<std::string> SpoolEntries() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(m_root + "/spool")) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(m_root + "/spool"))
+      names.push_back(entry.path().filename().string());
     return names;
   }
 
