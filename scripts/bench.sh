@@ -58,13 +58,15 @@ settle() { sync; }
 median() { sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN {print b - a}'; }
-# Prints one pair line from two files of figures.
-report() {  # what reference unit ours-file theirs-file
+# Prints one pair line from two files of figures, with the goal its ratio is held to if given.
+report() {  # what reference unit ours-file theirs-file [goal]
   local a b
   a=$(median <"$4")
   b=$(median <"$5")
-  awk -v w="$1" -v r="$2" -v u="$3" -v a="$a" -v b="$b" \
-    'BEGIN {printf "%-44s ours %9.3f %s   %-22s %9.3f %s   ratio %6.2f\n", w, a, u, r, b, u, a/b}'
+  awk -v w="$1" -v r="$2" -v u="$3" -v a="$a" -v b="$b" -v g="${6:-}" \
+    'BEGIN {printf "%-44s ours %9.3f %s   %-22s %9.3f %s   ratio %6.2f", w, a, u, r, b, u, a/b
+            if (g != "") printf "   goal <= %.1f: %s", g, (a/b <= g) ? "met" : "missed"
+            printf "\n"}'
 }
 
 echo "== Ticket XML files (settara) against pugixml"
@@ -138,7 +140,8 @@ for size in 100 1024; do
       s, hp/1024, (hp-hi)/1024, sp/1024, (sp-si)/1024 }'
 done
 
-# The 1 GiB job from above: printed, copied, and sent over loopback TCP into a file.
+# The 1 GiB job from above: printed, copied, and sent over loopback TCP into a file (goal: the
+# print within 1.5 times the TCP copy).
 : >"$scratch/print.t"
 : >"$scratch/cp.t"
 : >"$scratch/tcp.t"
@@ -178,7 +181,7 @@ for _ in $(seq 1 "$runs"); do
   rm -f "$scratch/source.ps" "$scratch/copy.ps"
 done
 report "1 GiB job printed" "cp of the file" s "$scratch/print.t" "$scratch/cp.t"
-report "1 GiB job printed" "loopback TCP to a file" s "$scratch/print.t" "$scratch/tcp.t"
+report "1 GiB job printed" "loopback TCP to a file" s "$scratch/print.t" "$scratch/tcp.t" 1.5
 report "1 GiB job embedded (ticket block)" "cp of the file" s "$scratch/embed.t" "$scratch/cp2.t"
 
 echo "== The settings window at a production server's scale"

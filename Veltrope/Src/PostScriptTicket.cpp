@@ -31,38 +31,15 @@ constexpr std::size_t kCopyChunk = 1024 * 1024;
 // Bytes kept past a search window, so a piece starting in it ends in the buffer.
 constexpr std::size_t kLookAhead = 2 * kLinePiece + kTicketPlaceholder.size();
 
-class IoError : public std::runtime_error {
- public:
-  IoError(const std::string& what, int error)
-      : std::runtime_error(what + ": " + std::strerror(error)) {}
+// Where the copy goes, as errors name it.
+struct CopyTarget {
+  int fd;
+  const char* name;
 };
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (m_fd >= 0)
-      ::close(m_fd);
-  }
-  int Get() const { return m_fd; }
-  int Release() { return std::exchange(m_fd, -1); }
-  // Closes now, reporting what close reports (a late write error, for instance).
-  void Close(const char* what) {
-    const int fd = m_fd;
-    m_fd = -1;
-    if (fd >= 0 && ::close(fd) != 0)
-      throw IoError(what, errno);
-  }
-
- private:
-  int m_fd;
-};
-
-void WriteAll(int fd, std::string_view bytes) {
-  if (!plat::writeFully(fd, bytes.data(), bytes.size()))
-    throw IoError("cannot write the temporary file", errno);
+void WriteAll(const CopyTarget& out, std::string_view bytes) {
+  if (!plat::writeFully(out.fd, bytes.data(), bytes.size()))
+    throw IoError(std::string("cannot write ") + out.name, errno);
 }
 
 // Appends up to `size` bytes of the job to buffer; false at the end of the file.
@@ -87,7 +64,7 @@ class JobScanner {
 
   // Writes the bytes before the first placeholder piece to out and skips that piece; false,
   // with every byte of the job written, when there is none.
-  bool CopyToPlaceholder(int out) {
+  bool CopyToPlaceholder(const CopyTarget& out) {
     for (;;) {
       Fill();
       const std::size_t window = m_eof ? m_buffer.size() : m_buffer.size() - kLookAhead;
@@ -110,11 +87,11 @@ class JobScanner {
   }
 
   // The rest of the job: what is buffered, then the file's remainder as one copy.
-  void CopyRest(int out) {
+  void CopyRest(const CopyTarget& out) {
     WriteAll(out, m_buffer);
     m_buffer.clear();
-    if (!m_eof && !plat::copyDescriptorData(m_fd, out))
-      throw IoError("cannot copy the job into the temporary file", errno);
+    if (!m_eof && !plat::copyDescriptorData(m_fd, out.fd))
+      throw IoError(std::string("cannot copy the job into ") + out.name, errno);
     m_eof = true;
   }
 
@@ -181,16 +158,6 @@ void ReplaceJob(const std::string& tmpPath, const char* jobPath) {
     throw IoError("cannot rename the temporary file over the job", errno);
 }
 
-// Copies the job into out, the first placeholder piece replaced by block. True when replaced.
-bool CopyWithBlock(int in, int out, std::string_view block) {
-  JobScanner scanner(in);
-  const bool replaced = scanner.CopyToPlaceholder(out);
-  if (replaced)
-    WriteAll(out, block);
-  scanner.CopyRest(out);
-  return replaced;
-}
-
 std::string_view Digits(std::string_view text, std::size_t& value) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   if (result.ec != std::errc() || result.ptr == text.data())
@@ -221,23 +188,45 @@ std::string MakeTicketBlock(std::string_view ticket) {
   return block;
 }
 
-EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath) {
-  if (jobPath == nullptr || ticket.size() < kMinEmbeddedTicketSize)
-    return EmbedResult::Skipped;
+EmbedResult CopyJobWithTicket(int job, off_t size, int out, const char* outName, std::string_view ticket) {
+  const CopyTarget target{out, outName};
+  JobScanner scanner(job);
+  const bool replaced = scanner.CopyToPlaceholder(target);
+  if (replaced)
+    WriteAll(target, MakeTicketBlock(ticket));
+  scanner.CopyRest(target);
+  // A job cut while it was read would go out as if it were whole.
+  const off_t read = ::lseek(job, 0, SEEK_CUR);
+  if (read >= 0 && read < size)
+    throw std::runtime_error("the job ended after " + std::to_string(read) + " of its " + std::to_string(size) +
+                             " bytes");
+  return replaced ? EmbedResult::Embedded : EmbedResult::NoPlaceholder;
+}
 
-  FileDescriptor job(::open(jobPath, O_RDONLY | O_CLOEXEC));
-  struct stat status {};
-  if (job.Get() < 0 || ::fstat(job.Get(), &status) != 0) {
+JobToEmbed OpenJobToEmbed(const std::string& ticket, const char* jobPath) {
+  JobToEmbed job;
+  if (jobPath == nullptr || ticket.size() < kMinEmbeddedTicketSize)
+    return job;
+  FileDescriptor fd(::open(jobPath, O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0 || ::fstat(fd.Get(), &job.status) != 0) {
     const int error = errno;  // the log call may change errno
     QLOG(2, "EmbedBinTicket(): cannot open job file %s: %s", jobPath, std::strerror(error));
-    return EmbedResult::Skipped;
+    return job;
   }
-  if (!S_ISREG(status.st_mode)) {
+  if (!S_ISREG(job.status.st_mode)) {
     QLOG(1, "EmbedBinTicket(): job %s is not a regular file; left as it is", jobPath);
-    return EmbedResult::Failed;
+    job.early = EmbedResult::Failed;
+    return job;
   }
-  if (status.st_size == 0)
-    return EmbedResult::Skipped;
+  if (job.status.st_size > 0)
+    job.fd = std::move(fd);
+  return job;
+}
+
+EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath) {
+  JobToEmbed job = OpenJobToEmbed(ticket, jobPath);
+  if (job.fd.Get() < 0)
+    return job.early;
 
   // Exclusive under a fresh name: never follows or reuses a file someone else put there, and a
   // copy an earlier run left behind never stands in the way.
@@ -250,24 +239,24 @@ EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath) {
     return EmbedResult::Failed;
   }
 
-  bool replaced = false;
+  EmbedResult result = EmbedResult::Failed;
   try {
-    replaced = CopyWithBlock(job.Get(), tmp.Get(), MakeTicketBlock(ticket));
+    result = CopyJobWithTicket(job.fd.Get(), job.status.st_size, tmp.Get(), "the temporary file", ticket);
     // The new file takes the job's place, so it keeps the job's permissions.
-    if (::fchmod(tmp.Get(), status.st_mode & 0777) != 0)
+    if (::fchmod(tmp.Get(), job.status.st_mode & 0777) != 0)
       throw IoError("cannot set the permissions of the temporary file", errno);
     // No fsync: the rewritten job lives only until it is sent, and the rename alone keeps the
     // original whole on any failure of this process; a flush would only wait for the disk.
     tmp.Close("cannot close the temporary file");
     ReplaceJob(tmpPath, jobPath);
     // The old job is gone by name; freeing its pages need not hold the job up.
-    plat::closeInBackground(job.Release());
+    plat::closeInBackground(job.fd.Release());
   } catch (const std::exception& e) {
     QLOG(1, "EmbedBinTicket(): %s (job %s left as it is)", e.what(), jobPath);
     ::unlink(tmpPath.c_str());
     return EmbedResult::Failed;
   }
-  return replaced ? EmbedResult::Embedded : EmbedResult::NoPlaceholder;
+  return result;
 }
 
 namespace {

@@ -1,10 +1,14 @@
 #pragma once
 // Embedding the binary ticket into a PostScript job in place of the placeholder line that the
 // print path writes, and finding it there again.
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "FileDescriptor.h"
 
 // The text whose line the ticket block replaces (the first such line only).
 inline constexpr std::string_view kTicketPlaceholder = "%%VarnockVeltrope: ticket placeholder";
@@ -21,6 +25,22 @@ enum class EmbedResult {
 // Rewrites the job through "<job>.XXXXXX.tmp", created exclusively beside it under a fresh
 // name, and renames that over the job. The job file is never changed in place: on any failure it stays as it was.
 EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath);
+
+// The job EmbedBinTicket copies, open at its start. Without a descriptor there is nothing to
+// copy, and `early` is what EmbedBinTicket answers (Skipped, or Failed for a job that is not a
+// regular file; logged).
+struct JobToEmbed {
+  FileDescriptor fd;
+  struct stat status {};
+  EmbedResult early = EmbedResult::Skipped;
+};
+JobToEmbed OpenJobToEmbed(const std::string& ticket, const char* jobPath);
+
+// Writes the job read from `job` (`size` bytes from its start) into `out`, which errors call
+// `outName`, with the first placeholder line replaced by the ticket's block: the bytes
+// EmbedBinTicket stores. Embedded or NoPlaceholder; throws std::runtime_error when a read or a
+// write fails or the job ends before `size` bytes.
+EmbedResult CopyJobWithTicket(int job, off_t size, int out, const char* outName, std::string_view ticket);
 
 // The PostScript block that carries the ticket, as it replaces the placeholder line.
 std::string MakeTicketBlock(std::string_view ticket);

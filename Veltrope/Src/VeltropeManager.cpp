@@ -23,6 +23,7 @@
 #include "CustomTicketFolder.h"
 #include "DriverLog.h"
 #include "DriverSettings.h"
+#include "EmbeddingStream.h"
 #include "GuiThread.h"
 #include "HelperClass/DataFolders.h"
 #include "HelperClass/DriverLogger.h"
@@ -399,14 +400,21 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
   std::string stream;
   const int streamResult = GetBinStreamAndForget(stream);
   if (streamResult == kStreamFailed) return VR_FAILED;
-  if (streamResult == VR_SUCCESS && !ProcessFile(1, std::move(stream), jobFile.utf8_str())) return VR_FAILED;
+  const int result = streamResult == VR_SUCCESS ? ProcessFile(1, std::move(stream), jobFile.utf8_str())
+                                                : UploadJob(jobFile);
+  if (result != VR_SUCCESS) return result;
+  MarkSpooledJobSent(Utf8(jobFile));
+  Log(3, "CVeltropeManager::SendJob(): Successful. Exiting ");
+  return VR_SUCCESS;
+}
 
-  if (CLoginApp::GetInstance()->SendJob(deviceId, workflowId, mediaId, jobFile, &m_iJobID) != 0) {
+int CVeltropeManager::UploadJob(const wxString& path) {
+  const int sent = CLoginApp::GetInstance()->SendJob(m_deviceDetails.m_iDeviceId, m_deviceDetails.m_iWorkflowId,
+                                                     m_deviceDetails.m_iMediaId, path, &m_iJobID);
+  if (sent != 0) {
     Log(0, "CVeltropeManager::SendJob(): loginApp->SendJob failed. Exiting.");
     return VR_FAILED;
   }
-  MarkSpooledJobSent(Utf8(jobFile));
-  Log(3, "CVeltropeManager::SendJob(): Successful. Exiting ");
   return VR_SUCCESS;
 }
 
@@ -487,17 +495,33 @@ int CVeltropeManager::GetBinStreamAndForget(std::string& out) {
   return result;
 }
 
-bool CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* jobFile) {
+int CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* jobFile) {
   Log(3, "CVeltropeManager::ProcessFile(): ENTER ");
-  const EmbedResult result = EmbedBinTicket(ticket, jobFile);
-  if (result == EmbedResult::Failed) {
-    Log(0, "CVeltropeManager::ProcessFile(): embedding the binary ticket failed; job not sent");
-    return false;
+  EmbeddingStream embedding(std::move(ticket), jobFile);
+  switch (embedding.Started()) {
+    case EmbeddingStream::Start::Failed:
+      Log(0, "CVeltropeManager::ProcessFile(): embedding the binary ticket failed; job not sent");
+      return VR_FAILED;
+    case EmbeddingStream::Start::Skipped:
+      return UploadJob(wxString::FromUTF8(jobFile));
+    case EmbeddingStream::Start::Streaming:
+      break;
   }
-  if (result == EmbedResult::NoPlaceholder)
+  const int sent = UploadJob(wxString::FromUTF8(embedding.Path()));
+  const EmbedResult embedded = embedding.Finish();
+  if (sent != VR_SUCCESS) return sent;
+  if (embedded == EmbedResult::Failed) {
+    // The server may hold what arrived of the job as if it were all of it.
+    Log(0, "CVeltropeManager::ProcessFile(): embedding the binary ticket failed part-way; job not sent");
+    if (CDravixLink::GetInstance()->DeleteTicket(TT_JOB, m_iJobID) != 1)
+      LogF(0, "CVeltropeManager::ProcessFile(): the server's job %d cannot be deleted", m_iJobID);
+    m_iJobID = -1;
+    return VR_FAILED;
+  }
+  if (embedded == EmbedResult::NoPlaceholder)
     Log(2, "CVeltropeManager::ProcessFile(): the job has no ticket placeholder; sent without the local settings");
   Log(3, "CVeltropeManager::ProcessFile(): EXIT ");
-  return true;
+  return VR_SUCCESS;
 }
 
 bool CVeltropeManager::IsJobUploaded() {

@@ -57,8 +57,10 @@ class CVeltropeManager {
   int GetBinStream(std::string& out);
   // GetBinStream, then the scratch file is removed.
   int GetBinStreamAndForget(std::string& out);
-  // False (logged) when the ticket could not be embedded; the job file is then unchanged.
-  bool ProcessFile(int flag, std::string ticket, const char* jobFile);
+  // Sends the job with the ticket embedded on its way (as it is when there is nothing to embed);
+  // the job file stays unchanged. VR_SUCCESS, or VR_FAILED (logged), and then no job of it is
+  // left on the server.
+  int ProcessFile(int flag, std::string ticket, const char* jobFile);
   // True once the server's job ticket carries a status (or the job id is invalid).
   bool IsJobUploaded();
   // Polls IsJobUploaded once a second until it holds; false when the bound passed or the
@@ -84,6 +86,9 @@ class CVeltropeManager {
   void StoreCredentials(const CLoginDetails& details);
   void RestrictConfigFile() const;
   bool ConnectionLost();
+  // The file's upload as the job of the configured device, workflow and media; VR_SUCCESS or
+  // VR_FAILED (logged).
+  int UploadJob(const wxString& path);
   // SelectDevice's work on the GUI thread.
   int RunDeviceSelector();
   // The login and choice of the device selector, stored once OK confirmed a choice a job can use.

@@ -250,6 +250,33 @@ class JobRoadTest : public ::testing::Test {
     return text;
   }
 
+  // The names in the spool folder: the job alone once the road is done with it.
+  std::vector<std::string> SpoolEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_root + "/spool"))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+  // The files the server holds in its upload folder.
+  std::vector<std::string> StoredUploads() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    const auto inside = m_server->localPath("$(UPLOADJOB)/x");
+    EXPECT_TRUE(inside);
+    if (inside)
+      for (const auto& entry : fs::directory_iterator(fs::path(*inside).parent_path(), ec))
+        names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+
   bool TemporaryLeft() const {
     for (const auto& entry : fs::directory_iterator(m_root + "/spool"))
       if (entry.path().extension() == ".tmp") return true;

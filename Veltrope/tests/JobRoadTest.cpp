@@ -262,9 +262,106 @@ TEST_F(JobRoadTest, TwoRequestsInOneProcessEachStartClean) {
   EXPECT_EQ(RecordsOf(Kind::Logout).size(), 2u);
 }
 
+// The job goes to the server with its ticket embedded on the way: what is stored is what the
+// rewrite of the job file would store, and the spool's job stays as it was.
+TEST_F(JobRoadTest, TheStreamedJobIsWhatTheFileRewriteStores) {
+  StartServer();
+  WritePrinter({});
+  const std::string own = WriteJob();
+  const struct {
+    const char* name;
+    std::string job;
+  } cases[] = {
+      {"the example job", ReadFile(std::string(VT_EXAMPLES_DIR) + "/job.ps")},
+      {"a job with binary data", own},
+  };
+  fs::create_directories(m_root + "/rewrite");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.job.find(kPlaceholderLine), std::string::npos);
+    std::ofstream(m_jobFile, std::ios::binary | std::ios::trunc) << c.job;
+    m_server->clearRecords();
+
+    ASSERT_EQ(SendJob(), VR_SUCCESS);
+
+    const std::string uploaded = UploadedJob();
+    std::string ticket;
+    ASSERT_TRUE(FindEmbeddedBinTicket(uploaded, &ticket));
+    std::vector<BinTicketEntry> entries;
+    ASSERT_TRUE(ReadBinTicket(ticket, entries));
+    EXPECT_EQ(entries.size(), CustomWorkflowValues().size()) << FormatBinTicket(entries);
+    const std::string rewritten = m_root + "/rewrite/job 1.ps";
+    std::ofstream(rewritten, std::ios::binary | std::ios::trunc) << c.job;
+    ASSERT_EQ(EmbedBinTicket(ticket, rewritten.c_str()), EmbedResult::Embedded);
+    EXPECT_EQ(uploaded, ReadFile(rewritten));
+    EXPECT_EQ(ReadFile(m_jobFile), c.job);
+    EXPECT_EQ(SpoolEntries(), std::vector<std::string>{"job 1.ps"});
+  }
+}
+
+// A job that ends before its size while it streams (here: cut while the server prepares it)
+// must not stay on the server as if it were whole.
+TEST_F(JobRoadTest, AJobCutWhileItStreamsLeavesNoJobOnTheServer) {
+  StartServer();
+  WritePrinter({});
+  const std::string job = WriteJob();
+  dravix::SimScript held;
+  held.hold = true;
+  m_server->scriptCommand("remote.job.prepare", held);
+  std::thread cutter([&] {
+    if (m_server->waitHeld("remote.job.prepare", 1, std::chrono::seconds(20)) == 0) return;
+    // The driver opened the job at its full size; the stream reads what is left.
+    EXPECT_EQ(::truncate(m_jobFile.c_str(), static_cast<off_t>(job.size() / 2)), 0);
+    m_server->release("remote.job.prepare");
+  });
+
+  const int result = SendJob();
+  cutter.join();
+
+  EXPECT_EQ(result, VR_FAILED);
+  const auto uploads = RecordsOf(Kind::SendJob);
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_GT(uploads[0].bytes, 0u) << "the stream ended before any byte arrived";
+  EXPECT_TRUE(StoredUploads().empty());
+  EXPECT_FALSE(m_server->hasTicket(DRAVIX_TT_JOB, uploads[0].id));
+  bool deleted = false;
+  for (const auto& r : RecordsOf(Kind::Delete)) deleted |= r.type == DRAVIX_TT_JOB && r.id == uploads[0].id;
+  EXPECT_TRUE(deleted);
+  EXPECT_EQ(SpoolEntries(), std::vector<std::string>{"job 1.ps"});
+  EXPECT_NE(DriverLog().find("embedding the binary ticket failed part-way; job not sent"), std::string::npos)
+      << DriverLog();
+}
+
+// An upload that fails before it reads the stream, or part-way, ends the request (no feeder
+// waits for ever) and leaves neither the stream's FIFO and folder nor a job behind.
+TEST_F(JobRoadTest, AFailedUploadLeavesNoStreamBehind) {
+  StartServer();
+  WritePrinter({});
+  const std::string job = WriteJob();
+  const struct {
+    const char* failing;  // the command that fails; null: the connection drops during the upload
+  } cases[] = {{"remote.get.sendjob.handle"}, {"remote.system.createticket"}, {"remote.job.prepare"}, {nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing ? c.failing : "dropped upload");
+    m_server->clearFaults();
+    std::ofstream(m_jobFile, std::ios::binary | std::ios::trunc) << job;
+    if (c.failing != nullptr) {
+      m_server->failCommand(c.failing, COMERR_REMOTE_FILE);
+    } else {
+      // Larger than the stream's buffers, so the feeder is still writing when the reader goes.
+      ASSERT_EQ(::truncate(m_jobFile.c_str(), 64 * 1024 * 1024), 0);
+      m_server->dropUploadsAfter(256 * 1024);
+    }
+
+    EXPECT_EQ(SendJob(), VR_FAILED);
+    EXPECT_EQ(SpoolEntries(), std::vector<std::string>{"job 1.ps"});
+    EXPECT_TRUE(StoredUploads().empty());
+  }
+}
+
 // Large jobs travel in chunks: this one is sparse after its placeholder line, so it costs
-// little disk until the driver rewrites it. A suite of its own: its copies take longer than
-// all the other cases together.
+// little disk until the server stores it. A suite of its own: its copies take longer than all
+// the other cases together.
 using JobRoadLargeJob = JobRoadTest;
 TEST_F(JobRoadLargeJob, AJobOfThreeHundredMegabytesArrivesByteExact) {
   constexpr off_t kSize = 300 * 1024 * 1024;
@@ -301,6 +398,48 @@ TEST_F(JobRoadLargeJob, AJobOfThreeHundredMegabytesArrivesByteExact) {
     if (allZero) checked += in.gcount();
   }
   EXPECT_TRUE(allZero) << "a byte other than zero in the megabyte from offset " << checked;
+}
+
+// A job of a gigabyte is stored as the rewrite of its file would store it, compared a megabyte
+// at a time. A suite of its own, beside the others.
+using JobRoadGigabyteJob = JobRoadTest;
+TEST_F(JobRoadGigabyteJob, IsStoredAsTheFileRewriteWouldStoreIt) {
+  constexpr off_t kSize = 1024 * 1024 * 1024;
+  StartServer();
+  WritePrinter({});
+  const std::string job = WriteJob();
+  ASSERT_EQ(::truncate(m_jobFile.c_str(), kSize), 0);
+
+  ASSERT_EQ(SendJob(), VR_SUCCESS);
+
+  const auto uploads = RecordsOf(Kind::SendJob);
+  ASSERT_EQ(uploads.size(), 1u);
+  const auto stored = m_server->localPath(uploads[0].uploadFolder + "/" + uploads[0].name);
+  ASSERT_TRUE(stored);
+  std::ifstream in(*stored, std::ios::binary);
+  std::string head(64 * 1024, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  std::string ticket;
+  ASSERT_TRUE(FindEmbeddedBinTicket(head, &ticket));
+  const std::string rewritten = m_root + "/job 1.ps";
+  std::ofstream(rewritten, std::ios::binary) << job;
+  ASSERT_EQ(::truncate(rewritten.c_str(), kSize), 0);
+  ASSERT_EQ(EmbedBinTicket(ticket, rewritten.c_str()), EmbedResult::Embedded);
+
+  ASSERT_EQ(fs::file_size(*stored), fs::file_size(rewritten));
+  in.seekg(0);
+  std::ifstream expected(rewritten, std::ios::binary);
+  std::string a(1024 * 1024, '\0'), b(a.size(), '\0');
+  std::uintmax_t offset = 0;
+  while (in.read(a.data(), static_cast<std::streamsize>(a.size())).gcount() > 0) {
+    const auto n = static_cast<std::size_t>(in.gcount());
+    ASSERT_EQ(static_cast<std::size_t>(expected.read(b.data(), static_cast<std::streamsize>(n)).gcount()), n);
+    ASSERT_EQ(std::memcmp(a.data(), b.data(), n), 0) << "a difference in the megabyte from offset " << offset;
+    offset += n;
+  }
+  EXPECT_EQ(offset, fs::file_size(rewritten));
+  EXPECT_EQ(fs::file_size(m_jobFile), static_cast<std::uintmax_t>(kSize));
+  EXPECT_EQ(SpoolEntries(), std::vector<std::string>{"job 1.ps"});
 }
 
 }  // namespace

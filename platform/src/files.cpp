@@ -193,6 +193,16 @@ Spliced spliceData(int in, int out) {
   }
 }
 
+// Moves in's bytes into the pipe out: the source's pages enter it by reference, no copy here.
+Spliced spliceIntoPipe(int in, int out) {
+  for (bool first = true;; first = false) {
+    const ssize_t n = ::splice(in, nullptr, out, nullptr, std::size_t(1) << 20, SPLICE_F_MOVE);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) return Spliced::kDone;
+    if (n < 0) return first && errno == EINVAL ? Spliced::kRefused : Spliced::kFailed;
+  }
+}
+
 bool copyThroughBuffer(int in, int out) {
   std::vector<char> buffer(1024 * 1024);
   for (;;) {
@@ -240,6 +250,14 @@ bool removeInBackground(const std::string& path) {
 }
 
 bool copyDescriptorData(int in, int out) {
+  struct stat target {};
+  if (::fstat(out, &target) == 0 && S_ISFIFO(target.st_mode)) {
+    switch (spliceIntoPipe(in, out)) {
+      case Spliced::kDone: return true;
+      case Spliced::kFailed: return false;
+      case Spliced::kRefused: return copyThroughBuffer(in, out);
+    }
+  }
   // The kernel's own copy between different offsets moves small batches whose pages straddle
   // the target's: a third slower than a pipe of our own. At equal offsets it may share blocks.
   const off_t inAt = ::lseek(in, 0, SEEK_CUR);

@@ -86,6 +86,13 @@ int CDravixLink::TicketExists(int type, int id) {
   });
 }
 
+int CDravixLink::DeleteTicket(int type, int id) {
+  return WithContainer(-1, [&](ClientContainer* c) {
+    uint8_t done = 0;
+    return c->Operation(c->handle, type, id, DRAVIX_OP_DELETE, &done) ? 1 : 0;
+  });
+}
+
 int CDravixLink::GetIntValue(int type, int id, const char* key, int defaultValue) {
   return WithContainer(-1, [&](ClientContainer* c) {
     int value = 0;

@@ -79,6 +79,9 @@ TEST_F(ServerLink, ReadsAndFailureValues) {
   EXPECT_EQ(link->RemoveValue(TT_JOB, 5, "Job/Display/Status", -1), 1);
   EXPECT_TRUE(Eventually([&] { return !sim.Server().key(TT_JOB, 5, "Job/Display/Status").has_value() ||
                                       !sim.Server().key(TT_JOB, 5, "Job/Display/Status")->present; }));
+  EXPECT_EQ(link->DeleteTicket(TT_JOB, 555), 0);
+  EXPECT_EQ(link->DeleteTicket(TT_JOB, 5), 1);
+  EXPECT_FALSE(sim.Server().hasTicket(TT_JOB, 5));
 
   app->DoLogoff();
   int out = 0;
@@ -101,6 +104,7 @@ TEST_F(ServerLink, ReadsAndFailureValues) {
       {"GetDoubleArray", link->GetDoubleArray(TT_JOB, 5, "General/ChildIDs", doubles), -2005},
       {"GetStringArray", link->GetStringArray(TT_JOB, 5, "General/ChildIDs", texts), -2005},
       {"RemoveValue", link->RemoveValue(TT_JOB, 5, "General/ChildIDs", -1), 0},
+      {"DeleteTicket", link->DeleteTicket(TT_JOB, 5), -1},
   };
   for (const auto& k : lost) EXPECT_EQ(k.result, k.expected) << k.what;
   EXPECT_EQ(link->GetStringArray(TT_JOB, 5, "General/ChildIDs").size(), 0u);

@@ -387,6 +387,11 @@ public:
         struct stat st {};
         return ::fstat(fd_, &st) == 0 ? int64_t(st.st_size) : -1;
     }
+    // A FIFO, say, whose bytes are read as they come until its end.
+    bool stream() const {
+        struct stat st {};
+        return ::fstat(fd_, &st) == 0 && !S_ISREG(st.st_mode);
+    }
 
 private:
     int fd_;
@@ -416,7 +421,7 @@ int Session::sendJob(const TSendJobInfo& info, const std::string& local, const s
     const int code = r.i32();
     if (code != 0) return code;
     const uint32_t upload = r.u32();
-    return streamJob(*connection, file, upload);
+    return file.stream() ? streamPipe(*connection, file, upload) : streamJob(*connection, file, upload);
 }
 
 // The chunks go from the page cache to the socket, whatever the job's size. The size is asked
@@ -434,6 +439,34 @@ int Session::streamJob(Connection& connection, const JobFile& file, uint32_t upl
         complete = read == want;
     }
     if (file.size() < 0) complete = false;
+    return endJob(connection, upload, total, complete);
+}
+
+// A stream has no size to check against: its bytes go in chunks of what one buffer holds, and
+// only a read that fails tells that the job is not whole.
+int Session::streamPipe(Connection& connection, const JobFile& file, uint32_t upload) {
+    std::vector<uint8_t> chunk(kJobChunk);
+    std::memcpy(chunk.data(), &upload, sizeof upload);
+    uint64_t total = 0;
+    for (;;) {
+        size_t filled = sizeof upload;
+        ssize_t n = 0;
+        while (filled < chunk.size() && (n = ::read(file.fd(), chunk.data() + filled, chunk.size() - filled)) != 0) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            filled += size_t(n);
+        }
+        if (filled > sizeof upload) {
+            if (!connection.post(Op::JobData, chunk.data(), filled)) return COMERR_SERVER_UNAVAIL;
+            total += filled - sizeof upload;
+        }
+        if (n < 0) return endJob(connection, upload, total, false);
+        if (n == 0) return endJob(connection, upload, total, true);
+    }
+}
+
+// Ends the upload; an incomplete one is discarded by the server.
+int Session::endJob(Connection& connection, uint32_t upload, uint64_t total, bool complete) {
     WireWriter w;
     w.u32(upload);
     w.u64(total);

@@ -61,7 +61,6 @@ bool deleteJob(SimServer& server, int jobId) {
     }
     leaveParent(server, jobId);
     forgetLogo(server, jobId);
-    server.removeUploads(jobId);
     return server.deleteTicket(kJob, jobId);
 }
 

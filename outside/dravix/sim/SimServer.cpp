@@ -268,11 +268,26 @@ struct SimServer::Impl {
         std::lock_guard lk(mu);
         if (!tickets.erase({type, id})) return false;
         if (const auto at = snapshotEntry(type, id); at != snapshot.end()) snapshot.erase(at);
+        // A job goes with what was stored of it.
+        if (type == DRAVIX_TT_JOB) removeUploads(id);
         WireWriter w;
         w.i32(type);
         w.i32(id);
         broadcast(Op::Deleted, w.take());
         return true;
+    }
+
+    void removeUploads(int jobId) {
+        std::lock_guard lk(mu);
+        for (auto it = uploadedJobs.begin(); it != uploadedJobs.end();) {
+            if (it->second != jobId) {
+                ++it;
+                continue;
+            }
+            std::error_code ec;
+            if (const auto local = paths.resolve("$(UPLOADJOB)/" + it->first)) fs::remove(*local, ec);
+            it = uploadedJobs.erase(it);
+        }
     }
 
     void broadcastTicket(Op op, int type, int id, const std::vector<KeyValue>& keys) {
@@ -1234,18 +1249,7 @@ std::vector<KeyValue> SimServer::keys(int type, int id) const {
     return t ? readAllKeys(t) : std::vector<KeyValue>{};
 }
 
-void SimServer::removeUploads(int jobId) {
-    std::lock_guard lk(impl_->mu);
-    for (auto it = impl_->uploadedJobs.begin(); it != impl_->uploadedJobs.end();) {
-        if (it->second != jobId) {
-            ++it;
-            continue;
-        }
-        std::error_code ec;
-        if (const auto local = impl_->paths.resolve("$(UPLOADJOB)/" + it->first)) fs::remove(*local, ec);
-        it = impl_->uploadedJobs.erase(it);
-    }
-}
+void SimServer::removeUploads(int jobId) { impl_->removeUploads(jobId); }
 
 void SimServer::onCommand(const std::string& name, CommandHandler handler) {
     std::lock_guard lk(impl_->mu);

@@ -14,6 +14,7 @@
 
 #include <dlfcn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -621,6 +622,37 @@ TEST_F(DravixClientTest, AJobOfManyChunksArrivesWholeAndADroppedUploadLeavesNoth
     TSendJobInfo third = jobInfo(again, local.path());
     EXPECT_EQ(lib().ComSendJob(again.hSession, &third, (local.path() + "/missing.ps").c_str(), "m.ps"), COMERR_LOCAL_FILE);
     EXPECT_EQ(lib().ComStopJob(again.hSession, "big.ps"), 0);
+}
+
+// A FIFO has no size to go by: its bytes are sent as they come until its writer closes it, in
+// pieces of any size. Deleting the job's ticket takes the stored job along.
+TEST_F(DravixClientTest, AJobFromAFifoArrivesAsItsBytesComeAndGoesWithItsTicket) {
+    TLogin& l = session();
+    TempDir local{"dravix-client"};
+    std::string data;
+    for (size_t i = 0; data.size() < 3 * 1024 * 1024 + 517; ++i) data += static_cast<char>((i * 131) >> 3);
+    const std::string fifo = local.path() + "/piped.ps";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        std::ofstream out(fifo, std::ios::binary);
+        for (size_t at = 0; at < data.size(); at += 100003) {
+            out.write(data.data() + at, static_cast<std::streamsize>(std::min<size_t>(100003, data.size() - at)));
+            out.flush();
+        }
+    });
+
+    TSendJobInfo info = jobInfo(l, local.path());
+    const int code = lib().ComSendJob(l.hSession, &info, fifo.c_str(), "piped.ps");
+    writer.join();
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(readAll(root.path() + "/UploadJob/piped.ps") == data);
+    ASSERT_EQ(recordsOf(SimRecord::Kind::SendJob).size(), 1u);
+    EXPECT_EQ(recordsOf(SimRecord::Kind::SendJob)[0].bytes, data.size());
+
+    ClientContainer* c = containerOf(l);
+    uint8_t unused = 0;
+    ASSERT_TRUE(c->Operation(c->handle, DRAVIX_TT_JOB, info.iJobTicketId, DRAVIX_OP_DELETE, &unused));
+    EXPECT_FALSE(fs::exists(root.path() + "/UploadJob/piped.ps"));
 }
 
 TEST(DravixLibrary, RepliesTooShortForTheirFieldsGiveErrorResults) {

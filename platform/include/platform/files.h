@@ -23,8 +23,8 @@ void closeInBackground(int fd);
 // Removes a file and leaves the freeing of its contents to closeInBackground; false with errno
 // set when it cannot be removed.
 bool removeInBackground(const std::string& path);
-// Copies everything from in's file offset to out's, in the kernel where the file systems
-// allow; false with errno set when a read or write fails. Sets no last error.
+// Copies everything from in's file offset to out's (or into the pipe out), in the kernel where
+// the file systems allow; false with errno set when a read or write fails. Sets no last error.
 bool copyDescriptorData(int in, int out);
 // Copies a file's bytes (into a temporary beside the target, then renamed over it).
 bool copyFile(const std::string& source, const std::string& target, bool overwrite);

@@ -29,6 +29,7 @@ class CDravixLink {
   int OpenTicket(int type, int id, uint64_t flags);  // 1 / 0; -1
   int OpenTicket(int type, int id);                  // 1 / 0; -1
   int TicketExists(int type, int id);                // 1 / 0; -1
+  int DeleteTicket(int type, int id);                // 1 / 0; -1
   int GetIntValue(int type, int id, const char* key, int defaultValue);  // -1
   int GetIntValueAt(int type, int id, const char* key, int* out, int index);  // 0
   int GetValue(int type, int id, const char* key, int valueType, void* out, int index);  // 0

@@ -132,7 +132,7 @@ public:
 
     // Ticket access for tests and the control channel; every change is pushed to the sessions.
     int createTicket(int type);
-    bool deleteTicket(int type, int id);
+    bool deleteTicket(int type, int id);  // a job's ticket takes the files uploaded for it along
     bool setKey(int type, int id, const KeyValue& value);  // creates the ticket when missing
     bool write(int type, int id, const ValueWrite& write);
     std::optional<KeyValue> key(int type, int id, const std::string& key) const;
