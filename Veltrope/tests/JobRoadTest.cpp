@@ -359,36 +359,51 @@ TEST_F(JobRoadTest, AFailedUploadLeavesNoStreamBehind) {
   }
 }
 
-// Large jobs travel in chunks: this one is sparse after its placeholder line, so it costs
-// little disk until the server stores it. A suite of its own: its copies take longer than all
-// the other cases together.
-using JobRoadLargeJob = JobRoadTest;
+// Large jobs travel in chunks: these are sparse after their placeholder line, so they cost
+// little disk until the server stores them. Suites of their own: their copies take longer than
+// all the other cases together.
+class JobRoadSparseJob : public JobRoadTest {
+ protected:
+  // Prints a job of `size` bytes, all zeros after the example job's own; m_job is the example
+  // job, m_stored the file the server stored and m_ticket the ticket embedded at its head.
+  void PrintSparseJob(off_t size) {
+    StartServer();
+    WritePrinter({});
+    m_job = WriteJob();
+    ASSERT_EQ(::truncate(m_jobFile.c_str(), size), 0);
+
+    ASSERT_EQ(SendJob(), VR_SUCCESS);
+
+    m_uploads = RecordsOf(Kind::SendJob);
+    ASSERT_EQ(m_uploads.size(), 1u);
+    const auto stored = m_server->localPath(m_uploads[0].uploadFolder + "/" + m_uploads[0].name);
+    ASSERT_TRUE(stored);
+    m_stored = *stored;
+    std::ifstream in(m_stored, std::ios::binary);
+    std::string head(64 * 1024, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    ASSERT_TRUE(FindEmbeddedBinTicket(head, &m_ticket));
+  }
+
+  std::string m_job, m_stored, m_ticket;
+  std::vector<dravix::SimRecord> m_uploads;
+};
+
+using JobRoadLargeJob = JobRoadSparseJob;
 TEST_F(JobRoadLargeJob, AJobOfThreeHundredMegabytesArrivesByteExact) {
   constexpr off_t kSize = 300 * 1024 * 1024;
-  StartServer();
-  WritePrinter({});
-  const std::string job = WriteJob();
-  ASSERT_EQ(::truncate(m_jobFile.c_str(), kSize), 0);
+  ASSERT_NO_FATAL_FAILURE(PrintSparseJob(kSize));
 
-  ASSERT_EQ(SendJob(), VR_SUCCESS);
-
-  const auto uploads = RecordsOf(Kind::SendJob);
-  ASSERT_EQ(uploads.size(), 1u);
-  const auto local = m_server->localPath(uploads[0].uploadFolder + "/" + uploads[0].name);
-  ASSERT_TRUE(local);
-  std::ifstream in(*local, std::ios::binary);
-  std::string head(64 * 1024, '\0');
+  std::ifstream in(m_stored, std::ios::binary);
+  const std::string expected = ReplacePlaceholder(m_job, MakeTicketBlock(m_ticket));
+  std::string head(expected.size(), '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  std::string stream;
-  ASSERT_TRUE(FindEmbeddedBinTicket(head, &stream));
-  const std::string expected = ReplacePlaceholder(job, MakeTicketBlock(stream));
-  EXPECT_EQ(head.substr(0, expected.size()), expected);
-  const auto size = static_cast<off_t>(expected.size()) + kSize - static_cast<off_t>(job.size());
-  EXPECT_EQ(static_cast<off_t>(fs::file_size(*local)), size);
-  EXPECT_EQ(uploads[0].bytes, static_cast<uint64_t>(size));
+  EXPECT_EQ(head, expected);
+  const auto size = static_cast<off_t>(expected.size()) + kSize - static_cast<off_t>(m_job.size());
+  EXPECT_EQ(static_cast<off_t>(fs::file_size(m_stored)), size);
+  EXPECT_EQ(m_uploads[0].bytes, static_cast<uint64_t>(size));
 
   // Everything after the job's own bytes is the sparse tail: zeros.
-  in.seekg(static_cast<std::streamoff>(expected.size()));
   const std::string zeros(1024 * 1024, '\0');
   std::string chunk(zeros.size(), '\0');
   off_t checked = static_cast<off_t>(expected.size());
@@ -401,33 +416,18 @@ TEST_F(JobRoadLargeJob, AJobOfThreeHundredMegabytesArrivesByteExact) {
 }
 
 // A job of a gigabyte is stored as the rewrite of its file would store it, compared a megabyte
-// at a time. A suite of its own, beside the others.
-using JobRoadGigabyteJob = JobRoadTest;
+// at a time.
+using JobRoadGigabyteJob = JobRoadSparseJob;
 TEST_F(JobRoadGigabyteJob, IsStoredAsTheFileRewriteWouldStoreIt) {
   constexpr off_t kSize = 1024 * 1024 * 1024;
-  StartServer();
-  WritePrinter({});
-  const std::string job = WriteJob();
-  ASSERT_EQ(::truncate(m_jobFile.c_str(), kSize), 0);
-
-  ASSERT_EQ(SendJob(), VR_SUCCESS);
-
-  const auto uploads = RecordsOf(Kind::SendJob);
-  ASSERT_EQ(uploads.size(), 1u);
-  const auto stored = m_server->localPath(uploads[0].uploadFolder + "/" + uploads[0].name);
-  ASSERT_TRUE(stored);
-  std::ifstream in(*stored, std::ios::binary);
-  std::string head(64 * 1024, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  std::string ticket;
-  ASSERT_TRUE(FindEmbeddedBinTicket(head, &ticket));
+  ASSERT_NO_FATAL_FAILURE(PrintSparseJob(kSize));
   const std::string rewritten = m_root + "/job 1.ps";
-  std::ofstream(rewritten, std::ios::binary) << job;
+  std::ofstream(rewritten, std::ios::binary) << m_job;
   ASSERT_EQ(::truncate(rewritten.c_str(), kSize), 0);
-  ASSERT_EQ(EmbedBinTicket(ticket, rewritten.c_str()), EmbedResult::Embedded);
+  ASSERT_EQ(EmbedBinTicket(m_ticket, rewritten.c_str()), EmbedResult::Embedded);
 
-  ASSERT_EQ(fs::file_size(*stored), fs::file_size(rewritten));
-  in.seekg(0);
+  ASSERT_EQ(fs::file_size(m_stored), fs::file_size(rewritten));
+  std::ifstream in(m_stored, std::ios::binary);
   std::ifstream expected(rewritten, std::ios::binary);
   std::string a(1024 * 1024, '\0'), b(a.size(), '\0');
   std::uintmax_t offset = 0;

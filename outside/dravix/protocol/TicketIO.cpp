@@ -403,15 +403,39 @@ void putAllKeys(WireWriter& w, const STICKET_ACCESS* t) {
 
 namespace {
 
-// One key of what putAllKeys wrote, loaded into t. previous: the greatest key placed so far.
-void loadKey(WireReader& r, STICKET_ACCESS* t, std::string& key, std::string& previous, std::string& text) {
-    key.assign(r.view());
+// What comes ahead of a key's values, checked.
+struct KeyHead {
+    std::string_view key;
+    bool present;
+    bool isArray;
+    uint32_t count;
+};
+
+KeyHead readKeyHead(WireReader& r) {
+    KeyHead head{r.view(), false, false, 0};
     const uint8_t flags = r.u8();
     if (flags > 3) throw WireError("bad key flags");
-    const bool present = flags & 1, isArray = flags & 2;
-    const uint32_t count = r.count(5);
-    if (present && !isArray && count != 1) throw WireError("scalar key without exactly one value");
-    if (!present && count != 0) throw WireError("absent key with values");
+    head.present = flags & 1;
+    head.isArray = flags & 2;
+    head.count = r.count(5);  // a text value takes 5 bytes at least
+    if (head.present && !head.isArray && head.count != 1) throw WireError("scalar key without exactly one value");
+    if (!head.present && head.count != 0) throw WireError("absent key with values");
+    return head;
+}
+
+void skipValue(WireReader& r) {
+    const uint8_t kind = r.u8();
+    switch (kind) {
+    case 1: case 4: case 6: case 7: r.u64(); break;
+    case 2: case 3: r.view(); break;
+    default: throw WireError("unknown value kind " + std::to_string(kind));
+    }
+}
+
+// One key of what putAllKeys wrote, loaded into t. previous: the greatest key placed so far.
+void loadKey(WireReader& r, STICKET_ACCESS* t, std::string& key, std::string& previous, std::string& text) {
+    const auto [name, present, isArray, count] = readKeyHead(r);
+    key.assign(name);
     if (!present) {
         t->SetParameter(t->handle, key.c_str(), STICKET_TYPE_NONE, nullptr, -1);
         return;
@@ -452,22 +476,9 @@ void loadKeys(WireReader& r, STICKET_VALUEMAP& values) {
 bool skipKeys(WireReader& r) {
     bool plain = true;
     for (uint32_t n = r.count(9); n > 0; --n) {
-        const std::string_view key = r.view();
-        const uint8_t flags = r.u8();
-        if (flags > 3) throw WireError("bad key flags");
-        const bool present = flags & 1, isArray = flags & 2;
-        const uint32_t count = r.count(5);
-        if (present && !isArray && count != 1) throw WireError("scalar key without exactly one value");
-        if (!present && count != 0) throw WireError("absent key with values");
-        for (uint32_t i = 0; i < count; ++i) {
-            const uint8_t kind = r.u8();
-            switch (kind) {
-            case 1: case 4: case 6: case 7: r.u64(); break;
-            case 2: case 3: r.view(); break;
-            default: throw WireError("unknown value kind " + std::to_string(kind));
-            }
-        }
-        plain = plain && !key.empty() && std::memchr(key.data(), 0, key.size()) == nullptr;
+        const KeyHead head = readKeyHead(r);
+        for (uint32_t i = 0; i < head.count; ++i) skipValue(r);
+        plain = plain && !head.key.empty() && std::memchr(head.key.data(), 0, head.key.size()) == nullptr;
     }
     return plain;
 }
@@ -509,14 +520,6 @@ STICKET_VALUE storedElement(WireReader& r) {
     return v;
 }
 
-void skipValue(WireReader& r) {
-    const uint8_t kind = r.u8();
-    if (kind == 2 || kind == 3)
-        r.view();
-    else
-        r.u64();
-}
-
 }  // namespace
 
 std::optional<bool> readPlainKey(const uint8_t* keys, size_t size, const char* key, int32_t type, void* out,
@@ -527,18 +530,14 @@ std::optional<bool> readPlainKey(const uint8_t* keys, size_t size, const char* k
     std::optional<WireReader> last;
     for (uint32_t n = r.u32(); n > 0; --n) {
         const WireReader record = r;
-        const std::string_view held = r.view();
-        r.u8();
-        const uint32_t count = r.u32();
-        if (held.size() == name.size() && held == name) last = record;
-        for (uint32_t i = 0; i < count; ++i) skipValue(r);
+        const KeyHead head = readKeyHead(r);
+        if (head.key == name) last = record;
+        for (uint32_t i = 0; i < head.count; ++i) skipValue(r);
     }
     if (!last) return STICKET_VALUEMAP::ReadValue(nullptr, type, out, index);
-    last->view();
-    const uint8_t flags = last->u8();
-    const uint32_t count = last->u32();
-    if (!(flags & 1)) return STICKET_VALUEMAP::ReadValue(nullptr, type, out, index);
-    if (!(flags & 2)) {
+    const auto [held, present, isArray, count] = readKeyHead(*last);
+    if (!present) return STICKET_VALUEMAP::ReadValue(nullptr, type, out, index);
+    if (!isArray) {
         const STICKET_VALUE v = storedElement(*last);
         return STICKET_VALUEMAP::ReadValue(&v, type, out, index);
     }

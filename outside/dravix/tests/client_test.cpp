@@ -1,4 +1,5 @@
 // libDravix.so through its raw C table against the simulated server on loopback.
+#include "LoginPeer.h"
 #include "SimProgram.h"
 #include "TempDir.h"
 #include "../protocol/Frame.h"
@@ -115,41 +116,7 @@ struct Recorder {
     }
 };
 
-// A bad server: logs anyone in, then answers every request with a code of 0 and nothing more.
-class CuttingPeer {
-public:
-    CuttingPeer() : listener_(Socket::listenOn("127.0.0.1", 0)), thread_([this] { run(); }) {}
-    ~CuttingPeer() {
-        listener_.shutdown();
-        if (const int fd = served_.load(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
-        thread_.join();
-    }
-    int port() const { return listener_.localPort(); }
-
-private:
-    void run() {
-        Socket c = listener_.accept();
-        served_ = c.fd();
-        Frame f;
-        std::string why;
-        while (c.valid() && readFrame(c, f, why) == ReadResult::Ok) {
-            WireWriter w;
-            w.i32(0);
-            if (f.op == static_cast<uint16_t>(Op::Login)) {
-                w.i32(1);  // user id, access level, no macros, no tickets
-                w.i32(1);
-                w.u32(0);
-                w.u32(0);
-            }
-            if (f.seq) writeFrame(c, {FrameKind::Reply, f.seq, f.op, w.take()});
-        }
-        served_ = -1;
-    }
-
-    Socket listener_;
-    std::atomic<int> served_{-1};
-    std::thread thread_;
-};
+using CuttingPeer = LoginPeer;
 
 
 class DravixClientTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 // A session's mirror of the server's tickets after login: every ticket it reads answers as the
 // server holds it, whether or not it was read or changed before, on the model seed and on the
 // benchmark's large seed.
+#include "LoginPeer.h"
 #include "SimProgram.h"
 #include "TempDir.h"
 #include "../protocol/Frame.h"
@@ -228,44 +229,6 @@ TEST_F(SnapshotTest, AChangeToATicketNobodyReadReachesItsListenerAndTheTicket) {
     EXPECT_GT(server.keys(target.type, target.id).size(), 1u);
 }
 
-// A server whose login snapshot carries the given batch ahead of a good reply.
-class SnapshotPeer {
-public:
-    explicit SnapshotPeer(std::vector<uint8_t> batch)
-        : batch_(std::move(batch)), listener_(Socket::listenOn("127.0.0.1", 0)), thread_([this] { run(); }) {}
-    ~SnapshotPeer() {
-        listener_.shutdown();
-        if (const int fd = served_.load(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
-        thread_.join();
-    }
-    int port() const { return listener_.localPort(); }
-
-private:
-    void run() {
-        Socket c = listener_.accept();
-        served_ = c.fd();
-        Frame f;
-        std::string why;
-        while (c.valid() && readFrame(c, f, why) == ReadResult::Ok) {
-            WireWriter w;
-            w.i32(0);
-            if (f.op == static_cast<uint16_t>(Op::Login)) {
-                writeFrame(c, {FrameKind::Push, 0, static_cast<uint16_t>(Op::SnapshotBatch), batch_});
-                w.i32(1);  // user id, access level, no macros, no more tickets
-                w.i32(1);
-                w.u32(0);
-                w.u32(0);
-            }
-            if (f.seq) writeFrame(c, {FrameKind::Reply, f.seq, f.op, w.take()});
-        }
-        served_ = -1;
-    }
-
-    std::vector<uint8_t> batch_;
-    Socket listener_;
-    std::atomic<int> served_{-1};
-    std::thread thread_;
-};
 
 // A batch of two tickets: a good one, then one whose second key is as `damage` leaves it.
 std::vector<uint8_t> batchWithSecondTicket(const std::function<void(WireWriter&)>& damage) {
@@ -359,7 +322,7 @@ TEST(SnapshotParsing, ReadsOfTicketsNobodyDecodedAnswerAsTheDecodedTicket) {
             putKeys(w, keys);
         }
     }
-    SnapshotPeer peer(w.take());
+    LoginPeer peer(w.take());
     const Login login(peer.port(), "any", "any");
     ASSERT_EQ(login.code(), 0);
     ClientContainer* c = login.container();
@@ -386,11 +349,11 @@ TEST(SnapshotParsing, ABatchThatDoesNotParseFailsTheLoginAndOneThatDoesLogsIn) {
         {"cut short", [](WireWriter& w) { w.bytes("Device/Id"); w.u8(1); w.u32(1); w.u8(1); w.u32(0); }},
     };
     for (const auto& [what, damage] : cases) {
-        SnapshotPeer peer(batchWithSecondTicket(damage));
+        LoginPeer peer(batchWithSecondTicket(damage));
         const Login login(peer.port(), "any", "any");
         EXPECT_NE(login.code(), 0) << what;
     }
-    SnapshotPeer peer(batchWithSecondTicket([](WireWriter& w) { putKey(w, KeyValue::scalar("Device/Id", TicketValue::number(4))); }));
+    LoginPeer peer(batchWithSecondTicket([](WireWriter& w) { putKey(w, KeyValue::scalar("Device/Id", TicketValue::number(4))); }));
     const Login login(peer.port(), "any", "any");
     ASSERT_EQ(login.code(), 0);
     ClientContainer* c = login.container();
