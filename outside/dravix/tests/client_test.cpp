@@ -1,4 +1,5 @@
 // libDravix.so through its raw C table against the simulated server on loopback.
+#include "DravixLibrary.h"
 #include "LoginPeer.h"
 #include "SimProgram.h"
 #include "TempDir.h"
@@ -33,19 +34,6 @@ using namespace dravix;
 using namespace std::chrono_literals;
 
 namespace {
-
-const TDravixInterface& lib() {
-    static TDravixInterface rec = [] {
-        TDravixInterface r{};
-        r.size = TDRAVIX_INTERFACE_SIZE;
-        void* h = dlopen(besideThisProgram("libDravix.so").c_str(), RTLD_NOW);
-        if (!h) return r;
-        auto get = reinterpret_cast<PFN_ComGetInterface>(dlsym(h, DRAVIX_GET_INTERFACE_EXPORT));
-        if (get) get(&r);
-        return r;
-    }();
-    return rec;
-}
 
 // Through the stream buffer in one go: a byte-wise iterator in this unoptimised code takes
 // longer than the uploads it checks.

@@ -1,6 +1,7 @@
 // A session's mirror of the server's tickets after login: every ticket it reads answers as the
 // server holds it, whether or not it was read or changed before, on the model seed and on the
 // benchmark's large seed.
+#include "DravixLibrary.h"
 #include "LoginPeer.h"
 #include "SimProgram.h"
 #include "TempDir.h"
@@ -35,19 +36,6 @@ using namespace dravix;
 using namespace std::chrono_literals;
 
 namespace {
-
-const TDravixInterface& lib() {
-    static TDravixInterface rec = [] {
-        TDravixInterface r{};
-        r.size = TDRAVIX_INTERFACE_SIZE;
-        void* h = dlopen(besideThisProgram("libDravix.so").c_str(), RTLD_NOW);
-        if (!h) return r;
-        auto get = reinterpret_cast<PFN_ComGetInterface>(dlsym(h, DRAVIX_GET_INTERFACE_EXPORT));
-        if (get) get(&r);
-        return r;
-    }();
-    return rec;
-}
 
 // One session of the library, logged out at the end.
 class Login {
