@@ -15,8 +15,26 @@ namespace dravix {
 namespace {
 
 using Key = std::pair<int, int>;
-// A session key's objects in key order; those of one ticket stand side by side.
-using Objects = std::vector<std::pair<Key, std::unique_ptr<RemoteTicket>>>;
+using Entry = std::pair<Key, std::unique_ptr<RemoteTicket>>;
+
+// A session key's objects: most in one array in key order, where those of one ticket stand side
+// by side, and the few made one at a time since the array was last put in order.
+struct Objects {
+    std::vector<Entry> ordered;
+    std::vector<Entry> recent;
+};
+constexpr size_t kRecentAtMost = 256;
+
+bool keyBelow(const Entry& a, const Entry& b) { return a.first < b.first; }
+
+void putInOrder(Objects& objects) {
+    if (objects.recent.empty()) return;
+    std::sort(objects.recent.begin(), objects.recent.end(), keyBelow);
+    const auto middle = static_cast<std::ptrdiff_t>(objects.ordered.size());
+    std::move(objects.recent.begin(), objects.recent.end(), std::back_inserter(objects.ordered));
+    objects.recent.clear();
+    std::inplace_merge(objects.ordered.begin(), objects.ordered.begin() + middle, objects.ordered.end(), keyBelow);
+}
 
 struct Shelf {
     std::mutex mu;
@@ -44,12 +62,30 @@ RemoteTicket* takeUp(RemoteTicket& t, ServerContainer* owner) {
     return &t;
 }
 
+Entry newObject(const Key& key, ServerContainer* owner) {
+    Entry entry{key, std::make_unique<RemoteTicket>()};
+    entry.second->owner = owner;
+    entry.second->type = key.first;
+    entry.second->id = key.second;
+    return entry;
+}
+
 }  // namespace
 
 RemoteTicket* takeTicketObject(const std::string& sessionKey, int type, int id, ServerContainer* owner) {
-    std::vector<RemoteTicket*> out;
-    takeTicketObjects(sessionKey, {{type, id}}, owner, out, true);
-    return out.front();
+    const Key key{type, id};
+    Shelf& s = shelf();
+    std::lock_guard lk(s.mu);
+    Objects& objects = s.sessions[sessionKey];
+    const auto from = std::lower_bound(objects.ordered.begin(), objects.ordered.end(), key,
+                                       [](const Entry& e, const Key& k) { return e.first < k; });
+    for (auto it = from; it != objects.ordered.end() && it->first == key; ++it)
+        if (isFree(*it->second)) return takeUp(*it->second, owner);
+    for (auto& entry : objects.recent)
+        if (entry.first == key && isFree(*entry.second)) return takeUp(*entry.second, owner);
+    RemoteTicket* t = objects.recent.emplace_back(newObject(key, owner)).second.get();
+    if (objects.recent.size() > kRecentAtMost) putInOrder(objects);
+    return t;
 }
 
 void takeTicketObjects(const std::string& sessionKey, const std::vector<std::pair<int, int>>& keys,
@@ -60,35 +96,22 @@ void takeTicketObjects(const std::string& sessionKey, const std::vector<std::pai
     Shelf& s = shelf();
     std::lock_guard lk(s.mu);
     Objects& objects = s.sessions[sessionKey];
-    Objects made;
+    putInOrder(objects);
+    std::vector<Entry>& ordered = objects.ordered;
+    std::vector<Entry> made;
     // One walk along the shelf, as both run in key order.
-    auto at = std::lower_bound(objects.begin(), objects.end(), keys.front(),
-                               [](const auto& entry, const Key& key) { return entry.first < key; });
+    auto at = std::lower_bound(ordered.begin(), ordered.end(), keys.front(),
+                               [](const Entry& e, const Key& k) { return e.first < k; });
     for (const Key& key : keys) {
-        while (at != objects.end() && at->first < key) ++at;
+        while (at != ordered.end() && at->first < key) ++at;
         RemoteTicket* found = nullptr;
-        for (auto it = at; !found && it != objects.end() && it->first == key; ++it)
+        for (auto it = at; !found && it != ordered.end() && it->first == key; ++it)
             if (isFree(*it->second)) found = takeUp(*it->second, owner);
-        if (!found && make) {
-            auto& t = made.emplace_back(key, std::make_unique<RemoteTicket>()).second;
-            t->owner = owner;
-            t->type = key.first;
-            t->id = key.second;
-            found = t.get();
-        }
+        if (!found && make) found = made.emplace_back(newObject(key, owner)).second.get();
         out.push_back(found);
     }
-    if (made.empty()) return;
-    if (made.size() == 1) {
-        const auto to = std::upper_bound(objects.begin(), objects.end(), made.front().first,
-                                         [](const Key& key, const auto& entry) { return key < entry.first; });
-        objects.insert(to, std::move(made.front()));
-        return;
-    }
-    const auto middle = objects.size();
-    std::move(made.begin(), made.end(), std::back_inserter(objects));
-    std::inplace_merge(objects.begin(), objects.begin() + static_cast<std::ptrdiff_t>(middle), objects.end(),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
+    objects.recent = std::move(made);
+    putInOrder(objects);
 }
 
 }  // namespace dravix
