@@ -31,18 +31,13 @@ sampler=
 finish() {
   set +e
   [ -n "$sampler" ] && kill "$sampler" 2>/dev/null
-  if [ -d "$scratch/medium" ]; then
-    VELTROPE_PLATFORM_ROOT="$scratch/root" VELTROPE_PLATFORM_SLEEP_SCALE=0 \
-      "$bin/veltrope-install-printer" remove "$scratch/medium" >/dev/null 2>&1
-  fi
-  if [ -d "$scratch/model/medium" ]; then
-    VELTROPE_PLATFORM_ROOT="$scratch/model/machine" VELTROPE_PLATFORM_SLEEP_SCALE=0 \
-      "$bin/veltrope-install-printer" remove "$scratch/model/medium" >/dev/null 2>&1
-  fi
-  if [ -d "$scratch/large/medium" ]; then
-    VELTROPE_PLATFORM_ROOT="$scratch/large/machine" VELTROPE_PLATFORM_SLEEP_SCALE=0 \
-      "$bin/veltrope-install-printer" remove "$scratch/large/medium" >/dev/null 2>&1
-  fi
+  # Each installed printer's medium beside its machine root.
+  for installed in "$scratch/medium:$scratch/root" "$scratch/model/medium:$scratch/model/machine" \
+    "$scratch/large/medium:$scratch/large/machine"; do
+    [ -d "${installed%%:*}" ] || continue
+    VELTROPE_PLATFORM_ROOT="${installed#*:}" VELTROPE_PLATFORM_SLEEP_SCALE=0 \
+      "$bin/veltrope-install-printer" remove "${installed%%:*}" >/dev/null 2>&1
+  done
   for pid in "$simd" "$large_simd" "$model_simd"; do
     [ -n "$pid" ] || continue
     kill "$pid" 2>/dev/null
@@ -210,30 +205,31 @@ on_display "$bin/bench-notify" "$control" "$runs" || echo "the notification pair
 on_display "$bin/bench-customgui" "$here/outside/dravix/testdata/customgui-seed" "$runs" ||
   echo "the custom-GUI pair failed"
 
-# The settings request in a machine root of its own, whose helper is the benchmark itself.
-export VELTROPE_PLATFORM_ROOT="$large/machine"
-mkdir -p "$VELTROPE_PLATFORM_ROOT"
+# settings_request FOLDER: the settings request on the seed in FOLDER/server-seed, in a machine
+# root of its own whose helper is the benchmark itself; what it prints goes to FOLDER/settings.out.
 settings_printer="Bench settings printer"
-VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$large/medium" "$settings_printer" >/dev/null
-"$bin/veltrope-configure-printer" "$settings_printer" "$large" >/dev/null
-on_display "$bin/bench-settings" "$settings_printer" "$large/server-seed" "$runs" | tee "$large/settings.out" ||
-  echo "the settings window pair failed"
+settings_request() {
+  export VELTROPE_PLATFORM_ROOT="$1/machine"
+  mkdir -p "$VELTROPE_PLATFORM_ROOT"
+  VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$1/medium" "$settings_printer" >/dev/null
+  "$bin/veltrope-configure-printer" "$settings_printer" "$1" >/dev/null
+  on_display "$bin/bench-settings" "$settings_printer" "$1/server-seed" "$runs" >"$1/settings.out"
+}
+settings_request "$large" || echo "the settings window pair failed"
+cat "$large/settings.out"
 
 # The same helper on the model seed, whose peak is what GTK, the window and the program take
 # with next to no tickets: what the large seed adds over it is held against its ticket bytes.
 model="$scratch/model"
-mkdir -p "$model/machine"
+mkdir -p "$model"
 ln -s "$here/outside/dravix/testdata/model-seed" "$model/server-seed"
 cp "$here/examples/custom-workflow.xml" "$model/"
 large_port=$port
 start_simd "$bin" "$model" "$model/server-seed"
 model_simd=$simd
 simd=$job_simd
-export DRAVIX_PORT_OVERRIDE=$port VELTROPE_PLATFORM_ROOT="$model/machine"
-VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$model/medium" "$settings_printer" >/dev/null
-"$bin/veltrope-configure-printer" "$settings_printer" "$model" >/dev/null
-on_display "$bin/bench-settings" "$settings_printer" "$model/server-seed" "$runs" >"$model/settings.out" ||
-  echo "the settings window on the model seed failed"
+export DRAVIX_PORT_OVERRIDE=$port
+settings_request "$model" || echo "the settings window on the model seed failed"
 export DRAVIX_PORT_OVERRIDE=$large_port
 peak_of() { sed -n 's/^helper peak with the selector open: \([0-9.]*\) MiB$/\1/p' "$1"; }
 large_peak=$(peak_of "$large/settings.out")

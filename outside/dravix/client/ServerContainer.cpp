@@ -242,12 +242,12 @@ RemoteTicket* ServerContainer::objectLocked(Slot& slot) {
     return slot.object;
 }
 
-RemoteTicket* ServerContainer::insertLocked(int type, int id) {
-    const TicketKey key{type, id};
-    auto it = slotLocked(key);
-    if (it == tickets_.end() || it->key != key) it = tickets_.insert(it, Slot{key, nullptr, {}});
-    return objectLocked(*it);
+ServerContainer::Slot& ServerContainer::placeSlotLocked(TicketKey key) {
+    const auto it = slotLocked(key);
+    return it != tickets_.end() && it->key == key ? *it : *tickets_.insert(it, Slot{key, nullptr, {}});
 }
+
+RemoteTicket* ServerContainer::insertLocked(int type, int id) { return objectLocked(placeSlotLocked({type, id})); }
 
 RemoteTicket* ServerContainer::find(int type, int id) {
     if (dead_) return nullptr;
@@ -294,15 +294,9 @@ void ServerContainer::indexTicketsLocked(const uint8_t* batch, size_t size) {
     }
     if (!ascending) {
         for (const Slot& e : indexed) {
-            auto it = slotLocked(e.key);
-            if (it == tickets_.end() || it->key != e.key) it = tickets_.insert(it, Slot{e.key, nullptr, {}});
-            if (it->object) {
-                std::lock_guard tl(it->object->mu);
-                it->object->forgetValues();
-                it->object->snapshot = e.snapshot;
-            } else {
-                it->snapshot = e.snapshot;
-            }
+            Slot& slot = placeSlotLocked(e.key);
+            slot.snapshot = e.snapshot;
+            if (slot.object) giveObjectLocked(slot, slot.object);
         }
         return;
     }
@@ -533,9 +527,9 @@ void ServerContainer::handOut(int type, std::vector<RemoteTicket*>& list) {
 }
 
 bool ServerContainer::readParameter(int type, int id, const char* key, int vt, void* out, int index) {
+    if (dead_) return false;
     RemoteTicket* t = nullptr;
     {
-        if (dead_) return false;
         std::lock_guard lk(mu_);
         Slot* slot = findSlotLocked({type, id});
         if (!slot) return false;

@@ -97,7 +97,9 @@ private:
     using Slots = std::vector<Slot>;
     Slots::iterator slotLocked(TicketKey key);
     Slot* findSlotLocked(TicketKey key);
+    Slot& placeSlotLocked(TicketKey key);  // found, or made without an object
     RemoteTicket* objectLocked(Slot& slot);
+    // The slot's object becomes `object`, which takes the slot's snapshot in place of its values.
     void giveObjectLocked(Slot& slot, RemoteTicket* object);
     RemoteTicket* insertLocked(int type, int id);
     bool holds(int type, int id);

@@ -62,6 +62,14 @@ RemoteTicket* takeUp(RemoteTicket& t, ServerContainer* owner) {
     return &t;
 }
 
+// A free object of the key in the run from `at` on, taken up for owner; null when none is free.
+RemoteTicket* takeFreeIn(std::vector<Entry>::iterator at, std::vector<Entry>::iterator end, const Key& key,
+                         ServerContainer* owner) {
+    for (; at != end && at->first == key; ++at)
+        if (isFree(*at->second)) return takeUp(*at->second, owner);
+    return nullptr;
+}
+
 Entry newObject(const Key& key, ServerContainer* owner) {
     Entry entry{key, std::make_unique<RemoteTicket>()};
     entry.second->owner = owner;
@@ -79,8 +87,7 @@ RemoteTicket* takeTicketObject(const std::string& sessionKey, int type, int id, 
     Objects& objects = s.sessions[sessionKey];
     const auto from = std::lower_bound(objects.ordered.begin(), objects.ordered.end(), key,
                                        [](const Entry& e, const Key& k) { return e.first < k; });
-    for (auto it = from; it != objects.ordered.end() && it->first == key; ++it)
-        if (isFree(*it->second)) return takeUp(*it->second, owner);
+    if (RemoteTicket* t = takeFreeIn(from, objects.ordered.end(), key, owner)) return t;
     for (auto& entry : objects.recent)
         if (entry.first == key && isFree(*entry.second)) return takeUp(*entry.second, owner);
     RemoteTicket* t = objects.recent.emplace_back(newObject(key, owner)).second.get();
@@ -104,9 +111,7 @@ void takeTicketObjects(const std::string& sessionKey, const std::vector<std::pai
                                [](const Entry& e, const Key& k) { return e.first < k; });
     for (const Key& key : keys) {
         while (at != ordered.end() && at->first < key) ++at;
-        RemoteTicket* found = nullptr;
-        for (auto it = at; !found && it != ordered.end() && it->first == key; ++it)
-            if (isFree(*it->second)) found = takeUp(*it->second, owner);
+        RemoteTicket* found = takeFreeIn(at, ordered.end(), key, owner);
         if (!found && make) found = made.emplace_back(newObject(key, owner)).second.get();
         out.push_back(found);
     }

@@ -84,6 +84,35 @@ bool collectKey(void* ctx, const char* key, int32_t, const void*, int32_t) {
     return true;
 }
 
+// What comes ahead of a key's values, checked.
+struct KeyHead {
+    std::string_view key;
+    bool present;
+    bool isArray;
+    uint32_t count;
+};
+
+KeyHead readKeyHead(WireReader& r) {
+    KeyHead head{r.view(), false, false, 0};
+    const uint8_t flags = r.u8();
+    if (flags > 3) throw WireError("bad key flags");
+    head.present = flags & 1;
+    head.isArray = flags & 2;
+    head.count = r.count(5);  // a text value takes 5 bytes at least
+    if (head.present && !head.isArray && head.count != 1) throw WireError("scalar key without exactly one value");
+    if (!head.present && head.count != 0) throw WireError("absent key with values");
+    return head;
+}
+
+void skipValue(WireReader& r) {
+    const uint8_t kind = r.u8();
+    switch (kind) {
+    case 1: case 4: case 6: case 7: r.u64(); break;
+    case 2: case 3: r.view(); break;
+    default: throw WireError("unknown value kind " + std::to_string(kind));
+    }
+}
+
 }  // namespace
 
 KeyValue readKey(const STICKET_ACCESS* t, const std::string& key) {
@@ -221,17 +250,13 @@ void putKey(WireWriter& w, const KeyValue& kv) {
 }
 
 KeyValue getKey(WireReader& r) {
+    const KeyHead head = readKeyHead(r);
     KeyValue kv;
-    kv.key = r.bytes();
-    const uint8_t flags = r.u8();
-    if (flags > 3) throw WireError("bad key flags");
-    kv.present = flags & 1;
-    kv.isArray = flags & 2;
-    const uint32_t n = r.count(5);  // a text value takes 5 bytes at least
-    if (kv.present && !kv.isArray && n != 1) throw WireError("scalar key without exactly one value");
-    if (!kv.present && n != 0) throw WireError("absent key with values");
-    kv.elements.reserve(n);
-    for (uint32_t i = 0; i < n; ++i) kv.elements.push_back(getValue(r));
+    kv.key = head.key;
+    kv.present = head.present;
+    kv.isArray = head.isArray;
+    kv.elements.reserve(head.count);
+    for (uint32_t i = 0; i < head.count; ++i) kv.elements.push_back(getValue(r));
     return kv;
 }
 
@@ -402,35 +427,6 @@ void putAllKeys(WireWriter& w, const STICKET_ACCESS* t) {
 }
 
 namespace {
-
-// What comes ahead of a key's values, checked.
-struct KeyHead {
-    std::string_view key;
-    bool present;
-    bool isArray;
-    uint32_t count;
-};
-
-KeyHead readKeyHead(WireReader& r) {
-    KeyHead head{r.view(), false, false, 0};
-    const uint8_t flags = r.u8();
-    if (flags > 3) throw WireError("bad key flags");
-    head.present = flags & 1;
-    head.isArray = flags & 2;
-    head.count = r.count(5);  // a text value takes 5 bytes at least
-    if (head.present && !head.isArray && head.count != 1) throw WireError("scalar key without exactly one value");
-    if (!head.present && head.count != 0) throw WireError("absent key with values");
-    return head;
-}
-
-void skipValue(WireReader& r) {
-    const uint8_t kind = r.u8();
-    switch (kind) {
-    case 1: case 4: case 6: case 7: r.u64(); break;
-    case 2: case 3: r.view(); break;
-    default: throw WireError("unknown value kind " + std::to_string(kind));
-    }
-}
 
 // One key of what putAllKeys wrote, loaded into t. previous: the greatest key placed so far.
 void loadKey(WireReader& r, STICKET_ACCESS* t, std::string& key, std::string& previous, std::string& text) {

@@ -110,11 +110,14 @@ struct SimServer::Impl {
         std::vector<uint8_t> keys;  // empty until made
     };
     std::vector<SnapshotEntry> snapshot;
+    // The first entry not below (type, id).
+    std::vector<SnapshotEntry>::iterator snapshotAt(int type, int id) {
+        return std::lower_bound(snapshot.begin(), snapshot.end(), std::pair<int, int>{type, id},
+                                [](const SnapshotEntry& e, const std::pair<int, int>& k) { return e.key < k; });
+    }
     std::vector<SnapshotEntry>::iterator snapshotEntry(int type, int id) {
-        const std::pair<int, int> key{type, id};
-        const auto at = std::lower_bound(snapshot.begin(), snapshot.end(), key,
-                                         [](const SnapshotEntry& e, const std::pair<int, int>& k) { return e.key < k; });
-        return at != snapshot.end() && at->key == key ? at : snapshot.end();
+        const auto at = snapshotAt(type, id);
+        return at != snapshot.end() && at->key == std::pair<int, int>{type, id} ? at : snapshot.end();
     }
     void changedTicket(int type, int id) {
         if (const auto at = snapshotEntry(type, id); at != snapshot.end()) std::vector<uint8_t>().swap(at->keys);
@@ -235,10 +238,7 @@ struct SimServer::Impl {
         auto* raw = t.get();
         for (const auto& kv : keys) writeKey(raw, kv);
         tickets[{type, id}] = std::move(t);
-        const std::pair<int, int> key{type, id};
-        snapshot.insert(std::lower_bound(snapshot.begin(), snapshot.end(), key,
-                                         [](const SnapshotEntry& e, const std::pair<int, int>& k) { return e.key < k; }),
-                        SnapshotEntry{key, raw, {}});
+        snapshot.insert(snapshotAt(type, id), SnapshotEntry{{type, id}, raw, {}});
         int& next = nextId[type];
         if (id >= next) next = id + 1;
         broadcastTicket(Op::Created, type, id, readAllKeys(raw));

@@ -49,7 +49,6 @@ public:
         rec_.iPort = DRAVIX_SERVER_PORT;
         rec_.iGUIType = DRAVIX_CLIENT_KIND_DRIVER;
         setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(port).c_str(), 1);
-        setenv("DRAVIX_REPLY_TIMEOUT_MS", "20000", 1);
         lib().ComInitUTF8Support(&rec_);
         code_ = lib().ComLogin(&rec_);
     }

@@ -14,7 +14,6 @@
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
-#include <wx/sizer.h>
 #include <wx/stdpaths.h>
 
 #include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
@@ -75,12 +74,7 @@ class CustomGuiActions : public ModelFixture {
     EXPECT_TRUE(tab->Load(TT_MEDIAPRESET, preset));
     tab->CreateControls();
     tab->InitializeDataMembers();
-    auto* const sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(tab, 0, wxEXPAND | wxALL, 5);
-    m_frame->Panel()->SetSizer(sizer);
-    m_frame->Panel()->Layout();
-    m_frame->Show();
-    uitest::Pump();
+    m_frame->ShowAlone(tab, wxEXPAND | wxALL, 5);
     if (waitForNotifications) {
       EXPECT_TRUE(uitest::PumpUntil([&] { return tab->GetActionManager().isSubscribed(TT_PRINTEROPTIONS, options); }));
     }

@@ -12,7 +12,6 @@
 #include <glib.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
-#include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
 
@@ -144,12 +143,7 @@ class CustomGuiMalformed : public ModelFixture, public ::testing::WithParamInter
     EXPECT_TRUE(tab->Load(TT_MEDIAPRESET, kMalformedPreset));
     tab->CreateControls();
     tab->InitializeDataMembers();
-    auto* const sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(tab, 0, wxEXPAND | wxALL, 5);
-    m_frame->Panel()->SetSizer(sizer);
-    m_frame->Panel()->Layout();
-    m_frame->Show();
-    uitest::Pump();
+    m_frame->ShowAlone(tab, wxEXPAND | wxALL, 5);
     return tab;
   }
 

@@ -68,12 +68,7 @@ class CustomGui : public ModelFixture {
     EXPECT_EQ(tab->Load(TT_MEDIAPRESET, presetId), expectApplies);
     tab->CreateControls();
     if (expectApplies) tab->InitializeDataMembers();
-    auto* const sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(tab, 0, wxEXPAND | wxALL, 5);
-    m_frame->Panel()->SetSizer(sizer);
-    m_frame->Panel()->Layout();
-    m_frame->Show();
-    uitest::Pump();
+    m_frame->ShowAlone(tab, wxEXPAND | wxALL, 5);
     return tab;
   }
   static void Check(wxCheckBox* box, bool checked) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <wx/radiobut.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -79,12 +78,7 @@ class FixedTabs : public ModelFixture {
     EXPECT_TRUE(tab->Load(TT_MEDIAPRESET, presetId));
     tab->CreateControls();
     tab->InitializeDataMembers();
-    auto* const sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(tab, 0, wxEXPAND | wxTOP, 5);
-    m_frame->Panel()->SetSizer(sizer);
-    m_frame->Panel()->Layout();
-    m_frame->Show();
-    uitest::Pump();
+    m_frame->ShowAlone(tab, wxEXPAND | wxTOP, 5);
     return tab;
   }
   static void Choose(wxRadioButton* radio) {

@@ -16,6 +16,7 @@
 #include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
@@ -195,6 +196,15 @@ void TestFrame::Show() {
   PumpUntil([this] { return m_frame->IsShownOnScreen(); });
   m_frame->Update();
   PumpPaints(m_frame);
+}
+
+void TestFrame::ShowAlone(wxWindow* content, int flags, int border) {
+  auto* const sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(content, 0, flags, border);
+  m_panel->SetSizer(sizer);
+  m_panel->Layout();
+  Show();
+  Pump();
 }
 
 ModalAnswer::ModalAnswer(int returnCode) : ModalAnswer([returnCode](wxDialog&) { return returnCode; }) {}

@@ -60,6 +60,9 @@ class TestFrame {
   wxPanel* Panel() const { return m_panel; }
   // Shows and raises the frame and pumps until it is on the screen.
   void Show();
+  // Lays `content` out alone at the top of the panel with the sizer flags and border given,
+  // then shows the frame as Show does and pumps once more.
+  void ShowAlone(wxWindow* content, int flags, int border);
 
  private:
   wxFrame* m_frame;
