@@ -10,28 +10,27 @@ static inline int codeOf(const std::optional<std::vector<uint8_t>>& reply) {
     return reply ? dravix::WireReader(*reply).i32() : -1;
 }
 
-static inline int write(dravix::SimClient& c, int id, const std::vector<dravix::ValueWrite>& writes,
-                        int type = kUserType) {
+// A request on ticket (type, id) with what `fill` writes after the address.
+template <class Fill>
+static inline int ticketRequest(dravix::SimClient& c, dravix::Op op, int type, int id, Fill fill) {
     dravix::WireWriter w;
     w.i32(type);
     w.i32(id);
-    dravix::putWrites(w, writes);
-    return codeOf(c.request(dravix::Op::Write, w.take()));
+    fill(w);
+    return codeOf(c.request(op, w.take()));
+}
+
+static inline int write(dravix::SimClient& c, int id, const std::vector<dravix::ValueWrite>& writes,
+                        int type = kUserType) {
+    return ticketRequest(c, dravix::Op::Write, type, id, [&](dravix::WireWriter& w) { dravix::putWrites(w, writes); });
 }
 
 static inline int putKeys(dravix::SimClient& c, int id, const std::vector<dravix::KeyValue>& keys,
                           int type = kUserType) {
-    dravix::WireWriter w;
-    w.i32(type);
-    w.i32(id);
-    dravix::putKeys(w, keys);
-    return codeOf(c.request(dravix::Op::PutKeys, w.take()));
+    return ticketRequest(c, dravix::Op::PutKeys, type, id, [&](dravix::WireWriter& w) { dravix::putKeys(w, keys); });
 }
 
 // A request that names one ticket: Clear, Delete.
 static inline int onTicket(dravix::SimClient& c, dravix::Op op, int id, int type = kUserType) {
-    dravix::WireWriter w;
-    w.i32(type);
-    w.i32(id);
-    return codeOf(c.request(op, w.take()));
+    return ticketRequest(c, op, type, id, [](dravix::WireWriter&) {});
 }

@@ -240,14 +240,11 @@ TEST_F(UserLoginServer, OnlyAnAdministratorsSessionIsShownPasswordDigests) {
     ASSERT_EQ(putKeys(adminSession, guest, {text("User/Password", kNewAdminDigest), text("User/Description", "x")}),
               0);
     for (auto* c : {&operatorSession, &adminSession}) {
-        const auto changed = c->waitPush(Op::Changed);
+        const auto changed = c->waitTicketPush(Op::Changed);
         ASSERT_TRUE(changed);
-        WireReader r(changed->payload);
-        EXPECT_EQ(r.i32(), kUserType);
-        EXPECT_EQ(r.i32(), guest);
-        const auto keys = getKeys(r);
-        EXPECT_TRUE(hasKey(keys, "User/Description"));
-        EXPECT_EQ(hasKey(keys, "User/Password"), c == &adminSession);
+        EXPECT_EQ(std::pair(changed->type, changed->id), std::pair(kUserType, guest));
+        EXPECT_TRUE(hasKey(changed->keys, "User/Description"));
+        EXPECT_EQ(hasKey(changed->keys, "User/Password"), c == &adminSession);
     }
 }
 
