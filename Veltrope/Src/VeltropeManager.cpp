@@ -622,7 +622,9 @@ int CVeltropeManager::RunDeviceSelector() {
       Log(0, "CVeltropeManager::SelectDevice(): No Devices configured yet");
       return VR_FAILED;
     }
-    const int answer = ShowModalDialog(*dialog);
+    // A loss while the lists were filled ends the selection before the window shows.
+    const int answer =
+        dialog->ConnectionWasLost() ? int(CDeviceSelectorDlg::kConnectionLost) : ShowModalDialog(*dialog);
     const bool confirmed = answer == CDeviceSelectorView::ID_OK && !dialog->ConnectionWasLost() &&
                            dialog->GetSelectedDeviceId() >= 0 && dialog->GetSelectedWorkflowId() >= 0 &&
                            dialog->GetSelectedMediaId() >= 0;

@@ -42,6 +42,7 @@
 #include "platform/spooler.h"
 #include "settara/ISettara.h"
 #include "tests/TestKeyPair.h"
+#include "WindowManager.h"
 
 namespace {
 
@@ -589,8 +590,8 @@ TEST_F(DisplayUiTest, AUserWithoutDevicesIsToldAndAskedToLogInElsewhere) {
     dialog.EndModal(wxID_CANCEL);
   }));
   EXPECT_FALSE(selectorUp);
-  // The waiting client is told all the same.
-  EXPECT_EQ(Finish(settings), 0);
+  // The waiting client is told that no window was shown.
+  EXPECT_EQ(Finish(settings), 1);
   const Stored stored = ReadStored();
   EXPECT_EQ(stored.deviceUid, "");
   EXPECT_EQ(stored.workflowUid, "");
@@ -612,7 +613,7 @@ TEST_F(DisplayUiTest, ALostServerEndsTheRequestWithoutStoringAndTheNextOneWorks)
     Press(dialog, kOk);
   }));
   EXPECT_EQ(caption, "Zantrel Tarvo Vururazir Driver");
-  EXPECT_EQ(Finish(settings), 0);
+  EXPECT_EQ(Finish(settings), 1);
   EXPECT_EQ(ReadStored().workflowUid, "");
 
   // The server is back: the next request shows the selector again.
@@ -869,7 +870,7 @@ TEST_F(DisplayUiTest, ADroppedConnectionUnderAPropertyDialogEndsTheRequestAndThe
     ASSERT_TRUE(WhenShown("CMessagePopup", [&](wxDialog& dialog) { Press(dialog, kOk); }));
     // Within the connection's liveness period and the message, far within the client's own.
     ASSERT_TRUE(settings->wait(30000)) << "the settings request still waits";
-    EXPECT_EQ(settings->exitCode(), 0);
+    EXPECT_EQ(settings->exitCode(), 1);
     EXPECT_EQ(ReadStored().workflowUid, "");
     EXPECT_EQ(PrintTo(kSecondQueue), 0);
   }
@@ -1056,6 +1057,103 @@ TEST_F(DisplayUiTest, OkWithADeviceThatHasNoWorkflowIsRefused) {
   EXPECT_EQ(PrintTo(kSecondQueue), 0);
   ASSERT_EQ(m_server->preparedJobs().size(), 1u);
   EXPECT_EQ(m_server->preparedJobs()[0].workflowId, 1);
+}
+
+// The settings window as a desktop runs it: under a window manager of its own display.
+class DisplayUiUnderWindowManager : public DisplayUiTest {
+ protected:
+  static void SetUpTestSuite() {
+    DisplayUiTest::SetUpTestSuite();
+    s_windowManager = new vtwm::WindowManager;
+  }
+  static void TearDownTestSuite() {
+    DisplayUiTest::TearDownTestSuite();
+    delete s_windowManager;
+    s_windowManager = nullptr;
+  }
+  static vtwm::WindowManager* s_windowManager;
+};
+vtwm::WindowManager* DisplayUiUnderWindowManager::s_windowManager = nullptr;
+
+// The selector in its modal loop and mapped on the screen.
+bool SelectorOnScreen() {
+  bool shown = false;
+  OnGuiThread([&] {
+    wxDialog* const dialog = ModalDialog("CDeviceSelectorDlg");
+    shown = dialog != nullptr && gtk_widget_get_mapped(dialog->GetHandle());
+  });
+  return shown;
+}
+
+bool WhenSelectorOnScreen() {
+  const auto end = std::chrono::steady_clock::now() + 30s;
+  while (std::chrono::steady_clock::now() < end) {
+    if (SelectorOnScreen()) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+// The server stops and drops its connections under the workflow dialog, or under its save
+// question, and starts again on its port: each request ends as a failure once the message is
+// answered, and the next one shows its selector on the screen.
+TEST_F(DisplayUiUnderWindowManager, ALostServerAndItsRestartLeaveTheNextRequestsWindowOnTheScreen) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
+  Configure();
+  const int port = m_server->port();
+  for (int run = 0; run < 10; ++run) {
+    SCOPED_TRACE(run);
+    auto settings = StartSettings();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(WhenSelectorOnScreen());
+    ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { PressLater(dialog, kCustomizeWorkflow); }));
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [](wxDialog&) {}));
+    if (run % 2 != 0) {
+      std::this_thread::sleep_for(700ms);
+      ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+        Tick(dialog, kUseLocalSettings);
+        dialog.CallAfter([&dialog] { dialog.Close(); });
+      }));
+      ASSERT_TRUE(WhenShown("CSaveConfirmationPopup", [](wxDialog&) {}));
+    }
+    m_server->stopListening();
+    m_server->dropConnections();
+    ASSERT_TRUE(WhenShown("CMessagePopup", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+    ASSERT_TRUE(settings->wait(30000)) << "the settings request still waits";
+    EXPECT_EQ(settings->exitCode(), 1) << "a request ended by the lost server is reported as failed";
+    ASSERT_TRUE(m_server->start());
+    ASSERT_EQ(m_server->port(), port);
+  }
+  auto last = StartSettings();
+  ASSERT_TRUE(last);
+  ASSERT_TRUE(WhenSelectorOnScreen());
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(last), 0);
+  EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
+}
+
+// The server restarts under the open selector: the request ends as a failure once the message
+// is answered, and the helper opens the next request's window.
+TEST_F(DisplayUiUnderWindowManager, AServerRestartUnderTheOpenWindowLeavesTheHelperServingTheNextRequest) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenSelectorOnScreen());
+  m_server->stopListening();
+  m_server->dropConnections();
+  ASSERT_TRUE(m_server->start());
+  ASSERT_TRUE(WhenShown("CMessagePopup", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  ASSERT_TRUE(settings->wait(30000)) << "the settings request still waits";
+  EXPECT_EQ(settings->exitCode(), 1);
+  auto next = StartSettings();
+  ASSERT_TRUE(next);
+  ASSERT_TRUE(WhenSelectorOnScreen()) << "the helper refused the next request";
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(next), 0);
+  EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
 }
 
 }  // namespace

@@ -20,7 +20,8 @@
 #include "VeltropeResult.h"
 
 // The dialogs in their modal loops while the selector lives, innermost last. A dialog leaves
-// the list once its loop has returned.
+// the list once its loop has returned. Once the connection is lost no dialog opens any more but
+// the message that says so: the selector's own loop, should it start only now, ends at once.
 class CDeviceSelectorDlg::ModalStack : public wxModalDialogHook {
  public:
   explicit ModalStack(CDeviceSelectorDlg& owner) : m_owner(owner) { Register(); }
@@ -28,6 +29,8 @@ class CDeviceSelectorDlg::ModalStack : public wxModalDialogHook {
 
  protected:
   int Enter(wxDialog* dialog) override {
+    if (m_owner.m_connectionLost && !m_owner.m_tellingLoss)
+      return dialog == &m_owner ? CDeviceSelectorDlg::kConnectionLost : wxID_CANCEL;
     m_dialogs.push_back(dialog);
     return wxID_NONE;
   }
@@ -119,9 +122,13 @@ void CDeviceSelectorDlg::OnChangeServer(wxCommandEvent&) {
 void CDeviceSelectorDlg::OnServerMessage(wxCommandEvent& event) {
   if (event.GetInt() != kServerMessageConnectionLost || m_connectionLost) return;
   m_connectionLost = true;
+  // Nothing of the lost session may be chosen or opened from here on.
+  m_view->Enable(false);
   const wxString message =
       FormatTranslated(TranslateKey("The connection to the Server has been interrupted. Exiting..."), event.GetString());
+  m_tellingLoss = true;
   ShowErrorMessage(message, "Zantrel Tarvo Vururazir Driver");
+  m_tellingLoss = false;
   CLoginApp::GetInstance()->OnConnectionLost(std::string(event.GetString().utf8_str()));
   if (m_manager != nullptr) SendDisplayClosedEvent(*m_manager);
   // Other printers' jobs may run in this process: the request ends instead of the process.
