@@ -25,6 +25,8 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include "BinTicketReader.h"
@@ -922,6 +924,83 @@ TEST_F(DisplayUiTest, ChangeServerThenCancelLeavesTheConfigurationAsItWas) {
   for (int i = 0; i < 200 && tolvane::Contexts().isDisplayingUI(uid); ++i) std::this_thread::sleep_for(50ms);
   EXPECT_EQ(ReadBytes(file), before);
   EXPECT_EQ(PrintTo(kSecondQueue), 0);
+}
+
+// "Change server..." to the server and user in use: a wrong password is refused as wrong and
+// asked again, the right one keeps the session; Cancel after a refusal closes with nothing shown.
+TEST_F(DisplayUiTest, ChangeServerToTheServerInUseChecksThePassword) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  const auto typePassword = [&](const char* password) {
+    bool typed = false;
+    for (int i = 0; i < 300 && !typed; ++i) {
+      OnGuiThread([&] {
+        wxDialog* login = LoginDialog();
+        if (login == nullptr) return;
+        dynamic_cast<wxTextCtrl*>(login->FindWindow(kPasswordField))->SetValue(password);
+        Press(*login, kOk);
+        typed = true;
+      });
+      if (!typed) std::this_thread::sleep_for(100ms);
+    }
+    return typed;
+  };
+  // The login's message boxes are the toolkit's own: answered with OK as they open.
+  struct AnswerMessages : wxModalDialogHook {
+    std::atomic<int> count{0};
+    int Enter(wxDialog* dialog) override {
+      if (dynamic_cast<wxMessageDialog*>(dialog) == nullptr) return wxID_NONE;
+      ++count;
+      return wxID_OK;
+    }
+  } messages;
+  int answered = 0;
+  const auto answerMessage = [&] {
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (messages.count == answered && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(50ms);
+    return messages.count == ++answered;
+  };
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    messages.Register();  // on the GUI thread, which runs once the selector is up
+    PressLater(dialog, CDeviceSelectorView::ID_CHANGE_SERVER);
+  }));
+  ASSERT_TRUE(typePassword("wrong-pw"));
+  ASSERT_TRUE(answerMessage());
+  ASSERT_TRUE(typePassword(kPassword));
+  ASSERT_TRUE(answerMessage());  // the user is already logged in
+  ASSERT_TRUE(WhenGone("dialog"));
+
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    PressLater(dialog, CDeviceSelectorView::ID_CHANGE_SERVER);
+  }));
+  ASSERT_TRUE(typePassword("wrong-again"));
+  ASSERT_TRUE(answerMessage());
+  bool cancelled = false;
+  for (int i = 0; i < 300 && !cancelled; ++i) {
+    OnGuiThread([&] {
+      if (wxDialog* login = LoginDialog()) {
+        login->EndModal(wxID_CANCEL);
+        cancelled = true;
+      }
+    });
+    if (!cancelled) std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_TRUE(cancelled);
+  ASSERT_TRUE(WhenGone("dialog"));
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(settings), 0);
+  EXPECT_EQ(messages.count, 3) << "Cancel showed a message";
+  OnGuiThread([&] { messages.Unregister(); });
+  int logins = 0, checks = 0;
+  for (const auto& record : m_server->records()) {
+    logins += record.kind == dravix::SimRecord::Kind::Login;
+    checks += record.kind == dravix::SimRecord::Kind::Command && record.name == "remote.validate.user";
+  }
+  EXPECT_EQ(logins, 1) << "the session in use was replaced";
+  EXPECT_EQ(checks, 3);
+  EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
 }
 
 // The inspector of an open workflow dialog.
