@@ -25,6 +25,7 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
@@ -136,6 +137,16 @@ bool WhenGone(const wxString& name) {
     std::this_thread::sleep_for(100ms);
   }
   return false;
+}
+
+// The whole screen as the window manager shows it, saved as captures/<name>.png.
+void SaveScreen(const std::string& name) {
+  GdkWindow* const root = gdk_get_default_root_window();
+  GdkPixbuf* const shot = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+  if (shot == nullptr) return;
+  fs::create_directories("captures");
+  gdk_pixbuf_save(shot, ("captures/" + name + ".png").c_str(), "png", nullptr, nullptr);
+  g_object_unref(shot);
 }
 
 // The window's pixels as the toolkit draws it, saved as captures/<name>.png.
@@ -1233,6 +1244,51 @@ TEST_F(DisplayUiUnderWindowManager, AServerRestartUnderTheOpenWindowLeavesTheHel
   ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
   EXPECT_EQ(Finish(next), 0);
   EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
+}
+
+// The property windows of one selector, one after the other in either order: each opens centred
+// on the selector and inside the screen, as the first one does.
+TEST_F(DisplayUiUnderWindowManager, EachPropertyWindowOpensCentredOnTheSelector) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
+  Configure();
+  for (const auto& order : {std::vector<int>{kCustomizeWorkflow, kCustomizeMedia}, std::vector<int>{kCustomizeMedia, kCustomizeWorkflow}}) {
+    SCOPED_TRACE(order.front());
+    auto settings = StartSettings();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(WhenSelectorOnScreen());
+    wxRect selector, screen;
+    for (const int button : order) {
+      SCOPED_TRACE(button);
+      ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+        selector = dialog.GetScreenRect();
+        screen = wxDisplay(0u).GetClientArea();
+        PressLater(dialog, button);
+      }));
+      wxRect placed;
+      bool mapped = false;
+      for (int i = 0; i < 100 && !mapped; ++i) {
+        std::this_thread::sleep_for(100ms);
+        OnGuiThread([&] {
+          wxDialog* const dialog = ModalDialog(kPropertiesDialog);
+          mapped = dialog != nullptr && gtk_widget_get_mapped(dialog->GetHandle());
+        });
+      }
+      ASSERT_TRUE(mapped);
+      std::this_thread::sleep_for(500ms);
+      ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+        placed = dialog.GetScreenRect();
+        SaveScreen("displayui_property_windows_" + std::to_string(order.front()) + "_" + std::to_string(button));
+        dialog.CallAfter([&dialog] { dialog.Close(); });
+      }));
+      ASSERT_TRUE(WhenGone(kPropertiesDialog));
+      EXPECT_TRUE(screen.Contains(placed)) << placed.x << "," << placed.y << " " << placed.width << "x" << placed.height;
+      EXPECT_LE(std::abs(placed.x + placed.width / 2 - (selector.x + selector.width / 2)), 40) << placed.x << "," << placed.y;
+      EXPECT_LE(std::abs(placed.y + placed.height / 2 - (selector.y + selector.height / 2)), 40) << placed.x << "," << placed.y;
+    }
+    ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kCancel); }));
+    EXPECT_EQ(Finish(settings), 0);
+  }
 }
 
 }  // namespace
