@@ -1149,6 +1149,25 @@ TEST_F(DisplayUiTest, OkWithADeviceThatHasNoWorkflowIsRefused) {
   EXPECT_EQ(m_server->preparedJobs()[0].workflowId, 1);
 }
 
+// The dialog in its modal loop and mapped on the screen.
+bool OnScreen(const char* name) {
+  bool shown = false;
+  OnGuiThread([&] {
+    wxDialog* const dialog = ModalDialog(name);
+    shown = dialog != nullptr && gtk_widget_get_mapped(dialog->GetHandle());
+  });
+  return shown;
+}
+
+bool WhenOnScreen(const char* name) {
+  const auto end = std::chrono::steady_clock::now() + 30s;
+  while (std::chrono::steady_clock::now() < end) {
+    if (OnScreen(name)) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
 // The settings window as a desktop runs it: under a window manager of its own display.
 class DisplayUiUnderWindowManager : public DisplayUiTest {
  protected:
@@ -1161,42 +1180,35 @@ class DisplayUiUnderWindowManager : public DisplayUiTest {
     delete s_windowManager;
     s_windowManager = nullptr;
   }
+  void SetUp() override {
+    DisplayUiTest::SetUp();
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+    ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
+    Configure();
+  }
+  // The next request shows its selector on the screen, and its OK stores the device.
+  void ExpectTheNextRequestOpensItsWindow() {
+    auto next = StartSettings();
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(WhenOnScreen("CDeviceSelectorDlg")) << "the helper refused the next request";
+    ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+    EXPECT_EQ(Finish(next), 0);
+    EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
+  }
   static vtwm::WindowManager* s_windowManager;
 };
 vtwm::WindowManager* DisplayUiUnderWindowManager::s_windowManager = nullptr;
-
-// The selector in its modal loop and mapped on the screen.
-bool SelectorOnScreen() {
-  bool shown = false;
-  OnGuiThread([&] {
-    wxDialog* const dialog = ModalDialog("CDeviceSelectorDlg");
-    shown = dialog != nullptr && gtk_widget_get_mapped(dialog->GetHandle());
-  });
-  return shown;
-}
-
-bool WhenSelectorOnScreen() {
-  const auto end = std::chrono::steady_clock::now() + 30s;
-  while (std::chrono::steady_clock::now() < end) {
-    if (SelectorOnScreen()) return true;
-    std::this_thread::sleep_for(100ms);
-  }
-  return false;
-}
 
 // The server stops and drops its connections under the workflow dialog, or under its save
 // question, and starts again on its port: each request ends as a failure once the message is
 // answered, and the next one shows its selector on the screen.
 TEST_F(DisplayUiUnderWindowManager, ALostServerAndItsRestartLeaveTheNextRequestsWindowOnTheScreen) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
-  ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
-  Configure();
   const int port = m_server->port();
   for (int run = 0; run < 10; ++run) {
     SCOPED_TRACE(run);
     auto settings = StartSettings();
     ASSERT_TRUE(settings);
-    ASSERT_TRUE(WhenSelectorOnScreen());
+    ASSERT_TRUE(WhenOnScreen("CDeviceSelectorDlg"));
     ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { PressLater(dialog, kCustomizeWorkflow); }));
     ASSERT_TRUE(WhenShown(kPropertiesDialog, [](wxDialog&) {}));
     if (run % 2 != 0) {
@@ -1215,48 +1227,32 @@ TEST_F(DisplayUiUnderWindowManager, ALostServerAndItsRestartLeaveTheNextRequests
     ASSERT_TRUE(m_server->start());
     ASSERT_EQ(m_server->port(), port);
   }
-  auto last = StartSettings();
-  ASSERT_TRUE(last);
-  ASSERT_TRUE(WhenSelectorOnScreen());
-  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
-  EXPECT_EQ(Finish(last), 0);
-  EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
+  ExpectTheNextRequestOpensItsWindow();
 }
 
 // The server restarts under the open selector: the request ends as a failure once the message
 // is answered, and the helper opens the next request's window.
 TEST_F(DisplayUiUnderWindowManager, AServerRestartUnderTheOpenWindowLeavesTheHelperServingTheNextRequest) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
-  ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
-  Configure();
   auto settings = StartSettings();
   ASSERT_TRUE(settings);
-  ASSERT_TRUE(WhenSelectorOnScreen());
+  ASSERT_TRUE(WhenOnScreen("CDeviceSelectorDlg"));
   m_server->stopListening();
   m_server->dropConnections();
   ASSERT_TRUE(m_server->start());
   ASSERT_TRUE(WhenShown("CMessagePopup", [&](wxDialog& dialog) { Press(dialog, kOk); }));
   ASSERT_TRUE(settings->wait(30000)) << "the settings request still waits";
   EXPECT_EQ(settings->exitCode(), 1);
-  auto next = StartSettings();
-  ASSERT_TRUE(next);
-  ASSERT_TRUE(WhenSelectorOnScreen()) << "the helper refused the next request";
-  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
-  EXPECT_EQ(Finish(next), 0);
-  EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
+  ExpectTheNextRequestOpensItsWindow();
 }
 
 // The property windows of one selector, one after the other in either order: each opens centred
 // on the selector and inside the screen, as the first one does.
 TEST_F(DisplayUiUnderWindowManager, EachPropertyWindowOpensCentredOnTheSelector) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
-  ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
-  Configure();
   for (const auto& order : {std::vector<int>{kCustomizeWorkflow, kCustomizeMedia}, std::vector<int>{kCustomizeMedia, kCustomizeWorkflow}}) {
     SCOPED_TRACE(order.front());
     auto settings = StartSettings();
     ASSERT_TRUE(settings);
-    ASSERT_TRUE(WhenSelectorOnScreen());
+    ASSERT_TRUE(WhenOnScreen("CDeviceSelectorDlg"));
     wxRect selector, screen;
     for (const int button : order) {
       SCOPED_TRACE(button);
@@ -1265,17 +1261,10 @@ TEST_F(DisplayUiUnderWindowManager, EachPropertyWindowOpensCentredOnTheSelector)
         screen = wxDisplay(0u).GetClientArea();
         PressLater(dialog, button);
       }));
-      wxRect placed;
-      bool mapped = false;
-      for (int i = 0; i < 100 && !mapped; ++i) {
-        std::this_thread::sleep_for(100ms);
-        OnGuiThread([&] {
-          wxDialog* const dialog = ModalDialog(kPropertiesDialog);
-          mapped = dialog != nullptr && gtk_widget_get_mapped(dialog->GetHandle());
-        });
-      }
-      ASSERT_TRUE(mapped);
+      ASSERT_TRUE(WhenOnScreen(kPropertiesDialog));
+      // Where the window manager put it.
       std::this_thread::sleep_for(500ms);
+      wxRect placed;
       ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
         placed = dialog.GetScreenRect();
         SaveScreen("displayui_property_windows_" + std::to_string(order.front()) + "_" + std::to_string(button));
