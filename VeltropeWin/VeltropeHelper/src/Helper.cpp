@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "platform/spooler.h"
 #include "platform/text.h"
 
 namespace tolvane {
@@ -88,11 +89,11 @@ void CleanupThread() {
 
 // A copy that owns the pipe is the only helper running: jobs left taken and settings windows
 // left open were abandoned by one that has ended, and the spooled files left for deletion at
-// the restart are no other's.
+// the restart are no other's, but those of jobs still queued.
 void TidyAfterEarlierHelpers() {
   ReleaseAbandonedJobs();
   ReleaseAbandonedWindows();
-  plat::deletePendingUnder(plat::windowsFolder() + "/System32/spool/PRINTERS");
+  plat::spooler::deleteLeftSpoolFiles();
 }
 
 void RunPipeServer() {
