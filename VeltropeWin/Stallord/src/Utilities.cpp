@@ -1,4 +1,5 @@
 // Small printer utilities: delete, rename, share and look up one printer by name.
+#include "CupsQueue.h"
 #include "SetupServices.h"
 #include "Stallord/Stallord.h"
 #include "TextLogger/TextLogger.h"
@@ -8,6 +9,7 @@
 namespace {
 
 using stallord::U8;
+using stallord::W;
 
 int deletePrinter(const std::wstring& name) {
   LogWrite(5, L"DeletePSPrinter: pPrinterName=%s", name.c_str());
@@ -20,6 +22,7 @@ int deletePrinter(const std::wstring& name) {
   const bool deleted = printer->remove();
   LogWrite(5, L"DeletePSPrinter: Return value from DeletePrinter is %d", deleted ? 1 : 0);
   printer->close();
+  if (deleted) stallord::WithdrawPrinterFromCups(W(printer->name()));
   return deleted ? 0 : 112;
 }
 
