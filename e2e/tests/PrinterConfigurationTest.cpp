@@ -127,6 +127,13 @@ class PrinterConfiguration : public ::testing::Test {
     return Run({BinFolder() + "/veltrope-print", "--timeout", "60", printer, std::string(EXAMPLES_DIR) + "/job.ps"}, output);
   }
   std::string DataFolder() const { return m_machine + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver"; }
+  std::string SpoolFolder() const { return m_machine + "/Windows/System32/spool/PRINTERS"; }
+  // The spooled files go in the background once their jobs have left the spooler.
+  bool SpoolFolderEmpty() const {
+    for (int i = 0; i < 500 && !FilesNamed(SpoolFolder(), "").empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return FilesNamed(SpoolFolder(), "").empty();
+  }
   // The helper's log, all its dated files.
   std::string HelperLog() const {
     std::string log;
@@ -204,9 +211,10 @@ TEST_F(PrinterConfiguration, AConfigurationThatCannotBeSavedFailsAndChangesNothi
   EXPECT_EQ(Print("Roll one", &output), 0) << output;
 }
 
-// A helper that dies while it uploads a job: the print ends at once with the failure instead of
-// waiting out its time-out, the server keeps nothing of the cut upload, and the reprint, sent by
-// the next helper, is stored once.
+// A helper that dies while it uploads a job: the next helper learns from the server that the job
+// did not arrive, the print ends at once with the failure instead of waiting out its time-out,
+// the server keeps nothing of the cut upload, the job leaves the spooler with its file, and the
+// reprint is stored once.
 TEST_F(PrinterConfiguration, AHelperKilledMidUploadFailsItsPrintAtOnceAndTheReprintIsStoredOnce) {
   ASSERT_EQ(Install("Roll one"), 0);
   ASSERT_EQ(Configure("Roll one"), 0);
@@ -234,19 +242,51 @@ TEST_F(PrinterConfiguration, AHelperKilledMidUploadFailsItsPrintAtOnceAndTheRepr
   plat::killRegisteredProcesses("Tolvane.exe");
   // Far within the print's own time-out of 300 seconds.
   ASSERT_TRUE(print->wait(60000)) << "the print still waits for a helper that has gone";
-  EXPECT_EQ(print->exitCode(), 2) << ReadFile(log);
+  EXPECT_EQ(print->exitCode(), 1) << ReadFile(log);
   EXPECT_NE(ReadFile(log).find("the helper ended before it finished job"), std::string::npos) << ReadFile(log);
+  EXPECT_NE(ReadFile(log).find("(removed from the queue)"), std::string::npos) << ReadFile(log);
+  EXPECT_TRUE(plat::spooler::snapshot().jobs.empty());
 
   EXPECT_EQ(Print("Roll one", &output), 0) << output;
   const auto partsGone = [&] { return FilesNamed(server, ".part").empty(); };
   for (int i = 0; i < 500 && !partsGone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(partsGone());
   EXPECT_EQ(FilesNamed(server, ".ps").size(), 2u) << "the first print and the reprint, once each";
+  EXPECT_TRUE(SpoolFolderEmpty()) << FilesNamed(SpoolFolder(), "").front();
+}
+
+// A helper that dies after the server has stored the whole job but before the server said so:
+// the next helper asks the server, which holds the job, so the print is reported sent, nothing is
+// sent twice, and no spooled file is left.
+TEST_F(PrinterConfiguration, AHelperKilledBeforeTheServerAnsweredAStoredUploadReportsTheJobSent) {
+  ASSERT_EQ(Install("Roll one"), 0);
+  ASSERT_EQ(Configure("Roll one"), 0);
+  std::ofstream(DataFolder() + "/Config.ini", std::ios::app) << kShortPoll;
+  dravix::SimScript held;
+  held.hold = true;
+  m_server->scriptCommand("job.end", held);
+  const std::string log = m_root + "/killed.out";
+  auto print = plat::spawnProcess({"/bin/bash", "-c", "'" + BinFolder() + "/veltrope-print' --timeout 300 'Roll one' '" +
+                                                          std::string(EXAMPLES_DIR) + "/job.ps' >'" + log + "' 2>&1"});
+  ASSERT_TRUE(print);
+  ASSERT_EQ(m_server->waitHeld("job.end", 1, std::chrono::seconds(120)), 1u) << ReadFile(log);
+  for (const pid_t pid : HelperPids(m_machine)) ::kill(pid, SIGSTOP);
+  plat::killRegisteredProcesses("Tolvane.exe");
+  m_server->clearScript("job.end");
+
+  ASSERT_TRUE(print->wait(60000)) << "the print still waits for a helper that has gone";
+  EXPECT_EQ(print->exitCode(), 0) << ReadFile(log);
+  EXPECT_NE(ReadFile(log).find("sent; the helper ended before it reported it"), std::string::npos) << ReadFile(log);
+  EXPECT_NE(HelperLog().find("was left unfinished by an earlier helper"), std::string::npos);
+  EXPECT_EQ(m_server->preparedJobs().size(), 1u);
+  EXPECT_EQ(FilesNamed(m_root + "/server", ".ps").size(), 1u) << "stored once";
+  EXPECT_TRUE(plat::spooler::snapshot().jobs.empty());
+  EXPECT_TRUE(SpoolFolderEmpty()) << FilesNamed(SpoolFolder(), "").front();
 }
 
 // A helper that dies after the server has taken the whole upload, while the driver waits for
-// the server's status: the print is reported sent, the next helper settles the job as sent and
-// sends nothing again, and the next print is stored once.
+// the server's status: the next helper, started by the print, settles the job as sent and sends
+// nothing again, the print is reported sent, and the next print is stored once.
 TEST_F(PrinterConfiguration, AHelperKilledAfterAFinishedUploadReportsTheJobSent) {
   // A server that takes its time over the status of a stored job.
   m_server->stop();
@@ -285,8 +325,10 @@ TEST_F(PrinterConfiguration, AHelperKilledAfterAFinishedUploadReportsTheJobSent)
   EXPECT_EQ(print->exitCode(), 0) << ReadFile(log);
   EXPECT_NE(ReadFile(log).find("sent; the helper ended before it reported it"), std::string::npos) << ReadFile(log);
 
-  // The next print starts the next helper, which settles the job; the server takes both jobs now.
+  // The print started the next helper, which settled the job; the server, on its port again,
+  // takes the next job at once.
   const std::string id = ReadFile(log).substr(4, ReadFile(log).find(' ', 4) - 4);
+  options.port = m_server->port();
   m_server->stop();
   options.statusDelay = std::chrono::milliseconds(30);
   m_server = std::make_unique<dravix::SimServer>(options);

@@ -467,6 +467,9 @@ void deleteLeftSpoolFiles() {
   std::set<std::string> queued;
   detail::readStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     for (pugi::xml_node job : root.children("job")) {
+      // A job that ended in an error is not sent again, unless the server was out of reach.
+      const std::uint32_t status = num(job, "status");
+      if ((status & kJobStatusError) != 0 && (status & kJobStatusOffline) == 0) continue;
       std::error_code ec;
       queued.insert(fs::weakly_canonical(str(job, "file"), ec).string());
     }

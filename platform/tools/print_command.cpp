@@ -94,7 +94,12 @@ void reportStatus(const printpath::Delivery& delivery, const std::string& printe
   } else {
     std::printf(" (still queued: it goes with the next print to \"%s\" once the server answers)\n", printer.c_str());
   }
+  if (delivery.helperEnded && delivery.ending == printpath::Ending::Sent)
+    std::printf("Job %u: sent; the helper ended before it reported it\n", delivery.job.id);
   std::fflush(stdout);
+  if (delivery.helperEnded && delivery.ending == printpath::Ending::Failed)
+    std::fprintf(stderr, "veltrope-print: the helper ended before it finished job %u\n",
+                 delivery.job.id);
 }
 
 // What a print ending so tells its caller: 0 sent, 1 not sent, 2 no helper's answer.

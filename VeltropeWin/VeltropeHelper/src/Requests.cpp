@@ -364,9 +364,13 @@ bool HandleSendJobRequest(const std::wstring& request) {
   return true;
 }
 
-void ReleaseAbandonedJobs() {
+std::vector<std::wstring> ReleaseAbandonedJobs() {
+  std::vector<std::wstring> restarted;
   for (const plat::JobInfo& job : plat::spooler::snapshot().jobs) {
-    if ((job.status & plat::kJobStatusPrinting) == 0 || (job.status & plat::kJobStatusPrinted) != 0) continue;
+    // Also a job marked for the restart by a helper that ended before it asked about it.
+    if ((job.status & (plat::kJobStatusPrinting | plat::kJobStatusRestart)) == 0 ||
+        (job.status & plat::kJobStatusPrinted) != 0)
+      continue;
     auto printer = plat::Printer::open(job.printerName);
     const auto info = printer ? printer->getInfo() : std::nullopt;
     if (!info || info->portName != kDriverPort) continue;
@@ -376,13 +380,15 @@ void ReleaseAbandonedJobs() {
       SetPrinterJobStatus(printerName, job.id, plat::kJobStatusPrinted, kTextSent);
       LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" reached the server before an earlier helper ended: %s",
                job.id, EscapeForLog(printerName).c_str(), kTextSent);
-    } else {
-      printer->setJob(job.id, plat::kJobStatusPaused | plat::kJobStatusError, Utf8(kTextFailed));
-      LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" was left unfinished by an earlier helper: %s", job.id,
-               EscapeForLog(printerName).c_str(), kTextFailed);
+      SetJobProcessedEvent(printerName, std::to_wstring(job.id));
+    } else if (printer->setJobIf(job.id, job.status, plat::kJobStatusRestart, job.statusText)) {
+      LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" was left unfinished by an earlier helper: the server is asked about it",
+               job.id, EscapeForLog(printerName).c_str());
+      restarted.push_back(L"SEND_FILE_COMMAND;" + printerName + L";" + std::to_wstring(job.id) + L";" +
+                          plat::utf8ToWideLenient(job.spoolFile));
     }
-    SetJobProcessedEvent(printerName, std::to_wstring(job.id));
   }
+  return restarted;
 }
 
 void ReleaseAbandonedWindows() {

@@ -131,8 +131,8 @@ std::optional<std::uint32_t> submitJob(std::string_view printerName, std::string
                                        std::string_view userName, std::string_view spoolFile);
 // A job in a queue, or one that has been deleted from it (its last status is kept).
 std::optional<JobInfo> findJob(std::uint32_t id, bool* stillQueued = nullptr);
-// Deletes the spooled files left for deletion at the restart, but not those of jobs still in a
-// queue: they go with their jobs.
+// Deletes the spooled files left for deletion at the restart, but not those of queued jobs that
+// may still be sent (no error, or the server was out of reach): they go with their jobs.
 void deleteLeftSpoolFiles();
 
 struct Snapshot {

@@ -21,14 +21,17 @@ constexpr const char* kTextNoAnswer = "Failed to send job. No helper took it in 
 constexpr const char* kTextRefused = "Failed to send job. The helper refused it";
 constexpr auto kRetryPause = std::chrono::milliseconds(100);
 
-// A helper has taken the job: it marks it before it sends it.
+constexpr std::uint32_t kBeingSent = plat::kJobStatusPrinting | plat::kJobStatusRestart;
+
+// A helper has taken the job: it marks it before it sends it, and the one taking over from a
+// helper that ended with it marks it for the restart.
 bool taken(const plat::JobInfo& job) {
-  return (job.status & (plat::kJobStatusPrinting | plat::kJobStatusPrinted | plat::kJobStatusError)) != 0;
+  return (job.status & (kBeingSent | plat::kJobStatusPrinted | plat::kJobStatusError)) != 0;
 }
 
 // No helper works on it any more: sent, or ended with its outcome.
 bool finished(const plat::JobInfo& job, bool queued) {
-  return !queued || (taken(job) && (job.status & plat::kJobStatusPrinting) == 0);
+  return !queued || (taken(job) && (job.status & kBeingSent) == 0);
 }
 
 bool processRunning(std::uint32_t pid) {
@@ -79,7 +82,7 @@ bool awaitJob(plat::NamedEvent* processed, std::uint32_t id, Clock::time_point u
 enum class Road { Answered, NoHelper, TimedOut };
 
 // Hands the request over until a helper has answered it.
-Road handOver(const SpooledJob& job, const std::string& printer, const RoadSettings& settings) {
+Road handOver(const SpooledJob& job, const std::string& printer, const RoadSettings& settings, bool& helperEnded) {
   const std::string idText = std::to_string(job.id);
   auto processed = plat::NamedEvent::create(cutName("Global\\" + printer + idText + "JobProcessedEvent"));
   plat::NamedEvent* event = processed ? &*processed : nullptr;
@@ -106,6 +109,7 @@ Road handOver(const SpooledJob& job, const std::string& printer, const RoadSetti
     // The helper ended while it had the job. The one taking over asks the server whether the
     // job arrived and sends it again if not; the request goes to it once, and when another of
     // its requests has the job already, its outcome is waited for.
+    helperEnded = true;
     if (handedAgain) return awaitJob(event, job.id, settings.answerUntil) ? Road::Answered : Road::TimedOut;
     handedAgain = true;
     std::this_thread::sleep_for(kRetryPause);
@@ -119,9 +123,10 @@ bool withdraw(const std::string& printer, const plat::JobInfo& job, std::uint32_
   return handle && handle->deleteJobIf(job.id, job.status, status, text);
 }
 
-Delivery ending(std::uint32_t id, Ending how) {
+Delivery endingOf(std::uint32_t id, Ending how, bool helperEnded) {
   Delivery delivery;
   delivery.ending = how;
+  delivery.helperEnded = helperEnded;
   const JobState state = stateOf(id);
   if (state.job) delivery.job = *state.job;
   delivery.job.id = id;
@@ -132,27 +137,29 @@ Delivery ending(std::uint32_t id, Ending how) {
 }  // namespace
 
 Delivery deliver(const SpooledJob& job, const std::string& printer, const RoadSettings& settings) {
-  const Road road = handOver(job, printer, settings);
+  bool helperEnded = false;
+  const Road road = handOver(job, printer, settings, helperEnded);
+  const auto ending = [&](Ending how) { return endingOf(job.id, how, helperEnded); };
   const JobState state = stateOf(job.id);
-  if (!state.job) return ending(job.id, Ending::Failed);
+  if (!state.job) return ending(Ending::Failed);
   const plat::JobInfo& last = *state.job;
-  if ((last.status & plat::kJobStatusPrinted) != 0) return ending(job.id, Ending::Sent);
-  if (!state.queued) return ending(job.id, Ending::Failed);
+  if ((last.status & plat::kJobStatusPrinted) != 0) return ending(Ending::Sent);
+  if (!state.queued) return ending(Ending::Failed);
   if (!taken(last)) {
     const bool noHelper = road == Road::NoHelper;
     const char* text = road == Road::Answered ? kTextRefused : noHelper ? kTextNoHelper : kTextNoAnswer;
     if (withdraw(printer, last, kFailedStatus, text))
-      return ending(job.id, road == Road::Answered ? Ending::Failed : noHelper ? Ending::NoHelper : Ending::NoAnswer);
-    return ending(job.id, Ending::StillSending);  // a helper took it meanwhile
+      return ending(road == Road::Answered ? Ending::Failed : noHelper ? Ending::NoHelper : Ending::NoAnswer);
+    return ending(Ending::StillSending);  // a helper took it meanwhile
   }
-  if (!finished(last, state.queued)) return ending(job.id, Ending::StillSending);
+  if (!finished(last, state.queued)) return ending(Ending::StillSending);
   if ((last.status & plat::kJobStatusOffline) != 0) {
-    if (settings.keepUnreachable) return ending(job.id, Ending::Kept);
+    if (settings.keepUnreachable) return ending(Ending::Kept);
     withdraw(printer, last, last.status, last.statusText);
-    return ending(job.id, Ending::Unreachable);
+    return ending(Ending::Unreachable);
   }
   withdraw(printer, last, last.status, last.statusText);
-  return ending(job.id, Ending::Failed);
+  return ending(Ending::Failed);
 }
 
 std::vector<Delivery> finishLeftJobs(const std::string& printer, const RoadSettings& settings) {
@@ -162,7 +169,7 @@ std::vector<Delivery> finishLeftJobs(const std::string& printer, const RoadSetti
   for (const plat::JobInfo& job : plat::spooler::snapshot().jobs) {
     if (job.printerName != handle->name() || processRunning(job.clientProcess)) continue;
     // A helper has it, or will send it again after an earlier one ended with it.
-    if ((job.status & (plat::kJobStatusPrinting | plat::kJobStatusRestart)) != 0) continue;
+    if ((job.status & kBeingSent) != 0) continue;
     if ((job.status & plat::kJobStatusOffline) != 0 && (job.status & plat::kJobStatusPrinted) == 0) {
       if (handle->adoptJob(job.id, job.status)) resent.push_back(deliver({job.id, job.spoolFile}, printer, settings));
     } else {

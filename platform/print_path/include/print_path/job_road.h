@@ -33,6 +33,7 @@ struct Delivery {
   Ending ending = Ending::NoAnswer;
   plat::JobInfo job;  // as the spooler last had it
   bool queued = false;
+  bool helperEnded = false;  // a helper ended while it had the job; the next one settled it
 };
 
 // Hands the job to the helper and waits for what became of it. A helper that ends while it
