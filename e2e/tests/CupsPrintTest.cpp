@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "Documents.h"
 #include "dravix/DravixInterface.h"
 #include "dravix/SimServer.h"
 #include "platform/process.h"
@@ -82,18 +83,6 @@ bool Eventually(Done done, std::chrono::seconds bound = kJobBound) {
     std::this_thread::sleep_for(50ms);
   }
   return true;
-}
-
-// The pages of a PostScript or PDF file as Ghostscript renders them, each PNG's bytes.
-std::vector<std::string> RenderedPages(const fs::path& document, const fs::path& folder) {
-  fs::create_directories(folder);
-  const ToolResult gs = RunTool({"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=pnggray", "-r36",
-                                 "-sOutputFile=" + (folder / "page-%03d.png").string(), document.string()});
-  EXPECT_EQ(gs.code, 0) << document << ": " << gs.output;
-  EXPECT_EQ(gs.output.find("Error"), std::string::npos) << document << ": " << gs.output;
-  std::vector<std::string> pages;
-  for (const fs::path& page : FilesIn(folder)) pages.push_back(ReadFile(page));
-  return pages;
 }
 
 class CupsPrint : public ::testing::Test {
@@ -216,44 +205,18 @@ class CupsPrint : public ::testing::Test {
   std::unique_ptr<dravix::SimServer> m_server;
 };
 
-// A man page groff sets, four pages long, in a roff source of the test's own.
-std::string ManPageSource() {
-  std::string roff = ".TH ROLLPRINT 1 \"2024\" \"Veltrope\" \"Test documents\"\n.SH NAME\nrollprint \\- a test page\n";
-  for (int section = 1; section <= 12; ++section) {
-    roff += ".SH SECTION " + std::to_string(section) + "\n";
-    for (int line = 0; line < 6; ++line) {
-      roff += "Paragraph " + std::to_string(line) + " of section " + std::to_string(section) +
-              " of the roll printer's test page, set in the man macros and printed through CUPS to the RIP server.\n.PP\n";
-    }
-  }
-  return roff;
-}
-
 // PostScript made by groff and by Ghostscript's ps2write, and a PDF, each printed with `lp`:
 // one stored job each, with the printer's customised settings, rendered page for page as what
 // CUPS handed the backend, and the CUPS job completed.
 TEST_F(CupsPrint, DocumentsPrintedWithLpReachTheServerOnceWithTheirTicketAndPages) {
   InstallConfigured();
-  const fs::path docs = m_root + "/docs";
-  fs::create_directories(docs);
-  WriteFile(docs / "page.man", ManPageSource());
-  const ToolResult groff = RunTool({"bash", "-c", "groff -man -Tps '" + (docs / "page.man").string() + "' > '" +
-                                                      (docs / "groff.ps").string() + "'"});
-  ASSERT_EQ(groff.code, 0) << groff.output;
-  for (const char* device : {"ps2write", "pdfwrite"}) {
-    const std::string out = (docs / (std::string(device) + (device[1] == 's' ? ".ps" : ".pdf"))).string();
-    const ToolResult gs = RunTool({"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", std::string("-sDEVICE=") + device,
-                                   "-sOutputFile=" + out, (docs / "groff.ps").string()});
-    ASSERT_EQ(gs.code, 0) << gs.output;
-  }
-  const std::vector<std::string> documents = {"groff.ps", "ps2write.ps", "pdfwrite.pdf"};
-  ASSERT_EQ(RenderedPages(docs / "groff.ps", m_root + "/pages-original").size(), 4u);
-
-  for (const std::string& document : documents) {
+  const e2e::Documents made = e2e::MakeDocuments(m_root + "/docs");
+  ASSERT_EQ(e2e::RenderedPages(made.groff, m_root + "/pages-original").size(), 4u);
+  for (const fs::path& document : {made.groff, made.ps2write, made.pdf}) {
     SCOPED_TRACE(document);
     const std::vector<fs::path> before = FilesIn(Stored());
     const std::size_t prepared = m_server->preparedJobs().size();
-    const int id = Lp(docs / document);
+    const int id = Lp(document);
     ASSERT_TRUE(Eventually([&] { return Completed(id); })) << "CUPS job " << id << " is not completed";
     const std::vector<fs::path> stored = FilesIn(Stored());
     ASSERT_EQ(stored.size(), before.size() + 1) << "one stored job";
@@ -267,8 +230,9 @@ TEST_F(CupsPrint, DocumentsPrintedWithLpReachTheServerOnceWithTheirTicketAndPage
     EXPECT_NE(ticket.output.find(kCustomised), std::string::npos) << ticket.output;
     const std::vector<fs::path> handed = HandedOver(id);
     ASSERT_EQ(handed.size(), 1u);
-    const auto storedPages = RenderedPages(job, m_root + "/pages-stored-" + document);
-    const auto handedPages = RenderedPages(handed[0], m_root + "/pages-handed-" + document);
+    const std::string name = document.filename().string();
+    const auto storedPages = e2e::RenderedPages(job, m_root + "/pages-stored-" + name);
+    const auto handedPages = e2e::RenderedPages(handed[0], m_root + "/pages-handed-" + name);
     EXPECT_EQ(storedPages.size(), 4u);
     EXPECT_TRUE(storedPages == handedPages) << "the stored job renders otherwise than what CUPS handed over";
   }
