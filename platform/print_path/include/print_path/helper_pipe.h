@@ -38,7 +38,7 @@ std::string requestMessage(const std::string& request);
 // pipe between short waits on it until the time-out.
 std::optional<plat::PipeConnection> startHelper(const std::string& helper, Clock::time_point until);
 
-enum class Outcome { Processed, Closed, HelperEnded, TimedOut };
+enum class Outcome { Processed, Closed, TimedOut };
 
 // Waits for the event (job processed, settings closed). The helper holds the request's
 // connection until it has set the event, so a connection closed without it means the helper
