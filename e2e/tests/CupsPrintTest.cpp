@@ -4,6 +4,7 @@
 // this process, seeded from the examples). The scheduler runs the backend as root, so the tests
 // need root, as CI has.
 #include <cups/cups.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -287,6 +288,27 @@ TEST_F(CupsPrint, APrinterNamedPlotterSemicolon2GetsNeitherPrinterNorQueue) {
   EXPECT_TRUE(plat::spooler::snapshot().printers.empty());
   InstallConfigured();
   EXPECT_NE(RunTool({"lpstat", "-v", kQueue}).output.find("veltrope:/Example%20roll%20printer"), std::string::npos);
+}
+
+// A renamed printer takes its queue along: the old queue goes, the new one prints.
+TEST_F(CupsPrint, ARenamedPrinterTakesItsQueueAlong) {
+  InstallConfigured();
+  void* library = ::dlopen((BinFolder() + "/libStallord.so").c_str(), RTLD_NOW);
+  ASSERT_NE(library, nullptr) << ::dlerror();
+  const auto rename = reinterpret_cast<int (*)(const wchar_t*, const wchar_t*)>(::dlsym(library, "RenamePSPrinter"));
+  ASSERT_NE(rename, nullptr);
+  ASSERT_EQ(rename(L"Example roll printer", L"Studio roll"), 0);
+  const std::string devices = RunTool({"lpstat", "-v"}).output;
+  EXPECT_EQ(devices.find(kQueue), std::string::npos) << devices;
+  EXPECT_NE(devices.find("device for Studio_roll: veltrope:/Studio%20roll"), std::string::npos) << devices;
+  const ToolResult lp = RunTool({"lp", "-d", "Studio_roll", std::string(EXAMPLES_DIR) + "/job.ps"});
+  ASSERT_EQ(lp.code, 0) << lp.output;
+  const std::string prefix = "request id is Studio_roll-";
+  ASSERT_NE(lp.output.find(prefix), std::string::npos) << lp.output;
+  const int id = std::stoi(lp.output.substr(lp.output.find(prefix) + prefix.size()));
+  ASSERT_TRUE(Eventually([&] { return Completed(id); })) << "CUPS job " << id << " is not completed";
+  EXPECT_EQ(FilesIn(Stored()).size(), 1u);
+  ::dlclose(library);
 }
 
 }  // namespace

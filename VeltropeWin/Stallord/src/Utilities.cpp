@@ -5,6 +5,7 @@
 #include "TextLogger/TextLogger.h"
 #include "platform/errors.h"
 #include "platform/spooler.h"
+#include "print_path/helper_pipe.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ int deletePrinter(const std::wstring& name) {
 }
 
 int renamePrinter(const std::wstring& name, const std::wstring& newName) {
+  // A name the helper's request cannot carry could never print, as at the installation.
+  if (!printpath::requestCanCarry(U8(newName))) {
+    LogWrite(1, L"RenamePSPrinter: the printer name \"%s\" cannot be used", newName.c_str());
+    return 102;
+  }
   auto printer = plat::Printer::open(U8(name));
   if (!printer) return 102;
   auto info = printer->getInfo();
@@ -35,7 +41,11 @@ int renamePrinter(const std::wstring& name, const std::wstring& newName) {
   info->shareName = U8(newName);
   const bool ok = printer->setInfo(*info);
   printer->close();
-  return ok ? 0 : 102;
+  if (!ok) return 102;
+  // The CUPS queue follows the printer's name.
+  stallord::WithdrawPrinterFromCups(name);
+  stallord::PublishPrinterToCups(newName);
+  return 0;
 }
 
 int sharePrinter(const std::wstring& name) {

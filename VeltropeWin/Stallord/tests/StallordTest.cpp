@@ -360,6 +360,7 @@ TEST_F(Utilities, DeleteRenameShareAndExist) {
   EXPECT_EQ(del(L"Nobody"), 0);
   EXPECT_EQ(rename(L"Nobody", L"X"), 102);
   EXPECT_EQ(share(L"Office"), 101);  // no share name: the spooler refuses
+  EXPECT_EQ(rename(L"Office", L"Studio;2"), 102);  // the helper's request could not carry it
   EXPECT_EQ(rename(L"Office", L"Studio"), 0);
   EXPECT_EQ(plat::Printer::open("Studio")->getInfo()->shareName, "Studio");
   EXPECT_EQ(share(L"Studio"), 0);
