@@ -95,7 +95,7 @@ void TidyAfterEarlierHelpers() {
   std::vector<std::wstring> restarted = ReleaseAbandonedJobs();
   ReleaseAbandonedWindows();
   plat::spooler::deleteLeftSpoolFiles();
-  for (std::wstring& request : restarted) ServeOwnRequest(std::move(request));
+  for (std::wstring& request : restarted) ServeOwnJobRequest(std::move(request));
 }
 
 void RunPipeServer() {
