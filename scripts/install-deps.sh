@@ -8,6 +8,7 @@ packages=(
   libboost-date-time-dev libboost-system-dev
   libgtest-dev libgmock-dev googletest
   xvfb xauth openbox openssl fonts-dejavu-core locales
+  cups cups-client cups-filters poppler-utils libcups2-dev ghostscript groff
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -135,20 +135,46 @@ int CheckPasswordOnSession(const CLoginDetails& details) {
   }
 }
 
+// The spooler's job of a spooled job file.
+std::optional<plat::JobInfo> SpooledJobOf(const std::string& jobFile) {
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::weakly_canonical(jobFile, ec);
+  if (ec) return std::nullopt;
+  for (const plat::JobInfo& job : plat::spooler::snapshot().jobs) {
+    if (std::filesystem::weakly_canonical(job.spoolFile, ec) == file && !ec) return job;
+  }
+  return std::nullopt;
+}
+
 // Once the server holds all of a job, its spooler job says so: a helper that ends before it
 // reports the outcome leaves the job to whoever takes over as sent, not failed.
 void MarkSpooledJobSent(const std::string& jobFile) {
-  std::error_code ec;
-  const std::filesystem::path file = std::filesystem::weakly_canonical(jobFile, ec);
-  if (ec) return;
-  for (const plat::JobInfo& job : plat::spooler::snapshot().jobs) {
-    if (std::filesystem::weakly_canonical(job.spoolFile, ec) != file || ec) continue;
-    auto printer = plat::Printer::open(job.printerName);
-    const auto current = printer ? printer->getJob(job.id) : std::nullopt;
-    if (!current || !printer->setJob(job.id, current->status | plat::kJobStatusComplete, current->statusText))
-      LogF(2, "CVeltropeManager::SendJob(): the spooler job %u cannot be marked as sent", job.id);
-    return;
-  }
+  const auto job = SpooledJobOf(jobFile);
+  if (!job) return;
+  auto printer = plat::Printer::open(job->printerName);
+  const auto current = printer ? printer->getJob(job->id) : std::nullopt;
+  if (!current || !printer->setJob(job->id, current->status | plat::kJobStatusComplete, current->statusText))
+    LogF(2, "CVeltropeManager::SendJob(): the spooler job %u cannot be marked as sent", job->id);
+}
+
+// The helper taking over from one that ended while it sent the job marks it so.
+bool SpooledJobRestarted(const std::string& jobFile) {
+  const auto job = SpooledJobOf(jobFile);
+  return job && (job->status & plat::kJobStatusRestart) != 0;
+}
+
+// The server's id of the job this user stored under the job file's name; -1 when it holds none
+// or cannot say.
+int StoredJobId(const std::string& jobFile) {
+  RemoteCommandBlock block;
+  std::memset(&block, 0, sizeof block);
+  block.tag = DRAVIX_COMMAND_TAG;
+  block.size = REMOTE_COMMAND_BLOCK_SIZE;
+  block.objectId = -1;
+  std::snprintf(block.text2, sizeof block.text2, "%s", std::filesystem::path(jobFile).filename().c_str());
+  if (CLoginApp::GetInstance()->SendCommand("remote.job.findbyname", REMOTE_COMMAND_BLOCK_SIZE, &block) != 0)
+    return -1;
+  return block.result == 1 ? block.objectId : -1;
 }
 
 }  // namespace
@@ -427,6 +453,7 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
     Log(0, "CVeltropeManager::SendJob(): Printer not configured yet or it is invalid. Returning without sending the Job.");
     return VR_NOT_CONFIGURED;
   }
+  if (SpooledJobRestarted(Utf8(jobFile))) return SettleRestartedJob(jobFile);
   const int workflowId = m_config->GetWorkflowId();
   const int mediaId = m_config->GetMediaId();
   m_deviceDetails.m_iDeviceId = deviceId;
@@ -442,6 +469,21 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
   if (result != VR_SUCCESS) return result;
   MarkSpooledJobSent(Utf8(jobFile));
   Log(3, "CVeltropeManager::SendJob(): Successful. Exiting ");
+  return VR_SUCCESS;
+}
+
+// An earlier helper ended while it sent the job, perhaps after the server had stored it: the
+// server says whether it holds the job, and nothing is sent twice. One it does not hold fails,
+// as the print did; it is printed again.
+int CVeltropeManager::SettleRestartedJob(const wxString& jobFile) {
+  m_iJobID = StoredJobId(Utf8(jobFile));
+  if (m_iJobID < 0) {
+    Log(0, "CVeltropeManager::SendJob(): the job did not reach the server before an earlier helper ended; not sent again");
+    return VR_FAILED;
+  }
+  LogF(2, "CVeltropeManager::SendJob(): the server holds the job as job %d: an earlier helper ended before it said so",
+       m_iJobID);
+  MarkSpooledJobSent(Utf8(jobFile));
   return VR_SUCCESS;
 }
 

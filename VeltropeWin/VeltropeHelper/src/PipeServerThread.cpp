@@ -81,16 +81,32 @@ void Dispatch(const std::wstring& request, plat::PipeConnection& connection) {
   }
 }
 
-void RunInstance(plat::PipeConnection connection) {
+// The body of a request thread; a failure ends only its request.
+template <typename Work>
+void RunRequest(Work& work) {
   const plat::AlternateSignalStack signalStack;  // a crash in the request is still recorded
   try {
-    InstanceThread(std::move(connection));
+    work();
   } catch (const std::exception& e) {
     LogWriteA(1, "InstanceThread: request failed: %s", e.what());
   } catch (...) {
     LogWrite(1, L"InstanceThread: request failed");
   }
   ReleaseRequestSlot();
+}
+
+// Runs a request on a thread of its own, in a slot already taken (given back when no thread
+// can be made).
+template <typename Work>
+void StartRequestThread(Work work) {
+  try {
+    std::thread([work = std::move(work)]() mutable { RunRequest(work); }).detach();
+    LogWrite(5, L"PipeServerMainThread: InstanceThread thread creation succeeded");
+  } catch (const std::system_error& e) {
+    ReleaseRequestSlot();
+    LogWrite(1, L"PipeServerMainThread: InstanceThread thread creation failed");
+    LogLastError(static_cast<std::uint32_t>(e.code().value()));
+  }
 }
 
 bool CreateServer() {
@@ -177,6 +193,12 @@ bool WaitForRequestThreads() {
 
 void SetPipeOwnerStart(void (*onOwning)()) { gOnOwning = onOwning; }
 
+void ServeOwnJobRequest(std::wstring request) {
+  if (!AwaitRequestSlot()) return;
+  LogWrite(5, L"ServeOwnJobRequest: \"%s\"", EscapeForLog(request).c_str());
+  StartRequestThread([request = std::move(request)] { HandleSendJobRequest(request); });
+}
+
 void StopPipeServer() {
   {
     const std::lock_guard lock(gThreadsMutex);
@@ -218,14 +240,7 @@ void PipeServerMainThread() {
         RelaunchInActiveSession();
       }
       if (!AwaitRequestSlot()) break;
-      try {
-        std::thread(RunInstance, std::move(*connection)).detach();
-        LogWrite(5, L"PipeServerMainThread: InstanceThread thread creation succeeded");
-      } catch (const std::system_error& e) {
-        ReleaseRequestSlot();
-        LogWrite(1, L"PipeServerMainThread: InstanceThread thread creation failed");
-        LogLastError(static_cast<std::uint32_t>(e.code().value()));
-      }
+      StartRequestThread([client = std::move(*connection)]() mutable { InstanceThread(std::move(client)); });
     }
     if (!gStopping) CloseServer();
   }

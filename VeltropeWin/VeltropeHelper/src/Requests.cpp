@@ -24,6 +24,7 @@
 #include "platform/registry.h"
 #include "platform/spooler.h"
 #include "platform/text.h"
+#include "print_path/helper_pipe.h"
 
 namespace tolvane {
 namespace {
@@ -38,7 +39,8 @@ constexpr const wchar_t* kTextUnreachable = L"Failed to send job. The server can
 constexpr const char* kUpdatePapersEvent = "Global\\VarnockVeltropeQuentaUpdatePapersevent";
 // The port of the driver's monitor: printers on it are this driver's printers.
 constexpr const char* kDriverPort = "Zantrel_Veltrope";
-constexpr std::size_t kMaxQueueName = 263;
+// The printer set-up refuses names longer than this, or holding the ';' the request splits at.
+constexpr std::size_t kMaxQueueName = printpath::kMaxRequestPrinterName;
 constexpr std::size_t kMaxJobIdText = 263;
 constexpr std::size_t kMaxJobFile = 1023;
 
@@ -254,14 +256,7 @@ std::wstring EscapeForLog(const std::wstring& text) {
   return out;
 }
 
-std::string EventName(const std::wstring& name) {
-  std::u16string utf16 = plat::utf8ToUtf16(Utf8(name)).value_or(std::u16string());
-  if (utf16.size() > 129) {
-    utf16.resize(129);
-    if (utf16.back() >= 0xD800 && utf16.back() <= 0xDBFF) utf16.pop_back();
-  }
-  return plat::utf16ToUtf8(utf16).value_or(std::string());
-}
+std::string EventName(const std::wstring& name) { return printpath::cutName(Utf8(name)); }
 
 void ReadPrinterUniqueId(const std::wstring& printerName, std::wstring& uniqueId) {
   uniqueId.clear();
@@ -351,7 +346,11 @@ bool HandleSendJobRequest(const std::wstring& request) {
   {
     const std::lock_guard guard(table.lock());
     table.setInUse(uniqueId, false);
-    const std::uint32_t status = outcome == SEND_OK ? plat::kJobStatusPrinted : plat::kJobStatusPaused | plat::kJobStatusError;
+    // A server that cannot be reached leaves the job for the print path to send again: it says so.
+    const std::uint32_t status = outcome == SEND_OK ? plat::kJobStatusPrinted
+                                 : outcome == SEND_SERVER_UNREACHABLE
+                                     ? plat::kJobStatusPaused | plat::kJobStatusError | plat::kJobStatusOffline
+                                     : plat::kJobStatusPaused | plat::kJobStatusError;
     const wchar_t* text = outcome == SEND_OK                   ? kTextSent
                           : outcome == SEND_NOT_CONFIGURED     ? kTextNotConfigured
                           : outcome == SEND_SERVER_UNREACHABLE ? kTextUnreachable
@@ -365,9 +364,13 @@ bool HandleSendJobRequest(const std::wstring& request) {
   return true;
 }
 
-void ReleaseAbandonedJobs() {
+std::vector<std::wstring> ReleaseAbandonedJobs() {
+  std::vector<std::wstring> restarted;
   for (const plat::JobInfo& job : plat::spooler::snapshot().jobs) {
-    if ((job.status & plat::kJobStatusPrinting) == 0 || (job.status & plat::kJobStatusPrinted) != 0) continue;
+    // Also a job marked for the restart by a helper that ended before it asked about it.
+    if ((job.status & (plat::kJobStatusPrinting | plat::kJobStatusRestart)) == 0 ||
+        (job.status & plat::kJobStatusPrinted) != 0)
+      continue;
     auto printer = plat::Printer::open(job.printerName);
     const auto info = printer ? printer->getInfo() : std::nullopt;
     if (!info || info->portName != kDriverPort) continue;
@@ -377,13 +380,15 @@ void ReleaseAbandonedJobs() {
       SetPrinterJobStatus(printerName, job.id, plat::kJobStatusPrinted, kTextSent);
       LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" reached the server before an earlier helper ended: %s",
                job.id, EscapeForLog(printerName).c_str(), kTextSent);
-    } else {
-      printer->setJob(job.id, plat::kJobStatusPaused | plat::kJobStatusError, Utf8(kTextFailed));
-      LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" was left unfinished by an earlier helper: %s", job.id,
-               EscapeForLog(printerName).c_str(), kTextFailed);
+      SetJobProcessedEvent(printerName, std::to_wstring(job.id));
+    } else if (printer->setJobIf(job.id, job.status, plat::kJobStatusRestart, job.statusText)) {
+      LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" was left unfinished by an earlier helper: the server is asked about it",
+               job.id, EscapeForLog(printerName).c_str());
+      restarted.push_back(L"SEND_FILE_COMMAND;" + printerName + L";" + std::to_wstring(job.id) + L";" +
+                          plat::utf8ToWideLenient(job.spoolFile));
     }
-    SetJobProcessedEvent(printerName, std::to_wstring(job.id));
   }
+  return restarted;
 }
 
 void ReleaseAbandonedWindows() {

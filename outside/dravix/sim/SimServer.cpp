@@ -145,7 +145,11 @@ struct SimServer::Impl {
     std::map<int, std::string> sendJobHandles;
     int nextHandle = 1;
     std::vector<SimPreparedJob> prepared;
-    std::map<std::string, int> uploadedJobs;  // remote name -> job id
+    struct StoredUpload {
+        int jobId;
+        std::string user;  // who stored it
+    };
+    std::map<std::string, StoredUpload> uploadedJobs;  // remote name -> its job
     std::atomic<ProbeMode> probeMode{ProbeMode::Answer};
     std::atomic<uint64_t> dropUploadAfter{UINT64_MAX};
 
@@ -287,7 +291,7 @@ struct SimServer::Impl {
     void removeUploads(int jobId) {
         std::lock_guard lk(mu);
         for (auto it = uploadedJobs.begin(); it != uploadedJobs.end();) {
-            if (it->second != jobId) {
+            if (it->second.jobId != jobId) {
                 ++it;
                 continue;
             }
@@ -1115,16 +1119,19 @@ struct SimServer::Impl {
         upload.file.reset();
         if (complete) finishUpload(upload.rec, code);
         else log("job upload " + upload.rec.name + " given up by the client");
-        WireWriter w;
-        w.i32(code);
-        return send(c, FrameKind::Reply, f.seq, Op::JobEnd, w.take());
+        // The job is stored before the client hears so: the step "job.end" scripts the answer.
+        return answerOrDefer(c, "job.end", [this, seq = f.seq, code](Connection& to) {
+            WireWriter w;
+            w.i32(code);
+            return send(to, FrameKind::Reply, seq, Op::JobEnd, w.take());
+        });
     }
 
     // A job stored in full counts as taken: its status follows after the status delay.
     void finishUpload(SimRecord& rec, int code) {
         if (code == 0) {
             std::lock_guard lk(mu);
-            uploadedJobs[rec.name] = rec.id;
+            uploadedJobs[rec.name] = {rec.id, rec.user};
             const int jobId = rec.id;
             schedule(options.statusDelay, [this, jobId] {
                 std::lock_guard lk2(mu);
@@ -1190,6 +1197,17 @@ struct SimServer::Impl {
             const int handle = nextHandle++;
             sendJobHandles[handle] = fieldText(b->text2);
             b->result = handle;
+            return 0;
+        };
+        // Whether the session's user stored a job under that name (text2): its id in objectId.
+        commands["remote.job.findbyname"] = [this](SimCommand& cmd) {
+            auto* b = cmd.record();
+            if (!b) return int(COMERR_BAD_ARGUMENT);
+            const auto it = uploadedJobs.find(fieldText(b->text2));
+            const bool found =
+                it != uploadedJobs.end() && it->second.user == cmd.user && ticket(DRAVIX_TT_JOB, it->second.jobId);
+            b->objectId = found ? it->second.jobId : -1;
+            b->result = found ? 1 : 0;
             return 0;
         };
         commands["remote.job.prepare"] = [this](SimCommand& cmd) {
