@@ -65,6 +65,8 @@ TEST_F(SystemSettings, PerformanceKeysAndTheirDefaults) {
   EXPECT_EQ(performance.IsPantonePlusTableUsed(), 1);
   EXPECT_EQ(performance.AcceptChanges(), 0);
   EXPECT_EQ(ServerPerformanceSettingsAdapter().GetFaceDetectionActive(), 1);
+  EXPECT_EQ(ServerNumbers(TT_SYSTEM, 0, "System/FaceDetection/Active"), std::vector<double>{1}) << "on the server";
+  EXPECT_EQ(ServerNumbers(TT_SYSTEM, 0, "System/UsePANTONE_PLUSSpotColorTable"), std::vector<double>{1});
 }
 
 TEST_F(SystemSettings, MonitorProfileFallsBackToTheClientDefault) {
