@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +103,37 @@ class TableTicket {
   const STICKET_FACTORY* m_table;
   STICKET_ACCESS* m_ticket;
 };
+
+// Whether the open session is the one these details would log in to: same server, same user.
+bool SessionIsFor(const CLoginDetails& details) {
+  CLoginApp* const session = CLoginApp::GetInstance();
+  const std::string key = session->GetSessionKey();
+  return !key.empty() &&
+         CLoginApp::ApplyLoopbackRule(details.GetServer()).CmpNoCase(wxString::FromUTF8(key)) == 0 &&
+         session->GetcpUserName() == details.GetUserName();
+}
+
+// The server's own check of the user's password, over the session that is open already: the
+// session library takes a second login of its user as done, whatever the password.
+int CheckPasswordOnSession(const CLoginDetails& details) {
+  RemoteCommandBlock block;
+  std::memset(&block, 0, sizeof block);
+  block.tag = DRAVIX_COMMAND_TAG;
+  block.size = REMOTE_COMMAND_BLOCK_SIZE;
+  block.objectType = DRAVIX_VALIDATE_USER_CODE;
+  block.result = -1;
+  std::snprintf(block.text1, sizeof block.text1, "%s", details.GetPassword().utf8_str().data());
+  std::snprintf(block.text2, sizeof block.text2, "%s", details.GetUserName().utf8_str().data());
+  const int sent = CLoginApp::GetInstance()->SendCommand("remote.validate.user", REMOTE_COMMAND_BLOCK_SIZE, &block);
+  const int code = sent != 0 ? sent : block.result;
+  explicit_bzero(&block, sizeof block);  // the password does not stay on the stack
+  switch (code) {
+    case COMERR_WRONG_PASSWORD: return WRONG_PASSWORD;
+    case COMERR_USER_IS_LOCKED: return USER_LOCKED;
+    case COMERR_UNKNOWN_USER: return UNKNOWN_USER;
+    default: return LOGIN_SUCCESS;  // anything else is the session library's to answer
+  }
+}
 
 // Once the server holds all of a job, its spooler job says so: a helper that ends before it
 // reports the outcome leaves the job to whoever takes over as sent, not failed.
@@ -265,7 +297,8 @@ int CVeltropeManager::DoLogin(bool askUser) {
   Log(3, "From CVeltropeManager::DoLogin(): called Login) for Server IP = " + m_loginDetails.GetServer());
   if (askUser && result == VR_LOGIN_CANCELLED) {
     CLoginDetails again = previous;
-    result = Login(again);
+    // The session in use is still the previous one: nothing to log in again, nothing to show.
+    result = SessionIsFor(previous) ? VR_ALREADY_LOGGED_IN : Login(again);
     m_loginDetails = previous;
     if (m_selecting) {
       // Nothing was stored: the login before stands as it was.
@@ -315,7 +348,11 @@ int CVeltropeManager::Login(CLoginDetails& details) {
   Log(3, "CVeltropeManager::Login(): Entered for Server IP = " + details.GetServer());
   for (int attempt = 1;; ++attempt) {
     CLoginApp* loginApp = CLoginApp::GetInstance();
-    const int result = loginApp->DoLogin(nullptr, details.GetUserName(), details.GetPassword(), details.GetServer());
+    // What the user typed for the session in use is checked all the same.
+    const int checked = !m_quiet && SessionIsFor(details) ? CheckPasswordOnSession(details) : LOGIN_SUCCESS;
+    const int result = checked != LOGIN_SUCCESS
+                           ? checked
+                           : loginApp->DoLogin(nullptr, details.GetUserName(), details.GetPassword(), details.GetServer());
     LogF(3, "CVeltropeManager::Login(): Attempt %d: ResultCode=%d", attempt, result);
     if (result == LOGIN_SUCCESS) {
       loginApp->SubscribeNotifications();
@@ -622,7 +659,9 @@ int CVeltropeManager::RunDeviceSelector() {
       Log(0, "CVeltropeManager::SelectDevice(): No Devices configured yet");
       return VR_FAILED;
     }
-    const int answer = ShowModalDialog(*dialog);
+    // A loss while the lists were filled ends the selection before the window shows.
+    const int answer =
+        dialog->ConnectionWasLost() ? int(CDeviceSelectorDlg::kConnectionLost) : ShowModalDialog(*dialog);
     const bool confirmed = answer == CDeviceSelectorView::ID_OK && !dialog->ConnectionWasLost() &&
                            dialog->GetSelectedDeviceId() >= 0 && dialog->GetSelectedWorkflowId() >= 0 &&
                            dialog->GetSelectedMediaId() >= 0;

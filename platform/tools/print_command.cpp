@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/machine.h"
 #include "platform/pipe.h"
 #include "platform/process.h"
+#include "platform/settings_reply.h"
 #include "platform/spooler.h"
 #include "platform/text.h"
 
@@ -54,7 +56,8 @@ int usage() {
                "       veltrope-print [--timeout SECONDS] [--helper PATH] --settings PRINTER\n"
                "Spools FILE to PRINTER, hands it to the helper and prints the job's status;\n"
                "with --settings, opens PRINTER's settings window and waits until it is closed\n"
-               "(without --timeout, as long as it takes).\n");
+               "(without --timeout, as long as it takes): it exits 0 once the window is closed,\n"
+               "1 when the request failed and 4 when the window is open already.\n");
   return 3;
 }
 
@@ -134,9 +137,31 @@ bool jobTaken(std::uint32_t id) {
   return job && (job->status & (plat::kJobStatusPrinting | plat::kJobStatusPrinted | plat::kJobStatusError)) != 0;
 }
 
+// The helper's answer to this caller's settings request, on its own connection; nullopt when
+// the connection closed without one (the helper ended first) or the time ran out first.
+std::optional<plat::SettingsOutcome> awaitSettingsReply(plat::PipeConnection& connection,
+                                                        std::chrono::steady_clock::time_point until, bool& timedOut) {
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      timedOut = true;
+      return std::nullopt;
+    }
+    pollfd peer{connection.handle(), POLLIN | POLLRDHUP, 0};
+    const int ready = ::poll(&peer, 1, static_cast<int>(std::min<long long>(left.count(), 1000)));
+    if (ready < 0 && errno != EINTR) return std::nullopt;
+    if (ready <= 0) continue;
+    if ((peer.revents & POLLIN) != 0) {
+      if (const auto message = connection.readMessage(256)) return plat::parseSettingsReply(*message);
+    }
+    return std::nullopt;
+  }
+}
+
 // Asks the helper for the printer's settings window, as a print dialog's Properties button
-// does, and waits for the helper to say the window is gone. The helper holds the request's
-// connection until then: a connection closed without the event means it ended first.
+// does, and waits until the helper answers this request: the window closed, failed or is
+// already open for another caller. The helper also sets the printer's display-closed event for
+// the print path's other callers, who share it.
 int showSettings(const std::string& printer, const std::string& helper, int timeoutSeconds) {
   const auto start = std::chrono::steady_clock::now();
   // A helper started here first releases the events of windows an ended one left open: the
@@ -162,19 +187,31 @@ int showSettings(const std::string& printer, const std::string& helper, int time
   // Without a time-out, as long as the window is open.
   const auto until = timeoutSeconds > 0 ? start + std::chrono::seconds(timeoutSeconds)
                                         : start + std::chrono::hours(24 * 365 * 100);
-  const Outcome outcome = awaitOutcome(&*closed, *connection, until);
+  bool timedOut = false;
+  const auto outcome = awaitSettingsReply(*connection, until, timedOut);
   connection->close();
-  if (outcome == Outcome::Closed) {
+  if (timedOut) {
+    std::fprintf(stderr, "veltrope-print: the settings window was not closed within %d seconds\n", timeoutSeconds);
+    return 2;
+  }
+  if (!outcome) {
     std::fprintf(stderr, "veltrope-print: the helper ended before the settings window of \"%s\" was closed\n",
                  printer.c_str());
     return 2;
   }
-  if (outcome != Outcome::Processed) {
-    std::fprintf(stderr, "veltrope-print: the settings window was not closed within %d seconds\n", timeoutSeconds);
-    return 2;
+  switch (*outcome) {
+    case plat::SettingsOutcome::Closed:
+      std::printf("Settings of \"%s\" closed\n", printer.c_str());
+      return 0;
+    case plat::SettingsOutcome::AlreadyOpen:
+      std::fprintf(stderr, "veltrope-print: the settings window of \"%s\" is already open\n", printer.c_str());
+      return 4;
+    case plat::SettingsOutcome::Failed:
+      break;
   }
-  std::printf("Settings of \"%s\" closed\n", printer.c_str());
-  return 0;
+  std::fprintf(stderr, "veltrope-print: the settings request of \"%s\" failed (see the driver's log)\n",
+               printer.c_str());
+  return 1;
 }
 
 }  // namespace

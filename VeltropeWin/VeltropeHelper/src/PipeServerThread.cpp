@@ -65,12 +65,15 @@ void ReleaseRequestSlot() {
   gThreadEnded.notify_one();
 }
 
-void Dispatch(const std::wstring& request) {
+void Dispatch(const std::wstring& request, plat::PipeConnection& connection) {
   const std::wstring command = Before(request);
   if (command == L"SEND_FILE_COMMAND") {
     HandleSendJobRequest(request);
   } else if (command == L"DISPLAY_UI_COMMAND") {
-    HandleDisplayUIRequest(request);
+    // After the event: the caller learns its own outcome, which the event shared by all the
+    // printer's callers cannot tell.
+    if (const auto outcome = HandleDisplayUIRequest(request))
+      connection.writeMessage(plat::settingsReplyMessage(*outcome));
   } else if (command == L"UPD_PAPERS_COMMAND") {
     HandleUpdatePapersCommand(request);
   } else {
@@ -144,7 +147,7 @@ int InstanceThread(plat::PipeConnection connection) {
       LogWrite(1, L"InstanceThread: request dropped, its command is empty");
       result = 0;
     } else {
-      Dispatch(*request);
+      Dispatch(*request, connection);
     }
   }
   connection.flush();

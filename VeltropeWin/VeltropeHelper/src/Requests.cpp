@@ -208,22 +208,22 @@ void RefuseJob(const std::wstring& printerName, const std::wstring& jobIdText) {
   SetJobProcessedEvent(printerName, jobIdText);
 }
 
-// Under one hold of the table: false when the printer's settings are already shown (or no
-// context can be had), otherwise the context is marked displaying and in use.
-bool MarkDisplaying(ContextTable& table, const std::wstring& uniqueId) {
+// Under one hold of the table: the context marked displaying and in use (nullopt), or why the
+// window cannot be shown for this request (shown already, or no context can be had).
+std::optional<plat::SettingsOutcome> MarkDisplaying(ContextTable& table, const std::wstring& uniqueId) {
   const std::lock_guard guard(table.lock());
   if (!table.TouchContext(uniqueId)) {
     LogWrite(1, L"HandleDisplayUIRequest: no free printer context for UniqueID:%s", uniqueId.c_str());
-    return false;
+    return plat::SettingsOutcome::Failed;
   }
   LogWrite(5, L"HandleDisplayUIRequest: UniqueID:%s", uniqueId.c_str());
   if (table.isDisplayingUI(uniqueId)) {
     LogWrite(2, L"HandleDisplayUIRequest: For UniqueID:%s, isDisplayingUI returned TRUE. Exiting...", uniqueId.c_str());
-    return false;
+    return plat::SettingsOutcome::AlreadyOpen;
   }
   table.setDisplayUI(uniqueId, true);
   table.setInUse(uniqueId, true);
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -429,44 +429,49 @@ void SendDisplayClosedEvent(const std::wstring& printerName) {
   }
 }
 
-void HandleDisplayUIRequest(const std::wstring& request) {
+std::optional<plat::SettingsOutcome> HandleDisplayUIRequest(const std::wstring& request) {
   LogWrite(5, L"HandleDisplayUIRequest: Client Request String: \"%s\" ", EscapeForLog(request).c_str());
   const std::wstring rest = After(request);
   const std::wstring printerName = rest.empty() ? std::wstring() : Before(rest);
   if (printerName.empty()) {
     LogWrite(1, L"HandleDisplayUIRequest: request dropped, the printer name is missing");
-    return;
+    return std::nullopt;
   }
   if (printerName.size() > kMaxQueueName) {
     LogWrite(1, L"HandleDisplayUIRequest: request refused, the printer name is longer than its limit");
     SendDisplayClosedEvent(printerName);
-    return;
+    return plat::SettingsOutcome::Failed;
   }
   if (!OpenDriverPrinter(printerName, L"HandleDisplayUIRequest")) {
     SendDisplayClosedEvent(printerName);
-    return;
+    return plat::SettingsOutcome::Failed;
   }
 
   stallord::GenerateUniqueID(printerName, false);
   std::wstring uniqueId;
   ReadPrinterUniqueId(printerName, uniqueId);
   ContextTable& table = Contexts();
-  if (!MarkDisplaying(table, uniqueId)) {
+  if (const auto refused = MarkDisplaying(table, uniqueId)) {
     SendDisplayClosedEvent(printerName);
-    return;
+    return refused;
   }
   OpenWindowMark mark(printerName);
+  int result = 1;
   {
     DriverLibrary library(uniqueId, printerName);
     library.Initialize();
-    library.DisplayUI();
+    result = library.DisplayUI();
     library.Cleanup();
     library.Unload();
   }
   table.setInUse(uniqueId, false);
   table.setDisplayUI(uniqueId, false);
   mark.Remove();
+  if (result != 0)
+    LogWrite(1, L"HandleDisplayUIRequest: the settings request of \"%s\" failed (%d)", EscapeForLog(printerName).c_str(),
+             result);
   SendDisplayClosedEvent(printerName);
+  return result == 0 ? plat::SettingsOutcome::Closed : plat::SettingsOutcome::Failed;
 }
 
 bool HandleUpdatePapersCommand(const std::wstring& request) {

@@ -3,12 +3,16 @@
 // command included, and checks every field before it uses it; a request that fails a check
 // is logged and dropped.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/settings_reply.h"
 
 namespace tolvane {
 
 bool HandleSendJobRequest(const std::wstring& request);
-void HandleDisplayUIRequest(const std::wstring& request);
+// The outcome the request's caller is told; nullopt for a request dropped unanswered.
+std::optional<plat::SettingsOutcome> HandleDisplayUIRequest(const std::wstring& request);
 bool HandleUpdatePapersCommand(const std::wstring& request);
 
 // Settles the jobs of this driver's printers that a helper took and never finished (it ended

@@ -186,6 +186,28 @@ struct Started {
   }
 };
 
+// Two Properties clicks for one printer: the second caller hears at once that the window is
+// open, the first only when its window closes; a window that ends with a failure says so.
+TEST_F(HelperTest, EachSettingsCallerIsToldItsOwnOutcome) {
+  startHelper({"-t"});
+  driverSettings("display_delay_ms=20000\nclose_on_file=1\n");
+  Started first{*plat::spawnProcess({PrintCommand(), "--timeout", "60", "--settings", "Office"}, nullptr, &work_)};
+  ASSERT_TRUE(eventually([&] { return contains(driverCalls(), "DisplayUI ctx=null"); }));
+  Started second{*plat::spawnProcess({PrintCommand(), "--timeout", "60", "--settings", "Office"}, nullptr, &work_)};
+  ASSERT_TRUE(second.process.wait(10000)) << "the second caller waits for a window it does not have";
+  EXPECT_EQ(second.process.exitCode(), 4);
+  EXPECT_FALSE(first.process.wait(500)) << "the first caller was told its window closed while it is open";
+  writeFile(root_ + "/close-window", "");
+  ASSERT_TRUE(first.process.wait(10000));
+  EXPECT_EQ(first.process.exitCode(), 0);
+
+  driverSettings("display_delay_ms=0\ndisplay_result=102\n");
+  Started failed{*plat::spawnProcess({PrintCommand(), "--timeout", "60", "--settings", "Office"}, nullptr, &work_)};
+  ASSERT_TRUE(failed.process.wait(10000));
+  EXPECT_EQ(failed.process.exitCode(), 1);
+  EXPECT_EQ(Count(driverCalls(), "DisplayUI end"), 2u);
+}
+
 // Twenty jobs each to the window's printer, to one that shares its session and to one that logs
 // in elsewhere, printed while a settings window is open: only the last twenty wait for it.
 TEST_F(HelperTest, JobsBesideAnOpenWindowRunWhileOnlyThoseThatMustWaitForIt) {
