@@ -76,6 +76,7 @@ TEST_F(ServerInfo, StatusValuesLiveOnTheClientOnly) {
   EXPECT_EQ(CSaveAdapter(-3, -3).AcceptChanges(), 0);
   EXPECT_FALSE(Pending(TT_SYSTEM, 0)) << "committed";
   EXPECT_EQ(info.GetJobTargetFolder(), "/srv/jobs2");
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, "System/Folders/JobMoveLoc"), "'/srv/jobs2'") << "on the server";
   EXPECT_FALSE(Server().hasTicket(TT_LOCALSTATUS, 0));
   for (const auto& r : m_Sim.Records(dravix::SimRecord::Kind::Write)) EXPECT_NE(r.type, TT_LOCALSTATUS);
 
@@ -463,9 +464,10 @@ TEST_F(ServerInfo, SaveAdapterCommitsTestsAndDropsChanges) {
   base.SetStringValue(TT_OUTPUTDEVICE, 1, "Output/Prn/Info/Manufacturer/PrnName", "Renamed", -1);
   EXPECT_EQ(save.AcceptChanges(), 0);
   EXPECT_FALSE(save.HasChanges()) << "every ticket committed";
-  // The driver commits into its local copy of the server's tickets.
+  // Neither type is held local: the commit reaches the server's own tickets.
+  EXPECT_EQ(ServerValue(TT_OUTPUTDEVICE, 1, "Output/Prn/Info/Manufacturer/PrnName"), "'Renamed'");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, 2, "Workflow/Name"), "'Poster two'");
   EXPECT_EQ(base.GetStringValue(TT_OUTPUTDEVICE, 1, "Output/Prn/Info/Manufacturer/PrnName", ""), "Renamed");
-  EXPECT_EQ(base.GetStringValue(TT_WORKFLOW, 2, "Workflow/Name", ""), "Poster two");
 
   base.SetIntValue(TT_WORKFLOW, 1, "Workflow/Default", 0, -1);
   base.SetIntValue(TT_OUTPUTDEVICE, 2, "Port/Type", 4, -1);

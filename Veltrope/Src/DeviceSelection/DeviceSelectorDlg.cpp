@@ -91,10 +91,13 @@ CDeviceSelectorDlg::CDeviceSelectorDlg(wxWindow* parent, IModel* model, wxWindow
   Layout();
   m_presenter = std::make_unique<CDeviceSelectorPresenter>(m_view, model);
   CLoginApp::GetInstance()->SetNotificationWindow(this);
+  // A window whose save met a refused login offers the login dialog through the selector.
+  CLoginApp::GetInstance()->SetLoginPrompt([this] { return LogInFromUser(); });
   Centre(wxBOTH);
 }
 
 CDeviceSelectorDlg::~CDeviceSelectorDlg() {
+  CLoginApp::GetInstance()->SetLoginPrompt(nullptr);
   CLoginApp::GetInstance()->SetNotificationWindow(nullptr);
   m_presenter.reset();
 }
@@ -134,6 +137,14 @@ void CDeviceSelectorDlg::AttachToSession() {
   } catch (const std::exception&) {
     CLogger::GetInstance()->Log(1, "CDeviceSelectorDlg: the new session has no ticket container");
   }
+}
+
+bool CDeviceSelectorDlg::LogInFromUser() {
+  if (m_manager == nullptr) return false;
+  const int login = m_manager->DoLogin(true);
+  if (login != VR_LOGGED_IN && login != VR_ALREADY_LOGGED_IN) return false;
+  AttachToSession();
+  return true;
 }
 
 void CDeviceSelectorDlg::OnChangeServer(wxCommandEvent&) {

@@ -42,6 +42,8 @@ class CDeviceSelectorDlg : public wxDialog {
   void OnServerMessage(wxCommandEvent& event);
   // After a new login: the notification window and the local ticket copy follow the session.
   void AttachToSession();
+  // The login dialog, then the new session; true when the user logged in.
+  bool LogInFromUser();
   // After a lost connection: ends the innermost modal dialog, and this one once its own loop
   // runs again (the toolkit ends only the innermost loop).
   void EndLostRequest();
