@@ -121,10 +121,11 @@ class PrinterConfiguration : public ::testing::Test {
     return Run({BinFolder() + "/veltrope-configure-printer", printer, EXAMPLES_DIR}, output, limits);
   }
   // The driver asks for a sent job's status at a short period of its own setting.
-  int Print(const std::string& printer, std::string* output = nullptr) {
+  int Print(const std::string& printer, std::string* output = nullptr,
+            const std::string& job = std::string(EXAMPLES_DIR) + "/job.ps") {
     const std::string ini = DataFolder() + "/Config.ini";
     if (ReadFile(ini).find(kShortPoll) == std::string::npos) std::ofstream(ini, std::ios::app) << kShortPoll;
-    return Run({BinFolder() + "/veltrope-print", "--timeout", "60", printer, std::string(EXAMPLES_DIR) + "/job.ps"}, output);
+    return Run({BinFolder() + "/veltrope-print", "--timeout", "60", printer, job}, output);
   }
   std::string DataFolder() const { return m_machine + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver"; }
   // The helper's log, all its dated files.
@@ -160,6 +161,16 @@ TEST_F(PrinterConfiguration, PrintersConfiguredInTurnKeepOneKeyPairAndEachPrints
   for (const auto& printer : printers) {
     std::string output;
     EXPECT_EQ(Print(printer, &output), 0) << printer << ": " << output;
+  }
+  // An empty job is not sent: its status says it failed.
+  {
+    const std::string empty = m_root + "/empty.ps";
+    std::ofstream(empty, std::ios::binary).close();
+    const std::size_t sent = m_server->preparedJobs().size();
+    std::string output;
+    EXPECT_EQ(Print(printers[2], &output, empty), 1) << output;
+    EXPECT_NE(output.find("\"Failed to send job\""), std::string::npos) << output;
+    EXPECT_EQ(m_server->preparedJobs().size(), sent);
   }
   // A repair installation keeps what the configuration added to Config.ini.
   ASSERT_EQ(Install(printers[0]), 0);
