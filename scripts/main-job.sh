@@ -93,11 +93,28 @@ echo "  jobs:"
 sed 's/^/    /' <<<"$named"
 grep -q 'device=7,workflow=3,media=5' <<<"$jobs" || { echo "the server did not get the job for device 7, workflow 3, media 5"; exit 1; }
 grep -q 'workflow 3 "Poster workflow"' <<<"$named" || { echo "the server's names of the job's presets are missing"; exit 1; }
-ask_simd quit >/dev/null
 stored=$(find "$work/server" -name '*.ps' | head -n 1)
 [ -n "$stored" ] || { echo "the server stored no job"; exit 1; }
 step "The stored job: ${stored#$work/server/} ($(stat -c %s "$stored") bytes; the original has $(stat -c %s "$here/examples/job.ps"))"
 step "Its embedded ticket"
 show_ticket "$stored" || exit 1
 ticket=$out
-grep -q 'Workflow/Layout/Copies = 3' <<<"$ticket" || { echo "the stored job lacks the customised workflow"; exit 1; }
+grep -q 'Output/CopyCount = 3' <<<"$ticket" || { echo "the stored job lacks the customised workflow"; exit 1; }
+
+# The printer's settings window opens the workflow with what the job carried.
+step "The printer's settings window shows the customised workflow (veltrope-settings-shown)"
+display=()
+[ -n "${DISPLAY:-}" ] || display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+run "${display[@]}" "$bin/veltrope-settings-shown" "$printer" "$logs/captures" || exit 1
+shown=$out
+sed 's/^/  /' <<<"$shown"
+# A value of the ticket by its key, as the dump shows it.
+value() { sed -n "s|^$1 = ||p" <<<"$ticket" | tr -d '"'; }
+mirror=$(case $(value Edit/Mirror) in 1) echo horizontal ;; 2) echo vertical ;; 3) echo both ;; *) echo off ;; esac)
+colour=$([ "$(value CMM/Active)" = 1 ] && echo on || echo off)
+profile=$(value CMM/ReferenceProfileCMYK)
+for line in "copies $(value Output/CopyCount)" "mirror $mirror" "colour management $colour" \
+    "CMYK source profile ${profile##*/}, intent"; do
+  grep -qF "$line" <<<"$shown" || { echo "the settings window does not show what the job carried: $line"; exit 1; }
+done
+ask_simd quit >/dev/null
