@@ -69,15 +69,6 @@ Panel* SectionPanel(CPropertyPage& page) {
   return nullptr;
 }
 
-template <class Window>
-Window* Find(wxWindow& parent, int id) {
-  for (wxWindow* child : parent.GetChildren()) {
-    if (auto* found = dynamic_cast<Window*>(child); found != nullptr && found->GetId() == id) return found;
-    if (Window* inner = Find<Window>(*child, id)) return inner;
-  }
-  return nullptr;
-}
-
 void ReadLayout(CPropertyPage& page) {
   auto* panel = SectionPanel<CQorvikLayoutPropertiesPanel>(page);
   if (panel == nullptr) return;
@@ -96,7 +87,7 @@ void ReadColour(CPropertyPage& page) {
 }
 
 void ReadPrinter(CPropertyPage& page) {
-  if (auto* copies = Find<wxSpinCtrlDbl>(page, kCopiesField))
+  if (auto* copies = dynamic_cast<wxSpinCtrlDbl*>(page.FindWindow(kCopiesField)))
     Show(wxString::Format("copies %g", copies->GetValue()));
 }
 
