@@ -117,7 +117,7 @@ step "The stored job: ${stored#$work/server/} ($(stat -c %s "$stored") bytes; th
 step "Its embedded ticket"
 show_ticket "$stored" || exit 1
 ticket=$out
-grep -q 'Workflow/Layout/Copies = 3' <<<"$ticket" || { echo "the stored job lacks the customised workflow"; exit 1; }
+grep -q 'Output/CopyCount = 3' <<<"$ticket" || { echo "the stored job lacks the customised workflow"; exit 1; }
 
 queue=$(sed -n 's/.*Success: CUPS queue \(.*\) code:0.*/\1/p' <<<"$installed")
 if [ -n "$queue" ]; then
@@ -130,7 +130,25 @@ if [ -n "$queue" ]; then
   done
   lpstat -W completed -o "$queue" | grep -q "^$id " || { echo "  the CUPS job $id did not complete"; exit 1; }
   newest=$(ls -t "$work/server/UploadJob"/*.ps | head -n 1)
-  show_ticket "$newest" >/dev/null && grep -q 'Workflow/Layout/Copies = 3' <<<"$out" ||
+  show_ticket "$newest" >/dev/null && grep -q 'Output/CopyCount = 3' <<<"$out" ||
     { echo "  the job printed with lp lacks the customised workflow"; exit 1; }
   echo "  CUPS job $id completed; the server stored it as ${newest##*/}, with the same ticket"
 fi
+
+# The printer's settings window opens the workflow with what the job carried.
+step "The printer's settings window shows the customised workflow (veltrope-settings-shown)"
+display=()
+[ -n "${DISPLAY:-}" ] || display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+run "${display[@]}" "$bin/veltrope-settings-shown" "$printer" "$logs/captures" || exit 1
+shown=$out
+sed 's/^/  /' <<<"$shown"
+# A value of the ticket by its key, as the dump shows it.
+value() { sed -n "s|^$1 = ||p" <<<"$ticket" | tr -d '"'; }
+mirror=$(case $(value Edit/Mirror) in 1) echo horizontal ;; 2) echo vertical ;; 3) echo both ;; *) echo off ;; esac)
+colour=$([ "$(value CMM/Active)" = 1 ] && echo on || echo off)
+profile=$(value CMM/ReferenceProfileCMYK)
+for line in "copies $(value Output/CopyCount)" "mirror $mirror" "colour management $colour" \
+    "CMYK source profile ${profile##*/}, intent"; do
+  grep -qF "$line" <<<"$shown" || { echo "the settings window does not show what the job carried: $line"; exit 1; }
+done
+ask_simd quit >/dev/null

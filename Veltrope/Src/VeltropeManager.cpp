@@ -26,6 +26,7 @@
 #include "DriverSettings.h"
 #include "EmbeddingStream.h"
 #include "GuiThread.h"
+#include "JobChecks.h"
 #include "HelperClass/DataFolders.h"
 #include "HelperClass/DriverLogger.h"
 #include "HelperClass/UnitConverter.h"
@@ -295,6 +296,12 @@ int CVeltropeManager::IsVeltropeConfigured() {
     Log(0, "CVeltropeManager::IsVeltropeConfigured(): Server/User/Printer not configured yet. Returning Failed");
     return VR_NOT_CONFIGURED;
   }
+  // The store reads such an id as 0: the job would go to no preset the printer names.
+  if (const std::string damaged = veltrope::UnreadableConfiguredId(m_configFile); !damaged.empty()) {
+    Log(0, "CVeltropeManager::IsVeltropeConfigured(): the configuration's " + wxString::FromUTF8(damaged) +
+               " is no number; the configuration is damaged. Returning Failed");
+    return VR_NOT_CONFIGURED;
+  }
   Log(3, "CVeltropeManager::IsVeltropeConfigured(): Server/Printer is configured.");
   return VR_SUCCESS;
 }
@@ -459,6 +466,10 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
   m_deviceDetails.m_iDeviceId = deviceId;
   m_deviceDetails.m_iWorkflowId = workflowId;
   m_deviceDetails.m_iMediaId = mediaId;
+  if (veltrope::IsEmptyJobFile(Utf8(jobFile))) {
+    Log(0, "CVeltropeManager::SendJob(): the job file is empty; job not sent");
+    return VR_FAILED;
+  }
 
   // Only "no local settings at all" (102) sends the job as it is.
   std::string stream;

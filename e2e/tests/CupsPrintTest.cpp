@@ -37,7 +37,7 @@ constexpr const char* kPrinter = "Example roll printer";
 constexpr const char* kQueue = "Example_roll_printer";
 constexpr const char* kShortPoll = "\r\n[Veltrope]\r\nJobStatusPollSeconds=0.02\r\n";
 // What the example configuration customises in the printer's workflow.
-constexpr const char* kCustomised = "Workflow/Layout/Copies = 3";
+constexpr const char* kCustomised = "Output/CopyCount = 3";
 // A bound that ends a hang: a held job waits for the scheduler's own retry check.
 constexpr auto kJobBound = 180s;
 

@@ -369,7 +369,7 @@ TEST_F(PrinterConfiguration, JobsWithoutAPlaceholderCarryTheCustomisedSettings) 
     }
     std::string ticket;
     EXPECT_EQ(Run({BinFolder() + "/veltrope-ticket-dump", job}, &ticket), 0) << ticket;
-    EXPECT_NE(ticket.find("Workflow/Layout/Copies = 3"), std::string::npos) << ticket;
+    EXPECT_NE(ticket.find("Output/CopyCount = 3"), std::string::npos) << ticket;
     const std::string name = document.filename().string();
     const auto original = e2e::RenderedPages(document, m_root + "/pages-" + name);
     EXPECT_EQ(original.size(), 4u);

@@ -188,6 +188,12 @@ TEST_F(DeviceSelectorTest, ThePicksOfTheUserDriveTheOtherLists) {
   Pick(CDeviceSelectorView::ID_WORKFLOW_CHOICE, "Spare workflow");
   EXPECT_EQ(Selected(CDeviceSelectorView::ID_MEDIA_CHOICE), "Proof gloss 250");
 
+  // A pick of the user names the picked entry in its choice's tooltip.
+  const auto tip = [&](int id) { return Choice(id)->GetToolTipText(); };
+  EXPECT_EQ(tip(CDeviceSelectorView::ID_WORKFLOW_CHOICE), "Spare workflow");
+  Pick(CDeviceSelectorView::ID_MEDIA_CHOICE, "Photo matte 180");
+  EXPECT_EQ(tip(CDeviceSelectorView::ID_MEDIA_CHOICE), "Photo matte 180");
+
   // Another device selects its own lists; picking the first device again gives its defaults,
   // not the stored choice.
   wxChoice* devices = Choice(CDeviceSelectorView::ID_DEVICE_CHOICE);
