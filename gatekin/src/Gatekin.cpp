@@ -3,6 +3,7 @@
 #include <Quillet/Quillet.h>
 
 #include "AddressResolution.h"
+#include "CheckedContainer.h"
 #include "TarvoMachine.h"
 #include "TextCopy.h"
 
@@ -194,7 +195,7 @@ void CGatekin::SetNotification(ILoginNotification* sink) {
 }
 
 ClientContainer* CGatekin::GetContainer(const std::string& key) {
-  if (auto machine = GetDevice(key)) return machine->GetContainer();
+  if (auto machine = GetDevice(key)) return gatekin::CheckedContainer(machine->GetContainer());
   QLOG(1, "CGatekin::GetContainer(): IMachine instance missing for server ip = %s", key.c_str());
   return nullptr;
 }

@@ -53,6 +53,7 @@ class CDeviceSelectorDlg : public wxDialog {
   CVeltropeManager* m_manager = nullptr;
   int m_initialized = -1;  // -1 not yet, 0 abandoned, 1 filled
   bool m_connectionLost = false;
+  bool m_tellingLoss = false;  // the loss message is up: the one dialog still allowed to open
 
   wxDECLARE_EVENT_TABLE();
 };
