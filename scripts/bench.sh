@@ -137,8 +137,10 @@ for size in 100 1024; do
       s, hp/1024, (hp-hi)/1024, sp/1024, (sp-si)/1024 }'
 done
 
-# The 1 GiB job from above: printed, copied, and sent over loopback TCP into a file (goal: the
-# print within 1.5 times the TCP copy).
+# The 1 GiB job from above: printed, copied, and sent over loopback TCP into a file. The print
+# makes the two passes a spooler must (the spool copy, then the stream into the server's file):
+# its goal is against the copy and the TCP send of the same round together (1.2), and against the
+# TCP send alone (2).
 : >"$scratch/print.t"
 : >"$scratch/cp.t"
 : >"$scratch/tcp.t"
@@ -177,8 +179,10 @@ for _ in $(seq 1 "$runs"); do
   t0=$(now); cp "$scratch/source.ps" "$scratch/copy.ps"; since "$t0" >>"$scratch/cp2.t"
   rm -f "$scratch/source.ps" "$scratch/copy.ps"
 done
+paste "$scratch/cp.t" "$scratch/tcp.t" | awk '{print $1 + $2}' >"$scratch/cptcp.t"
 report "1 GiB job printed" "cp of the file" s "$scratch/print.t" "$scratch/cp.t"
-report "1 GiB job printed" "loopback TCP to a file" s "$scratch/print.t" "$scratch/tcp.t" 1.5
+report "1 GiB job printed" "spool copy + loopback TCP" s "$scratch/print.t" "$scratch/cptcp.t" 1.2
+report "1 GiB job printed" "loopback TCP to a file" s "$scratch/print.t" "$scratch/tcp.t" 2
 report "1 GiB job embedded (ticket block)" "cp of the file" s "$scratch/embed.t" "$scratch/cp2.t"
 
 echo "== The settings window at a production server's scale"

@@ -163,9 +163,9 @@ void STICKET_FILE::Load() {
     text.size = 0;
   }
   if (text.size != 0) {
-    const TicketXmlRead read = ReadTicketXmlInPlace(text.bytes.get(), text.size, [this](const TicketXmlValue& read) {
-      LocalSetParameter(read);
-    });
+    const TicketXmlRead read = ReadTicketXmlInPlace(
+        text.bytes.get(), text.size, [this](const TicketXmlValue& read) { LocalSetParameter(read); },
+        [this] { m_Values.Clear(); });
     if (read == TicketXmlRead::TooDeep) {
       m_bDamaged = true;
       Log(kError, "STICKET_FILE \"%s\" is nested deeper than %zu levels and was read only in part; it is kept "

@@ -13,6 +13,7 @@
 #endif
 
 #include "ByteWords.h"
+#include "XmlNames.h"
 #include "settara/SticketTypes.h"
 #include "settara/TicketXml.h"
 
@@ -24,11 +25,6 @@ constexpr uint32_t kNone = UINT32_MAX;
 constexpr uint32_t kSearchedChildren = 16;
 
 const char kHex[] = "0123456789ABCDEF";
-
-// Letters and digits of ASCII only, whatever the locale says.
-bool AsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool NameStart(unsigned char c) { return AsciiLetter(c) || c == '_' || c == ':' || c >= 0x80; }
-bool NameChar(unsigned char c) { return NameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 
 // How AppendEscaped treats each byte: copied, always escaped, escaped in attributes only, or a
 // space (escaped where the reader would trim or fold it).
@@ -63,9 +59,9 @@ bool PlainBlock(const char* bytes) {
 #endif
 
 bool IsPlainName(std::string_view s) {
-  if (s.empty() || !NameStart(static_cast<unsigned char>(s[0]))) return false;
+  if (s.empty() || !XmlNameStart(static_cast<unsigned char>(s[0]))) return false;
   for (char c : s)
-    if (!NameChar(static_cast<unsigned char>(c))) return false;
+    if (!XmlNameByte(static_cast<unsigned char>(c))) return false;
   return true;
 }
 

@@ -279,6 +279,22 @@ TEST_F(FileTicket, DamagedFileIsKeptOnceBeforeItIsSavedOver) {
   EXPECT_FALSE(Exists(kept));
 }
 
+// A file read plainly up to a point where the plain reading stops (a comment, damage, CDATA)
+// holds each of its values once.
+TEST_F(FileTicket, FileThatStopsBeingPlainHoldsEachValueOnce) {
+  const std::string texts[] = {
+      "<ticket><A type=\"int\">1</A><B type=\"string\">b</B><!-- note --><C type=\"int\">3</C></ticket>",
+      "<ticket><A type=\"int\">1</A><B type=\"string\">b</B><C type=\"int\">3<</ticket>",
+      "<ticket><A type=\"int\">1</A><B type=\"string\">b</B><C type=\"int\"><![CDATA[3]]></C></ticket>",
+  };
+  const std::vector<WalkRecord> expected = {{"A", 2, "1", -1}, {"B", 4, "b", -1}, {"C", 2, "3", -1}};
+  for (const std::string& text : texts) {
+    WriteFile(path, text);
+    TicketPtr ticket(CreateTicket(path.c_str()));
+    EXPECT_EQ(WalkAll(ticket.get(), 8000), expected) << text;
+  }
+}
+
 // Nesting far beyond any stack: refused past the limit with a clear error, without a crash,
 // and kept before the next save like any file read in part.
 TEST_F(FileTicket, TwoHundredThousandLevelsAreRefusedPastTheLimit) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "TempFolder.h"
 #include "TicketTestUtil.h"
@@ -228,6 +230,92 @@ TEST(TicketXml, NumbersReadAsAStreamReadsThem) {
     EXPECT_EQ(s, StreamRead<int64_t>(text)) << text;
     EXPECT_EQ(u, StreamRead<uint64_t>(text)) << text;
   }
+}
+
+// Everything a reader hands out, in order: key, type, the value's bytes, and for strings the
+// length handed beside the zero-terminated text.
+std::vector<std::string> ReadRecords(std::string_view text, TicketXmlRead* result = nullptr) {
+  std::vector<std::string> out;
+  const TicketXmlRead read = ReadTicketXml(text, [&](const TicketXmlValue& v) {
+    std::string r = std::string(v.key) + "|" + std::to_string(v.type) + "|";
+    if (v.value == nullptr) {
+      r += "null";
+    } else if (v.type == STICKET_TYPE_STRING) {
+      r += std::string(static_cast<const char*>(v.value)) + "|" + std::to_string(v.textLength);
+    } else if (v.type == STICKET_TYPE_BINSTR) {
+      const auto* b = static_cast<const STICKET_BINSTR*>(v.value);
+      r += std::string(static_cast<const char*>(b->data), b->length);
+    } else if (v.type == STICKET_TYPE_DOUBLE) {
+      r += std::to_string(std::bit_cast<uint64_t>(*static_cast<const double*>(v.value)));
+    } else {
+      r += PrintValue(v.type, v.value);
+    }
+    out.push_back(std::move(r));
+  });
+  if (result) *result = read;
+  return out;
+}
+
+// A file reads the same with a comment before it. The comment sends it through the general
+// parser, so each case holds the quick reading of plain files to the general one, also where a
+// file is damaged, nested too deep or holds what only the general parser reads.
+TEST(TicketXml, FilesReadTheSameWithACommentBeforeThem) {
+  const std::string nested = [] {
+    std::string open, close;
+    for (int i = 0; i < 1001; ++i) {
+      open += "<L>";
+      close += "</L>";
+    }
+    return "<ticket>" + open + "<V type=\"int\">1</V>" + close + "</ticket>";
+  }();
+  constexpr char kZero[] = "<ticket><A type=\"int\">1</A>\0<B type=\"int\">2</B></ticket>";
+  const std::string zero(kZero, sizeof kZero - 1);
+  const std::string cases[] = {
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ticket>\r\n\t<A>\r\n\t\t<B type=\"int\">4</B>\r\n\t</A>\r\n</ticket>\r\n",
+      "<ticket />\r\n",
+      "<ticket><S type='string'>single</S><T  type = \"string\" >spaced</T><U\ttype=\"int\"\r\n>5</U></ticket>",
+      "<ticket><A kind=\"x\" type=\"int\">1</A><B type=\"int\" type=\"double\">2</B><C type=\"\">3</C></ticket>",
+      "<ticket><_ type=\"int\" name=\"Preset Name\">1</_><_ name=\"a\\x2Fb\" type=\"int\">2</_><_ type=\"int\">3</_>"
+      "<_ type=\"int\" name=\"\">4</_><_ type=\"int\" name=\"x\" name=\"y\">5</_></ticket>",
+      "<ticket><E type=\"int\"/><F type=\"string\" /><G type=\"string\"></G><H type=\"string\"> \r\n\t</H></ticket>",
+      "<ticket><P type=\"string\">text<Q type=\"int\">1</Q>more</P><R type=\"int\"><S type=\"int\">2</S>3</R></ticket>",
+      "<ticket><X type=\"string\">\x01</X><Y type=\"string\">\x01<Z type=\"int\">1</Z></Y><W type=\"string\"> \x01 </W></ticket>",
+      "<ticket><K type=\"string\">  a &amp; b > c\r\n d  </K><L type=\"string\">\\x3Cescaped\\x3E\\</L>"
+      "<M type=\"binstr\">\\x00\\x01bin</M><N type=\"binstr\">plain</N></ticket>",
+      "<ticket><D type=\"double\">1.#QNAN</D><E type=\"double\">500.e-003</E><I type=\"int64\">-9007199254740993</I>"
+      "<U type=\"uint64\">18446744073709551615</U><J type=\" int \">  42abc</J><F type=\"float\">1</F></ticket>",
+      "<cfg><Login><ticket><User type=\"string\">u</User></ticket></Login><ticket type=\"int\">7</ticket></cfg>",
+      "<a:b.c-d type=\"int\">1</a:b.c-d><_x type=\"int\">2</_x><\xC3\xA4 type=\"string\">\xC3\xA4</\xC3\xA4>",
+      "<?pi data?><ticket><?inner pi?><A type=\"int\">1</A></ticket><?after?>",
+      "<ticket><A type=\"int\">1</A><!-- inner --><B type=\"string\"><![CDATA[cd]]></B></ticket>",
+      "root text<ticket><A type=\"int\">1</A></ticket>trailing text",
+      "<ticket><A type=\"int\">1</A ><B type=\"int\">2</B\r\n></ticket   >",
+      "<ticket><A type=\"string\" note=\"a>b<c\">x</A></ticket>",
+      "<ticket><A type=\"int\">1</A><B type=\"int\">2</B><C type=\"int\">3<</ticket>",
+      "<ticket><A type=\"int\">1</A><B type=\"int\">2</b></ticket>",
+      "<ticket><A type=\"int\">1</A><B type=\"int\">2</B>",
+      "<ticket><A type=\"int\">1</A></ticket><",
+      "<ticket><A type=\"int\">1</A></ticket></extra>",
+      "<ticket><A type=\"int\" b=\"1\"c=\"2\">1</A><B type=\"int\">2</B></ticket>",
+      "<ticket><A type>1</A></ticket>",
+      "<ticket><A type=int>1</A></ticket>",
+      "<ticket><A type=\"int\"/ >1</A></ticket>",
+      "<ticket><A type=\"int\">1</A><1B type=\"int\">2</1B></ticket>",
+      "<ticket><A type=\"int\">1</A><B type=\"int\">2</B></ticket",
+      "<ticket><A type=\"int\">1</A><B type=\"int\">2</B></ticket>\r\n<second><C type=\"int\">3</C></second>",
+      zero,
+      nested,
+  };
+  for (const std::string& text : cases) {
+    TicketXmlRead plain = TicketXmlRead::Whole, commented = TicketXmlRead::Whole;
+    const auto got = ReadRecords(text, &plain);
+    EXPECT_EQ(got, ReadRecords("<!-- x -->" + text, &commented)) << text;
+    EXPECT_EQ(plain, commented) << text;
+  }
+  // And the common file, with each kind of value, as the values it was written from.
+  const std::string common = WriteTicketXml(writer_cases::Mixed());
+  EXPECT_EQ(ReadRecords(common), ReadRecords("<!-- x -->" + common));
+  EXPECT_FALSE(ReadRecords(common).empty());
 }
 
 TEST(TicketXml, ReaderTolerance) {

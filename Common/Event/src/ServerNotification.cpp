@@ -136,10 +136,12 @@ void CServerNotificationHandler::Queue(const ServerNotificationEvent& event) {
   if (post) CallAfter([this] { FollowIdle(DrainSlice()); });
 }
 
-// A slice is sized so that it and the view events it sets off take a fraction of a frame: the
-// time from one slice to the next tells, and a slice itself ends after a few milliseconds
-// whatever its size. Each notification leaves the queue before it is handled, so a nested
-// event loop started meanwhile goes on with the next ones in order.
+// A slice is sized so that it takes a fraction of a frame: the time from one slice to the next
+// tells, and a slice itself ends after a few milliseconds whatever its size. The view events a
+// notification sets off are handled before the next one, so that the slice's time holds the
+// views' work too (applying a change to a list is what costs). Each notification leaves the
+// queue before it is handled, so a nested event loop started meanwhile goes on with the next
+// ones in order.
 bool CServerNotificationHandler::DrainSlice() {
   using namespace std::chrono_literals;
   constexpr std::size_t kSmallest = 16;
@@ -165,7 +167,7 @@ bool CServerNotificationHandler::DrainSlice() {
         m_continuing = false;
         return false;
       }
-      const bool late = n % kSmallest == 0 && n > 0 && std::chrono::steady_clock::now() - now > kLongest;
+      const bool late = n > 0 && std::chrono::steady_clock::now() - now > kLongest;
       if (n == m_slice || late) {
         m_continuing = true;
         return true;
@@ -175,6 +177,8 @@ bool CServerNotificationHandler::DrainSlice() {
     }
     try {
       OnServerNotification(*event);
+      // The views' events, in the order they were queued, as the loop would handle them next.
+      if (wxTheApp) wxTheApp->ProcessPendingEvents();
     } catch (...) {
       // One notification that cannot be handled must not hold up the others.
     }

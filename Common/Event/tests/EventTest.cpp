@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -203,6 +204,50 @@ TEST(ServerNotificationHandler, EachStreamStartsWithASmallSlice) {
   TurnUntil([&] { return r.updates.size() >= std::size_t(2 * kChanges); });
   EXPECT_EQ(r.updates.size(), std::size_t(2 * kChanges));
   Broadcaster::GetInstance()->UnregisterKeyListener("Test/Stream", &r);
+}
+
+// The views apply a change within the slice that handled it, so a slow view makes the slices
+// short: a millisecond per change ends the first slice long before its size would.
+TEST(ServerNotificationHandler, AViewsWorkCountsWithinItsSlice) {
+  std::vector<int> ids;
+  wxEvtHandler view;
+  view.Bind(VT_EVT_UPDATE_VIEW, [&](UpdateViewEvent& e) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ids.push_back(e.GetTicketId());
+  });
+  Broadcaster::GetInstance()->RegisterKeyListener("Test/Stream", &view);
+  constexpr int kChanges = 200;
+  std::thread(QueueStream, 0, kChanges).join();
+  RunPendingEvents();
+  EXPECT_GT(ids.size(), 0u);
+  EXPECT_LT(ids.size(), 50u) << "the slice ended only after the views' work";
+  TurnUntil([&] { return ids.size() >= std::size_t(kChanges); });
+  ASSERT_EQ(ids.size(), std::size_t(kChanges));
+  for (int i = 0; i < kChanges; ++i) ASSERT_EQ(ids[std::size_t(i)], i) << "at " << i;
+  Broadcaster::GetInstance()->UnregisterKeyListener("Test/Stream", &view);
+}
+
+// A view that runs a loop of its own while it applies a change (a dialog, say) hears the rest of
+// the stream from that loop, and every change still arrives once and in order.
+TEST(ServerNotificationHandler, ANestedLoopInAViewGoesOnWithTheStreamInOrder) {
+  std::vector<int> ids;
+  bool nested = false;
+  wxEvtHandler view;
+  view.Bind(VT_EVT_UPDATE_VIEW, [&](UpdateViewEvent& e) {
+    ids.push_back(e.GetTicketId());
+    if (ids.size() != 10 || nested) return;
+    nested = true;
+    TurnUntil([&] { return ids.size() >= 3000; });
+    nested = false;
+  });
+  Broadcaster::GetInstance()->RegisterKeyListener("Test/Stream", &view);
+  constexpr int kChanges = 5000;
+  std::thread(QueueStream, 0, kChanges).join();
+  TurnUntil([&] { return ids.size() >= std::size_t(kChanges); });
+  TurnUntil([] { return false; }, 50);
+  ASSERT_EQ(ids.size(), std::size_t(kChanges));
+  for (int i = 0; i < kChanges; ++i) ASSERT_EQ(ids[std::size_t(i)], i) << "at " << i;
+  Broadcaster::GetInstance()->UnregisterKeyListener("Test/Stream", &view);
 }
 
 TEST(ServerNotificationHandler, KeyChangesOfEveryValueTypeReachTheListeners) {

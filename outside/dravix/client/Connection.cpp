@@ -73,6 +73,12 @@ bool Connection::postFile(Op op, const uint8_t* prefix, size_t prefixSize, int f
     });
 }
 
+bool Connection::postPipe(Op op, const uint8_t* prefix, size_t prefixSize, int fd, size_t size) {
+    return sendOrClose([&] {
+        return writePipeFrame(socket_, FrameKind::Request, 0, static_cast<uint16_t>(op), prefix, prefixSize, fd, size);
+    });
+}
+
 bool Connection::sendOrClose(const std::function<bool()>& send) {
     if (lost_) return false;
     bool sent;

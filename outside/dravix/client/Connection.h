@@ -39,6 +39,8 @@ public:
     // The same with the payload `prefix` and then the next `size` bytes of the file fd (see
     // writeFileFrame for *fromFile).
     bool postFile(Op op, const uint8_t* prefix, size_t prefixSize, int fd, size_t size, size_t* fromFile);
+    // The same with the next `size` bytes the pipe fd holds, moved in the kernel.
+    bool postPipe(Op op, const uint8_t* prefix, size_t prefixSize, int fd, size_t size);
     bool lost() const { return lost_; }
     void close();
     uint32_t localAddressV4() const { return socket_.localAddressV4(); }

@@ -8,6 +8,8 @@
 #include "../protocol/Wire.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -387,13 +389,16 @@ public:
         struct stat st {};
         return ::fstat(fd_, &st) == 0 ? int64_t(st.st_size) : -1;
     }
-    // A FIFO, say, whose bytes are read as they come until its end.
-    bool stream() const {
-        struct stat st {};
-        return ::fstat(fd_, &st) == 0 && !S_ISREG(st.st_mode);
-    }
+    // A file with no size to go by (a FIFO or a device), whose bytes come until its end.
+    bool stream() const { return !S_ISREG(mode()); }
+    bool fifo() const { return S_ISFIFO(mode()); }
 
 private:
+    mode_t mode() const {
+        struct stat st {};
+        return ::fstat(fd_, &st) == 0 ? st.st_mode : 0;
+    }
+
     int fd_;
 };
 
@@ -421,7 +426,8 @@ int Session::sendJob(const TSendJobInfo& info, const std::string& local, const s
     const int code = r.i32();
     if (code != 0) return code;
     const uint32_t upload = r.u32();
-    return file.stream() ? streamPipe(*connection, file, upload) : streamJob(*connection, file, upload);
+    if (file.fifo()) return streamFifo(*connection, file, upload);
+    return file.stream() ? streamBuffered(*connection, file, upload) : streamJob(*connection, file, upload);
 }
 
 // The chunks go from the page cache to the socket, whatever the job's size. The size is asked
@@ -442,9 +448,9 @@ int Session::streamJob(Connection& connection, const JobFile& file, uint32_t upl
     return endJob(connection, upload, total, complete);
 }
 
-// A stream has no size to check against: its bytes go in chunks of what one buffer holds, and
-// only a read that fails tells that the job is not whole.
-int Session::streamPipe(Connection& connection, const JobFile& file, uint32_t upload) {
+// A stream other than a FIFO has no size to check against either: its bytes go in chunks of
+// what one buffer holds, and only a read that fails tells that the job is not whole.
+int Session::streamBuffered(Connection& connection, const JobFile& file, uint32_t upload) {
     std::vector<uint8_t> chunk(kJobChunk);
     std::memcpy(chunk.data(), &upload, sizeof upload);
     uint64_t total = 0;
@@ -462,6 +468,28 @@ int Session::streamPipe(Connection& connection, const JobFile& file, uint32_t up
         }
         if (n < 0) return endJob(connection, upload, total, false);
         if (n == 0) return endJob(connection, upload, total, true);
+    }
+}
+
+// What a FIFO holds goes as soon as it is there, moved from the pipe to the socket in the kernel,
+// until its writer closes it.
+int Session::streamFifo(Connection& connection, const JobFile& file, uint32_t upload) {
+    uint64_t total = 0;
+    for (;;) {
+        pollfd fifo{file.fd(), POLLIN, 0};
+        const int ready = ::poll(&fifo, 1, -1);
+        if (ready < 0 && errno == EINTR) continue;
+        int held = 0;
+        if (ready < 0 || (fifo.revents & (POLLERR | POLLNVAL)) || ::ioctl(file.fd(), FIONREAD, &held) != 0)
+            return endJob(connection, upload, total, false);
+        if (held == 0) {
+            if (fifo.revents & POLLHUP) return endJob(connection, upload, total, true);
+            continue;
+        }
+        const size_t n = std::min(size_t(held), kJobChunk);
+        if (!connection.postPipe(Op::JobData, reinterpret_cast<const uint8_t*>(&upload), 4, file.fd(), n))
+            return COMERR_SERVER_UNAVAIL;
+        total += n;
     }
 }
 

@@ -75,7 +75,8 @@ private:
                  std::shared_ptr<MultiparArray> data);
     void shutdownConnection();
     int streamJob(Connection& connection, const JobFile& file, uint32_t upload);
-    int streamPipe(Connection& connection, const JobFile& file, uint32_t upload);
+    int streamBuffered(Connection& connection, const JobFile& file, uint32_t upload);
+    int streamFifo(Connection& connection, const JobFile& file, uint32_t upload);
     int endJob(Connection& connection, uint32_t upload, uint64_t total, bool complete);
 
     const int64_t handle_;

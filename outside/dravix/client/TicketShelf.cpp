@@ -29,11 +29,15 @@ bool keyBelow(const Entry& a, const Entry& b) { return a.first < b.first; }
 
 void putInOrder(Objects& objects) {
     if (objects.recent.empty()) return;
-    std::sort(objects.recent.begin(), objects.recent.end(), keyBelow);
+    // Those a walk made come in key order already.
+    if (!std::is_sorted(objects.recent.begin(), objects.recent.end(), keyBelow))
+        std::sort(objects.recent.begin(), objects.recent.end(), keyBelow);
     const auto middle = static_cast<std::ptrdiff_t>(objects.ordered.size());
+    const bool after = objects.ordered.empty() || keyBelow(objects.ordered.back(), objects.recent.front());
     std::move(objects.recent.begin(), objects.recent.end(), std::back_inserter(objects.ordered));
     objects.recent.clear();
-    std::inplace_merge(objects.ordered.begin(), objects.ordered.begin() + middle, objects.ordered.end(), keyBelow);
+    if (!after)
+        std::inplace_merge(objects.ordered.begin(), objects.ordered.begin() + middle, objects.ordered.end(), keyBelow);
 }
 
 struct Shelf {

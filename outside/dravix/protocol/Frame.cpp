@@ -45,6 +45,15 @@ WireWriter frameHeader(FrameKind kind, uint32_t seq, uint16_t op, size_t size) {
     return w;
 }
 
+// Sends the header and `prefix` of a frame whose payload goes on with `size` bytes sent next.
+bool sendHeadOf(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* prefix, size_t prefixSize,
+                size_t size) {
+    if (size > FRAME_MAX_BODY - FRAME_HEADER_BYTES - prefixSize) return false;
+    WireWriter w = frameHeader(kind, seq, op, prefixSize + size);
+    w.raw(prefix, prefixSize);
+    return s.sendAllMore(w.data().data(), w.data().size());
+}
+
 }  // namespace
 
 ReadResult readFrameHeader(const Socket& s, Frame& out, std::string& why, uint32_t maxBody, size_t* payloadSize) {
@@ -92,10 +101,12 @@ bool writeFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, cons
 bool writeFileFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* prefix, size_t prefixSize,
                     int fd, size_t size, size_t* fromFile) {
     *fromFile = 0;
-    if (size > FRAME_MAX_BODY - FRAME_HEADER_BYTES - prefixSize) return false;
-    WireWriter w = frameHeader(kind, seq, op, prefixSize + size);
-    w.raw(prefix, prefixSize);
-    return s.sendAllMore(w.data().data(), w.data().size()) && s.sendFileBytes(fd, size, fromFile);
+    return sendHeadOf(s, kind, seq, op, prefix, prefixSize, size) && s.sendFileBytes(fd, size, fromFile);
+}
+
+bool writePipeFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* prefix, size_t prefixSize,
+                    int fd, size_t size) {
+    return sendHeadOf(s, kind, seq, op, prefix, prefixSize, size) && s.sendPipeBytes(fd, size);
 }
 
 bool writeFrame(const Socket& s, const Frame& f) {

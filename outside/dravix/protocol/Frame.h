@@ -44,5 +44,8 @@ bool writeFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, cons
 // the page cache; *fromFile as with Socket::sendFileBytes.
 bool writeFileFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* prefix, size_t prefixSize,
                     int fd, size_t size, size_t* fromFile);
+// The same with the next `size` bytes the pipe fd holds, moved in the kernel (Socket::sendPipeBytes).
+bool writePipeFrame(const Socket& s, FrameKind kind, uint32_t seq, uint16_t op, const uint8_t* prefix, size_t prefixSize,
+                    int fd, size_t size);
 
 }  // namespace dravix

@@ -216,6 +216,19 @@ bool Socket::sendFileBytes(int fd, size_t n, size_t* fromFile) const {
     return sent;
 }
 
+bool Socket::sendPipeBytes(int fd, size_t n) const {
+    const PipeSignalBlock block;
+    while (n > 0) {
+        const ssize_t k = ::splice(fd, nullptr, fd_, nullptr, n, SPLICE_F_MOVE);
+        if (k < 0 && errno == EINTR) continue;
+        if (k < 0 && errno == EINVAL) break;  // no splicing between these two: through a buffer
+        if (k <= 0) return false;
+        n -= static_cast<size_t>(k);
+    }
+    size_t read = 0;
+    return n == 0 || (sendFileBuffered(fd_, fd, n, &read) && read == n);
+}
+
 bool Socket::sendAll(const void* first, size_t firstSize, const void* second, size_t secondSize) const {
     iovec parts[2] = {{const_cast<void*>(first), firstSize}, {const_cast<void*>(second), secondSize}};
     iovec* part = parts;

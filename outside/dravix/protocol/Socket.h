@@ -40,6 +40,10 @@ public:
     // zeros make up the rest and *fromFile tells how many bytes were the file's. false when the
     // socket fails or the file cannot be read.
     bool sendFileBytes(int fd, size_t n, size_t* fromFile) const;
+    // Sends the next n bytes the pipe fd holds (the caller knows it holds them), moved to the
+    // socket in the kernel: the pipe's pages are passed on, not copied. false when the socket
+    // fails or the pipe cannot be read.
+    bool sendPipeBytes(int fd, size_t n) const;
     // The next send joins the bytes that follow it (a header and its payload, for instance).
     bool sendAllMore(const void* data, size_t n) const;
     // false on end of stream or error before n bytes arrived.

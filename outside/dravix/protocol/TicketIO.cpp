@@ -1,5 +1,6 @@
 #include "TicketIO.h"
 
+#include "KeyRecord.h"
 #include "ValueMapTable.h"
 #include "Wire.h"
 
@@ -85,33 +86,18 @@ bool collectKey(void* ctx, const char* key, int32_t, const void*, int32_t) {
 }
 
 // What comes ahead of a key's values, checked.
-struct KeyHead {
-    std::string_view key;
-    bool present;
-    bool isArray;
-    uint32_t count;
-};
+using KeyHead = KeyRecordHead;
+
+// The reader's bytes from where it stands.
+const uint8_t* endOf(const WireReader& r) { return r.position() + r.remaining(); }
 
 KeyHead readKeyHead(WireReader& r) {
-    KeyHead head{r.view(), false, false, 0};
-    const uint8_t flags = r.u8();
-    if (flags > 3) throw WireError("bad key flags");
-    head.present = flags & 1;
-    head.isArray = flags & 2;
-    head.count = r.count(5);  // a text value takes 5 bytes at least
-    if (head.present && !head.isArray && head.count != 1) throw WireError("scalar key without exactly one value");
-    if (!head.present && head.count != 0) throw WireError("absent key with values");
+    KeyHead head;
+    r.skip(static_cast<size_t>(readKeyRecordHead(r.position(), endOf(r), head) - r.position()));
     return head;
 }
 
-void skipValue(WireReader& r) {
-    const uint8_t kind = r.u8();
-    switch (kind) {
-    case 1: case 4: case 6: case 7: r.u64(); break;
-    case 2: case 3: r.view(); break;
-    default: throw WireError("unknown value kind " + std::to_string(kind));
-    }
-}
+void skipValue(WireReader& r) { r.skip(static_cast<size_t>(skipKeyRecordValue(r.position(), endOf(r)) - r.position())); }
 
 }  // namespace
 
@@ -470,12 +456,9 @@ void loadKeys(WireReader& r, STICKET_VALUEMAP& values) {
 }
 
 bool skipKeys(WireReader& r) {
+    const uint32_t n = r.count(9);
     bool plain = true;
-    for (uint32_t n = r.count(9); n > 0; --n) {
-        const KeyHead head = readKeyHead(r);
-        for (uint32_t i = 0; i < head.count; ++i) skipValue(r);
-        plain = plain && !head.key.empty() && std::memchr(head.key.data(), 0, head.key.size()) == nullptr;
-    }
+    r.skip(static_cast<size_t>(skipKeyRecords(r.position(), endOf(r), n, plain) - r.position()));
     return plain;
 }
 
@@ -521,25 +504,33 @@ STICKET_VALUE storedElement(WireReader& r) {
 std::optional<bool> readPlainKey(const uint8_t* keys, size_t size, const char* key, int32_t type, void* out,
                                  int32_t index) {
     // Of plain names, the last record of the key is what a load leaves of it.
-    WireReader r(keys, size);
     const std::string_view name(key);
-    std::optional<WireReader> last;
-    for (uint32_t n = r.u32(); n > 0; --n) {
-        const WireReader record = r;
-        const KeyHead head = readKeyHead(r);
-        if (head.key == name) last = record;
-        for (uint32_t i = 0; i < head.count; ++i) skipValue(r);
+    const uint8_t* last = nullptr;
+    uint32_t n;
+    std::memcpy(&n, keys, 4);
+    for (const uint8_t* p = keys + 4; n > 0; --n) {
+        const uint8_t* const record = p;
+        std::string_view held;
+        p = stepCheckedKeyRecord(p, held);
+        if (held == name) last = record;
     }
     if (!last) return STICKET_VALUEMAP::ReadValue(nullptr, type, out, index);
-    const auto [held, present, isArray, count] = readKeyHead(*last);
+    WireReader r(last, static_cast<size_t>(keys + size - last));
+    const auto [held, present, isArray, count] = readKeyHead(r);
     if (!present) return STICKET_VALUEMAP::ReadValue(nullptr, type, out, index);
     if (!isArray) {
-        const STICKET_VALUE v = storedElement(*last);
+        const STICKET_VALUE v = storedElement(r);
         return STICKET_VALUEMAP::ReadValue(&v, type, out, index);
     }
     if (count == 0) return std::nullopt;  // what the map keeps of it is the map's own
+    // A read of an array looks at its size and at most the one element it names: only that
+    // one is made.
     STICKET_VALUE array = STICKET_VALUE::MakeArray();
-    for (uint32_t i = 0; i < count; ++i) array.Elements().push_back(storedElement(*last));
+    array.Elements().resize(count);
+    if (index >= 0 && static_cast<uint32_t>(index) < count) {
+        for (int32_t i = 0; i < index; ++i) skipValue(r);
+        array.Elements()[static_cast<size_t>(index)] = storedElement(r);
+    }
     return STICKET_VALUEMAP::ReadValue(&array, type, out, index);
 }
 

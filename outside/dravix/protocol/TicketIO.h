@@ -44,8 +44,9 @@ void loadKeys(WireReader& r, STICKET_VALUEMAP& values);
 // True when the keys are plain, as a ticket's own walk writes them: no name is empty or holds
 // a zero byte, so that each key ends as the last of its records leaves it.
 bool skipKeys(WireReader& r);
-// Of plain keys that skipKeys passed, what a read of `key` that hands out no pointer (a number,
-// a type, a count) answers once they are loaded; nothing where only a load can tell.
+// Of plain keys that skipKeys passed (they are not checked again), what a read of `key` that
+// hands out no pointer (a number, a type, a count) answers once they are loaded; nothing where
+// only a load can tell.
 std::optional<bool> readPlainKey(const uint8_t* keys, size_t size, const char* key, int32_t type, void* out,
                                  int32_t index);
 void putWrite(WireWriter& w, const ValueWrite& v);

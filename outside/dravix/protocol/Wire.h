@@ -84,6 +84,11 @@ public:
         for (size_t i = 0; i < n; ++i) static_cast<uint8_t*>(out)[i] = p_[i];
         p_ += n;
     }
+    // Steps over n bytes that were read another way.
+    void skip(size_t n) {
+        need(n);
+        p_ += n;
+    }
     size_t remaining() const { return static_cast<size_t>(end_ - p_); }
     // The bytes not read yet.
     const uint8_t* position() const { return p_; }

@@ -571,11 +571,15 @@ TEST_F(DravixClientTest, AJobOfManyChunksArrivesWholeAndADroppedUploadLeavesNoth
     EXPECT_EQ(lib().ComStopJob(l.hSession, "cut.ps"), COMERR_SERVER_UNAVAIL);
     EXPECT_FALSE(server.key(DRAVIX_TT_JOB, second.iJobTicketId, "Job/Identification/Status"));
 
-    // A missing file fails before anything is sent.
+    // A missing file fails before anything is sent; a folder, which opens but cannot be read,
+    // fails too and leaves nothing stored.
     server.clearFaults();
     TLogin& again = session();
     TSendJobInfo third = jobInfo(again, local.path());
     EXPECT_EQ(lib().ComSendJob(again.hSession, &third, (local.path() + "/missing.ps").c_str(), "m.ps"), COMERR_LOCAL_FILE);
+    TSendJobInfo fourth = jobInfo(again, local.path());
+    EXPECT_EQ(lib().ComSendJob(again.hSession, &fourth, local.path().c_str(), "folder.ps"), COMERR_LOCAL_FILE);
+    EXPECT_FALSE(fs::exists(root.path() + "/UploadJob/folder.ps"));
     EXPECT_EQ(lib().ComStopJob(again.hSession, "big.ps"), 0);
 }
 

@@ -235,7 +235,7 @@ std::vector<uint8_t> batchWithSecondTicket(const std::function<void(WireWriter&)
 // Keys as no ticket's own walk would write them too: repeated, removed, out of order, of every
 // kind. The other sets add names that only a whole load can tell: empty ones, and one that holds
 // a zero byte.
-enum class Names { Plain, Empty, ZeroByte };
+enum class Names { Plain, Empty, ZeroByte, LongZeroByte };
 std::vector<KeyValue> awkwardKeys(Names names) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<KeyValue> keys = {
@@ -264,6 +264,11 @@ std::vector<KeyValue> awkwardKeys(Names names) {
         keys.push_back(KeyValue::scalar("F", TicketValue::number(4)));
         keys.push_back(KeyValue::scalar(std::string("F\0G", 3), TicketValue::number(5)));
     }
+    if (names == Names::LongZeroByte) {
+        // Its zero byte in the last eight, which a name's check looks at apart.
+        keys.push_back(KeyValue::scalar("Long/Name/F", TicketValue::number(4)));
+        keys.push_back(KeyValue::scalar(std::string("Long/Name/F\0G", 13), TicketValue::number(5)));
+    }
     return keys;
 }
 
@@ -277,7 +282,7 @@ struct Read {
 std::vector<Read> everyRead() {
     std::vector<Read> reads;
     for (const char* key : {"Z/First", "A/Array", "A/Empty", "A/One", "A/Int", "A/Int64", "A/Int64Big", "A/NaN", "A/Text",
-                            "A/UInt64Big", "A/Bin", "A/Gone", "A/Twice", "A/Missing", "A", "", "F"})
+                            "A/UInt64Big", "A/Bin", "A/Gone", "A/Twice", "A/Missing", "A", "", "F", "Long/Name/F"})
         for (int32_t type : {STICKET_TYPE_NONE, STICKET_TYPE_INT, STICKET_TYPE_UINT32, STICKET_TYPE_DOUBLE, STICKET_TYPE_INT64,
                              STICKET_TYPE_UINT64, STICKET_TYPE_ARRAY})
             for (int32_t index : {-1, 0, 1, 2, 3})
@@ -299,7 +304,8 @@ TEST(SnapshotParsing, ReadsOfTicketsNobodyDecodedAnswerAsTheDecodedTicket) {
     // For each kind of names, ticket 0 is read whole first; tickets 1.. each answer one read
     // while nothing else of them was read.
     WireWriter w;
-    const std::map<int, Names> types = {{7, Names::Plain}, {8, Names::Empty}, {9, Names::ZeroByte}};
+    const std::map<int, Names> types = {
+        {7, Names::Plain}, {8, Names::Empty}, {9, Names::ZeroByte}, {10, Names::LongZeroByte}};
     w.u32(static_cast<uint32_t>(types.size() * (reads.size() + 1)));
     for (const auto& [type, names] : types) {
         const auto keys = awkwardKeys(names);

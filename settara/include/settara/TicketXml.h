@@ -56,5 +56,10 @@ struct TicketXmlValue {
 // lies below them) are skipped.
 using TicketValueSink = std::function<void(const TicketXmlValue& value)>;
 TicketXmlRead ReadTicketXml(std::string_view text, const TicketValueSink& store);
-// The same, parsing the text where it stands: cheaper, and text is changed.
-TicketXmlRead ReadTicketXmlInPlace(char* text, std::size_t size, const TicketValueSink& store);
+// The same, parsing the text where it stands: cheaper, and text is changed. A file that is not
+// plain is first checked whole, so that store only ever hears its values once; given restart,
+// which must drop whatever store was handed, the check is left out and the reading may start
+// over once.
+using TicketValueRestart = std::function<void()>;
+TicketXmlRead ReadTicketXmlInPlace(char* text, std::size_t size, const TicketValueSink& store,
+                                   const TicketValueRestart& restart = {});

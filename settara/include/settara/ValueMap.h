@@ -26,7 +26,8 @@ class STICKET_VALUE {
   STICKET_VALUE& operator=(const STICKET_VALUE& other);
   STICKET_VALUE& operator=(STICKET_VALUE&& other) noexcept;
   ~STICKET_VALUE() {
-    if (m_Kind != Empty) Reset();  // most are moved from, or hold a number or a pooled text
+    // Most are moved from, or hold a number or a pooled text, which leave nothing to free.
+    if (m_Kind != Empty && !m_Pooled) Reset();
   }
 
   static STICKET_VALUE MakeNumber(double d);  // NaN and infinities become the quiet NaN

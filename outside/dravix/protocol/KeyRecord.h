@@ -1,0 +1,51 @@
+// A key's record as putKey and putAllKeys write it, read in place: its name, its flags and
+// count, then each value as a kind byte and its bytes. These step by pointer, not through a
+// WireReader, because a login checks every record of every ticket it brings and a listing
+// steps over many records to find one key.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace dravix {
+
+struct KeyRecordHead {
+    std::string_view key;
+    bool present;
+    bool isArray;
+    uint32_t count;
+};
+
+// The head of the record at p, checked as a key load checks it; returns where its values start.
+// Throws WireError where the bytes before end do not hold a sound head.
+const uint8_t* readKeyRecordHead(const uint8_t* p, const uint8_t* end, KeyRecordHead& head);
+// Steps over the value at p, checked; returns where the next one starts.
+const uint8_t* skipKeyRecordValue(const uint8_t* p, const uint8_t* end);
+// Steps over n records from p; plain tells whether every name is one a C string can name: not
+// empty and without a zero byte.
+const uint8_t* skipKeyRecords(const uint8_t* p, const uint8_t* end, uint32_t n, bool& plain);
+
+// Steps over the record at p of bytes that skipKeyRecords passed before, without checking them
+// again: where the next record starts. A read of one key of a snapshot ticket steps over its
+// records this way.
+inline const uint8_t* stepCheckedKeyRecord(const uint8_t* p, std::string_view& key) {
+    uint32_t size, count;
+    std::memcpy(&size, p, 4);
+    key = std::string_view(reinterpret_cast<const char*>(p + 4), size);
+    p += 4 + size;
+    std::memcpy(&count, p + 1, 4);
+    p += 5;
+    for (; count > 0; --count) {
+        const uint8_t kind = *p++;
+        if (kind == 2 || kind == 3) {
+            std::memcpy(&size, p, 4);
+            p += 4 + size;
+        } else {
+            p += 8;
+        }
+    }
+    return p;
+}
+
+}  // namespace dravix
