@@ -57,13 +57,24 @@ void FillDictionaryFromNodes(TranslationDictionary& dictionary, TranslationDicti
   }
 }
 
-std::unique_ptr<VarnockXmlDocument> LoadDictionaryDocument(int32_t languageId, const std::string& baseName) {
+namespace {
+
+std::string DictionaryFileName(int32_t languageId, const std::string& baseName) {
   LanguageCodeTable table;
   BuildLanguageCodeTable(table);
   table.languageId = languageId;
-  const std::string fileName = AppendLanguageCode(table, baseName);
+  return AppendLanguageCode(table, baseName);
+}
+
+std::unique_ptr<VarnockXmlDocument> LoadDictionaryFile(const std::string& fileName) {
   if (!wxFileExists(wxString::FromUTF8(fileName))) return nullptr;
   return std::unique_ptr<VarnockXmlDocument>(CXmlDocumentHelper::Load(fileName, "UTF-8"));
+}
+
+}  // namespace
+
+std::unique_ptr<VarnockXmlDocument> LoadDictionaryDocument(int32_t languageId, const std::string& baseName) {
+  return LoadDictionaryFile(DictionaryFileName(languageId, baseName));
 }
 
 std::unique_ptr<VarnockXmlDocument> LoadPreferredDictionaryDocument(const TranslationDictionary& dictionary,
@@ -86,12 +97,22 @@ void LoadTranslationDictionary(ILanguageSetting& setting) {
   setting.SetLanguageId(loaded.currentLanguage);
 
   const std::string baseName = ToUtf8(GetProgramFolder() + "Dictionary/Dictionary");
-  if (auto english = LoadDictionaryDocument(loaded.baseLanguage, baseName); english && english->GetRoot()) {
+  const std::string baseFile = DictionaryFileName(loaded.baseLanguage, baseName);
+  if (auto english = LoadDictionaryFile(baseFile); english && english->GetRoot()) {
     FillDictionaryFromNodes(loaded, TranslationDictionary::Map::Fallback, english->GetRoot());
   }
   if (!loaded.fallback.empty()) {
-    if (auto preferred = LoadPreferredDictionaryDocument(loaded, baseName); preferred && preferred->GetRoot())
-      FillDictionaryFromNodes(loaded, TranslationDictionary::Map::Current, preferred->GetRoot());
+    // Where the current texts come from the base language's file, it is read once, not twice.
+    const std::string currentFile = DictionaryFileName(loaded.currentLanguage, baseName);
+    std::unique_ptr<VarnockXmlDocument> preferred;
+    if (currentFile != baseFile) preferred = LoadDictionaryFile(currentFile);
+    if (!preferred && DictionaryFileName(loaded.fallbackLanguage, baseName) == baseFile) {
+      loaded.current = loaded.fallback;
+    } else {
+      if (!preferred) preferred = LoadDictionaryDocument(loaded.fallbackLanguage, baseName);
+      if (preferred && preferred->GetRoot())
+        FillDictionaryFromNodes(loaded, TranslationDictionary::Map::Current, preferred->GetRoot());
+    }
   }
 
   TranslationDictionary* dictionary = GetTranslationDictionary();
