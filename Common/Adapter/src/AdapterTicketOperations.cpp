@@ -14,10 +14,10 @@
 
 namespace {
 
-// Commits every pending change of the list with `commit` (container, result word) -> bool.
+// Commits with `commit` (container, result word) -> bool, unless nothing is pending.
 template <class Commit>
-int CommitAll(TICKET_UPDATE_LIST& list, Commit commit) {
-  if (list.IsEmpty()) return 0;
+int CommitPending(bool nothingPending, Commit commit) {
+  if (nothingPending) return 0;
   ClientContainer* c = ContainerOrNull();
   if (!c) return -1;
   uint64_t result = 0;
@@ -194,15 +194,29 @@ int ParentBasePropertyAdapter::AcceptChanges(int& type, int& id) {
 
 int ParentBasePropertyAdapter::AcceptChanges() {
   QTRACE_SCOPE();
-  return CommitAll(*m_PendingList, [this](ClientContainer* c, uint64_t* result) {
+  return CommitPending(m_PendingList->IsEmpty(), [this](ClientContainer* c, uint64_t* result) {
     return m_PendingList->AcceptChanges(c, result, nullptr);
+  });
+}
+
+int ParentBasePropertyAdapter::AcceptChanges(const TICKET_UPDATE_LIST::Tickets& tickets) {
+  QTRACE_SCOPE();
+  return CommitPending(m_PendingList->HasNoChanges(tickets), [&](ClientContainer* c, uint64_t* result) {
+    return m_PendingList->AcceptTickets(c, tickets, result);
   });
 }
 
 int ParentBasePropertyAdapter::AcceptChangesOnServer() {
   QTRACE_SCOPE();
-  return CommitAll(*m_PendingList, [this](ClientContainer* c, uint64_t* result) {
+  return CommitPending(m_PendingList->IsEmpty(), [this](ClientContainer* c, uint64_t* result) {
     return m_PendingList->AcceptChangesOnServer(c, result);
+  });
+}
+
+int ParentBasePropertyAdapter::AcceptChangesOnServer(const TICKET_UPDATE_LIST::Tickets& tickets) {
+  QTRACE_SCOPE();
+  return CommitPending(m_PendingList->HasNoChanges(tickets), [&](ClientContainer* c, uint64_t* result) {
+    return m_PendingList->AcceptTicketsOnServer(c, tickets, result);
   });
 }
 
@@ -214,11 +228,14 @@ void ParentBasePropertyAdapter::DiscardChanges(int& type, int& id) {
        type);
 }
 
+void ParentBasePropertyAdapter::DiscardChanges(const TICKET_UPDATE_LIST::Tickets& tickets) {
+  for (auto [type, id] : tickets) DiscardChanges(type, id);
+}
+
 void ParentBasePropertyAdapter::DiscardAllChanges() {
-  if (m_PendingList->IsEmpty()) return;
-  std::vector<std::pair<int, int>> pairs;
-  m_PendingList->GetPendingTickets(pairs);
-  for (auto& [type, id] : pairs) DiscardChanges(type, id);
+  TICKET_UPDATE_LIST::Tickets pending;
+  m_PendingList->GetPendingTickets(pending);
+  DiscardChanges(pending);
 }
 
 bool ParentBasePropertyAdapter::SyncToServerContainer(int type) {

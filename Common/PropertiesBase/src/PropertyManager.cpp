@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
+#include "Adapter/EditingWindow.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "CustomControl/BaseWindows.h"
 #include "CustomControl/FlatButton.h"
@@ -36,7 +37,11 @@ wxEND_EVENT_TABLE()
 
 CPropertyManager::CPropertyManager(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                    long style, const wxString& name)
-    : AUTLLabelledT<CPropertyManager, wxPanel>(parent, id, pos, size, style, name) {
+    : AUTLLabelledT<CPropertyManager, wxPanel>(parent, id, pos, size, style, name),
+      m_editing(std::make_unique<EditingWindow>([this]() -> EditingWindow::Tickets {
+        if (m_ticketType < 0) return {};
+        return {{m_ticketType, m_ticketId}};
+      })) {
   SetLabel(name);
   m_mainSizer = new wxBoxSizer(wxVERTICAL);
 
@@ -123,6 +128,10 @@ void CPropertyManager::LoadTicket(int type, int id) {
   m_ticketId = id;
   InitializePages();
 }
+
+CPropertyManager::~CPropertyManager() = default;
+
+std::vector<std::pair<int, int>> CPropertyManager::GetEditedTickets() const { return m_editing->Edited(); }
 
 // A tab whose group is visible is shown only while one of its visible panels applies.
 void CPropertyManager::InitializePages() {

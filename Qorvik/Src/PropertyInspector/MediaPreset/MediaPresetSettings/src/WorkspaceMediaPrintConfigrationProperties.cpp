@@ -212,7 +212,8 @@ void CWorkspaceMediaPrintConfigrationProperties::UpdateMediaMappingButton() {
 void CWorkspaceMediaPrintConfigrationProperties::OnUpdateLoadFromMIS(wxUpdateUIEvent&) {
   if (IsPanelLocked()) return;
   wxButton* const button = m_form->m_loadFromMisButton;
-  if (CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges()) {
+  // Any pending change of the process: what the load works on must be on the server.
+  if (CSaveAdapter(GetTicketType(), GetTicketId()).HasAnyChanges()) {
     button->SetToolTip(TranslateKey("Save/discard changes to perform media mapping"));
     button->Enable(false);
   } else {
