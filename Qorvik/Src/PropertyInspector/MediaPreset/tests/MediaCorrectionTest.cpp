@@ -154,6 +154,30 @@ TEST_F(MediaCorrectionTest, TheActualLengthGivesACorrectionWithinFiftyToHundredF
   EXPECT_NEAR(QorvikMediaCorrectionAdapter(kPreset).GetShrinkageCorrectionX(), 125, 1e-9);
 }
 
+// Escape in the target length takes back what was typed: the shown length stays, and neither
+// the target nor the correction it would reset is written.
+TEST_F(MediaCorrectionTest, EscapeInTheTargetLengthWritesNothing) {
+  OfferSizeCorrection();
+  SetDouble(TT_MEDIAPRESET, kPreset, kTargetY, 1000);
+  SetDouble(TT_MEDIAPRESET, kPreset, kCorrectionY, 1.1);
+  Open();
+  wxTextCtrl* const field = m_form->m_targetLength->GetTextCtrl();
+  ASSERT_EQ(m_form->m_targetLength->GetValue(), 1000);
+  uitest::SendKey(field, wxEVT_CHAR, WXK_ESCAPE);
+  EXPECT_EQ(m_form->m_targetLength->GetValue(), 1000);
+  EXPECT_FALSE(BasePropertyAdapter().HasChanges(TT_MEDIAPRESET, kPreset)) << "no edit, nothing written";
+
+  uitest::TypeText(field, "750");
+  uitest::SendKey(field, wxEVT_CHAR, WXK_ESCAPE);
+  EXPECT_EQ(m_form->m_targetLength->GetValue(), 1000);
+  EXPECT_EQ(field->GetValue(), "1000.00");
+  EXPECT_NEAR(m_form->m_lengthCorrection->GetValue(), 110, 1e-9);
+  EXPECT_FALSE(BasePropertyAdapter().HasChanges(TT_MEDIAPRESET, kPreset));
+  m_manager->ValidateAndSave();
+  EXPECT_EQ(ServerValue(TT_MEDIAPRESET, kPreset, kTargetY), "1000");
+  EXPECT_EQ(ServerValue(TT_MEDIAPRESET, kPreset, kCorrectionY), "1.1");
+}
+
 TEST_F(MediaCorrectionTest, TheFeedAdjustmentIsStoredAsTargetOverActualAndReadBack) {
   Open();
   EXPECT_FALSE(m_form->m_targetWidth->IsShown()) << "no option 134: only the feed block";
