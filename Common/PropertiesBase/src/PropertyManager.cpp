@@ -22,6 +22,16 @@ namespace {
 // Tabs above the pages, drawn as images only.
 constexpr long kBookStyle = 260;
 
+// The first shown, enabled control under the window that takes the focus.
+wxWindow* FirstFocusable(wxWindow* window) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (!child->IsShown() || !child->IsEnabled() || child->IsTopLevel()) continue;
+    if (child->CanAcceptFocus()) return child;
+    if (wxWindow* const found = FirstFocusable(child)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(CPropertyManager, wxPanel)
@@ -214,8 +224,19 @@ void CPropertyManager::OnCancelClicked(wxCommandEvent&) {
 
 void CPropertyManager::OnUpdateButtons(wxUpdateUIEvent&) {
   const bool modified = IsModified();
+  if (!modified) KeepFocusOffTheButtons();
   m_saveButton->Enable(modified);
   m_cancelButton->Enable(modified);
+}
+
+// A focused button that disables itself leaves nothing in the window with the focus, and the
+// keyboard (Escape too) with nowhere to go: the focus moves to a control of the shown page.
+void CPropertyManager::KeepFocusOffTheButtons() {
+  const wxWindow* const focus = wxWindow::FindFocus();
+  if (focus != m_saveButton && focus != m_cancelButton) return;
+  const int index = m_book->GetSelection();
+  if (index < 0 || index >= static_cast<int>(m_pages.size())) return;
+  if (wxWindow* const control = FirstFocusable(m_pages[static_cast<size_t>(index)])) control->SetFocus();
 }
 
 void CPropertyManager::OnSaveShortcut(wxCommandEvent&) {

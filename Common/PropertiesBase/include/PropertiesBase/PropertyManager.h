@@ -79,6 +79,7 @@ class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
   void OnSaveClicked(wxCommandEvent& event);
   void OnCancelClicked(wxCommandEvent& event);
   void OnUpdateButtons(wxUpdateUIEvent& event);
+  void KeepFocusOffTheButtons();
   void OnSaveShortcut(wxCommandEvent& event);
 
   wxBoxSizer* m_buttonSizer = nullptr;
