@@ -6,6 +6,7 @@
 
 #include <settara/SticketTypes.h>
 
+#include "Adapter/BlankName.h"
 #include "Adapter/CutMarkAdapter.h"
 #include "Adapter/SupportedFeatureAdapter.h"
 #include "Adapter/TicketTypes.h"
@@ -421,7 +422,7 @@ void CQorvikContourCuttingPresenter::OnAddSpotColorToList() {
 
 void CQorvikContourCuttingPresenter::ShowNameError(const wxString& newName) {
   CMessagePopup popup(m_view, wxID_ANY, ToUpperLocaleAware(TranslateKey("ContourSourceError")), wxEmptyString,
-                      TranslateKey(newName.empty() ? "ContourSourceNameCannotBeEmptyValue"
+                      TranslateKey(IsBlankName(newName) ? "ContourSourceNameCannotBeEmptyValue"
                                                    : "ContourSourceAlreadyDefined"),
                       TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
   popup.ShowModal();

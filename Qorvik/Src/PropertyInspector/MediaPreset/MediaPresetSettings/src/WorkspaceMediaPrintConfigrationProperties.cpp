@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "Adapter/BlankName.h"
 #include "Adapter/EPLPropsReader.h"
 #include "Adapter/EPLs.h"
 #include "Adapter/GetOEM_Id.h"
@@ -474,7 +475,7 @@ bool CWorkspaceMediaPrintConfigrationProperties::ValidateInput() {
   if (!model->IsTicketValid(GetTicketType(), GetTicketId())) return true;
   const wxString name = model->GetMediaPresetName(GetTicketId());
   const char* message = nullptr;
-  if (name.empty())
+  if (IsBlankName(name))
     message = "Media name is invalid";
   else if (!model->CheckIfMediaPresetNameValid(GetTicketId(), name))
     message = "Another media by the same name exists.";
