@@ -26,6 +26,7 @@
 #include "Users/UserInformationProperties.h"
 #include "Users/UserPropertyManager.h"
 #include "Users/UsersView.h"
+#include "UiTestSupport.h"
 #include "UsersFixture.h"
 
 namespace users_test {
@@ -34,14 +35,6 @@ namespace {
 constexpr int kWorkflow = 4;
 constexpr const char* kDescription = "Workflow/Description";
 constexpr const char* kTyped = "typed, not saved";
-
-template <class T>
-T* FindChild(wxWindow* window) {
-  if (auto* found = dynamic_cast<T*>(window)) return found;
-  for (wxWindow* child : window->GetChildren())
-    if (T* found = FindChild<T>(child)) return found;
-  return nullptr;
-}
 
 class OwnChanges : public UsersFixture {
  protected:
@@ -64,7 +57,7 @@ class OwnChanges : public UsersFixture {
     m_inspector->LoadTicket(TT_WORKFLOW, kWorkflow);
     m_inspectorFrame->Frame()->Layout();
     uitest::Pump();
-    auto* const panel = FindChild<WorkflowBasicInformationProperties>(m_inspector);
+    auto* const panel = uitest::FindDescendant<WorkflowBasicInformationProperties>(m_inspector);
     ASSERT_NE(panel, nullptr);
     m_stored = ServerValue(TT_WORKFLOW, kWorkflow, kDescription);
     Type(panel->GetForm()->m_description, kTyped);

@@ -35,14 +35,6 @@ constexpr const char* kCorrectionY = "Output/Prn/Media/Spec/ShrinkageCorrectionY
 constexpr const char* kFeed = "Output/Prn/Media/Spec/FeedAdjust";
 constexpr const char* kFeedTarget = "Output/Prn/Media/PaperLengthTarget";
 
-template <class T>
-T* FindChild(wxWindow* window) {
-  if (auto* found = dynamic_cast<T*>(window)) return found;
-  for (wxWindow* child : window->GetChildren())
-    if (T* found = FindChild<T>(child)) return found;
-  return nullptr;
-}
-
 class MediaCorrectionTest : public ModelFixture {
  protected:
   // Printer 1 offers the size correction (option 134) beside its own two options.
@@ -71,7 +63,7 @@ class MediaCorrectionTest : public ModelFixture {
     m_frame->Frame()->Layout();
     uitest::Pump();
     m_manager = manager;
-    m_panel = FindChild<CQorvikMediaCorrectionProperties>(manager);
+    m_panel = uitest::FindDescendant<CQorvikMediaCorrectionProperties>(manager);
     ASSERT_NE(m_panel, nullptr);
     m_form = m_panel->GetForm();
   }
