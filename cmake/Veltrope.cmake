@@ -76,7 +76,8 @@ endfunction()
 # windows draw through cairo either way, and both cost more than most cases take. Scroll bars
 # are the classic ones that take their place beside the rows, as on the system the driver is
 # made for; overlay scroll bars fade in and out, repainting their window for a third of a second.
-set(VT_TEST_ENVIRONMENT "NO_AT_BRIDGE=1;GDK_GL=disable;GTK_OVERLAY_SCROLLING=0")
+# CUPS clients of the tests reach no scheduler but the private ones the tests start.
+set(VT_TEST_ENVIRONMENT "NO_AT_BRIDGE=1;GDK_GL=disable;GTK_OVERLAY_SCROLLING=0;CUPS_SERVER=/nonexistent/veltrope-tests/cups.sock")
 
 # vt_test(name SOURCES a.cpp b.cpp LIBS x y [TIMEOUT seconds] [BY_SUITE | EACH_CASE]
 #         [OWN_DISPLAY_SUITES Suite ...] [COST seconds])

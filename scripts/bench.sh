@@ -75,6 +75,8 @@ rm -rf "$scratch/logs"
 echo "== The job road: print command -> helper -> driver library -> simulated server"
 printer="Bench roll printer"
 export VELTROPE_PLATFORM_ROOT="$scratch/root"
+# The benchmark's printers get no CUPS queue: its clients reach no scheduler.
+export CUPS_SERVER="$scratch/no-cups.sock"
 mkdir -p "$scratch/server" "$VELTROPE_PLATFORM_ROOT"
 . "$here/scripts/simd.sh"
 # The simulated server reports a job's status after a delay of its own (200 ms unless told),

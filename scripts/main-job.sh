@@ -3,7 +3,8 @@
 # installed through the set-up library, configured for the simulated RIP server started from
 # examples/, and examples/job.ps is printed through the print command, the helper Tolvane and
 # the driver library. It shows what the server received, including the ticket embedded in the
-# job, removes the printer again and says where the logs are. A person sees the steps; every
+# job; as root it prints the job again with `lp` through the printer's queue on a private CUPS
+# scheduler, as an application does. It removes the printer again and says where the logs are. A person sees the steps; every
 # tool's whole output is kept in the logs' main-job.log.
 #   VT_MAIN_JOB_NO_SETUP=1 skips the package installation and the build (CI's smoke test).
 #   VT_MAIN_JOB_POLL_SECONDS sets how often the driver asks for the sent job's status (CI's
@@ -20,6 +21,9 @@ printer="Example roll printer"
 # A short temporary machine root: the helper's pipe is a socket below it.
 machine=$(mktemp -d /tmp/veltrope-main-job.XXXXXX)
 work="$machine/work"
+# The private CUPS scheduler's folder, which its filters (run as lp) enter.
+cups="$machine/cups"
+chmod 0711 "$machine"
 logs="$build/main-job/logs"
 log="$logs/main-job.log"
 export VELTROPE_PLATFORM_ROOT="$machine/root"
@@ -45,6 +49,8 @@ finish() {
     kill "$simd" 2>/dev/null
     wait "$simd" 2>/dev/null
   fi
+  bash "$here/scripts/private-cups.sh" stop "$cups"
+  cp "$cups/log/error_log" "$logs/cups-error.log" 2>/dev/null
   cp "$work"/simd.log "$logs/server.log" 2>/dev/null
   cp "$work"/medium/InstallerLog-*.log "$logs/" 2>/dev/null
   rm -rf "$machine"
@@ -60,8 +66,20 @@ echo "$ready" >>"$log"
 echo "  listening on 127.0.0.1:$port (control port $control)"
 export DRAVIX_PORT_OVERRIDE=$port
 
+# The scheduler runs the backend as root; without root the CUPS road is left out.
+if [ "$(id -u)" = 0 ]; then
+  step "Starting a private CUPS scheduler, where the installation makes the printer's queue"
+  run bash "$here/scripts/private-cups.sh" start "$cups" "$bin/cups/veltrope" \
+    "VELTROPE_PLATFORM_ROOT=$VELTROPE_PLATFORM_ROOT" "DRAVIX_PORT_OVERRIDE=$port" || exit 1
+  export "${out##*$'\n'}"
+  echo "  listening on $CUPS_SERVER"
+else
+  export CUPS_SERVER="$cups/none.sock"
+fi
+
 step "Installing the printer \"$printer\" through libStallord.so"
 VELTROPE_PLATFORM_SLEEP_SCALE=0 run "$bin/veltrope-install-printer" install "$work/medium" "$printer" || exit 1
+installed=$out
 install_steps <<<"$out"
 
 step "Configuring the printer for the example server"
@@ -93,11 +111,44 @@ echo "  jobs:"
 sed 's/^/    /' <<<"$named"
 grep -q 'device=7,workflow=3,media=5' <<<"$jobs" || { echo "the server did not get the job for device 7, workflow 3, media 5"; exit 1; }
 grep -q 'workflow 3 "Poster workflow"' <<<"$named" || { echo "the server's names of the job's presets are missing"; exit 1; }
-ask_simd quit >/dev/null
 stored=$(find "$work/server" -name '*.ps' | head -n 1)
 [ -n "$stored" ] || { echo "the server stored no job"; exit 1; }
 step "The stored job: ${stored#$work/server/} ($(stat -c %s "$stored") bytes; the original has $(stat -c %s "$here/examples/job.ps"))"
 step "Its embedded ticket"
 show_ticket "$stored" || exit 1
 ticket=$out
-grep -q 'Workflow/Layout/Copies = 3' <<<"$ticket" || { echo "the stored job lacks the customised workflow"; exit 1; }
+grep -q 'Output/CopyCount = 3' <<<"$ticket" || { echo "the stored job lacks the customised workflow"; exit 1; }
+
+queue=$(sed -n 's/.*Success: CUPS queue \(.*\) code:0.*/\1/p' <<<"$installed")
+if [ -n "$queue" ]; then
+  step "Printing it as an application does: lp -d $queue -> CUPS -> the backend veltrope -> pipe -> Tolvane -> server"
+  run lp -d "$queue" -t job.ps "$here/examples/job.ps" || exit 1
+  id=$(sed -n 's/^request id is \([^ ]*\) .*/\1/p' <<<"$out")
+  for _ in $(seq 1200); do
+    lpstat -W completed -o "$queue" 2>/dev/null | grep -q "^$id " && break
+    sleep 0.05
+  done
+  lpstat -W completed -o "$queue" | grep -q "^$id " || { echo "  the CUPS job $id did not complete"; exit 1; }
+  newest=$(ls -t "$work/server/UploadJob"/*.ps | head -n 1)
+  show_ticket "$newest" >/dev/null && grep -q 'Output/CopyCount = 3' <<<"$out" ||
+    { echo "  the job printed with lp lacks the customised workflow"; exit 1; }
+  echo "  CUPS job $id completed; the server stored it as ${newest##*/}, with the same ticket"
+fi
+
+# The printer's settings window opens the workflow with what the job carried.
+step "The printer's settings window shows the customised workflow (veltrope-settings-shown)"
+display=()
+[ -n "${DISPLAY:-}" ] || display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+run "${display[@]}" "$bin/veltrope-settings-shown" "$printer" "$logs/captures" || exit 1
+shown=$out
+sed 's/^/  /' <<<"$shown"
+# A value of the ticket by its key, as the dump shows it.
+value() { sed -n "s|^$1 = ||p" <<<"$ticket" | tr -d '"'; }
+mirror=$(case $(value Edit/Mirror) in 1) echo horizontal ;; 2) echo vertical ;; 3) echo both ;; *) echo off ;; esac)
+colour=$([ "$(value CMM/Active)" = 1 ] && echo on || echo off)
+profile=$(value CMM/ReferenceProfileCMYK)
+for line in "copies $(value Output/CopyCount)" "mirror $mirror" "colour management $colour" \
+    "CMYK source profile ${profile##*/}, intent"; do
+  grep -qF "$line" <<<"$shown" || { echo "the settings window does not show what the job carried: $line"; exit 1; }
+done
+ask_simd quit >/dev/null

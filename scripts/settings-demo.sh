@@ -21,6 +21,8 @@ work="$machine/work"
 logs="$build/settings-demo/logs"
 log="$logs/settings-demo.log"
 export VELTROPE_PLATFORM_ROOT="$machine/root"
+# The demo's printer gets no CUPS queue (the main job shows that road): no scheduler is reached.
+export CUPS_SERVER="$machine/no-cups.sock"
 data="$VELTROPE_PLATFORM_ROOT/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver"
 mkdir -p "$work/server" "$VELTROPE_PLATFORM_ROOT"
 rm -rf "$logs"

@@ -38,11 +38,14 @@ install_steps() {
     /Success: AddPrinterPort code:/ { parts = add(parts, "the port"); next }
     /Success: AddPrinterDriver code:/ { parts = add(parts, "the driver"); next }
     /Success: AddPrinter code:/ { parts = add(parts, "the printer"); next }
+    /Success: CUPS queue / { q = $0; sub(/.*Success: CUPS queue /, "", q); sub(/ code:.*/, "", q); parts = add(parts, "its CUPS queue " q); next }
+    /CUPS queue not made:/ { sub(/.*CUPS queue/, "the CUPS queue was"); cups = $0; next }
     /: result / { result = $0 }
     END {
       if (files) copied = files " files of the driver" (copied == "" ? "" : "|" copied)
       if (copied != "") print "  copied " words(copied)
       if (parts != "") print "  installed " words(parts)
+      if (cups != "") print "  " cups
       if (result) print "  " result
     }'
 }

@@ -7,8 +7,8 @@ bash "$here/scripts/build.sh"
 build=${VT_BUILD_DIR:-$here/build}
 cd "$build"
 # CTest starts the entries that took longest in its earlier runs first. A build folder that has
-# run none starts from the durations kept in cmake/test-costs.txt (this file of a run on an idle
-# 8-core machine); later runs keep their own.
+# run none starts from the durations kept in cmake/test-costs.txt (every entry's, from a whole
+# run on an 8-core machine: an entry missing there would start last); later runs keep their own.
 costs=Testing/Temporary/CTestCostData.txt
 if [ ! -s "$costs" ]; then
   mkdir -p "$(dirname "$costs")"

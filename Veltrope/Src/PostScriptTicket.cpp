@@ -283,32 +283,14 @@ std::optional<std::string_view> ParseBlock(std::string_view text, std::size_t* e
   return bytes;
 }
 
-// Where the print path's driver puts the placeholder: after the header comments, which end
-// with the first "%%EndComments" line, or else with the leading run of "%!" and "%%" lines.
-std::size_t EndOfHeaderComments(std::string_view job) {
-  constexpr std::string_view kEndComments = "%%EndComments";
-  for (std::size_t at = job.find(kEndComments); at != std::string_view::npos;
-       at = job.find(kEndComments, at + 1)) {
-    if (at != 0 && job[at - 1] != '\n')
-      continue;
-    const std::size_t lineEnd = job.find('\n', at);
-    return lineEnd == std::string_view::npos ? job.size() : lineEnd + 1;
-  }
-  std::size_t at = 0;
-  while (at < job.size() && (job.substr(at, 2) == "%!" || job.substr(at, 2) == "%%")) {
-    const std::size_t lineEnd = job.find('\n', at);
-    at = lineEnd == std::string_view::npos ? job.size() : lineEnd + 1;
-  }
-  return at;
-}
-
 }  // namespace
 
 std::vector<EmbeddedTicketBlock> FindEmbeddedBinTicketBlocks(std::string_view job) {
   // Any block-start line may be the job's own text, and a complete block may be forged, so
   // every start is tried, also inside an earlier block, and the driver's position decides
   // between well-formed blocks.
-  const std::size_t driverPosition = EndOfHeaderComments(job);
+  // Where the print path's driver puts the placeholder.
+  const std::size_t driverPosition = printpath::headerCommentsEnd(job);
   std::vector<EmbeddedTicketBlock> blocks;
   for (std::size_t at = job.find(kBlockStart); at != std::string_view::npos; at = job.find(kBlockStart, at + 1)) {
     std::size_t end = 0;

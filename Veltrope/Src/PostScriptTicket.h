@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "FileDescriptor.h"
+#include "print_path/placeholder.h"
 
-// The text whose line the ticket block replaces (the first such line only).
-inline constexpr std::string_view kTicketPlaceholder = "%%VarnockVeltrope: ticket placeholder";
+// The text whose line the ticket block replaces (the first such line only), as the print path
+// writes it.
+inline constexpr std::string_view kTicketPlaceholder = printpath::kTicketPlaceholder;
 // Tickets shorter than this are not embedded.
 inline constexpr std::size_t kMinEmbeddedTicketSize = 100;
 

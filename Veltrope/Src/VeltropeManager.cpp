@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include "DriverSettings.h"
 #include "EmbeddingStream.h"
 #include "GuiThread.h"
+#include "JobChecks.h"
 #include "HelperClass/DataFolders.h"
 #include "HelperClass/DriverLogger.h"
 #include "HelperClass/UnitConverter.h"
@@ -104,20 +106,77 @@ class TableTicket {
   STICKET_ACCESS* m_ticket;
 };
 
+// Whether the open session is the one these details would log in to: same server, same user.
+bool SessionIsFor(const CLoginDetails& details) {
+  CLoginApp* const session = CLoginApp::GetInstance();
+  const std::string key = session->GetSessionKey();
+  return !key.empty() &&
+         CLoginApp::ApplyLoopbackRule(details.GetServer()).CmpNoCase(wxString::FromUTF8(key)) == 0 &&
+         session->GetcpUserName() == details.GetUserName();
+}
+
+// The server's own check of the user's password, over the session that is open already: the
+// session library takes a second login of its user as done, whatever the password.
+int CheckPasswordOnSession(const CLoginDetails& details) {
+  RemoteCommandBlock block;
+  std::memset(&block, 0, sizeof block);
+  block.tag = DRAVIX_COMMAND_TAG;
+  block.size = REMOTE_COMMAND_BLOCK_SIZE;
+  block.objectType = DRAVIX_VALIDATE_USER_CODE;
+  block.result = -1;
+  std::snprintf(block.text1, sizeof block.text1, "%s", details.GetPassword().utf8_str().data());
+  std::snprintf(block.text2, sizeof block.text2, "%s", details.GetUserName().utf8_str().data());
+  const int sent = CLoginApp::GetInstance()->SendCommand("remote.validate.user", REMOTE_COMMAND_BLOCK_SIZE, &block);
+  const int code = sent != 0 ? sent : block.result;
+  explicit_bzero(&block, sizeof block);  // the password does not stay on the stack
+  switch (code) {
+    case COMERR_WRONG_PASSWORD: return WRONG_PASSWORD;
+    case COMERR_USER_IS_LOCKED: return USER_LOCKED;
+    case COMERR_UNKNOWN_USER: return UNKNOWN_USER;
+    default: return LOGIN_SUCCESS;  // anything else is the session library's to answer
+  }
+}
+
+// The spooler's job of a spooled job file.
+std::optional<plat::JobInfo> SpooledJobOf(const std::string& jobFile) {
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::weakly_canonical(jobFile, ec);
+  if (ec) return std::nullopt;
+  for (const plat::JobInfo& job : plat::spooler::snapshot().jobs) {
+    if (std::filesystem::weakly_canonical(job.spoolFile, ec) == file && !ec) return job;
+  }
+  return std::nullopt;
+}
+
 // Once the server holds all of a job, its spooler job says so: a helper that ends before it
 // reports the outcome leaves the job to whoever takes over as sent, not failed.
 void MarkSpooledJobSent(const std::string& jobFile) {
-  std::error_code ec;
-  const std::filesystem::path file = std::filesystem::weakly_canonical(jobFile, ec);
-  if (ec) return;
-  for (const plat::JobInfo& job : plat::spooler::snapshot().jobs) {
-    if (std::filesystem::weakly_canonical(job.spoolFile, ec) != file || ec) continue;
-    auto printer = plat::Printer::open(job.printerName);
-    const auto current = printer ? printer->getJob(job.id) : std::nullopt;
-    if (!current || !printer->setJob(job.id, current->status | plat::kJobStatusComplete, current->statusText))
-      LogF(2, "CVeltropeManager::SendJob(): the spooler job %u cannot be marked as sent", job.id);
-    return;
-  }
+  const auto job = SpooledJobOf(jobFile);
+  if (!job) return;
+  auto printer = plat::Printer::open(job->printerName);
+  const auto current = printer ? printer->getJob(job->id) : std::nullopt;
+  if (!current || !printer->setJob(job->id, current->status | plat::kJobStatusComplete, current->statusText))
+    LogF(2, "CVeltropeManager::SendJob(): the spooler job %u cannot be marked as sent", job->id);
+}
+
+// The helper taking over from one that ended while it sent the job marks it so.
+bool SpooledJobRestarted(const std::string& jobFile) {
+  const auto job = SpooledJobOf(jobFile);
+  return job && (job->status & plat::kJobStatusRestart) != 0;
+}
+
+// The server's id of the job this user stored under the job file's name; -1 when it holds none
+// or cannot say.
+int StoredJobId(const std::string& jobFile) {
+  RemoteCommandBlock block;
+  std::memset(&block, 0, sizeof block);
+  block.tag = DRAVIX_COMMAND_TAG;
+  block.size = REMOTE_COMMAND_BLOCK_SIZE;
+  block.objectId = -1;
+  std::snprintf(block.text2, sizeof block.text2, "%s", std::filesystem::path(jobFile).filename().c_str());
+  if (CLoginApp::GetInstance()->SendCommand("remote.job.findbyname", REMOTE_COMMAND_BLOCK_SIZE, &block) != 0)
+    return -1;
+  return block.result == 1 ? block.objectId : -1;
 }
 
 }  // namespace
@@ -238,6 +297,12 @@ int CVeltropeManager::IsVeltropeConfigured() {
     Log(0, "CVeltropeManager::IsVeltropeConfigured(): Server/User/Printer not configured yet. Returning Failed");
     return VR_NOT_CONFIGURED;
   }
+  // The store reads such an id as 0: the job would go to no preset the printer names.
+  if (const std::string damaged = veltrope::UnreadableConfiguredId(m_configFile); !damaged.empty()) {
+    Log(0, "CVeltropeManager::IsVeltropeConfigured(): the configuration's " + wxString::FromUTF8(damaged) +
+               " is no number; the configuration is damaged. Returning Failed");
+    return VR_NOT_CONFIGURED;
+  }
   Log(3, "CVeltropeManager::IsVeltropeConfigured(): Server/Printer is configured.");
   return VR_SUCCESS;
 }
@@ -266,7 +331,8 @@ int CVeltropeManager::DoLogin(bool askUser) {
   Log(3, "From CVeltropeManager::DoLogin(): called Login) for Server IP = " + m_loginDetails.GetServer());
   if (askUser && result == VR_LOGIN_CANCELLED) {
     CLoginDetails again = previous;
-    result = Login(again);
+    // The session in use is still the previous one: nothing to log in again, nothing to show.
+    result = SessionIsFor(previous) ? VR_ALREADY_LOGGED_IN : Login(again);
     m_loginDetails = previous;
     if (m_selecting) {
       // Nothing was stored: the login before stands as it was.
@@ -316,7 +382,11 @@ int CVeltropeManager::Login(CLoginDetails& details) {
   Log(3, "CVeltropeManager::Login(): Entered for Server IP = " + details.GetServer());
   for (int attempt = 1;; ++attempt) {
     CLoginApp* loginApp = CLoginApp::GetInstance();
-    const int result = loginApp->DoLogin(nullptr, details.GetUserName(), details.GetPassword(), details.GetServer());
+    // What the user typed for the session in use is checked all the same.
+    const int checked = !m_quiet && SessionIsFor(details) ? CheckPasswordOnSession(details) : LOGIN_SUCCESS;
+    const int result = checked != LOGIN_SUCCESS
+                           ? checked
+                           : loginApp->DoLogin(nullptr, details.GetUserName(), details.GetPassword(), details.GetServer());
     LogF(3, "CVeltropeManager::Login(): Attempt %d: ResultCode=%d", attempt, result);
     if (result == LOGIN_SUCCESS) {
       loginApp->SubscribeNotifications();
@@ -391,11 +461,16 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
     Log(0, "CVeltropeManager::SendJob(): Printer not configured yet or it is invalid. Returning without sending the Job.");
     return VR_NOT_CONFIGURED;
   }
+  if (SpooledJobRestarted(Utf8(jobFile))) return SettleRestartedJob(jobFile);
   const int workflowId = m_config->GetWorkflowId();
   const int mediaId = m_config->GetMediaId();
   m_deviceDetails.m_iDeviceId = deviceId;
   m_deviceDetails.m_iWorkflowId = workflowId;
   m_deviceDetails.m_iMediaId = mediaId;
+  if (veltrope::IsEmptyJobFile(Utf8(jobFile))) {
+    Log(0, "CVeltropeManager::SendJob(): the job file is empty; job not sent");
+    return VR_FAILED;
+  }
 
   // Only "no local settings at all" (102) sends the job as it is.
   std::string stream;
@@ -406,6 +481,21 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
   if (result != VR_SUCCESS) return result;
   MarkSpooledJobSent(Utf8(jobFile));
   Log(3, "CVeltropeManager::SendJob(): Successful. Exiting ");
+  return VR_SUCCESS;
+}
+
+// An earlier helper ended while it sent the job, perhaps after the server had stored it: the
+// server says whether it holds the job, and nothing is sent twice. One it does not hold fails,
+// as the print did; it is printed again.
+int CVeltropeManager::SettleRestartedJob(const wxString& jobFile) {
+  m_iJobID = StoredJobId(Utf8(jobFile));
+  if (m_iJobID < 0) {
+    Log(0, "CVeltropeManager::SendJob(): the job did not reach the server before an earlier helper ended; not sent again");
+    return VR_FAILED;
+  }
+  LogF(2, "CVeltropeManager::SendJob(): the server holds the job as job %d: an earlier helper ended before it said so",
+       m_iJobID);
+  MarkSpooledJobSent(Utf8(jobFile));
   return VR_SUCCESS;
 }
 
@@ -621,7 +711,9 @@ int CVeltropeManager::RunDeviceSelector() {
       Log(0, "CVeltropeManager::SelectDevice(): No Devices configured yet");
       return VR_FAILED;
     }
-    const int answer = ShowModalDialog(*dialog);
+    // A loss while the lists were filled ends the selection before the window shows.
+    const int answer =
+        dialog->ConnectionWasLost() ? int(CDeviceSelectorDlg::kConnectionLost) : ShowModalDialog(*dialog);
     const bool confirmed = answer == CDeviceSelectorView::ID_OK && !dialog->ConnectionWasLost() &&
                            dialog->GetSelectedDeviceId() >= 0 && dialog->GetSelectedWorkflowId() >= 0 &&
                            dialog->GetSelectedMediaId() >= 0;

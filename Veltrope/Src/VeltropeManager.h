@@ -89,6 +89,7 @@ class CVeltropeManager {
   // The file's upload as the job of the configured device, workflow and media; VR_SUCCESS or
   // VR_FAILED (logged).
   int UploadJob(const wxString& path);
+  int SettleRestartedJob(const wxString& jobFile);
   // SelectDevice's work on the GUI thread.
   int RunDeviceSelector();
   // The login and choice of the device selector, stored once OK confirmed a choice a job can use.

@@ -176,6 +176,40 @@ TEST_F(JobRoadTest, AReplacedDeviceIsNotConfigured) {
   EXPECT_EQ(RecordsOf(Kind::Logout).size(), 1u);
 }
 
+// An id of another kind reads as 0: the job would go with no media while the configuration
+// still names the preset.
+TEST_F(JobRoadTest, AnIdThatIsNoNumberIsADamagedConfiguration) {
+  StartServer();
+  WritePrinter({});
+  WriteJob();
+  {
+    const std::string file = m_printerFolder + "Veltrope_Config.xml";
+    TicketPtr config(CreateTicket(file.c_str()));
+    ASSERT_TRUE(config->SetParameter(config->handle, "Veltrope/Media/ID", STICKET_TYPE_STRING, "seven", -1));
+    ASSERT_TRUE(config->Operation(config->handle, 0, nullptr));
+  }
+
+  EXPECT_EQ(SendJob(), VR_NOT_CONFIGURED);
+  EXPECT_TRUE(RecordsOf(Kind::Login).empty());
+  EXPECT_TRUE(m_server->preparedJobs().empty());
+  EXPECT_NE(DriverLog().find("Veltrope/Media/ID is no number; the configuration is damaged"), std::string::npos)
+      << DriverLog();
+}
+
+// The server would store an empty file as a job and the road would report it sent.
+TEST_F(JobRoadTest, AnEmptyJobIsNotSent) {
+  StartServer();
+  WritePrinter({});
+  WriteJob();
+  std::ofstream(m_jobFile, std::ios::binary | std::ios::trunc).close();
+
+  EXPECT_EQ(SendJob(), VR_FAILED);
+  EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
+  EXPECT_TRUE(m_server->preparedJobs().empty());
+  EXPECT_EQ(RecordsOf(Kind::Logout).size(), 1u);
+  EXPECT_NE(DriverLog().find("the job file is empty; job not sent"), std::string::npos) << DriverLog();
+}
+
 TEST_F(JobRoadTest, AWrongPasswordWithoutADialogIsAFailedLogin) {
   // Without a display no dialog can ask the user.
   ::unsetenv("DISPLAY");

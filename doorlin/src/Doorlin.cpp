@@ -4,6 +4,7 @@
 #include <wx/busyinfo.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/evtloop.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -196,9 +197,30 @@ void Doorlin::BringWindowToFront() {
   });
 }
 
+namespace {
+
+// Maps and paints what was shown, and takes no input: the caller's own loop may have ended.
+void PaintPending() {
+  if (wxEventLoopBase* const active = wxEventLoopBase::GetActive()) {
+    active->YieldFor(wxEVT_CATEGORY_UI);
+    return;
+  }
+  wxGUIEventLoop loop;
+  const wxEventLoopActivator activate(&loop);
+  loop.YieldFor(wxEVT_CATEGORY_UI);
+}
+
+}  // namespace
+
+// The thread sleeps while the message stands, in short steps that let the toolkit map and paint
+// it: a window shown just before a sleep would never reach the screen.
 void Doorlin::ShowBusyMessage() {
   wxBusyInfo busy(wxBusyInfoFlags().Parent(this).Text("Working, please wait..."));
-  plat::sleepMs(kBusyMilliseconds);  // the system's fixed waits all go through the platform
+  constexpr unsigned long kStep = 50;
+  for (unsigned long slept = 0; slept < kBusyMilliseconds; slept += kStep) {
+    PaintPending();
+    plat::sleepMs(kStep);  // the system's fixed waits all go through the platform
+  }
 }
 
 }  // namespace doorlin

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <gdk/gdkx.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include "dravix/DravixInterface.h"
 #include "dravix/SimServer.h"
@@ -9,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -459,6 +463,90 @@ TEST_F(LoginDialog, ListsTheSimulatedServerFoundOnLoopback) {
   EXPECT_EQ(listed(dialog(doorlin)), std::vector<wxString>{"Tarvo-Server.Simulated (127.0.0.1)"});
   release(doorlin);
   unsetenv(DRAVIX_PORT_OVERRIDE_ENV);
+}
+
+// What the screen shows after Cancel, as seen from beside the toolkit: the login dialog's X
+// window gone, then frames of the area where it stood until Login returns. On a display of its
+// own, so that no other test's window stands there.
+class LoginDialogBusy : public LoginDialog {
+protected:
+  struct Frame {
+    std::vector<unsigned char> rgb;
+    int width = 0, height = 0;
+  };
+  // True when the area holds the busy message: light panel and dark text, not a bare root.
+  static bool ShowsText(const Frame& frame) {
+    std::size_t light = 0, dark = 0;
+    for (std::size_t i = 0; i + 2 < frame.rgb.size(); i += 3) {
+      const int level = (frame.rgb[i] + frame.rgb[i + 1] + frame.rgb[i + 2]) / 3;
+      light += level > 200;
+      dark += level < 90;
+    }
+    const std::size_t pixels = frame.rgb.size() / 3;
+    return light > pixels / 4 && dark > 20;
+  }
+  static Frame Grab(Display* display, const wxRect& area) {
+    Frame frame{{}, area.width, area.height};
+    XImage* image = XGetImage(display, DefaultRootWindow(display), area.x, area.y, area.width, area.height,
+                              AllPlanes, ZPixmap);
+    if (image == nullptr) return frame;
+    for (int y = 0; y < area.height; ++y)
+      for (int x = 0; x < area.width; ++x) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        frame.rgb.push_back((pixel >> 16) & 0xFF);
+        frame.rgb.push_back((pixel >> 8) & 0xFF);
+        frame.rgb.push_back(pixel & 0xFF);
+      }
+    XDestroyImage(image);
+    return frame;
+  }
+  static bool Viewable(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
+  }
+};
+
+TEST_F(LoginDialogBusy, CancelShowsTheBusyMessageWhileItWaits) {
+  ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "1", 1);
+  IDoorlin* doorlin = open();
+  wxDialog& dlg = dialog(doorlin);
+  std::atomic<Window> xid{0};
+  std::atomic<bool> returned{false};
+  wxRect area;
+  whenModal(dlg, [&](wxDialog& shown) {
+    for (int round = 0; round < 20; ++round) {
+      wxTheApp->Yield(true);
+      wxMilliSleep(5);
+    }
+    const wxRect rect = shown.GetScreenRect();
+    area = wxRect(rect.x + rect.width / 2 - 90, rect.y + rect.height / 2 - 25, 180, 50);
+    xid = gdk_x11_window_get_xid(gtk_widget_get_window(shown.GetHandle()));
+    click(shown, kCancel);
+  });
+  Frame seen;
+  bool shownText = false;
+  std::thread watcher([&] {
+    Display* const display = XOpenDisplay(nullptr);
+    if (display == nullptr) return;
+    while (!returned && (xid == 0 || Viewable(display, xid))) std::this_thread::sleep_for(10ms);
+    while (!returned && !shownText) {
+      seen = Grab(display, area);
+      shownText = ShowsText(seen);
+      std::this_thread::sleep_for(20ms);
+    }
+    XCloseDisplay(display);
+  });
+  EXPECT_EQ(doorlin->Login("rip", "bob", "pw"), 0);
+  returned = true;
+  watcher.join();
+  ::unsetenv("VELTROPE_PLATFORM_SLEEP_SCALE");
+  EXPECT_TRUE(shownText) << "nothing was on the screen after Cancel";
+  if (seen.rgb.empty()) return;
+  wxImage image(seen.width, seen.height);
+  std::copy(seen.rgb.begin(), seen.rgb.end(), image.GetData());
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  std::filesystem::create_directories("captures");
+  image.SaveFile("captures/doorlin_busy_after_cancel.png", wxBITMAP_TYPE_PNG);
 }
 
 }  // namespace

@@ -25,6 +25,9 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include "BinTicketReader.h"
@@ -42,6 +45,7 @@
 #include "platform/spooler.h"
 #include "settara/ISettara.h"
 #include "tests/TestKeyPair.h"
+#include "WindowManager.h"
 
 namespace {
 
@@ -133,6 +137,16 @@ bool WhenGone(const wxString& name) {
     std::this_thread::sleep_for(100ms);
   }
   return false;
+}
+
+// The whole screen as the window manager shows it, saved as captures/<name>.png.
+void SaveScreen(const std::string& name) {
+  GdkWindow* const root = gdk_get_default_root_window();
+  GdkPixbuf* const shot = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+  if (shot == nullptr) return;
+  fs::create_directories("captures");
+  gdk_pixbuf_save(shot, ("captures/" + name + ".png").c_str(), "png", nullptr, nullptr);
+  g_object_unref(shot);
 }
 
 // The window's pixels as the toolkit draws it, saved as captures/<name>.png.
@@ -589,8 +603,8 @@ TEST_F(DisplayUiTest, AUserWithoutDevicesIsToldAndAskedToLogInElsewhere) {
     dialog.EndModal(wxID_CANCEL);
   }));
   EXPECT_FALSE(selectorUp);
-  // The waiting client is told all the same.
-  EXPECT_EQ(Finish(settings), 0);
+  // The waiting client is told that no window was shown.
+  EXPECT_EQ(Finish(settings), 1);
   const Stored stored = ReadStored();
   EXPECT_EQ(stored.deviceUid, "");
   EXPECT_EQ(stored.workflowUid, "");
@@ -612,7 +626,7 @@ TEST_F(DisplayUiTest, ALostServerEndsTheRequestWithoutStoringAndTheNextOneWorks)
     Press(dialog, kOk);
   }));
   EXPECT_EQ(caption, "Zantrel Tarvo Vururazir Driver");
-  EXPECT_EQ(Finish(settings), 0);
+  EXPECT_EQ(Finish(settings), 1);
   EXPECT_EQ(ReadStored().workflowUid, "");
 
   // The server is back: the next request shows the selector again.
@@ -869,7 +883,7 @@ TEST_F(DisplayUiTest, ADroppedConnectionUnderAPropertyDialogEndsTheRequestAndThe
     ASSERT_TRUE(WhenShown("CMessagePopup", [&](wxDialog& dialog) { Press(dialog, kOk); }));
     // Within the connection's liveness period and the message, far within the client's own.
     ASSERT_TRUE(settings->wait(30000)) << "the settings request still waits";
-    EXPECT_EQ(settings->exitCode(), 0);
+    EXPECT_EQ(settings->exitCode(), 1);
     EXPECT_EQ(ReadStored().workflowUid, "");
     EXPECT_EQ(PrintTo(kSecondQueue), 0);
   }
@@ -979,6 +993,83 @@ TEST_F(DisplayUiTest, LeavingTheSelectorAnyWayButOkKeepsNothingItsDialogsSaved) 
     EXPECT_FALSE(fs::exists(custom)) << ReadBytes(custom);
     fs::remove(custom);
   }
+}
+
+// "Change server..." to the server and user in use: a wrong password is refused as wrong and
+// asked again, the right one keeps the session; Cancel after a refusal closes with nothing shown.
+TEST_F(DisplayUiTest, ChangeServerToTheServerInUseChecksThePassword) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  const auto typePassword = [&](const char* password) {
+    bool typed = false;
+    for (int i = 0; i < 300 && !typed; ++i) {
+      OnGuiThread([&] {
+        wxDialog* login = LoginDialog();
+        if (login == nullptr) return;
+        dynamic_cast<wxTextCtrl*>(login->FindWindow(kPasswordField))->SetValue(password);
+        Press(*login, kOk);
+        typed = true;
+      });
+      if (!typed) std::this_thread::sleep_for(100ms);
+    }
+    return typed;
+  };
+  // The login's message boxes are the toolkit's own: answered with OK as they open.
+  struct AnswerMessages : wxModalDialogHook {
+    std::atomic<int> count{0};
+    int Enter(wxDialog* dialog) override {
+      if (dynamic_cast<wxMessageDialog*>(dialog) == nullptr) return wxID_NONE;
+      ++count;
+      return wxID_OK;
+    }
+  } messages;
+  int answered = 0;
+  const auto answerMessage = [&] {
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (messages.count == answered && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(50ms);
+    return messages.count == ++answered;
+  };
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    messages.Register();  // on the GUI thread, which runs once the selector is up
+    PressLater(dialog, CDeviceSelectorView::ID_CHANGE_SERVER);
+  }));
+  ASSERT_TRUE(typePassword("wrong-pw"));
+  ASSERT_TRUE(answerMessage());
+  ASSERT_TRUE(typePassword(kPassword));
+  ASSERT_TRUE(answerMessage());  // the user is already logged in
+  ASSERT_TRUE(WhenGone("dialog"));
+
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    PressLater(dialog, CDeviceSelectorView::ID_CHANGE_SERVER);
+  }));
+  ASSERT_TRUE(typePassword("wrong-again"));
+  ASSERT_TRUE(answerMessage());
+  bool cancelled = false;
+  for (int i = 0; i < 300 && !cancelled; ++i) {
+    OnGuiThread([&] {
+      if (wxDialog* login = LoginDialog()) {
+        login->EndModal(wxID_CANCEL);
+        cancelled = true;
+      }
+    });
+    if (!cancelled) std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_TRUE(cancelled);
+  ASSERT_TRUE(WhenGone("dialog"));
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(settings), 0);
+  EXPECT_EQ(messages.count, 3) << "Cancel showed a message";
+  OnGuiThread([&] { messages.Unregister(); });
+  int logins = 0, checks = 0;
+  for (const auto& record : m_server->records()) {
+    logins += record.kind == dravix::SimRecord::Kind::Login;
+    checks += record.kind == dravix::SimRecord::Kind::Command && record.name == "remote.validate.user";
+  }
+  EXPECT_EQ(logins, 1) << "the session in use was replaced";
+  EXPECT_EQ(checks, 3);
+  EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
 }
 
 // The inspector of an open workflow dialog.
@@ -1114,6 +1205,137 @@ TEST_F(DisplayUiTest, OkWithADeviceThatHasNoWorkflowIsRefused) {
   EXPECT_EQ(PrintTo(kSecondQueue), 0);
   ASSERT_EQ(m_server->preparedJobs().size(), 1u);
   EXPECT_EQ(m_server->preparedJobs()[0].workflowId, 1);
+}
+
+// The dialog in its modal loop and mapped on the screen.
+bool OnScreen(const char* name) {
+  bool shown = false;
+  OnGuiThread([&] {
+    wxDialog* const dialog = ModalDialog(name);
+    shown = dialog != nullptr && gtk_widget_get_mapped(dialog->GetHandle());
+  });
+  return shown;
+}
+
+bool WhenOnScreen(const char* name) {
+  const auto end = std::chrono::steady_clock::now() + 30s;
+  while (std::chrono::steady_clock::now() < end) {
+    if (OnScreen(name)) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+// The settings window as a desktop runs it: under a window manager of its own display.
+class DisplayUiUnderWindowManager : public DisplayUiTest {
+ protected:
+  static void SetUpTestSuite() {
+    DisplayUiTest::SetUpTestSuite();
+    s_windowManager = new vtwm::WindowManager;
+  }
+  static void TearDownTestSuite() {
+    DisplayUiTest::TearDownTestSuite();
+    delete s_windowManager;
+    s_windowManager = nullptr;
+  }
+  void SetUp() override {
+    DisplayUiTest::SetUp();
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+    ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
+    Configure();
+  }
+  // The next request shows its selector on the screen, and its OK stores the device.
+  void ExpectTheNextRequestOpensItsWindow() {
+    auto next = StartSettings();
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(WhenOnScreen("CDeviceSelectorDlg")) << "the helper refused the next request";
+    ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+    EXPECT_EQ(Finish(next), 0);
+    EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
+  }
+  static vtwm::WindowManager* s_windowManager;
+};
+vtwm::WindowManager* DisplayUiUnderWindowManager::s_windowManager = nullptr;
+
+// The server stops and drops its connections under the workflow dialog, or under its save
+// question, and starts again on its port: each request ends as a failure once the message is
+// answered, and the next one shows its selector on the screen.
+TEST_F(DisplayUiUnderWindowManager, ALostServerAndItsRestartLeaveTheNextRequestsWindowOnTheScreen) {
+  const int port = m_server->port();
+  for (int run = 0; run < 10; ++run) {
+    SCOPED_TRACE(run);
+    auto settings = StartSettings();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(WhenOnScreen("CDeviceSelectorDlg"));
+    ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { PressLater(dialog, kCustomizeWorkflow); }));
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [](wxDialog&) {}));
+    if (run % 2 != 0) {
+      std::this_thread::sleep_for(700ms);
+      ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+        Tick(dialog, kUseLocalSettings);
+        dialog.CallAfter([&dialog] { dialog.Close(); });
+      }));
+      ASSERT_TRUE(WhenShown("CSaveConfirmationPopup", [](wxDialog&) {}));
+    }
+    m_server->stopListening();
+    m_server->dropConnections();
+    ASSERT_TRUE(WhenShown("CMessagePopup", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+    ASSERT_TRUE(settings->wait(30000)) << "the settings request still waits";
+    EXPECT_EQ(settings->exitCode(), 1) << "a request ended by the lost server is reported as failed";
+    ASSERT_TRUE(m_server->start());
+    ASSERT_EQ(m_server->port(), port);
+  }
+  ExpectTheNextRequestOpensItsWindow();
+}
+
+// The server restarts under the open selector: the request ends as a failure once the message
+// is answered, and the helper opens the next request's window.
+TEST_F(DisplayUiUnderWindowManager, AServerRestartUnderTheOpenWindowLeavesTheHelperServingTheNextRequest) {
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenOnScreen("CDeviceSelectorDlg"));
+  m_server->stopListening();
+  m_server->dropConnections();
+  ASSERT_TRUE(m_server->start());
+  ASSERT_TRUE(WhenShown("CMessagePopup", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  ASSERT_TRUE(settings->wait(30000)) << "the settings request still waits";
+  EXPECT_EQ(settings->exitCode(), 1);
+  ExpectTheNextRequestOpensItsWindow();
+}
+
+// The property windows of one selector, one after the other in either order: each opens centred
+// on the selector and inside the screen, as the first one does.
+TEST_F(DisplayUiUnderWindowManager, EachPropertyWindowOpensCentredOnTheSelector) {
+  for (const auto& order : {std::vector<int>{kCustomizeWorkflow, kCustomizeMedia}, std::vector<int>{kCustomizeMedia, kCustomizeWorkflow}}) {
+    SCOPED_TRACE(order.front());
+    auto settings = StartSettings();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(WhenOnScreen("CDeviceSelectorDlg"));
+    wxRect selector, screen;
+    for (const int button : order) {
+      SCOPED_TRACE(button);
+      ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+        selector = dialog.GetScreenRect();
+        screen = wxDisplay(0u).GetClientArea();
+        PressLater(dialog, button);
+      }));
+      ASSERT_TRUE(WhenOnScreen(kPropertiesDialog));
+      // Where the window manager put it.
+      std::this_thread::sleep_for(500ms);
+      wxRect placed;
+      ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+        placed = dialog.GetScreenRect();
+        SaveScreen("displayui_property_windows_" + std::to_string(order.front()) + "_" + std::to_string(button));
+        dialog.CallAfter([&dialog] { dialog.Close(); });
+      }));
+      ASSERT_TRUE(WhenGone(kPropertiesDialog));
+      EXPECT_TRUE(screen.Contains(placed)) << placed.x << "," << placed.y << " " << placed.width << "x" << placed.height;
+      EXPECT_LE(std::abs(placed.x + placed.width / 2 - (selector.x + selector.width / 2)), 40) << placed.x << "," << placed.y;
+      EXPECT_LE(std::abs(placed.y + placed.height / 2 - (selector.y + selector.height / 2)), 40) << placed.x << "," << placed.y;
+    }
+    ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kCancel); }));
+    EXPECT_EQ(Finish(settings), 0);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "Documents.h"
 #include "dravix/DravixInterface.h"
 #include "dravix/SimServer.h"
 #include "platform/process.h"
@@ -121,12 +123,20 @@ class PrinterConfiguration : public ::testing::Test {
     return Run({BinFolder() + "/veltrope-configure-printer", printer, EXAMPLES_DIR}, output, limits);
   }
   // The driver asks for a sent job's status at a short period of its own setting.
-  int Print(const std::string& printer, std::string* output = nullptr) {
+  int Print(const std::string& printer, std::string* output = nullptr,
+            const std::string& document = std::string(EXAMPLES_DIR) + "/job.ps") {
     const std::string ini = DataFolder() + "/Config.ini";
     if (ReadFile(ini).find(kShortPoll) == std::string::npos) std::ofstream(ini, std::ios::app) << kShortPoll;
-    return Run({BinFolder() + "/veltrope-print", "--timeout", "60", printer, std::string(EXAMPLES_DIR) + "/job.ps"}, output);
+    return Run({BinFolder() + "/veltrope-print", "--timeout", "60", printer, document}, output);
   }
   std::string DataFolder() const { return m_machine + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver"; }
+  std::string SpoolFolder() const { return m_machine + "/Windows/System32/spool/PRINTERS"; }
+  // The spooled files go in the background once their jobs have left the spooler.
+  bool SpoolFolderEmpty() const {
+    for (int i = 0; i < 500 && !FilesNamed(SpoolFolder(), "").empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return FilesNamed(SpoolFolder(), "").empty();
+  }
   // The helper's log, all its dated files.
   std::string HelperLog() const {
     std::string log;
@@ -204,9 +214,10 @@ TEST_F(PrinterConfiguration, AConfigurationThatCannotBeSavedFailsAndChangesNothi
   EXPECT_EQ(Print("Roll one", &output), 0) << output;
 }
 
-// A helper that dies while it uploads a job: the print ends at once with the failure instead of
-// waiting out its time-out, the server keeps nothing of the cut upload, and the reprint, sent by
-// the next helper, is stored once.
+// A helper that dies while it uploads a job: the next helper learns from the server that the job
+// did not arrive, the print ends at once with the failure instead of waiting out its time-out,
+// the server keeps nothing of the cut upload, the job leaves the spooler with its file, and the
+// reprint is stored once.
 TEST_F(PrinterConfiguration, AHelperKilledMidUploadFailsItsPrintAtOnceAndTheReprintIsStoredOnce) {
   ASSERT_EQ(Install("Roll one"), 0);
   ASSERT_EQ(Configure("Roll one"), 0);
@@ -234,19 +245,51 @@ TEST_F(PrinterConfiguration, AHelperKilledMidUploadFailsItsPrintAtOnceAndTheRepr
   plat::killRegisteredProcesses("Tolvane.exe");
   // Far within the print's own time-out of 300 seconds.
   ASSERT_TRUE(print->wait(60000)) << "the print still waits for a helper that has gone";
-  EXPECT_EQ(print->exitCode(), 2) << ReadFile(log);
+  EXPECT_EQ(print->exitCode(), 1) << ReadFile(log);
   EXPECT_NE(ReadFile(log).find("the helper ended before it finished job"), std::string::npos) << ReadFile(log);
+  EXPECT_NE(ReadFile(log).find("(removed from the queue)"), std::string::npos) << ReadFile(log);
+  EXPECT_TRUE(plat::spooler::snapshot().jobs.empty());
 
   EXPECT_EQ(Print("Roll one", &output), 0) << output;
   const auto partsGone = [&] { return FilesNamed(server, ".part").empty(); };
   for (int i = 0; i < 500 && !partsGone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(partsGone());
   EXPECT_EQ(FilesNamed(server, ".ps").size(), 2u) << "the first print and the reprint, once each";
+  EXPECT_TRUE(SpoolFolderEmpty()) << FilesNamed(SpoolFolder(), "").front();
+}
+
+// A helper that dies after the server has stored the whole job but before the server said so:
+// the next helper asks the server, which holds the job, so the print is reported sent, nothing is
+// sent twice, and no spooled file is left.
+TEST_F(PrinterConfiguration, AHelperKilledBeforeTheServerAnsweredAStoredUploadReportsTheJobSent) {
+  ASSERT_EQ(Install("Roll one"), 0);
+  ASSERT_EQ(Configure("Roll one"), 0);
+  std::ofstream(DataFolder() + "/Config.ini", std::ios::app) << kShortPoll;
+  dravix::SimScript held;
+  held.hold = true;
+  m_server->scriptCommand("job.end", held);
+  const std::string log = m_root + "/killed.out";
+  auto print = plat::spawnProcess({"/bin/bash", "-c", "'" + BinFolder() + "/veltrope-print' --timeout 300 'Roll one' '" +
+                                                          std::string(EXAMPLES_DIR) + "/job.ps' >'" + log + "' 2>&1"});
+  ASSERT_TRUE(print);
+  ASSERT_EQ(m_server->waitHeld("job.end", 1, std::chrono::seconds(120)), 1u) << ReadFile(log);
+  for (const pid_t pid : HelperPids(m_machine)) ::kill(pid, SIGSTOP);
+  plat::killRegisteredProcesses("Tolvane.exe");
+  m_server->clearScript("job.end");
+
+  ASSERT_TRUE(print->wait(60000)) << "the print still waits for a helper that has gone";
+  EXPECT_EQ(print->exitCode(), 0) << ReadFile(log);
+  EXPECT_NE(ReadFile(log).find("sent; the helper ended before it reported it"), std::string::npos) << ReadFile(log);
+  EXPECT_NE(HelperLog().find("was left unfinished by an earlier helper"), std::string::npos);
+  EXPECT_EQ(m_server->preparedJobs().size(), 1u);
+  EXPECT_EQ(FilesNamed(m_root + "/server", ".ps").size(), 1u) << "stored once";
+  EXPECT_TRUE(plat::spooler::snapshot().jobs.empty());
+  EXPECT_TRUE(SpoolFolderEmpty()) << FilesNamed(SpoolFolder(), "").front();
 }
 
 // A helper that dies after the server has taken the whole upload, while the driver waits for
-// the server's status: the print is reported sent, the next helper settles the job as sent and
-// sends nothing again, and the next print is stored once.
+// the server's status: the next helper, started by the print, settles the job as sent and sends
+// nothing again, the print is reported sent, and the next print is stored once.
 TEST_F(PrinterConfiguration, AHelperKilledAfterAFinishedUploadReportsTheJobSent) {
   // A server that takes its time over the status of a stored job.
   m_server->stop();
@@ -285,8 +328,10 @@ TEST_F(PrinterConfiguration, AHelperKilledAfterAFinishedUploadReportsTheJobSent)
   EXPECT_EQ(print->exitCode(), 0) << ReadFile(log);
   EXPECT_NE(ReadFile(log).find("sent; the helper ended before it reported it"), std::string::npos) << ReadFile(log);
 
-  // The next print starts the next helper, which settles the job; the server takes both jobs now.
+  // The print started the next helper, which settled the job; the server, on its port again,
+  // takes the next job at once.
   const std::string id = ReadFile(log).substr(4, ReadFile(log).find(' ', 4) - 4);
+  options.port = m_server->port();
   m_server->stop();
   options.statusDelay = std::chrono::milliseconds(30);
   m_server = std::make_unique<dravix::SimServer>(options);
@@ -301,6 +346,80 @@ TEST_F(PrinterConfiguration, AHelperKilledAfterAFinishedUploadReportsTheJobSent)
   EXPECT_EQ(job->statusText, "File sent successfully");
   EXPECT_EQ(FilesNamed(m_root + "/server", ".ps").size(), 2u) << "the first print and the next, once each";
   EXPECT_NE(HelperLog().find("reached the server before an earlier helper ended"), std::string::npos);
+}
+
+// Jobs made by groff and by ps2write hold no ticket placeholder: the print command spools them
+// with one where a PostScript driver writes it, so each carries the printer's customised
+// settings, and the stored job renders page for page as the document.
+TEST_F(PrinterConfiguration, JobsWithoutAPlaceholderCarryTheCustomisedSettings) {
+  ASSERT_EQ(Install("Roll one"), 0);
+  ASSERT_EQ(Configure("Roll one"), 0);
+  const e2e::Documents made = e2e::MakeDocuments(m_root + "/docs");
+  for (const fs::path& document : {made.groff, made.ps2write}) {
+    SCOPED_TRACE(document);
+    ASSERT_EQ(ReadFile(document).find("ticket placeholder"), std::string::npos);
+    const auto before = FilesNamed(m_root + "/server", ".ps");
+    std::string output;
+    ASSERT_EQ(Print("Roll one", &output, document.string()), 0) << output;
+    const auto stored = FilesNamed(m_root + "/server", ".ps");
+    ASSERT_EQ(stored.size(), before.size() + 1);
+    std::string job;
+    for (const auto& file : stored) {
+      if (std::find(before.begin(), before.end(), file) == before.end()) job = file;
+    }
+    std::string ticket;
+    EXPECT_EQ(Run({BinFolder() + "/veltrope-ticket-dump", job}, &ticket), 0) << ticket;
+    EXPECT_NE(ticket.find("Output/CopyCount = 3"), std::string::npos) << ticket;
+    const std::string name = document.filename().string();
+    const auto original = e2e::RenderedPages(document, m_root + "/pages-" + name);
+    EXPECT_EQ(original.size(), 4u);
+    EXPECT_TRUE(e2e::RenderedPages(job, m_root + "/pages-stored-" + name) == original);
+  }
+}
+
+// A job for a server that cannot be reached stays queued for the printer's next print, which
+// sends it first once the server answers; a print that gives up waiting leaves its job to the
+// helper, which finishes it. Nothing stays in the spooler.
+TEST_F(PrinterConfiguration, NoJobIsLeftQueuedWithNothingToSendIt) {
+  ASSERT_EQ(Install("Roll one"), 0);
+  ASSERT_EQ(Configure("Roll one"), 0);
+  std::string output;
+  ASSERT_EQ(Print("Roll one", &output), 0) << output;
+  const int port = m_server->port();
+  m_server->stop();
+  EXPECT_EQ(Print("Roll one", &output), 1) << output;
+  EXPECT_NE(output.find("(still queued: it goes with the next print to \"Roll one\" once the server answers)"),
+            std::string::npos)
+      << output;
+  const auto kept = plat::spooler::snapshot().jobs;
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(fs::exists(kept[0].spoolFile));
+
+  ASSERT_TRUE(m_server->start());
+  ASSERT_EQ(m_server->port(), port);
+  EXPECT_EQ(Print("Roll one", &output), 0) << output;
+  EXPECT_NE(output.find("Job " + std::to_string(kept[0].id) + ": status 0x80 \"File sent successfully\" (removed"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(FilesNamed(m_root + "/server", ".ps").size(), 3u);
+
+  // The server stores the next job but holds its answer past the print's time-out.
+  dravix::SimScript held;
+  held.hold = true;
+  m_server->scriptCommand("job.end", held);
+  EXPECT_EQ(Run({BinFolder() + "/veltrope-print", "--timeout", "2", "Roll one", std::string(EXAMPLES_DIR) + "/job.ps"},
+                &output),
+            2)
+      << output;
+  EXPECT_NE(output.find("it is still sending job"), std::string::npos) << output;
+  ASSERT_EQ(m_server->waitHeld("job.end", 1, std::chrono::seconds(60)), 1u);
+  m_server->clearScript("job.end");
+  ASSERT_TRUE(m_server->release("job.end"));
+  for (int i = 0; i < 1000 && !plat::spooler::snapshot().jobs.empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(plat::spooler::snapshot().jobs.empty());
+  EXPECT_TRUE(SpoolFolderEmpty()) << FilesNamed(SpoolFolder(), "").front();
+  EXPECT_EQ(FilesNamed(m_root + "/server", ".ps").size(), 4u);
 }
 
 // A session of `nobody`: the helper the print command starts runs as that user, and the job still

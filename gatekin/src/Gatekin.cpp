@@ -3,6 +3,7 @@
 #include <Quillet/Quillet.h>
 
 #include "AddressResolution.h"
+#include "CheckedContainer.h"
 #include "TarvoMachine.h"
 #include "TextCopy.h"
 
@@ -131,22 +132,45 @@ LOGIN_RV CGatekin::Login(const std::string& strIPAddr, const std::string& userNa
   }
   sessionKey = resolved;
 
+  // A session of the same user that no longer answers stays until a new one is made: while
+  // the server does not answer, its copy of the tickets still answers reads.
+  bool replace = false;
   if (auto existing = GetDevice(sessionKey)) {
-    if (existing->GetTarvoUserName() == userName && existing->IsLoggedIn()) {
-      QLOG(4, "CGatekin::LoginEx(): User is already logged in");
-      return ALREADY_LOGGEDIN;
+    if (existing->GetTarvoUserName() == userName) {
+      if (existing->IsLoggedIn() && existing->IsConnectionValid()) {
+        QLOG(4, "CGatekin::LoginEx(): User is already logged in");
+        return ALREADY_LOGGEDIN;
+      }
+      QLOG(2, "CGatekin::LoginEx(): the session with %s no longer answers; logging in again",
+           sessionKey.c_str());
+      replace = true;
+    } else {
+      const LOGIN_RV valid = existing->ValidateUser(userName, password);
+      if (valid != LOGIN_SUCCESS) {
+        QLOG(1, "CGatekin::LoginEx(): User validation failed. Return value = %d",
+             static_cast<int>(valid));
+        return valid;
+      }
+      QLOG(4, "CGatekin::LoginEx(): Diff user is logged in, delete the existing connection");
+      existing.reset();
+      RemoveDevice(sessionKey);
     }
-    const LOGIN_RV valid = existing->ValidateUser(userName, password);
-    if (valid != LOGIN_SUCCESS) {
-      QLOG(1, "CGatekin::LoginEx(): User validation failed. Return value = %d",
-           static_cast<int>(valid));
-      return valid;
-    }
-    QLOG(4, "CGatekin::LoginEx(): Diff user is logged in, delete the existing connection");
-    existing.reset();
-    RemoveDevice(sessionKey);
   }
 
+  LOGIN_RV result = LOGIN_FAILED;
+  auto machine = NewLoggedInMachine(sessionKey, userName, password, iGUIType, major, minor,
+                                    iPatchVersion, iSearchPortCount, result);
+  if (!machine) return result;
+  if (replace) RemoveDevice(sessionKey);
+  AddDevice(sessionKey, machine);
+  return LOGIN_SUCCESS;
+}
+
+std::shared_ptr<IMachine> CGatekin::NewLoggedInMachine(const std::string& sessionKey,
+                                                       const std::string& userName,
+                                                       const std::string& password, int iGUIType,
+                                                       int major, int minor, int iPatchVersion,
+                                                       int iSearchPortCount, LOGIN_RV& result) {
   QLOG(6, "CGatekin::LoginEx(): Creating IMachine instance for Tarvo server %s",
        sessionKey.c_str());
   std::shared_ptr<CTarvoMachine> machine;
@@ -155,18 +179,19 @@ LOGIN_RV CGatekin::Login(const std::string& strIPAddr, const std::string& userNa
   } catch (...) {
     QLOG(1, "CGatekin::LoginEx(): Failed to create CTarvoMachine for Tarvo server %s",
          sessionKey.c_str());
-    return LOGIN_FAILED;
+    result = LOGIN_FAILED;
+    return nullptr;
   }
-  const LOGIN_RV result = machine->Login(userName, password, iGUIType, major, minor, iPatchVersion,
-                                         iSearchPortCount);
+  result = machine->Login(userName, password, iGUIType, major, minor, iPatchVersion,
+                          iSearchPortCount);
   if (result == LOGIN_SUCCESS || (result == ALREADY_LOGGEDIN && machine->IsLoggedIn())) {
-    AddDevice(sessionKey, machine);
     QLOG(3, "CGatekin::LoginEx(): Login succeeded.");
-    return LOGIN_SUCCESS;
+    result = LOGIN_SUCCESS;
+    return machine;
   }
   QLOG(1, "CGatekin::LoginEx(): Failed to Login to Tarvo server %s, Return value = %d",
        sessionKey.c_str(), static_cast<int>(result));
-  return result;
+  return nullptr;
 }
 
 int CGatekin::Logout(const std::string& sessionKey) {
@@ -194,7 +219,7 @@ void CGatekin::SetNotification(ILoginNotification* sink) {
 }
 
 ClientContainer* CGatekin::GetContainer(const std::string& key) {
-  if (auto machine = GetDevice(key)) return machine->GetContainer();
+  if (auto machine = GetDevice(key)) return gatekin::CheckedContainer(machine->GetContainer());
   QLOG(1, "CGatekin::GetContainer(): IMachine instance missing for server ip = %s", key.c_str());
   return nullptr;
 }

@@ -64,6 +64,12 @@ class CGatekin : public IGatekinV2 {
   LOGIN_RV Login(const std::string& strIPAddr, const std::string& userName,
                  const std::string& password, std::string& sessionKey, int iGUIType, int major,
                  int minor, int iPatchVersion, int iSearchPortCount);
+  // A new machine for the server, logged in; null when the login failed, with its result.
+  std::shared_ptr<IMachine> NewLoggedInMachine(const std::string& sessionKey,
+                                               const std::string& userName,
+                                               const std::string& password, int iGUIType,
+                                               int major, int minor, int iPatchVersion,
+                                               int iSearchPortCount, LOGIN_RV& result);
 
   std::mutex mutex_;
   std::map<std::string, std::shared_ptr<IMachine>> sessions_;

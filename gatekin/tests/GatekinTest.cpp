@@ -139,6 +139,25 @@ TEST_F(SessionManager, SecondLoginToTheSameServer) {
   }
 }
 
+// A session whose server stopped answering is logged in anew by the same login once the server
+// answers again; until then the old session stays, and its copy of the tickets with it.
+TEST_F(SessionManager, TheSameLoginAfterTheServerCameBackMakesANewSession) {
+  ASSERT_EQ(LogIn(kUser, kPassword), LOGIN_SUCCESS);
+  ClientContainer* const before = gatekin->GetContainer(key);
+  ASSERT_NE(before, nullptr);
+  sim.Server().stop();
+  EXPECT_EQ(LogIn(kUser, kPassword), SERVER_NOT_ALIVE);
+  EXPECT_EQ(gatekin->GetContainer(key), before) << "the old session stays while the server is away";
+
+  ASSERT_TRUE(sim.Server().start());
+  EXPECT_EQ(LogIn(kUser, kPassword), LOGIN_SUCCESS);
+  EXPECT_TRUE(log.Has("CGatekin::LoginEx(): the session with 127.0.0.1 no longer answers; logging in again", 2));
+  EXPECT_NE(gatekin->GetContainer(key), nullptr);
+  EXPECT_EQ(gatekin->GetcpUserName(key), kUser);
+  EXPECT_EQ(sim.Records(Kind::Login).size(), 2u);
+  EXPECT_EQ(LogIn(kUser, kPassword), ALREADY_LOGGEDIN) << "the new session answers";
+}
+
 TEST_F(SessionManager, UnknownKeyGivesEachOperationsFailure) {
   const std::string none = "10.9.9.9";
   int jobId = 5;

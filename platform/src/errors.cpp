@@ -32,6 +32,7 @@ std::string errorText(std::uint32_t code) {
     case kNoToken: return "No token exists for the session.";
     case kInvalidShareName: return "The share name is not valid.";
     case kPrivilegeNotHeld: return "A required privilege is not held by the client.";
+    case kTimeout: return "This operation returned because the timeout period expired.";
     case kSpoolerUnavailable: return "The print spooler is not available.";
     case kUnknownPort: return "The port is unknown.";
     case kUnknownPrinterDriver: return "The printer driver is unknown.";

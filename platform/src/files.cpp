@@ -443,10 +443,12 @@ void simulateRestart() {
 namespace {
 
 // Carries out the entries of one list below `base` that no process holds; the rest stay.
-void deleteListedUnder(const std::string& list, const fs::path& base) {
+void deleteListedUnder(const std::string& list, const fs::path& base,
+                       const std::function<bool(const std::string&)>& keep) {
   const detail::StoreLock lock(list);
   rewriteList(list, [&](const std::string& entry) {
-    return isBelow(base, entry) && !isHeld(entry) && (::unlink(entry.c_str()) == 0 || errno == ENOENT);
+    return isBelow(base, entry) && !isHeld(entry) && !(keep && keep(entry)) &&
+           (::unlink(entry.c_str()) == 0 || errno == ENOENT);
   });
 }
 
@@ -473,12 +475,12 @@ void rewriteList(const std::string& list, const std::function<bool(const std::st
 
 }  // namespace
 
-void deletePendingUnder(const std::string& folder) {
+void deletePendingUnder(const std::string& folder, const std::function<bool(const std::string&)>& keep) {
   std::error_code ec;
   const fs::path base = fs::weakly_canonical(folder, ec);
   if (ec) return;
-  if (::geteuid() == 0) deleteListedUnder(rootPendingList(), base);
-  deleteListedUnder(sharedPendingList(), base);
+  if (::geteuid() == 0) deleteListedUnder(rootPendingList(), base, keep);
+  deleteListedUnder(sharedPendingList(), base, keep);
 }
 
 std::vector<std::string> pendingRestartDeletions() {

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -198,6 +200,65 @@ std::optional<Process> spawnProcess(const std::vector<std::string>& argv, const 
   }
   setLastError(kSuccess);
   return Process(pid);
+}
+
+std::optional<int> runCapturing(const std::vector<std::string>& argv, std::string& output, std::uint32_t timeoutMs) {
+  output.clear();
+  if (argv.empty() || argv[0].empty()) {
+    setLastError(kInvalidParameter);
+    return std::nullopt;
+  }
+  int pipe[2];
+  if (::pipe2(pipe, O_CLOEXEC) != 0) {
+    setLastError(fromErrno(errno));
+    return std::nullopt;
+  }
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], 2);
+  pid_t pid = -1;
+  const bool search = argv[0].find('/') == std::string::npos;
+  const int rc = (search ? posix_spawnp : posix_spawn)(&pid, argv[0].c_str(), &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe[1]);
+  if (rc != 0) {
+    ::close(pipe[0]);
+    setLastError(fromErrno(rc));
+    return std::nullopt;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  bool inTime = true;
+  for (char buffer[4096];;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd ready{pipe[0], POLLIN, 0};
+    const int polled = left.count() > 0 ? ::poll(&ready, 1, static_cast<int>(left.count())) : 0;
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled <= 0) {
+      inTime = false;
+      break;
+    }
+    const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(pipe[0]);
+  Process process(pid);
+  if (!inTime || !process.wait(static_cast<std::uint32_t>(std::max<long long>(
+                     0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                            .count())))) {
+    ::kill(pid, SIGKILL);
+    process.wait();
+    setLastError(kTimeout);
+    return std::nullopt;
+  }
+  setLastError(kSuccess);
+  return process.exitCode();
 }
 
 std::optional<Process> spawnProcessAs(const ProcessAccount& account, const std::vector<std::string>& argv,

@@ -156,6 +156,7 @@ void writeJob(pugi::xml_node node, const JobInfo& j) {
   setAttr(node, "pages", j.totalPages);
   setAttr(node, "printed-pages", j.pagesPrinted);
   setAttr(node, "file", j.spoolFile);
+  setAttr(node, "client", j.clientProcess);
 }
 
 JobInfo readJob(pugi::xml_node node) {
@@ -172,6 +173,7 @@ JobInfo readJob(pugi::xml_node node) {
   j.totalPages = num(node, "pages");
   j.pagesPrinted = num(node, "printed-pages");
   j.spoolFile = str(node, "file");
+  j.clientProcess = num(node, "client");
   return j;
 }
 
@@ -225,6 +227,17 @@ void reloadPorts(pugi::xml_node root) {
   }
 }
 
+// Moves a job out of its queue. The last status stays readable for the print path after the
+// job has left the queue, for the recent ones only: the record is for its last look at its job.
+void finishJob(pugi::xml_node root, pugi::xml_node job) {
+  pugi::xml_node done = root.append_copy(job);
+  done.set_name("finished-job");
+  root.remove_child(job);
+  std::size_t finished = 0;
+  for (pugi::xml_node n : root.children("finished-job")) (void)n, ++finished;
+  for (; finished > kFinishedJobsKept; --finished) root.remove_child(root.child("finished-job"));
+}
+
 }  // namespace
 
 namespace detail {
@@ -233,8 +246,7 @@ void spoolerStarted() {
     reloadPorts(root);
     return true;
   });
-  // Spooled files left for deletion at the restart go now.
-  deletePendingUnder(windowsFolder() + "/System32/spool/PRINTERS");
+  spooler::deleteLeftSpoolFiles();
 }
 }  // namespace detail
 
@@ -425,6 +437,7 @@ std::optional<std::uint32_t> submitJob(std::string_view printerName, std::string
     job.userName = userName;
     job.dataType = "RAW";
     job.spoolFile = spoolFile;
+    job.clientProcess = static_cast<std::uint32_t>(::getpid());
     writeJob(root.append_child("job"), job);
     id = job.id;
     return true;
@@ -448,6 +461,23 @@ std::optional<JobInfo> findJob(std::uint32_t id, bool* stillQueued) {
     }
   });
   return out;
+}
+
+void deleteLeftSpoolFiles() {
+  std::set<std::string> queued;
+  detail::readStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
+    for (pugi::xml_node job : root.children("job")) {
+      // A job that ended in an error is not sent again, unless the server was out of reach.
+      const std::uint32_t status = num(job, "status");
+      if ((status & kJobStatusError) != 0 && (status & kJobStatusOffline) == 0) continue;
+      std::error_code ec;
+      queued.insert(fs::weakly_canonical(str(job, "file"), ec).string());
+    }
+  });
+  deletePendingUnder(windowsFolder() + "/System32/spool/PRINTERS", [&](const std::string& file) {
+    std::error_code ec;
+    return queued.count(fs::weakly_canonical(file, ec).string()) != 0;
+  });
 }
 
 Snapshot snapshot() {
@@ -586,44 +616,44 @@ std::optional<JobInfo> Printer::getJob(std::uint32_t id) const {
 }
 
 bool Printer::setJob(std::uint32_t id, std::uint32_t status, std::string_view statusText) {
-  if (!open_ || name_.empty()) return fail(kInvalidHandle);
-  if (!available()) return false;
-  bool found = false;
-  detail::updateStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
-    for (pugi::xml_node node : root.children("job")) {
-      if (num(node, "id") == id && sameName(str(node, "printer"), name_)) {
-        setAttr(node, "status", status);
-        setAttr(node, "status-text", std::string(statusText));
-        found = true;
-      }
-    }
-    return found;
-  });
-  if (detail::lastUpdateLost()) return false;
-  setLastError(found ? kSuccess : kInvalidParameter);
-  return found;
+  return changeJob(id, std::nullopt, status, statusText, JobChange::Set);
+}
+
+bool Printer::setJobIf(std::uint32_t id, std::uint32_t expected, std::uint32_t status, std::string_view statusText) {
+  return changeJob(id, expected, status, statusText, JobChange::Set);
 }
 
 bool Printer::deleteJob(std::uint32_t id) {
+  return changeJob(id, std::nullopt, std::nullopt, std::nullopt, JobChange::Delete);
+}
+
+bool Printer::deleteJobIf(std::uint32_t id, std::uint32_t expected, std::uint32_t status, std::string_view statusText) {
+  return changeJob(id, expected, status, statusText, JobChange::Delete);
+}
+
+bool Printer::adoptJob(std::uint32_t id, std::uint32_t expected) {
+  return changeJob(id, expected, 0, "", JobChange::Adopt);
+}
+
+bool Printer::changeJob(std::uint32_t id, std::optional<std::uint32_t> expected, std::optional<std::uint32_t> status,
+                        std::optional<std::string_view> statusText, JobChange change) {
   if (!open_ || name_.empty()) return fail(kInvalidHandle);
   if (!available()) return false;
   bool found = false;
   std::string spoolFile;
   detail::updateStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     for (pugi::xml_node node : root.children("job")) {
-      if (num(node, "id") == id && sameName(str(node, "printer"), name_)) {
+      if (num(node, "id") != id || !sameName(str(node, "printer"), name_)) continue;
+      if (expected && num(node, "status") != *expected) return false;
+      if (status) setAttr(node, "status", *status);
+      if (statusText) setAttr(node, "status-text", std::string(*statusText));
+      found = true;
+      if (change == JobChange::Adopt) setAttr(node, "client", static_cast<std::uint32_t>(::getpid()));
+      if (change == JobChange::Delete) {
         spoolFile = str(node, "file");
-        // The last status stays readable for the print path after the job has left the queue.
-        pugi::xml_node done = root.append_copy(node);
-        done.set_name("finished-job");
-        root.remove_child(node);
-        // Only the recent ones: the record is for the print path's last look at its job.
-        std::size_t finished = 0;
-        for (pugi::xml_node n : root.children("finished-job")) (void)n, ++finished;
-        for (; finished > kFinishedJobsKept; --finished) root.remove_child(root.child("finished-job"));
-        found = true;
-        break;
+        finishJob(root, node);
       }
+      break;
     }
     return found;
   });

@@ -15,6 +15,21 @@
 namespace {
 
 constexpr const char* kPipe = "\\\\.\\pipe\\Varnock_Veltrope";
+constexpr std::uint32_t kFailed = plat::kJobStatusPaused | plat::kJobStatusError;
+constexpr std::uint32_t kUnreachable = kFailed | plat::kJobStatusOffline;
+const std::string kPlaceholderLine = "%%VarnockVeltrope: ticket placeholder\n";
+
+// What the stand-in helper does with one request.
+struct Answer {
+  enum Kind { Finish, CloseUntaken, CloseTaken, HoldTaken } kind = Finish;
+  std::uint32_t status = plat::kJobStatusPrinted;
+  std::string text = "File sent successfully";
+};
+
+struct Request {
+  std::vector<std::string> fields;
+  std::string spooled;  // the spooled file as the helper found it
+};
 
 class PrintCommand : public MachineRootTest {
  protected:
@@ -39,31 +54,45 @@ class PrintCommand : public MachineRootTest {
     ASSERT_TRUE(plat::spooler::addPrinter(p));
     writeFile(path("job.ps"), "%!PS-Adobe-3.0\nshowpage\n");
   }
-
-  // Answers one request as the helper does: sets the job's status and signals its event.
-  void serveOne(std::uint32_t status, const std::string& text) {
-    auto server = plat::PipeServer::create(kPipe);
-    ASSERT_TRUE(server);
-    helper_ = std::thread([this, server = std::move(server), status, text]() mutable {
-      auto conn = server->accept();
-      if (!conn) return;
-      const auto bytes = conn->readMessage(8192);
-      if (!bytes) return;
-      std::u16string utf16 = plat::leBytesToUtf16(*bytes);
-      utf16 = utf16.substr(0, utf16.find(u'\0'));
-      request_ = plat::utf16ToUtf8(utf16).value_or("");
-      const auto fields = split(request_);
-      if (fields.size() != 4) return;
-      auto printer = plat::Printer::open(fields[1]);
-      const auto id = static_cast<std::uint32_t>(std::stoul(fields[2]));
-      printer->setJob(id, status, text);
-      if (status == plat::kJobStatusPrinted) printer->deleteJob(id);
-      if (auto event = plat::NamedEvent::open("Global\\" + fields[1] + fields[2] + "JobProcessedEvent")) event->set();
-    });
-  }
   void TearDown() override {
+    if (server_) server_->shutdown();
     if (helper_.joinable()) helper_.join();
     MachineRootTest::TearDown();
+  }
+
+  // Serves one request after another as the helper does, each as its answer says.
+  void serve(std::vector<Answer> answers) {
+    finishServing();
+    server_.reset();
+    server_ = plat::PipeServer::create(kPipe);
+    ASSERT_TRUE(server_);
+    helper_ = std::thread([this, answers = std::move(answers)] {
+      for (const Answer& answer : answers) {
+        auto conn = server_->accept();
+        if (!conn) return;
+        const auto bytes = conn->readMessage(8192);
+        if (!bytes) return;
+        std::u16string utf16 = plat::leBytesToUtf16(*bytes);
+        Request request{split(plat::utf16ToUtf8(utf16.substr(0, utf16.find(u'\0'))).value_or("")), ""};
+        if (request.fields.size() != 4) return;
+        request.spooled = readFile(request.fields[3]);
+        requests_.push_back(request);
+        auto printer = plat::Printer::open(request.fields[1]);
+        const auto id = static_cast<std::uint32_t>(std::stoul(request.fields[2]));
+        if (answer.kind == Answer::CloseTaken || answer.kind == Answer::HoldTaken) {
+          printer->setJob(id, plat::kJobStatusPrinting, "");
+        }
+        if (answer.kind == Answer::HoldTaken) conn->readMessage(8192);  // until the client gives up
+        if (answer.kind != Answer::Finish) continue;
+        printer->setJob(id, answer.status, answer.text);
+        if (answer.status == plat::kJobStatusPrinted) printer->deleteJob(id);
+        if (auto event = plat::NamedEvent::open("Global\\" + request.fields[1] + request.fields[2] + "JobProcessedEvent"))
+          event->set();
+      }
+    });
+  }
+  void finishServing() {
+    if (helper_.joinable()) helper_.join();
   }
   static std::vector<std::string> split(const std::string& text) {
     std::vector<std::string> out;
@@ -83,91 +112,126 @@ class PrintCommand : public MachineRootTest {
     argv.push_back("Office");
     argv.push_back(path("job.ps"));
     auto p = plat::spawnProcess(argv);
-    EXPECT_TRUE(p && p->wait(30000));
+    EXPECT_TRUE(p && p->wait(60000));
     return {p ? p->exitCode().value_or(-1) : -1, readFile(out)};
   }
+  // A job that a print which has ended left in the queue with this status.
+  static std::uint32_t leftJob(std::uint32_t status, const std::string& file) {
+    writeFile(file, "%!PS\n");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const auto id = plat::spooler::submitJob("Office", "left.ps", "anna", file);
+      if (id) plat::Printer::open("Office")->setJob(*id, status, "Failed to send job");
+      ::_exit(id ? 0 : 1);
+    }
+    int code = -1;
+    ::waitpid(child, &code, 0);
+    const auto jobs = plat::spooler::snapshot().jobs;
+    return jobs.empty() ? 0 : jobs.back().id;
+  }
+  static std::vector<plat::JobInfo> queued() { return plat::spooler::snapshot().jobs; }
+  static std::size_t spooledFiles() {
+    std::size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(plat::spooler::snapshot().jobs.empty()
+                                                                     ? std::filesystem::path(plat::windowsFolder() + "/System32/spool/PRINTERS")
+                                                                     : std::filesystem::path(queued().front().spoolFile).parent_path())) {
+      (void)entry, ++n;
+    }
+    return n;
+  }
 
+  std::unique_ptr<plat::PipeServer> server_;
   std::thread helper_;
-  std::string request_;
+  std::vector<Request> requests_;
 };
 
-TEST_F(PrintCommand, SpoolsTheJobHandsItToTheHelperAndReportsItsStatus) {
-  serveOne(plat::kJobStatusPrinted, "File sent successfully");
+TEST_F(PrintCommand, SpoolsTheJobWithThePlaceholderHandsItToTheHelperAndReportsItsStatus) {
+  serve({Answer{}});
   const auto [code, output] = print();
-  helper_.join();
+  finishServing();
   EXPECT_EQ(code, 0) << output;
   EXPECT_NE(output.find("status 0x80 \"File sent successfully\" (removed from the queue)"), std::string::npos) << output;
-  const auto fields = split(request_);
-  ASSERT_EQ(fields.size(), 4u) << request_;
-  EXPECT_EQ(fields[0], "SEND_FILE_COMMAND");
-  EXPECT_EQ(fields[1], "Office");
-  EXPECT_FALSE(std::filesystem::exists(fields[3])) << "the spooled file goes with its job";
-  EXPECT_TRUE(plat::spooler::snapshot().jobs.empty());
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_EQ(requests_[0].fields[0], "SEND_FILE_COMMAND");
+  EXPECT_EQ(requests_[0].fields[1], "Office");
+  EXPECT_EQ(requests_[0].spooled, "%!PS-Adobe-3.0\n" + kPlaceholderLine + "showpage\n");
+  EXPECT_FALSE(std::filesystem::exists(requests_[0].fields[3])) << "the spooled file goes with its job";
+  EXPECT_TRUE(queued().empty());
 }
 
-TEST_F(PrintCommand, AFailedJobStaysQueuedAndFailsTheCommand) {
-  serveOne(plat::kJobStatusPaused | plat::kJobStatusError, "Failed to send job");
-  const auto [code, output] = print();
+// A job that is not sent leaves the queue with its error; only one the server could not take
+// stays, and goes first with the printer's next print.
+TEST_F(PrintCommand, AFailedJobLeavesTheQueueAndOneTheServerCouldNotTakeGoesWithTheNextPrint) {
+  serve({Answer{Answer::Finish, kFailed, "Failed to send job"},
+         Answer{Answer::Finish, kUnreachable, "Failed to send job. The server cannot be reached"}});
+  auto [code, output] = print();
   EXPECT_EQ(code, 1) << output;
-  EXPECT_NE(output.find("status 0x3 \"Failed to send job\" (still queued)"), std::string::npos) << output;
-  const auto jobs = plat::spooler::snapshot().jobs;
-  ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(readFile(jobs[0].spoolFile), "%!PS-Adobe-3.0\nshowpage\n");
-  EXPECT_EQ(std::filesystem::status(jobs[0].spoolFile).permissions(),
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_NE(output.find("status 0x3 \"Failed to send job\" (removed from the queue)"), std::string::npos) << output;
+  EXPECT_TRUE(queued().empty());
+  std::tie(code, output) = print();
+  finishServing();
+  EXPECT_EQ(code, 1) << output;
+  EXPECT_NE(output.find("(still queued: it goes with the next print to \"Office\" once the server answers)"),
+            std::string::npos)
+      << output;
+  ASSERT_EQ(queued().size(), 1u);
+  const plat::JobInfo kept = queued()[0];
+  EXPECT_EQ(readFile(kept.spoolFile), "%!PS-Adobe-3.0\n" + kPlaceholderLine + "showpage\n");
+
+  // Beside it, jobs other prints left: one failed by a print that has ended goes, one whose
+  // print still runs (this process) stays.
+  const std::uint32_t endedPrint = leftJob(kFailed, path("ended.ps"));
+  const auto running = plat::spooler::submitJob("Office", "running.ps", "anna", path("running.ps"));
+  ASSERT_TRUE(endedPrint && running);
+  ASSERT_TRUE(plat::Printer::open("Office")->setJob(*running, kFailed, "Failed to send job"));
+  requests_.clear();
+  serve({Answer{}, Answer{}});
+  std::tie(code, output) = print();
+  finishServing();
+  EXPECT_EQ(code, 0) << output;
+  ASSERT_EQ(requests_.size(), 2u);
+  EXPECT_EQ(requests_[0].fields[2], std::to_string(kept.id)) << "the kept job goes first";
+  EXPECT_EQ(requests_[1].spooled, "%!PS-Adobe-3.0\n" + kPlaceholderLine + "showpage\n");
+  EXPECT_NE(output.find("Job " + std::to_string(kept.id) + ": status 0x80"), std::string::npos) << output;
+  ASSERT_EQ(queued().size(), 1u);
+  EXPECT_EQ(queued()[0].id, *running);
+  EXPECT_FALSE(std::filesystem::exists(path("ended.ps")));
 }
 
 // The helper keeps a request's connection until it has set the job's event. A connection that
 // closes before the job was taken lost its request with its helper: it goes again. One that
-// closes after the job was taken ends the print at once.
-TEST_F(PrintCommand, AConnectionClosedWithoutAnAnswerResendsAnUntakenJobAndFailsATakenOne) {
-  struct Case {
-    const char* name;
-    bool takeFirst;
-    int exitCode;
-    const char* output;
-    int requests;
-  };
-  for (const Case c : {Case{"never taken", false, 0, "status 0x80 \"File sent successfully\"", 2},
-                       Case{"taken, then the helper ended", true, 2, "the helper ended before it finished job", 1}}) {
-    auto server = plat::PipeServer::create(kPipe);
-    ASSERT_TRUE(server) << c.name;
-    int requests = 0;
-    std::thread helper([&] {
-      for (int served = 0; served < 2; ++served) {
-        auto conn = server->accept();
-        if (!conn) return;
-        const auto bytes = conn->readMessage(8192);
-        if (!bytes) return;
-        ++requests;
-        std::u16string utf16 = plat::leBytesToUtf16(*bytes);
-        const auto fields = split(plat::utf16ToUtf8(utf16.substr(0, utf16.find(u'\0'))).value_or(""));
-        if (fields.size() != 4) return;
-        auto printer = plat::Printer::open(fields[1]);
-        const auto id = static_cast<std::uint32_t>(std::stoul(fields[2]));
-        if (served == 0) {
-          if (c.takeFirst) printer->setJob(id, plat::kJobStatusPrinting, "");
-          conn->close();  // the helper ends without an answer
-          if (c.takeFirst) return;
-          continue;
-        }
-        printer->setJob(id, plat::kJobStatusPrinted, "File sent successfully");
-        if (auto event = plat::NamedEvent::open("Global\\" + fields[1] + fields[2] + "JobProcessedEvent")) event->set();
-        return;
-      }
-    });
-    const auto [code, output] = print({"--timeout", "120"});
-    server->shutdown();
-    helper.join();
-    EXPECT_EQ(code, c.exitCode) << c.name << "\n" << output;
-    EXPECT_NE(output.find(c.output), std::string::npos) << c.name << "\n" << output;
-    EXPECT_EQ(requests, c.requests) << c.name;
+// closes after the job was taken lost the helper that had it: the one taking over asks the
+// server whether the job arrived, and the request goes to it once more.
+TEST_F(PrintCommand, AConnectionClosedWithoutAnAnswerHandsTheJobToTheNextHelper) {
+  for (const Answer::Kind first : {Answer::CloseUntaken, Answer::CloseTaken}) {
+    requests_.clear();
+    serve({Answer{first}, Answer{}});
+    const auto [code, output] = print({"--timeout", "60"});
+    finishServing();
+    EXPECT_EQ(code, 0) << first << "\n" << output;
+    EXPECT_NE(output.find("status 0x80 \"File sent successfully\" (removed from the queue)"), std::string::npos) << output;
+    EXPECT_EQ(requests_.size(), 2u) << first;
+    EXPECT_TRUE(queued().empty());
   }
 }
 
-TEST_F(PrintCommand, WithoutAHelperItReportsFailure) {
+// A print that gives up leaves no job nothing will send: one no helper took leaves the queue;
+// one a helper is sending stays, for that helper to finish.
+TEST_F(PrintCommand, APrintThatGivesUpWaitingLeavesNoJobNothingWillSend) {
   const auto [code, output] = print({"--timeout", "1", "--helper", path("missing/Tolvane")});
   EXPECT_EQ(code, 2) << output;
+  EXPECT_NE(output.find("the helper's pipe cannot be reached"), std::string::npos) << output;
+  EXPECT_NE(output.find("(removed from the queue)"), std::string::npos) << output;
+  EXPECT_TRUE(queued().empty());
+  EXPECT_EQ(spooledFiles(), 0u);
+
+  serve({Answer{Answer::HoldTaken}});
+  const auto [heldCode, heldOutput] = print({"--timeout", "1"});
+  finishServing();
+  EXPECT_EQ(heldCode, 2) << heldOutput;
+  EXPECT_NE(heldOutput.find("it is still sending job"), std::string::npos) << heldOutput;
+  EXPECT_NE(heldOutput.find("(still queued)"), std::string::npos) << heldOutput;
+  EXPECT_EQ(queued().size(), 1u);
 }
 
 }  // namespace

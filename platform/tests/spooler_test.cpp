@@ -178,6 +178,48 @@ TEST_F(Spooler, JobsCarryStatusAndLeaveTheQueue) {
   EXPECT_EQ(handle->getInfo()->jobs, 0u);
 }
 
+// The print path decides about a job only as long as nobody else changed it meanwhile.
+TEST_F(Spooler, ConditionalJobChangesHoldOnlyWhileTheStatusIsTheOneExpected) {
+  installBasics();
+  const auto id = plat::spooler::submitJob("Office", "a.ps", "anna", path("a.ps"));
+  ASSERT_TRUE(id);
+  auto handle = plat::Printer::open("Office");
+  EXPECT_EQ(handle->getJob(*id)->clientProcess, static_cast<std::uint32_t>(::getpid()));
+  EXPECT_FALSE(handle->setJobIf(*id, plat::kJobStatusPrinting, 0x3, "no"));
+  EXPECT_EQ(handle->getJob(*id)->status, 0u);
+  EXPECT_TRUE(handle->setJobIf(*id, 0, plat::kJobStatusPrinting, ""));
+  EXPECT_FALSE(handle->deleteJobIf(*id, 0, 0x3, "withdrawn"));
+  EXPECT_TRUE(handle->getJob(*id));
+  EXPECT_FALSE(handle->adoptJob(*id, 0x23));
+  ASSERT_TRUE(handle->setJob(*id, 0x23, "Failed to send job. The server cannot be reached"));
+  EXPECT_TRUE(handle->adoptJob(*id, 0x23));
+  EXPECT_EQ(handle->getJob(*id)->status, 0u);
+  EXPECT_EQ(handle->getJob(*id)->statusText, "");
+  writeFile(path("a.ps"), "job");
+  EXPECT_TRUE(handle->deleteJobIf(*id, 0, 0x3, "withdrawn"));
+  bool queued = true;
+  const auto last = plat::spooler::findJob(*id, &queued);
+  ASSERT_TRUE(last);
+  EXPECT_FALSE(queued);
+  EXPECT_EQ(last->status, 0x3u);
+  EXPECT_EQ(last->statusText, "withdrawn");
+  EXPECT_FALSE(handle->deleteJobIf(*id, 0x3, 0x3, "again"));
+}
+
+// Spooled files left for deletion at the restart go when the spooler starts, except those of
+// jobs still in a queue: they go with their jobs.
+TEST_F(Spooler, SpooledFilesOfQueuedJobsOutliveTheSpoolersStart) {
+  installBasics();
+  const std::string folder = plat::windowsFolder() + "/System32/spool/PRINTERS";
+  writeFile(folder + "/queued.ps", "queued");
+  writeFile(folder + "/left.ps", "left");
+  ASSERT_TRUE(plat::spooler::submitJob("Office", "q.ps", "anna", folder + "/queued.ps"));
+  for (const char* file : {"/queued.ps", "/left.ps"}) plat::moveFile(folder + file, "", plat::kMoveDelayUntilReboot);
+  restartSpooler();
+  EXPECT_TRUE(std::filesystem::exists(folder + "/queued.ps"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/left.ps"));
+}
+
 TEST_F(Spooler, NeededBytesFollowTheRecordSizes) {
   installBasics(false);
   EXPECT_EQ(plat::spooler::enumPrinters(0).neededBytes, 0u);

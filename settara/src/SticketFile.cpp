@@ -208,11 +208,12 @@ bool STICKET_FILE::Save() {
     Log(kError, "STICKET_FILE cannot create \"%s\": %s", temporary.c_str(), std::strerror(errno));
     return false;
   }
+  TicketXmlWrite printed = TicketXmlWrite::Refused;
   bool written = false;
   try {
     // Written as it is printed: a large ticket is never held twice.
-    written = WriteTicketXml(m_Values, Codec(), [fd](std::string_view piece) { return WriteAll(fd, piece); }) &&
-              ::fsync(fd) == 0;
+    printed = WriteTicketXml(m_Values, Codec(), [fd](std::string_view piece) { return WriteAll(fd, piece); });
+    written = printed == TicketXmlWrite::Written && ::fsync(fd) == 0;
   } catch (...) {
     ::close(fd);
     ::unlink(temporary.c_str());
@@ -220,6 +221,13 @@ bool STICKET_FILE::Save() {
   }
   const int savedErrno = errno;
   const bool closed = ::close(fd) == 0;
+  if (printed == TicketXmlWrite::KeyTooDeep) {
+    // The file could not hold that value: it stays as it was, and the values stay unsaved.
+    Log(kError, "STICKET_FILE does not save \"%s\": a key has more than %zu segments", m_FileName.c_str(),
+        kTicketXmlKeyDepthLimit);
+    ::unlink(temporary.c_str());
+    return false;
+  }
   if (!written || !closed) {
     Log(kError, "STICKET_FILE cannot write \"%s\": %s", temporary.c_str(), std::strerror(written ? errno : savedErrno));
     ::unlink(temporary.c_str());

@@ -340,21 +340,23 @@ std::string BestDouble(double value) {
 
 namespace {
 
-// The whole file into out, or through out to sink in pieces when there is one.
-bool PrintTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec, std::string& out,
-                    const TicketXmlWriter::PieceSink* sink) {
+// The whole file into out, or through out to sink in pieces when there is one; a sink gets
+// nothing when a key is too deep for the file.
+TicketXmlWrite PrintTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec, std::string& out,
+                              const TicketXmlWriter::PieceSink* sink) {
   TicketXmlWriter writer(codec, values.KeyCount());
   values.Walk(WriteOne, &writer, "", 8000);
+  if (sink != nullptr && writer.TooDeep() > 0) return TicketXmlWrite::KeyTooDeep;
   out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
   if (writer.Empty()) {
     out += "<ticket />\r\n";
   } else {
     out.reserve(sink != nullptr ? std::min(writer.SizeHint(), 2 * settara_detail::kTicketXmlPiece) : writer.SizeHint());
     out += "<ticket>\r\n";
-    if (!writer.Print(out, sink)) return false;
+    if (!writer.Print(out, sink)) return TicketXmlWrite::Refused;
     out += "</ticket>\r\n";
   }
-  return sink == nullptr || (*sink)(out);
+  return sink == nullptr || (*sink)(out) ? TicketXmlWrite::Written : TicketXmlWrite::Refused;
 }
 
 }  // namespace
@@ -365,8 +367,8 @@ std::string WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* cod
   return out;
 }
 
-bool WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec,
-                    const std::function<bool(std::string_view piece)>& write) {
+TicketXmlWrite WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec,
+                              const std::function<bool(std::string_view piece)>& write) {
   std::string out;
   return PrintTicketXml(values, codec, out, &write);
 }

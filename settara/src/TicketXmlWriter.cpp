@@ -196,7 +196,10 @@ std::size_t TicketXmlWriter::SizeHint() const { return m_TextBytes + m_Elements.
 void TicketXmlWriter::Add(const char* key, int32_t type, const void* value) {
   const std::string_view whole(key);
   // Deeper than the reader reads: such a key would be lost, with the file, at the next load.
-  if (static_cast<std::size_t>(std::count(whole.begin(), whole.end(), '/')) >= kTicketXmlKeyDepthLimit) return;
+  if (static_cast<std::size_t>(std::count(whole.begin(), whole.end(), '/')) >= kTicketXmlKeyDepthLimit) {
+    ++m_TooDeep;
+    return;
+  }
   uint32_t parent = 0;
   std::size_t begin = 0;
   std::size_t depth = 0;

@@ -33,9 +33,12 @@ class TicketXmlWriter {
   TicketXmlWriter& operator=(const TicketXmlWriter&) = delete;
 
   // One value of the walk, in key order (bytes). Keys and string values must outlive the
-  // writer (they are the map's own); everything else is copied.
+  // writer (they are the map's own); everything else is copied. A key deeper than a file can
+  // hold is left out and counted.
   void Add(const char* key, int32_t type, const void* value);
   bool Empty() const;
+  // How many keys were left out for their depth.
+  std::size_t TooDeep() const { return m_TooDeep; }
   // Where printed text goes in pieces; false stops the printing.
   using PieceSink = std::function<bool(std::string_view piece)>;
   // The root's children and their trees, each line ended by CR LF. With a sink, out is handed
@@ -68,6 +71,7 @@ class TicketXmlWriter {
   std::deque<std::string> m_Encoded;  // string values after the codec
   std::vector<PathStep> m_Path;       // the inner elements of the previous key
   std::size_t m_TextBytes = 0;
+  std::size_t m_TooDeep = 0;
 };
 
 }  // namespace settara_detail

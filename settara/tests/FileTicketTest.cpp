@@ -185,6 +185,36 @@ TEST_F(FileTicket, FailedSaveKeepsTheOldFileAndTheChanges) {
   EXPECT_NE(ReadFile(path).find("<Level type=\"int\">9</Level>"), std::string::npos);
 }
 
+// A key the file cannot hold fails the save: nothing is written, and the value stays until it
+// is removed, after which the rest saves.
+TEST_F(FileTicket, AKeyDeeperThanAFileHoldsFailsTheSave) {
+  WriteFile(path, kTwoKeys);
+  std::string deepKey;
+  for (std::size_t i = 0; i < kTicketXmlKeyDepthLimit; ++i) deepKey += "L/";
+  deepKey += "V";  // one segment more than a file can hold
+  std::string deepest = deepKey;
+  deepest.erase(0, 2);  // as many segments as a file holds
+  {
+    TicketPtr ticket(CreateTicket(path.c_str()));
+    T t{ticket.get()};
+    t.SetInt("Log/Level", 9);
+    t.SetInt(deepKey.c_str(), 1);
+    EXPECT_FALSE(Op(ticket.get(), STICKET_OP_SAVE));
+    EXPECT_EQ(ReadFile(path), kTwoKeys);
+    EXPECT_FALSE(Exists(path + ".tmp"));
+    ASSERT_FALSE(gLogLines.empty());
+    EXPECT_NE(gLogLines.back().find("a key has more than 999 segments"), std::string::npos) << gLogLines.back();
+    EXPECT_EQ(t.Int(deepKey.c_str()), 1) << "kept in memory";
+    t.Set(deepKey.c_str(), STICKET_TYPE_NONE, nullptr);
+    t.SetInt(deepest.c_str(), 2);
+    EXPECT_TRUE(Op(ticket.get(), STICKET_OP_SAVE));
+  }
+  TicketPtr reloaded(CreateTicket(path.c_str()));
+  T t{reloaded.get()};
+  EXPECT_EQ(t.Int("Log/Level"), 9);
+  EXPECT_EQ(t.Int(deepest.c_str()), 2) << "the deepest key a file holds";
+}
+
 TEST_F(FileTicket, TemporaryFileIsNeverFollowedThroughALink) {
   const std::string victim = dir.File("victim");
   WriteFile(victim, "keep");
@@ -290,9 +320,6 @@ TEST_F(FileTicket, ReaderAndWriterAgreeOnTheKeysAFileCanHold) {
   const auto Shown = [](const std::string& key) {
     return key.size() > 40 ? "a key of " + std::to_string(key.size()) + " bytes" : "\"" + key + "\"";
   };
-  std::string deepKey;
-  for (std::size_t i = 0; i < kTicketXmlKeyDepthLimit; ++i) deepKey += "L/";
-  deepKey += "V";  // one segment more than a file can hold
   std::string deepElement;
   for (std::size_t i = 0; i < kTicketXmlDepthLimit; ++i) deepElement += "<L>";
   deepElement += "<V type=\"int\">7</V>";
@@ -307,7 +334,6 @@ TEST_F(FileTicket, ReaderAndWriterAgreeOnTheKeysAFileCanHold) {
   };
   const Case cases[] = {
       {"a file of which nothing reads, saved empty", "<ticket><A type=\"int\">", {"T", "-T"}, {}, {"A", "T"}, true},
-      {"a key deeper than the reader reads", "", {deepKey, "Z"}, {"Z"}, {deepKey}, false},
       {"an element too deep among readable ones",
        "<ticket><A type=\"int\">1</A>" + deepElement + "<Z type=\"int\">2</Z></ticket>", {"B"}, {"A", "B", "Z"},
        {}, true},

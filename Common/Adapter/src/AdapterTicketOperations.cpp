@@ -6,6 +6,7 @@
 #include <settara/KeyFilter.h>
 
 #include "Adapter/PropertyAdapter.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/TicketWrappers.h"
 #include "Login/LoginApp.h"
@@ -14,14 +15,57 @@
 
 namespace {
 
-// Commits with `commit` (container, result word) -> bool, unless nothing is pending.
-template <class Commit>
-int CommitPending(bool nothingPending, Commit commit) {
-  if (nothingPending) return 0;
+// Runs a change on the session's container; a failure is noted with the reason the container
+// gives for it.
+template <class Change>
+bool TryOnServer(Change& change) {
   ClientContainer* c = ContainerOrNull();
-  if (!c) return -1;
+  if (!c) {
+    NoteServerFailure(ServerFailure::kUnreachable);
+    return false;
+  }
+  ForgetContainerFailure(c);
+  if (change(c)) return true;
+  NoteServerFailure(TakeContainerFailure(c));
+  return false;
+}
+
+// A change that finds the session gone logs in again with the login in use and runs once more,
+// on the new session's container, which the pending list reads from then on. When the server
+// answers but refuses that login, that is the reason noted.
+template <class Change>
+bool ChangeOnServer(TICKET_UPDATE_LIST& pending, Change change) {
+  if (TryOnServer(change)) return true;
+  const ServerFailure failure = TakeServerFailure();
+  if (failure != ServerFailure::kUnreachable) {
+    NoteServerFailure(failure);
+    return false;
+  }
+  const LOGIN_RV login = CLoginApp::GetInstance()->LogInAgain();
+  if (login == LOGIN_SUCCESS) {
+    if (ClientContainer* c = ContainerOrNull()) pending.SetContainer(c);
+    return TryOnServer(change);
+  }
+  const bool unanswered = login == SERVER_NOT_ALIVE || login == ALREADY_LOGGEDIN;
+  NoteServerFailure(unanswered ? ServerFailure::kUnreachable : ServerFailure::kLoginRefused);
+  return false;
+}
+
+// A commit with `accept` (container, result word) -> bool: 0 or the server's result word when
+// it got through, -1 without a session, 1 when a write failed (its reason noted).
+template <class Accept>
+int Commit(TICKET_UPDATE_LIST& pending, Accept accept) {
   uint64_t result = 0;
-  return commit(c, &result) ? static_cast<int>(result) : 1;
+  if (ChangeOnServer(pending, [&](ClientContainer* c) { return accept(c, &result); })) return static_cast<int>(result);
+  return ContainerOrNull() ? 1 : -1;
+}
+
+// Each value record carries the server's answer to it; a removal of what is not there leaves
+// the ticket as asked, whatever its record says.
+bool EveryValueTaken(SETMULTIPAR_LIST& list) {
+  for (const STICKET_MULTIPAR* r = list.GetArray(); r && r->key && *r->key; ++r)
+    if (r->type != STICKET_TYPE_NONE && !r->result) return false;
+  return true;
 }
 
 // Copies the values of a ticket into a list; keep decides per key.
@@ -69,11 +113,27 @@ bool ParentBasePropertyAdapter::KeyExists(int type, int id, const char* key) {
 
 int ParentBasePropertyAdapter::CreateNextTicket(int type) {
   QTRACE_SCOPE();
-  ClientContainer* c = ContainerOrNull();
-  if (!c) return -1;
   int id = -1;
-  c->Operation(c->handle, type, TICKET_ID_NEW, DRAVIX_OP_NEW_TICKET, &id);
-  return id;
+  ChangeOnServer(*m_PendingList, [&](ClientContainer* c) {
+    return c->Operation(c->handle, type, TICKET_ID_NEW, DRAVIX_OP_NEW_TICKET, &id) && id >= 0;
+  });
+  return id < 0 ? -1 : id;
+}
+
+int ParentBasePropertyAdapter::CreateWholeTicket(int type, const std::function<bool(int id)>& fill) {
+  QTRACE_SCOPE();
+  const int id = CreateNextTicket(type);
+  if (id < 0) return -1;
+  if (fill(id)) return id;
+  UndoKeepingFailure([&] {
+    if (DeleteTicket(type, id))
+      QLOG(1, "ParentBasePropertyAdapter::CreateWholeTicket(): ticket %d of type %d was not written; deleted again",
+           id, type);
+    else
+      QLOG(1, "ParentBasePropertyAdapter::CreateWholeTicket(): ticket %d of type %d was not written and not deleted",
+           id, type);
+  });
+  return -1;
 }
 
 bool ParentBasePropertyAdapter::ReadTicketIds(int type, std::vector<int>& ids) {
@@ -98,20 +158,12 @@ bool ParentBasePropertyAdapter::ReadTicketIds(int type, std::vector<int>& ids) {
 }
 
 int ParentBasePropertyAdapter::CreateNextTicketAndMerge(int type, SETMULTIPAR_LIST& list) {
-  QTRACE_SCOPE();
-  ClientContainer* c = ContainerOrNull();
-  if (!c) return -1;
-  int id = -1;
-  c->Operation(c->handle, type, TICKET_ID_NEW, DRAVIX_OP_NEW_TICKET, &id);
-  if (id != -1 && list.Count() > 0) c->SetMultiParameter(c->handle, type, id, list.GetArray());
-  return id;
+  return CreateWholeTicket(type, [&](int id) { return list.Count() == 0 || Merge(type, id, list); });
 }
 
 bool ParentBasePropertyAdapter::DeleteTicket(int type, int id) {
-  ClientContainer* c = ContainerOrNull();
-  if (!c) return false;
   uint8_t done = 0;
-  return c->Operation(c->handle, type, id, DRAVIX_OP_DELETE, &done);
+  return ChangeOnServer(*m_PendingList, [&](ClientContainer* c) { return c->Operation(c->handle, type, id, DRAVIX_OP_DELETE, &done); });
 }
 
 void ParentBasePropertyAdapter::DeleteServerValue(int type, int id, const char* key, int index) {
@@ -125,10 +177,9 @@ void ParentBasePropertyAdapter::SetMultiParameterOnServer(int type, int id, SETM
 bool ParentBasePropertyAdapter::Merge(int type, int id, SETMULTIPAR_LIST& list) {
   QTRACE_SCOPE();
   if (list.Count() == 0) return false;
-  ClientContainer* c = ContainerOrNull();
-  if (!c) return false;
-  c->SetMultiParameter(c->handle, type, id, list.GetArray());
-  return true;
+  return ChangeOnServer(*m_PendingList, [&](ClientContainer* c) {
+    return c->SetMultiParameter(c->handle, type, id, list.GetArray()) && EveryValueTaken(list);
+  });
 }
 
 bool ParentBasePropertyAdapter::FilteredMerge(SETMULTIPAR_LIST& list, int type, int id, const char* const* keys) {
@@ -186,36 +237,37 @@ void ParentBasePropertyAdapter::ApplyParameterList(SETMULTIPAR_LIST& list, bool 
 int ParentBasePropertyAdapter::AcceptChanges(int& type, int& id) {
   QTRACE_SCOPE();
   if (m_PendingList->HasNoChanges(type, id)) return 0;
-  ClientContainer* c = ContainerOrNull();
-  if (!c) return -1;
-  uint64_t result = 0;
-  return m_PendingList->AcceptChanges(c, &type, &id, &result, nullptr) ? static_cast<int>(result) : 1;
+  return Commit(*m_PendingList, [&](ClientContainer* c, uint64_t* result) {
+    return m_PendingList->AcceptChanges(c, &type, &id, result, nullptr);
+  });
 }
 
 int ParentBasePropertyAdapter::AcceptChanges() {
   QTRACE_SCOPE();
-  return CommitPending(m_PendingList->IsEmpty(), [this](ClientContainer* c, uint64_t* result) {
-    return m_PendingList->AcceptChanges(c, result, nullptr);
-  });
+  if (m_PendingList->IsEmpty()) return 0;
+  return Commit(*m_PendingList, [this](ClientContainer* c, uint64_t* result) { return m_PendingList->AcceptChanges(c, result, nullptr); });
 }
 
 int ParentBasePropertyAdapter::AcceptChanges(const TICKET_UPDATE_LIST::Tickets& tickets) {
   QTRACE_SCOPE();
-  return CommitPending(m_PendingList->HasNoChanges(tickets), [&](ClientContainer* c, uint64_t* result) {
+  if (m_PendingList->HasNoChanges(tickets)) return 0;
+  return Commit(*m_PendingList, [&](ClientContainer* c, uint64_t* result) {
     return m_PendingList->AcceptTickets(c, tickets, result);
   });
 }
 
 int ParentBasePropertyAdapter::AcceptChangesOnServer() {
   QTRACE_SCOPE();
-  return CommitPending(m_PendingList->IsEmpty(), [this](ClientContainer* c, uint64_t* result) {
+  if (m_PendingList->IsEmpty()) return 0;
+  return Commit(*m_PendingList, [this](ClientContainer* c, uint64_t* result) {
     return m_PendingList->AcceptChangesOnServer(c, result);
   });
 }
 
 int ParentBasePropertyAdapter::AcceptChangesOnServer(const TICKET_UPDATE_LIST::Tickets& tickets) {
   QTRACE_SCOPE();
-  return CommitPending(m_PendingList->HasNoChanges(tickets), [&](ClientContainer* c, uint64_t* result) {
+  if (m_PendingList->HasNoChanges(tickets)) return 0;
+  return Commit(*m_PendingList, [&](ClientContainer* c, uint64_t* result) {
     return m_PendingList->AcceptTicketsOnServer(c, tickets, result);
   });
 }

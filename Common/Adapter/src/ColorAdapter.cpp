@@ -8,7 +8,7 @@
 
 void ColorAdapter::Attach(int ticketType, int ticketId) {
   ParentBasePropertyAdapter::SetTicket(ticketType, ticketId);
-  m_BlackPoint = GetIntValue(kBlackPointKey, 0);  // absent: no space's bit set, as the intents read it
+  m_BlackPoint = GetIntValue(kBlackPointKey, kAbsentBlackPoint);
 }
 
 // ---- colour adjustment

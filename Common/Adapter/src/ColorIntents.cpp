@@ -12,9 +12,6 @@ constexpr const char* kDestinationIntentKey = "CMM/DestinationRenderintent";
 constexpr const char* kSpotIntentKey = "CMM/RenderIntentSpotColor";
 const wxString kRelativeBpc = "Relative colorimetric with black point compensation";
 const wxString kAbsoluteBpc = "Absolute colorimetric with black point compensation";
-// A ticket without the black-point field has no space's bit set: a workflow with nothing
-// stored shows the plain intents, and a first write leaves the other spaces plain.
-constexpr int kNoBlackPointBits = 0;
 
 // The texts of the intent codes 0 to 8.
 const wxString& IntentKey(int code) {
@@ -81,12 +78,12 @@ wxString ColorAdapter::GetReferenceProfile(int space, wxString& path) {
 wxString ColorAdapter::GetRenderingIntent(int space) {
   const SpaceKeys* keys = FindSpace(space);
   if (!keys) return wxString();
-  const int field = GetIntValue(kBlackPointKey, kNoBlackPointBits);
+  const int field = GetIntValue(kBlackPointKey, kAbsentBlackPoint);
   return GetRenderingIntentText(GetIntValue(keys->intentKey, 3), BlackPointState(field, keys->bpcBit, keys->xyzBit));
 }
 
 wxString ColorAdapter::GetDestinationRenderingIntent() {
-  const int field = GetIntValue(kBlackPointKey, kNoBlackPointBits);
+  const int field = GetIntValue(kBlackPointKey, kAbsentBlackPoint);
   return GetRenderingIntentText(GetIntValue(kDestinationIntentKey, 0),
                                 BlackPointState(field, kDestinationBpc, kDestinationXyz));
 }

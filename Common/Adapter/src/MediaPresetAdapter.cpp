@@ -13,6 +13,7 @@
 #include "Adapter/MediaPresetHelper.h"
 #include "Adapter/MediaSettingsAdapter.h"
 #include "Adapter/PrinterAdapter.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "AdapterKeys.h"
 
@@ -66,12 +67,12 @@ void CMediaPresetAdapter::SetName(const wxString& name) {
   SetStringValue(TT_MEDIAPRESET, m_PresetId, kMediaPresetName, name, -1);
 }
 
-void CMediaPresetAdapter::Rename(int mediaPresetId, const wxString& name) {
+bool CMediaPresetAdapter::Rename(int mediaPresetId, const wxString& name) {
   QTRACE_SCOPE();
   const std::string utf8 = name.utf8_string();
   SETMULTIPAR_LIST list;
   list.Add(kMediaPresetName, STICKET_TYPE_STRING, utf8.c_str(), -1);
-  Merge(TT_MEDIAPRESET, mediaPresetId, list);
+  return Merge(TT_MEDIAPRESET, mediaPresetId, list);
 }
 
 int CMediaPresetAdapter::GetConnectedPrinterId() {
@@ -84,12 +85,12 @@ int CMediaPresetAdapter::GetPreviousPrinterId() {
 
 bool CMediaPresetAdapter::IsDefault() { return GetIntValue(TT_MEDIAPRESET, m_PresetId, kMediaPresetDefault, 0) == 1; }
 
-void CMediaPresetAdapter::SetDefault(bool isDefault) {
+bool CMediaPresetAdapter::SetDefault(bool isDefault) {
   QTRACE_SCOPE();
   const int value = isDefault ? 1 : 0;
   SETMULTIPAR_LIST list;
   list.Add(kMediaPresetDefault, STICKET_TYPE_INT, &value, -1);
-  Merge(TT_MEDIAPRESET, m_PresetId, list);
+  return Merge(TT_MEDIAPRESET, m_PresetId, list);
 }
 
 wxString CMediaPresetAdapter::GetUniqueIdOf(int mediaPresetId) {
@@ -179,8 +180,8 @@ bool CMediaPresetAdapter::MapExternalMedia(int externalMediumId) {
   CPrinterInfoAdapter info(PrinterInfoId());
   const PaperFit fit = FitPaper(info, medium.GetWidth(), medium.GetHeight(), borderless);
 
-  const int sizeId = CCustomPaperAdapter(GetModelGroupId())
-                         .AddCustomPaper(fit.width, fit.height, fit.tray, fit.left, fit.right, fit.top, fit.bottom);
+  CCustomPaperAdapter papers(GetModelGroupId());
+  const int sizeId = papers.AddCustomPaper(fit.width, fit.height, fit.tray, fit.left, fit.right, fit.top, fit.bottom);
   if (sizeId < 0) {
     // A size id of -1 would leave the preset without a medium.
     QLOG(1, "CMediaPresetAdapter::MapExternalMedia: no custom paper for preset %d", m_PresetId);
@@ -197,7 +198,16 @@ bool CMediaPresetAdapter::MapExternalMedia(int externalMediumId) {
   list.Add("Output/Prn/Media/Size/ID", STICKET_TYPE_INT, &sizeId, -1);
   list.Add(kMediaPresetName, STICKET_TYPE_STRING, name.c_str(), -1);
   list.Add(kProductId, STICKET_TYPE_STRING, product.c_str(), -1);
-  Merge(TT_MEDIAPRESET, m_PresetId, list);
+  if (!Merge(TT_MEDIAPRESET, m_PresetId, list)) {
+    QLOG(1, "CMediaPresetAdapter::MapExternalMedia: the server did not map preset %d to medium %d", m_PresetId,
+         externalMediumId);
+    // The paper made for the mapping goes with it.
+    UndoKeepingFailure([&] {
+      if (!papers.DeleteCustomPaper(sizeId))
+        QLOG(1, "CMediaPresetAdapter::MapExternalMedia: custom paper %d stays behind", sizeId);
+    });
+    return false;
+  }
 
   if (oldMedium != -1) CEMTHelper(oldMedium).MoveMediaPreset(externalMediumId, m_PresetId);
   return true;

@@ -56,9 +56,9 @@ bool COutputDeviceAdapter::IsUserConnected(int userId) {
   return FindIntIndex(TT_OUTPUTDEVICE, m_DeviceId, kConnectedUser, userId) >= 0;
 }
 
-void COutputDeviceAdapter::SetUserConnected(int userId, bool connected) {
+bool COutputDeviceAdapter::SetUserConnected(int userId, bool connected) {
   QTRACE_SCOPE();
-  MergeIntMembership(*this, TT_OUTPUTDEVICE, m_DeviceId, kConnectedUser, userId, connected);
+  return MergeIntMembership(*this, TT_OUTPUTDEVICE, m_DeviceId, kConnectedUser, userId, connected);
 }
 
 void COutputDeviceAdapter::SetConfigUpdated() {
@@ -69,12 +69,12 @@ void COutputDeviceAdapter::SetConfigUpdated() {
   Merge(TT_OUTPUTDEVICE, m_DeviceId, list);
 }
 
-void COutputDeviceAdapter::SaveDeviceName(const wxString& name) {
+bool COutputDeviceAdapter::SaveDeviceName(const wxString& name) {
   QTRACE_SCOPE();
   const std::string utf8 = name.utf8_string();
   SETMULTIPAR_LIST list;
   list.Add(kPrinterName, STICKET_TYPE_STRING, utf8.c_str(), -1);
-  Merge(TT_OUTPUTDEVICE, m_DeviceId, list);
+  return Merge(TT_OUTPUTDEVICE, m_DeviceId, list);
 }
 
 void COutputDeviceAdapter::SetPrinterName(const wxString& name) {

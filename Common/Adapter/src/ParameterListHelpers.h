@@ -16,8 +16,8 @@ inline void AddText(SETMULTIPAR_LIST& list, const char* key, const wxString& val
   list.Add(key, STICKET_TYPE_STRING, utf8.c_str(), -1);
 }
 // Adds value to or removes it from a multi-valued int key at once; nothing is sent when the
-// key already is as asked.
-void MergeIntMembership(ParentBasePropertyAdapter& adapter, int type, int id, const char* key, int value,
+// key already is as asked. True when the key is as asked on the server.
+bool MergeIntMembership(ParentBasePropertyAdapter& adapter, int type, int id, const char* key, int value,
                         bool member);
 // "Workflow/CreationDate" (now, as text) and "Workflow/Creator" (the logged-in user's name).
 void AddCreationStamp(ParentBasePropertyAdapter& adapter, SETMULTIPAR_LIST& list);

@@ -50,11 +50,10 @@ int QorvikWorkflowDetailsAdapter::CreateStamped(SETMULTIPAR_LIST& list) {
   const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
   list.Add("Workflow/Ticket/LastModifiedTime", STICKET_TYPE_UINT32, &now, -1);
   list.Add("Workflow/Ticket/CreatedTime", STICKET_TYPE_UINT32, &now, -1);
-  const int newId = CreateNextTicket(TT_WORKFLOW);
-  if (newId < 0) return -1;
-  AddInt(list, "General/ID", newId);
-  Merge(TT_WORKFLOW, newId, list);
-  return newId;
+  return CreateWholeTicket(TT_WORKFLOW, [&](int newId) {
+    AddInt(list, "General/ID", newId);
+    return Merge(TT_WORKFLOW, newId, list);
+  });
 }
 
 int QorvikWorkflowDetailsAdapter::CopyWorkpacePresetToDevice(const wxString& name, int workflowId, int deviceId,
@@ -92,7 +91,11 @@ int QorvikWorkflowDetailsAdapter::MoveWorkpacePresetToDevice(const wxString& nam
   AddInt(list, kMediaPresetId, mediaPresetId);
   AddInt(list, kConnectedPrinter, deviceId);
   AddInt(list, kPreviousPrinter, previous);
-  Merge(TT_WORKFLOW, workflowId, list);
+  if (!Merge(TT_WORKFLOW, workflowId, list)) {
+    QLOG(1, "QorvikWorkflowDetailsAdapter::MoveWorkpacePresetToDevice(): the server did not move workflow %d to "
+         "device %d", workflowId, deviceId);
+    return -1;
+  }
   QLOG(6,
        "QorvikWorkflowDetailsAdapter::MoveWorkpacePresetToDevice(): Moved workspace Preset to device : Preset Title "
        "is %s, PresetID %d, DeviceID %d and mediaPresetID %d",
@@ -134,16 +137,16 @@ bool QorvikWorkflowDetailsAdapter::IsDefaultWorkflow(int workflowId) {
   return GetIntValue(TT_WORKFLOW, workflowId, kDefault, 0) == 1;
 }
 
-void QorvikWorkflowDetailsAdapter::SetDefaultWorkflow(int workflowId, bool isDefault) {
+bool QorvikWorkflowDetailsAdapter::SetDefaultWorkflow(int workflowId, bool isDefault) {
   SETMULTIPAR_LIST list;
   AddInt(list, kDefault, isDefault ? 1 : 0);
-  Merge(TT_WORKFLOW, workflowId, list);
+  return Merge(TT_WORKFLOW, workflowId, list);
 }
 
-void QorvikWorkflowDetailsAdapter::RenameWorkflow(const wxString& name) {
+bool QorvikWorkflowDetailsAdapter::RenameWorkflow(const wxString& name) {
   SETMULTIPAR_LIST list;
   AddText(list, kName, name);
-  Merge(m_TicketType, m_TicketId, list);
+  return Merge(m_TicketType, m_TicketId, list);
 }
 
 void QorvikWorkflowDetailsAdapter::SetWorkflowName(const wxString& name) {

@@ -41,7 +41,10 @@ bool SystemTicketAdapter::GetVisualLinearisationNames(wxArrayString& names) {
 int SystemTicketAdapter::CommitOwnTicket() {
   int type = m_TicketType;
   int id = m_TicketId;
-  return AcceptChanges(type, id);
+  const int result = AcceptChanges(type, id);
+  // What the server did not take must not reach it with a later, unrelated save.
+  if (result != 0) DropChanges(m_TicketType, m_TicketId);
+  return result;
 }
 
 int SystemTicketAdapter::UpdateContourCutNameList(const wxArrayString& names) {
@@ -63,8 +66,7 @@ bool SystemTicketAdapter::UpdateContourCutName(const wxString& newName, const wx
   if (index < 0) index = -2;
   SetStringValue(kCutNames, newName, index);
   SetIntValue(kCutTypes, 1, index);
-  CommitOwnTicket();
-  return true;
+  return CommitOwnTicket() == 0;
 }
 
 wxString SystemTicketAdapter::GetRemoteOutputFolder() {

@@ -9,6 +9,7 @@
 #include <Localization/TranslationDictionary.h>
 #include <Quillet/Quillet.h>
 
+#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "HelperClass/DataFolders.h"
@@ -64,10 +65,41 @@ void ForEachConnectionList(ParentBasePropertyAdapter& adapter, Visit visit) {
 }
 
 // Immediate.
-void Append(ParentBasePropertyAdapter& adapter, const Connections& c, int ticketId, int userId) {
+bool Append(ParentBasePropertyAdapter& adapter, const Connections& c, int ticketId, int userId) {
   SETMULTIPAR_LIST list;
   list.Add(c.key, STICKET_TYPE_INT, &userId, -2);
-  adapter.Merge(c.type, ticketId, list);
+  return adapter.Merge(c.type, ticketId, list);
+}
+
+// Removes the user from the connection list of one ticket at once, when it is there.
+bool Disconnect(ParentBasePropertyAdapter& adapter, const Connections& c, int ticketId, int userId) {
+  const int index = adapter.FindIntIndex(c.type, ticketId, c.key, userId);
+  if (index < 0) return true;
+  SETMULTIPAR_LIST list;
+  list.Add(c.key, STICKET_TYPE_NONE, nullptr, index);
+  return adapter.Merge(c.type, ticketId, list);
+}
+
+// A new user is connected everywhere wanted or nowhere: a refused connection takes back the ones
+// made before it.
+template <class Wanted>
+bool ConnectWhere(ParentBasePropertyAdapter& adapter, int userId, Wanted wanted) {
+  std::vector<std::pair<const Connections*, int>> made;
+  bool refused = false;
+  ForEachConnectionList(adapter, [&](const Connections& c, int id) {
+    if (refused || !wanted(c, id)) return;
+    if (Append(adapter, c, id, userId))
+      made.emplace_back(&c, id);
+    else
+      refused = true;
+  });
+  if (!refused) return true;
+  UndoKeepingFailure([&] {
+    for (const auto& [c, id] : made)
+      if (!Disconnect(adapter, *c, id, userId))
+        QLOG(1, "UserAdapter: new user %d stays connected to ticket %d of type %d", userId, id, c->type);
+  });
+  return false;
 }
 
 }  // namespace
@@ -113,14 +145,13 @@ int UserAdapter::AddUserToServe(const wxString& name) {
   AddInt(list, "User/Workspace/Allocated", 0);
   CWorkspace_Data_Generator().Generate(list);
 
-  const int newId = CreateNextTicket(TT_USER);
-  if (newId < 0) return -1;
-  AddUserIdentity(list, newId);
   const std::string version = GetStringValue(TT_SYSTEM, 1, "System/TicketVersion", wxString()).utf8_string();
-  list.Add("User/Ticket/Version", STICKET_TYPE_STRING, version.c_str(), -1);
-  Merge(TT_USER, newId, list);
-  ConnectToAll(newId + 1);
-  QLOG(6, "UserAdapter::AddUserToServe(): User %s is added to server", utf8.c_str());
+  const int newId = CreateWholeTicket(TT_USER, [&](int id) {
+    AddUserIdentity(list, id);
+    list.Add("User/Ticket/Version", STICKET_TYPE_STRING, version.c_str(), -1);
+    return Merge(TT_USER, id, list) && ConnectToAll(id + 1);
+  });
+  if (newId >= 0) QLOG(6, "UserAdapter::AddUserToServe(): User %s is added to server", utf8.c_str());
   return newId;
 }
 
@@ -132,33 +163,28 @@ int UserAdapter::DuplicateUser(int userTicketId, const wxString& newName) {
   FilteredMerge(list, TT_USER, userTicketId, kOwnKeys);
   const std::string utf8 = newName.utf8_string();
   list.Add(kUserName, STICKET_TYPE_STRING, utf8.c_str(), -1);
-  const int newId = CreateNextTicket(TT_USER);
-  if (newId < 0) return -1;
-  AddUserIdentity(list, newId);
   const int sourceUserId = GetUserIdOfTicket(userTicketId);
-  Merge(TT_USER, newId, list);
-  if (sourceUserId >= 0) ConnectWhereConnected(sourceUserId, newId + 1);
-  QLOG(6, "UserAdapter::DuplicateUser(): Duplicate Username %s with UserTicketID %d", utf8.c_str(), userTicketId);
+  const int newId = CreateWholeTicket(TT_USER, [&](int id) {
+    AddUserIdentity(list, id);
+    return Merge(TT_USER, id, list) && (sourceUserId < 0 || ConnectWhereConnected(sourceUserId, id + 1));
+  });
+  if (newId >= 0)
+    QLOG(6, "UserAdapter::DuplicateUser(): Duplicate Username %s with UserTicketID %d", utf8.c_str(), userTicketId);
   return newId;
 }
 
-void UserAdapter::ConnectToAll(int userId) {
-  ForEachConnectionList(*this, [&](const Connections& c, int id) { Append(*this, c, id, userId); });
+bool UserAdapter::ConnectToAll(int userId) {
+  return ConnectWhere(*this, userId, [](const Connections&, int) { return true; });
 }
 
-void UserAdapter::ConnectWhereConnected(int sourceUserId, int userId) {
-  ForEachConnectionList(*this, [&](const Connections& c, int id) {
-    if (FindIntIndex(c.type, id, c.key, sourceUserId) >= 0) Append(*this, c, id, userId);
-  });
+bool UserAdapter::ConnectWhereConnected(int sourceUserId, int userId) {
+  return ConnectWhere(*this, userId,
+                      [&](const Connections& c, int id) { return FindIntIndex(c.type, id, c.key, sourceUserId) >= 0; });
 }
 
 void UserAdapter::DisconnectFromAll(int userId) {
   ForEachConnectionList(*this, [&](const Connections& c, int id) {
-    const int index = FindIntIndex(c.type, id, c.key, userId);
-    if (index < 0) return;
-    SETMULTIPAR_LIST list;
-    list.Add(c.key, STICKET_TYPE_NONE, nullptr, index);
-    if (!Merge(c.type, id, list))
+    if (!Disconnect(*this, c, id, userId))
       QLOG(1, "UserAdapter::DeleteUser(): user %d stays connected to ticket %d of type %d", userId, id, c.type);
   });
 }

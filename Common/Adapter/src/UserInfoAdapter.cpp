@@ -123,31 +123,31 @@ bool CUserInfoAdapter::IsSubgroupExpanded(int& subgroupId) {
   return !at || expanded[*at] != 1;
 }
 
-void CUserInfoAdapter::Rewrite(const char* idKey, const std::vector<int>& ids, const char* valueKey,
+bool CUserInfoAdapter::Rewrite(const char* idKey, const std::vector<int>& ids, const char* valueKey,
                                const std::vector<int>& values) {
   SETMULTIPAR_LIST list;
   AddArray(list, idKey, ids);
   AddArray(list, valueKey, values);
-  Merge(TT_USER, m_UserTicketId, list);
+  return Merge(TT_USER, m_UserTicketId, list);
 }
 
-void CUserInfoAdapter::SetSubgroupExpanded(int& subgroupId, bool expanded) {
+bool CUserInfoAdapter::SetSubgroupExpanded(int& subgroupId, bool expanded) {
   const std::vector<int> ids = Ints(kSubgroupId);
   std::vector<int> values = Ints(kSubgroupExpanded);
   if (ids.size() != values.size()) {
     QLOG(1, "CUserInfoAdapter: the layout holds %zu subgroup ids and %zu expanded values; nothing is written",
          ids.size(), values.size());
-    return;
+    return false;
   }
   if (const auto at = PositionOf(ids, values, subgroupId)) values[*at] = expanded ? 0 : 1;
-  Rewrite(kSubgroupId, ids, kSubgroupExpanded, values);
+  return Rewrite(kSubgroupId, ids, kSubgroupExpanded, values);
 }
 
-void CUserInfoAdapter::SetVisible(const char* idKey, const char* valueKey, const std::vector<int>& ids,
+bool CUserInfoAdapter::SetVisible(const char* idKey, const char* valueKey, const std::vector<int>& ids,
                                   const std::vector<int>& values) {
   if (ids.size() != values.size()) {
     QLOG(1, "CUserInfoAdapter: %zu ids and %zu values for %s; nothing is written", ids.size(), values.size(), valueKey);
-    return;
+    return false;
   }
   const std::vector<int> stored = Ints(idKey);
   std::vector<int> visible = Ints(valueKey);
@@ -155,43 +155,43 @@ void CUserInfoAdapter::SetVisible(const char* idKey, const char* valueKey, const
   if (stored.size() != visible.size()) {
     QLOG(1, "CUserInfoAdapter: the layout holds %zu ids and %zu values for %s; nothing is written", stored.size(),
          visible.size(), valueKey);
-    return;
+    return false;
   }
   for (size_t i = 0; i < ids.size(); ++i) {
     const auto it = std::find(stored.begin(), stored.end(), ids[i]);
     const size_t j = static_cast<size_t>(it - stored.begin());
     if (it != stored.end()) visible[j] = values[i];
   }
-  Rewrite(idKey, stored, valueKey, visible);
+  return Rewrite(idKey, stored, valueKey, visible);
 }
 
-void CUserInfoAdapter::SetGroupsVisibleForAdmin(const std::vector<int>& ids, const std::vector<int>& values) {
-  SetVisible(kGroupId, kGroupAdmin, ids, values);
+bool CUserInfoAdapter::SetGroupsVisibleForAdmin(const std::vector<int>& ids, const std::vector<int>& values) {
+  return SetVisible(kGroupId, kGroupAdmin, ids, values);
 }
-void CUserInfoAdapter::SetGroupsVisibleForUser(const std::vector<int>& ids, const std::vector<int>& values) {
-  SetVisible(kGroupId, kGroupUser, ids, values);
+bool CUserInfoAdapter::SetGroupsVisibleForUser(const std::vector<int>& ids, const std::vector<int>& values) {
+  return SetVisible(kGroupId, kGroupUser, ids, values);
 }
-void CUserInfoAdapter::SetSubgroupsVisibleForAdmin(const std::vector<int>& ids, const std::vector<int>& values) {
-  SetVisible(kSubgroupId, kSubgroupAdmin, ids, values);
+bool CUserInfoAdapter::SetSubgroupsVisibleForAdmin(const std::vector<int>& ids, const std::vector<int>& values) {
+  return SetVisible(kSubgroupId, kSubgroupAdmin, ids, values);
 }
-void CUserInfoAdapter::SetSubgroupsVisibleForUser(const std::vector<int>& ids, const std::vector<int>& values) {
-  SetVisible(kSubgroupId, kSubgroupUser, ids, values);
+bool CUserInfoAdapter::SetSubgroupsVisibleForUser(const std::vector<int>& ids, const std::vector<int>& values) {
+  return SetVisible(kSubgroupId, kSubgroupUser, ids, values);
 }
 
-void CUserInfoAdapter::SetUserName(const wxString& name) {
+bool CUserInfoAdapter::SetUserName(const wxString& name) {
   const std::string utf8 = name.utf8_string();
   SETMULTIPAR_LIST list;
   list.Add("User/Name", STICKET_TYPE_STRING, utf8.c_str(), -1);
-  Merge(TT_USER, m_UserTicketId, list);
+  return Merge(TT_USER, m_UserTicketId, list);
 }
 
-void CUserInfoAdapter::MergeInt(const char* key, int value) {
+bool CUserInfoAdapter::MergeInt(const char* key, int value) {
   SETMULTIPAR_LIST list;
   list.Add(key, STICKET_TYPE_INT, &value, -1);
-  Merge(TT_USER, m_UserTicketId, list);
+  return Merge(TT_USER, m_UserTicketId, list);
 }
-void CUserInfoAdapter::SetDevicePermissionsModified() { MergeInt("User/DevicePermissions/Modified", 1); }
-void CUserInfoAdapter::SetWorkspaceModified() { MergeInt("User/Workspace/Modified", 1); }
+bool CUserInfoAdapter::SetDevicePermissionsModified() { return MergeInt("User/DevicePermissions/Modified", 1); }
+bool CUserInfoAdapter::SetWorkspaceModified() { return MergeInt("User/Workspace/Modified", 1); }
 
 int CUserInfoAdapter::GetUserTicketId(int userId) {
   std::vector<int> ids;

@@ -47,8 +47,7 @@ void CWorkFlowTemplateHelper::SaveWorkflowAsTemplate(const wxString& name, const
   AddText(list, "Workflow/Description", description);
   AddInt(list, "Workflow/Default", 0);
   AddCreationStamp(*this, list);
-  newTemplateId = CreateNextTicket(TT_WORKFLOWTEMPLATE);
-  if (newTemplateId >= 0) Merge(TT_WORKFLOWTEMPLATE, newTemplateId, list);
+  newTemplateId = CreateNextTicketAndMerge(TT_WORKFLOWTEMPLATE, list);
 }
 
 void CWorkFlowTemplateHelper::SaveWorkflowsAsTemplates(const wxString& name, const wxString& description,

@@ -26,14 +26,14 @@ void CWorkflowPresetAdapter::SetMediaPresetID(int mediaPresetId) {
   SetIntValue(TT_WORKFLOW, m_WorkflowId, kMediaPresetId, mediaPresetId, -1);
 }
 
-void CWorkflowPresetAdapter::SaveMediaPresetID(int mediaPresetId) {
+bool CWorkflowPresetAdapter::SaveMediaPresetID(int mediaPresetId) {
   QTRACE_SCOPE();
   SETMULTIPAR_LIST list;
   AddInt(list, kMediaPresetId, mediaPresetId);
-  Merge(TT_WORKFLOW, m_WorkflowId, list);
+  return Merge(TT_WORKFLOW, m_WorkflowId, list);
 }
 
-void CWorkflowPresetAdapter::SetUserConnected(int userId, bool connect) {
+bool CWorkflowPresetAdapter::SetUserConnected(int userId, bool connect) {
   QTRACE_SCOPE();
-  MergeIntMembership(*this, TT_WORKFLOW, m_WorkflowId, kWorkflowConnectedUser, userId, connect);
+  return MergeIntMembership(*this, TT_WORKFLOW, m_WorkflowId, kWorkflowConnectedUser, userId, connect);
 }

@@ -156,18 +156,16 @@ int WorkflowTempInputAdapter::GetInRIPSeparationsMode() {
 }
 
 bool WorkflowTempInputAdapter::EnableLoadBalancing(const wxVector<int>& workflowIds) {
-  const int ownType = m_TicketType;
-  const int ownId = m_TicketId;
   bool all = true;
   for (const int id : workflowIds) {
-    SetTicket(ownType, id);
-    if (GetIntValue(kLoadBalancing, 0) != 0) continue;
-    SetIntValue(kLoadBalancing, 1);
-    int type = ownType;
-    int workflow = id;
-    all = AcceptChanges(type, workflow) == 0 && all;
+    if (GetIntValue(m_TicketType, id, kLoadBalancing, 0) != 0) continue;
+    // Written at once and alone: a refusal leaves nothing pending that a later read would take
+    // for done, and the workflow's other pending edits stay its own inspector's.
+    int on = 1;
+    SETMULTIPAR_LIST list;
+    list.Add(kLoadBalancing, STICKET_TYPE_INT, &on, -1);
+    all = Merge(m_TicketType, id, list) && all;
   }
-  SetTicket(ownType, ownId);
   return all;
 }
 

@@ -27,19 +27,19 @@ class Colour : public ColourFixture {
 
 TEST_F(Colour, StoredIntentShownByBlackPointState) {
   struct Case {
-    std::optional<int> field;  // absent: no bit set
+    std::optional<int> field;  // absent: -1, every bit set
     int space;
     const char* intentKey;
     std::optional<int> intent;  // absent: 3
     const char* shown;
   } cases[] = {
-      {std::nullopt, kColorSpaceCMYK, "CMM/RenderIntentCMYK", 1, "kRI_RELATIVE"},
-      {std::nullopt, kColorSpaceRGB, "CMM/RenderIntentRGB", 3, "kRI_ABSOLUTE"},
-      {std::nullopt, kColorSpaceGray, "CMM/RenderIntentGray", 2, "kRI_SATURATED"},
+      {std::nullopt, kColorSpaceCMYK, "CMM/RenderIntentCMYK", 1, "Relative colorimetric with black point compensation"},
+      {std::nullopt, kColorSpaceRGB, "CMM/RenderIntentRGB", 3, "Absolute colorimetric with black point compensation"},
+      {std::nullopt, kColorSpaceGray, "CMM/RenderIntentGray", 2, "kRI_SATURATED_PRESENTATION"},
       {std::nullopt, kColorSpaceLab, "CMM/RenderIntentLAB", 0, "kRI_PERCEPTUAL"},
-      {std::nullopt, kColorSpaceCLR6, "CMM/RenderIntentCLR6", std::nullopt, "kRI_ABSOLUTE"},
+      {std::nullopt, kColorSpaceCLR6, "CMM/RenderIntentCLR6", std::nullopt,
+       "Absolute colorimetric with black point compensation"},
       {-1, kColorSpaceCMYK, "CMM/RenderIntentCMYK", 1, "Relative colorimetric with black point compensation"},
-      {-1, kColorSpaceGray, "CMM/RenderIntentGray", 2, "kRI_SATURATED_PRESENTATION"},
       {0, kColorSpaceCMYK, "CMM/RenderIntentCMYK", 1, "kRI_RELATIVE"},
       {0, kColorSpaceCMYK, "CMM/RenderIntentCMYK", std::nullopt, "kRI_ABSOLUTE"},
       {0x40, kColorSpaceCMYK, "CMM/RenderIntentCMYK", 1, "kRI_RelColorimetric_XYZ_BPC"},
@@ -132,14 +132,32 @@ TEST_F(Colour, IntentWritesMapTextsToCodesAndBits) {
 TEST_F(Colour, TwoIntentSettersOnOneAdapterBothReachTheField) {
   LogIn();
   ColorAdapter& job = Job();
-  EXPECT_EQ(job.GetCachedBlackPointCompensation(), 0) << "absent";
+  EXPECT_EQ(job.GetCachedBlackPointCompensation(), -1) << "absent";
   job.SetRenderingIntent(kColorSpaceRGB, Shown("kRI_PERCEPTUAL"));
   job.SetDestinationRenderingIntent(Shown("kRI_RelColorimetric_XYZ_BPC"));
-  EXPECT_EQ(PendingInt("CMM/BlackPointCompensation"), 0x400) << "XYZ of the destination, nothing for the others";
+  EXPECT_EQ(PendingInt("CMM/BlackPointCompensation"), ~(0x2 | 0x80 | 0x10)) << "XYZ of the destination stays set";
   EXPECT_EQ(PendingInt("CMM/RenderIntentRGB"), 0);
   EXPECT_EQ(PendingInt("CMM/DestinationRenderintent"), 1);
   EXPECT_EQ(job.GetRenderingIntent(kColorSpaceRGB), Shown("kRI_PERCEPTUAL"));
-  EXPECT_EQ(job.GetRenderingIntent(kColorSpaceCMYK), Shown("kRI_ABSOLUTE"));
+  EXPECT_EQ(job.GetRenderingIntent(kColorSpaceCMYK), Shown("Absolute colorimetric with black point compensation"));
+}
+
+// A workflow that never stored the field: one intent changed and accepted leaves every other
+// space compensated on the server.
+TEST_F(Colour, AFirstIntentWriteKeepsTheOtherSpacesCompensated) {
+  LogIn();
+  ColorAdapter workflow;
+  workflow.Attach(TT_WORKFLOW, kWorkflow);
+  workflow.SetRenderingIntent(kColorSpaceCMYK, Shown("kRI_RELATIVE"));
+  ASSERT_EQ(BasePropertyAdapter().AcceptChanges(), 0);
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "CMM/BlackPointCompensation"), std::to_string(~(0x1 | 0x40)));
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "CMM/RenderIntentCMYK"), "1");
+  ColorAdapter reread;
+  reread.Attach(TT_WORKFLOW, kWorkflow);
+  EXPECT_EQ(reread.GetRenderingIntent(kColorSpaceCMYK), Shown("kRI_RELATIVE"));
+  for (const int space : {int{kColorSpaceRGB}, int{kColorSpaceGray}, int{kColorSpaceCLR6}, int{kColorSpaceLab}})
+    EXPECT_EQ(reread.GetRenderingIntent(space), Shown("Absolute colorimetric with black point compensation")) << space;
+  EXPECT_EQ(reread.GetDestinationRenderingIntent(), Shown("kRI_PERCEPTUAL")) << "BPC of perceptual shows plain";
 }
 
 TEST_F(Colour, SpacesWithoutKeysReadEmptyAndWriteNothing) {

@@ -98,9 +98,10 @@ TEST_F(Devices, SettersStayPendingSavesGoToTheServer) {
   EXPECT_FALSE(Pending());
 }
 
+// Who a device serves is an administrator's to change.
 TEST_F(Devices, ConnectingUsersMergesOnlyChanges) {
   SeedDevice();
-  LogIn();
+  LogIn(gatekin::test::kAdmin, gatekin::test::kAdminPassword);
   COutputDeviceAdapter device(kDevice);
   const size_t before = DeviceWrites();
   device.SetUserConnected(7, true);

@@ -52,14 +52,16 @@ TEST_F(Marks, BlackRemovesTheCropMarkColour) {
   a.GetCropMarkColor(r, g, b);
   EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({0, 0, 0}));
   Accept(TT_JOB, kJob);
-  for (const char* key : {"Edit/CropMark/Color/Red", "Edit/CropMark/Color/Green", "Edit/CropMark/Color/Blue"})
+  for (const char* key : {"Edit/CropMark/Color/Red", "Edit/CropMark/Color/Green", "Edit/CropMark/Color/Blue"}) {
     EXPECT_EQ(a.GetIntValue(key, -1), -1) << key << " removed";
+    EXPECT_EQ(ServerValue(TT_JOB, kJob, key), "<none>") << key << " removed on the server";
+  }
 
   a.SetCropMarkColor(0, 0, 1, 0);
   Accept(TT_JOB, kJob);
-  EXPECT_EQ(a.GetIntValue("Edit/CropMark/Color/Red", -1), 0);
-  EXPECT_EQ(a.GetIntValue("Edit/CropMark/Color/Green", -1), 0);
-  EXPECT_EQ(a.GetIntValue("Edit/CropMark/Color/Blue", -1), 1);
+  EXPECT_EQ(ServerValue(TT_JOB, kJob, "Edit/CropMark/Color/Red"), "0");
+  EXPECT_EQ(ServerValue(TT_JOB, kJob, "Edit/CropMark/Color/Green"), "0");
+  EXPECT_EQ(ServerValue(TT_JOB, kJob, "Edit/CropMark/Color/Blue"), "1");
 }
 
 TEST_F(Marks, DistributionRemovesTheSettingsOfTheOtherKind) {
@@ -130,8 +132,8 @@ TEST_F(Marks, PrintStatesAreWrittenOnlyWhenTheyChange) {
   EXPECT_TRUE(a.SetGrommetMarkPrintState(3));
   Accept(TT_JOB, kJob);
   EXPECT_FALSE(Pending(TT_JOB, kJob));
-  EXPECT_EQ(a.GetCropMarkPrintState(), 0);
-  EXPECT_EQ(a.GetGrommetMarkPrintState(), 3);
+  EXPECT_EQ(ServerValue(TT_JOB, kJob, "Edit/CropMark/PrintState"), "0");
+  EXPECT_EQ(ServerValue(TT_JOB, kJob, "Edit/GrommetMark/PrintState"), "3");
 }
 
 TEST_F(Marks, OneOffsetForTheGapAndAllFourSides) {
@@ -143,7 +145,7 @@ TEST_F(Marks, OneOffsetForTheGapAndAllFourSides) {
   Accept(TT_JOB, kJob);
   for (const char* key : {"Edit/CropMark/Gap", "Edit/CropMark/OffsetLeftMM", "Edit/CropMark/OffsetRightMM",
                           "Edit/CropMark/OffsetTopMM", "Edit/CropMark/OffsetBottomMM"})
-    EXPECT_DOUBLE_EQ(a.GetDoubleValue(key, -1), 7.5) << key;
+    EXPECT_EQ(ServerValue(TT_JOB, kJob, key), "7.5") << key;
   double l = 0, r = 0, t = 0, b = 0;
   a.GetCropMarkBleed(l, r, t, b);
   EXPECT_EQ(std::vector<double>({l, r, t, b}), std::vector<double>({1, 2, 3, 4}));
@@ -164,7 +166,7 @@ TEST_F(Marks, GrommetDefaultsColourBytesAndTypeNames) {
   // Black is written like any colour.
   a.SetGrommetMarkColor(0, 0, 0);
   Accept(TT_JOB, kJob);
-  EXPECT_EQ(a.GetIntValue("Edit/GrommetMark/Color/Green", -1), 0);
+  EXPECT_EQ(ServerValue(TT_JOB, kJob, "Edit/GrommetMark/Color/Green"), "0");
   a.SetGrommetMarkColor(255, 128, 7);
   unsigned char r = 0, g = 0, b = 0;
   a.GetGrommetMarkColor(r, g, b);

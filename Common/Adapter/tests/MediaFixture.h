@@ -25,9 +25,10 @@ class MediaFixture : public ::testing::Test {
     m_App->Release();
   }
 
-  void LogIn() {
+  // As the operator unless told otherwise.
+  void LogIn(const char* user = gatekin::test::kUser, const char* password = gatekin::test::kPassword) {
     m_App = CLoginApp::GetInstance();
-    ASSERT_EQ(m_App->DoLogin(nullptr, gatekin::test::kUser, gatekin::test::kPassword, "127.0.0.1"), LOGIN_SUCCESS);
+    ASSERT_EQ(m_App->DoLogin(nullptr, user, password, "127.0.0.1"), LOGIN_SUCCESS);
   }
 
   dravix::SimServer& Server() { return m_Sim.Server(); }

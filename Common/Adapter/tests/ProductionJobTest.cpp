@@ -115,6 +115,11 @@ TEST_F(Production, NestingDefaultsAndStoredForms) {
   EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow + 1));
   EXPECT_EQ(a.GetNestingFillMode(), 0);
   EXPECT_EQ(a.GetIntValue("Nesting/Transform/Scale1/KeepProp", -1), 0);  // from the local copy
+  // The server's own ticket holds the accepted forms.
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow + 1, "Nesting/FillMode"), "<none>");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow + 1, "Nesting/Transform/Active"), "0");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow + 1, "Nesting/Transform/Scale1/KeepProp"), "0");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow + 1, "Nesting/Timeout"), "119");
 }
 
 TEST_F(Production, ReArrangingAChildAsksItsParent) {

@@ -76,6 +76,7 @@ TEST_F(ServerInfo, StatusValuesLiveOnTheClientOnly) {
   EXPECT_EQ(CSaveAdapter(CServerInfoAdapter::SystemTickets()).AcceptChanges(), 0);
   EXPECT_FALSE(Pending(TT_SYSTEM, 0)) << "committed";
   EXPECT_EQ(info.GetJobTargetFolder(), "/srv/jobs2");
+  EXPECT_EQ(ServerValue(TT_SYSTEM, 0, "System/Folders/JobMoveLoc"), "'/srv/jobs2'") << "on the server";
   EXPECT_FALSE(Server().hasTicket(TT_LOCALSTATUS, 0));
   for (const auto& r : m_Sim.Records(dravix::SimRecord::Kind::Write)) EXPECT_NE(r.type, TT_LOCALSTATUS);
 
@@ -466,7 +467,9 @@ TEST_F(ServerInfo, SaveAdapterCommitsTestsAndDropsOnlyItsTicketsChanges) {
   EXPECT_EQ(save.AcceptChanges(), 0);
   EXPECT_FALSE(save.HasChanges());
   EXPECT_TRUE(Pending(TT_WORKFLOW, 2)) << "not committed along";
-  // The driver commits into its local copy of the server's tickets.
+  // Neither type is held local: the commit reaches the server's own tickets.
+  EXPECT_EQ(ServerValue(TT_OUTPUTDEVICE, 1, "Output/Prn/Info/Manufacturer/PrnName"), "'Renamed'");
+  EXPECT_NE(ServerValue(TT_WORKFLOW, 2, "Workflow/Name"), "'Poster two'");
   EXPECT_EQ(base.GetStringValue(TT_OUTPUTDEVICE, 1, "Output/Prn/Info/Manufacturer/PrnName", ""), "Renamed");
 
   // A window of several tickets.

@@ -65,6 +65,8 @@ TEST_F(SystemSettings, PerformanceKeysAndTheirDefaults) {
   EXPECT_EQ(performance.IsPantonePlusTableUsed(), 1);
   EXPECT_EQ(performance.AcceptChanges(), 0);
   EXPECT_EQ(ServerPerformanceSettingsAdapter().GetFaceDetectionActive(), 1);
+  EXPECT_EQ(ServerNumbers(TT_SYSTEM, 0, "System/FaceDetection/Active"), std::vector<double>{1}) << "on the server";
+  EXPECT_EQ(ServerNumbers(TT_SYSTEM, 0, "System/UsePANTONE_PLUSSpotColorTable"), std::vector<double>{1});
 }
 
 TEST_F(SystemSettings, MonitorProfileFallsBackToTheClientDefault) {
@@ -125,12 +127,9 @@ TEST_F(SystemSettings, RenamingContourCutsCommitsAtOnce) {
   EXPECT_TRUE(system.UpdateContourCutName("Perforate", "cutcontour"));
   EXPECT_TRUE(system.UpdateContourCutName("Score", "not there"));
   EXPECT_FALSE(system.HasChanges(TT_SYSTEM, 1)) << "committed";
-  wxArrayString names;
-  wxVector<int> types;
-  system.GetContourCutNameList(names);
-  system.GetContourCutTypes(types);
-  EXPECT_EQ(Strings(names), (Texts{"Perforate", "Thru-cut", "Score"}));
-  EXPECT_EQ(Ints(types), (std::vector<int>{1, 1, 1})) << "a renamed and an appended name get type 1";
+  EXPECT_EQ(ServerTexts(TT_SYSTEM, 1, "System/ContourCutNameList"), (Texts{"Perforate", "Thru-cut", "Score"}));
+  EXPECT_EQ(ServerNumbers(TT_SYSTEM, 1, "System/ContourCutType"), (std::vector<double>{1, 1, 1}))
+      << "a renamed and an appended name get type 1";
 
   wxArrayString replaced;
   replaced.Add("Only");
@@ -140,10 +139,8 @@ TEST_F(SystemSettings, RenamingContourCutsCommitsAtOnce) {
   two.push_back(4);
   EXPECT_EQ(system.SetContourCutTypes(two), 0);
   EXPECT_FALSE(system.HasChanges(TT_SYSTEM, 1));
-  system.GetContourCutNameList(names);
-  system.GetContourCutTypes(types);
-  EXPECT_EQ(Strings(names), Texts{"Only"});
-  EXPECT_EQ(Ints(types), (std::vector<int>{3, 4}));
+  EXPECT_EQ(ServerTexts(TT_SYSTEM, 1, "System/ContourCutNameList"), Texts{"Only"});
+  EXPECT_EQ(ServerNumbers(TT_SYSTEM, 1, "System/ContourCutType"), (std::vector<double>{3, 4}));
 }
 
 TEST_F(SystemSettings, FoldersRestoreAndVisualNames) {

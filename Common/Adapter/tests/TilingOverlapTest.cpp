@@ -45,6 +45,9 @@ TEST_F(TilingOverlap, ColourAsIntsAndTheOffsetWrittenAsAnInt) {
   again.SetTicket(TT_WORKFLOW, kWorkflow);
   EXPECT_DOUBLE_EQ(again.GetMarkOffset(), 7.0);
   EXPECT_DOUBLE_EQ(again.GetGlueBottom(), 2.5);
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "Edit/Tiling/OverlappingMarks/Offset"), "7") << "on the server";
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "Edit/Tiling/GlueBottomMM"), "2.5");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "Edit/Tiling/OverlappingMarks/Color/Red"), "255");
 }
 
 TEST_F(TilingOverlap, UnitNamesInOrder) {

@@ -160,8 +160,9 @@ TEST_F(Workflows, NamesAndDefaultFlag) {
   EXPECT_FALSE(Pending(TT_WORKFLOW, kProof));
 }
 
+// Who a workflow serves is an administrator's to change.
 TEST_F(Workflows, PresetAdapterReadsAndWrites) {
-  LogIn();
+  LogIn(gatekin::test::kAdmin, gatekin::test::kAdminPassword);
   CWorkflowPresetAdapter workflow(1);
   EXPECT_EQ(workflow.GetConnectedPrinterID(), 1);
   EXPECT_EQ(workflow.GetMediaPresetID(), 1);

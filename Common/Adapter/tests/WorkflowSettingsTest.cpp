@@ -153,12 +153,23 @@ TEST_F(WorkflowSettings, LoadBalancingCommitsEachWorkflowAndComesBack) {
   EXPECT_EQ(ServerNumbers(TT_WORKFLOW, 2, "Workflow/EnableLoadBalancing"), std::vector<double>{2})
       << "balancing already: untouched";
 
-  // A server that does not answer: the switch stays pending and the call says so.
+  // A server that does not answer, then one that refuses: the call says so each time and
+  // leaves nothing pending that a later call would take for done.
   Server().stop();
   EXPECT_FALSE(input.EnableLoadBalancing(wxVector<int>(1, 4)));
-  EXPECT_TRUE(input.HasChanges(TT_WORKFLOW, 4));
+  EXPECT_FALSE(input.HasChanges(TT_WORKFLOW, 4));
+  ASSERT_TRUE(Server().start());
+  Server().failCommand("write:" + std::to_string(TT_WORKFLOW), COMERR_ACCESS_DENIED);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    EXPECT_FALSE(input.EnableLoadBalancing(wxVector<int>(1, 4))) << attempt;
+    EXPECT_FALSE(input.HasChanges(TT_WORKFLOW, 4)) << attempt;
+  }
   EXPECT_EQ(ServerNumbers(TT_WORKFLOW, 4, "Workflow/EnableLoadBalancing"), std::vector<double>{0});
+  Server().clearFaults();
+  EXPECT_TRUE(input.EnableLoadBalancing(wxVector<int>(1, 4))) << "the session logged in again by itself";
+  EXPECT_EQ(ServerNumbers(TT_WORKFLOW, 4, "Workflow/EnableLoadBalancing"), std::vector<double>{1});
   EXPECT_EQ(input.GetTicketId(), 5);
+  EXPECT_TRUE(input.HasChanges(TT_WORKFLOW, 5)) << "the own ticket's change is still its own";
 }
 
 // ---- remote output
@@ -232,6 +243,11 @@ TEST_F(RemoteOutput, WorkflowTwinLeavesTheJobOfTheSameId) {
   EXPECT_EQ(workflow.GetCreateBeforeProcessing(), 1);
   EXPECT_EQ(workflow.GetSendLabCorrectionProfile(), 1);
   EXPECT_EQ(workflow.GetRemoteOutFolder(), "//wf/out");
+  // The workflow's own ticket on the server holds the accepted values.
+  EXPECT_EQ(ServerTexts(TT_WORKFLOW, 2, "Workflow/RemoteOutFolder"), std::vector<std::string>{"//wf/out"});
+  for (const char* key : {"Workflow/Remote/Active", "Workflow/Remote/AutoUpload",
+                          "Workflow/Remote/CreateBeforeProcessing", "Workflow/Remote/SendLabCorrectionProfile"})
+    EXPECT_EQ(ServerNumbers(TT_WORKFLOW, 2, key), std::vector<double>{1}) << key;
 }
 
 // ---- advanced processing

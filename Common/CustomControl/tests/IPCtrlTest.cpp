@@ -19,8 +19,8 @@ TEST(IPCtrl, StartsWithItsDefaultsAndTranslatedLabels) {
   EXPECT_EQ(control->GetURL(), "http://127.0.0.1:8013");
   EXPECT_EQ(AddressField(control)->GetValue(), "127.0.0.1");
   EXPECT_EQ(PortField(control)->GetValue(), "8013");
-  EXPECT_EQ(control->FindWindow(18555)->GetLabel(), "IP Address") << "the key itself without a dictionary";
-  EXPECT_EQ(control->FindWindow(18556)->GetLabel(), "k_Client_Port:");
+  EXPECT_EQ(control->FindWindow(18555)->GetLabel(), "IP Address");
+  EXPECT_EQ(control->FindWindow(18556)->GetLabel(), "Port:");
   EXPECT_NE(control->GetSizer(), nullptr);
   ASSERT_NE(PortField(control)->GetValidator(), nullptr) << "the port takes digits only";
 }
@@ -146,8 +146,8 @@ TEST(IPOctetCtrl, ReplacesBadTextAndWarnsAbove255) {
 
   field->SetValue("300");
   EXPECT_EQ(answer.Count(), 1);
-  EXPECT_EQ(title, "KINFORMATION");
-  EXPECT_EQ(message, "k_Client_Please_enter_number_lesser_than_255");
+  EXPECT_EQ(title, "INFORMATION");
+  EXPECT_EQ(message, "Please enter number lesser than 255");
   EXPECT_EQ(field->GetValue(), "0");
   EXPECT_EQ(field->GetStringSelection(), "0") << "all of it selected";
 

@@ -44,12 +44,18 @@ GtkStyleProvider* DisabledTextProvider() {
   return GTK_STYLE_PROVIDER(provider.get());
 }
 
-// The control's own widgets and those inside it, each given the rule once.
+void KeepDisabledLook(GtkWidget* widget, gpointer provider);
+
+void OnChildAdded(GtkContainer*, GtkWidget* child, gpointer provider) { KeepDisabledLook(child, provider); }
+
+// The control's own widgets and those inside it, each given the rule once; a widget put in
+// later (a button's label is made anew when the label changes) is given it as it comes.
 void KeepDisabledLook(GtkWidget* widget, gpointer provider) {
   if (!g_object_get_data(G_OBJECT(widget), kDisabledTextMark)) {
     gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(provider),
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
     g_object_set_data(G_OBJECT(widget), kDisabledTextMark, provider);
+    if (GTK_IS_CONTAINER(widget)) g_signal_connect(widget, "add", G_CALLBACK(OnChildAdded), provider);
   }
   if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), KeepDisabledLook, provider);
 }

@@ -10,17 +10,18 @@
 
 namespace {
 
-// The control library's drawn push buttons stand in for native buttons; found by class name,
-// since that library builds on this one.
-bool IsDrawnButton(wxWindow* child) {
-  const wxClassInfo* const drawnButton = wxClassInfo::FindClass("CDrawnButton");
-  return drawnButton && child->IsKindOf(drawnButton);
+// The control libraries' drawn push buttons and number fields are found by class name, since
+// those libraries build on this one.
+bool IsKindOfNamed(wxWindow* child, const wxChar* className) {
+  const wxClassInfo* const info = wxClassInfo::FindClass(className);
+  return info && child->IsKindOf(info);
 }
 
 // Controls that draw their own background keep it.
 bool KeepsItsBackground(wxWindow* child) {
   return wxDynamicCast(child, wxComboBox) || wxDynamicCast(child, wxTextCtrl) || wxDynamicCast(child, wxChoice) ||
-         wxDynamicCast(child, wxButton) || IsDrawnButton(child);
+         wxDynamicCast(child, wxButton) || IsKindOfNamed(child, wxT("CDrawnButton")) ||
+         IsKindOfNamed(child, wxT("wxSpinCtrlDbl"));
 }
 
 }  // namespace

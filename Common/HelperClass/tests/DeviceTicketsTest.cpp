@@ -180,9 +180,10 @@ TEST_F(DeviceTickets, ServerKeyChangeReachesTheListenerUnlessALocalChangeIsPendi
   RunPendingEvents();
   view.values.clear();
   sim.Server().setKey(TT_PRINTER, 7, KeyValue::scalar(key, TicketValue::text("after")));
+  // The commit's own change of the key may reach the listener first; wait for the server's.
   EXPECT_TRUE(Eventually([&] {
     RunPendingEvents();
-    return !view.values.empty();
+    return !view.values.empty() && view.values.back() == "after";
   }));
   ASSERT_FALSE(view.values.empty());
   EXPECT_EQ(view.values.back(), "after");

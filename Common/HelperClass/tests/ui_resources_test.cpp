@@ -117,13 +117,16 @@ TEST(WindowHelpers, PlainChildrenTakeThePixelUnderThem) {
   wxFrame frame(nullptr, wxID_ANY, "background", wxDefaultPosition, wxSize(200, 100));
   auto* label = new wxStaticText(&frame, wxID_ANY, "label");
   auto* button = new wxButton(&frame, wxID_ANY, "button");
+  auto* spin = new wxSpinCtrlDbl(&frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, 0, 10, 1);
   auto* outside = new wxStaticText(&frame, wxID_ANY, "not in the sizer");
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(label);
   sizer->Add(button);
+  sizer->Add(spin);
   frame.SetSizer(sizer);
   frame.Layout();
   const wxColour before = button->GetBackgroundColour();
+  const wxColour spinBefore = spin->GetBackgroundColour();
   const wxColour outsideBefore = outside->GetBackgroundColour();
 
   wxBitmap image(200, 200);
@@ -134,5 +137,6 @@ TEST(WindowHelpers, PlainChildrenTakeThePixelUnderThem) {
 
   EXPECT_EQ(label->GetBackgroundColour(), wxColour(200, 10, 30));
   EXPECT_EQ(button->GetBackgroundColour(), before);
+  EXPECT_EQ(spin->GetBackgroundColour(), spinBefore) << "a number field draws its own background";
   EXPECT_EQ(outside->GetBackgroundColour(), outsideBefore);
 }

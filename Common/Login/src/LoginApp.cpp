@@ -76,6 +76,11 @@ LOGIN_RV CLoginApp::DoLogin(wxEvtHandler* notifyWindow, const wxString& user, co
   if (result != LOGIN_SUCCESS) return result;
 
   if (!hadSession) m_SessionManager->SetNotification(m_Sink);
+  TakeSession(key);
+  return result;
+}
+
+void CLoginApp::TakeSession(const std::string& key) {
   const int userId = m_SessionManager->GetUserId(key);
   const bool admin = m_SessionManager->IsUserAdmin(key);
   const wxString lockInfo = wxString::FromUTF8(m_SessionManager->GetUserLockInfo(key));
@@ -88,8 +93,50 @@ LOGIN_RV CLoginApp::DoLogin(wxEvtHandler* notifyWindow, const wxString& user, co
   m_LockInfo = lockInfo;
   m_DisplayUserName = displayName;
   m_LocalAddress = localAddress;
-  m_SessionServer = address;
+  m_SessionServer = m_Server;
+}
+
+LOGIN_RV CLoginApp::LogInAgain() {
+  QTRACE_SCOPE();
+  wxString user, password, server;
+  bool loggedOff = false;
+  {
+    const std::lock_guard lock(m_Mutex);
+    user = m_UserName;
+    password = m_Password;
+    server = m_Server;
+    loggedOff = m_SessionKey.empty();
+  }
+  // A session logged off on purpose does not come back by itself.
+  if (loggedOff || server.empty() || !m_SessionManager) return SERVER_NOT_ALIVE;
+  std::string key;
+  const LOGIN_RV result =
+      m_SessionManager->LoginEx(Utf8(server), Utf8(user), Utf8(password), key, kClientKind, 7, 3, 2, 1);
+  if (result != LOGIN_SUCCESS) {
+    if (result != ALREADY_LOGGEDIN)
+      QLOG(2, "CLoginApp::LogInAgain(): the login again to %s failed with %d", Utf8(server).c_str(),
+           static_cast<int>(result));
+    return result;
+  }
+  m_Lost = false;
+  TakeSession(key);
+  SubscribeNotifications();
+  QLOG(4, "CLoginApp::LogInAgain(): logged in again to %s", Utf8(server).c_str());
   return result;
+}
+
+void CLoginApp::SetLoginPrompt(LoginPrompt prompt) {
+  const std::lock_guard lock(m_Mutex);
+  m_LoginPrompt = std::move(prompt);
+}
+
+bool CLoginApp::OfferLogin() {
+  LoginPrompt prompt;
+  {
+    const std::lock_guard lock(m_Mutex);
+    prompt = m_LoginPrompt;
+  }
+  return prompt && prompt();
 }
 
 void CLoginApp::DoLogoff(bool alternate) {

@@ -115,6 +115,40 @@ TEST_F(LoginApp, GetContainerRefusesAfterLogoff) {
   EXPECT_EQ(gatekin->Names().back(), "Logout2");
 }
 
+// Logging in again takes the login in use as it was given; a log-off ends that.
+TEST_F(LoginApp, LogInAgainUsesTheLoginInUseUntilALogOff) {
+  EXPECT_EQ(app->LogInAgain(), SERVER_NOT_ALIVE) << "no login yet";
+  EXPECT_TRUE(gatekin->calls.empty());
+  ASSERT_EQ(app->DoLogin(nullptr, "operator", "secret", "127.4.4.4"), LOGIN_SUCCESS);
+  gatekin->calls.clear();
+  EXPECT_EQ(app->LogInAgain(), LOGIN_SUCCESS);
+  EXPECT_EQ(gatekin->Names().front(), "LoginEx");
+  EXPECT_EQ(gatekin->loginAddress, "127.0.0.1");
+  EXPECT_EQ(gatekin->loginUser, "operator");
+  EXPECT_EQ(app->GetUserId(), 41);
+
+  gatekin->loginResult = USER_LOCKED;
+  EXPECT_EQ(app->LogInAgain(), USER_LOCKED);
+  EXPECT_EQ(app->GetSessionKey(), "127.0.0.1") << "the session stays";
+
+  app->DoLogoff();
+  gatekin->calls.clear();
+  gatekin->loginResult = LOGIN_SUCCESS;
+  EXPECT_EQ(app->LogInAgain(), SERVER_NOT_ALIVE) << "a log-off is not undone";
+  EXPECT_TRUE(gatekin->calls.empty());
+}
+
+TEST_F(LoginApp, TheLoginOfferAsksThePromptWhileOneIsSet) {
+  EXPECT_FALSE(app->OfferLogin()) << "nothing can ask";
+  int asked = 0;
+  app->SetLoginPrompt([&] { return ++asked == 1; });
+  EXPECT_TRUE(app->OfferLogin());
+  EXPECT_FALSE(app->OfferLogin()) << "the prompt's answer";
+  app->SetLoginPrompt(nullptr);
+  EXPECT_FALSE(app->OfferLogin());
+  EXPECT_EQ(asked, 2);
+}
+
 TEST_F(LoginApp, ForwardingPassesTheSessionKey) {
   app->DoLogin(nullptr, "u", "p", "10.0.0.9");
   int jobId = -1;

@@ -136,11 +136,11 @@ void COrvanAppModel::GetContourCutTypes(std::vector<int>& types) {
   SystemTicketAt(kListsTicket).GetContourCutTypes(read);
   ReplaceWith(types, read);
 }
-void COrvanAppModel::UpdateContourCutNameList(const wxArrayString& names) {
-  SystemTicketAt(kListsTicket).UpdateContourCutNameList(names);
+bool COrvanAppModel::UpdateContourCutNameList(const wxArrayString& names) {
+  return SystemTicketAt(kListsTicket).UpdateContourCutNameList(names) == 0;
 }
-void COrvanAppModel::SetContourCutTypes(const std::vector<int>& types) {
-  SystemTicketAt(kListsTicket).SetContourCutTypes(wxVector<int>(types.begin(), types.end()));
+bool COrvanAppModel::SetContourCutTypes(const std::vector<int>& types) {
+  return SystemTicketAt(kListsTicket).SetContourCutTypes(wxVector<int>(types.begin(), types.end())) == 0;
 }
 int COrvanAppModel::GetSpotColorTableId() { return SystemTicketAt(kFoldersTicket).GetSpotColorTableId(); }
 wxString COrvanAppModel::GetSpotColorTableFolder() { return SystemTicketAt(kFoldersTicket).GetSpotColorTableFolder(); }

@@ -35,9 +35,11 @@ void AppendMappings(const std::vector<int>& externalMediaIds, const std::vector<
 }  // namespace
 
 // The device reads its media list again only once the preset changed.
-void COrvanAppModel::MapExternalMedia(int mediaPresetId, int externalMediaId) {
-  if (!OnServer(TT_MEDIAPRESET, mediaPresetId) || !OnServer(TT_EXTERNALMEDIA, externalMediaId)) return;
-  if (CMediaPresetAdapter(mediaPresetId).MapExternalMedia(externalMediaId)) RefreshDeviceOf(mediaPresetId);
+bool COrvanAppModel::MapExternalMedia(int mediaPresetId, int externalMediaId) {
+  if (!OnServer(TT_MEDIAPRESET, mediaPresetId) || !OnServer(TT_EXTERNALMEDIA, externalMediaId)) return false;
+  if (!CMediaPresetAdapter(mediaPresetId).MapExternalMedia(externalMediaId)) return false;
+  RefreshDeviceOf(mediaPresetId);
+  return true;
 }
 
 bool COrvanAppModel::IsExternalMediaMapped(int mediaPresetId) {

@@ -10,6 +10,7 @@
 #include "Adapter/MediaPresetHelper.h"
 #include "Adapter/OutputDeviceAdapter.h"
 #include "Adapter/QorvikWorkflowDetailsAdapter.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/UserAdapter.h"
 #include "Adapter/UserInfoAdapter.h"
@@ -22,6 +23,12 @@
 #include "Task/DeleteTasks.h"
 
 namespace {
+
+// Passes a change's answer on; a refused one is logged as an error with the ticket's id.
+bool Refused(bool taken, const char* refusal, int id) {
+  if (!taken) QLOG(1, refusal, id);
+  return taken;
+}
 
 // A workflow adapter pointed at the workflow, for the operations on its own ticket.
 struct OwnWorkflow : QorvikWorkflowDetailsAdapter {
@@ -46,32 +53,36 @@ int COrvanAppModel::CreateWorkflow(int deviceId, int mediaPresetId, const wxStri
 
 // ---- renames and duplicates
 
-void COrvanAppModel::ChangeDeviceName(int deviceId, const wxString& name) {
-  if (GetDeviceName(deviceId).IsSameAs(name, false)) return;
-  COutputDeviceAdapter(deviceId).SaveDeviceName(GetUniqueDeviceName(name));
+bool COrvanAppModel::ChangeDeviceName(int deviceId, const wxString& name) {
+  if (GetDeviceName(deviceId).IsSameAs(name, false)) return true;
+  return Refused(COutputDeviceAdapter(deviceId).SaveDeviceName(GetUniqueDeviceName(name)),
+                 "COrvanAppModel::ChangeDeviceName(): the server did not rename device %d", deviceId);
 }
 
-void COrvanAppModel::ChangeWorkflowName(int workflowId, const wxString& name) {
+bool COrvanAppModel::ChangeWorkflowName(int workflowId, const wxString& name) {
   OwnWorkflow workflow(workflowId);
-  if (workflow.GetWorkflowName(workflowId) == name) return;
-  workflow.RenameWorkflow(workflow.GetUniqueWorkflowName(workflow.GetOwnConnectedPrinterId(), name));
+  if (workflow.GetWorkflowName(workflowId) == name) return true;
+  return Refused(workflow.RenameWorkflow(workflow.GetUniqueWorkflowName(workflow.GetOwnConnectedPrinterId(), name)),
+                 "COrvanAppModel::ChangeWorkflowName(): the server did not rename workflow %d", workflowId);
 }
 
-void COrvanAppModel::ChangeMediaPresetName(int mediaPresetId, const wxString& name) {
+bool COrvanAppModel::ChangeMediaPresetName(int mediaPresetId, const wxString& name) {
   CMediaPresetAdapter preset(mediaPresetId);
-  if (preset.GetName() == name) return;
-  preset.Rename(mediaPresetId, GetUniqueMediaPresetName(preset.GetConnectedPrinterId(), name));
+  if (preset.GetName() == name) return true;
+  return Refused(preset.Rename(mediaPresetId, GetUniqueMediaPresetName(preset.GetConnectedPrinterId(), name)),
+                 "COrvanAppModel::ChangeMediaPresetName(): the server did not rename media preset %d", mediaPresetId);
 }
 
-void COrvanAppModel::ChangeUserName(int userTicketId, const wxString& name) {
+bool COrvanAppModel::ChangeUserName(int userTicketId, const wxString& name) {
   CUserInfoAdapter user(userTicketId);
-  if (user.GetUserName().IsSameAs(name, false)) return;
-  user.SetUserName(GetUniqueUserName(name));
+  if (user.GetUserName().IsSameAs(name, false)) return true;
+  return Refused(user.SetUserName(GetUniqueUserName(name)),
+                 "COrvanAppModel::ChangeUserName(): the server did not rename user ticket %d", userTicketId);
 }
 
-void COrvanAppModel::DuplicateUser(int userTicketId, const wxString& name) {
-  if (!OnServer(TT_USER, userTicketId) || !UsableName(name)) return;
-  UserAdapter().DuplicateUser(userTicketId, GetUniqueUserName(name));
+int COrvanAppModel::DuplicateUser(int userTicketId, const wxString& name) {
+  if (!OnServer(TT_USER, userTicketId) || !UsableName(name)) return -1;
+  return UserAdapter().DuplicateUser(userTicketId, GetUniqueUserName(name));
 }
 
 // A workflow no ticket has, or one the server would not copy, gets -1 in newIds.
@@ -99,16 +110,24 @@ void COrvanAppModel::DuplicateMediaPresets(const std::vector<int>& mediaPresetId
   }
 }
 
-void COrvanAppModel::DuplicateMediaPresetWithMapping(int mediaPresetId, int externalMediaId) {
-  if (!OnServer(TT_EXTERNALMEDIA, externalMediaId)) return;
+// A copy that could not be mapped does not stay.
+bool COrvanAppModel::DuplicateMediaPresetWithMapping(int mediaPresetId, int externalMediaId) {
+  if (!OnServer(TT_EXTERNALMEDIA, externalMediaId)) return false;
   std::vector<int> copies;
   DuplicateMediaPresets({mediaPresetId}, copies);
-  if (copies.empty() || copies.front() == -1) return;
+  if (copies.empty() || copies.front() == -1) return false;
   const int copy = copies.front();
-  MapExternalMedia(copy, externalMediaId);
+  if (!MapExternalMedia(copy, externalMediaId)) {
+    UndoKeepingFailure([&] {
+      if (!m_serverInfo.DeleteTicket(TT_MEDIAPRESET, copy))
+        QLOG(1, "COrvanAppModel::DuplicateMediaPresetWithMapping(): the unmapped copy %d stays", copy);
+    });
+    return false;
+  }
   std::vector<int> linearisations;
   GetMediaPresetMappedLinearisations(mediaPresetId, linearisations);
   MapExternalMediaToPreset(copy, externalMediaId, linearisations);
+  return true;
 }
 
 // ---- templates
@@ -206,23 +225,33 @@ void COrvanAppModel::UpdateWorkflowMediaPreset(int workflowId, int oldMediaPrese
 
 // ---- defaults
 
-// Only a preset of the device itself can become its default.
-void COrvanAppModel::SetDefaultMediaPreset(const int& deviceId, const int& mediaPresetId) {
-  if (!OnServer(TT_MEDIAPRESET, mediaPresetId) || GetMediaPresetPrinterId(mediaPresetId) != deviceId) return;
+// Only a preset of the device itself can become its default; the old default keeps its flag
+// until the new one has it.
+bool COrvanAppModel::SetDefaultMediaPreset(const int& deviceId, const int& mediaPresetId) {
+  if (!OnServer(TT_MEDIAPRESET, mediaPresetId) || GetMediaPresetPrinterId(mediaPresetId) != deviceId) return false;
   const int current = GetDefaultMediaPreset(deviceId);
-  if (current == mediaPresetId) return;
-  CMediaPresetAdapter(mediaPresetId).SetDefault(true);
-  if (current != -1) CMediaPresetAdapter(current).SetDefault(false);
+  if (current == mediaPresetId) return true;
+  if (!Refused(CMediaPresetAdapter(mediaPresetId).SetDefault(true),
+               "COrvanAppModel::SetDefaultMediaPreset(): the server did not make media preset %d the default",
+               mediaPresetId))
+    return false;
+  return current == -1 ||
+         Refused(CMediaPresetAdapter(current).SetDefault(false),
+                 "COrvanAppModel::SetDefaultMediaPreset(): media preset %d stays a default too", current);
 }
 
-// Only a workflow of the device itself can become its default.
-void COrvanAppModel::SetDefaultWorkflow(const int& deviceId, const int& workflowId) {
-  if (!OnServer(TT_WORKFLOW, workflowId) || GetWorkflowConnectedPrinterId(workflowId) != deviceId) return;
+// Only a workflow of the device itself can become its default; the old default keeps its flag
+// until the new one has it.
+bool COrvanAppModel::SetDefaultWorkflow(const int& deviceId, const int& workflowId) {
+  if (!OnServer(TT_WORKFLOW, workflowId) || GetWorkflowConnectedPrinterId(workflowId) != deviceId) return false;
   const int current = GetDefaultWorkflow(deviceId);
-  if (current == workflowId) return;
+  if (current == workflowId) return true;
   QorvikWorkflowDetailsAdapter workflows;
-  workflows.SetDefaultWorkflow(workflowId, true);
-  if (current != -1) workflows.SetDefaultWorkflow(current, false);
+  if (!Refused(workflows.SetDefaultWorkflow(workflowId, true),
+               "COrvanAppModel::SetDefaultWorkflow(): the server did not make workflow %d the default", workflowId))
+    return false;
+  return current == -1 || Refused(workflows.SetDefaultWorkflow(current, false),
+                                  "COrvanAppModel::SetDefaultWorkflow(): workflow %d stays a default too", current);
 }
 
 int COrvanAppModel::GetDefaultMediaPreset(const int& deviceId) {

@@ -164,26 +164,29 @@ void COrvanAppModel::GetManufacturerList(std::vector<int>& ids, std::vector<wxSt
 
 // ---- connections and user flags
 
-void COrvanAppModel::SetWorkflowConnectedUsers(const int& userId, const std::vector<int>& workflowIds,
+bool COrvanAppModel::SetWorkflowConnectedUsers(const int& userId, const std::vector<int>& workflowIds,
                                                const std::vector<int>& flags) {
-  if (workflowIds.size() != flags.size()) return;
+  if (workflowIds.size() != flags.size()) return false;
+  bool all = true;
   for (size_t i = 0; i < workflowIds.size(); ++i)
-    CWorkflowPresetAdapter(workflowIds[i]).SetUserConnected(userId, flags[i] > 0);
+    all = CWorkflowPresetAdapter(workflowIds[i]).SetUserConnected(userId, flags[i] > 0) && all;
+  return all;
 }
 
-void COrvanAppModel::SetDeviceConnectedUsers(const int& userId, const std::vector<int>& deviceIds,
+bool COrvanAppModel::SetDeviceConnectedUsers(const int& userId, const std::vector<int>& deviceIds,
                                              const std::vector<int>& flags) {
-  if (deviceIds.size() != flags.size()) return;
-  for (size_t i = 0; i < deviceIds.size(); ++i) COutputDeviceAdapter(deviceIds[i]).SetUserConnected(userId, flags[i] > 0);
+  if (deviceIds.size() != flags.size()) return false;
+  bool all = true;
+  for (size_t i = 0; i < deviceIds.size(); ++i)
+    all = COutputDeviceAdapter(deviceIds[i]).SetUserConnected(userId, flags[i] > 0) && all;
+  return all;
 }
 
-void COrvanAppModel::SetUserDevicePermissionsModified(const int& userTicketId) {
-  if (!OnServer(TT_USER, userTicketId)) return;
-  CUserInfoAdapter(userTicketId).SetDevicePermissionsModified();
+bool COrvanAppModel::SetUserDevicePermissionsModified(const int& userTicketId) {
+  return OnServer(TT_USER, userTicketId) && CUserInfoAdapter(userTicketId).SetDevicePermissionsModified();
 }
-void COrvanAppModel::SetUserWorkspaceModified(const int& userTicketId) {
-  if (!OnServer(TT_USER, userTicketId)) return;
-  CUserInfoAdapter(userTicketId).SetWorkspaceModified();
+bool COrvanAppModel::SetUserWorkspaceModified(const int& userTicketId) {
+  return OnServer(TT_USER, userTicketId) && CUserInfoAdapter(userTicketId).SetWorkspaceModified();
 }
 
 // ---- workspace layout
@@ -239,23 +242,23 @@ void COrvanAppModel::GetWorkspaceSubgroups(const int& userTicketId, const int& g
   }
 }
 
-void COrvanAppModel::SetWorkspaceGroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& groupIds,
+bool COrvanAppModel::SetWorkspaceGroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& groupIds,
                                                        const std::vector<int>& values) {
-  CUserInfoAdapter(userTicketId).SetGroupsVisibleForAdmin(groupIds, values);
+  return CUserInfoAdapter(userTicketId).SetGroupsVisibleForAdmin(groupIds, values);
 }
-void COrvanAppModel::SetWorkspaceGroupsVisibleForUser(const int& userTicketId, const std::vector<int>& groupIds,
+bool COrvanAppModel::SetWorkspaceGroupsVisibleForUser(const int& userTicketId, const std::vector<int>& groupIds,
                                                       const std::vector<int>& values) {
-  CUserInfoAdapter(userTicketId).SetGroupsVisibleForUser(groupIds, values);
+  return CUserInfoAdapter(userTicketId).SetGroupsVisibleForUser(groupIds, values);
 }
-void COrvanAppModel::SetWorkspaceSubgroupsVisibleForAdmin(const int& userTicketId,
+bool COrvanAppModel::SetWorkspaceSubgroupsVisibleForAdmin(const int& userTicketId,
                                                           const std::vector<int>& subgroupIds,
                                                           const std::vector<int>& values) {
-  CUserInfoAdapter(userTicketId).SetSubgroupsVisibleForAdmin(subgroupIds, values);
+  return CUserInfoAdapter(userTicketId).SetSubgroupsVisibleForAdmin(subgroupIds, values);
 }
-void COrvanAppModel::SetWorkspaceSubgroupsVisibleForUser(const int& userTicketId,
+bool COrvanAppModel::SetWorkspaceSubgroupsVisibleForUser(const int& userTicketId,
                                                          const std::vector<int>& subgroupIds,
                                                          const std::vector<int>& values) {
-  CUserInfoAdapter(userTicketId).SetSubgroupsVisibleForUser(subgroupIds, values);
+  return CUserInfoAdapter(userTicketId).SetSubgroupsVisibleForUser(subgroupIds, values);
 }
 
 bool COrvanAppModel::IsWorkspaceGroupVisibleForAdmin(const int& userTicketId, const int& groupId) {

@@ -138,6 +138,29 @@ TEST_F(ModelExternalMedia, MappingEndToEnd) {
   EXPECT_TRUE(linearisations.empty());
 }
 
+// A mapping the server refuses leaves the preset, its device and the custom papers as they were;
+// a copy made to be mapped does not stay either.
+TEST_F(ModelExternalMedia, ARefusedMappingLeavesNothingBehind) {
+  StartModel();
+  const auto papers = Server().keys(TT_CUSTOMPAPER, 1);
+  const auto preset = Server().keys(TT_MEDIAPRESET, 1);
+  const auto device = Server().keys(TT_OUTPUTDEVICE, 1);
+  Server().failCommand("write:" + std::to_string(TT_MEDIAPRESET), COMERR_ACCESS_DENIED);
+  EXPECT_FALSE(m_Model->MapExternalMedia(1, 2));
+  Server().clearFaults();
+  EXPECT_TRUE(Server().keys(TT_CUSTOMPAPER, 1) == papers) << "the paper made for it is deleted again";
+  EXPECT_TRUE(Server().keys(TT_MEDIAPRESET, 1) == preset);
+  EXPECT_TRUE(Server().keys(TT_OUTPUTDEVICE, 1) == device) << "no device refresh";
+  EXPECT_TRUE(PairPresets(2).empty());
+
+  const auto presets = Server().ticketIds(TT_MEDIAPRESET);
+  Server().failCommand("write:" + std::to_string(TT_CUSTOMPAPER), COMERR_ACCESS_DENIED);
+  EXPECT_FALSE(m_Model->DuplicateMediaPresetWithMapping(2, 1));
+  Server().clearFaults();
+  EXPECT_EQ(Server().ticketIds(TT_MEDIAPRESET), presets) << "the unmapped copy is deleted";
+  EXPECT_EQ(PairPresets(1), std::vector<double>{2});
+}
+
 TEST_F(ModelExternalMedia, DuplicatingAMappedPresetCarriesItsMapping) {
   StartModel();
   const size_t presets = Server().ticketIds(TT_MEDIAPRESET).size();

@@ -37,13 +37,9 @@ class ModelFixture : public SeededServerFixture {
     ASSERT_EQ(login, LOGIN_SUCCESS);
     m_Model = std::make_unique<COrvanAppModel>();
   }
-  // After a stop the server answers again; the dropped session does not come back, so the
-  // client logs in anew. The pending changes stay.
-  void StartServerAndLogInAgain() {
-    ASSERT_TRUE(Server().start());
-    m_App->DoLogoff();
-    LogIn();
-  }
+  // After a stop the server answers again. The test logs in no more: the next change logs in
+  // again by itself, with the login in use. The pending changes stay.
+  void StartServerAgain() { ASSERT_TRUE(Server().start()); }
   // A model without a session: no ticket container, every command fails.
   void StartModelLoggedOut() { m_Model = std::make_unique<COrvanAppModel>(); }
   void TearDown() override {

@@ -13,16 +13,6 @@ namespace {
 
 class ModelPresets : public ServerFamiliesFixture {
  protected:
-  // A second workflow and media preset on device 1, neither the default.
-  void SeedSecondPresetsOnDeviceOne() {
-    SetText(TT_WORKFLOW, 6, "Workflow/Name", "Other");
-    SetInt(TT_WORKFLOW, 6, "Workflow/ConnectedPrinter/ID", 1);
-    SetInt(TT_WORKFLOW, 6, "Workflow/MediaPresetId", 1);
-    SetInt(TT_WORKFLOW, 6, "Workflow/Default", 0);
-    SetText(TT_MEDIAPRESET, 4, "MediaPreset/Name", "Other preset");
-    SetInt(TT_MEDIAPRESET, 4, "MediaPreset/ConnectedPrinter/ID", 1);
-    SetInt(TT_MEDIAPRESET, 4, "MediaPreset/Default", 0);
-  }
   int NewestTicket(int type) { return Server().ticketIds(type).back(); }
 };
 
@@ -182,20 +172,6 @@ TEST_F(ModelPresets, CopiesMovesAndDuplicates) {
   EXPECT_EQ(ServerValue(TT_USER, NewestTicket(TT_USER), "User/Name"), "'Admin1'");
 }
 
-// Every ticket the server holds, by type and id, with its keys.
-std::map<std::pair<int, int>, std::vector<dravix::KeyValue>> ServerTickets(dravix::SimServer& server) {
-  std::map<std::pair<int, int>, std::vector<dravix::KeyValue>> all;
-  for (int type = 0; type < 100; ++type)
-    for (const int id : server.ticketIds(type)) all[{type, id}] = server.keys(type, id);
-  return all;
-}
-
-std::string Listed(const std::vector<int>& ids) {
-  std::string text = "{";
-  for (const int id : ids) text += (text.size() > 1 ? "," : "") + std::to_string(id);
-  return text + "}";
-}
-
 // Ids that no ticket has, empty names, and items of another device: each call answers its
 // failure value and the server's tickets stay as they were.
 TEST_F(ModelPresets, CallsOnTicketsThatDoNotExistChangeNothing) {
@@ -226,7 +202,7 @@ TEST_F(ModelPresets, CallsOnTicketsThatDoNotExistChangeNothing) {
        [&] {
          std::vector<int> ids;
          m_Model->DuplicateWorkflows({kNone, -1}, ids);
-         return Listed(ids);
+         return IdsText(ids);
        },
        "{-1,-1}"},
       {"CopyWorkflowToDevice", [&] { return std::to_string(m_Model->CopyWorkflowToDevice(0, kNone, 1)); }, "-1"},
@@ -238,7 +214,7 @@ TEST_F(ModelPresets, CallsOnTicketsThatDoNotExistChangeNothing) {
        [&] {
          std::vector<int> ids;
          m_Model->DuplicateMediaPresets({-1}, ids);
-         return Listed(ids);
+         return IdsText(ids);
        },
        "{-1}"},
       {"SaveAsWorkflow without a name",
@@ -266,7 +242,7 @@ TEST_F(ModelPresets, CallsOnTicketsThatDoNotExistChangeNothing) {
        [&] {
          std::vector<int> ids;
          m_Model->SaveWorkflowAsTemplate("T", "d", {kNone}, ids);
-         return Listed(ids);
+         return IdsText(ids);
        },
        "{-1}"},
       {"GetWorkspaceGroups",
@@ -274,15 +250,15 @@ TEST_F(ModelPresets, CallsOnTicketsThatDoNotExistChangeNothing) {
          std::vector<int> ids, admin, hidden;
          std::vector<wxString> names;
          m_Model->GetWorkspaceGroups(kNone, ids, names, admin, hidden);
-         return Listed(ids) + std::to_string(names.size());
+         return IdsText(ids) + std::to_string(names.size());
        },
        "{}0"},
   };
-  const auto before = ServerTickets(Server());
+  const auto before = ServerTickets();
   for (const auto& [name, call, answer] : cases) {
     m_Sim.Server().clearRecords();
     EXPECT_EQ(call(), answer) << name;
-    EXPECT_TRUE(ServerTickets(Server()) == before) << name << " changed the server's tickets";
+    EXPECT_TRUE(ServerTickets() == before) << name << " changed the server's tickets";
     for (const auto kind : {dravix::SimRecord::Kind::Write, dravix::SimRecord::Kind::PutKeys,
                             dravix::SimRecord::Kind::Create, dravix::SimRecord::Kind::Delete})
       EXPECT_TRUE(m_Sim.Records(kind).empty()) << name << " asked the server to change a ticket";

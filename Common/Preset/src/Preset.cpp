@@ -126,20 +126,19 @@ void Preset::CollectKeys(int type, int id, SETMULTIPAR_LIST& out) {
 int Preset::CreatePreset(const int& type, const int& id, const wxString& name) {
   SETMULTIPAR_LIST list(true);
   CollectKeys(type, id, list);
-  const int newId = CreateNextTicket(m_presetType);
-  if (newId == -1) {
-    QLOG(1, "Preset::CreatePreset(), the server made no preset ticket of type %d for \"%s\"", m_presetType,
-         name.utf8_string().c_str());
-    return -1;
-  }
   const std::string utf8 = name.utf8_string();
-  const int32_t idValue = newId;
   const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
-  list.Add(m_nameKey.c_str(), STICKET_TYPE_STRING, utf8.c_str(), -1);
-  list.Add(m_idKey.c_str(), STICKET_TYPE_INT, &idValue, -1);
-  list.Add(m_lastModifiedKey.c_str(), STICKET_TYPE_UINT32, &now, -1);
-  list.Add(m_createdKey.c_str(), STICKET_TYPE_UINT32, &now, -1);
-  Merge(m_presetType, newId, list);
+  const int newId = CreateWholeTicket(m_presetType, [&](int presetId) {
+    const int32_t idValue = presetId;
+    list.Add(m_nameKey.c_str(), STICKET_TYPE_STRING, utf8.c_str(), -1);
+    list.Add(m_idKey.c_str(), STICKET_TYPE_INT, &idValue, -1);
+    list.Add(m_lastModifiedKey.c_str(), STICKET_TYPE_UINT32, &now, -1);
+    list.Add(m_createdKey.c_str(), STICKET_TYPE_UINT32, &now, -1);
+    return Merge(m_presetType, presetId, list);
+  });
+  if (newId == -1)
+    QLOG(1, "Preset::CreatePreset(), the server made no preset ticket of type %d for \"%s\"", m_presetType,
+         utf8.c_str());
   return newId;
 }
 

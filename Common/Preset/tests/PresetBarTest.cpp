@@ -3,6 +3,7 @@
 // edited workflow's reference stays a pending change.
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -305,43 +306,52 @@ TEST_F(PresetBar, CancellingTheNameDialogCreatesNothing) {
   EXPECT_FALSE(Pending(kWorkflow, kColourWorkflow));
 }
 
-// The name dialog comes back with the reason, so the user may try again or cancel.
+// The name dialog comes back with the reason, so the user may try again or cancel. The server
+// refuses to make the ticket, or makes it and refuses its values: either way no preset stays.
 TEST_F(PresetBar, ARefusedCreationWritesAndAssignsNothing) {
   const DeliveredEnglish english;
   ASSERT_TRUE(english.Loaded());
   StartBar();
-  const uitest::LogCapture log;
   const std::vector<int> before = Server().ticketIds(kColourPresets);
-  Server().failCommand("create:18", 5);
-  std::vector<wxString> shown, errors;
-  {
-    // "Zeta" first, then a look at the dialog that comes back, then Cancel.
-    uitest::ModalAnswer answer([&](wxDialog& dialog) {
-      auto& names = dynamic_cast<CUserInputWithErrorDisplayStringDlg&>(dialog);
-      names.InitDialog();
-      CUserInputWithErrorDisplayStringView* const view = names.GetView();
-      shown.push_back(view->GetName());
-      errors.push_back(view->GetErrorText()->IsShown() ? view->GetErrorText()->GetLabel() : "<none>");
-      if (shown.size() == 1) {
-        view->GetNameField()->SetValue("Zeta");
-        return static_cast<int>(wxID_OK);
-      }
-      dialog.Show();
-      uitest::PumpPaints(&dialog, 2);
-      uitest::SaveCapture(&dialog, "PresetNotCreatedScreenshot");
-      dialog.Hide();
-      return static_cast<int>(wxID_CANCEL);
-    });
-    uitest::SendButtonClick(m_bar->GetSaveButton());
+  const std::tuple<const char*, int, const char*> refusals[] = {
+      {"create:18", 5, "the server made no preset ticket of type 18"},
+      {"write:18", COMERR_ACCESS_DENIED, "of type 18 was not written; deleted again"},
+  };
+  for (const auto& [command, code, logged] : refusals) {
+    SCOPED_TRACE(command);
+    const uitest::LogCapture log;
+    Server().failCommand(command, code);
+    std::vector<wxString> shown, errors;
+    {
+      // "Zeta" first, then a look at the dialog that comes back, then Cancel.
+      uitest::ModalAnswer answer([&](wxDialog& dialog) {
+        auto& names = dynamic_cast<CUserInputWithErrorDisplayStringDlg&>(dialog);
+        names.InitDialog();
+        CUserInputWithErrorDisplayStringView* const view = names.GetView();
+        shown.push_back(view->GetName());
+        errors.push_back(view->GetErrorText()->IsShown() ? view->GetErrorText()->GetLabel() : "<none>");
+        if (shown.size() == 1) {
+          view->GetNameField()->SetValue("Zeta");
+          return static_cast<int>(wxID_OK);
+        }
+        dialog.Show();
+        uitest::PumpPaints(&dialog, 2);
+        uitest::SaveCapture(&dialog, "PresetNotCreatedScreenshot");
+        dialog.Hide();
+        return static_cast<int>(wxID_CANCEL);
+      });
+      uitest::SendButtonClick(m_bar->GetSaveButton());
+    }
+    Server().clearFaults();
+    EXPECT_EQ(shown, (std::vector<wxString>{"Preset", "Zeta"}));
+    EXPECT_EQ(errors, (std::vector<wxString>{"<none>", "The server did not create the preset."}));
+    uitest::Pump();
+    EXPECT_EQ(Server().ticketIds(kColourPresets), before);
+    EXPECT_FALSE(Pending(kWorkflow, kColourWorkflow));
+    EXPECT_EQ(m_bar->GetChoice()->GetStringSelection(), "Vivid");
+    EXPECT_EQ(EntryIds(), (std::vector<int>{-1, 1, 2, 3}));
+    EXPECT_TRUE(log.Contains(logged)) << "logged as an error";
   }
-  EXPECT_EQ(shown, (std::vector<wxString>{"Preset", "Zeta"}));
-  EXPECT_EQ(errors, (std::vector<wxString>{"<none>", "The server did not create the preset."}));
-  uitest::Pump();
-  EXPECT_EQ(Server().ticketIds(kColourPresets), before);
-  EXPECT_FALSE(Pending(kWorkflow, kColourWorkflow));
-  EXPECT_EQ(m_bar->GetChoice()->GetStringSelection(), "Vivid");
-  EXPECT_EQ(EntryIds(), (std::vector<int>{-1, 1, 2, 3}));
-  EXPECT_TRUE(log.Contains("the server made no preset ticket of type 18")) << "logged as an error";
 }
 
 struct NamesCase {

@@ -10,6 +10,7 @@
 #include "CustomControl/FlatButton.h"
 #include "CustomControl/ListBook.h"
 #include "Dialogs/InfoPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "HelperClass/UiResources.h"
 #include "Localization/TranslationDictionary.h"
 #include "Model/IModel.h"
@@ -181,6 +182,8 @@ void CPropertyManager::ShowSaveFailure(const char* reasonKey) {
                       wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
   popup.ShowModal();
 }
+
+void CPropertyManager::ShowServerSaveFailure() { ShowServerFailure(this, "kWarning", true); }
 
 bool CPropertyManager::Discard() {
   QTRACE_PERF_SCOPE();

@@ -106,7 +106,7 @@ TEST_F(Manager, ASaveThatLeavesChangesUnsavedAnswersFalse) {
   EXPECT_FALSE(RequestApplySave(m_manager->Panel("layout")));
   EXPECT_TRUE(Has(Take(), "manager:Save"));
   EXPECT_TRUE(m_manager->IsModified());
-  StartServerAndLogInAgain();
+  StartServerAgain();
   EXPECT_NE(ServerValue(TT_WORKFLOW, kWorkflow, kEditedKey), "'Poster proof'");
   EXPECT_TRUE(RequestApplySave(m_manager->Panel("layout")));
   EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, kEditedKey), "'Poster proof'");

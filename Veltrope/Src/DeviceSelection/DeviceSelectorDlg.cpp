@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <gtk/gtk.h>
 #include <wx/busyinfo.h>
+#include <wx/display.h>
 #include <wx/modalhook.h>
 #include <wx/sizer.h>
 
@@ -19,8 +21,31 @@
 #include "VeltropeManager.h"
 #include "VeltropeResult.h"
 
+namespace {
+
+// A dialog centred on a window near the screen's edge would open partly off it: it moves
+// inside the screen's work area, as far as its size allows. A dialog whose window is not made
+// yet has the toolkit first ask the window manager for the frame's size, and the window is then
+// mapped where it was made, at the screen's corner, not where the dialog was moved to: the
+// window is made here and moved there before it is shown.
+void PlaceOnScreen(wxDialog& dialog) {
+  // A native message box makes its window only inside its loop and places it itself.
+  if (dialog.GetHandle() == nullptr || dialog.IsShown()) return;
+  const int display = wxDisplay::GetFromWindow(&dialog);
+  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+  wxRect rect = dialog.GetRect();
+  rect.x = std::max(area.x, std::min(rect.x, area.GetRight() + 1 - rect.width));
+  rect.y = std::max(area.y, std::min(rect.y, area.GetBottom() + 1 - rect.height));
+  if (rect.GetPosition() != dialog.GetPosition()) dialog.Move(rect.GetPosition());
+  gtk_widget_realize(dialog.GetHandle());
+  gdk_window_move(gtk_widget_get_window(dialog.GetHandle()), rect.x, rect.y);
+}
+
+}  // namespace
+
 // The dialogs in their modal loops while the selector lives, innermost last. A dialog leaves
-// the list once its loop has returned.
+// the list once its loop has returned. Once the connection is lost no dialog opens any more but
+// the message that says so: the selector's own loop, should it start only now, ends at once.
 class CDeviceSelectorDlg::ModalStack : public wxModalDialogHook {
  public:
   explicit ModalStack(CDeviceSelectorDlg& owner) : m_owner(owner) { Register(); }
@@ -28,6 +53,9 @@ class CDeviceSelectorDlg::ModalStack : public wxModalDialogHook {
 
  protected:
   int Enter(wxDialog* dialog) override {
+    if (m_owner.m_connectionLost && !m_owner.m_tellingLoss)
+      return dialog == &m_owner ? CDeviceSelectorDlg::kConnectionLost : wxID_CANCEL;
+    PlaceOnScreen(*dialog);
     m_dialogs.push_back(dialog);
     return wxID_NONE;
   }
@@ -63,10 +91,13 @@ CDeviceSelectorDlg::CDeviceSelectorDlg(wxWindow* parent, IModel* model, wxWindow
   Layout();
   m_presenter = std::make_unique<CDeviceSelectorPresenter>(m_view, model);
   CLoginApp::GetInstance()->SetNotificationWindow(this);
+  // A window whose save met a refused login offers the login dialog through the selector.
+  CLoginApp::GetInstance()->SetLoginPrompt([this] { return LogInFromUser(); });
   Centre(wxBOTH);
 }
 
 CDeviceSelectorDlg::~CDeviceSelectorDlg() {
+  CLoginApp::GetInstance()->SetLoginPrompt(nullptr);
   CLoginApp::GetInstance()->SetNotificationWindow(nullptr);
   m_presenter.reset();
 }
@@ -108,6 +139,14 @@ void CDeviceSelectorDlg::AttachToSession() {
   }
 }
 
+bool CDeviceSelectorDlg::LogInFromUser() {
+  if (m_manager == nullptr) return false;
+  const int login = m_manager->DoLogin(true);
+  if (login != VR_LOGGED_IN && login != VR_ALREADY_LOGGED_IN) return false;
+  AttachToSession();
+  return true;
+}
+
 void CDeviceSelectorDlg::OnChangeServer(wxCommandEvent&) {
   if (m_manager == nullptr) return;
   if (m_manager->DoLogin(true) != VR_LOGGED_IN) return;
@@ -119,9 +158,13 @@ void CDeviceSelectorDlg::OnChangeServer(wxCommandEvent&) {
 void CDeviceSelectorDlg::OnServerMessage(wxCommandEvent& event) {
   if (event.GetInt() != kServerMessageConnectionLost || m_connectionLost) return;
   m_connectionLost = true;
+  // Nothing of the lost session may be chosen or opened from here on.
+  m_view->Enable(false);
   const wxString message =
       FormatTranslated(TranslateKey("The connection to the Server has been interrupted. Exiting..."), event.GetString());
+  m_tellingLoss = true;
   ShowErrorMessage(message, "Zantrel Tarvo Vururazir Driver");
+  m_tellingLoss = false;
   CLoginApp::GetInstance()->OnConnectionLost(std::string(event.GetString().utf8_str()));
   if (m_manager != nullptr) SendDisplayClosedEvent(*m_manager);
   // Other printers' jobs may run in this process: the request ends instead of the process.

@@ -42,6 +42,8 @@ class CDeviceSelectorDlg : public wxDialog {
   void OnServerMessage(wxCommandEvent& event);
   // After a new login: the notification window and the local ticket copy follow the session.
   void AttachToSession();
+  // The login dialog, then the new session; true when the user logged in.
+  bool LogInFromUser();
   // After a lost connection: ends the innermost modal dialog, and this one once its own loop
   // runs again (the toolkit ends only the innermost loop).
   void EndLostRequest();
@@ -53,6 +55,7 @@ class CDeviceSelectorDlg : public wxDialog {
   CVeltropeManager* m_manager = nullptr;
   int m_initialized = -1;  // -1 not yet, 0 abandoned, 1 filled
   bool m_connectionLost = false;
+  bool m_tellingLoss = false;  // the loss message is up: the one dialog still allowed to open
 
   wxDECLARE_EVENT_TABLE();
 };

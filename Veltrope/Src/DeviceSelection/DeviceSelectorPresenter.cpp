@@ -131,6 +131,16 @@ void CDeviceSelectorPresenter::OnWorkflowChanged() {
 
 namespace {
 
+// Without a parent the toolkit knows no window to open it over: it opens centred on the window
+// the user opened it from.
+void CentreOnOpener(wxDialog& dialog, wxWindow* opener) {
+  wxWindow* const top = opener != nullptr ? wxGetTopLevelParent(opener) : nullptr;
+  if (top == nullptr || !top->IsShown()) return;
+  const wxRect over = top->GetScreenRect();
+  const wxSize size = dialog.GetSize();
+  dialog.Move(over.x + (over.width - size.x) / 2, over.y + (over.height - size.y) / 2);
+}
+
 // Made with no parent on first use; kept for the presenter's life.
 template <class Dialog>
 Dialog* MakeDialog(const char* titleKey) {
@@ -151,6 +161,7 @@ int CDeviceSelectorPresenter::OpenMediaProperties() {
   if (m_mediaDialog == nullptr) m_mediaDialog = MakeDialog<CMediaPropertiesDlg>("Media");
   m_mediaDialog->Init(details, m_model);
   busy.reset();
+  CentreOnOpener(*m_mediaDialog, m_view);
   return ShowModalDialog(*m_mediaDialog);
 }
 
@@ -163,6 +174,7 @@ int CDeviceSelectorPresenter::OpenWorkflowProperties() {
   if (m_workflowDialog == nullptr) m_workflowDialog = MakeDialog<CWorkflowPropertiesDlg>("Workflow");
   m_workflowDialog->Init(details, m_model);
   busy.reset();
+  CentreOnOpener(*m_workflowDialog, m_view);
   return ShowModalDialog(*m_workflowDialog);
 }
 

@@ -44,6 +44,13 @@ void CDeviceSelectorView::CreateControls() {
     button->SetMinSize(wxSize(std::max(best.GetWidth(), kCustomizeWidth), best.GetHeight()));
   }
   m_okButton->SetDefault();
+  // A pick of the user, by mouse or keyboard, names the new entry in the tooltip as the
+  // program's selection does; the event goes on to the presenter.
+  for (wxChoice* choice : {m_workflowChoice, m_mediaChoice})
+    choice->Bind(wxEVT_CHOICE, [choice](wxCommandEvent& event) {
+      choice->SetToolTip(choice->GetStringSelection());
+      event.Skip();
+    });
 }
 
 void CDeviceSelectorView::DoLayout() {

@@ -11,6 +11,20 @@ namespace {
 wxPoint at(wxWindow* w, int x, int y) { return wxDLG_UNIT(w, wxPoint(x, y)); }
 wxSize size(wxWindow* w, int cx, int cy) { return wxDLG_UNIT(w, wxSize(cx, cy)); }
 
+// Where a control's text needs more room than its template gives, its best size wins, and the
+// dialog grows to keep the template's margin around it.
+void GrowToBestSizes(wxDialog& dialog) {
+  const wxSize margin = size(&dialog, 7, 7);
+  wxSize client = dialog.GetClientSize();
+  for (wxWindow* child : dialog.GetChildren()) {
+    wxSize fitted = child->GetSize();
+    fitted.IncTo(child->GetBestSize());
+    child->SetSize(fitted);
+    client.IncTo(wxSize(child->GetRect().GetRight() + 1 + margin.x, child->GetRect().GetBottom() + 1 + margin.y));
+  }
+  dialog.SetClientSize(client);
+}
+
 }  // namespace
 
 PondrelDlg::PondrelDlg(std::unique_ptr<PondrelController> controller, wxWindow* parent)
@@ -108,6 +122,7 @@ AboutDlg::AboutDlg(wxWindow* parent)
   new wxStaticText(this, wxID_ANY, "Printer installer", at(this, 45, 26), size(this, 90, 8));
   auto* ok = new wxButton(this, wxID_OK, "OK", at(this, 122, 43), size(this, 50, 14));
   ok->SetDefault();
+  GrowToBestSizes(*this);
 }
 
 }  // namespace pondrel

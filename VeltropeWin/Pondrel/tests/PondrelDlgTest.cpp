@@ -4,6 +4,7 @@
 #include <wx/imagpng.h>
 #include <wx/utils.h>
 #include <wx/init.h>
+#include <wx/stattext.h>
 
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,27 @@ TEST_F(Dialog, TheNameFieldShowsTheStartOfTheName) {
   settle();
   g_object_get(entry, "scroll-offset", &offset, nullptr);
   EXPECT_EQ(offset, 0) << "a name written back opens on its start too";
+  dialog->Destroy();
+}
+
+// The about box's lines read whole: each is as wide as its text needs, inside the box.
+TEST_F(Dialog, TheAboutBoxShowsItsLinesWhole) {
+  auto* dialog = open();
+  auto* about = new pondrel::AboutDlg(dialog);
+  about->Show();
+  settle();
+  capture(about, "pondrel_about");
+  const wxSize client = about->GetClientSize();
+  int texts = 0;
+  for (wxWindow* child : about->GetChildren()) {
+    auto* text = dynamic_cast<wxStaticText*>(child);
+    if (text == nullptr) continue;
+    ++texts;
+    EXPECT_GE(text->GetSize().GetWidth(), text->GetBestSize().GetWidth()) << text->GetLabel();
+    EXPECT_LE(text->GetRect().GetRight(), client.GetWidth()) << text->GetLabel();
+  }
+  EXPECT_EQ(texts, 2);
+  about->Destroy();
   dialog->Destroy();
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 
+#include "CupsQueue.h"
 #include "SetupServices.h"
 #include "SetupState.h"
 #include "Stallord/PrinterUniqueId.h"
@@ -17,6 +18,7 @@
 #include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/spooler.h"
+#include "print_path/helper_pipe.h"
 
 namespace stallord {
 namespace {
@@ -284,6 +286,7 @@ std::uint32_t RunInstallSteps(const Call& call, const Folders& folders, const In
     result = plat::lastError();
     ReportError(result, L"OpenPrinter");
   }
+  if (result == 0) PublishPrinterToCups(record.printerName);
   // Only an installation that went through reports itself installed.
   if (result == 0) ReportSuccess(0, L"Printer installed! ");
   return result;
@@ -328,6 +331,14 @@ int setup(const wchar_t* printerName, const wchar_t* driverPath, const wchar_t* 
   const std::wstring driver = driverName ? driverName : L"";
   LogWrite(5, L"SetupPsPrinterH: pName=%s, pDriverPath=%s, pDriverName=%s", name.c_str(), path.c_str(), driver.c_str());
   StoreCallback(callback);
+  // The print path hands a job to the helper in a request split at ';', with a field of limited
+  // length for the printer's name: a printer whose name does not fit could never print.
+  if (!printpath::requestCanCarry(U8(name))) {
+    ReportError(plat::kInvalidPrinterName,
+                L"The printer name \"" + name + L"\" cannot be used: a printer's name holds no ';' and at most " +
+                    std::to_wstring(printpath::kMaxRequestPrinterName) + L" characters");
+    return 100;
+  }
 
   auto inf = plat::createProcess(U8(kInfCommand));
   LogWrite(5, L"SetupPsPrinterH: %s returned %s", kInfCommand, inf ? L"TRUE" : L"FALSE");

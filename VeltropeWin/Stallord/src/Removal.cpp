@@ -1,4 +1,5 @@
 // Removal of the printer installation.
+#include "CupsQueue.h"
 #include "SetupServices.h"
 #include "SetupState.h"
 #include "Stallord/Stallord.h"
@@ -92,6 +93,7 @@ int clean(const wchar_t* driverNameArg, SetupProgressCallback callback) {
     LogWrite(5, L"CleanPsPrinterH: Deleting %s", path.c_str());
     DeleteLockedFile(path);
   }
+  RemoveCupsBackend();
   ReportInfo(L"CleanPsPrinterH", L"Cleanup is complete");
   if (!IsSpoolerRunning()) StartSpooler();
   return static_cast<int>(result);

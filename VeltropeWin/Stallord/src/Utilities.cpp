@@ -1,13 +1,16 @@
 // Small printer utilities: delete, rename, share and look up one printer by name.
+#include "CupsQueue.h"
 #include "SetupServices.h"
 #include "Stallord/Stallord.h"
 #include "TextLogger/TextLogger.h"
 #include "platform/errors.h"
 #include "platform/spooler.h"
+#include "print_path/helper_pipe.h"
 
 namespace {
 
 using stallord::U8;
+using stallord::W;
 
 int deletePrinter(const std::wstring& name) {
   LogWrite(5, L"DeletePSPrinter: pPrinterName=%s", name.c_str());
@@ -20,10 +23,16 @@ int deletePrinter(const std::wstring& name) {
   const bool deleted = printer->remove();
   LogWrite(5, L"DeletePSPrinter: Return value from DeletePrinter is %d", deleted ? 1 : 0);
   printer->close();
+  if (deleted) stallord::WithdrawPrinterFromCups(W(printer->name()));
   return deleted ? 0 : 112;
 }
 
 int renamePrinter(const std::wstring& name, const std::wstring& newName) {
+  // A name the helper's request cannot carry could never print, as at the installation.
+  if (!printpath::requestCanCarry(U8(newName))) {
+    LogWrite(1, L"RenamePSPrinter: the printer name \"%s\" cannot be used", newName.c_str());
+    return 102;
+  }
   auto printer = plat::Printer::open(U8(name));
   if (!printer) return 102;
   auto info = printer->getInfo();
@@ -32,7 +41,11 @@ int renamePrinter(const std::wstring& name, const std::wstring& newName) {
   info->shareName = U8(newName);
   const bool ok = printer->setInfo(*info);
   printer->close();
-  return ok ? 0 : 102;
+  if (!ok) return 102;
+  // The CUPS queue follows the printer's name.
+  stallord::WithdrawPrinterFromCups(name);
+  stallord::PublishPrinterToCups(newName);
+  return 0;
 }
 
 int sharePrinter(const std::wstring& name) {

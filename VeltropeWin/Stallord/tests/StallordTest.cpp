@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include "StallordFixture.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/registry.h"
@@ -63,7 +64,10 @@ class Install : public StallordTest {
     t.insert(t.end(), programTexts.begin(), programTexts.end());
     for (const char* s : {"Success: InstallVeltropeService code:0", "Success: AddPrinterMonitor code:0",
                           "Success: AddPrinterPort code:0", "Success: AddPrinterDriver code:0",
-                          "Success: AddPrinter code:0", "Success: Printer installed!  code:0"}) {
+                          "Success: AddPrinter code:0",
+                          // The tests' CUPS clients reach no scheduler.
+                          "CUPS queue not made: no CUPS scheduler is reachable",
+                          "Success: Printer installed!  code:0"}) {
       t.push_back(s);
     }
     return t;
@@ -152,6 +156,26 @@ TEST_F(Install, InstallFindAndRemove) {
   for (const auto& entry : fs::directory_iterator(driverDirectory())) ADD_FAILURE() << "left behind: " << entry.path();
   EXPECT_EQ(plat::spooler::driverDirectory("Windows x64").has_value(), true);
   EXPECT_EQ(plat::Service::open("Spooler")->query(), plat::ServiceState::Running);
+}
+
+// The helper's request splits at ';' and carries at most 263 characters of a printer's name: a
+// printer named otherwise could never print, so none is made, and the name that fits still is.
+TEST_F(Install, APrinterNameTheRequestCannotCarryIsRefusedAndNothingIsMade) {
+  const std::wstring longest(263, L'P');
+  for (const std::wstring& name : {std::wstring(L"Plotter;2"), longest + L"P"}) {
+    reported().clear();
+    EXPECT_EQ(install(name.c_str()), 100);
+    const auto texts = reportedUtf8();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "Error: The printer name \"" + plat::wideToUtf8(name) +
+                            "\" cannot be used: a printer's name holds no ';' and at most 263 characters code:" +
+                            std::to_string(plat::kInvalidPrinterName));
+    const auto spooler = plat::spooler::snapshot();
+    EXPECT_TRUE(spooler.printers.empty());
+    EXPECT_TRUE(spooler.ports.empty());
+  }
+  EXPECT_EQ(install(longest.c_str()), 0);
+  EXPECT_EQ(exists(longest.c_str()), 0);
 }
 
 TEST_F(Install, ASecondInstallationKeepsThePrinterAndItsId) {
@@ -336,6 +360,7 @@ TEST_F(Utilities, DeleteRenameShareAndExist) {
   EXPECT_EQ(del(L"Nobody"), 0);
   EXPECT_EQ(rename(L"Nobody", L"X"), 102);
   EXPECT_EQ(share(L"Office"), 101);  // no share name: the spooler refuses
+  EXPECT_EQ(rename(L"Office", L"Studio;2"), 102);  // the helper's request could not carry it
   EXPECT_EQ(rename(L"Office", L"Studio"), 0);
   EXPECT_EQ(plat::Printer::open("Studio")->getInfo()->shareName, "Studio");
   EXPECT_EQ(share(L"Studio"), 0);

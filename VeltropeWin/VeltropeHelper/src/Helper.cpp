@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "platform/spooler.h"
 #include "platform/text.h"
 
 namespace tolvane {
@@ -88,11 +89,13 @@ void CleanupThread() {
 
 // A copy that owns the pipe is the only helper running: jobs left taken and settings windows
 // left open were abandoned by one that has ended, and the spooled files left for deletion at
-// the restart are no other's.
+// the restart are no other's, but those of jobs still queued. The server is asked about the jobs
+// left unfinished.
 void TidyAfterEarlierHelpers() {
-  ReleaseAbandonedJobs();
+  std::vector<std::wstring> restarted = ReleaseAbandonedJobs();
   ReleaseAbandonedWindows();
-  plat::deletePendingUnder(plat::windowsFolder() + "/System32/spool/PRINTERS");
+  plat::spooler::deleteLeftSpoolFiles();
+  for (std::wstring& request : restarted) ServeOwnJobRequest(std::move(request));
 }
 
 void RunPipeServer() {

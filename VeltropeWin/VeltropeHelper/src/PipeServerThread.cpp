@@ -65,12 +65,15 @@ void ReleaseRequestSlot() {
   gThreadEnded.notify_one();
 }
 
-void Dispatch(const std::wstring& request) {
+void Dispatch(const std::wstring& request, plat::PipeConnection& connection) {
   const std::wstring command = Before(request);
   if (command == L"SEND_FILE_COMMAND") {
     HandleSendJobRequest(request);
   } else if (command == L"DISPLAY_UI_COMMAND") {
-    HandleDisplayUIRequest(request);
+    // After the event: the caller learns its own outcome, which the event shared by all the
+    // printer's callers cannot tell.
+    if (const auto outcome = HandleDisplayUIRequest(request))
+      connection.writeMessage(plat::settingsReplyMessage(*outcome));
   } else if (command == L"UPD_PAPERS_COMMAND") {
     HandleUpdatePapersCommand(request);
   } else {
@@ -78,16 +81,32 @@ void Dispatch(const std::wstring& request) {
   }
 }
 
-void RunInstance(plat::PipeConnection connection) {
+// The body of a request thread; a failure ends only its request.
+template <typename Work>
+void RunRequest(Work& work) {
   const plat::AlternateSignalStack signalStack;  // a crash in the request is still recorded
   try {
-    InstanceThread(std::move(connection));
+    work();
   } catch (const std::exception& e) {
     LogWriteA(1, "InstanceThread: request failed: %s", e.what());
   } catch (...) {
     LogWrite(1, L"InstanceThread: request failed");
   }
   ReleaseRequestSlot();
+}
+
+// Runs a request on a thread of its own, in a slot already taken (given back when no thread
+// can be made).
+template <typename Work>
+void StartRequestThread(Work work) {
+  try {
+    std::thread([work = std::move(work)]() mutable { RunRequest(work); }).detach();
+    LogWrite(5, L"PipeServerMainThread: InstanceThread thread creation succeeded");
+  } catch (const std::system_error& e) {
+    ReleaseRequestSlot();
+    LogWrite(1, L"PipeServerMainThread: InstanceThread thread creation failed");
+    LogLastError(static_cast<std::uint32_t>(e.code().value()));
+  }
 }
 
 bool CreateServer() {
@@ -144,7 +163,7 @@ int InstanceThread(plat::PipeConnection connection) {
       LogWrite(1, L"InstanceThread: request dropped, its command is empty");
       result = 0;
     } else {
-      Dispatch(*request);
+      Dispatch(*request, connection);
     }
   }
   connection.flush();
@@ -173,6 +192,12 @@ bool WaitForRequestThreads() {
 }
 
 void SetPipeOwnerStart(void (*onOwning)()) { gOnOwning = onOwning; }
+
+void ServeOwnJobRequest(std::wstring request) {
+  if (!AwaitRequestSlot()) return;
+  LogWrite(5, L"ServeOwnJobRequest: \"%s\"", EscapeForLog(request).c_str());
+  StartRequestThread([request = std::move(request)] { HandleSendJobRequest(request); });
+}
 
 void StopPipeServer() {
   {
@@ -215,14 +240,7 @@ void PipeServerMainThread() {
         RelaunchInActiveSession();
       }
       if (!AwaitRequestSlot()) break;
-      try {
-        std::thread(RunInstance, std::move(*connection)).detach();
-        LogWrite(5, L"PipeServerMainThread: InstanceThread thread creation succeeded");
-      } catch (const std::system_error& e) {
-        ReleaseRequestSlot();
-        LogWrite(1, L"PipeServerMainThread: InstanceThread thread creation failed");
-        LogLastError(static_cast<std::uint32_t>(e.code().value()));
-      }
+      StartRequestThread([client = std::move(*connection)]() mutable { InstanceThread(std::move(client)); });
     }
     if (!gStopping) CloseServer();
   }

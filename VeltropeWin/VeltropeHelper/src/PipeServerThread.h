@@ -20,6 +20,8 @@ bool RequestsPending();
 bool WaitForRequestThreads();
 // Runs once, when this helper first owns the pipe (set by the helper's start-up).
 void SetPipeOwnerStart(void (*onOwning)());
+// Serves a job request of the helper's own on a request thread, as a client's is served.
+void ServeOwnJobRequest(std::wstring request);
 // Serves one connected client: one request read, dispatched, the connection closed.
 int InstanceThread(plat::PipeConnection connection);
 // Reads one request message of at most 8192 bytes as text; nullopt when nothing usable came.

@@ -24,6 +24,7 @@
 #include "platform/registry.h"
 #include "platform/spooler.h"
 #include "platform/text.h"
+#include "print_path/helper_pipe.h"
 
 namespace tolvane {
 namespace {
@@ -38,7 +39,8 @@ constexpr const wchar_t* kTextUnreachable = L"Failed to send job. The server can
 constexpr const char* kUpdatePapersEvent = "Global\\VarnockVeltropeQuentaUpdatePapersevent";
 // The port of the driver's monitor: printers on it are this driver's printers.
 constexpr const char* kDriverPort = "Zantrel_Veltrope";
-constexpr std::size_t kMaxQueueName = 263;
+// The printer set-up refuses names longer than this, or holding the ';' the request splits at.
+constexpr std::size_t kMaxQueueName = printpath::kMaxRequestPrinterName;
 constexpr std::size_t kMaxJobIdText = 263;
 constexpr std::size_t kMaxJobFile = 1023;
 
@@ -208,22 +210,22 @@ void RefuseJob(const std::wstring& printerName, const std::wstring& jobIdText) {
   SetJobProcessedEvent(printerName, jobIdText);
 }
 
-// Under one hold of the table: false when the printer's settings are already shown (or no
-// context can be had), otherwise the context is marked displaying and in use.
-bool MarkDisplaying(ContextTable& table, const std::wstring& uniqueId) {
+// Under one hold of the table: the context marked displaying and in use (nullopt), or why the
+// window cannot be shown for this request (shown already, or no context can be had).
+std::optional<plat::SettingsOutcome> MarkDisplaying(ContextTable& table, const std::wstring& uniqueId) {
   const std::lock_guard guard(table.lock());
   if (!table.TouchContext(uniqueId)) {
     LogWrite(1, L"HandleDisplayUIRequest: no free printer context for UniqueID:%s", uniqueId.c_str());
-    return false;
+    return plat::SettingsOutcome::Failed;
   }
   LogWrite(5, L"HandleDisplayUIRequest: UniqueID:%s", uniqueId.c_str());
   if (table.isDisplayingUI(uniqueId)) {
     LogWrite(2, L"HandleDisplayUIRequest: For UniqueID:%s, isDisplayingUI returned TRUE. Exiting...", uniqueId.c_str());
-    return false;
+    return plat::SettingsOutcome::AlreadyOpen;
   }
   table.setDisplayUI(uniqueId, true);
   table.setInUse(uniqueId, true);
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -254,14 +256,7 @@ std::wstring EscapeForLog(const std::wstring& text) {
   return out;
 }
 
-std::string EventName(const std::wstring& name) {
-  std::u16string utf16 = plat::utf8ToUtf16(Utf8(name)).value_or(std::u16string());
-  if (utf16.size() > 129) {
-    utf16.resize(129);
-    if (utf16.back() >= 0xD800 && utf16.back() <= 0xDBFF) utf16.pop_back();
-  }
-  return plat::utf16ToUtf8(utf16).value_or(std::string());
-}
+std::string EventName(const std::wstring& name) { return printpath::cutName(Utf8(name)); }
 
 void ReadPrinterUniqueId(const std::wstring& printerName, std::wstring& uniqueId) {
   uniqueId.clear();
@@ -351,7 +346,11 @@ bool HandleSendJobRequest(const std::wstring& request) {
   {
     const std::lock_guard guard(table.lock());
     table.setInUse(uniqueId, false);
-    const std::uint32_t status = outcome == SEND_OK ? plat::kJobStatusPrinted : plat::kJobStatusPaused | plat::kJobStatusError;
+    // A server that cannot be reached leaves the job for the print path to send again: it says so.
+    const std::uint32_t status = outcome == SEND_OK ? plat::kJobStatusPrinted
+                                 : outcome == SEND_SERVER_UNREACHABLE
+                                     ? plat::kJobStatusPaused | plat::kJobStatusError | plat::kJobStatusOffline
+                                     : plat::kJobStatusPaused | plat::kJobStatusError;
     const wchar_t* text = outcome == SEND_OK                   ? kTextSent
                           : outcome == SEND_NOT_CONFIGURED     ? kTextNotConfigured
                           : outcome == SEND_SERVER_UNREACHABLE ? kTextUnreachable
@@ -365,9 +364,13 @@ bool HandleSendJobRequest(const std::wstring& request) {
   return true;
 }
 
-void ReleaseAbandonedJobs() {
+std::vector<std::wstring> ReleaseAbandonedJobs() {
+  std::vector<std::wstring> restarted;
   for (const plat::JobInfo& job : plat::spooler::snapshot().jobs) {
-    if ((job.status & plat::kJobStatusPrinting) == 0 || (job.status & plat::kJobStatusPrinted) != 0) continue;
+    // Also a job marked for the restart by a helper that ended before it asked about it.
+    if ((job.status & (plat::kJobStatusPrinting | plat::kJobStatusRestart)) == 0 ||
+        (job.status & plat::kJobStatusPrinted) != 0)
+      continue;
     auto printer = plat::Printer::open(job.printerName);
     const auto info = printer ? printer->getInfo() : std::nullopt;
     if (!info || info->portName != kDriverPort) continue;
@@ -377,13 +380,15 @@ void ReleaseAbandonedJobs() {
       SetPrinterJobStatus(printerName, job.id, plat::kJobStatusPrinted, kTextSent);
       LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" reached the server before an earlier helper ended: %s",
                job.id, EscapeForLog(printerName).c_str(), kTextSent);
-    } else {
-      printer->setJob(job.id, plat::kJobStatusPaused | plat::kJobStatusError, Utf8(kTextFailed));
-      LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" was left unfinished by an earlier helper: %s", job.id,
-               EscapeForLog(printerName).c_str(), kTextFailed);
+      SetJobProcessedEvent(printerName, std::to_wstring(job.id));
+    } else if (printer->setJobIf(job.id, job.status, plat::kJobStatusRestart, job.statusText)) {
+      LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" was left unfinished by an earlier helper: the server is asked about it",
+               job.id, EscapeForLog(printerName).c_str());
+      restarted.push_back(L"SEND_FILE_COMMAND;" + printerName + L";" + std::to_wstring(job.id) + L";" +
+                          plat::utf8ToWideLenient(job.spoolFile));
     }
-    SetJobProcessedEvent(printerName, std::to_wstring(job.id));
   }
+  return restarted;
 }
 
 void ReleaseAbandonedWindows() {
@@ -429,44 +434,49 @@ void SendDisplayClosedEvent(const std::wstring& printerName) {
   }
 }
 
-void HandleDisplayUIRequest(const std::wstring& request) {
+std::optional<plat::SettingsOutcome> HandleDisplayUIRequest(const std::wstring& request) {
   LogWrite(5, L"HandleDisplayUIRequest: Client Request String: \"%s\" ", EscapeForLog(request).c_str());
   const std::wstring rest = After(request);
   const std::wstring printerName = rest.empty() ? std::wstring() : Before(rest);
   if (printerName.empty()) {
     LogWrite(1, L"HandleDisplayUIRequest: request dropped, the printer name is missing");
-    return;
+    return std::nullopt;
   }
   if (printerName.size() > kMaxQueueName) {
     LogWrite(1, L"HandleDisplayUIRequest: request refused, the printer name is longer than its limit");
     SendDisplayClosedEvent(printerName);
-    return;
+    return plat::SettingsOutcome::Failed;
   }
   if (!OpenDriverPrinter(printerName, L"HandleDisplayUIRequest")) {
     SendDisplayClosedEvent(printerName);
-    return;
+    return plat::SettingsOutcome::Failed;
   }
 
   stallord::GenerateUniqueID(printerName, false);
   std::wstring uniqueId;
   ReadPrinterUniqueId(printerName, uniqueId);
   ContextTable& table = Contexts();
-  if (!MarkDisplaying(table, uniqueId)) {
+  if (const auto refused = MarkDisplaying(table, uniqueId)) {
     SendDisplayClosedEvent(printerName);
-    return;
+    return refused;
   }
   OpenWindowMark mark(printerName);
+  int result = 1;
   {
     DriverLibrary library(uniqueId, printerName);
     library.Initialize();
-    library.DisplayUI();
+    result = library.DisplayUI();
     library.Cleanup();
     library.Unload();
   }
   table.setInUse(uniqueId, false);
   table.setDisplayUI(uniqueId, false);
   mark.Remove();
+  if (result != 0)
+    LogWrite(1, L"HandleDisplayUIRequest: the settings request of \"%s\" failed (%d)", EscapeForLog(printerName).c_str(),
+             result);
   SendDisplayClosedEvent(printerName);
+  return result == 0 ? plat::SettingsOutcome::Closed : plat::SettingsOutcome::Failed;
 }
 
 bool HandleUpdatePapersCommand(const std::wstring& request) {

@@ -3,18 +3,24 @@
 // command included, and checks every field before it uses it; a request that fails a check
 // is logged and dropped.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/settings_reply.h"
 
 namespace tolvane {
 
 bool HandleSendJobRequest(const std::wstring& request);
-void HandleDisplayUIRequest(const std::wstring& request);
+// The outcome the request's caller is told; nullopt for a request dropped unanswered.
+std::optional<plat::SettingsOutcome> HandleDisplayUIRequest(const std::wstring& request);
 bool HandleUpdatePapersCommand(const std::wstring& request);
 
 // Settles the jobs of this driver's printers that a helper took and never finished (it ended
-// mid-send): a job the server holds in full (the driver marked it) is reported sent, any other
-// failed. Their senders learn of it, and nothing sends them twice.
-void ReleaseAbandonedJobs();
+// mid-send): a job the driver marked as held in full by the server is reported sent. Any other
+// is marked for the restart and its request returned: handed to the driver again, it asks the
+// server whether the job arrived, and sends nothing twice.
+std::vector<std::wstring> ReleaseAbandonedJobs();
 // Tells the clients of the settings windows a helper left open when it ended that they are gone.
 void ReleaseAbandonedWindows();
 // Waits until no send runs on another thread.

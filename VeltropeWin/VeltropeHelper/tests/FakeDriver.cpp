@@ -1,6 +1,6 @@
 // A stand-in for the driver library in the helper's tests. It exports the four names and is
 // driven by <machine root>/fake-driver.txt ("result=N", "send_delay_ms=N",
-// "display_delay_ms=N", "close_on_file=1", "crash=1", "keep_copies=1": each job's bytes are
+// "display_delay_ms=N", "display_result=N", "close_on_file=1", "crash=1", "keep_copies=1": each job's bytes are
 // copied to <machine root>/sent/; "window_queue=NAME": that printer logs in elsewhere, so its
 // jobs wait while a settings window is open); every call is appended to
 // <machine root>/fake-driver.log. A job file that is not there fails the send, as it fails the
@@ -150,5 +150,5 @@ FAKE_EXPORT int Veltrope_DisplayUI(void* context, const wchar_t* uniqueId, const
   }
   gWindowClosed.notify_all();
   Log("DisplayUI end");
-  return 0;
+  return static_cast<int>(Settings()["display_result"]);
 }

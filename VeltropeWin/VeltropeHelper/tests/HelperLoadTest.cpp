@@ -11,6 +11,7 @@
 #include <set>
 
 #include "HelperFixture.h"
+#include "print_path/placeholder.h"
 
 namespace helper_test {
 namespace {
@@ -20,6 +21,10 @@ std::size_t Count(const std::string& text, const std::string& part) {
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
   return count;
 }
+
+// A job's head as the platform's PostScript driver writes it: the print path spools a job that
+// holds its placeholder as it is.
+std::string DriverHead() { return "%!PS\n" + std::string(printpath::kTicketPlaceholder) + "\n"; }
 
 std::string PrintCommand() { return fs::path(HELPER_PATH).parent_path().string() + "/veltrope-print"; }
 
@@ -104,7 +109,7 @@ TEST_F(HelperTest, AHundredPrintsAtOnceWithTheHelpersOwnPeriodsAllArriveOnceByte
   std::multiset<std::string> documents;
   std::vector<plat::Process> prints;
   for (int i = 0; i < kPrints; ++i) {
-    const std::string text = "%!PS\n% document " + std::to_string(i) + "\n" + std::string(i * 37, 'x') + "\nshowpage\n";
+    const std::string text = DriverHead() + "% document " + std::to_string(i) + "\n" + std::string(i * 37, 'x') + "\nshowpage\n";
     const std::string doc = work_ + "/doc" + std::to_string(i) + ".ps";
     writeFile(doc, text);
     documents.insert(text);
@@ -148,31 +153,37 @@ TEST_F(HelperTest, ASecondServingStartWhileJobsWaitDeletesNoneOfTheirFiles) {
   EXPECT_FALSE(first.wait(0));
 }
 
-TEST_F(HelperTest, AHelperKilledMidSendFailsItsPrintAtOnceAndItsSuccessorReleasesTheJob) {
+// A helper killed while it sends a job: the print hands its request to the next helper, which
+// gives the job to the driver again, marked for the restart (the driver asks the server whether
+// it arrived); the print ends with that outcome, and the job leaves the queue with its file.
+TEST_F(HelperTest, AHelperKilledMidSendLeavesTheJobToItsSuccessorAndThePrintItsOutcome) {
   driverSettings("result=0\nsend_delay_ms=600000\n");
   writeFile(work_ + "/doc.ps", "%!PS\nshowpage\n");
-  auto print = plat::spawnProcess({PrintCommand(), "--timeout", "300", "Office", work_ + "/doc.ps"}, nullptr, &work_);
-  ASSERT_TRUE(print);
-  ASSERT_TRUE(eventually([&] { return contains(driverCalls(), "SendJob ctx"); }, 20000ms));
-  const auto jobs = plat::spooler::snapshot().jobs;
-  ASSERT_EQ(jobs.size(), 1u);
-  const std::uint32_t id = jobs[0].id;
-  plat::killRegisteredProcesses("Tolvane.exe");
-  // Far within its own time-out of 300 seconds.
-  ASSERT_TRUE(print->wait(30000)) << "the print still waits for a helper that has gone";
-  EXPECT_EQ(print->exitCode(), 2);
-  EXPECT_NE(plat::spooler::findJob(id)->status & plat::kJobStatusPrinting, 0u);
-
-  // The next helper that owns the pipe fails the job left taken; nothing sends it again.
-  driverSettings("result=0\n");
-  startHelper({"-t"});
-  EXPECT_TRUE(eventually([&] { return plat::spooler::findJob(id)->statusText == "Failed to send job"; }));
-  EXPECT_EQ(plat::spooler::findJob(id)->status, plat::kJobStatusPaused | plat::kJobStatusError);
-  // The reprint is sent once.
-  auto reprint = plat::spawnProcess({PrintCommand(), "--timeout", "60", "Office", work_ + "/doc.ps"}, nullptr, &work_);
-  ASSERT_TRUE(reprint && reprint->wait(90000));
-  EXPECT_EQ(reprint->exitCode(), 0);
-  EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), 2u) << driverCalls();
+  for (const int result : {7, 0}) {
+    SCOPED_TRACE(result);
+    const std::size_t before = Count(driverCalls(), "SendJob ctx");
+    driverSettings("result=0\nsend_delay_ms=600000\n");
+    auto print = plat::spawnProcess({PrintCommand(), "--timeout", "300", "Office", work_ + "/doc.ps"}, nullptr, &work_);
+    ASSERT_TRUE(print);
+    ASSERT_TRUE(eventually([&] { return Count(driverCalls(), "SendJob ctx") == before + 1; }, 20000ms));
+    const auto jobs = plat::spooler::snapshot().jobs;
+    ASSERT_EQ(jobs.size(), 1u);
+    const plat::JobInfo job = jobs[0];
+    // The successor's driver answers at once.
+    driverSettings("result=" + std::to_string(result) + "\n");
+    plat::killRegisteredProcesses("Tolvane.exe");
+    // Far within its own time-out of 300 seconds.
+    ASSERT_TRUE(print->wait(30000)) << "the print still waits for a helper that has gone";
+    EXPECT_EQ(print->exitCode(), result == 0 ? 0 : 1);
+    EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), before + 2) << driverCalls();
+    EXPECT_TRUE(contains(helperLog(), "job " + std::to_string(job.id) + " of \"Office\" was left unfinished"));
+    bool queued = true;
+    const auto last = plat::spooler::findJob(job.id, &queued);
+    ASSERT_TRUE(last);
+    EXPECT_FALSE(queued);
+    EXPECT_EQ(last->status, result == 0 ? plat::kJobStatusPrinted : plat::kJobStatusPaused | plat::kJobStatusError);
+    EXPECT_TRUE(eventually([&] { return !fs::exists(job.spoolFile); })) << job.spoolFile;
+  }
 }
 
 // A process the test started, ended by its id when the test leaves it running.
@@ -185,6 +196,28 @@ struct Started {
     }
   }
 };
+
+// Two Properties clicks for one printer: the second caller hears at once that the window is
+// open, the first only when its window closes; a window that ends with a failure says so.
+TEST_F(HelperTest, EachSettingsCallerIsToldItsOwnOutcome) {
+  startHelper({"-t"});
+  driverSettings("display_delay_ms=20000\nclose_on_file=1\n");
+  Started first{*plat::spawnProcess({PrintCommand(), "--timeout", "60", "--settings", "Office"}, nullptr, &work_)};
+  ASSERT_TRUE(eventually([&] { return contains(driverCalls(), "DisplayUI ctx=null"); }));
+  Started second{*plat::spawnProcess({PrintCommand(), "--timeout", "60", "--settings", "Office"}, nullptr, &work_)};
+  ASSERT_TRUE(second.process.wait(10000)) << "the second caller waits for a window it does not have";
+  EXPECT_EQ(second.process.exitCode(), 4);
+  EXPECT_FALSE(first.process.wait(500)) << "the first caller was told its window closed while it is open";
+  writeFile(root_ + "/close-window", "");
+  ASSERT_TRUE(first.process.wait(10000));
+  EXPECT_EQ(first.process.exitCode(), 0);
+
+  driverSettings("display_delay_ms=0\ndisplay_result=102\n");
+  Started failed{*plat::spawnProcess({PrintCommand(), "--timeout", "60", "--settings", "Office"}, nullptr, &work_)};
+  ASSERT_TRUE(failed.process.wait(10000));
+  EXPECT_EQ(failed.process.exitCode(), 1);
+  EXPECT_EQ(Count(driverCalls(), "DisplayUI end"), 2u);
+}
 
 // Twenty jobs each to the window's printer, to one that shares its session and to one that logs
 // in elsewhere, printed while a settings window is open: only the last twenty wait for it.
@@ -199,7 +232,7 @@ TEST_F(HelperTest, JobsBesideAnOpenWindowRunWhileOnlyThoseThatMustWaitForIt) {
   std::vector<std::unique_ptr<Started>> beside, waiting;
   for (int i = 0; i < 60; ++i) {
     const char* printer = i % 3 == 0 ? "Office" : i % 3 == 1 ? "Plotter" : "Far";
-    const std::string text = "%!PS\n% " + std::string(printer) + " " + std::to_string(i) + "\n" +
+    const std::string text = DriverHead() + "% " + std::string(printer) + " " + std::to_string(i) + "\n" +
                              std::string(i * 53, 'x') + "\nshowpage\n";
     const std::string doc = work_ + "/doc" + std::to_string(i) + ".ps";
     writeFile(doc, text);

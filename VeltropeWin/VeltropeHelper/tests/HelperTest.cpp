@@ -189,10 +189,14 @@ TEST_F(HelperTest, APrintCommandWhoseRequestIsRefusedEndsAtOnceWithTheFailure) {
   ASSERT_TRUE(print->wait(10000));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 3000ms);
   EXPECT_EQ(print->exitCode(), 1);
-  const auto jobs = plat::spooler::snapshot().jobs;
-  ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(jobs[0].status, plat::kJobStatusPaused | plat::kJobStatusError);
-  EXPECT_EQ(jobs[0].statusText, kFailed);
+  // The job leaves the queue with the helper's failure.
+  EXPECT_TRUE(plat::spooler::snapshot().jobs.empty());
+  bool queued = true;
+  const auto job = plat::spooler::findJob(1, &queued);
+  ASSERT_TRUE(job);
+  EXPECT_FALSE(queued);
+  EXPECT_EQ(job->status, plat::kJobStatusPaused | plat::kJobStatusError);
+  EXPECT_EQ(job->statusText, kFailed);
 }
 
 TEST_F(HelperTest, EventNamesKeepTheJobIdTextAndAreCutAt129Characters) {
@@ -299,16 +303,19 @@ TEST_F(HelperTest, SpooledFilesGoWithTheirJobsAndAtTheNextStart) {
 
 TEST_F(HelperTest, ThePrintCommandSpoolsItsCopyForItsOwnerOnly) {
   startHelper({"-t"});
-  driverSettings("result=7\n");  // the job stays, and with it its spooled file
+  driverSettings("send_delay_ms=600000\n");  // the job stays while the driver sends it
   writeFile(work_ + "/doc.ps", "%!PS\nshowpage\n");
   auto print = plat::spawnProcess({fs::path(HELPER_PATH).parent_path().string() + "/veltrope-print", "--timeout", "20",
                                    "Office", work_ + "/doc.ps"});
-  ASSERT_TRUE(print && print->wait(30000));
+  ASSERT_TRUE(print);
+  ASSERT_TRUE(eventually([&] { return contains(driverCalls(), "SendJob ctx="); }));
   const auto jobs = plat::spooler::snapshot().jobs;
   ASSERT_EQ(jobs.size(), 1u);
   struct stat st {};
   ASSERT_EQ(::stat(jobs[0].spoolFile.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ::kill(print->pid(), SIGTERM);
+  EXPECT_TRUE(print->wait(10000));
 }
 
 TEST_F(HelperTest, AHelperThatServedOnlyJobsEndsAtItsFirstCheck) {

@@ -7,6 +7,17 @@
 
 namespace dravix {
 
+// This thread's last change that the server refused or did not take (TakeLastFailure).
+inline thread_local int tLastFailure = 0;
+inline void NoteFailure(int code) {
+    if (code != 0) tLastFailure = code;
+}
+inline int TakeLastFailure(void*) {
+    const int code = tLastFailure;
+    tLastFailure = 0;
+    return code;
+}
+
 // Container supplies the static entries; slots only one kind of container has are set by it.
 template <class Container>
 void FillContainerTable(ClientContainer& table, Container* handle, uint8_t hasMacroResolver) {
@@ -24,6 +35,7 @@ void FillContainerTable(ClientContainer& table, Container* handle, uint8_t hasMa
     table.Connect = Guarded<Container::Connect>::call;
     table.GetChangeSource = Guarded<Container::GetChangeSource>::call;
     table.LoadTicket = Guarded<Container::LoadTicket>::call;
+    table.TakeLastFailure = Guarded<TakeLastFailure>::call;
 }
 
 }  // namespace dravix

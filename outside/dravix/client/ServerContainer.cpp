@@ -172,6 +172,19 @@ std::atomic<size_t> ServerContainer::lastMirrorSize_{0};
 
 std::shared_ptr<Session> ServerContainer::liveSession() const { return dead_ ? nullptr : session_.lock(); }
 
+std::optional<std::vector<uint8_t>> ServerContainer::sendChange(Op op, std::vector<uint8_t> payload) {
+    auto s = liveSession();
+    std::optional<std::vector<uint8_t>> reply;
+    if (s) reply = s->request(op, std::move(payload));
+    if (!reply) NoteFailure(COMERR_SERVER_UNAVAIL);
+    else if (reply->size() >= sizeof(int32_t)) NoteFailure(WireReader(*reply).i32());
+    return reply;
+}
+
+bool ServerContainer::succeeded(const std::optional<std::vector<uint8_t>>& reply) {
+    return reply && WireReader(*reply).i32() == 0;
+}
+
 void ServerContainer::kill() {
     dead_ = true;
     std::lock_guard lk(mu_);
@@ -423,24 +436,21 @@ void ServerContainer::applyPush(const Frame& f) {
 }
 
 bool ServerContainer::writeValues(int type, int id, const std::vector<ValueWrite>& writes, std::vector<uint8_t>& results) {
-    auto s = liveSession();
-    if (!s) return false;
     WireWriter w;
     w.i32(type);
     w.i32(id);
     putWrites(w, writes);
-    const auto reply = s->request(Op::Write, w.take());
-    if (!reply) return false;
+    const auto reply = sendChange(Op::Write, w.take());
+    if (!succeeded(reply)) return false;
     WireReader r(*reply);
-    if (r.i32() != 0) return false;
+    r.i32();
     const std::string bytes = r.bytes();
     results.assign(bytes.begin(), bytes.end());
     return true;
 }
 
 bool ServerContainer::merge(int type, int id, const STICKET_ACCESS* source, const char* const* keys, bool replace) {
-    auto s = liveSession();
-    if (!s || !source) return false;
+    if (!source) return false;
     TicketPtr scratch(GetTicketFactory()->CreateTicket(nullptr));
     if (!::MergeTicket(scratch.get(), source, keys, false)) return false;
     if (replace && !clearTicket(type, id) && find(type, id)) return false;
@@ -448,18 +458,14 @@ bool ServerContainer::merge(int type, int id, const STICKET_ACCESS* source, cons
     w.i32(type);
     w.i32(id);
     putKeys(w, readAllKeys(scratch.get()));
-    const auto reply = s->request(Op::PutKeys, w.take());
-    return reply && WireReader(*reply).i32() == 0;
+    return succeeded(sendChange(Op::PutKeys, w.take()));
 }
 
 bool ServerContainer::clearTicket(int type, int id) {
-    auto s = liveSession();
-    if (!s) return false;
     WireWriter w;
     w.i32(type);
     w.i32(id);
-    const auto reply = s->request(Op::Clear, w.take());
-    return reply && WireReader(*reply).i32() == 0;
+    return succeeded(sendChange(Op::Clear, w.take()));
 }
 
 RemoteTicket* ServerContainer::loadTicket(int type, int id) {
@@ -562,8 +568,8 @@ bool ServerContainer::MergeTicket(void* h, int type, int id, const STICKET_ACCES
 bool ServerContainer::Operation(void* h, int type, int id, int code, void* out) {
     if (!h) return false;
     ServerContainer& c = *self(h);
-    auto s = c.liveSession();
-    if (!s) return false;
+    // Creation and deletion tell a missing session apart from a refusal (sendChange).
+    if (code != DRAVIX_OP_NEW_TICKET && code != DRAVIX_OP_DELETE && !c.liveSession()) return false;
     switch (code) {
     case DRAVIX_OP_CLEAR:
         return type >= 0 && id >= 0 && c.clearTicket(type, id);
@@ -580,10 +586,10 @@ bool ServerContainer::Operation(void* h, int type, int id, int code, void* out) 
         if (id != DRAVIX_ID_NEW || !out) return false;
         WireWriter w;
         w.i32(type);
-        const auto reply = s->request(Op::Create, w.take());
-        if (!reply) return false;
+        const auto reply = c.sendChange(Op::Create, w.take());
+        if (!succeeded(reply)) return false;
         WireReader r(*reply);
-        if (r.i32() != 0) return false;
+        r.i32();
         *static_cast<int*>(out) = r.i32();
         return true;
     }
@@ -591,8 +597,7 @@ bool ServerContainer::Operation(void* h, int type, int id, int code, void* out) 
         WireWriter w;
         w.i32(type);
         w.i32(id);
-        const auto reply = s->request(Op::Delete, w.take());
-        return reply && WireReader(*reply).i32() == 0;
+        return succeeded(c.sendChange(Op::Delete, w.take()));
     }
     case DRAVIX_OP_MACRO_RESOLVER:
         if (!out) return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../protocol/Frame.h"
+#include "../protocol/Messages.h"
 
 #include <dravix/DravixInterface.h>
 #include <dravix/TicketValues.h>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,11 @@ public:
 
 private:
     std::shared_ptr<Session> liveSession() const;
+    // A change sent to the server: its reply, or none when the server did not answer or the
+    // session is gone; a refusal or a missing answer is noted for TakeLastFailure.
+    std::optional<std::vector<uint8_t>> sendChange(Op op, std::vector<uint8_t> payload);
+    // The reply's result code, 0 for success.
+    static bool succeeded(const std::optional<std::vector<uint8_t>>& reply);
     using TicketKey = std::pair<int, int>;
     // A ticket of the server. Its object is made when it is first handed out or decoded: one
     // nobody looks at costs its snapshot bytes and its slot.

@@ -10,6 +10,7 @@
 #include "SeedLoader.h"
 #include "UserLogins.h"
 #include "UserRights.h"
+#include "ValidationLimit.h"
 #include "../protocol/Frame.h"
 #include "../protocol/Messages.h"
 #include "../protocol/RemotePaths.h"
@@ -77,6 +78,7 @@ struct SimServer::Impl {
         std::mutex sendMu;
         std::thread thread;
         std::atomic<bool> finished{false};
+        std::atomic<bool> ending{false};  // its user was locked or deleted: it closes
         bool loggedIn = false;
         std::string user;
         int sessionTicket = -1;  // the connection ticket of the logged-in session
@@ -130,7 +132,10 @@ struct SimServer::Impl {
             visit(it->first.second, it->second.get());
     }
     std::map<int, int> nextId;
+    // Devices and workflows a session made, by the user ticket of that session; under mu.
+    std::map<std::pair<int, int>, int> madeBy;
     UserLogins logins;
+    ValidationLimit validations{options.validationFailures, options.validationPeriod};
     std::map<std::string, CommandHandler> commands;
     std::map<std::string, TicketCommandHandler> ticketCommands;
     std::vector<FileHandler> fileHandlers;
@@ -140,7 +145,11 @@ struct SimServer::Impl {
     std::map<int, std::string> sendJobHandles;
     int nextHandle = 1;
     std::vector<SimPreparedJob> prepared;
-    std::map<std::string, int> uploadedJobs;  // remote name -> job id
+    struct StoredUpload {
+        int jobId;
+        std::string user;  // who stored it
+    };
+    std::map<std::string, StoredUpload> uploadedJobs;  // remote name -> its job
     std::atomic<ProbeMode> probeMode{ProbeMode::Answer};
     std::atomic<uint64_t> dropUploadAfter{UINT64_MAX};
 
@@ -268,19 +277,21 @@ struct SimServer::Impl {
         std::lock_guard lk(mu);
         if (!tickets.erase({type, id})) return false;
         if (const auto at = snapshotEntry(type, id); at != snapshot.end()) snapshot.erase(at);
+        madeBy.erase({type, id});
         // A job goes with what was stored of it.
         if (type == DRAVIX_TT_JOB) removeUploads(id);
         WireWriter w;
         w.i32(type);
         w.i32(id);
         broadcast(Op::Deleted, w.take());
+        if (type == DRAVIX_TT_USER) endSessionsOfEndedUser(id);
         return true;
     }
 
     void removeUploads(int jobId) {
         std::lock_guard lk(mu);
         for (auto it = uploadedJobs.begin(); it != uploadedJobs.end();) {
-            if (it->second != jobId) {
+            if (it->second.jobId != jobId) {
                 ++it;
                 continue;
             }
@@ -290,12 +301,26 @@ struct SimServer::Impl {
         }
     }
 
-    void broadcastTicket(Op op, int type, int id, const std::vector<KeyValue>& keys) {
+    static std::vector<uint8_t> ticketPayload(int type, int id, const std::vector<KeyValue>& keys) {
         WireWriter w;
         w.i32(type);
         w.i32(id);
         dravix::putKeys(w, keys);
-        broadcast(op, w.take());
+        return w.take();
+    }
+
+    // Under mu.
+    void broadcastTicket(Op op, int type, int id, const std::vector<KeyValue>& keys) {
+        const auto payload = ticketPayload(type, id, keys);
+        if (type != DRAVIX_TT_USER || !holdsPassword(keys)) return broadcast(op, payload);
+        // Only an administrator's session is shown a password's digest.
+        const auto shown = withoutPassword(keys);
+        const auto shownPayload = ticketPayload(type, id, shown);
+        const bool nothingShown = op == Op::Changed && shown.empty();
+        broadcast(op, [&](const Connection& c) -> const std::vector<uint8_t>* {
+            if (isAdminSession(c.userSession)) return &payload;
+            return nothingShown ? nullptr : &shownPayload;
+        });
     }
 
     void broadcastChanged(int type, int id, const std::vector<KeyValue>& keys) {
@@ -316,6 +341,7 @@ struct SimServer::Impl {
         }
         for (const auto& k : touched) changed.push_back(readKey(t, k));
         broadcastChanged(type, id, changed);
+        if (type == DRAVIX_TT_USER) endSessionsOfEndedUser(id);
         return results;
     }
 
@@ -327,6 +353,7 @@ struct SimServer::Impl {
         std::vector<KeyValue> changed;
         for (const auto& kv : keys) changed.push_back(readKey(t, kv.key));
         broadcastChanged(type, id, changed);
+        if (type == DRAVIX_TT_USER) endSessionsOfEndedUser(id);
         return ok;
     }
 
@@ -341,22 +368,69 @@ struct SimServer::Impl {
         return true;
     }
 
-    // The one guard of the user tickets: the refusal code of a session's change to ticket
-    // (type, id), 0 when it may be made. after: the keys the ticket would then hold, none when it
-    // goes. Tickets of other types pass. Under mu.
-    int userRefusal(const UserSession& session, int type, int id, const std::function<UserTicketKeys()>& after) {
-        if (type != DRAVIX_TT_USER) return 0;
-        std::map<int, int> levels;
-        forEachOfType(DRAVIX_TT_USER, [&](int user, const STICKET_ACCESS* t) {
-            levels[user] = accessLevelOf({readKey(t, "User/AccessLevel")});
-        });
+    // The one guard of the users and their grants: the refusal code of a session's change to
+    // ticket (type, id), 0 when it may be made. after: the keys the ticket would then hold, none
+    // when it goes. Tickets of other types pass. Under mu.
+    int rightsRefusal(const UserSession& session, int type, int id, const std::function<UserTicketKeys()>& after) {
+        const char* list = userListKeyOf(type);
+        if (type != DRAVIX_TT_USER && !list) return 0;
+        // A request that was under way when its user was locked or deleted changes nothing.
+        if (userEnded(session.ticketId)) return COMERR_ACCESS_DENIED;
         const STICKET_ACCESS* t = id >= 0 ? ticket(type, id) : nullptr;
-        const int code =
-            userChangeRefusal(levels, session, {id, t ? UserTicketKeys(readAllKeys(t)) : std::nullopt, after()});
+        const UserTicketKeys before = t ? UserTicketKeys(readAllKeys(t)) : std::nullopt;
+        int code = 0;
+        if (type == DRAVIX_TT_USER) {
+            std::map<int, int> levels;
+            forEachOfType(DRAVIX_TT_USER, [&](int user, const STICKET_ACCESS* u) {
+                levels[user] = accessLevelOf({readKey(u, "User/AccessLevel")});
+            });
+            code = userChangeRefusal(levels, session, {id, before, after()});
+        } else {
+            const auto maker = madeBy.find({type, id});
+            const bool theirs = maker != madeBy.end() && maker->second == session.ticketId;
+            code = grantChangeRefusal(isAdminSession(session), theirs, list, before, after());
+        }
         if (code != 0)
-            log("change of user ticket " + std::to_string(id) + " refused to the session of user ticket " +
-                std::to_string(session.ticketId));
+            log("change of ticket (" + std::to_string(type) + ", " + std::to_string(id) +
+                ") refused to the session of user ticket " + std::to_string(session.ticketId));
         return code;
+    }
+
+    // A user who can no longer log in (the ticket locked or gone) keeps no session either. Under mu.
+    bool userEnded(int userTicket) const {
+        const STICKET_ACCESS* t = ticket(DRAVIX_TT_USER, userTicket);
+        return !t || UserTicketLogin::read(userTicket, t).locked;
+    }
+
+    // Closes the sessions of a locked or deleted user as lost connections; the one whose request
+    // ended them closes once it is answered. Under mu.
+    void endSessionsOfEndedUser(int userTicket) {
+        if (!userEnded(userTicket)) return;
+        std::lock_guard lk(connMu);
+        for (auto& c : connections) {
+            if (!c->loggedIn || c->userSession.ticketId != userTicket) continue;
+            c->loggedIn = false;
+            c->ending = true;
+            log("connection " + std::to_string(c->serial) + " of " + c->user + " ends: the user is locked or gone");
+            if (c->thread.get_id() != std::this_thread::get_id()) c->sock.shutdown();
+        }
+    }
+
+    // Whether the session's user is an administrator now, not only at login. Under mu.
+    bool isAdminSession(const UserSession& session) const {
+        const STICKET_ACCESS* t = ticket(DRAVIX_TT_USER, session.ticketId);
+        return t && accessLevelOf({readKey(t, "User/AccessLevel")}) == DRAVIX_ACCESS_ADMIN;
+    }
+
+    // A ticket a session made, so that it may give the ticket its first user list. Under mu.
+    void madeBySession(int type, int id, const UserSession& session) {
+        if (userListKeyOf(type) && id >= 0) madeBy[{type, id}] = session.ticketId;
+    }
+
+    // A user ticket's keys as the session may be shown them. Under mu.
+    std::vector<KeyValue> shownTo(const UserSession& session, int type, std::vector<KeyValue> keys) const {
+        if (type != DRAVIX_TT_USER || !holdsPassword(keys) || isAdminSession(session)) return keys;
+        return withoutPassword(std::move(keys));
     }
 
     // The keys (type, id) would hold after the change, made on a copy.
@@ -382,13 +456,19 @@ struct SimServer::Impl {
     }
 
     void broadcast(Op op, const std::vector<uint8_t>& payload) {
-        std::vector<std::shared_ptr<Connection>> targets;
+        broadcast(op, [&](const Connection&) { return &payload; });
+    }
+
+    // Sends every logged-in session the payload `of` picks for it; null sends it nothing.
+    void broadcast(Op op, const std::function<const std::vector<uint8_t>*(const Connection&)>& of) {
+        std::vector<std::pair<std::shared_ptr<Connection>, const std::vector<uint8_t>*>> targets;
         {
             std::lock_guard lk(connMu);
             for (auto& c : connections)
-                if (c->loggedIn && !c->finished) targets.push_back(c);
+                if (c->loggedIn && !c->finished)
+                    if (const auto* payload = of(*c)) targets.emplace_back(c, payload);
         }
-        for (auto& c : targets) send(*c, FrameKind::Push, 0, op, payload);
+        for (auto& [c, payload] : targets) send(*c, FrameKind::Push, 0, op, *payload);
     }
 
     bool start() {
@@ -488,7 +568,7 @@ struct SimServer::Impl {
                 }
                 if (readFramePayload(c.sock, f, payloadSize) != ReadResult::Ok) break;
                 try {
-                    if (!handle(c, f)) break;
+                    if (!handle(c, f) || c.ending) break;
                 } catch (const WireError& e) {
                     log(tag + ": bad payload (" + std::string(e.what()) + "), closing");
                     break;
@@ -503,6 +583,7 @@ struct SimServer::Impl {
             c.loggedIn = false;
         }
         closeSessionTicket(c);
+        validations.forget(c.serial);
         // Before the peer can see the close: a lost upload is gone by then.
         if (!c.uploads.empty()) log(tag + ": " + std::to_string(c.uploads.size()) + " unfinished upload(s) discarded");
         c.uploads.clear();
@@ -554,12 +635,13 @@ struct SimServer::Impl {
                 std::lock_guard lk(mu);
                 known = ticket(type, id) != nullptr;
                 if (known && !refused)
-                    refused = userRefusal(c.userSession, type, id, [&] {
+                    refused = rightsRefusal(c.userSession, type, id, [&] {
                         return keysAfter(type, id, [&](STICKET_ACCESS* t) {
                             for (const auto& one : writes) applyWrite(t, one);
                         });
                     });
                 if (known && !refused) results = applyWrites(type, id, writes, changed);
+                changed = shownTo(c.userSession, type, std::move(changed));
             }
             record({.kind = SimRecord::Kind::Write, .user = c.user, .writes = writes, .type = type, .id = id,
                     .code = refused});
@@ -581,7 +663,7 @@ struct SimServer::Impl {
             {
                 std::lock_guard lk(mu);
                 if (ticket(type, id) && !refused)
-                    refused = userRefusal(c.userSession, type, id, [&] {
+                    refused = rightsRefusal(c.userSession, type, id, [&] {
                         return keysAfter(type, id, [&](STICKET_ACCESS* t) {
                             for (const auto& kv : keys) writeKey(t, kv);
                         });
@@ -600,7 +682,7 @@ struct SimServer::Impl {
             int refused = 0;
             {
                 std::lock_guard lk(mu);
-                if (ticket(type, id)) refused = userRefusal(c.userSession, type, id, noKeys);
+                if (ticket(type, id)) refused = rightsRefusal(c.userSession, type, id, noKeys);
                 ok = !refused && clearTicket(type, id);
             }
             record({.kind = SimRecord::Kind::Clear, .user = c.user, .type = type, .id = id, .code = refused});
@@ -615,8 +697,9 @@ struct SimServer::Impl {
             int id = -1;
             {
                 std::lock_guard lk(mu);
-                if (!refused) refused = userRefusal(c.userSession, type, -1, noKeys);
+                if (!refused) refused = rightsRefusal(c.userSession, type, -1, noKeys);
                 if (!refused) id = createTicket(type);
+                if (!refused) madeBySession(type, id, c.userSession);
             }
             record({.kind = SimRecord::Kind::Create, .user = c.user, .type = type, .id = id, .code = refused});
             w.i32(refused);
@@ -631,7 +714,7 @@ struct SimServer::Impl {
             bool ok = false;
             {
                 std::lock_guard lk(mu);
-                if (!refused) refused = userRefusal(c.userSession, type, id, [] { return UserTicketKeys(); });
+                if (!refused) refused = rightsRefusal(c.userSession, type, id, [] { return UserTicketKeys(); });
                 ok = !refused && deleteTicket(type, id);
             }
             record({.kind = SimRecord::Kind::Delete, .user = c.user, .type = type, .id = id, .code = refused});
@@ -644,7 +727,7 @@ struct SimServer::Impl {
             std::lock_guard lk(mu);
             auto* t = ticket(type, id);
             w.i32(t ? 0 : COMERR_BAD_ARGUMENT);
-            dravix::putKeys(w, t ? readAllKeys(t) : std::vector<KeyValue>{});
+            dravix::putKeys(w, t ? shownTo(c.userSession, type, readAllKeys(t)) : std::vector<KeyValue>{});
             break;
         }
         case Op::TicketIds: {
@@ -776,6 +859,7 @@ struct SimServer::Impl {
             // Snapshot and the switch to "logged in" under the ticket lock: no change falls between.
             std::lock_guard lk(mu);
             openSessionTicket(c, cred.userId);
+            const bool admin = isAdminSession({cred.ticketId, cred.userId});
             // The tickets go ahead of the reply in batches, so that the client reads one batch while
             // the next is written; the reply then carries none.
             for (auto it = snapshot.begin(); it != snapshot.end();) {
@@ -786,6 +870,10 @@ struct SimServer::Impl {
                 for (; it != snapshot.end() && n < kSnapshotBatchTickets; ++it, ++n) {
                     batch.i32(it->key.first);
                     batch.i32(it->key.second);
+                    if (!admin && it->key.first == DRAVIX_TT_USER) {
+                        dravix::putKeys(batch, withoutPassword(readAllKeys(it->ticket)));
+                        continue;
+                    }
                     if (it->keys.empty()) {
                         WireWriter keys;
                         dravix::putAllKeys(keys, it->ticket);
@@ -880,7 +968,8 @@ struct SimServer::Impl {
         return 0;
     }
 
-    int runCommand(const std::string& name, std::vector<uint8_t>& block, const std::string& user, int userTicket) {
+    int runCommand(const std::string& name, std::vector<uint8_t>& block, const std::string& user, int userTicket,
+                   uint64_t session) {
         std::lock_guard lk(mu);
         int code = 0;
         std::vector<KeyValue> keys;
@@ -893,7 +982,7 @@ struct SimServer::Impl {
         } else if (handler == commands.end()) {
             code = COMERR_UNKNOWN_COMMAND;
         } else {
-            SimCommand cmd{name, block, user, keyedEffect ? &keys : nullptr, userTicket};
+            SimCommand cmd{name, block, user, keyedEffect ? &keys : nullptr, userTicket, session};
             code = handler->second(cmd);
         }
         const auto ov = overrides.find(name);
@@ -905,7 +994,7 @@ struct SimServer::Impl {
 
     bool answerCommand(Connection& c, uint32_t seq, const std::string& name, std::vector<uint8_t> block) {
         const std::vector<uint8_t> request = block;
-        const int code = runCommand(name, block, c.user, c.userSession.ticketId);
+        const int code = runCommand(name, block, c.user, c.userSession.ticketId, c.serial);
         record({.kind = SimRecord::Kind::Command, .user = c.user, .name = name,
                 .request = maskedBlock(name, request), .reply = maskedBlock(name, block), .code = code});
         log("command " + name + ": " + std::to_string(code));
@@ -1030,16 +1119,19 @@ struct SimServer::Impl {
         upload.file.reset();
         if (complete) finishUpload(upload.rec, code);
         else log("job upload " + upload.rec.name + " given up by the client");
-        WireWriter w;
-        w.i32(code);
-        return send(c, FrameKind::Reply, f.seq, Op::JobEnd, w.take());
+        // The job is stored before the client hears so: the step "job.end" scripts the answer.
+        return answerOrDefer(c, "job.end", [this, seq = f.seq, code](Connection& to) {
+            WireWriter w;
+            w.i32(code);
+            return send(to, FrameKind::Reply, seq, Op::JobEnd, w.take());
+        });
     }
 
     // A job stored in full counts as taken: its status follows after the status delay.
     void finishUpload(SimRecord& rec, int code) {
         if (code == 0) {
             std::lock_guard lk(mu);
-            uploadedJobs[rec.name] = rec.id;
+            uploadedJobs[rec.name] = {rec.id, rec.user};
             const int jobId = rec.id;
             schedule(options.statusDelay, [this, jobId] {
                 std::lock_guard lk2(mu);
@@ -1080,15 +1172,22 @@ struct SimServer::Impl {
                 b->result = COMERR_BAD_ARGUMENT;
                 return 0;
             }
+            if (!validations.allows(cmd.session)) {
+                log("validation refused to connection " + std::to_string(cmd.session) + ": too many failed ones");
+                b->result = COMERR_ACCESS_DENIED;
+                return 0;
+            }
             b->result = checkUser(fieldText(b->text2), fieldText(b->text1), 0, false).code;
+            if (b->result != 0) validations.failed(cmd.session);
             return 0;
         };
         commands["remote.system.createticket"] = [this](SimCommand& cmd) {
             auto* b = cmd.record();
             if (!b) return int(COMERR_BAD_ARGUMENT);
             // Creating is an administrator's, whoever the session's user is otherwise.
-            if (const int refused = userRefusal({cmd.userTicket, -1}, b->objectType, -1, noKeys)) return refused;
+            if (const int refused = rightsRefusal({cmd.userTicket, -1}, b->objectType, -1, noKeys)) return refused;
             b->objectId = createTicket(b->objectType);
+            madeBySession(b->objectType, b->objectId, {cmd.userTicket, -1});
             b->result = 1;
             return 0;
         };
@@ -1098,6 +1197,17 @@ struct SimServer::Impl {
             const int handle = nextHandle++;
             sendJobHandles[handle] = fieldText(b->text2);
             b->result = handle;
+            return 0;
+        };
+        // Whether the session's user stored a job under that name (text2): its id in objectId.
+        commands["remote.job.findbyname"] = [this](SimCommand& cmd) {
+            auto* b = cmd.record();
+            if (!b) return int(COMERR_BAD_ARGUMENT);
+            const auto it = uploadedJobs.find(fieldText(b->text2));
+            const bool found =
+                it != uploadedJobs.end() && it->second.user == cmd.user && ticket(DRAVIX_TT_JOB, it->second.jobId);
+            b->objectId = found ? it->second.jobId : -1;
+            b->result = found ? 1 : 0;
             return 0;
         };
         commands["remote.job.prepare"] = [this](SimCommand& cmd) {

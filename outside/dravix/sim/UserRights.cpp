@@ -1,6 +1,9 @@
 #include "UserRights.h"
 
+#include "TicketTypes.h"
+
 #include <dravix/DravixInterface.h>
+#include <dravix/PasswordDigest.h>
 
 #include <algorithm>
 #include <string>
@@ -13,7 +16,7 @@ namespace {
 constexpr int kDefaultLevel = 1;
 
 // What a user may change in their own ticket without being an administrator.
-constexpr const char* kOwnKeys[] = {"User/Password", "workspace/subgroup/expanded"};
+constexpr const char* kOwnKeys[] = {DRAVIX_PASSWORD_KEY, "workspace/subgroup/expanded"};
 
 // The workspace layout the clients write into their user's ticket. What it shows is the
 // administrator's to change; but without an entry a group shows, so a key the ticket lacks can
@@ -66,6 +69,17 @@ bool isOwn(const UserSession& session, const UserTicketChange& change) {
     return session.userId >= 0 && change.before && numberOf(*change.before, "User/ID") == session.userId;
 }
 
+// A password the change sets must be the digest of one that is not empty.
+bool setsBadPassword(const UserTicketChange& change) {
+    if (!change.after) return false;
+    const KeyValue* now = find(*change.after, DRAVIX_PASSWORD_KEY);
+    if (!now) return false;
+    const KeyValue* old = change.before ? find(*change.before, DRAVIX_PASSWORD_KEY) : nullptr;
+    if (old && *old == *now) return false;
+    return now->elements.size() != 1 || now->elements.front().kind != TicketValue::Kind::String ||
+           !isPasswordDigest(now->elements.front().bytes);
+}
+
 bool isAdmin(const UserTicketKeys& keys) { return keys && accessLevelOf(*keys) == DRAVIX_ACCESS_ADMIN; }
 
 bool anotherAdmin(const std::map<int, int>& levels, int ticketId) {
@@ -80,6 +94,7 @@ int accessLevelOf(const std::vector<KeyValue>& keys) {
 }
 
 int userChangeRefusal(const std::map<int, int>& levels, const UserSession& session, const UserTicketChange& change) {
+    if (setsBadPassword(change)) return COMERR_ACCESS_DENIED;
     const auto level = levels.find(session.ticketId);
     const bool admin = level != levels.end() && level->second == DRAVIX_ACCESS_ADMIN;
     if (!admin) {
@@ -94,6 +109,33 @@ int userChangeRefusal(const std::map<int, int>& levels, const UserSession& sessi
     if (isAdmin(change.before) && !isAdmin(change.after) && !anotherAdmin(levels, change.ticketId))
         return COMERR_ACCESS_DENIED;
     return 0;
+}
+
+const char* userListKeyOf(int type) {
+    switch (type) {
+    case kDevice: return "Output/Prn/ConnectedUser/ID";
+    case kWorkflow: return "Workflow/ConnectedUser/ID";
+    default: return nullptr;
+    }
+}
+
+int grantChangeRefusal(bool admin, bool madeByThem, const char* listKey, const UserTicketKeys& before,
+                       const UserTicketKeys& after) {
+    // Making or deleting a device or workflow grants nothing.
+    if (admin || !before || !after) return 0;
+    const KeyValue* old = find(*before, listKey);
+    const KeyValue* now = find(*after, listKey);
+    if (old ? now && *old == *now : !now) return 0;
+    return madeByThem && !old ? 0 : COMERR_ACCESS_DENIED;
+}
+
+bool holdsPassword(const std::vector<KeyValue>& keys) {
+    return std::any_of(keys.begin(), keys.end(), [](const KeyValue& kv) { return kv.key == DRAVIX_PASSWORD_KEY; });
+}
+
+std::vector<KeyValue> withoutPassword(std::vector<KeyValue> keys) {
+    std::erase_if(keys, [](const KeyValue& kv) { return kv.key == DRAVIX_PASSWORD_KEY; });
+    return keys;
 }
 
 }  // namespace dravix

@@ -1,9 +1,17 @@
-// Who may change the user tickets (type 1). Every request that creates, changes or deletes one
-// asks here first, so the rule lives in one place. An administrator (access level 16) may change
-// them all, except that the last administrator is neither deleted nor demoted. Any other user
-// may change only their own password and which of their own settings groups are folded, and
-// give their own ticket the workspace layout keys it does not hold yet. A user's own ticket is the one they logged in with, or one whose "User/ID" is their user id (as
-// the clients find theirs).
+// Who may change the users (tickets of type 1) and who a device or workflow serves, and what a
+// session is shown of the users. Every request that creates, changes or deletes such a ticket asks
+// here first, so the rules live in one place.
+//
+// An administrator (access level 16) may change every user, except that the last administrator is
+// neither deleted nor demoted. Any other user may change only their own password and which of
+// their own settings groups are folded, and give their own ticket the workspace layout keys it
+// does not hold yet. A user's own ticket is the one they logged in with, or one whose "User/ID" is
+// their user id (as the clients find theirs). Nobody sets a password that is not the digest of a
+// password, the empty one's least of all.
+//
+// The users a device or workflow serves (its list of user ids) are an administrator's to change;
+// another user may only give a ticket they made the first list it holds, as the clients do when
+// they copy a workflow.
 #pragma once
 
 #include <dravix/TicketValues.h>
@@ -35,5 +43,18 @@ int accessLevelOf(const std::vector<KeyValue>& keys);
 // 0 when the session's user may make the change, else COMERR_ACCESS_DENIED. levels: the access
 // level of every user ticket before the change, by ticket id.
 int userChangeRefusal(const std::map<int, int>& levels, const UserSession& session, const UserTicketChange& change);
+
+// The key of the user ids a ticket of the type serves; null for a type without one.
+const char* userListKeyOf(int type);
+
+// 0 when the session may make the change of a device or workflow ticket, else
+// COMERR_ACCESS_DENIED. madeByThem: the session's user made the ticket.
+int grantChangeRefusal(bool admin, bool madeByThem, const char* listKey, const UserTicketKeys& before,
+                       const UserTicketKeys& after);
+
+// A user ticket's keys as a session that is not an administrator's is shown them: without the
+// password's digest.
+bool holdsPassword(const std::vector<KeyValue>& keys);
+std::vector<KeyValue> withoutPassword(std::vector<KeyValue> keys);
 
 }  // namespace dravix

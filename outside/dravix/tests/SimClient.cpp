@@ -69,6 +69,17 @@ std::optional<Frame> SimClient::waitPush(Op op, std::chrono::milliseconds timeou
     }
 }
 
+std::optional<SimClient::TicketPush> SimClient::waitTicketPush(Op op, std::chrono::milliseconds timeout) {
+    const auto push = waitPush(op, timeout);
+    if (!push) return std::nullopt;
+    WireReader r(push->payload);
+    TicketPush ticket;
+    ticket.type = r.i32();
+    ticket.id = r.i32();
+    ticket.keys = getKeys(r);
+    return ticket;
+}
+
 bool SimClient::waitClosed(std::chrono::milliseconds timeout) {
     const auto until = std::chrono::steady_clock::now() + timeout;
     while (sock_.valid()) {

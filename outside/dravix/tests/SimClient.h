@@ -27,6 +27,13 @@ public:
     uint32_t send(Op op, const std::vector<uint8_t>& payload);
     std::optional<std::vector<uint8_t>> waitReply(uint32_t seq, std::chrono::milliseconds timeout = std::chrono::seconds(5));
     std::optional<Frame> waitPush(Op op, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // A push of a ticket's keys (Changed, Created), read.
+    struct TicketPush {
+        int type = -1;
+        int id = -1;
+        std::vector<KeyValue> keys;
+    };
+    std::optional<TicketPush> waitTicketPush(Op op, std::chrono::milliseconds timeout = std::chrono::seconds(5));
     // true when the server closed the connection within the timeout.
     bool waitClosed(std::chrono::milliseconds timeout = std::chrono::seconds(5));
 

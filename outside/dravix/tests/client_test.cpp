@@ -721,6 +721,52 @@ TEST_F(DravixClientTest, AStoppedServerGivesUnavailableAtOnce) {
     EXPECT_EQ(getText(c, DRAVIX_TT_SYSTEM, 0, "System/ServerName"), "Tarvo-Server.Simulated");
 }
 
+// Each refused or unanswered change leaves its code for the calling thread, taken once.
+TEST_F(DravixClientTest, AFailedChangeLeavesItsCodeForItsThreadOnce) {
+    TLogin& l = session();
+    ClientContainer* c = containerOf(l);
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->TakeLastFailure, nullptr);
+    c->TakeLastFailure(c->handle);  // what an earlier test of this thread left
+    const int32_t one = 1;
+    int id = -1;
+    ASSERT_TRUE(c->Operation(c->handle, DRAVIX_TT_JOB, DRAVIX_ID_NEW, DRAVIX_OP_NEW_TICKET, &id));
+    EXPECT_EQ(c->TakeLastFailure(c->handle), 0) << "nothing failed";
+
+    server.failCommand("write:3", COMERR_ACCESS_DENIED);
+    EXPECT_FALSE(c->SetParameter(c->handle, DRAVIX_TT_JOB, id, "Job/Copies", STICKET_TYPE_INT, &one, -1));
+    // A read and a write that succeeds after it leave the code in place.
+    EXPECT_TRUE(c->SetParameter(c->handle, DRAVIX_TT_SYSTEM, 0, "System/K", STICKET_TYPE_INT, &one, -1));
+    int taken = 0;
+    std::thread([&] { taken = c->TakeLastFailure(c->handle); }).join();
+    EXPECT_EQ(taken, 0) << "another thread's failure";
+    EXPECT_EQ(c->TakeLastFailure(c->handle), COMERR_ACCESS_DENIED);
+    EXPECT_EQ(c->TakeLastFailure(c->handle), 0) << "taken once";
+    server.failCommand("write:3", 0);
+
+    EXPECT_FALSE(c->SetParameter(c->handle, DRAVIX_TT_JOB, 7777, "Job/Copies", STICKET_TYPE_INT, &one, -1));
+    EXPECT_EQ(c->TakeLastFailure(c->handle), COMERR_BAD_ARGUMENT) << "no such ticket";
+    server.failCommand("delete:3", COMERR_ACCESS_DENIED);
+    uint8_t unused = 0;
+    EXPECT_FALSE(c->Operation(c->handle, DRAVIX_TT_JOB, id, DRAVIX_OP_DELETE, &unused));
+    EXPECT_EQ(c->TakeLastFailure(c->handle), COMERR_ACCESS_DENIED);
+    server.failCommand("create:3", -5);
+    int other = -1;
+    EXPECT_FALSE(c->Operation(c->handle, DRAVIX_TT_JOB, DRAVIX_ID_NEW, DRAVIX_OP_NEW_TICKET, &other));
+    EXPECT_EQ(c->TakeLastFailure(c->handle), -5);
+
+    server.stop();
+    std::vector<uint8_t> block(REMOTE_COMMAND_BLOCK_SIZE, 0);
+    ASSERT_TRUE(eventually([&] {
+        return lib().ComSendCommand(l.hSession, "remote.system.isalive", REMOTE_COMMAND_BLOCK_SIZE, block.data()) ==
+               COMERR_SERVER_UNAVAIL;
+    }, 2s));
+    EXPECT_FALSE(c->SetParameter(c->handle, DRAVIX_TT_JOB, id, "Job/Copies", STICKET_TYPE_INT, &one, -1));
+    EXPECT_EQ(c->TakeLastFailure(c->handle), COMERR_SERVER_UNAVAIL);
+    EXPECT_FALSE(c->Operation(c->handle, DRAVIX_TT_JOB, DRAVIX_ID_NEW, DRAVIX_OP_NEW_TICKET, &other));
+    EXPECT_EQ(c->TakeLastFailure(c->handle), COMERR_SERVER_UNAVAIL);
+}
+
 TEST_F(DravixClientTest, NoCallbackRunsAfterLogoutAndStalePointersAnswerFalse) {
     TLogin& l = session();
     Recorder& rec = recorder();

@@ -369,6 +369,39 @@ TEST_F(SimServerTest, UploadsAreTakenWholeOrNotAtAll) {
     EXPECT_EQ(WireReader(*stopped).i32(), COMERR_UNKNOWN_JOB);
 }
 
+// A job is stored before its client hears so, and the client that lost the answer can ask
+// for it by its name; only the user who stored it learns of it, while its ticket lives.
+TEST_F(SimServerTest, AStoredJobIsFoundByItsNameForItsOwnUserOnly) {
+    auto c = admin();
+    auto handleBlock = makeBlock(-1, 0, 0, 0, "", "/home/u/jobs");
+    ASSERT_EQ(c->command("remote.get.sendjob.handle", handleBlock), 0);
+    const int handle = rec(handleBlock).result;
+    const int jobId = server.createTicket(DRAVIX_TT_JOB);
+    SimScript held;
+    held.hold = true;
+    server.scriptCommand("job.end", held);
+    int ended = -1;
+    std::thread uploading([&] { ended = upload(*c, handle, jobId, "found.ps", {"%!PS\n"}); });
+    ASSERT_EQ(server.waitHeld("job.end", 1, 5s), 1u);
+
+    auto asker = admin();
+    SimClient op(server.port());
+    ASSERT_EQ(op.login("op", "pass", DRAVIX_CLIENT_KIND_CONSOLE), 0);
+    const auto find = [](SimClient& client, const std::string& name) {
+        auto block = makeBlock(-1, 0, 0, 0, "", name);
+        EXPECT_EQ(client.command("remote.job.findbyname", block), 0);
+        return std::make_pair(rec(block).result, rec(block).objectId);
+    };
+    EXPECT_EQ(find(*asker, "found.ps"), std::make_pair(1, jobId));  // stored, not yet answered
+    EXPECT_EQ(find(*asker, "other.ps"), std::make_pair(0, -1));
+    EXPECT_EQ(find(op, "found.ps"), std::make_pair(0, -1));  // another user's job
+    ASSERT_TRUE(server.release("job.end"));
+    uploading.join();
+    EXPECT_EQ(ended, 0);
+    ASSERT_TRUE(server.deleteTicket(DRAVIX_TT_JOB, jobId));
+    EXPECT_EQ(find(*asker, "found.ps"), std::make_pair(0, -1));
+}
+
 TEST_F(SimServerTest, FaultsCanBeInjected) {
     auto c = admin();
     server.failCommand("remote.system.createticket", -7);

@@ -1,14 +1,19 @@
 // Logins from the user tickets of the model seed (the seeded accounts admin, operator and the
-// locked one) and from tickets the clients make, and the connection ticket of each session.
+// locked one) and from tickets the clients make, and the connection ticket of each session; what a
+// session is shown of the passwords, how many failed validations it is answered, and the end of a
+// locked or deleted user's sessions.
 #include "TempDir.h"
 #include "SimClient.h"
 #include "TicketKeys.h"
+#include "TicketRequests.h"
 #include "UserTickets.h"
 
 #include <dravix/SimServer.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -21,6 +26,38 @@ constexpr int kConnectionType = 12;
 // Upper-case MD5 of the UTF-8 bytes, as the clients store passwords.
 constexpr const char* kUmlautDigest = "B780B85BDA0CFE1C236158A9DDC7AE4C";  // "Pässwörd"
 constexpr const char* kNewAdminDigest = "3E84FF813A6D2F972A6CFC6040A432A7";  // "new-admin-pw"
+
+// The user tickets of a login's snapshot, by id, as the session received them.
+std::map<int, std::vector<KeyValue>> snapshotUsers(SimClient& c) {
+    std::map<int, std::vector<KeyValue>> users;
+    while (const auto batch = c.waitPush(Op::SnapshotBatch, 0ms)) {
+        WireReader r(batch->payload);
+        for (uint32_t n = r.u32(); n > 0; --n) {
+            const int type = r.i32(), id = r.i32();
+            auto keys = getKeys(r);
+            if (type == kUserType) users[id] = std::move(keys);
+        }
+    }
+    return users;
+}
+
+bool hasKey(const std::vector<KeyValue>& keys, const std::string& key) {
+    return std::any_of(keys.begin(), keys.end(), [&](const KeyValue& kv) { return kv.key == key && kv.present; });
+}
+
+std::vector<uint8_t> ticketAddress(int type, int id) {
+    WireWriter w;
+    w.i32(type);
+    w.i32(id);
+    return w.take();
+}
+
+// The validation's result in the answer's record.
+int validate(SimClient& c, const std::string& user, const std::string& password) {
+    auto block = makeBlock(0, DRAVIX_VALIDATE_USER_CODE, 0, -1, password, user);
+    if (c.command("remote.validate.user", block) != 0) return 1;
+    return reinterpret_cast<const RemoteCommandBlock*>(block.data())->result;
+}
 
 class UserLoginServer : public ::testing::Test {
 protected:
@@ -175,4 +212,99 @@ TEST_F(UserLoginServer, EachSessionHasAConnectionTicketWhileItLasts) {
     EXPECT_EQ(connectedUserIds(), std::vector<int>{1});
     server.dropConnections();
     EXPECT_TRUE(connectedUserIds().empty());
+}
+
+// Only an administrator's session is shown a password's digest: not in its login's snapshot, not
+// fetched, not in a change another session made.
+TEST_F(UserLoginServer, OnlyAnAdministratorsSessionIsShownPasswordDigests) {
+    const int guest = addUser("Guest", {text("User/Password", kGuestDigest)});
+    SimClient operatorSession(server.port()), adminSession(server.port());
+    ASSERT_EQ(operatorSession.login("operator", "operator-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+    ASSERT_EQ(adminSession.login("admin", "admin-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+
+    const auto operatorUsers = snapshotUsers(operatorSession);
+    const auto adminUsers = snapshotUsers(adminSession);
+    ASSERT_TRUE(operatorUsers.count(guest));
+    EXPECT_TRUE(hasKey(operatorUsers.at(guest), "User/Name"));
+    EXPECT_FALSE(hasKey(operatorUsers.at(guest), "User/Password"));
+    EXPECT_TRUE(hasKey(adminUsers.at(guest), "User/Password"));
+
+    for (auto* c : {&operatorSession, &adminSession}) {
+        const auto fetched = c->request(Op::Fetch, ticketAddress(kUserType, guest));
+        ASSERT_TRUE(fetched);
+        WireReader r(*fetched);
+        ASSERT_EQ(r.i32(), 0);
+        EXPECT_EQ(hasKey(getKeys(r), "User/Password"), c == &adminSession);
+    }
+
+    ASSERT_EQ(putKeys(adminSession, guest, {text("User/Password", kNewAdminDigest), text("User/Description", "x")}),
+              0);
+    for (auto* c : {&operatorSession, &adminSession}) {
+        const auto changed = c->waitTicketPush(Op::Changed);
+        ASSERT_TRUE(changed);
+        EXPECT_EQ(std::pair(changed->type, changed->id), std::pair(kUserType, guest));
+        EXPECT_TRUE(hasKey(changed->keys, "User/Description"));
+        EXPECT_EQ(hasKey(changed->keys, "User/Password"), c == &adminSession);
+    }
+}
+
+// A session is answered three failed validations a minute, the right password then too refused;
+// another session is answered on its own count.
+TEST_F(UserLoginServer, ASessionGuessesNoPasswordAtSpeed) {
+    SimClient guesser(server.port()), other(server.port());
+    ASSERT_EQ(guesser.login("operator", "operator-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+    ASSERT_EQ(other.login("operator", "operator-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+    std::vector<int> answers;
+    for (int i = 0; i < 10; ++i) answers.push_back(validate(guesser, "admin", "guess-" + std::to_string(i)));
+    std::vector<int> expected(10, COMERR_ACCESS_DENIED);
+    std::fill_n(expected.begin(), 3, COMERR_WRONG_PASSWORD);
+    EXPECT_EQ(answers, expected);
+    EXPECT_EQ(validate(guesser, "admin", "admin-pw"), COMERR_ACCESS_DENIED);
+    EXPECT_EQ(validate(other, "admin", "admin-pw"), 0);
+    EXPECT_EQ(validate(other, "nobody", "x"), COMERR_UNKNOWN_USER);
+
+    // The failures count within the period the server is given; with none, none counts.
+    TempDir otherRoot{"dravix-logins-period"};
+    SimServer::Options o;
+    o.root = otherRoot.path();
+    o.validationPeriod = std::chrono::milliseconds(0);
+    SimServer unlimited(o);
+    unlimited.addUser({"admin", "admin-pw", 1, 16});
+    ASSERT_TRUE(unlimited.start());
+    SimClient c(unlimited.port());
+    ASSERT_EQ(c.login("admin", "admin-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(validate(c, "admin", "guess"), COMERR_WRONG_PASSWORD) << i;
+}
+
+// Locking or deleting a user ends their open sessions, by whatever road the change comes; the
+// server then refuses their login.
+TEST_F(UserLoginServer, ALockedOrDeletedUsersSessionsEnd) {
+    const int guest = addUser("Guest", {text("User/Password", kGuestDigest)});
+    SimClient guestSession(server.port()), operatorSession(server.port()), adminSession(server.port()),
+        bystander(server.port());
+    ASSERT_EQ(guestSession.login("Guest", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+    ASSERT_EQ(operatorSession.login("operator", "operator-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+    ASSERT_EQ(adminSession.login("admin", "admin-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+    ASSERT_EQ(bystander.login("Guest", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+
+    ASSERT_EQ(putKeys(adminSession, guest, {num("User/Locked", 1)}), 0);
+    for (auto* c : {&guestSession, &bystander}) {
+        EXPECT_TRUE(c->waitClosed());
+        EXPECT_FALSE(c->request(Op::Fetch, ticketAddress(kUserType, 1)));
+    }
+    EXPECT_EQ(login("Guest", "Guest-pw"), COMERR_USER_IS_LOCKED);
+    // The administrator's session and the operator's go on.
+    EXPECT_EQ(codeOf(operatorSession.request(Op::Fetch, ticketAddress(kUserType, 1))), 0);
+
+    ASSERT_EQ(onTicket(adminSession, Op::Delete, 2), 0);
+    EXPECT_TRUE(operatorSession.waitClosed());
+    EXPECT_EQ(login("operator", "operator-pw"), COMERR_UNKNOWN_USER);
+    EXPECT_EQ(codeOf(adminSession.request(Op::Fetch, ticketAddress(kUserType, 1))), 0);
+
+    // A lock set on the server itself ends the sessions as well.
+    SimClient admin2(server.port());
+    ASSERT_EQ(admin2.login("admin", "admin-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
+    server.setKey(kUserType, 1, num("User/Locked", 1));
+    EXPECT_TRUE(admin2.waitClosed());
+    EXPECT_TRUE(adminSession.waitClosed());
 }

@@ -27,6 +27,7 @@ enum ErrorCode : std::uint32_t {
   kNoToken = 1008,
   kInvalidShareName = 1215,
   kPrivilegeNotHeld = 1314,
+  kTimeout = 1460,
   kSpoolerUnavailable = 1722,
   kUnknownPort = 1796,
   kUnknownPrinterDriver = 1797,

@@ -2,6 +2,7 @@
 // File operations with the results the set-up code relies on; failures set the last error.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +74,7 @@ void simulateRestart();
 // The paths scheduled for deletion at the next restart.
 std::vector<std::string> pendingRestartDeletions();
 // Carries out the scheduled deletions of the files below `folder` now (files that a process
-// holds stay scheduled); the other entries stay for the restart.
-void deletePendingUnder(const std::string& folder);
+// holds, and those `keep` picks, stay scheduled); the other entries stay for the restart.
+void deletePendingUnder(const std::string& folder, const std::function<bool(const std::string&)>& keep = {});
 
 }  // namespace plat

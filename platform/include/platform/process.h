@@ -42,6 +42,12 @@ std::vector<std::string> parseCommandLine(std::string_view commandLine);
 std::optional<Process> spawnProcess(const std::vector<std::string>& argv, const Environment* environment = nullptr,
                                     const std::string* workingFolder = nullptr);
 
+// Runs argv[0] as spawnProcess does, with stdin from /dev/null and its output (stdout and stderr
+// together) into `output`, and waits until it ends, at most `timeoutMs`: then it is killed. Its
+// exit code, or nullopt when it could not be started or did not end in time.
+std::optional<int> runCapturing(const std::vector<std::string>& argv, std::string& output,
+                                std::uint32_t timeoutMs);
+
 // The account a started program runs as: user, group and supplementary groups.
 struct ProcessAccount {
   uid_t uid = 0;

@@ -18,7 +18,9 @@ inline constexpr std::uint32_t kPrinterAttributeShared = 0x8;
 inline constexpr std::uint32_t kJobStatusPaused = 0x1;
 inline constexpr std::uint32_t kJobStatusError = 0x2;
 inline constexpr std::uint32_t kJobStatusPrinting = 0x10;
+inline constexpr std::uint32_t kJobStatusOffline = 0x20;
 inline constexpr std::uint32_t kJobStatusPrinted = 0x80;
+inline constexpr std::uint32_t kJobStatusRestart = 0x800;
 // The job has gone to the printer (the server holds it), though it may not be printed yet.
 inline constexpr std::uint32_t kJobStatusComplete = 0x1000;
 // Driver add flag: copy the driver's files that are newer.
@@ -85,6 +87,8 @@ struct JobInfo {
   std::uint32_t totalPages = 0;
   std::uint32_t pagesPrinted = 0;
   std::string spoolFile;
+  // The print path's process that spooled the job and waits for its outcome.
+  std::uint32_t clientProcess = 0;
 };
 
 // An enumeration into a buffer of a given size: fails with kInsufficientBuffer (items empty)
@@ -122,11 +126,14 @@ bool deletePrinterDriver(std::string_view environment, std::string_view name, bo
 bool addPrinter(const PrinterInfo& printer);
 Listing<PrinterInfo> enumPrinters(std::size_t bufferBytes);
 
-// The print path's side: queues a job and returns its id.
+// The print path's side: queues a job for the calling process and returns its id.
 std::optional<std::uint32_t> submitJob(std::string_view printerName, std::string_view document,
                                        std::string_view userName, std::string_view spoolFile);
 // A job in a queue, or one that has been deleted from it (its last status is kept).
 std::optional<JobInfo> findJob(std::uint32_t id, bool* stillQueued = nullptr);
+// Deletes the spooled files left for deletion at the restart, but not those of queued jobs that
+// may still be sent (no error, or the server was out of reach): they go with their jobs.
+void deleteLeftSpoolFiles();
 
 struct Snapshot {
   std::vector<MonitorInfo> monitors;
@@ -157,13 +164,24 @@ class Printer {
   // kInvalidParameter for a job this printer does not hold.
   std::optional<JobInfo> getJob(std::uint32_t id) const;
   bool setJob(std::uint32_t id, std::uint32_t status, std::string_view statusText);
+  // Sets the status only while it is `expected`: false (kInvalidParameter) otherwise, or for a
+  // job this printer does not hold.
+  bool setJobIf(std::uint32_t id, std::uint32_t expected, std::uint32_t status, std::string_view statusText);
   bool deleteJob(std::uint32_t id);
+  // Deletes the job only while its status is `expected`, with `status` and its text as its last.
+  bool deleteJobIf(std::uint32_t id, std::uint32_t expected, std::uint32_t status, std::string_view statusText);
+  // Takes over a job whose process has ended: while its status is `expected`, it becomes the
+  // calling process's job, queued afresh (status 0, no text).
+  bool adoptJob(std::uint32_t id, std::uint32_t expected);
   void close() { open_ = false; }
 
   const std::string& name() const { return name_; }
 
  private:
   explicit Printer(std::string name) : name_(std::move(name)) {}
+  enum class JobChange { Set, Delete, Adopt };
+  bool changeJob(std::uint32_t id, std::optional<std::uint32_t> expected, std::optional<std::uint32_t> status,
+                 std::optional<std::string_view> statusText, JobChange change);
   std::string name_;  // empty for the print server
   bool open_ = true;
 };

@@ -26,9 +26,13 @@ class ITicketTextCodec {
 // ending with "/" are skipped, as the format cannot hold them, and so are keys of more than
 // kTicketXmlKeyDepthLimit segments, which the reader would refuse.
 std::string WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec = nullptr);
-// The same file handed to write in pieces as it is printed; false as soon as write returns false.
-bool WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec,
-                    const std::function<bool(std::string_view piece)>& write);
+
+enum class TicketXmlWrite { Written, KeyTooDeep, Refused };
+// The same file handed to write in pieces as it is printed. Nothing is handed on when a key has
+// more than kTicketXmlKeyDepthLimit segments (KeyTooDeep: the file would lose it); Refused as
+// soon as write returns false.
+TicketXmlWrite WriteTicketXml(const STICKET_VALUEMAP& values, ITicketTextCodec* codec,
+                              const std::function<bool(std::string_view piece)>& write);
 
 // Elements nested deeper than this are refused: every level is indented in the file, so such
 // a file could never be written back at a sane size.

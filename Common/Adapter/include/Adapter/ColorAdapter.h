@@ -159,6 +159,9 @@ class ColorAdapter : public BasePropertyAdapter {
 
  private:
   static constexpr const char* kBlackPointKey = "CMM/BlackPointCompensation";
+  // A ticket without the field has every bit set: each space shows its black-point form, and
+  // a first intent write keeps the other spaces' compensation on.
+  static constexpr int kAbsentBlackPoint = -1;
 
   int GetAdjustment(const char* key, bool preset);
   void SetAdjustment(const char* key, int value, bool preset);

@@ -15,13 +15,13 @@ class CMediaPresetAdapter : public BasePropertyAdapter {
 
   wxString GetName();
   void SetName(const wxString& name);
-  // Immediate, on any preset.
-  void Rename(int mediaPresetId, const wxString& name);
+  // Immediate, on any preset; true when the server took the name.
+  bool Rename(int mediaPresetId, const wxString& name);
   int GetConnectedPrinterId();
   int GetPreviousPrinterId();
   bool IsDefault();
-  // Immediate.
-  void SetDefault(bool isDefault);
+  // Immediate; true when the server took the flag.
+  bool SetDefault(bool isDefault);
   wxString GetUniqueIdOf(int mediaPresetId);
   int GetModelGroupId();
   void SetBPLPath(const wxString& path);
@@ -50,8 +50,9 @@ class CMediaPresetAdapter : public BasePropertyAdapter {
   // Maps the preset to the external medium (TT_EXTERNALMEDIA): a new custom paper of the
   // medium's size, the preset renamed after the medium's product id, and the preset's
   // linearisation pairs moved over from the medium it was mapped to. Immediate. False, with the
-  // preset unchanged, when no custom paper could be made. The caller then marks the device's
-  // configuration updated.
+  // preset unchanged and no custom paper left, when no custom paper could be made or the server
+  // did not take the preset's new values. The caller then marks the device's configuration
+  // updated.
   bool MapExternalMedia(int externalMediumId);
 
  private:

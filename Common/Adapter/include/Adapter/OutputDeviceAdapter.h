@@ -24,12 +24,13 @@ class COutputDeviceAdapter : public BasePropertyAdapter {
   int GetSpecialSettingsId();
   bool IsUserConnected(int userId);
 
-  // Immediate; nothing is sent when the user already is in the state asked for.
-  void SetUserConnected(int userId, bool connected);
+  // Immediate; nothing is sent when the user already is in the state asked for. True when the
+  // server holds the connection as asked.
+  bool SetUserConnected(int userId, bool connected);
   // Immediate: makes the server read the device configuration again.
   void SetConfigUpdated();
-  // Immediate.
-  void SaveDeviceName(const wxString& name);
+  // Immediate; true when the server took the name.
+  bool SaveDeviceName(const wxString& name);
 
   // Pending.
   void SetPrinterName(const wxString& name);

@@ -3,6 +3,7 @@
 // the pending-change list first and then into the server; writes stay pending until accepted
 // or discarded. Every getter returns its default when the value is missing, removed or empty.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <settara/SetMultiParList.h>
@@ -110,11 +111,17 @@ class ParentBasePropertyAdapter {
   int CreateNextTicket(int type);
   // The server's ticket ids of a type, as many as its answer holds; false when it gave none.
   bool ReadTicketIds(int type, std::vector<int>& ids);
+  // Creates a ticket and lets `fill` write it; when `fill` fails the ticket is deleted again,
+  // so that nothing half made stays on the server (the reason of the failure stays noted,
+  // ServerFailure.h). The new id, or -1.
+  int CreateWholeTicket(int type, const std::function<bool(int id)>& fill);
+  // CreateWholeTicket writing the list.
   int CreateNextTicketAndMerge(int type, SETMULTIPAR_LIST& list);
   // True when the container deleted the ticket.
   bool DeleteTicket(int type, int id);
   void DeleteServerValue(int type, int id, const char* key, int index);
   void SetMultiParameterOnServer(int type, int id, SETMULTIPAR_LIST& list);
+  // Immediate: true when the server took every value of the list (an empty list: false).
   bool Merge(int type, int id, SETMULTIPAR_LIST& list);
   bool FilteredMerge(SETMULTIPAR_LIST& list, int type, int id, const char* const* keys);
   bool Merge(SETMULTIPAR_LIST& list, int type, int id, const char* const* keys);

@@ -12,12 +12,14 @@ class QorvikWorkflowDetailsAdapter : public BasePropertyAdapter {
  public:
   ~QorvikWorkflowDetailsAdapter() override;
 
-  // A new workflow on another device, copied from workflowId; its id, or -1.
+  // A new workflow on another device, copied from workflowId; its id, or -1 (nothing left on
+  // the server).
   int CopyWorkpacePresetToDevice(const wxString& name, int workflowId, int deviceId, int mediaPresetId);
-  // One copy per workflow on its own device, named uniquely there; stops at the first failed
-  // creation, newIds then holding the copies made.
+  // One copy per workflow on its own device, named uniquely there; stops at the first copy the
+  // server did not make whole, newIds then holding the copies made.
   void DuplicateWorkFlowPreset(const std::vector<int>& ids, std::vector<int>& newIds);
-  // Reconnects the workflow, keeping the device it had as the previous one; returns workflowId.
+  // Reconnects the workflow, keeping the device it had as the previous one; returns workflowId,
+  // or -1 when the server did not take the move.
   int MoveWorkpacePresetToDevice(const wxString& name, int workflowId, int deviceId, int mediaPresetId);
 
   // base, or base_(n) with the smallest free n among the device's workflow names.
@@ -31,10 +33,10 @@ class QorvikWorkflowDetailsAdapter : public BasePropertyAdapter {
   int GetConnectedPrinterId(int workflowId);
   int GetOwnConnectedPrinterId();
   bool IsDefaultWorkflow(int workflowId);
-  // Other workflows keep their flag.
-  void SetDefaultWorkflow(int workflowId, bool isDefault);
-  // Immediate, on the own ticket.
-  void RenameWorkflow(const wxString& name);
+  // Other workflows keep their flag. Immediate; true when the server took it.
+  bool SetDefaultWorkflow(int workflowId, bool isDefault);
+  // Immediate, on the own ticket; true when the server took it.
+  bool RenameWorkflow(const wxString& name);
   // Pending, on the own ticket when it is one.
   void SetWorkflowName(const wxString& name);
 

@@ -22,11 +22,13 @@ class SystemTicketAdapter : public BasePropertyAdapter {
   // The file names of the visual linearisations.
   bool GetVisualLinearisationNames(wxArrayString& names);
 
-  // Replace the whole list and commit; the commit's result (0 when nothing was pending).
+  // Replace the whole list and commit; the commit's result (0 when committed or nothing was
+  // pending). A commit that fails leaves nothing of it pending.
   int UpdateContourCutNameList(const wxArrayString& names);
   int SetContourCutTypes(const wxVector<int>& types);
   // Renames oldName (appends newName when oldName is unknown) with type 1 and commits. False,
-  // with nothing changed, for an empty name or one the list holds already in any letter case.
+  // with nothing changed, for an empty name, one the list holds already in any letter case, or
+  // a commit the server refused.
   bool UpdateContourCutName(const wxString& newName, const wxString& oldName);
 
   // Forward slashes, lower case.

@@ -38,12 +38,12 @@ class UserAdapter : public BasePropertyAdapter {
   using MessagePopupHook = std::function<void(const UserMessagePopup&)>;
   static void SetMessagePopupHook(MessagePopupHook hook);
 
-  // The new ticket id, -1 when the server made no ticket (nothing is written then). The new
-  // user has the password of the setting [Login] NewUserPassword of the data folder's
-  // "Config.ini" and is connected to every device and workflow. Without that setting the user
-  // has no password and stays locked until one is given.
+  // The new ticket id, -1 when the server did not make the whole user (no ticket and no
+  // connection is left then). The new user has the password of the setting [Login]
+  // NewUserPassword of the data folder's "Config.ini" and is connected to every device and
+  // workflow. Without that setting the user has no password and stays locked until one is given.
   int AddUserToServe(const wxString& name);
-  // A copy connected wherever the source user is; the new ticket id or -1.
+  // A copy connected wherever the source user is; the new ticket id or -1, as for a new user.
   int DuplicateUser(int userTicketId, const wxString& newName);
   // Deletes the ticket, then removes the user from every device and workflow; a user the
   // server keeps keeps its connections.
@@ -75,8 +75,9 @@ class UserAdapter : public BasePropertyAdapter {
   int SetUserName(int userTicketId, const wxString& name, bool validate);
 
  private:
-  void ConnectToAll(int userId);
-  void ConnectWhereConnected(int sourceUserId, int userId);
+  // Immediate; a refused connection takes back those made before it. True when all were made.
+  bool ConnectToAll(int userId);
+  bool ConnectWhereConnected(int sourceUserId, int userId);
   void DisconnectFromAll(int userId);
   static void ShowPopup(const char* messageKey);
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The workspace layout a user (TT_USER ticket) sees: the groups and subgroups of the user
 // interface with their visibility for administrators and users, the expanded subgroups and the
-// layout version. Every setter writes to the server at once.
+// layout version. Every setter writes to the server at once and answers whether the server
+// took the write.
 #include <vector>
 
 #include <wx/string.h>
@@ -39,16 +40,16 @@ class CUserInfoAdapter : public BasePropertyAdapter {
   bool IsSubgroupVisible(int& subgroupId);
   bool IsSubgroupExpanded(int& subgroupId);
 
-  // values[i] belongs to ids[i]; inputs of unequal length write nothing.
-  void SetGroupsVisibleForAdmin(const std::vector<int>& ids, const std::vector<int>& values);
-  void SetGroupsVisibleForUser(const std::vector<int>& ids, const std::vector<int>& values);
-  void SetSubgroupsVisibleForAdmin(const std::vector<int>& ids, const std::vector<int>& values);
-  void SetSubgroupsVisibleForUser(const std::vector<int>& ids, const std::vector<int>& values);
-  void SetSubgroupExpanded(int& subgroupId, bool expanded);
+  // values[i] belongs to ids[i]; inputs of unequal length write nothing and answer false.
+  bool SetGroupsVisibleForAdmin(const std::vector<int>& ids, const std::vector<int>& values);
+  bool SetGroupsVisibleForUser(const std::vector<int>& ids, const std::vector<int>& values);
+  bool SetSubgroupsVisibleForAdmin(const std::vector<int>& ids, const std::vector<int>& values);
+  bool SetSubgroupsVisibleForUser(const std::vector<int>& ids, const std::vector<int>& values);
+  bool SetSubgroupExpanded(int& subgroupId, bool expanded);
 
-  void SetUserName(const wxString& name);
-  void SetDevicePermissionsModified();
-  void SetWorkspaceModified();
+  bool SetUserName(const wxString& name);
+  bool SetDevicePermissionsModified();
+  bool SetWorkspaceModified();
 
   // The first user ticket whose "User/ID" is userId, else -1.
   static int GetUserTicketId(int userId);
@@ -58,11 +59,11 @@ class CUserInfoAdapter : public BasePropertyAdapter {
   // The element of valueKey beside the first idKey element equal to id; true when absent.
   bool FlagIsOne(const char* idKey, const char* valueKey, int id);
   bool BothFlagsAreOne(const char* idKey, const char* adminKey, const char* userKey, int id);
-  void SetVisible(const char* idKey, const char* valueKey, const std::vector<int>& ids,
+  bool SetVisible(const char* idKey, const char* valueKey, const std::vector<int>& ids,
                   const std::vector<int>& values);
   // Both arrays rewritten in one immediate write.
-  void Rewrite(const char* idKey, const std::vector<int>& ids, const char* valueKey, const std::vector<int>& values);
-  void MergeInt(const char* key, int value);
+  bool Rewrite(const char* idKey, const std::vector<int>& ids, const char* valueKey, const std::vector<int>& values);
+  bool MergeInt(const char* key, int value);
 
   const int m_UserTicketId;
 };

@@ -16,10 +16,11 @@ class CWorkflowPresetAdapter : public BasePropertyAdapter {
 
   // Pending.
   void SetMediaPresetID(int mediaPresetId);
-  // Immediate.
-  void SaveMediaPresetID(int mediaPresetId);
-  // Immediate; nothing is sent when the user already is in the state asked for.
-  void SetUserConnected(int userId, bool connect);
+  // Immediate; true when the server took it.
+  bool SaveMediaPresetID(int mediaPresetId);
+  // Immediate; nothing is sent when the user already is in the state asked for. True when the
+  // server holds the connection as asked.
+  bool SetUserConnected(int userId, bool connect);
 
  private:
   const int m_WorkflowId;

@@ -2,7 +2,7 @@
 // The input settings of a workflow (TT_WORKFLOW) or workflow template (TT_WORKFLOWTEMPLATE) the
 // caller points the adapter at: hot folder, virtual printer, input state, PostScript, EPS and
 // PDF interpretation, variable-data masks, load balancing and priority, and the server's UPDL
-// status. Setters stay pending; EnableLoadBalancing commits each workflow it changes.
+// status. Setters stay pending; EnableLoadBalancing writes each workflow it changes at once.
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -84,8 +84,8 @@ class WorkflowTempInputAdapter : public BasePropertyAdapter {
   int GetUPDLStatus();
 
   // Turns load balancing on in each listed workflow of the own ticket type that does not balance
-  // yet, committing each to the server at once; the adapter stays on its own ticket. False when
-  // one was not taken (its change stays pending).
+  // yet, writing only that value to the server at once. False when one was not taken; nothing
+  // of it stays pending.
   bool EnableLoadBalancing(const wxVector<int>& workflowIds);
   // The proposal trimmed at its end (the default printer name when empty), numbered " 1",
   // " 2", ... until no other workflow uses it.

@@ -40,7 +40,7 @@ class FilterCtrlOf : public CFilterWindowCtrl {
   bool m_created = false;
 };
 
-class FilterText : public FilterCtrlOf<wxTextCtrl> {
+class CFilterWindowTextCtrl : public FilterCtrlOf<wxTextCtrl> {
  public:
   bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size) override {
     return Created(m_control->Create(parent, id, wxEmptyString, position, size, 0));
@@ -52,7 +52,7 @@ class FilterText : public FilterCtrlOf<wxTextCtrl> {
   void Clear() override { m_control->Clear(); }
 };
 
-class FilterChoice : public FilterCtrlOf<wxChoice> {
+class CFilterWindowChoiceCtrl : public FilterCtrlOf<wxChoice> {
  public:
   bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size) override {
     return Created(m_control->Create(parent, id, position, size, 0, nullptr, 0));
@@ -62,7 +62,7 @@ class FilterChoice : public FilterCtrlOf<wxChoice> {
   void Clear() override { m_control->Clear(); }
 };
 
-class FilterCombo : public FilterCtrlOf<wxComboBox> {
+class CFilterWindowComboCtrl : public FilterCtrlOf<wxComboBox> {
  public:
   bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size) override {
     return Created(m_control->Create(parent, id, wxEmptyString, position, size, 0, nullptr, 0));
@@ -72,7 +72,7 @@ class FilterCombo : public FilterCtrlOf<wxComboBox> {
   void Clear() override { m_control->Clear(); }
 };
 
-class FilterText2 : public FilterCtrlOf<CTextCtrl2> {
+class CFilterWindowTextCtrl2 : public FilterCtrlOf<CTextCtrl2> {
  public:
   bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size) override {
     return Created(m_control->Create(parent, id, position, size));
@@ -87,13 +87,13 @@ class FilterText2 : public FilterCtrlOf<CTextCtrl2> {
 std::unique_ptr<CFilterWindowCtrl> MakeFilterWindowCtrl(int type) {
   switch (type) {
     case kFilterText:
-      return std::make_unique<FilterText>();
+      return std::make_unique<CFilterWindowTextCtrl>();
     case kFilterChoice:
-      return std::make_unique<FilterChoice>();
+      return std::make_unique<CFilterWindowChoiceCtrl>();
     case kFilterCombo:
-      return std::make_unique<FilterCombo>();
+      return std::make_unique<CFilterWindowComboCtrl>();
     case kFilterText2:
-      return std::make_unique<FilterText2>();
+      return std::make_unique<CFilterWindowTextCtrl2>();
     default:
       return nullptr;
   }

@@ -20,14 +20,18 @@ constexpr int kTextShift = 35;
 constexpr int kRowsForScrollBars = 6;
 // Between the blue bar and the red caption when both pairs share a line.
 constexpr int kBarGap = 10;
+// A frame narrower than this shows no share; the caption stands alone.
+constexpr int kNarrowestBar = 3;
 
 // Where the face is missing the toolkit falls back to its sans face.
 wxFont CaptionFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Tahoma"); }
 
 // A caption in the bar's colour at (x, y) and, centred on it, a frame as wide as the caption
-// filled by the percent. The text colour and font are put back.
+// filled by the percent. In a column too narrow for both the frame takes the room left up to
+// the column's right edge, and the fill the same share of it. The text colour and font are
+// put back.
 void DrawProgress(wxDC& dc, const wxString& caption, const wxColour& colour, const wxBrush& fill, int x, int y,
-                  double percent) {
+                  double percent, int columnRight) {
   const wxColour previousColour = dc.GetTextForeground();
   const wxFont previousFont = dc.GetFont();
   dc.SetTextForeground(colour);
@@ -36,13 +40,16 @@ void DrawProgress(wxDC& dc, const wxString& caption, const wxColour& colour, con
   dc.DrawText(caption, x, y);
   dc.SetTextForeground(previousColour);
   dc.SetFont(previousFont);
+  const int barLeft = x + extent.x + 2;
+  const int barWidth = std::min(extent.x, columnRight - barLeft);
+  if (barWidth < kNarrowestBar) return;
   const int barTop = y + extent.y / 2 - 4;
   dc.SetPen(wxPen(*wxLIGHT_GREY, 1, wxPENSTYLE_SOLID));
   dc.SetBrush(*wxTRANSPARENT_BRUSH);
-  dc.DrawRectangle(x + extent.x + 2, barTop, extent.x, 8);
+  dc.DrawRectangle(barLeft, barTop, barWidth, 8);
   dc.SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
   dc.SetBrush(fill);
-  dc.DrawRectangle(x + extent.x + 3, barTop + 1, static_cast<int>(extent.x * 0.01 * percent), 6);
+  dc.DrawRectangle(barLeft + 1, barTop + 1, static_cast<int>(barWidth * 0.01 * percent), 6);
 }
 
 wxSize CaptionExtent(wxDC& dc, const wxString& caption) {
@@ -163,8 +170,10 @@ void CJobListMainWindow::DrawCell(treelist::Item* item, wxDC& dc, const Cell& ce
   Cell placed = cell;
   placed.textY = nameY;
   DrawCellWithIcon(item, dc, placed, &data->m_icon);
-  if (first) DrawProgress(dc, firstCaption, *wxBLUE, *wxBLUE_BRUSH, x, firstY, data->m_progress);
-  if (second) DrawProgress(dc, secondCaption, *wxRED, *wxRED_BRUSH, secondX, secondY, data->m_secondProgress);
+  const int columnRight = cell.columnX + cell.width;
+  if (first) DrawProgress(dc, firstCaption, *wxBLUE, *wxBLUE_BRUSH, x, firstY, data->m_progress, columnRight);
+  if (second)
+    DrawProgress(dc, secondCaption, *wxRED, *wxRED_BRUSH, secondX, secondY, data->m_secondProgress, columnRight);
 }
 
 void CChildJobsMainWindow::ApplyScrollbars(int unitX, int unitY, int unitsX, int unitsY, int, int viewY) {

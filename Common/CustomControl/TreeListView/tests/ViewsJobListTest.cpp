@@ -88,7 +88,7 @@ TEST(JobList, BothBarsStayInsideShortRows) {
   const struct {
     int rowHeight;
     int columnWidth;
-  } cases[] = {{40, 380}, {40, 300}, {48, 300}, {64, 300}};
+  } cases[] = {{40, 380}, {40, 300}, {44, 300}, {48, 300}, {64, 300}, {40, 200}, {48, 200}, {40, 160}};
   for (const auto& c : cases) {
     ViewList<CJoblistctrl, CJobListMainWindow> list(wxSize(400, 200), wxPoint(560, 560), c.rowHeight, c.columnWidth);
     list.Rows()->m_progressFormat = "Printed %d%%";
@@ -113,11 +113,15 @@ TEST(JobList, BothBarsStayInsideShortRows) {
     EXPECT_GT(blue.y, row->GetY()) << where;
     EXPECT_FALSE(blue.Intersects(red)) << where;
     const wxSize extent = TextExtent(list.Rows(), TahomaFont(8, true), wxString::Format("Sent %.1f%%", 60.0));
-    EXPECT_GE(InkBounds(image, red, Exactly(kRed)).width, static_cast<int>(extent.x * 0.01 * 60.0)) << where;
-    // The red bar's frame ends as wide as its caption after the caption.
-    const wxRect frame =
-        InkBounds(image, wxRect(red.x, red.y, c.columnWidth - red.x, red.height), Exactly(*wxLIGHT_GREY));
-    EXPECT_GE(frame.GetRight(), red.x + 2 * extent.x - 1) << "the second bar is not cut, " << where;
+    // The red bar's frame ends as wide as its caption after the caption, or at the column's
+    // edge where the column is narrower, and is filled by the same share.
+    const int barWidth = std::min(extent.x, c.columnWidth - (red.x + extent.x + 2));
+    EXPECT_GE(InkBounds(image, red, Exactly(kRed)).width, static_cast<int>(barWidth * 0.01 * 60.0) - 1) << where;
+    const wxRect frame = InkBounds(image, wxRect(red.x, red.y, 400 - red.x, red.height), Exactly(*wxLIGHT_GREY));
+    EXPECT_GE(frame.GetRight(), red.x + extent.x + barWidth) << "the second bar is not cut, " << where;
+    EXPECT_LT(frame.GetRight(), c.columnWidth) << "the frame ends inside the column, " << where;
+    EXPECT_EQ(layertest::PixelAt(image, frame.GetRight(), frame.y + 4), *wxLIGHT_GREY)
+        << "the frame is closed on the right, " << where;
     const wxRect name = InkBounds(image, wxRect(0, row->GetY(), c.columnWidth, c.rowHeight), Dark);
     EXPECT_LT(name.GetBottom(), std::min(blue.y, red.y)) << "the name above the captions, " << where;
   }

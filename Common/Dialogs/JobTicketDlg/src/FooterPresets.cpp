@@ -9,6 +9,7 @@
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Dialogs/SaveCancelDlg.h"
 #include "Dialogs/SaveConfirmationPopup.h"
 #include "FooterTables.h"
@@ -101,7 +102,7 @@ void FooterJobTicket::WritePresetTicket() {
 
 // The driver's accept commits to its copy of the server's tickets; a preset is the server's at
 // once, so the written keys also go into the server's ticket.
-void FooterJobTicket::AcceptPresetOnServer(int id) {
+bool FooterJobTicket::AcceptPresetOnServer(int id) {
   SETMULTIPAR_LIST values(true);
   const auto addText = [&](const char* key) {
     const std::string text = m_presetAdapter.GetStringValue(TT_JOBTICKETPRESET, id, key, wxString()).utf8_string();
@@ -117,22 +118,25 @@ void FooterJobTicket::AcceptPresetOnServer(int id) {
   for (const footer::Item& item : footer::Items()) addInt(footer::ItemKey(item.name, true), 0);
   addText("Footer/UserDefComment");
   addText("Footer/PSDAssessment");
-  m_presetAdapter.Merge(TT_JOBTICKETPRESET, id, values);
   int type = TT_JOBTICKETPRESET;
-  m_presetAdapter.AcceptChanges(type, id);
+  if (m_presetAdapter.Merge(TT_JOBTICKETPRESET, id, values) && m_presetAdapter.AcceptChanges(type, id) == 0) return true;
+  // Nothing the server refused waits for a later commit.
+  m_presetAdapter.DropChanges(TT_JOBTICKETPRESET, id);
+  return false;
 }
 
 bool FooterJobTicket::CreatePreset(const wxString& name, int& id) {
-  id = m_presetAdapter.CreateNextTicket(TT_JOBTICKETPRESET);
+  id = m_presetAdapter.CreateWholeTicket(TT_JOBTICKETPRESET, [&](int made) {
+    m_presetAdapter.SetTicket(TT_JOBTICKETPRESET, made);
+    m_presetAdapter.SetJobTicketPreset(name, made, true);
+    WritePresetTicket();
+    return AcceptPresetOnServer(made);
+  });
   if (id < 0) {
     QLOG(1, "FooterJobTicket::CreatePreset(), the server made no job-ticket preset for \"%s\"",
          static_cast<const char*>(name.utf8_str()));
     return false;
   }
-  m_presetAdapter.SetTicket(TT_JOBTICKETPRESET, id);
-  m_presetAdapter.SetJobTicketPreset(name, id, true);
-  WritePresetTicket();
-  AcceptPresetOnServer(id);
   FillPresetChoice(m_presetChoice);
   m_presetChoice->SetStringSelection(name);
   return true;
@@ -182,7 +186,10 @@ void FooterJobTicket::OnSavePresetButtonClicked(wxCommandEvent&) {
     if (answer == kConfirmSave) {
       m_presetAdapter.SetTicket(TT_JOBTICKETPRESET, id);
       WritePresetTicket();
-      AcceptPresetOnServer(id);
+      if (!AcceptPresetOnServer(id)) {
+        QLOG(1, "FooterJobTicket::OnSavePresetButtonClicked(), the server kept job-ticket preset %d as it was", id);
+        ShowServerFailure(this, "Error", false);
+      }
       ApplyPresetButtonRule();
     } else if (answer == kConfirmDiscard) {
       AskNameAndCreatePreset(false);

@@ -123,6 +123,48 @@ TEST_F(FooterPresets, WithoutANewPresetTicketTheReferenceStaysAndTheLoopEnds) {
   EXPECT_FALSE(IsPending(TT_WORKFLOW, kWorkflow, "Edit/JobTicket/PresetName"));
 }
 
+// The server makes the ticket but refuses its values: the ticket is deleted again, the choice
+// and the reference stay as they were.
+TEST_F(FooterPresets, ANewPresetWhoseValuesTheServerRefusesDoesNotStay) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open(TT_WORKFLOW, kWorkflow);
+  const std::vector<int> before = PresetIds();
+  const unsigned entries = Choice(1010)->GetCount();
+  Server().failCommand("write:" + std::to_string(TT_JOBTICKETPRESET), COMERR_ACCESS_DENIED);
+  {
+    uitest::ModalAnswer answers(Answers({"Gloss label"}));
+    Press(1011);
+  }
+  EXPECT_EQ(m_messages, (std::vector<wxString>{"The server did not create the preset."}));
+  EXPECT_EQ(PresetIds(), before);
+  EXPECT_EQ(Choice(1010)->GetCount(), entries);
+  EXPECT_EQ(Choice(1010)->FindString("Gloss label"), wxNOT_FOUND);
+  Server().clearFaults();
+  EXPECT_EQ(PressOk(), 5100);
+  EXPECT_FALSE(IsPending(TT_WORKFLOW, kWorkflow, "Edit/JobTicket/PresetName"));
+}
+
+// Overwriting a preset the server refuses: the user is told why, the preset keeps its values
+// and nothing of it waits for a later commit.
+TEST_F(FooterPresets, AnOverwriteTheServerRefusesIsToldAndLeavesThePreset) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  SetText(TT_WORKFLOW, kWorkflow, "Edit/JobTicket/PresetName", "Small label");
+  SetInt(TT_WORKFLOW, kWorkflow, "Edit/JobTicket/PresetId", kSmallPreset);
+  Open(TT_WORKFLOW, kWorkflow);
+  const auto stored = Server().keys(TT_JOBTICKETPRESET, kSmallPreset);
+  Text(1081)->SetValue("Overwritten");
+  Server().failCommand("write:" + std::to_string(TT_JOBTICKETPRESET), COMERR_ACCESS_DENIED);
+  {
+    uitest::ModalAnswer answers(Answers({}, kConfirmSave));
+    Press(1011);
+  }
+  EXPECT_EQ(m_messages, (std::vector<wxString>{"The server refused the change: access denied. It was not made."}));
+  EXPECT_TRUE(Server().keys(TT_JOBTICKETPRESET, kSmallPreset) == stored);
+  EXPECT_FALSE(Pending(TT_JOBTICKETPRESET, kSmallPreset));
+}
+
 TEST_F(FooterPresets, DeletingTheLastPresetLeavesThePlaceholderAndTheTicketsValues) {
   SetText(TT_WORKFLOW, kWorkflow, "Footer/UserDefComment", "Workflow comment");
   Open(TT_WORKFLOW, kWorkflow);

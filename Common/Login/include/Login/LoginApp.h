@@ -3,6 +3,7 @@
 // process's session manager, logs in to one server and forwards calls with the session key.
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -46,6 +47,16 @@ class CLoginApp {
   LOGIN_RV DoLogin(wxEvtHandler* notifyWindow, const wxString& user, const wxString& password,
                    const wxString& server);
   void DoLogoff(bool alternate = false);
+  // After the server stopped answering: logs in again with the login in use, as it was given,
+  // keeping the notification window and the pending changes. LOGIN_SUCCESS with a new session,
+  // ALREADY_LOGGEDIN when the session still answers, SERVER_NOT_ALIVE while the server does not
+  // answer or after a log-off, otherwise why the server refused the login.
+  LOGIN_RV LogInAgain();
+  // Asks the user for a login (the driver's login dialog) after LogInAgain was refused; true
+  // when a new session was made. Without a prompt (nothing that can ask), false.
+  using LoginPrompt = std::function<bool()>;
+  void SetLoginPrompt(LoginPrompt prompt);
+  bool OfferLogin();
   // Never null: throws container_exception after a log-off or without a session.
   ClientContainer* GetContainer();
   bool OnConnectionLost(const std::string& serverKey);
@@ -84,6 +95,8 @@ class CLoginApp {
   CLoginApp();
   CLoginApp(const CLoginApp&) = delete;
   CLoginApp& operator=(const CLoginApp&) = delete;
+  // Takes the new session's key and the user data of its login.
+  void TakeSession(const std::string& key);
 
   std::atomic<bool> m_Lost{false};
   IGatekinV2* m_SessionManager = nullptr;
@@ -100,4 +113,5 @@ class CLoginApp {
   wxString m_UserName;
   wxString m_SessionServer;
   wxString m_LocalAddress;
+  LoginPrompt m_LoginPrompt;
 };

@@ -276,20 +276,25 @@ class IModel {
   virtual bool IsTarvoMediaReferencedInJobs(const std::vector<int>& mediaPresetIds) = 0;
 
   // ---- workflows and media presets
-  // Renames, default flags and a workflow's media preset go to the server at once.
+  // Renames, default flags and a workflow's media preset go to the server at once. The bool
+  // operations answer whether the server took the change (also when nothing was to change),
+  // the id operations -1 when it did not make the whole copy, which then leaves nothing behind;
+  // the reason is noted for the window (Adapter/ServerFailure.h).
   // Queued; -1 as for devices.
   virtual int CreateWorkflow(int deviceId, int mediaPresetId, const wxString& name, int templateId) = 0;
   // Devices and users keep a name that differs only in letter case; workflows and media
   // presets take it.
-  virtual void ChangeDeviceName(int deviceId, const wxString& name) = 0;
-  virtual void ChangeWorkflowName(int workflowId, const wxString& name) = 0;
-  virtual void ChangeMediaPresetName(int mediaPresetId, const wxString& name) = 0;
-  virtual void ChangeUserName(int userTicketId, const wxString& name) = 0;
-  virtual void DuplicateUser(int userTicketId, const wxString& name) = 0;
+  virtual bool ChangeDeviceName(int deviceId, const wxString& name) = 0;
+  virtual bool ChangeWorkflowName(int workflowId, const wxString& name) = 0;
+  virtual bool ChangeMediaPresetName(int mediaPresetId, const wxString& name) = 0;
+  virtual bool ChangeUserName(int userTicketId, const wxString& name) = 0;
+  // The copy's user ticket id, -1 when none was made.
+  virtual int DuplicateUser(int userTicketId, const wxString& name) = 0;
   virtual void DuplicateWorkflows(const std::vector<int>& workflowIds, std::vector<int>& newIds) = 0;
   virtual void DuplicateMediaPresets(const std::vector<int>& mediaPresetIds, std::vector<int>& newIds) = 0;
-  // The copy is mapped to the external medium with the source's linearisations.
-  virtual void DuplicateMediaPresetWithMapping(int mediaPresetId, int externalMediaId) = 0;
+  // The copy is mapped to the external medium with the source's linearisations; a copy the
+  // server did not map is deleted again.
+  virtual bool DuplicateMediaPresetWithMapping(int mediaPresetId, int externalMediaId) = 0;
   // A template under a unique name; newTemplateId -1 when the server made none.
   virtual void SaveAsWorkflow(const wxString& baseName, const wxString& description, const int& workflowId,
                               int& newTemplateId) = 0;
@@ -308,8 +313,8 @@ class IModel {
   virtual int MoveWorkflowToDevice(const int& workflowId, const int& deviceId) = 0;
   virtual int CopyMediaPresetToDevice(int unused, const int& mediaPresetId, const int& deviceId) = 0;
   virtual void UpdateWorkflowMediaPreset(int workflowId, int oldMediaPresetId, int newMediaPresetId) = 0;
-  virtual void SetDefaultMediaPreset(const int& deviceId, const int& mediaPresetId) = 0;
-  virtual void SetDefaultWorkflow(const int& deviceId, const int& workflowId) = 0;
+  virtual bool SetDefaultMediaPreset(const int& deviceId, const int& mediaPresetId) = 0;
+  virtual bool SetDefaultWorkflow(const int& deviceId, const int& workflowId) = 0;
   // -1 when the device has none.
   virtual int GetDefaultMediaPreset(const int& deviceId) = 0;
   virtual int GetDefaultWorkflow(const int& deviceId) = 0;
@@ -348,13 +353,14 @@ class IModel {
                                    std::vector<wxString>& printerNames) = 0;
   virtual void GetPrinters(Manufacturers* list) = 0;
   virtual void GetManufacturerList(std::vector<int>& ids, std::vector<wxString>& names) = 0;
-  // flags[i] > 0 connects the user, otherwise disconnects; vectors of unequal length change nothing.
-  virtual void SetWorkflowConnectedUsers(const int& userId, const std::vector<int>& workflowIds,
+  // flags[i] > 0 connects the user, otherwise disconnects; vectors of unequal length change
+  // nothing. Each change goes to the server on its own; false when one was refused.
+  virtual bool SetWorkflowConnectedUsers(const int& userId, const std::vector<int>& workflowIds,
                                          const std::vector<int>& flags) = 0;
-  virtual void SetDeviceConnectedUsers(const int& userId, const std::vector<int>& deviceIds,
+  virtual bool SetDeviceConnectedUsers(const int& userId, const std::vector<int>& deviceIds,
                                        const std::vector<int>& flags) = 0;
-  virtual void SetUserDevicePermissionsModified(const int& userTicketId) = 0;
-  virtual void SetUserWorkspaceModified(const int& userTicketId) = 0;
+  virtual bool SetUserDevicePermissionsModified(const int& userTicketId) = 0;
+  virtual bool SetUserWorkspaceModified(const int& userTicketId) = 0;
   virtual void GetWorkspaceGroupInfo(const int& userTicketId, std::vector<int>& ids, std::vector<wxString>& names,
                                      std::vector<int>& visibleForAdmin) = 0;
   // The groups of product id 2; a user without a layout gets the built-in one first.
@@ -364,13 +370,13 @@ class IModel {
                                      std::vector<wxString>& names, std::vector<int>& visibleForAdmin,
                                      std::vector<int>& canBeHidden) = 0;
   // values[i] belongs to ids[i]; unequal lengths, given or stored, write nothing.
-  virtual void SetWorkspaceGroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& groupIds,
+  virtual bool SetWorkspaceGroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& groupIds,
                                                  const std::vector<int>& values) = 0;
-  virtual void SetWorkspaceGroupsVisibleForUser(const int& userTicketId, const std::vector<int>& groupIds,
+  virtual bool SetWorkspaceGroupsVisibleForUser(const int& userTicketId, const std::vector<int>& groupIds,
                                                 const std::vector<int>& values) = 0;
-  virtual void SetWorkspaceSubgroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& subgroupIds,
+  virtual bool SetWorkspaceSubgroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& subgroupIds,
                                                     const std::vector<int>& values) = 0;
-  virtual void SetWorkspaceSubgroupsVisibleForUser(const int& userTicketId, const std::vector<int>& subgroupIds,
+  virtual bool SetWorkspaceSubgroupsVisibleForUser(const int& userTicketId, const std::vector<int>& subgroupIds,
                                                    const std::vector<int>& values) = 0;
   // An id the layout does not hold, or an inconsistent layout, counts as visible and expanded.
   virtual bool IsWorkspaceGroupVisibleForAdmin(const int& userTicketId, const int& groupId) = 0;
@@ -809,18 +815,20 @@ class IModel {
   virtual void SetJobZccZDepth(const double& value, int index, int jobId) = 0;
   // The entry of all eight entry keys; -1 removes the keys whole.
   virtual void RemoveJobContourCutSettings(int index, int jobId) = 0;
-  // The server-wide lists. The three writers send the system ticket at once.
+  // The server-wide lists. The three writers send the system ticket at once; a write the
+  // server refused leaves nothing pending, and the writer answers false.
   virtual void GetContourCutMethodList(wxArrayString& methods) = 0;
   virtual void GetContourCutMethodTypeList(std::vector<int>& types) = 0;
   virtual void GetContourCutNameList(wxArrayString& names) = 0;
   // One 0 per name when the server keeps no types.
   virtual void GetContourCutTypes(std::vector<int>& types) = 0;
-  virtual void UpdateContourCutNameList(const wxArrayString& names) = 0;
-  virtual void SetContourCutTypes(const std::vector<int>& types) = 0;
+  virtual bool UpdateContourCutNameList(const wxArrayString& names) = 0;
+  virtual bool SetContourCutTypes(const std::vector<int>& types) = 0;
   virtual int GetSpotColorTableId() = 0;
   virtual wxString GetSpotColorTableFolder() = 0;
   // Renames oldName (ignoring case; appends when it is missing) with type 1. False, with nothing
-  // changed, for an empty name or one the list holds in any letter case. The list is rewritten
+  // changed, for an empty name, one the list holds in any letter case, or one the server
+  // refused. The list is rewritten
   // from what was read: a change another client made in between is lost.
   virtual bool UpdateContourCutName(const wxString& newName, const wxString& oldName) = 0;
   // Every entry becomes a pending change of the system ticket (text values are UTF-8).
@@ -1072,8 +1080,9 @@ class IModel {
   virtual wxString GetLinearisationPrintDirection(int linearisationId) = 0;
 
   // ---- external-media mapping
-  // Each mapping change marks the preset's device for a configuration refresh.
-  virtual void MapExternalMedia(int mediaPresetId, int externalMediaId) = 0;
+  // Each mapping change marks the preset's device for a configuration refresh. A mapping the
+  // server refused leaves the preset, its custom papers and the device as they were: false.
+  virtual bool MapExternalMedia(int mediaPresetId, int externalMediaId) = 0;
   virtual bool IsExternalMediaMapped(int mediaPresetId) = 0;
   // Replaces the preset's linearisation pairs on the external medium.
   virtual void MapExternalMediaToPreset(int mediaPresetId, int externalMediaId,

@@ -210,14 +210,14 @@ class COrvanAppModel : public IModel {
   bool IsTarvoMediaReferencedInJobs(const std::vector<int>& mediaPresetIds) override;
 
   int CreateWorkflow(int deviceId, int mediaPresetId, const wxString& name, int templateId) override;
-  void ChangeDeviceName(int deviceId, const wxString& name) override;
-  void ChangeWorkflowName(int workflowId, const wxString& name) override;
-  void ChangeMediaPresetName(int mediaPresetId, const wxString& name) override;
-  void ChangeUserName(int userTicketId, const wxString& name) override;
-  void DuplicateUser(int userTicketId, const wxString& name) override;
+  bool ChangeDeviceName(int deviceId, const wxString& name) override;
+  bool ChangeWorkflowName(int workflowId, const wxString& name) override;
+  bool ChangeMediaPresetName(int mediaPresetId, const wxString& name) override;
+  bool ChangeUserName(int userTicketId, const wxString& name) override;
+  int DuplicateUser(int userTicketId, const wxString& name) override;
   void DuplicateWorkflows(const std::vector<int>& workflowIds, std::vector<int>& newIds) override;
   void DuplicateMediaPresets(const std::vector<int>& mediaPresetIds, std::vector<int>& newIds) override;
-  void DuplicateMediaPresetWithMapping(int mediaPresetId, int externalMediaId) override;
+  bool DuplicateMediaPresetWithMapping(int mediaPresetId, int externalMediaId) override;
   void SaveAsWorkflow(const wxString& baseName, const wxString& description, const int& workflowId,
                               int& newTemplateId) override;
   void SaveWorkflowAsTemplate(const wxString& name, const wxString& description,
@@ -233,8 +233,8 @@ class COrvanAppModel : public IModel {
   int MoveWorkflowToDevice(const int& workflowId, const int& deviceId) override;
   int CopyMediaPresetToDevice(int unused, const int& mediaPresetId, const int& deviceId) override;
   void UpdateWorkflowMediaPreset(int workflowId, int oldMediaPresetId, int newMediaPresetId) override;
-  void SetDefaultMediaPreset(const int& deviceId, const int& mediaPresetId) override;
-  void SetDefaultWorkflow(const int& deviceId, const int& workflowId) override;
+  bool SetDefaultMediaPreset(const int& deviceId, const int& mediaPresetId) override;
+  bool SetDefaultWorkflow(const int& deviceId, const int& workflowId) override;
   int GetDefaultMediaPreset(const int& deviceId) override;
   int GetDefaultWorkflow(const int& deviceId) override;
   int GetWorkflowMediaPresetId(const int& workflowId) override;
@@ -265,12 +265,12 @@ class COrvanAppModel : public IModel {
                                    std::vector<wxString>& printerNames) override;
   void GetPrinters(Manufacturers* list) override;
   void GetManufacturerList(std::vector<int>& ids, std::vector<wxString>& names) override;
-  void SetWorkflowConnectedUsers(const int& userId, const std::vector<int>& workflowIds,
+  bool SetWorkflowConnectedUsers(const int& userId, const std::vector<int>& workflowIds,
                                          const std::vector<int>& flags) override;
-  void SetDeviceConnectedUsers(const int& userId, const std::vector<int>& deviceIds,
+  bool SetDeviceConnectedUsers(const int& userId, const std::vector<int>& deviceIds,
                                        const std::vector<int>& flags) override;
-  void SetUserDevicePermissionsModified(const int& userTicketId) override;
-  void SetUserWorkspaceModified(const int& userTicketId) override;
+  bool SetUserDevicePermissionsModified(const int& userTicketId) override;
+  bool SetUserWorkspaceModified(const int& userTicketId) override;
   void GetWorkspaceGroupInfo(const int& userTicketId, std::vector<int>& ids, std::vector<wxString>& names,
                                      std::vector<int>& visibleForAdmin) override;
   void GetWorkspaceGroups(const int& userTicketId, std::vector<int>& ids, std::vector<wxString>& names,
@@ -278,13 +278,13 @@ class COrvanAppModel : public IModel {
   void GetWorkspaceSubgroups(const int& userTicketId, const int& groupId, std::vector<int>& ids,
                                      std::vector<wxString>& names, std::vector<int>& visibleForAdmin,
                                      std::vector<int>& canBeHidden) override;
-  void SetWorkspaceGroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& groupIds,
+  bool SetWorkspaceGroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& groupIds,
                                                  const std::vector<int>& values) override;
-  void SetWorkspaceGroupsVisibleForUser(const int& userTicketId, const std::vector<int>& groupIds,
+  bool SetWorkspaceGroupsVisibleForUser(const int& userTicketId, const std::vector<int>& groupIds,
                                                 const std::vector<int>& values) override;
-  void SetWorkspaceSubgroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& subgroupIds,
+  bool SetWorkspaceSubgroupsVisibleForAdmin(const int& userTicketId, const std::vector<int>& subgroupIds,
                                                     const std::vector<int>& values) override;
-  void SetWorkspaceSubgroupsVisibleForUser(const int& userTicketId, const std::vector<int>& subgroupIds,
+  bool SetWorkspaceSubgroupsVisibleForUser(const int& userTicketId, const std::vector<int>& subgroupIds,
                                                    const std::vector<int>& values) override;
   bool IsWorkspaceGroupVisibleForAdmin(const int& userTicketId, const int& groupId) override;
   bool IsWorkspaceGroupVisibleForUser(const int& userTicketId, const int& groupId) override;
@@ -657,8 +657,8 @@ class COrvanAppModel : public IModel {
   void GetContourCutMethodTypeList(std::vector<int>& types) override;
   void GetContourCutNameList(wxArrayString& names) override;
   void GetContourCutTypes(std::vector<int>& types) override;
-  void UpdateContourCutNameList(const wxArrayString& names) override;
-  void SetContourCutTypes(const std::vector<int>& types) override;
+  bool UpdateContourCutNameList(const wxArrayString& names) override;
+  bool SetContourCutTypes(const std::vector<int>& types) override;
   int GetSpotColorTableId() override;
   wxString GetSpotColorTableFolder() override;
   bool UpdateContourCutName(const wxString& newName, const wxString& oldName) override;
@@ -852,7 +852,7 @@ class COrvanAppModel : public IModel {
   wxString GetLinearisationCreationTime(int linearisationId) override;
   wxString GetLinearisationPrintDirection(int linearisationId) override;
 
-  void MapExternalMedia(int mediaPresetId, int externalMediaId) override;
+  bool MapExternalMedia(int mediaPresetId, int externalMediaId) override;
   bool IsExternalMediaMapped(int mediaPresetId) override;
   void MapExternalMediaToPreset(int mediaPresetId, int externalMediaId,
                                         const std::vector<int>& linearisationIds) override;

@@ -521,7 +521,7 @@ class CustomGUIActionHandler<Manager, 10> : public ICustomGUIActionHandler<Manag
       size_t index = 0;
       while (index < values.size() && values[index] != a) ++index;
       if (index == values.size() || index >= labels.size()) continue;
-      const wxString label = manager->translateText(labels[index]);
+      const wxString label = gui->PlainText(labels[index]);  // as the build filled the items
       if (textValued2) {
         int valueId = 0;
         if (!manager->findValueId(a, valueId)) continue;

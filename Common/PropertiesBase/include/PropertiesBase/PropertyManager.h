@@ -70,6 +70,8 @@ class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
  protected:
   // The popup of a save that did not go through; reasonKey names its text in the dictionary.
   void ShowSaveFailure(const char* reasonKey);
+  // The popup of a save the server did not take, saying why (the changes stay pending).
+  void ShowServerSaveFailure();
 
  private:
   bool IsGroupVisible(CPropertyPage* page);

@@ -1,5 +1,5 @@
 // The device and workspace access of user Anna, clicked as a user does: what the lists show,
-// when OK is refused, and what SaveChanges writes to the server after OK.
+// when OK is refused, what OK writes to the server, and a write the server refuses.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -41,11 +41,10 @@ class AccessDialogFixture : public UsersFixture {
     m_dialog->Show();  // which initialises it
     uitest::PumpPaints(m_dialog.get());
   }
-  // OK as the user presses it, which ends the dialog, then the opener's SaveChanges.
-  void PressOkAndSave() {
+  // OK as the user presses it: it writes the choices and ends the dialog.
+  void PressOk() {
     uitest::SendButtonClick(m_dialog->GetView()->GetOkButton());
     EXPECT_FALSE(m_dialog->IsShown());
-    m_dialog->SaveChanges();
   }
   // The user ids of the tickets whose key lists Anna.
   std::vector<int> GrantedTo(int type, const char* key) {
@@ -117,7 +116,7 @@ TEST_P(DeviceAccessCases, ListsAfterTheClicksAndWhatOkSaves) {
     Capture(m_dialog.get(), "device_management_messageScreenshot");
     return;
   }
-  PressOkAndSave();
+  PressOk();
   EXPECT_EQ(GrantedTo(TT_OUTPUTDEVICE, kDeviceUsers), c.grantedDevices);
   EXPECT_EQ(GrantedTo(TT_WORKFLOW, kWorkflowUsers), c.grantedWorkflows);
   EXPECT_EQ(ServerValue(TT_USER, kAnna, "User/DevicePermissions/Modified"), std::to_string(c.modified));
@@ -181,6 +180,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {}, true, true, {3}, {4}, 1}),
     [](const auto& info) { return std::string(info.param.label); });
 // clang-format on
+
+TEST_F(DeviceAccess, AGrantTheServerRefusesKeepsTheDialogOpenWithTheChoices) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open();
+  CDeviceandPresetManagementView* const view = m_dialog->GetView();
+  ASSERT_TRUE(ClickBox(view->GetDeviceList(), "Sheet printer file"));
+  const Texts clicked = Rows(view->GetDeviceList());
+  Server().failCommand("write:" + std::to_string(TT_OUTPUTDEVICE), COMERR_ACCESS_DENIED);
+  uitest::SendButtonClick(view->GetOkButton());
+  EXPECT_TRUE(m_dialog->IsShown()) << "not closed as on success";
+  EXPECT_EQ(view->GetMessageLabel()->GetLabel(), "The server refused the changes: access denied. They were not saved.");
+  EXPECT_EQ(Rows(view->GetDeviceList()), clicked) << "the choice is kept";
+  EXPECT_EQ(GrantedTo(TT_OUTPUTDEVICE, kDeviceUsers), Ids{1}) << "read back from the server";
+  uitest::PumpPaints(m_dialog.get());
+  Capture(m_dialog.get(), "device_management_refusedScreenshot");
+
+  Server().clearFaults();
+  PressOk();
+  EXPECT_EQ(GrantedTo(TT_OUTPUTDEVICE, kDeviceUsers), (Ids{1, 3}));
+  EXPECT_EQ(ServerValue(TT_USER, kAnna, "User/DevicePermissions/Modified"), "1");
+}
 
 // ---- workspace tabs and options
 
@@ -358,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WorkspaceAccess, SaveChangesWritesOnlyWhatWasClicked) {
   Open(BaseLayout());
   const size_t writes = ServerWrites();
-  PressOkAndSave();
+  PressOk();
   EXPECT_EQ(ServerWrites(), writes) << "no clicks write nothing";
   EXPECT_EQ(ServerValue(TT_USER, kAnna, "User/Workspace/Modified"), "0");
 
@@ -367,10 +388,32 @@ TEST_F(WorkspaceAccess, SaveChangesWritesOnlyWhatWasClicked) {
   uitest::PumpPaints(m_dialog.get());
   ASSERT_TRUE(ClickBox(View()->GetOptionList(), "WARNINGS"));
   ASSERT_TRUE(ClickBox(View()->GetTabList(), "COLOR"));
-  PressOkAndSave();
+  PressOk();
   EXPECT_EQ(ServerIds(TT_USER, kAnna, "workspace/subgroup/visible/admin"), (Ids{1, 0, 1, 1, 0}));
   EXPECT_EQ(ServerIds(TT_USER, kAnna, "workspace/group/visible/admin"), (Ids{1, 1, 0, 1}));
   EXPECT_EQ(ServerIds(TT_USER, kAnna, "workspace/subgroup/visible/user"), (Ids{1, 1, 1, 1, 0})) << "not the user's";
+  EXPECT_EQ(ServerValue(TT_USER, kAnna, "User/Workspace/Modified"), "1");
+}
+
+TEST_F(WorkspaceAccess, ALayoutTheServerRefusesKeepsTheDialogOpenWithTheChoices) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open(BaseLayout());
+  ASSERT_TRUE(ClickBox(View()->GetTabList(), "COLOR"));
+  Server().failCommand("write:" + std::to_string(TT_USER), COMERR_ACCESS_DENIED);
+  uitest::SendButtonClick(View()->GetOkButton());
+  EXPECT_TRUE(m_dialog->IsShown()) << "not closed as on success";
+  EXPECT_EQ(View()->GetMessageLabel()->GetLabel(),
+            "The server refused the changes: access denied. They were not saved.");
+  EXPECT_EQ(Rows(View()->GetTabList()), (Texts{"3 FILE", "1 LAYOUT", "0 COLOR"})) << "the choice is kept";
+  EXPECT_EQ(ServerIds(TT_USER, kAnna, "workspace/group/visible/admin"), (Ids{1, 1, 1, 1})) << "read back";
+  EXPECT_EQ(ServerValue(TT_USER, kAnna, "User/Workspace/Modified"), "0");
+  uitest::PumpPaints(m_dialog.get());
+  Capture(m_dialog.get(), "workspace_management_refusedScreenshot");
+
+  Server().clearFaults();
+  PressOk();
+  EXPECT_EQ(ServerIds(TT_USER, kAnna, "workspace/group/visible/admin"), (Ids{1, 1, 0, 1}));
   EXPECT_EQ(ServerValue(TT_USER, kAnna, "User/Workspace/Modified"), "1");
 }
 

@@ -174,6 +174,34 @@ TEST_F(ExternalMediaDialog, LoadMapsTheMediumToThePreset) {
   EXPECT_EQ(m_Model->GetExternalMediaIdOfPreset(kPreset), 3);
 }
 
+// The server refuses the mapping: the dialog stays open and says so, the preset and the custom
+// papers stay as the server held them.
+TEST_F(ExternalMediaDialog, AMappingTheServerRefusesKeepsTheDialogOpenAndSaysSo) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  StartModel();
+  m_frame = std::make_unique<uitest::TestFrame>();
+  m_dialog = std::make_unique<CEMTDlg>(m_frame->Frame(), m_Model.get(), kPreset, EMT_CONTEXT_MEDIA_PRESET);
+  const auto preset = Server().keys(TT_MEDIAPRESET, kPreset);
+  std::vector<std::vector<dravix::KeyValue>> papers;
+  for (const int id : Server().ticketIds(TT_CUSTOMPAPER)) papers.push_back(Server().keys(TT_CUSTOMPAPER, id));
+  Server().failCommand("write:" + std::to_string(TT_MEDIAPRESET), COMERR_ACCESS_DENIED);
+  m_dialog->Show();  // showing fills the list, as the modal loop does
+  uitest::Pump();
+  ASSERT_TRUE(SelectMedium(3));
+  uitest::SendButtonClick(m_dialog->GetView()->GetLoadButton());
+  uitest::Pump();
+  EXPECT_TRUE(m_dialog->IsShown()) << "the dialog stays open";
+  EXPECT_EQ(Message(), "The server refused the change: access denied. It was not made.");
+  Capture(m_dialog.get(), "external_media_refusedScreenshot");
+  m_dialog->Hide();
+  EXPECT_TRUE(Server().keys(TT_MEDIAPRESET, kPreset) == preset);
+  std::vector<std::vector<dravix::KeyValue>> after;
+  for (const int id : Server().ticketIds(TT_CUSTOMPAPER)) after.push_back(Server().keys(TT_CUSTOMPAPER, id));
+  EXPECT_TRUE(after == papers) << "no custom paper stays behind";
+  EXPECT_FALSE(Pending(TT_MEDIAPRESET, kPreset));
+}
+
 TEST_F(ExternalMediaDialog, CancelReturnsCancel) {
   StartModel();
   m_frame = std::make_unique<uitest::TestFrame>();

@@ -49,6 +49,17 @@ class OtherSettingsDialog : public MgmtDialogFixture {
     return dynamic_cast<T*>(m_dialog->FindWindow(id));
   }
   bool Enabled(int id) const { return m_dialog->FindWindow(id)->IsEnabled(); }
+  // The darkest grey level inside a control's frame as it is on the screen: its text's.
+  static int DarkestIn(wxWindow* control) {
+    uitest::PumpPaints(control, 2);
+    const wxImage image = uitest::Capture(control);
+    constexpr int kFrame = 5;
+    int darkest = 255;
+    for (int y = kFrame; y < image.GetHeight() - kFrame; ++y)
+      for (int x = kFrame; x < image.GetWidth() - kFrame; ++x)
+        darkest = std::min(darkest, (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3);
+    return darkest;
+  }
 
   std::unique_ptr<CQorvikOutputMediaConfigOtherSettingsDlg> m_dialog;
 };
@@ -207,6 +218,22 @@ TEST_F(OtherSettingsDialog, CompressionIsWrittenAndTakenBackAsItsCode) {
   });
   EXPECT_EQ(result, 5101);
   EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/CompressionType"), 3);
+}
+
+// A disabled chooser reads as disabled: its text is drawn lighter than an enabled one's.
+TEST_F(OtherSettingsDialog, TheDisabledChooserDrawsItsTextGreyed) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Init();
+  m_dialog->Show();
+  wxWindow* const choose = Control<wxWindow>(1007);
+  ASSERT_FALSE(choose->IsEnabled());
+  Capture(m_dialog.get(), "OtherSettingsDialogDisabledChooser");
+  const int disabled = DarkestIn(choose);
+  choose->Enable();
+  const int enabled = DarkestIn(choose);
+  m_dialog->Hide();
+  EXPECT_GT(disabled, enabled + 40) << "disabled " << disabled << ", enabled " << enabled;
 }
 
 TEST_F(OtherSettingsDialog, Screenshot) {

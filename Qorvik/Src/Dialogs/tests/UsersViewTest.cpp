@@ -361,7 +361,11 @@ TEST_F(UsersView, TheAccessButtonsOpenTheirDialogsAndOkSaves) {
     if (auto* devices = dynamic_cast<CDeviceandPresetManagementDlg*>(&dialog))
       return ShowAndAct(
           dialog,
-          [devices](wxDialog&) { ASSERT_TRUE(ClickBox(devices->GetView()->GetDeviceList(), "Sheet printer host")); },
+          [devices](wxDialog&) {
+            ASSERT_TRUE(ClickBox(devices->GetView()->GetDeviceList(), "Sheet printer host"));
+            // OK writes the choices before the dialog ends.
+            uitest::SendButtonClick(devices->GetView()->GetOkButton());
+          },
           wxID_OK);
     // Cancel drops what the dialog collected.
     return ShowAndAct(

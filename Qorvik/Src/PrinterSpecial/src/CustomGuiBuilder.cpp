@@ -105,13 +105,7 @@ class CQorvikSpecialCustomGui::Builder {
   int NewLabelId() { return ++m_labelId; }
   int NewValueId() { return ++m_valueId; }
   wxString Text(const wxString& text) const { return t.DecodeXmlEntities(text); }
-  // The decoded text doubles an ampersand for a label's mnemonic; a choice item or a tooltip
-  // has none and shows each character as it stands.
-  wxString PlainText(const wxString& text) const {
-    wxString plain = Text(text);
-    plain.Replace("&&", "&");
-    return plain;
-  }
+  wxString PlainText(const wxString& text) const { return t.PlainText(text); }
 
   // ---- A ----
   void Prepare() {

@@ -73,6 +73,12 @@ wxString CQorvikSpecialCustomGui::DecodeXmlEntities(const wxString& text) const 
   return result;
 }
 
+wxString CQorvikSpecialCustomGui::PlainText(const wxString& text) const {
+  wxString plain = DecodeXmlEntities(text);
+  plain.Replace("&&", "&");
+  return plain;
+}
+
 wxString CQorvikSpecialCustomGui::StripLabelColon(const wxString& text) {
   const size_t colon = text.find(':');
   if (text.length() > 1 && colon != wxString::npos && colon + 2 >= text.length()) {

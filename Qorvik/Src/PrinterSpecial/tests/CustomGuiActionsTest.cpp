@@ -1,4 +1,5 @@
 // The custom-GUI tab's actions against the simulated server (the fixture tells the seed).
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -145,6 +146,23 @@ TEST_F(CustomGuiActions, DependentChoiceOffersTheValuesOfTheFirstChoicesConstrai
   EXPECT_EQ(quality->GetSelection(), 0);
   Choose(material, 2);
   EXPECT_TRUE(items().empty());
+}
+
+// The refilled items read as the built ones: a doubled ampersand of the description (a label's
+// mnemonic escape) shows once, as it does in the choice the build filled.
+TEST_F(CustomGuiActions, DependentChoiceItemsShowADoubledAmpersandOnce) {
+  const std::string labelsKey = "Output/Prn/Info/CustomGui/Sup/Label";
+  std::vector<std::string> labels = ServerTexts(TT_PRINTEROPTIONS, kOptions, labelsKey);
+  const auto fine = std::find(labels.begin(), labels.end(), "Fine");
+  ASSERT_NE(fine, labels.end());
+  *fine = "Fine && Glossy";
+  SetTexts(TT_PRINTEROPTIONS, kOptions, labelsKey, labels);
+  LogIn();
+  CQorvikDeviceSpecialCustomGui* const tab = Open(false);
+  auto* const quality = Control<wxChoice>(tab, "qual");
+  Choose(Control<wxChoice>(tab, "mat"), 1);
+  ASSERT_EQ(quality->GetCount(), 2u);
+  EXPECT_EQ(quality->GetString(1), "Fine & Glossy");
 }
 
 TEST_F(CustomGuiActions, KeyToControlRoundTripThroughTheServer) {

@@ -556,8 +556,12 @@ TEST_F(CustomGui, LifecycleWaitsForTheNotificationTaskAndEmptiesSafely) {
   SetNumbers<int>(TT_PRINTEROPTIONS, 11, "Output/Prn/Info/CustomGui/NumOfSup", {0});
   for (const char* field : {"ID", "Label", "Default", "TicketKey"})
     SetTexts(TT_PRINTEROPTIONS, 11, std::string("Output/Prn/Info/CustomGui/") + field, {std::string("only")});
+  // The writes reach the driver in order: wait for the last of them.
   ASSERT_TRUE(uitest::PumpUntil([&] {
-    return QorvikMediaSpecialSettingsAdapter(kPreset).GetCustomGuiTypes().size() == 1;
+    wxVector<int> numOfSup;
+    wxArrayString ids, labels, defaults, ticketKeys;
+    QorvikMediaSpecialSettingsAdapter(kPreset).GetCustomGuiEntries(&numOfSup, &ids, &labels, &defaults, &ticketKeys);
+    return ticketKeys.size() == 1 && ticketKeys[0] == "only";
   }));
   tab->InitializeDataMembers();
   EXPECT_EQ(tab->GetControlId("only"), 1000);

@@ -5,6 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 
+#include "Adapter/ColorAdapter.h"
 #include "Adapter/TicketUpdateList.h"
 #include "ColorDlg/ColorMgmSourceProfileView.h"
 #include "ColorDlg/ColorMgmSourceProfileViewDlg.h"
@@ -151,18 +152,32 @@ TEST_F(SourceProfileDialog, MediaProfileWritesTheKeyItselfAndSwitchesTheSimulati
 
 // Nothing stored for the workflow: every source row shows the intent its key defaults to,
 // without black point compensation, and the simulation row its own default.
-TEST_F(SourceProfileDialog, AWorkflowWithoutStoredIntentsShowsTheDefaultIntent) {
+// Without a stored black-point field every space is compensated: the rows show the default
+// intent's compensated form, and changing one row keeps the others' compensation on the server.
+TEST_F(SourceProfileDialog, AWorkflowWithoutStoredIntentsShowsTheBlackPointForms) {
   const DeliveredEnglish english;
   ASSERT_TRUE(english.Loaded());
   Build();
-  uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& dialog) {
+  const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& dialog) {
     uitest::SaveCapture(&dialog, "source_profiles_default_intent");
     const wxChoice* const rows[] = {View()->RGBIntentChoice(), View()->CMYKIntentChoice(), View()->GrayIntentChoice(),
                                     View()->MultiColorIntentChoice(), View()->LabIntentChoice()};
-    for (const wxChoice* row : rows) EXPECT_EQ(row->GetStringSelection(), TranslateKey("kRI_ABSOLUTE")) << row->GetId();
+    for (const wxChoice* row : rows)
+      EXPECT_EQ(row->GetStringSelection(), "Absolute colorimetric with black point compensation") << row->GetId();
     EXPECT_EQ(View()->SimulationIntentChoice()->GetStringSelection(), TranslateKey("kRI_PERCEPTUAL"));
-    dialog.EndModal(wxID_CANCEL);
+    EXPECT_TRUE(Pick(View()->CMYKIntentChoice(), TranslateKey("kRI_RELATIVE")));
+    PressOk();
   });
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "CMM/RenderIntentCMYK"), "1");
+  // OK writes every row as shown: the compensated rows keep their BPC bit (and clear their XYZ
+  // bit), the plain CMYK and perceptual simulation rows clear both of theirs.
+  const int bits = std::stoi(ServerValue(TT_WORKFLOW, kWorkflow, "CMM/BlackPointCompensation"));
+  EXPECT_EQ(bits & 0xFFF, 0x2 | 0x4 | 0x8 | 0x20) << bits;
+  for (const int space : {int{kColorSpaceRGB}, int{kColorSpaceGray}, int{kColorSpaceCLR6}, int{kColorSpaceLab}})
+    EXPECT_EQ(m_Model->GetWorkflowRenderingIntent(space, kWorkflow), "Absolute colorimetric with black point compensation")
+        << space;
 }
 
 TEST_F(SourceProfileDialog, StoredMediaProfileShowsItsTranslation) {

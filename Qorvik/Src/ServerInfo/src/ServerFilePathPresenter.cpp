@@ -4,6 +4,7 @@
 #include "Adapter/ServerInfoAdapter.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Localization/TranslationDictionary.h"
 #include "Model/IModel.h"
 #include "Quillet/Quillet.h"
@@ -119,12 +120,7 @@ void CServerFilePathPresenter::OnReset() {
   if (!sent) ShowNotSavedMessage();
 }
 
-void CServerFilePathPresenter::ShowNotSavedMessage() {
-  CMessagePopup message(m_view, wxID_ANY, ToUpperLocaleAware(TranslateKey("Server File Paths")), wxEmptyString,
-                        TranslateKey("kChangesNotSaved"), TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize,
-                        wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
-  message.ShowModal();
-}
+void CServerFilePathPresenter::ShowNotSavedMessage() { ShowServerFailure(m_view, "Server File Paths", true); }
 
 void CServerFilePathPresenter::UpdateFolderWarning(Row row) {
   const FolderRow& folder = kFolderRows[row];

@@ -10,6 +10,7 @@
 #include "Adapter/ServerInfoAdapter.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Event/ViewEvents.h"
 #include "Localization/TranslationDictionary.h"
 #include "Quillet/Quillet.h"
@@ -263,12 +264,7 @@ void CServerInfoPresenter::OnMonitorProfileSelected() {
   ShowMonitorProfileError();
 }
 
-void CServerInfoPresenter::ShowNotSavedMessage() {
-  CMessagePopup warning(m_view, wxID_ANY, ToUpperLocaleAware(TranslateKey("kWarning")), wxEmptyString,
-                        TranslateKey("kChangesNotSaved"), TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize,
-                        wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
-  warning.ShowModal();
-}
+void CServerInfoPresenter::ShowNotSavedMessage() { ShowServerFailure(m_view, "kWarning", true); }
 
 void CServerInfoPresenter::ShowMonitorProfileError() {
   CMessagePopup warning(m_view, wxID_ANY, ToUpperLocaleAware(TranslateKey("kWarning")), TranslateKey(""),

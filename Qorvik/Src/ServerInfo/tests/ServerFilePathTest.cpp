@@ -215,7 +215,7 @@ TEST_F(ServerFilePaths, ApplyAndResetWithTheServerStoppedKeepTheMovesAndSaySo) {
                                               "them again when the server answers."});
     EXPECT_TRUE(m_Model->IsValueChanged()) << "kept";
 
-    StartServerAndLogInAgain();
+    StartServerAgain();
     EXPECT_EQ(ServerKey(Server(), 0, 0, kPrintMove), onServer) << "nothing sent";
     uitest::SendButtonClick(button);
     EXPECT_EQ(messages.size(), 1u) << "no second message";

@@ -216,7 +216,7 @@ TEST_F(ServerInformation, OkWithTheServerStoppedKeepsTheChangeAndSaysSo) {
   EXPECT_TRUE(ButtonsEnabled());
   EXPECT_EQ(m_view->GetPantonePlusBox()->GetValue(), on);
 
-  StartServerAndLogInAgain();
+  StartServerAgain();
   EXPECT_NE(ServerKey(Server(), 0, 0, key), sent);
   uitest::SendButtonClick(m_view->GetOkButton());
   EXPECT_EQ(messages.size(), 1u) << "no second message";

@@ -245,12 +245,14 @@ void UserInformationProperties::OnDeviceSettings(wxCommandEvent&) {
   CDeviceandPresetManagementDlg dialog(this, GetModel(), GetTicketId(), wxID_ANY,
                                        ToUpperLocaleAware(TranslateKey("Device Settings")), wxDefaultPosition,
                                        wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "CDeviceandPresetManagementDlg");
-  if (ShowModalDialog(dialog) == wxID_OK) dialog.SaveChanges();
+  // OK writes the choices itself.
+  ShowModalDialog(dialog);
 }
 
 void UserInformationProperties::OnWorkspaceSettings(wxCommandEvent&) {
   CWorkspaceManagementDlg dialog(this, GetModel(), GetTicketId(), wxID_ANY,
                                  ToUpperLocaleAware(TranslateKey("Workspace Settings")), wxDefaultPosition,
                                  wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "CWorkspaceManagementDlg");
-  if (ShowModalDialog(dialog) == wxID_OK) dialog.SaveChanges();
+  // OK writes the choices itself.
+  ShowModalDialog(dialog);
 }

@@ -189,6 +189,12 @@ TEST_F(DeviceSelectorTest, ThePicksOfTheUserDriveTheOtherLists) {
   Pick(CDeviceSelectorView::ID_WORKFLOW_CHOICE, "Spare workflow");
   EXPECT_EQ(Selected(CDeviceSelectorView::ID_MEDIA_CHOICE), "Proof gloss 250");
 
+  // A pick of the user names the picked entry in its choice's tooltip.
+  const auto tip = [&](int id) { return Choice(id)->GetToolTipText(); };
+  EXPECT_EQ(tip(CDeviceSelectorView::ID_WORKFLOW_CHOICE), "Spare workflow");
+  Pick(CDeviceSelectorView::ID_MEDIA_CHOICE, "Photo matte 180");
+  EXPECT_EQ(tip(CDeviceSelectorView::ID_MEDIA_CHOICE), "Photo matte 180");
+
   // Another device selects its own lists; picking the first device again gives its defaults,
   // not the stored choice.
   wxChoice* devices = Choice(CDeviceSelectorView::ID_DEVICE_CHOICE);
@@ -511,6 +517,40 @@ class LoopWatchdog {
   wxTimer m_timer;
   bool m_fired = false;
 };
+
+// The connection lost before the selector's loop starts (while its lists were filled): the
+// user is told once, the loop ends as soon as it starts and the selector never shows; nor does
+// anything the dying selector would open.
+TEST_F(DeviceSelectorTest, ALossBeforeTheLoopStartsEndsItAtOnceAndOpensNothingMore) {
+  ASSERT_TRUE(Open());
+  std::vector<wxString> messages;
+  std::vector<std::pair<wxString, int>> others;
+  uitest::ModalAnswer answer([&](wxDialog& dialog) {
+    if (auto* message = dynamic_cast<CMessagePopup*>(&dialog)) {
+      messages.push_back(message->GetMessage()->GetLabel());
+      return kPopupOk;
+    }
+    const int code = dialog.wxDialog::ShowModal();
+    others.emplace_back(dialog.GetName(), code);
+    return code;
+  });
+  wxCommandEvent lost(VT_EVT_SERVER_MESSAGE, -1);
+  lost.SetInt(kServerMessageConnectionLost);
+  lost.SetString("127.0.0.1");
+  m_dialog->GetEventHandler()->ProcessEvent(lost);
+  EXPECT_TRUE(m_dialog->ConnectionWasLost());
+  // A click on the dying selector, and the loop that starts only now.
+  uitest::SendButtonClick(Control(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW));
+  const LoopWatchdog watchdog;
+  EXPECT_EQ(ShowModalDialog(*m_dialog), CDeviceSelectorDlg::kConnectionLost);
+  EXPECT_FALSE(watchdog.Fired()) << "the selector's loop did not end";
+  EXPECT_FALSE(m_dialog->IsShown());
+  EXPECT_EQ(messages.size(), 1u);
+  for (const auto& [name, code] : others)
+    EXPECT_TRUE(name == "CDeviceSelectorDlg" ? code == CDeviceSelectorDlg::kConnectionLost : code == wxID_CANCEL)
+        << name << " " << code;
+  EXPECT_FALSE(Control(CDeviceSelectorView::ID_OK)->IsEnabled()) << "the lost session's choice stays open";
+}
 
 // The connection is lost while a property dialog runs its own loop over the selector's: the
 // property dialog ends first, then the selector with its own code. The session is gone after

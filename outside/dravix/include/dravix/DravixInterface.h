@@ -292,7 +292,13 @@ struct ClientContainer {
     bool (*SetKeySubscription)(void* h, int type, int id, int subId, uint8_t enable,
                                const char* const* keys);
     void* (*GetChangeSource)(void* h);  // 440
-    void* reserved448;
+    // 448. Decision: the code of this thread's last change (write, merge, clear, creation or
+    // deletion, through any container of the library) that the server refused or did not take,
+    // and clears it; 0 when none failed since the last take. The server's own code; for a
+    // ticket it does not hold the server answers COMERR_BAD_ARGUMENT; COMERR_SERVER_UNAVAIL
+    // when it did not answer or the session is gone. A call refused before anything was sent
+    // (a null argument) leaves the code as it was.
+    int (*TakeLastFailure)(void* h);
     // 456: a ticket the container does not hold yet, fetched from the server; null if none.
     // Decision: flags are not read.
     STICKET_ACCESS* (*LoadTicket)(void* h, int type, int id, uint64_t flags);
@@ -428,6 +434,7 @@ static_assert(offsetof(ClientContainer, Operation) == 248);
 static_assert(offsetof(ClientContainer, Connect) == 424);
 static_assert(offsetof(ClientContainer, SetKeySubscription) == 432);
 static_assert(offsetof(ClientContainer, GetChangeSource) == 440);
+static_assert(offsetof(ClientContainer, TakeLastFailure) == 448);
 static_assert(offsetof(ClientContainer, LoadTicket) == 456);
 static_assert(offsetof(ClientContainer, RegisterKeySubscriber) == 472);
 

@@ -69,6 +69,8 @@ struct SimCommand {
     const std::vector<KeyValue>* answerKeys = nullptr;
     // The user ticket the session logged in with; -1 without one.
     int userTicket = -1;
+    // The session's connection, for what the server counts per session.
+    uint64_t session = 0;
     // The fixed 540-byte record, or null when the block is shorter.
     RemoteCommandBlock* record() const {
         return block.size() >= REMOTE_COMMAND_BLOCK_SIZE ? reinterpret_cast<RemoteCommandBlock*>(block.data())
@@ -102,6 +104,10 @@ public:
         std::string serverName = "Tarvo-Server.Simulated";
         std::chrono::milliseconds statusDelay{200};  // upload -> "Job/Identification/Status"
         int uploadedStatus = 1;
+        // "remote.validate.user" answers a session at most this many failed validations within
+        // the period; beyond them it refuses every validation unchecked.
+        int validationFailures = 3;
+        std::chrono::milliseconds validationPeriod{std::chrono::minutes(1)};
         std::function<void(const std::string&)> log;  // one line per call, no "\n"
     };
     enum class ProbeMode { Answer, Negative, Silent };

@@ -80,10 +80,11 @@ class FooterJobTicket : public JobTicketContentDialog_fbp, public TarvoClientVie
   void WritePresetTicket();
   // The name loop of a new preset; `refusePlaceholder` also refuses the two placeholder texts.
   void AskNameAndCreatePreset(bool refusePlaceholder);
-  // False when the server made no preset ticket.
+  // False when the server did not make the whole preset (none is left then).
   bool CreatePreset(const wxString& name, int& id);
-  // Accepts the preset ticket's pending changes and writes them into the server's ticket.
-  void AcceptPresetOnServer(int id);
+  // Accepts the preset ticket's pending changes and writes them into the server's ticket;
+  // false, with the changes dropped, when the server did not take them.
+  bool AcceptPresetOnServer(int id);
 
   // Logos.
   void FillLogoChoice();

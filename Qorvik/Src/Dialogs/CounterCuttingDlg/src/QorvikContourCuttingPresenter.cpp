@@ -8,6 +8,7 @@
 
 #include "Adapter/BlankName.h"
 #include "Adapter/CutMarkAdapter.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/SupportedFeatureAdapter.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
@@ -420,20 +421,29 @@ void CQorvikContourCuttingPresenter::OnAddSpotColorToList() {
   m_addedRow = row;
 }
 
-void CQorvikContourCuttingPresenter::ShowNameError(const wxString& newName) {
+void CQorvikContourCuttingPresenter::ShowError(const char* messageKey) {
   CMessagePopup popup(m_view, wxID_ANY, ToUpperLocaleAware(TranslateKey("ContourSourceError")), wxEmptyString,
-                      TranslateKey(IsBlankName(newName) ? "ContourSourceNameCannotBeEmptyValue"
-                                                   : "ContourSourceAlreadyDefined"),
-                      TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
+                      TranslateKey(messageKey), TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize,
+                      wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
   popup.ShowModal();
+}
+
+void CQorvikContourCuttingPresenter::ShowNameError(const wxString& newName) {
+  ShowError(IsBlankName(newName) ? "ContourSourceNameCannotBeEmptyValue" : "ContourSourceAlreadyDefined");
 }
 
 void CQorvikContourCuttingPresenter::OnCellTextEdited(GridCellEditRecord* record) {
   const std::unique_ptr<GridCellEditRecord> owned(record);
   if (owned && !owned->oldValue.IsSameAs(owned->newValue, false)) {
     m_changed = true;
+    // A refusal leaves its reason noted; a name the list cannot take leaves none.
+    TakeServerFailure();
     if (!m_model->UpdateContourCutName(owned->newValue, owned->oldValue)) {
-      ShowNameError(owned->newValue);
+      const ServerFailure failure = TakeServerFailure();
+      if (failure == ServerFailure::kNone)
+        ShowNameError(owned->newValue);
+      else
+        ShowError(NotMadeMessageKey(failure));
     } else if (const int k = m_model->GetWorkflowContourCutNameId(owned->oldValue, m_workflowId); k >= 0) {
       m_model->SetWorkflowContourCutName(owned->newValue, k, m_workflowId);
       m_model->AcceptWorkflowCutMarkChanges(m_workflowId);
@@ -454,8 +464,8 @@ void CQorvikContourCuttingPresenter::OnDeleteSpotColorFromList() {
     m_cutTypes.erase(m_cutTypes.begin() + row);
   }
   m_changed = true;
-  m_model->UpdateContourCutNameList(m_spotNames);
-  m_model->SetContourCutTypes(m_cutTypes);
+  if (!m_model->UpdateContourCutNameList(m_spotNames) || !m_model->SetContourCutTypes(m_cutTypes))
+    ShowError(NotMadeMessageKey(TakeServerFailure()));
   PostUpdateGrid();
 }
 

@@ -452,6 +452,39 @@ TEST_F(ContourCuttingDialog, DeleteRemovesOnlyUserNames) {
   EXPECT_EQ(SentTypes(), "0|0");
 }
 
+// The server refuses the system ticket's writes: the user is told, the grid shows the list as
+// the server holds it, the workflow keeps its entry, and nothing waits to go with a later save.
+TEST_F(ContourCuttingDialog, ARenameOrDeleteTheServerRefusesIsToldAndNotMade) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open(kPerforator);
+  std::vector<std::string> messages;
+  uitest::ModalAnswer answer([&](wxDialog& dialog) {
+    if (auto* const popup = dynamic_cast<CInfoPopup*>(&dialog))
+      messages.push_back(popup->GetMessage()->GetLabel().utf8_string());
+    return kPopupOk;
+  });
+  Server().failCommand("write:" + std::to_string(TT_SYSTEM), COMERR_ACCESS_DENIED);
+  EditName(RowOf("Blue"), "Navy");
+  uitest::Pump();
+  ClickCell(RowOf("Green"), 0);
+  uitest::SendButtonClick(DeleteButton());
+  uitest::Pump();
+  const std::string refused = "The server refused the change: access denied. It was not made.";
+  EXPECT_EQ(messages, (std::vector<std::string>{refused, refused}));
+  EXPECT_EQ(SentNames(), kNamesAsSeeded);
+  EXPECT_EQ(SystemNames(), kSpotNames) << "the driver shows what the server holds";
+  EXPECT_FALSE(Pending(TT_SYSTEM, kSystem));
+  EXPECT_EQ(WorkflowNames(), (std::vector<std::string>{"Red", "Blue"})) << "the workflow's cut keeps its name";
+  EXPECT_EQ(Cell(3, 0), "Blue");
+  EXPECT_EQ(Grid()->GetNumberRows(), 5);
+
+  Server().clearFaults();
+  EditName(RowOf("Red"), "Crimson");
+  EXPECT_EQ(SentNames(), "Level 1|CutContour|Crimson|Blue|Green") << "no refused name comes along";
+  EXPECT_EQ(messages.size(), 2u);
+}
+
 TEST_F(ContourCuttingDialog, AddedNameIsWrittenOnlyOnceEdited) {
   Open(kPerforator);
   uitest::SendButtonClick(m_dialog->FindWindow(10010));

@@ -10,6 +10,7 @@
 #include "CustomControl/Button.h"
 #include "CustomControl/ControlFactory.h"
 #include "CustomControl/FlatButton.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Localization/TranslationDictionary.h"
 #include "TreeListView/OptionLists.h"
 
@@ -204,6 +205,12 @@ void CAccessListsView::SetMessage(const wxString& text) {
   m_messageLabel->SetLabel(text);
   m_outer->Show(m_messageRow, !text.empty());
   Layout();
+}
+
+void CAccessListsView::ShowServerFailure() {
+  const ServerFailure failure = TakeServerFailure();
+  SetMessage(ServerFailureMessage(failure, true));
+  OfferLoginAfter(failure);
 }
 
 void CAccessListsView::EnableOk(bool enable) { m_okButton->Enable(enable); }

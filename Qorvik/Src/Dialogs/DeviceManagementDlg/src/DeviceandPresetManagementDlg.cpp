@@ -5,6 +5,7 @@
 
 wxBEGIN_EVENT_TABLE(CDeviceandPresetManagementDlg, wxDialog)
   EVT_INIT_DIALOG(CDeviceandPresetManagementDlg::OnInit)
+  EVT_BUTTON(wxID_OK, CDeviceandPresetManagementDlg::OnOk)
 wxEND_EVENT_TABLE()
 
 CDeviceandPresetManagementDlg::CDeviceandPresetManagementDlg(wxWindow* parent, IModel* model, int userTicketId,
@@ -22,6 +23,9 @@ CDeviceandPresetManagementDlg::CDeviceandPresetManagementDlg(wxWindow* parent, I
 // The presenter takes its subscriber off the view before the windows go.
 CDeviceandPresetManagementDlg::~CDeviceandPresetManagementDlg() { m_presenter.reset(); }
 
-void CDeviceandPresetManagementDlg::SaveChanges() { m_presenter->SaveChanges(); }
+// The dialog closes only once the server took the choices; otherwise it stays open with them.
+void CDeviceandPresetManagementDlg::OnOk(wxCommandEvent& event) {
+  if (m_presenter->SaveChanges()) event.Skip();
+}
 
 void CDeviceandPresetManagementDlg::OnInit(wxInitDialogEvent&) { m_presenter->InitalizeView(); }

@@ -151,13 +151,15 @@ void CDeviceandPresetManagementPresenter::OnWorkflowItemChecked(bool checked, co
   UpdateWorkflowAccessCheck();
 }
 
-void CDeviceandPresetManagementPresenter::SaveChanges() {
+bool CDeviceandPresetManagementPresenter::SaveChanges() {
   const int userId = UserId();
   std::vector<int> deviceIds, deviceFlags, workflowIds, workflowFlags;
   SplitPending(m_pendingDevices, deviceIds, deviceFlags);
-  m_model->SetDeviceConnectedUsers(userId, deviceIds, deviceFlags);
+  bool saved = m_model->SetDeviceConnectedUsers(userId, deviceIds, deviceFlags);
   SplitPending(m_pendingWorkflows, workflowIds, workflowFlags);
-  m_model->SetWorkflowConnectedUsers(userId, workflowIds, workflowFlags);
+  saved = m_model->SetWorkflowConnectedUsers(userId, workflowIds, workflowFlags) && saved;
   if (!m_pendingDevices.empty() || !m_pendingWorkflows.empty())
-    m_model->SetUserDevicePermissionsModified(m_userTicketId);
+    saved = m_model->SetUserDevicePermissionsModified(m_userTicketId) && saved;
+  if (!saved) m_view->ShowServerFailure();
+  return saved;
 }

@@ -3,6 +3,7 @@
 #include <wx/listbase.h>
 #include <wx/treebase.h>
 
+#include "Adapter/ServerFailure.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
 #include "Localization/TranslationDictionary.h"
@@ -15,10 +16,9 @@ wxBEGIN_EVENT_TABLE(CEMTSubscriber, CSubscriber)
   EVT_TEXT(1501, CEMTSubscriber::OnSearch)
 wxEND_EVENT_TABLE()
 
-// The dialog closes itself on the same button.
+// The dialog closes itself on the same button, unless the server refused the mapping.
 void CEMTSubscriber::OnLoad(wxCommandEvent& event) {
-  m_presenter->OnLoadButtonClicked();
-  event.Skip();
+  if (m_presenter->OnLoadButtonClicked()) event.Skip();
 }
 void CEMTSubscriber::OnSelection(wxTreeEvent&) { m_presenter->OnSelectionChanged(); }
 void CEMTSubscriber::OnColumnClick(wxListEvent&) { m_presenter->OnColumnClicked(); }
@@ -100,8 +100,11 @@ bool CEMTPresenter::CheckSelectedMedia(wxString& message) {
   return id != -1 && sizeFits && !mapped && typeFits;
 }
 
-void CEMTPresenter::OnLoadButtonClicked() {
-  if (m_context == EMT_CONTEXT_MEDIA_PRESET) m_model->MapExternalMedia(m_ticketId, m_view->GetSelectedMediaId());
+bool CEMTPresenter::OnLoadButtonClicked() {
+  if (m_context != EMT_CONTEXT_MEDIA_PRESET) return true;
+  if (m_model->MapExternalMedia(m_ticketId, m_view->GetSelectedMediaId())) return true;
+  m_view->SetMessage(TranslateKey(NotMadeMessageKey(TakeServerFailure())));
+  return false;
 }
 
 wxString CEMTPresenter::GetMediaProductId(int mediaId) { return m_model->GetExternalMediaProductId(mediaId); }

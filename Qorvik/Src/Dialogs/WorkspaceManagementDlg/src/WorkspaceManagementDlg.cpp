@@ -5,6 +5,7 @@
 
 wxBEGIN_EVENT_TABLE(CWorkspaceManagementDlg, wxDialog)
   EVT_INIT_DIALOG(CWorkspaceManagementDlg::OnInit)
+  EVT_BUTTON(wxID_OK, CWorkspaceManagementDlg::OnOk)
 wxEND_EVENT_TABLE()
 
 CWorkspaceManagementDlg::CWorkspaceManagementDlg(wxWindow* parent, IModel* model, int userTicketId, wxWindowID id,
@@ -21,6 +22,9 @@ CWorkspaceManagementDlg::CWorkspaceManagementDlg(wxWindow* parent, IModel* model
 // The presenter takes its subscriber off the view before the windows go.
 CWorkspaceManagementDlg::~CWorkspaceManagementDlg() { m_presenter.reset(); }
 
-void CWorkspaceManagementDlg::SaveChanges() { m_presenter->SaveChanges(); }
+// The dialog closes only once the server took the choices; otherwise it stays open with them.
+void CWorkspaceManagementDlg::OnOk(wxCommandEvent& event) {
+  if (m_presenter->SaveChanges()) event.Skip();
+}
 
 void CWorkspaceManagementDlg::OnInit(wxInitDialogEvent&) { m_presenter->InitalizeView(); }

@@ -150,11 +150,16 @@ void CWorkspaceManagementPresenter::OnOptionItemChecked(bool checked, const wxTr
 }
 
 // The model rewrites a layout key whenever it is asked to set it: untouched kinds are not asked.
-void CWorkspaceManagementPresenter::SaveChanges() {
+bool CWorkspaceManagementPresenter::SaveChanges() {
   std::vector<int> tabIds, tabFlags, optionIds, optionFlags;
+  bool saved = true;
   SplitPending(m_pendingTabs, tabIds, tabFlags);
-  if (!tabIds.empty()) m_model->SetWorkspaceGroupsVisibleForAdmin(m_userTicketId, tabIds, tabFlags);
+  if (!tabIds.empty()) saved = m_model->SetWorkspaceGroupsVisibleForAdmin(m_userTicketId, tabIds, tabFlags);
   SplitPending(m_pendingOptions, optionIds, optionFlags);
-  if (!optionIds.empty()) m_model->SetWorkspaceSubgroupsVisibleForAdmin(m_userTicketId, optionIds, optionFlags);
-  if (!m_pendingTabs.empty() || !m_pendingOptions.empty()) m_model->SetUserWorkspaceModified(m_userTicketId);
+  if (!optionIds.empty())
+    saved = m_model->SetWorkspaceSubgroupsVisibleForAdmin(m_userTicketId, optionIds, optionFlags) && saved;
+  if (!m_pendingTabs.empty() || !m_pendingOptions.empty())
+    saved = m_model->SetUserWorkspaceModified(m_userTicketId) && saved;
+  if (!saved) m_view->ShowServerFailure();
+  return saved;
 }

@@ -118,6 +118,9 @@ class CQorvikSpecialCustomGui : public IQorvikSpecialTabOption {
 
   // Labels and styles.
   wxString DecodeXmlEntities(const wxString& text) const;
+  // A choice item's or a tooltip's text: decoded as a label's, whose doubled ampersand (the
+  // mnemonic escape) shows once, since an item has no mnemonic.
+  wxString PlainText(const wxString& text) const;
   static wxString StripLabelColon(const wxString& text);
   void ApplyControlStyle(int windowId, const wxString& style);
 

@@ -187,7 +187,7 @@ TEST_F(MediaPagesTest, SaveWithTheServerStoppedKeepsTheEditsAndSaysSo) {
   EXPECT_TRUE(Enabled(kPropertyManagerCancelId));
   EXPECT_EQ(BasePropertyAdapter().GetStringValue(TT_MEDIAPRESET, kPreset, "MediaPreset/Name", ""), "Proof gloss 270");
 
-  StartServerAndLogInAgain();
+  StartServerAgain();
   EXPECT_EQ(ServerKey(Server(), TT_MEDIAPRESET, kPreset, "MediaPreset/Name"), "string Proof gloss 250");
   uitest::SendButtonClick(m_manager->FindWindow(kPropertyManagerSaveId));
   EXPECT_EQ(messages.size(), 1u) << "no second message";

@@ -334,7 +334,11 @@ TEST_F(DevicesViewTest, UnsavedChangesAreAskedAboutFirst) {
   EXPECT_TRUE(WaitUntil([&] { return ServerValue(TT_OUTPUTDEVICE, kJobsDevice, "Port/Ip/Raw/Port") == "9200"; }));
 }
 
-TEST_F(DevicesViewTest, DevicesWithJobsOrRunningWorkflowsAreNotDeleted) {
+// The cases that remove, add or rename presets and devices: a suite of their own, so that the
+// view's two halves run beside each other.
+class DevicesViewEditTest : public DevicesViewTest {};
+
+TEST_F(DevicesViewEditTest, DevicesWithJobsOrRunningWorkflowsAreNotDeleted) {
   Open();
   Script({});
   m_view->DeleteSelectedDevices();
@@ -369,7 +373,7 @@ TEST_F(DevicesViewTest, DevicesWithJobsOrRunningWorkflowsAreNotDeleted) {
   EXPECT_FALSE(Caption(kSheetDevice).IsOk());
 }
 
-TEST_F(DevicesViewTest, WorkflowRemovalChecksJobsDefaultAndInput) {
+TEST_F(DevicesViewEditTest, WorkflowRemovalChecksJobsDefaultAndInput) {
   Open();
   const struct {
     int device, row;
@@ -398,7 +402,7 @@ TEST_F(DevicesViewTest, WorkflowRemovalChecksJobsDefaultAndInput) {
       10000));
 }
 
-TEST_F(DevicesViewTest, MediaRemovalNamesTheStrongestReason) {
+TEST_F(DevicesViewEditTest, MediaRemovalNamesTheStrongestReason) {
   Open();
   const struct {
     int device, row;
@@ -428,7 +432,7 @@ TEST_F(DevicesViewTest, MediaRemovalNamesTheStrongestReason) {
 }
 
 // The first showing proposes a free name; a taken one comes back with its error.
-TEST_F(DevicesViewTest, NewMediaNeedsANameTheDeviceDoesNotUse) {
+TEST_F(DevicesViewEditTest, NewMediaNeedsANameTheDeviceDoesNotUse) {
   Open();
   Script({EnterName(""), EnterName("Canvas 380"), EnterName("Canvas 500")});
   uitest::SendButtonClick(Media(kSpareDevice)->GetNewButton());
@@ -450,7 +454,7 @@ TEST_F(DevicesViewTest, NewMediaNeedsANameTheDeviceDoesNotUse) {
   EXPECT_FALSE(m_view->IsMediaCreationPending());
 }
 
-TEST_F(DevicesViewTest, NewWorkflowFromTheChosenTemplate) {
+TEST_F(DevicesViewEditTest, NewWorkflowFromTheChosenTemplate) {
   Open();
   Script({[](wxDialog& dialog) {
     auto* const chooser = dynamic_cast<CWorkflowPresetTemplateDlg*>(&dialog);
@@ -498,7 +502,7 @@ TEST_F(DevicesViewTest, DeviceMenuEnablesWhatTheDeviceAllows) {
   EXPECT_FALSE(state.saveEnvironment);
 }
 
-TEST_F(DevicesViewTest, RenamingSeveralDevicesNamesThemAll) {
+TEST_F(DevicesViewEditTest, RenamingSeveralDevicesNamesThemAll) {
   Open();
   ClickDevice(kFreeDevice);
   ClickDevice(kSheetDevice, true);

@@ -222,14 +222,14 @@ TEST_F(JobDetectionPanel, LoadBalancingTheServerDidNotTakeStartsNothing) {
   Press(f.m_choose);
   Click(f.m_loadBalancing);
   messages.clear();
-  const std::string refusal = "fail write:" + std::to_string(TT_WORKFLOW) + " " + std::to_string(COMERR_BAD_ARGUMENT);
+  const std::string refusal = "fail write:" + std::to_string(TT_WORKFLOW) + " " + std::to_string(COMERR_ACCESS_DENIED);
   ASSERT_EQ(ControlLine(Server(), refusal), "OK");
   Press(f.m_startStop);
-  EXPECT_EQ(messages, std::vector<wxString>{"WARNING: The changes could not be saved on the server. They are kept: "
-                                            "save them again when the server answers."});
+  EXPECT_EQ(messages, std::vector<wxString>{"WARNING: The server refused the change: access denied. It was not made."})
+      << "a refusal, not a server that did not answer";
   EXPECT_EQ(ValueOf(kInputState), 0) << "not started";
   EXPECT_EQ(f.m_startStop->GetLabel(), "Start");
-  EXPECT_TRUE(AnyPending(kWatching)) << "the other workflow's balancing is kept";
+  EXPECT_FALSE(AnyPending(kWatching)) << "nothing the server refused stays pending";
   EXPECT_NE(OnServer(kWatching, kLoadBalancing), "double 1");
 
   ASSERT_EQ(ControlLine(Server(), "clear-faults"), "OK");
@@ -302,7 +302,7 @@ TEST_F(JobDetectionPanel, StartWithTheServerStoppedKeepsTheChangesAndSaysSo) {
   EXPECT_EQ(ValueOf(kInputState), 1);
   EXPECT_EQ(f.m_startStop->GetLabel(), "Stop") << "the delivered text";
 
-  StartServerAndLogInAgain();
+  StartServerAgain();
   EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 0") << "nothing sent";
   EXPECT_EQ(m_Model->FlushServerInfoChanges(), 0u);
   EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 1");

@@ -12,7 +12,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "ControlChannel.h"
 #include "CustomControl/Button.h"
 #include "CustomControl/ChoiceEllipsis.h"
 #include "PresetEditor/QorvikVerifierPresetEditorDlg.h"
@@ -362,8 +361,7 @@ TEST_F(PresetEditor, ACancelledEditorLeavesTheNextPresetToTheStripThatMadeIt) {
 TEST_F(PresetEditor, AFailedCreationKeepsTheEditorOpen) {
   auto editor = Editor(kFograId, "Fogra");
   editor->m_name->SetValue("Lost set");
-  dravix::ControlChannel control(Server(), [] {});
-  EXPECT_EQ(control.handleLine("drop").rfind("OK", 0), 0u);
+  Server().failCommand("create:" + std::to_string(TT_VERIFIERPRESET), COMERR_ACCESS_DENIED);
   std::string shown;
   {
     uitest::ModalAnswer answer([&](wxDialog& popup) {

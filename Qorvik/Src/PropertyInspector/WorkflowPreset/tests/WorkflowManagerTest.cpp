@@ -35,6 +35,7 @@
 #include "Layout/StepAndRepeatProperties.h"
 #include "Localization/TranslationDictionary.h"
 #include "Localization/VarnockXmlDocument.h"
+#include "Login/LoginApp.h"
 #include "Output/MediaPresetMapperProperties.h"
 #include "Output/QorvikOutputPrintSettings5_0.h"
 #include "Output/QorvikOutputPrintsettingsProperties.h"
@@ -321,12 +322,54 @@ TEST_F(WorkflowManager, SaveWithTheServerStoppedKeepsTheEditsAndSaysSo) {
     edited.push_back("double " + std::to_string(value));
   }
 
-  StartServerAndLogInAgain();
+  StartServerAgain();
   for (const Edit& edit : kEdits) EXPECT_EQ(ServerKey(Server(), TT_WORKFLOW, kWorkflow, edit.key), "double 0") << edit.key;
   ClickButton(kPropertyManagerSaveId);
   EXPECT_EQ(messages.size(), 1u) << "no second message";
   for (size_t i = 0; i < std::size(kEdits); ++i)
     EXPECT_EQ(ServerKey(Server(), TT_WORKFLOW, kWorkflow, kEdits[i].key), edited[i]) << kEdits[i].key;
+  EXPECT_FALSE(m_manager->IsModified());
+}
+
+// The server answers again but no longer takes the login in use: Save says so and offers the
+// login dialog; the edits stay and go with the first Save that the server takes.
+TEST_F(WorkflowManager, SaveAfterTheServerRefusedTheLoginSaysSoAndOffersTheLogin) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  OpenManager();
+  const Edit& edit = kEdits[0];
+  MakeEdit(edit);
+  std::vector<std::string> messages;
+  const uitest::ModalAnswer answer([&](wxDialog& shown) {
+    messages.push_back(dynamic_cast<CInfoPopup&>(shown).GetMessage()->GetLabel().utf8_string());
+    return kPopupOk;
+  });
+  int offered = 0;
+  struct PromptGone {
+    ~PromptGone() { CLoginApp::GetInstance()->SetLoginPrompt(nullptr); }
+  } promptGone;
+  CLoginApp::GetInstance()->SetLoginPrompt([&] {
+    ++offered;
+    return false;
+  });
+  int loggedIn = -1;  // the user ticket of the login in use
+  for (const int id : Server().ticketIds(TT_USER))
+    if (ServerKey(Server(), TT_USER, id, "User/Name") == std::string("string ") + gatekin::test::kUser) loggedIn = id;
+  ASSERT_NE(loggedIn, -1);
+  Server().stop();
+  SetInt(TT_USER, loggedIn, "User/Locked", 1);
+  StartServerAgain();
+  ClickButton(kPropertyManagerSaveId);
+  EXPECT_EQ(messages, std::vector<std::string>{"The server answers again but refused the login in use. The changes "
+                                               "are kept: log in again, then save them again."});
+  EXPECT_EQ(offered, 1) << "the login dialog offered once the message is read";
+  EXPECT_EQ(ServerValue(edit.key), 0);
+  EXPECT_TRUE(m_manager->IsModified());
+
+  SetInt(TT_USER, loggedIn, "User/Locked", 0);
+  ClickButton(kPropertyManagerSaveId);
+  EXPECT_EQ(messages.size(), 1u) << "no second message";
+  EXPECT_NE(ServerValue(edit.key), 0) << "written after the login in use is taken again";
   EXPECT_FALSE(m_manager->IsModified());
 }
 

@@ -68,6 +68,7 @@ class CQorvikContourCuttingPresenter {
   wxString ChooseCustomMethod(int row, const Cutter& cutter);
   void StoreRow(int row);
   void StorePageBox();
+  void ShowError(const char* messageKey);
   void ShowNameError(const wxString& newName);
 
   // The first value taken of each key is kept: it is what Cancel restores.

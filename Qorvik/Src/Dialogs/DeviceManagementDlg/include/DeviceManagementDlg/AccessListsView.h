@@ -58,6 +58,8 @@ class CAccessListsView : public wxPanel {
   // The state text of a row.
   static wxString StateText(bool on, bool locked);
   static bool IsOnState(const wxString& state);
+  // The message row says why the server did not take the choices (the reason noted last).
+  void ShowServerFailure();
 
  protected:
   // The item data of a row for the id, fixed or not.

@@ -1,6 +1,6 @@
 #pragma once
-// The device and workflow access of one user. OK keeps the choices; the opener writes them to
-// the server with SaveChanges.
+// The device and workflow access of one user. OK writes the choices to the server and closes;
+// a refusal keeps the dialog open with them and says why.
 #include <memory>
 
 #include <wx/dialog.h>
@@ -17,11 +17,11 @@ class CDeviceandPresetManagementDlg : public wxDialog {
                                 const wxString& name = "CDeviceandPresetManagementDlg");
   ~CDeviceandPresetManagementDlg() override;
 
-  void SaveChanges();
   CDeviceandPresetManagementView* GetView() const { return m_view; }
 
  private:
   void OnInit(wxInitDialogEvent& event);
+  void OnOk(wxCommandEvent& event);
 
   CDeviceandPresetManagementView* m_view;
   std::unique_ptr<CDeviceandPresetManagementPresenter> m_presenter;

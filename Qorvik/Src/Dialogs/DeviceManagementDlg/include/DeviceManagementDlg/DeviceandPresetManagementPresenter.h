@@ -1,7 +1,7 @@
 #pragma once
 // Which devices and workflows one user may use: the clicks become pending grants, which take the
 // place of the server's state while the dialog is open and reach the server only through
-// SaveChanges.
+// SaveChanges, which the dialog's OK calls.
 #include <memory>
 #include <vector>
 
@@ -21,7 +21,9 @@ class CDeviceandPresetManagementPresenter {
   CDeviceandPresetManagementPresenter& operator=(const CDeviceandPresetManagementPresenter&) = delete;
 
   void InitalizeView();
-  void SaveChanges();
+  // Writes the pending grants; false, with the reason in the message row and the grants still
+  // pending, when the server did not take them all.
+  bool SaveChanges();
   void ShowWorkflowsOfDevice(int deviceId, bool enable);
   bool IsDeviceGranted(int deviceId);
   void UpdateDeviceAccessCheck();

@@ -43,7 +43,8 @@ class CEMTPresenter : public IMediaDataProvider {
   void OnSearchTextChanged();
   void OnSelectionChanged();
   void OnColumnClicked() {}
-  void OnLoadButtonClicked();
+  // False, with the reason shown, when the server did not take the mapping.
+  bool OnLoadButtonClicked();
   // The caller passes an empty message; it gets the one reason shown, size before mapped
   // before type.
   bool CheckSelectedMedia(wxString& message);

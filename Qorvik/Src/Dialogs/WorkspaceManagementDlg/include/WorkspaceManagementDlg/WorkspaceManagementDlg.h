@@ -1,6 +1,6 @@
 #pragma once
-// The workspace tabs and options one user sees. OK keeps the choices; the opener writes them
-// into the user ticket with SaveChanges.
+// The workspace tabs and options one user sees. OK writes the choices into the user ticket and
+// closes; a refusal keeps the dialog open with them and says why.
 #include <memory>
 
 #include <wx/dialog.h>
@@ -16,11 +16,11 @@ class CWorkspaceManagementDlg : public wxDialog {
                           long style = wxDEFAULT_DIALOG_STYLE, const wxString& name = "CWorkspaceManagementDlg");
   ~CWorkspaceManagementDlg() override;
 
-  void SaveChanges();
   CWorkspaceManagementView* GetView() const { return m_view; }
 
  private:
   void OnInit(wxInitDialogEvent& event);
+  void OnOk(wxCommandEvent& event);
 
   CWorkspaceManagementView* m_view;
   std::unique_ptr<CWorkspaceManagementPresenter> m_presenter;

@@ -1,7 +1,7 @@
 #pragma once
 // Which tabs and options of the workspace one user sees: the clicks become pending visibility
 // flags, which take the place of the user's layout while the dialog is open and reach the user
-// ticket only through SaveChanges. A layout needs a visible tab and, in every tab, a visible
+// ticket only through SaveChanges, which the dialog's OK calls. A layout needs a visible tab and, in every tab, a visible
 // option.
 #include <memory>
 #include <vector>
@@ -23,7 +23,9 @@ class CWorkspaceManagementPresenter {
   CWorkspaceManagementPresenter& operator=(const CWorkspaceManagementPresenter&) = delete;
 
   void InitalizeView();
-  void SaveChanges();
+  // Writes the pending flags; false, with the reason in the message row and the flags still
+  // pending, when the server did not take them all.
+  bool SaveChanges();
   void CheckValidState();
   bool IsTabChecked(int tabId);
   void ShowOptionsOfTab(int tabId, bool enable);

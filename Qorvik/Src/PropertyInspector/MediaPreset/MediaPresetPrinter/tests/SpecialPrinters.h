@@ -105,7 +105,9 @@ class SpecialPrinters : public SpecialSettingsFixture {
     SetNumbers<int>(TT_PRINTEROPTIONS, id, K::kOptionFactor, factors);
   }
 
-  // The page of a preset at its full height in a scrolled window, refreshed once.
+  // The page of a preset at its full height in a scrolled window, refreshed once before it is
+  // shown, as the properties dialog loads a preset before it shows it: the rows the refresh
+  // hides never go on the screen.
   DeviceSpecialProperties* ShowPage(int presetId, wxSize frameSize = wxSize(700, 600)) {
     m_frame = std::make_unique<uitest::TestFrame>(frameSize);
     m_scrolled = new wxScrolledWindow(m_frame->Panel(), wxID_ANY);
@@ -119,8 +121,8 @@ class SpecialPrinters : public SpecialSettingsFixture {
     auto* const outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(m_scrolled, 1, wxEXPAND);
     m_frame->Panel()->SetSizer(outer);
-    m_frame->Show();
     page->UpdateProperties();
+    m_frame->Show();
     m_frame->Panel()->Layout();
     m_scrolled->FitInside();
     uitest::Pump();

@@ -33,7 +33,7 @@ bool CMediaPresetsPropertyManager::IsModified() { return CSaveAdapter(GetEditedT
 // The preset is the server's (the driver's own inspector replaces this Save); what the server
 // did not take stays pending for another Save.
 void CMediaPresetsPropertyManager::Save() {
-  if (CSaveAdapter(GetEditedTickets()).AcceptChangesOnServer() != 0) ShowSaveFailure("kChangesNotSaved");
+  if (CSaveAdapter(GetEditedTickets()).AcceptChangesOnServer() != 0) ShowServerSaveFailure();
 }
 
 void CMediaPresetsPropertyManager::Revert() { CSaveAdapter(GetEditedTickets()).DiscardChanges(); }

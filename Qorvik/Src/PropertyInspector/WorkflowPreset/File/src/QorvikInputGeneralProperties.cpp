@@ -19,6 +19,7 @@
 #include "CustomControl/TextValidator.h"
 #include "CustomControl/VarnockTextCtrl.h"
 #include "Dialogs/InfoPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "File/QorvikFileJobDetection_5_0.h"
 #include "HelperClass/TextHelpers.h"
 #include "FilledForm.h"
@@ -238,7 +239,7 @@ bool QorvikInputGeneralProperties::CheckLoadBalancing() {
   if (m_form->m_loadBalancing->GetValue()) {
     // Without balancing on the other workflows the folder is not shared: nothing may start.
     if (m_adapter->EnableLoadBalancing(wxVector<int>(monitoring.begin(), monitoring.end()))) return true;
-    ShowMessage("kWarning", TranslateKey("kChangesNotSaved"));
+    ShowServerFailure(this, "kWarning", false);
     return false;
   }
   ShowMessage("kInformation", TranslateKey("Please switch on load balancing, as this hotfolder is also being "
@@ -277,7 +278,7 @@ void QorvikInputGeneralProperties::OnStartStop(wxCommandEvent&) {
   // take stays pending.
   if (CSaveAdapter(GetInspectorTickets()).AcceptChangesOnServer() != 0) {
     QLOG(1, "QorvikInputGeneralProperties::OnStartStop(): the changes were not committed");
-    ShowMessage("kWarning", TranslateKey("kChangesNotSaved"));
+    ShowServerFailure(this, "kWarning", true);
   }
 }
 

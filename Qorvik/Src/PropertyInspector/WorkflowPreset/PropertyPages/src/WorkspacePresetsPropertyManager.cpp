@@ -35,7 +35,7 @@ bool CWorkspacePresetsPropertyManager::IsModified() { return CSaveAdapter(GetEdi
 // The workflow is the server's: its changes go there, not into a working copy. What the server
 // did not take stays pending for another Save.
 void CWorkspacePresetsPropertyManager::Save() {
-  if (CSaveAdapter(GetEditedTickets()).AcceptChangesOnServer() != 0) ShowSaveFailure("kChangesNotSaved");
+  if (CSaveAdapter(GetEditedTickets()).AcceptChangesOnServer() != 0) ShowServerSaveFailure();
 }
 
 void CWorkspacePresetsPropertyManager::Revert() { CSaveAdapter(GetEditedTickets()).DiscardChanges(); }

@@ -1,0 +1,18 @@
+#pragma once
+// Telling the user why changes did not reach the server, in the words of the reason the
+// adapters noted (Adapter/ServerFailure.h). Each call takes the noted reason, so one failure is
+// told once.
+#include <wx/string.h>
+
+#include "Adapter/ServerFailure.h"
+
+class wxWindow;
+
+// kept: the changes stay pending, to be saved again; otherwise the change was not made at all.
+wxString ServerFailureMessage(ServerFailure failure, bool kept);
+// After a refusal of the login in use has been told: offers the login dialog, where the
+// program can show one.
+void OfferLoginAfter(ServerFailure failure);
+// A popup titled by the dictionary key titleKey with the message of the reason noted last,
+// then the login offer.
+void ShowServerFailure(wxWindow* parent, const char* titleKey, bool kept);

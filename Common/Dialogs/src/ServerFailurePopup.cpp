@@ -1,0 +1,23 @@
+#include "Dialogs/ServerFailurePopup.h"
+
+#include "Adapter/ToUpperLocaleAware.h"
+#include "Dialogs/InfoPopup.h"
+#include "Localization/TranslationDictionary.h"
+#include "Login/LoginApp.h"
+
+wxString ServerFailureMessage(ServerFailure failure, bool kept) {
+  return TranslateKey(kept ? NotSavedMessageKey(failure) : NotMadeMessageKey(failure));
+}
+
+void OfferLoginAfter(ServerFailure failure) {
+  if (failure == ServerFailure::kLoginRefused) CLoginApp::GetInstance()->OfferLogin();
+}
+
+void ShowServerFailure(wxWindow* parent, const char* titleKey, bool kept) {
+  const ServerFailure failure = TakeServerFailure();
+  CMessagePopup popup(parent, wxID_ANY, ToUpperLocaleAware(TranslateKey(titleKey)), wxEmptyString,
+                      ServerFailureMessage(failure, kept), TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize,
+                      wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
+  popup.ShowModal();
+  OfferLoginAfter(failure);
+}

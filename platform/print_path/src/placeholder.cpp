@@ -1,0 +1,37 @@
+#include "print_path/placeholder.h"
+
+
+namespace printpath {
+namespace {
+
+// A line reader with a 1024-byte buffer hands out a line, or 1023 bytes of a longer one.
+constexpr std::size_t kLinePiece = 1023;
+
+std::size_t lineEnd(std::string_view text, std::size_t from) {
+  const std::size_t feed = text.find('\n', from);
+  return feed == std::string_view::npos ? text.size() : feed + 1;
+}
+
+}  // namespace
+
+std::size_t headerCommentsEnd(std::string_view job) {
+  constexpr std::string_view kEndComments = "%%EndComments";
+  for (std::size_t at = job.find(kEndComments); at != std::string_view::npos; at = job.find(kEndComments, at + 1)) {
+    if (at == 0 || job[at - 1] == '\n') return lineEnd(job, at);
+  }
+  std::size_t at = 0;
+  while (at < job.size() && (job.substr(at, 2) == "%!" || job.substr(at, 2) == "%%")) at = lineEnd(job, at);
+  return at;
+}
+
+bool holdsPlaceholder(std::string_view bytes) {
+  for (std::size_t at = bytes.find(kTicketPlaceholder); at != std::string_view::npos;
+       at = bytes.find(kTicketPlaceholder, at + 1)) {
+    const std::size_t feed = at == 0 ? std::string_view::npos : bytes.rfind('\n', at - 1);
+    const std::size_t lineStart = feed == std::string_view::npos ? 0 : feed + 1;
+    if ((at - lineStart) % kLinePiece + kTicketPlaceholder.size() <= kLinePiece) return true;
+  }
+  return false;
+}
+
+}  // namespace printpath
