@@ -43,8 +43,8 @@ bool CVeltropeAdapter::MergeToContainer(const STICKET_ACCESS* ticket) {
   return ParentBasePropertyAdapter::MergeToContainer(m_ticketType, m_ticketId, ticket);
 }
 
-bool CVeltropeAdapter::RevertAndSync(int ticketType) {
-  DiscardAllChanges();
+bool CVeltropeAdapter::RevertAndSync(int ticketType, const TICKET_UPDATE_LIST::Tickets& tickets) {
+  DiscardChanges(tickets);
   return SyncToServerContainer(ticketType);
 }
 

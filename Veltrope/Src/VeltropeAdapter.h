@@ -20,8 +20,9 @@ class CVeltropeAdapter : public BasePropertyAdapter {
 
   // Merges the ticket's values into the driver's local copy of the adapter's ticket.
   bool MergeToContainer(const STICKET_ACCESS* ticket);
-  // Drops every pending change and copies the server's tickets of the type afresh.
-  bool RevertAndSync(int ticketType);
+  // Drops the pending changes of the given tickets (one inspector's) and copies the server's
+  // tickets of the type afresh.
+  bool RevertAndSync(int ticketType, const TICKET_UPDATE_LIST::Tickets& tickets);
 
  private:
   const int m_ticketType;

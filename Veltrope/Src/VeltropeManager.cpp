@@ -16,6 +16,7 @@
 #include "Adapter/ToUpperLocaleAware.h"
 #include "DeviceSelection/DeviceSelectorDlg.h"
 #include "DeviceSelection/DeviceSelectorView.h"
+#include "DeviceSelection/StoredSettingsSnapshot.h"
 #include "HelperClass/DeviceTickets.h"
 #include "Model/OrvanAppModel.h"
 #include "custom_control/ModalSeam.h"
@@ -677,11 +678,9 @@ int CVeltropeManager::SelectDevice() {
 int CVeltropeManager::RunDeviceSelector() {
   OpenPrinterTickets();
   m_keysListener = std::make_unique<CVeltropeProcessKeysListener>();
-  // The stored choice as it was: the selector clears it when a server has no device for the
-  // user, and only OK may leave it changed.
-  const std::string storedDevice = m_config->GetOutputDeviceUniqueId();
-  const std::string storedWorkflow = m_config->GetWorkflowUniqueId();
-  const std::string storedMedia = m_config->GetMediaUniqueId();
+  // The stored settings as they were: only OK may leave them changed, the choice as well as
+  // what its property dialogs saved.
+  StoredSettingsSnapshot stored(*m_config, m_configFile);
   m_selecting = true;
   m_pendingLogin.reset();
   struct SelectorEnd {
@@ -723,9 +722,8 @@ int CVeltropeManager::RunDeviceSelector() {
     } else {
       if (answer == CDeviceSelectorView::ID_OK && !dialog->ConnectionWasLost())
         Log(0, "CVeltropeManager::SelectDevice(): no workflow or media preset chosen; nothing stored");
-      if (m_config->GetOutputDeviceUniqueId() != storedDevice) m_config->SetOutputDeviceUniqueId(storedDevice);
-      if (m_config->GetWorkflowUniqueId() != storedWorkflow) m_config->SetWorkflowUniqueId(storedWorkflow);
-      if (m_config->GetMediaUniqueId() != storedMedia) m_config->SetMediaUniqueId(storedMedia);
+      const veltrope::BesideJobsHeld holdJobs;
+      stored.Restore();
     }
     if (dialog->ConnectionWasLost()) {
       Log(0, "CVeltropeManager::SelectDevice(): the connection to the server was lost; nothing stored");

@@ -63,7 +63,7 @@ TEST_F(DriverAdapter, SettingsAreSharedPendingChangesUntilAccepted) {
   EXPECT_TRUE(second.GetWorkflowUseLocalSettings());
   EXPECT_FALSE(sim.Server().key(7, 4, "Veltrope/Media/UseLocalSettings")) << "the server is not written";
 
-  EXPECT_TRUE(second.RevertAndSync(7));
+  EXPECT_TRUE(second.RevertAndSync(7, {{7, 4}}));
   EXPECT_FALSE(CVeltropeAdapter(7, 4).GetMediaUseLocalSettings()) << "reverted";
 }
 
@@ -94,7 +94,7 @@ TEST_F(DriverAdapter, ACustomTicketSavedIsAppliedAndRevertedToTheServer) {
   EXPECT_EQ(workflow.GetIntValue(2, 3, "Workflow/Layout/Copies", 0), 4);
   EXPECT_EQ(ServerText(2, 3, "Workflow/Name"), "server name") << "the server is not written";
 
-  EXPECT_TRUE(workflow.RevertAndSync(2));
+  EXPECT_TRUE(workflow.RevertAndSync(2, {{2, 3}}));
   EXPECT_EQ(workflow.GetStringValue(2, 3, "Workflow/Name", ""), "server name");
 }
 

@@ -937,6 +937,64 @@ TEST_F(DisplayUiTest, ChangeServerThenCancelLeavesTheConfigurationAsItWas) {
   EXPECT_EQ(PrintTo(kSecondQueue), 0);
 }
 
+// A workflow customised and saved from inside the selector, then the selector left by Cancel,
+// Escape or its close box: the configuration and the custom ticket files are as they were when
+// the selector opened, byte for byte.
+TEST_F(DisplayUiTest, LeavingTheSelectorAnyWayButOkKeepsNothingItsDialogsSaved) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  const std::string config = m_printerFolder + "Veltrope_Config.xml";
+  const std::string custom = m_printerFolder + "CUSTOM_WRK_WF-UID-0003.xml";
+  const struct {
+    const char* how;
+    std::function<void(wxDialog&)> leave;
+  } ways[] = {
+      {"Cancel", [](wxDialog& dialog) { Press(dialog, kCancel); }},
+      {"Escape",
+       [](wxDialog& dialog) {
+         wxKeyEvent escape(wxEVT_CHAR_HOOK);
+         escape.m_keyCode = WXK_ESCAPE;
+         escape.SetEventObject(&dialog);
+         dialog.GetEventHandler()->ProcessEvent(escape);
+       }},
+      {"close box", [](wxDialog& dialog) { dialog.Close(); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    auto settings = StartSettings();
+    ASSERT_TRUE(settings);
+    std::string before;
+    ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+      before = ReadBytes(config);
+      Pick(dialog, kWorkflowChoice, "Spare workflow");
+      PressLater(dialog, kCustomizeWorkflow);
+    }));
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(fs::exists(custom));
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [](wxDialog&) {}));
+    std::this_thread::sleep_for(700ms);
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { NextTab(dialog); }));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { NextTab(dialog); }));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+      TypeCopies(dialog, "5");
+      dialog.CallAfter([&dialog] { dialog.Close(); });
+    }));
+    ASSERT_TRUE(WhenShown("CSaveConfirmationPopup", [&](wxDialog& dialog) { Press(dialog, kConfirmSave); }));
+    ASSERT_TRUE(WhenGone(kPropertiesDialog));
+    EXPECT_NE(ReadBytes(custom).find("<CopyCount type=\"int\">5</CopyCount>"), std::string::npos)
+        << "the dialog saved its copy";
+    ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", way.leave));
+    EXPECT_EQ(Finish(settings), 0);
+    const std::wstring uid(m_uniqueId.begin(), m_uniqueId.end());
+    for (int i = 0; i < 200 && tolvane::Contexts().isDisplayingUI(uid); ++i) std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(ReadBytes(config), before);
+    EXPECT_FALSE(fs::exists(custom)) << ReadBytes(custom);
+    fs::remove(custom);
+  }
+}
+
 // "Change server..." to the server and user in use: a wrong password is refused as wrong and
 // asked again, the right one keeps the session; Cancel after a refusal closes with nothing shown.
 TEST_F(DisplayUiTest, ChangeServerToTheServerInUseChecksThePassword) {

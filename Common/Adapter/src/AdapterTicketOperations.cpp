@@ -248,11 +248,27 @@ int ParentBasePropertyAdapter::AcceptChanges() {
   return Commit(*m_PendingList, [this](ClientContainer* c, uint64_t* result) { return m_PendingList->AcceptChanges(c, result, nullptr); });
 }
 
+int ParentBasePropertyAdapter::AcceptChanges(const TICKET_UPDATE_LIST::Tickets& tickets) {
+  QTRACE_SCOPE();
+  if (m_PendingList->HasNoChanges(tickets)) return 0;
+  return Commit(*m_PendingList, [&](ClientContainer* c, uint64_t* result) {
+    return m_PendingList->AcceptTickets(c, tickets, result);
+  });
+}
+
 int ParentBasePropertyAdapter::AcceptChangesOnServer() {
   QTRACE_SCOPE();
   if (m_PendingList->IsEmpty()) return 0;
   return Commit(*m_PendingList, [this](ClientContainer* c, uint64_t* result) {
     return m_PendingList->AcceptChangesOnServer(c, result);
+  });
+}
+
+int ParentBasePropertyAdapter::AcceptChangesOnServer(const TICKET_UPDATE_LIST::Tickets& tickets) {
+  QTRACE_SCOPE();
+  if (m_PendingList->HasNoChanges(tickets)) return 0;
+  return Commit(*m_PendingList, [&](ClientContainer* c, uint64_t* result) {
+    return m_PendingList->AcceptTicketsOnServer(c, tickets, result);
   });
 }
 
@@ -264,11 +280,14 @@ void ParentBasePropertyAdapter::DiscardChanges(int& type, int& id) {
        type);
 }
 
+void ParentBasePropertyAdapter::DiscardChanges(const TICKET_UPDATE_LIST::Tickets& tickets) {
+  for (auto [type, id] : tickets) DiscardChanges(type, id);
+}
+
 void ParentBasePropertyAdapter::DiscardAllChanges() {
-  if (m_PendingList->IsEmpty()) return;
-  std::vector<std::pair<int, int>> pairs;
-  m_PendingList->GetPendingTickets(pairs);
-  for (auto& [type, id] : pairs) DiscardChanges(type, id);
+  TICKET_UPDATE_LIST::Tickets pending;
+  m_PendingList->GetPendingTickets(pending);
+  DiscardChanges(pending);
 }
 
 bool ParentBasePropertyAdapter::SyncToServerContainer(int type) {

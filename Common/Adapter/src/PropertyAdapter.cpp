@@ -344,5 +344,8 @@ bool ParentBasePropertyAdapter::RemoveValueWithChildren(const char* key, int ind
 }
 
 bool ParentBasePropertyAdapter::HasChanges(int type, int id) { return !m_PendingList->HasNoChanges(type, id); }
+bool ParentBasePropertyAdapter::HasChanges(const TICKET_UPDATE_LIST::Tickets& tickets) {
+  return !m_PendingList->HasNoChanges(tickets);
+}
 bool ParentBasePropertyAdapter::HasAnyChanges() { return !m_PendingList->IsEmpty(); }
 bool ParentBasePropertyAdapter::DropChanges(int type, int id) { return m_PendingList->Discard(type, id); }

@@ -1,13 +1,19 @@
 #include "Adapter/SaveAdapter.h"
 
-CSaveAdapter::CSaveAdapter(int ticketType, int ticketId) : m_Type(ticketType), m_Id(ticketId) {}
+#include <utility>
 
-int CSaveAdapter::AcceptChanges() { return ParentBasePropertyAdapter::AcceptChanges(); }
+CSaveAdapter::CSaveAdapter(int ticketType, int ticketId) : m_Tickets{{ticketType, ticketId}} {}
 
-int CSaveAdapter::AcceptChangesOnServer() { return ParentBasePropertyAdapter::AcceptChangesOnServer(); }
+CSaveAdapter::CSaveAdapter(int ticketType, const std::vector<int>& ticketIds) {
+  for (const int id : ticketIds) m_Tickets.emplace_back(ticketType, id);
+}
 
-bool CSaveAdapter::HasChanges() { return HasAnyChanges(); }
+CSaveAdapter::CSaveAdapter(TICKET_UPDATE_LIST::Tickets tickets) : m_Tickets(std::move(tickets)) {}
 
-void CSaveAdapter::DiscardChanges() { ParentBasePropertyAdapter::DiscardChanges(m_Type, m_Id); }
+int CSaveAdapter::AcceptChanges() { return ParentBasePropertyAdapter::AcceptChanges(m_Tickets); }
 
-void CSaveAdapter::DiscardAllChanges() { ParentBasePropertyAdapter::DiscardAllChanges(); }
+int CSaveAdapter::AcceptChangesOnServer() { return ParentBasePropertyAdapter::AcceptChangesOnServer(m_Tickets); }
+
+bool CSaveAdapter::HasChanges() { return ParentBasePropertyAdapter::HasChanges(m_Tickets); }
+
+void CSaveAdapter::DiscardChanges() { ParentBasePropertyAdapter::DiscardChanges(m_Tickets); }

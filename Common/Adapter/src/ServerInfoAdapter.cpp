@@ -142,6 +142,10 @@ bool CServerInfoAdapter::SetFileUploadStatusMessage(const wxString& message) {
   return SetMessage(*this, "FileUpload/Status/Message", message);
 }
 
+TICKET_UPDATE_LIST::Tickets CServerInfoAdapter::SystemTickets() {
+  return {{TT_SYSTEM, kSystemId}, {TT_SYSTEM, kSecondSystemId}};
+}
+
 void CServerInfoAdapter::ReloadSystemValues() {
   int type = TT_LOCALSTATUS;
   int id = kStatusId;

@@ -1,5 +1,6 @@
 #include "Adapter/SystemTicketAdapter.h"
 
+#include "Adapter/BlankName.h"
 #include "Adapter/TicketTypes.h"
 #include "HelperClass/TextHelpers.h"
 
@@ -59,7 +60,7 @@ int SystemTicketAdapter::SetContourCutTypes(const wxVector<int>& types) {
 }
 
 bool SystemTicketAdapter::UpdateContourCutName(const wxString& newName, const wxString& oldName) {
-  if (newName.empty()) return false;
+  if (IsBlankName(newName)) return false;
   if (FindStringIndex(TT_SYSTEM, m_TicketId, kCutNames, newName, false) >= 0) return false;
   int index = FindStringIndex(TT_SYSTEM, m_TicketId, kCutNames, oldName, false);
   if (index < 0) index = -2;

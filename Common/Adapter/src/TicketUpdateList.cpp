@@ -1,5 +1,6 @@
 #include "Adapter/TicketUpdateList.h"
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 
@@ -288,6 +289,12 @@ bool TICKET_UPDATE_LIST::HasNoChanges(int type, int id) {
   return !entry || (entry->removed.empty() && entry->touched.empty());
 }
 
+bool TICKET_UPDATE_LIST::HasNoChanges(const Tickets& tickets) {
+  for (const auto& [type, id] : tickets)
+    if (type != TT_LOCALSTATUS && !HasNoChanges(type, id)) return false;
+  return true;
+}
+
 bool TICKET_UPDATE_LIST::IsEmptyLocked() const {
   for (const Map* map : {&m_Pending, &m_RemovedValues})
     for (const auto& [address, entry] : *map)
@@ -443,14 +450,17 @@ bool TICKET_UPDATE_LIST::CallCommitted(std::vector<Committed>& committed) {
   return all;
 }
 
-bool TICKET_UPDATE_LIST::Commit(ClientContainer* server, const Address* only, bool allToServer) {
+bool TICKET_UPDATE_LIST::Commit(ClientContainer* server, const std::vector<Address>* only, bool allToServer) {
   std::vector<Committed> committed;
   bool all = true;
   {
     const Lock lock(m_Mutex);
+    const auto wanted = [only](const Address& address) {
+      return !only || std::find(only->begin(), only->end(), address) != only->end();
+    };
     std::vector<Address> addresses;
     for (const auto& [address, entry] : m_Pending)
-      if (address.first != TT_LOCALSTATUS && (!only || address == *only)) addresses.push_back(address);
+      if (address.first != TT_LOCALSTATUS && wanted(address)) addresses.push_back(address);
     for (const Address& address : addresses) {
       const Entry& entry = m_Pending.at(address);
       const auto [type, id] = address;
@@ -465,22 +475,34 @@ bool TICKET_UPDATE_LIST::Commit(ClientContainer* server, const Address* only, bo
       }
     }
     // A pair with removed values only has nothing left to write.
-    if (only && !m_Pending.count(*only)) Drop(*only);
+    if (only)
+      for (const Address& address : *only)
+        if (!m_Pending.count(address)) Drop(address);
   }
   return CallCommitted(committed) && all;
+}
+
+bool TICKET_UPDATE_LIST::NormaliseAll(const Tickets& tickets, std::vector<Address>& out) {
+  out.clear();
+  for (auto [type, id] : tickets) {
+    if (type == TT_LOCALSTATUS) continue;
+    if (!Normalise(type, id)) return false;
+    out.emplace_back(type, id);
+  }
+  return true;
 }
 
 bool TICKET_UPDATE_LIST::AcceptChanges(ClientContainer* container, int* type, int* id, uint64_t* result, void*) {
   if (result) *result = 0;
   if (!type || !id) return false;
   if (*type == TT_LOCALSTATUS) return true;
-  Address address;
+  std::vector<Address> address;
   {
     const Lock lock(m_Mutex);
     if (!Normalise(*type, *id)) return false;
     if (!container) return false;
     if (IsEmptyLocked()) return true;
-    address = {*type, *id};
+    address.emplace_back(*type, *id);
   }
   return Commit(container, &address, false);
 }
@@ -503,6 +525,20 @@ bool TICKET_UPDATE_LIST::AcceptChangesOnServer(ClientContainer* server, uint64_t
   const bool all = Commit(server, nullptr, true);
   DropStatusValues();
   return all;
+}
+
+bool TICKET_UPDATE_LIST::AcceptTickets(ClientContainer* container, const Tickets& tickets, uint64_t* result) {
+  if (result) *result = 0;
+  std::vector<Address> addresses;
+  if (!NormaliseAll(tickets, addresses) || !container) return false;
+  return Commit(container, &addresses, false);
+}
+
+bool TICKET_UPDATE_LIST::AcceptTicketsOnServer(ClientContainer* server, const Tickets& tickets, uint64_t* result) {
+  if (result) *result = 0;
+  std::vector<Address> addresses;
+  if (!NormaliseAll(tickets, addresses) || !server) return false;
+  return Commit(server, &addresses, true);
 }
 
 void TICKET_UPDATE_LIST::DropStatusValues() {

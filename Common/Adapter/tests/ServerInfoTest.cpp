@@ -70,10 +70,10 @@ TEST_F(ServerInfo, StatusValuesLiveOnTheClientOnly) {
   n = 0;
   for (const auto& [key, get, set] : kIntStatuses) EXPECT_EQ((info.*get)(), ++n) << key;
   for (const auto& [key, get, set] : kTextStatuses) EXPECT_EQ((info.*get)(), key);
-  EXPECT_FALSE(CSaveAdapter(-3, -3).HasChanges()) << "status values are no changes";
+  EXPECT_FALSE(info.HasAnyChanges()) << "status values are no changes";
 
   EXPECT_TRUE(info.SetJobFolderMoveLocation("/srv/jobs2"));
-  EXPECT_EQ(CSaveAdapter(-3, -3).AcceptChanges(), 0);
+  EXPECT_EQ(CSaveAdapter(CServerInfoAdapter::SystemTickets()).AcceptChanges(), 0);
   EXPECT_FALSE(Pending(TT_SYSTEM, 0)) << "committed";
   EXPECT_EQ(info.GetJobTargetFolder(), "/srv/jobs2");
   EXPECT_EQ(ServerValue(TT_SYSTEM, 0, "System/Folders/JobMoveLoc"), "'/srv/jobs2'") << "on the server";
@@ -444,18 +444,20 @@ TEST_F(ServerInfo, CreateDeviceMakesTheDeviceOnTheServer) {
   EXPECT_EQ(ServerValue(TT_OUTPUTDEVICE, id, "Output/Prn/Info/Manufacturer/PrnName"), "'Client-made roll'");
   EXPECT_EQ(ServerValue(TT_OUTPUTDEVICE, id, "Port/Name"), "'192.0.2.44'");
   EXPECT_EQ(m_Sim.Records(dravix::SimRecord::Kind::TicketCommand, "remote.device.create").size(), 1u);
-  EXPECT_FALSE(CSaveAdapter(-3, -3).HasChanges());
+  EXPECT_FALSE(BasePropertyAdapter().HasAnyChanges());
 }
 
 // ---- save adapter
 
-TEST_F(ServerInfo, SaveAdapterCommitsTestsAndDropsChanges) {
+// The save adapter of a window commits, counts and drops the changes of its tickets only.
+TEST_F(ServerInfo, SaveAdapterCommitsTestsAndDropsOnlyItsTicketsChanges) {
   LogIn();
   CSaveAdapter save(TT_OUTPUTDEVICE, 1);
   EXPECT_FALSE(save.HasChanges());
   BasePropertyAdapter base;
-  base.SetStringValue(TT_OUTPUTDEVICE, 1, "Output/Prn/Info/Manufacturer/PrnName", "Renamed", -1);
   base.SetStringValue(TT_WORKFLOW, 2, "Workflow/Name", "Poster two", -1);
+  EXPECT_FALSE(save.HasChanges()) << "another ticket's change is not its own";
+  base.SetStringValue(TT_OUTPUTDEVICE, 1, "Output/Prn/Info/Manufacturer/PrnName", "Renamed", -1);
   EXPECT_TRUE(save.HasChanges());
   save.DiscardChanges();
   EXPECT_FALSE(Pending(TT_OUTPUTDEVICE, 1)) << "its own ticket";
@@ -463,16 +465,25 @@ TEST_F(ServerInfo, SaveAdapterCommitsTestsAndDropsChanges) {
 
   base.SetStringValue(TT_OUTPUTDEVICE, 1, "Output/Prn/Info/Manufacturer/PrnName", "Renamed", -1);
   EXPECT_EQ(save.AcceptChanges(), 0);
-  EXPECT_FALSE(save.HasChanges()) << "every ticket committed";
+  EXPECT_FALSE(save.HasChanges());
+  EXPECT_TRUE(Pending(TT_WORKFLOW, 2)) << "not committed along";
   // Neither type is held local: the commit reaches the server's own tickets.
   EXPECT_EQ(ServerValue(TT_OUTPUTDEVICE, 1, "Output/Prn/Info/Manufacturer/PrnName"), "'Renamed'");
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, 2, "Workflow/Name"), "'Poster two'");
+  EXPECT_NE(ServerValue(TT_WORKFLOW, 2, "Workflow/Name"), "'Poster two'");
   EXPECT_EQ(base.GetStringValue(TT_OUTPUTDEVICE, 1, "Output/Prn/Info/Manufacturer/PrnName", ""), "Renamed");
 
-  base.SetIntValue(TT_WORKFLOW, 1, "Workflow/Default", 0, -1);
+  // A window of several tickets.
+  CSaveAdapter both({{TT_WORKFLOW, 2}, {TT_OUTPUTDEVICE, 2}});
   base.SetIntValue(TT_OUTPUTDEVICE, 2, "Port/Type", 4, -1);
-  save.DiscardAllChanges();
-  EXPECT_FALSE(save.HasChanges());
+  base.SetIntValue(TT_WORKFLOW, 1, "Workflow/Default", 0, -1);
+  EXPECT_TRUE(both.HasChanges());
+  EXPECT_EQ(both.AcceptChangesOnServer(), 0);
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, 2, "Workflow/Name"), "'Poster two'");
+  EXPECT_EQ(ServerValue(TT_OUTPUTDEVICE, 2, "Port/Type"), "4");
+  EXPECT_TRUE(Pending(TT_WORKFLOW, 1)) << "not one of its tickets";
+  both.DiscardChanges();
+  EXPECT_TRUE(Pending(TT_WORKFLOW, 1));
+  CSaveAdapter(TT_WORKFLOW, std::vector<int>{1, 3}).DiscardChanges();
   EXPECT_EQ(base.GetIntValue(TT_WORKFLOW, 1, "Workflow/Default", -1), 1);
 }
 

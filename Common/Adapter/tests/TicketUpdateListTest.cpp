@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Adapter/DravixLink.h"
+#include "Adapter/EditingWindow.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/TicketUpdateList.h"
 #include "MemContainer.h"
@@ -131,6 +132,43 @@ TEST_F(PendingList, LocalStatusSurvivesAOneTicketAccept) {
   EXPECT_FALSE(list.AcceptChanges(server.get(), &refusedType, &refusedId, &word, nullptr));
   int t = 3, i = 1;
   EXPECT_FALSE(list.AcceptChanges(nullptr, &t, &i, &word, nullptr)) << "no container";
+}
+
+// A window's commit takes its tickets only: another ticket's changes and the status values stay
+// pending, in either commit; a refused pair commits nothing.
+TEST_F(PendingList, ATicketSetCommitLeavesEveryOtherTicketPending) {
+  const int one = 1;
+  const auto onTheServer = [this](int type, int id, const char* key) {
+    int value = -1;
+    return server.table.GetParameter(&server, type, id, key, 2, &value, -1) ? value : -1;
+  };
+  for (const bool onServer : {false, true}) {
+    SCOPED_TRACE(onServer ? "on the server" : "into the container");
+    list.SetParameter(2, 4, "Workflow/Description", 4, L"another window's", -1, false);
+    list.SetParameter(0, 0, "System/FaceDetection/Active", 2, &one, -1, false);
+    list.SetParameter(0, 1, "System/PreviewMode", 2, &one, -1, false);
+    list.SetParameter(TT_LOCALSTATUS, 0, "BackUp/Status", 2, &one, -1, false);
+    const TICKET_UPDATE_LIST::Tickets mine{{0, 0}, {0, 1}, {TT_LOCALSTATUS, 0}};
+    uint64_t word = 99;
+    EXPECT_FALSE(list.HasNoChanges(mine));
+    EXPECT_TRUE(onServer ? list.AcceptTicketsOnServer(server.get(), mine, &word)
+                         : list.AcceptTickets(server.get(), mine, &word));
+    EXPECT_EQ(word, 0u);
+    EXPECT_TRUE(list.HasNoChanges(mine));
+    EXPECT_EQ(onTheServer(0, 0, "System/FaceDetection/Active"), 1);
+    EXPECT_EQ(onTheServer(0, 1, "System/PreviewMode"), 1);
+    EXPECT_TRUE(list.IsKeyPending(2, 4, "Workflow/Description")) << "another window's change stays";
+    EXPECT_FALSE(server.table.GetParameter(&server, 2, 4, "Workflow/Description", 0, nullptr, -1));
+    EXPECT_EQ(Int(TT_LOCALSTATUS, 0, "BackUp/Status"), 1);
+    EXPECT_EQ(last, TICKET_UPDATE_LIST::kDelivered) << "status values stay too";
+    list.Reset();
+    list.SetContainer(server.get());
+  }
+  list.SetParameter(2, 4, "Workflow/Description", 4, L"D", -1, false);
+  uint64_t word = 0;
+  EXPECT_FALSE(list.AcceptTickets(server.get(), {{2, 4}, {150, 5}}, &word)) << "a refused pair";
+  EXPECT_TRUE(list.IsKeyPending(2, 4, "Workflow/Description"));
+  EXPECT_FALSE(list.AcceptTickets(nullptr, {{2, 4}}, &word)) << "no container";
 }
 
 TEST_F(PendingList, BaseCommitAppliesRemovalsAndStampsJobs) {
@@ -527,6 +565,30 @@ TEST_F(PendingList, WritersAndAReaderOnFiveThreads) {
   stop = true;
   reader.join();
   for (int w = 0; w < 5; ++w) EXPECT_EQ(Int(TT_LOCALSTATUS, 0, ("Status/" + std::to_string(w)).c_str()), 299);
+}
+
+// A window edits its own tickets and what its pages wrote beside them, never a ticket another
+// open window edits; once that window closes, its ticket is no longer held back.
+TEST(EditingWindows, AWindowTakesItsOwnTicketsAndWhatNoOtherOpenWindowEdits) {
+  CDravixLink::GetInstance();
+  using Tickets = EditingWindow::Tickets;
+  TICKET_UPDATE_LIST& list = *GetTicketUpdateList();
+  const int one = 1;
+  for (const auto& [type, id] : Tickets{{2, 1}, {2, 4}, {17, 5}, {TT_LOCALSTATUS, 0}})
+    list.SetParameter(type, id, "Any/Key", 2, &one, -1, false);
+  const EditingWindow inspector(Tickets{{2, 1}});
+  const EditingWindow other(Tickets{{2, 4}});
+  EXPECT_EQ(inspector.Edited(), (Tickets{{2, 1}, {17, 5}})) << "the media its page wrote comes along";
+  EXPECT_EQ(other.Edited(), (Tickets{{2, 4}, {17, 5}}));
+  {
+    const EditingWindow media(Tickets{{17, 5}});
+    EXPECT_EQ(inspector.Edited(), (Tickets{{2, 1}})) << "the media inspector edits it now";
+    EXPECT_EQ(media.Edited(), (Tickets{{17, 5}}));
+  }
+  EXPECT_EQ(inspector.Edited(), (Tickets{{2, 1}, {17, 5}}));
+  EXPECT_EQ(EditingWindow(Tickets{}).Edited(), Tickets{}) << "no ticket loaded, nothing edited";
+  EXPECT_EQ(EditingWindow(Tickets{{30, 2}}).Edited(), (Tickets{{30, 2}, {17, 5}})) << "own tickets first";
+  list.Reset();
 }
 
 }  // namespace

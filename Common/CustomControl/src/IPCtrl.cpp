@@ -22,6 +22,7 @@ constexpr int kAddressLabelId = 18555;
 constexpr int kPortLabelId = 18556;
 constexpr int kAddressTextId = 18557;
 constexpr int kPortTextId = 18558;
+const wxColour kInvalidBackground(255, 224, 224);
 
 // Digits, with an optional sign in front.
 bool IsNumber(const wxString& text) {
@@ -90,6 +91,21 @@ void CIPCtrl::SetURL(const wxString& url) {
 void CIPCtrl::SetPortRange(int lowest, int highest) {
   m_lowestPort = lowest;
   m_highestPort = highest;
+  ShowPortValidity();
+}
+
+bool CIPCtrl::HasValidPort() const {
+  long value = 0;
+  return !m_port.empty() && m_port.find_first_not_of("0123456789") == wxString::npos && m_port.ToLong(&value) &&
+         value >= m_lowestPort && value <= m_highestPort;
+}
+
+void CIPCtrl::ShowPortValidity() {
+  if (!m_portText) return;
+  const bool valid = HasValidPort();
+  m_portText->SetForegroundColour(valid ? wxNullColour : *wxRED);
+  m_portText->SetBackgroundColour(valid ? wxNullColour : kInvalidBackground);
+  m_portText->Refresh();
 }
 
 void CIPCtrl::SetAddressValidator(const wxTextValidator& validator) {
@@ -99,6 +115,7 @@ void CIPCtrl::SetAddressValidator(const wxTextValidator& validator) {
 void CIPCtrl::TransferToControls() {
   if (m_addressText) m_addressText->ChangeValue(m_address);
   if (m_portText) m_portText->ChangeValue(m_port);
+  ShowPortValidity();
 }
 
 void CIPCtrl::TransferFromControls() {
@@ -106,28 +123,21 @@ void CIPCtrl::TransferFromControls() {
   if (m_addressText) m_address = m_addressText->GetValue();
 }
 
-void CIPCtrl::PostChanged() { PostCommand(GetParent(), EVT_IPCTRL_CHANGED, GetId()); }
+void CIPCtrl::PostChanged() {
+  if (HasValidPort()) PostCommand(GetParent(), EVT_IPCTRL_CHANGED, GetId());
+}
 
 void CIPCtrl::OnAddressChanged(wxCommandEvent&) {
   if (m_addressText) m_address = m_addressText->GetValue();
   PostChanged();
 }
 
+// The text stays as typed: putting a range end in while the user types would mix it into the
+// digits that follow.
 void CIPCtrl::OnPortChanged(wxCommandEvent&) {
   if (!m_portText) return;
   m_port = m_portText->GetValue();
-  wxString corrected;
-  if (!IsNumber(m_port)) {
-    corrected = wxString::Format("%d", m_lowestPort);
-  } else {
-    const int value = wxAtoi(m_port);
-    if (value > m_highestPort) corrected = wxString::Format("%d", m_highestPort);
-    if (value < m_lowestPort) corrected = wxString::Format("%d", m_lowestPort);
-  }
-  if (!corrected.empty()) {
-    m_port = corrected;
-    m_portText->ChangeValue(m_port);
-  }
+  ShowPortValidity();
   PostChanged();
 }
 

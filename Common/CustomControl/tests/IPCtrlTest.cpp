@@ -54,9 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"Empty", "", "http://127.0.0.1:8013"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(IPCtrl, ClampsThePortAndTellsTheParent) {
+// The port field keeps what is typed; the parent hears of a change only while the port is a
+// whole number within the range, and an invalid port shows in red.
+TEST(IPCtrl, KeepsTheTypedPortAndTellsTheParentOnlyOfAValidOne) {
   uitest::TestFrame frame;
   auto* const control = new CIPCtrl(frame.Panel(), 41);
+  wxTextCtrl* const port = PortField(control);
   int changes = 0;
   frame.Panel()->Bind(EVT_IPCTRL_CHANGED, [&](wxCommandEvent& event) {
     EXPECT_EQ(event.GetId(), 41);
@@ -64,22 +67,34 @@ TEST(IPCtrl, ClampsThePortAndTellsTheParent) {
   });
   struct Case {
     wxString typed;
-    wxString port;
+    bool valid;
   };
-  const Case cases[] = {{"0", "1"}, {"70000", "65534"}, {"", "1"}, {"65534", "65534"}, {"443", "443"}};
+  const Case cases[] = {{"0", false},    {"70000", false}, {"", false},   {"65534", true},
+                        {"65535", false}, {"443", true},    {"1", true},   {"0443", true}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.utf8_string());
     changes = 0;
-    PortField(control)->SetValue(c.typed);
-    EXPECT_EQ(PortField(control)->GetValue(), c.port) << "typed " << c.typed;
-    EXPECT_EQ(control->GetURL(), "http://127.0.0.1:" + c.port);
+    port->SetValue(c.typed);
+    EXPECT_EQ(port->GetValue(), c.typed) << "kept as typed";
+    EXPECT_EQ(control->HasValidPort(), c.valid);
+    EXPECT_EQ(port->GetForegroundColour() == *wxRED, !c.valid);
     uitest::Pump();
-    EXPECT_EQ(changes, 1) << "typed " << c.typed;
+    EXPECT_EQ(changes, c.valid ? 1 : 0);
   }
-  control->SetPortRange(100, 200);
-  PortField(control)->SetValue("5");
-  EXPECT_EQ(PortField(control)->GetValue(), "100");
-  uitest::Pump();
 
+  // Backspacing 8080 away and typing 9100 leaves exactly 9100.
+  port->SetValue("8080");
+  for (int i = 0; i < 4; ++i) port->Remove(port->GetLastPosition() - 1, port->GetLastPosition());
+  EXPECT_EQ(port->GetValue(), "") << "an emptied field stays empty";
+  for (const char* digit : {"9", "1", "0", "0"}) port->WriteText(digit);
+  EXPECT_EQ(control->GetURL(), "http://127.0.0.1:9100");
+
+  control->SetPortRange(100, 200);
+  EXPECT_FALSE(control->HasValidPort()) << "9100 lies outside the new range";
+  port->SetValue("150");
+  EXPECT_TRUE(control->HasValidPort());
+
+  uitest::Pump();
   changes = 0;
   AddressField(control)->ChangeValue("10.1.1.1");
   wxCommandEvent typed(wxEVT_TEXT, 18557);
@@ -87,7 +102,23 @@ TEST(IPCtrl, ClampsThePortAndTellsTheParent) {
   AddressField(control)->ProcessWindowEvent(typed);
   uitest::Pump();
   EXPECT_EQ(changes, 1);
-  EXPECT_EQ(control->GetURL(), "http://10.1.1.1:100");
+  EXPECT_EQ(control->GetURL(), "http://10.1.1.1:150");
+}
+
+// A port from the server outside the range is shown as it is, marked invalid.
+TEST(IPCtrl, APortOutOfRangeFromTheServerShowsAsInvalid) {
+  uitest::TestFrame frame(wxSize(560, 120));
+  frame.Show();
+  auto* const control = new CIPCtrl(frame.Panel(), wxID_ANY, wxPoint(10, 10), wxSize(460, 70));
+  control->SetURL("http://192.0.2.24:70000");
+  EXPECT_EQ(PortField(control)->GetValue(), "70000");
+  EXPECT_FALSE(control->HasValidPort());
+  EXPECT_EQ(PortField(control)->GetForegroundColour(), *wxRED);
+  uitest::PumpPaints(frame.Frame(), 2);
+  EXPECT_FALSE(uitest::SaveCapture(frame.Frame(), "ipctrl_invalid_port").empty());
+  control->SetURL("http://192.0.2.24:9100");
+  EXPECT_TRUE(control->HasValidPort());
+  EXPECT_NE(PortField(control)->GetForegroundColour(), *wxRED);
 }
 
 TEST(IPOctetCtrl, ReplacesBadTextAndWarnsAbove255) {

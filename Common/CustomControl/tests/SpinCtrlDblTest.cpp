@@ -201,7 +201,51 @@ TEST_F(SpinTest, EditKeysStartTheTimerAndOtherKeysCommitAtOnce) {
   EXPECT_EQ(commits.size(), 1u);
   KeyConsumed(text, WXK_ESCAPE);
   EXPECT_EQ(commits.size(), 1u) << "no timer was running";
-  EXPECT_EQ(sent.size(), 1u) << "Escape restores the default and sends";
+  EXPECT_TRUE(sent.empty()) << "nothing was edited, so the page hears nothing";
+}
+
+// Escape puts back what the field showed before the edit began, uncommitted; the page hears of
+// it, as text, only when it heard of a typed value meanwhile.
+TEST_F(SpinTest, EscapeTakesBackTheEditInProgress) {
+  auto* const field = static_cast<wxSpinCtrlDblTextCtrl*>(text);
+  std::vector<wxString> texts;
+  frame.Panel()->Bind(wxEVT_TEXT, [&texts](wxCommandEvent& event) { texts.push_back(event.GetString()); });
+  spin->SetValue(42.5);
+  texts.clear();
+  KeyConsumed(text, WXK_ESCAPE);
+  EXPECT_DOUBLE_EQ(spin->GetValue(), 42.5) << "not the value the control was created with";
+  EXPECT_TRUE(texts.empty());
+
+  KeyConsumed(text, '7');
+  uitest::TypeText(text, "7");
+  ASSERT_DOUBLE_EQ(spin->GetValue(), 7);
+  ASSERT_TRUE(field->IsCommitPending());
+  KeyConsumed(text, WXK_ESCAPE);
+  EXPECT_DOUBLE_EQ(spin->GetValue(), 42.5);
+  EXPECT_EQ(text->GetValue(), "42.5");
+  EXPECT_FALSE(field->IsCommitPending());
+  EXPECT_TRUE(commits.empty()) << "the typed text is not committed";
+  EXPECT_EQ(texts, (std::vector<wxString>{"7", "42.5"}));
+  EXPECT_TRUE(sent.empty()) << "no value change is reported";
+
+  uitest::TypeText(text, "8");
+  SendTimer(text);
+  texts.clear();
+  KeyConsumed(text, WXK_ESCAPE);
+  EXPECT_DOUBLE_EQ(spin->GetValue(), 8) << "a committed edit stays";
+  EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(SpinTest, ADecimalCommaTypesTheSeparator) {
+  text->ChangeValue("12");
+  text->SetInsertionPointEnd();
+  EXPECT_TRUE(KeyConsumed(text, ','));
+  EXPECT_EQ(text->GetValue(), "12.");
+  text->AppendText("5");
+  SendTimer(text);
+  EXPECT_DOUBLE_EQ(spin->GetValue(), 12.5) << "not 125, held at the maximum";
+  EXPECT_TRUE(KeyConsumed(text, ',')) << "a second separator";
+  EXPECT_EQ(text->GetValue(), "12.5");
 }
 
 TEST_F(SpinTest, WheelStepsThroughTheButtonHandlers) {
@@ -262,6 +306,10 @@ TEST(SpinCommaLocale, ShowsTheCommaAndRefusesACommaPaste) {
   EXPECT_EQ(text->GetValue(), "1,50");
   text->SetValue("2,25");
   EXPECT_DOUBLE_EQ(spin->GetValue(), 2.25) << "typed text reads in the locale";
+  text->ChangeValue("3");
+  text->SetInsertionPointEnd();
+  EXPECT_TRUE(KeyConsumed(text, '.'));
+  EXPECT_EQ(text->GetValue(), "3,") << "a point types the locale's comma";
 
   text->SelectAll();
   {

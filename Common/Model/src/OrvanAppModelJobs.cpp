@@ -1,6 +1,5 @@
 // Ports, jobs and ticket checks.
 #include "Adapter/JobAdapter.h"
-#include "Adapter/SaveAdapter.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/TicketValidAdapter.h"
 #include "Login/LoginApp.h"
@@ -14,9 +13,6 @@ namespace {
 constexpr int kPrint = 50;
 constexpr int kProcessAndHold = 36;
 constexpr int kAbort = 81;
-
-// Any pair the save adapter gets is good: only its discard looks at it.
-constexpr int kAnyTicket = -3;
 
 }  // namespace
 
@@ -68,7 +64,7 @@ void COrvanAppModel::ProcessandHoldJob(int jobId) {
 // What the server did not take, or every change without a session, stays pending.
 uint64_t COrvanAppModel::FlushServerInfoChanges() { return m_serverInfo.AcceptChangesOnServer() == 0 ? 0 : 1; }
 
-bool COrvanAppModel::IsValueChanged() { return CSaveAdapter(kAnyTicket, kAnyTicket).HasChanges(); }
+bool COrvanAppModel::IsValueChanged() { return m_serverInfo.HasAnyChanges(); }
 bool COrvanAppModel::IsLocalServer() { return GetLoginApp()->IsLocalServer(); }
 bool COrvanAppModel::IsTicketValid(int ticketType, int ticketId) {
   return CTicketValidAdapter(ticketType, ticketId).IsTicketValid();

@@ -222,5 +222,6 @@ uint64_t COrvanAppModel::CancelPendingFolderMoves() {
   IModel& model = *this;
   for (const FolderMove& move : kMoves)
     if ((model.*move.pending)()) (model.*move.setTarget)((model.*move.current)());
-  return model.FlushServerInfoChanges();
+  // The file paths view's Reset: the system tickets go, another window's changes stay pending.
+  return m_serverInfo.AcceptChangesOnServer(CServerInfoAdapter::SystemTickets()) == 0 ? 0 : 1;
 }

@@ -252,7 +252,8 @@ TEST_F(FolderMoves, TheJdfListenerPathMovesOnAnyDifference) {
   EXPECT_EQ(m_Model->GetJDFListenerPath(), "/SRV/jdf");
 }
 
-TEST_F(FolderMoves, CancelTakesEveryMoveBackAndSendsEveryChange) {
+// The file paths view's Reset: another window's pending change stays that window's.
+TEST_F(FolderMoves, CancelTakesEveryMoveBackAndSendsTheSystemTicketsOnly) {
   StartModel();
   IModel& model = *m_Model;
   for (const MoveRow& row : kMoves) (model.*row.setTarget)(Moved(row));
@@ -267,18 +268,19 @@ TEST_F(FolderMoves, CancelTakesEveryMoveBackAndSendsEveryChange) {
   }
   EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfPath), "'/srv/jdf'");
   EXPECT_FALSE(model.IsJDFFolderMovePending());
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, 1, "Test/Note"), "'sent along'");
-  EXPECT_FALSE(BasePropertyAdapter().HasAnyChanges());
-  EXPECT_EQ(model.GetBackUpStatus(), 0) << "the status values went with the accept";
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, 1, "Test/Note"), "<none>") << "not the view's to send";
+  EXPECT_TRUE(BasePropertyAdapter().HasChanges(TT_WORKFLOW, 1));
+  EXPECT_FALSE(BasePropertyAdapter().HasChanges(TT_SYSTEM, 0));
+  EXPECT_EQ(model.GetBackUpStatus(), 3) << "the status values stay on the client";
   EXPECT_FALSE(Server().hasTicket(TT_LOCALSTATUS, 0));
 }
 
-TEST_F(FolderMoves, CancelWithNothingToTakeBackStillSendsTheOtherChanges) {
+TEST_F(FolderMoves, CancelWithNothingToTakeBackSendsNothingElse) {
   StartModel();
-  PendingText(TT_WORKFLOW, 1, "Test/Note", "sent along");
+  PendingText(TT_WORKFLOW, 1, "Test/Note", "kept pending");
   EXPECT_EQ(m_Model->CancelPendingFolderMoves(), 0u);
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, 1, "Test/Note"), "'sent along'");
-  EXPECT_FALSE(BasePropertyAdapter().HasAnyChanges());
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, 1, "Test/Note"), "<none>");
+  EXPECT_TRUE(BasePropertyAdapter().HasChanges(TT_WORKFLOW, 1));
   for (const MoveRow& row : kMoves) EXPECT_EQ(ServerValue(TT_SYSTEM, 0, row.target), "<none>") << row.target;
   EXPECT_EQ(ServerValue(TT_SYSTEM, 0, kJdfPath), "'/srv/jdf'") << "no folder was moved, none is written";
 }

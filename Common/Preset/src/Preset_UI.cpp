@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "Adapter/BlankName.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "CustomControl/AnalyticControls.h"
 #include "CustomControl/Button.h"
@@ -220,7 +221,7 @@ void CPreset_UI::OnSavePreset() {
       if (result == wxID_OK) name = dialog.GetValue();
     }
     if (result != wxID_OK) return;
-    if (name.empty()) {
+    if (IsBlankName(name)) {
       error = TranslateKey("Name cannot be empty.");
       continue;
     }

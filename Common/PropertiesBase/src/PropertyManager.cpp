@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
+#include "Adapter/EditingWindow.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "CustomControl/BaseWindows.h"
 #include "CustomControl/FlatButton.h"
@@ -22,6 +23,16 @@ namespace {
 // Tabs above the pages, drawn as images only.
 constexpr long kBookStyle = 260;
 
+// The first shown, enabled control under the window that takes the focus.
+wxWindow* FirstFocusable(wxWindow* window) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (!child->IsShown() || !child->IsEnabled() || child->IsTopLevel()) continue;
+    if (child->CanAcceptFocus()) return child;
+    if (wxWindow* const found = FirstFocusable(child)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(CPropertyManager, wxPanel)
@@ -37,7 +48,11 @@ wxEND_EVENT_TABLE()
 
 CPropertyManager::CPropertyManager(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                    long style, const wxString& name)
-    : AUTLLabelledT<CPropertyManager, wxPanel>(parent, id, pos, size, style, name) {
+    : AUTLLabelledT<CPropertyManager, wxPanel>(parent, id, pos, size, style, name),
+      m_editing(std::make_unique<EditingWindow>([this]() -> EditingWindow::Tickets {
+        if (m_ticketType < 0) return {};
+        return {{m_ticketType, m_ticketId}};
+      })) {
   SetLabel(name);
   m_mainSizer = new wxBoxSizer(wxVERTICAL);
 
@@ -125,6 +140,10 @@ void CPropertyManager::LoadTicket(int type, int id) {
   InitializePages();
 }
 
+CPropertyManager::~CPropertyManager() = default;
+
+std::vector<std::pair<int, int>> CPropertyManager::GetEditedTickets() const { return m_editing->Edited(); }
+
 // A tab whose group is visible is shown only while one of its visible panels applies.
 void CPropertyManager::InitializePages() {
   QTRACE_PERF_SCOPE();
@@ -208,8 +227,19 @@ void CPropertyManager::OnCancelClicked(wxCommandEvent&) {
 
 void CPropertyManager::OnUpdateButtons(wxUpdateUIEvent&) {
   const bool modified = IsModified();
+  if (!modified) KeepFocusOffTheButtons();
   m_saveButton->Enable(modified);
   m_cancelButton->Enable(modified);
+}
+
+// A focused button that disables itself leaves nothing in the window with the focus, and the
+// keyboard (Escape too) with nowhere to go: the focus moves to a control of the shown page.
+void CPropertyManager::KeepFocusOffTheButtons() {
+  const wxWindow* const focus = wxWindow::FindFocus();
+  if (focus != m_saveButton && focus != m_cancelButton) return;
+  const int index = m_book->GetSelection();
+  if (index < 0 || index >= static_cast<int>(m_pages.size())) return;
+  if (wxWindow* const control = FirstFocusable(m_pages[static_cast<size_t>(index)])) control->SetFocus();
 }
 
 void CPropertyManager::OnSaveShortcut(wxCommandEvent&) {

@@ -6,9 +6,11 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "Adapter/EditingWindow.h"
 #include "Adapter/JobTypeAdapter.h"
 #include "Localization/TranslationDictionary.h"
 #include "PropertiesBase/PropertyEvents.h"
+#include "PropertiesBase/PropertyManager.h"
 
 namespace {
 
@@ -69,6 +71,12 @@ void SubPropertiesPanelBase::EnableChildren(bool enable) {
 void SubPropertiesPanelBase::GetTicket(int& type, int& id) const {
   type = m_ticketType;
   id = m_ticketId;
+}
+
+std::vector<std::pair<int, int>> SubPropertiesPanelBase::GetInspectorTickets() const {
+  for (wxWindow* window = GetParent(); window; window = window->GetParent())
+    if (auto* const inspector = dynamic_cast<CPropertyManager*>(window)) return inspector->GetEditedTickets();
+  return EditingWindow(EditingWindow::Tickets{{m_ticketType, m_ticketId}}).Edited();
 }
 
 void SubPropertiesPanelBase::SetTicket(int type, int id) {

@@ -77,7 +77,8 @@ void CLocalSettingsBox::LoadPreset(bool use) {
   if (use) {
     ApplyCustomTicket(m_manager.GetTicketType(), m_manager.GetTicketId());
   } else {
-    CVeltropeAdapter(m_manager.GetTicketType(), m_manager.GetTicketId()).RevertAndSync(m_ticketType);
+    CVeltropeAdapter(m_manager.GetTicketType(), m_manager.GetTicketId())
+        .RevertAndSync(m_ticketType, m_manager.GetEditedTickets());
   }
 }
 

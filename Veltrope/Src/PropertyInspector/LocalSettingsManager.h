@@ -24,7 +24,7 @@ class CLocalSettingsManager : public Base {
   void Save() override {
     m_localSettings.Save();
     CustomTicketFolder::GetInstance().SetTicketId(this->GetTicketType(), this->GetTicketId());
-    if (CSaveAdapter(this->GetTicketType(), this->GetTicketId()).AcceptChanges() != 0)
+    if (CSaveAdapter(this->GetEditedTickets()).AcceptChanges() != 0)
       this->ShowSaveFailure("kLocalChangesNotSaved");
   }
   void Revert() override {

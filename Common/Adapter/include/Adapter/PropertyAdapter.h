@@ -99,6 +99,7 @@ class ParentBasePropertyAdapter {
   bool RemoveValueWithChildren(const char* key, int index);
 
   bool HasChanges(int type, int id);
+  bool HasChanges(const TICKET_UPDATE_LIST::Tickets& tickets);
   bool HasAnyChanges();
   bool DropChanges(int type, int id);
 
@@ -132,11 +133,19 @@ class ParentBasePropertyAdapter {
   // custom ticket file (TICKET_UPDATE_LIST::AcceptChanges). 0 when committed or nothing was
   // pending, 1 when a write failed (what was not written stays pending), -1 without a session.
   int AcceptChanges(int& type, int& id);
+  // Every pending change of the process: not for a window's button, which commits its own
+  // tickets with the overload below.
   int AcceptChanges();
-  // Every pending change to the server, the driver's local tickets too, never into its working
-  // copy or its custom ticket files; the same results.
+  // The given tickets (one window's); the changes of every other ticket stay pending.
+  int AcceptChanges(const TICKET_UPDATE_LIST::Tickets& tickets);
+  // Every pending change / the given tickets to the server, the driver's local tickets too,
+  // never into its working copy or its custom ticket files; the same results.
   int AcceptChangesOnServer();
+  int AcceptChangesOnServer(const TICKET_UPDATE_LIST::Tickets& tickets);
   void DiscardChanges(int& type, int& id);
+  // Each ticket's changes, with the discard notification.
+  void DiscardChanges(const TICKET_UPDATE_LIST::Tickets& tickets);
+  // Every pending change of the process: for the end of a session, never for one window.
   void DiscardAllChanges();
   bool SyncToServerContainer(int type);
   void ResetLocalContainer(ClientContainer* container);

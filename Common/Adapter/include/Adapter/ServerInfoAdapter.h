@@ -46,6 +46,9 @@ class CServerInfoAdapter : public BasePropertyAdapter {
   bool SetFileUploadStatusMessage(const wxString& message);
   // Forgets every status value.
   void ReloadSystemValues();
+  // The server's settings (system ticket 0) and its preview settings (system ticket 1): what
+  // the server's own windows edit and save.
+  static TICKET_UPDATE_LIST::Tickets SystemTickets();
 
   // Server folders. The target is the move target when one is set, else the current folder;
   // a move is pending when the target differs from the current folder in more than case.

@@ -45,6 +45,14 @@ class TICKET_UPDATE_LIST {
   // Commits all tickets into the server's container, local ones too, past any working copy
   // the list keeps; type 1000 dropped. No committed callback runs. The same results.
   bool AcceptChangesOnServer(ClientContainer* server, uint64_t* result);
+  // The tickets one window edits, as (type, id).
+  using Tickets = std::vector<std::pair<int, int>>;
+  // Commits only the given tickets, as the one-ticket AcceptChanges does each (type 1000 stays
+  // pending): a window's save takes no other window's changes along. The same results.
+  bool AcceptTickets(ClientContainer* container, const Tickets& tickets, uint64_t* result);
+  // The same, each into the server's container, local ones too, past any working copy the list
+  // keeps. No committed callback runs.
+  bool AcceptTicketsOnServer(ClientContainer* server, const Tickets& tickets, uint64_t* result);
   virtual void SetContainer(ClientContainer* container);
   virtual void ResetLocalContainer(ClientContainer* container);
   // Forgets the session: every pending change and removed value and the containers held, so
@@ -69,6 +77,7 @@ class TICKET_UPDATE_LIST {
   // A null value records a removal; value type 4 takes wide text.
   bool SetParameter(int type, int id, const char* key, int valueType, const void* value, int index, bool notify);
   bool HasNoChanges(int type, int id);
+  bool HasNoChanges(const Tickets& tickets);
   bool IsEmpty();
   bool IsKeyPending(int type, int id, const char* key);
   // True when the key has a pending value or a pending removal.
@@ -127,10 +136,12 @@ class TICKET_UPDATE_LIST {
   // True when an accepted removal took the key out of the fallback container (lock held): the
   // read must not fall through to another container that still holds it.
   virtual bool RemovedFromFallback(int, int, const char*) { return false; }
-  // Commits the pair `only`, or every pending pair but the status values when it is null;
-  // `allToServer` sends the local tickets to the server too. Each pair written is dropped from
-  // the list, the others stay. True when every pair got through.
-  bool Commit(ClientContainer* server, const Address* only, bool allToServer);
+  // Commits the pairs `only` (normalised), or every pending pair but the status values when it
+  // is null; `allToServer` sends the local tickets to the server too. Each pair written is
+  // dropped from the list, the others stay. True when every pair got through.
+  bool Commit(ClientContainer* server, const std::vector<Address>* only, bool allToServer);
+  // The given tickets as the list files them, type 1000 left out; false when one is refused.
+  static bool NormaliseAll(const Tickets& tickets, std::vector<Address>& out);
   // Runs the committed callback outside the lock and drops the pairs it stored, unless they
   // were written again meanwhile; false when one was not stored.
   bool CallCommitted(std::vector<Committed>& committed);

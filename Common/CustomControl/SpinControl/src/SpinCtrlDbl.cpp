@@ -63,6 +63,7 @@ void wxSpinCtrlDbl::Init() {
   m_min = 0.0;
   m_max = 100.0;
   m_value = 0.0;
+  m_unedited = 0.0;
   m_default = 0.0;
   m_increment = 0.1;
   m_digits = -1;
@@ -94,7 +95,7 @@ bool wxSpinCtrlDbl::Create(wxWindow* parent, wxWindowID id, const wxString& valu
   Layout();
   m_min = minimum;
   m_max = maximum;
-  m_value = m_default = initial;
+  m_value = m_unedited = m_default = initial;
   m_increment = increment;
   SetDigits(digits, kGeneral);
   SetInitialSize(size);
@@ -140,6 +141,7 @@ void wxSpinCtrlDbl::ShowValue(double value, bool force, bool withEvent) {
     PutText(text, withEvent);
     m_value = value;
   }
+  m_unedited = m_value;
   m_lastForce = force;
 }
 
@@ -217,9 +219,10 @@ void wxSpinCtrlDbl::SetDigits(int digits, int kind) {
   SetValue(m_value, false);
 }
 
+// Both decimal marks pass: OnChar types either as the locale's separator.
 void wxSpinCtrlDbl::SetNumericValidator(bool allowMinus) {
   wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
-  validator.SetCharIncludes("0123456789" + gSeparator + (allowMinus ? "-" : ""));
+  validator.SetCharIncludes(wxString("0123456789.,") + (allowMinus ? "-" : ""));
   SetValidator(validator);
 }
 
@@ -271,6 +274,7 @@ void wxSpinCtrlDbl::CommitText() {
     // Text that is no number is emptied here; the value stays.
     m_text->ChangeValue(ParseDouble(text, value) ? FormatNumberTextForCurrentUnit(text, m_format) : wxString());
   }
+  m_unedited = m_value;
   wxCommandEvent event(wxEVT_SPINCTRLDBL_COMMIT, GetId());
   event.SetInt(RoundedInt(m_value));
   event.SetString(m_text ? m_text->GetValue() : wxString());
@@ -324,8 +328,7 @@ void wxSpinCtrlDbl::OnChar(wxKeyEvent& event) {
       SetValue(m_value, false);
       return;
     case WXK_ESCAPE:
-      SetDefaultValue();
-      DoSendEvent();
+      TakeBackEdit();
       return;
     case WXK_TAB: {
       if (m_text->IsEmpty()) SetValue(FormatValue(0.0), false);
@@ -333,8 +336,23 @@ void wxSpinCtrlDbl::OnChar(wxKeyEvent& event) {
       return;
     }
     default:
-      if (!RefusesKey(key)) event.Skip();
+      if (RefusesKey(key)) return;
+      if ((key == ',' || key == '.') && gSeparator != wxString(wxUniChar(key))) {
+        m_text->WriteText(gSeparator);
+        return;
+      }
+      event.Skip();
   }
+}
+
+// Typed values reach the page only as text events, and only when one changed the value; then
+// the page hears the value before the edit the same way, so that what it holds is what is shown.
+void wxSpinCtrlDbl::TakeBackEdit() {
+  const double unedited = m_unedited;
+  if (m_value == unedited)
+    ChangeValue(unedited, true);
+  else
+    SetValue(unedited, true);
 }
 
 void wxSpinCtrlDbl::OnSpin(wxSpinEvent& event) {

@@ -65,6 +65,11 @@ void wxSpinCtrlDblTextCtrl::OnChar(wxKeyEvent& event) {
   const bool wasRunning = m_timer.IsRunning();
   m_timer.Stop();
   const int key = event.GetKeyCode();
+  // Escape takes the edit back rather than committing it.
+  if (key == WXK_ESCAPE) {
+    m_owner->OnChar(event);
+    return;
+  }
   if (key == WXK_CONTROL_V) {
     if (!IsPasteValid(*this)) return;
     StartCommitTimer();

@@ -1,6 +1,7 @@
 #pragma once
 // Network endpoint entry: an address field and a port field, composing and parsing
-// protocol://address:port; and the older four-field dotted address entry.
+// protocol://address:port; and the older four-field dotted address entry. The port field keeps
+// what is typed; a port that is no whole number within the range shows as invalid.
 #include <vector>
 
 #include <wx/panel.h>
@@ -8,7 +9,8 @@
 
 class wxTextValidator;
 
-// Posted to the parent, with the control's id, on every change of either field.
+// Posted to the parent, with the control's id, on every change of either field while the port
+// is valid: the parent writes the address only then.
 wxDECLARE_EVENT(EVT_IPCTRL_CHANGED, wxCommandEvent);
 // From a field of the dotted entry to its container (field id), and from the container to its
 // parent (container id).
@@ -25,6 +27,8 @@ class CIPCtrl : public wxPanel {
   // Takes the parts that pass their test and shows them; the others stay.
   virtual void SetURL(const wxString& url);
   virtual void SetPortRange(int lowest, int highest);
+  // A whole number of digits within the range.
+  bool HasValidPort() const;
   virtual void SetAddressValidator(const wxTextValidator& validator);
   virtual void CreateControls();
   virtual void SetAddress(const wxString& address) { m_address = address; }
@@ -38,6 +42,7 @@ class CIPCtrl : public wxPanel {
   void OnAddressChanged(wxCommandEvent& event);
   void OnPortChanged(wxCommandEvent& event);
   void PostChanged();
+  void ShowPortValidity();
 
   wxString m_address;
   wxString m_port;

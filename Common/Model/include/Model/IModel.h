@@ -52,6 +52,7 @@ class IModel {
   virtual void ProcessandHoldJob(int jobId) = 0;
   // Sends every pending change of every ticket to the server; 0 when all got there or nothing
   // was pending, 1 when a change could not be sent (it stays pending) or without a session.
+  // Not for a window's button: it would take every other window's changes along.
   virtual uint64_t FlushServerInfoChanges() = 0;
   // Pending changes of any ticket but the client-side status values.
   virtual bool IsValueChanged() = 0;
@@ -220,7 +221,7 @@ class IModel {
   // The same, 7.0.0.0 when the server names no version.
   virtual wxString GetSupportedRestoreVersionText() = 0;
   virtual wxString GetRestoreFilename() = 0;
-  // Takes back every pending folder move, then sends every pending change of every ticket;
+  // Takes back every pending folder move, then sends the system tickets' pending changes;
   // the accept's result.
   virtual uint64_t CancelPendingFolderMoves() = 0;
 

@@ -3,6 +3,8 @@
 // Cancel and Save. It loads one ticket into every page, saves it once every panel agreed and
 // validated, throws the changes away, and shows or hides tabs by the user's workspace layout.
 // A derived inspector creates its pages and answers IsModified, Save and Revert.
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include <wx/panel.h>
@@ -12,6 +14,7 @@
 class CListBook;
 class CListBookEvent;
 class CPropertyPage;
+class EditingWindow;
 class IModel;
 class wxBoxSizer;
 class wxFlatButton;
@@ -28,6 +31,7 @@ class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
   CPropertyManager(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
                    const wxString& name = wxPanelNameStr);
+  ~CPropertyManager() override;
 
   // Creates the pages (each with GetBook as parent, its CreateCtrls, AddPage), then SelectPage(0).
   virtual void CreateCtrls() {}
@@ -37,6 +41,10 @@ class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
   virtual void Revert() {}
   // Loads the stored ticket into every page.
   virtual void InitializePages();
+  // The tickets this inspector edits, as (type, id): its Save commits, IsModified tests and
+  // Cancel drops only these. The loaded ticket and what its pages wrote beside it, never a
+  // ticket another open window edits.
+  std::vector<std::pair<int, int>> GetEditedTickets() const;
 
   void AddPage(CPropertyPage* page);
   wxWindow* GetBook() const;
@@ -73,6 +81,7 @@ class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
   void OnSaveClicked(wxCommandEvent& event);
   void OnCancelClicked(wxCommandEvent& event);
   void OnUpdateButtons(wxUpdateUIEvent& event);
+  void KeepFocusOffTheButtons();
   void OnSaveShortcut(wxCommandEvent& event);
 
   wxBoxSizer* m_buttonSizer = nullptr;
@@ -83,6 +92,7 @@ class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
   std::vector<CPropertyPage*> m_pages;
   int m_ticketType = -1;
   int m_ticketId = -1;
+  std::unique_ptr<EditingWindow> m_editing;
   IModel* m_model = nullptr;
 
   wxDECLARE_EVENT_TABLE();

@@ -3,6 +3,7 @@
 // property page. The page hands it the model and the ticket and calls its virtual operations
 // when the section is shown, expanded, switched on or saved; the panel talks back to the page
 // through the page events.
+#include <utility>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -66,6 +67,9 @@ class SubPropertiesPanelBase : public AUTLLabelledT<SubPropertiesPanelBase, wxPa
   void SetTicket(int type, int id);
   void SetTicketIdList(const std::vector<int>& ids);
   void GetTicketIdList(std::vector<int>& out) const { out = m_ticketIds; }
+  // The tickets of the inspector the panel sits in (outside one, its own ticket as if it were
+  // a window of its own): what a commit of the panel's own may take along.
+  std::vector<std::pair<int, int>> GetInspectorTickets() const;
   IModel* GetModel() const { return m_model; }
   void SetModel(IModel* model);
 

@@ -126,26 +126,32 @@ TEST_F(AdvancedSettingsDialog, CancelAfterOneChangeWritesBackEveryRecordedKey) {
   EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/SeparationsBlack"), 0);
 }
 
-TEST_F(AdvancedSettingsDialog, OkAndEscapeKeepTheChanges) {
+// Escape and the close box do what Cancel does: the value shown at opening is written back.
+TEST_F(AdvancedSettingsDialog, EscapeAndTheCloseBoxCancelAndOkKeeps) {
+  SetInt(TT_WORKFLOW, kWorkflow, "Process/DynamicSmoothing", 0);
   Build();
-  int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& d) {
-    d.InitDialog();
-    Check(Control<wxCheckBox>(20444), true);
-    uitest::SendKey(&d, wxEVT_CHAR_HOOK, WXK_ESCAPE);
-  });
-  EXPECT_EQ(result, 5100);
-  EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Process/DynamicSmoothing"), 1);
-  m_dialog.reset();
+  for (const WayOut& way : EscapeAndCloseBox()) {
+    SCOPED_TRACE(way.how);
+    m_dialog = std::make_unique<CQorvikOutputMediaConfigAdvSettingsDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY,
+                                                                        kWorkflow, TT_WORKFLOW, "ADVANCED SETTINGS");
+    const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& d) {
+      d.InitDialog();
+      Check(Control<wxCheckBox>(20444), true);
+      EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Process/DynamicSmoothing"), 1);
+      way.leave(d);
+    });
+    EXPECT_EQ(result, 5101);
+    EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Process/DynamicSmoothing"), 0) << "as it was";
+  }
   m_dialog = std::make_unique<CQorvikOutputMediaConfigAdvSettingsDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY,
                                                                       kWorkflow, TT_WORKFLOW, "ADVANCED SETTINGS");
-  result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& d) {
+  const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& d) {
     d.InitDialog();
     Scroll(Control<wxSlider>(20435), 5);
     uitest::SendButtonClick(d.FindWindow(5100));
   });
   EXPECT_EQ(result, 5100);
   EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Process/FirstPrintableDot"), 5);
-  EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Process/DynamicSmoothing"), 1);
 }
 
 struct SeparationCase {

@@ -130,6 +130,20 @@ TEST_F(BarcodeDialog, ChoicesWriteTheirCodesAndCancelWritesTheThreeInitialValues
   EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, kType), 1);
 }
 
+TEST_F(BarcodeDialog, EscapeAndTheCloseBoxWriteTheInitialValuesBackAsCancelDoes) {
+  Open(kTwoTypes, 1, 3, 1);
+  for (const WayOut& way : EscapeAndCloseBox()) {
+    SCOPED_TRACE(way.how);
+    const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& shown) {
+      EXPECT_TRUE(Pick(View()->GetPositionChoice(), "Top"));
+      EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, kPosition), 1);
+      way.leave(shown);
+    });
+    EXPECT_EQ(result, 5101);
+    EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, kPosition), 3);
+  }
+}
+
 TEST_F(BarcodeDialog, UnequalCodesAndTextsLeaveAChoiceEmpty) {
   Open(kTwoTypes, 1);
   View()->FillTypeChoices({0, 1}, {"Code 39"});

@@ -189,6 +189,28 @@ TEST_F(EnvironmentDialogs, ThePickersFolderIsStoredAlsoAfterCancel) {
   EXPECT_TRUE(Commands("remote.system.save.environment").empty());
 }
 
+// Escape and the close box end either dialog as its Cancel does; one that would stay open is
+// ended with -1.
+TEST_F(EnvironmentDialogs, EscapeAndTheCloseBoxCancelBothDialogs) {
+  m_Model->SetEnvironmentFolder(m_folder);
+  for (const WayOut& way : EscapeAndCloseBox()) {
+    SCOPED_TRACE(way.how);
+    const auto leave = [&way](wxDialog& dialog) {
+      way.leave(dialog);
+      if (dialog.IsModal()) dialog.EndModal(-1);
+    };
+    CSaveAsEnvironmentDlg save(m_frame->Frame(), m_Model.get(), wxID_ANY, "");
+    save.UseDefaultPath();
+    save.SetEnvironmentName("Roll printer IP");
+    save.SetDeviceID(1);
+    EXPECT_EQ(uitest::ShowModalAndThen(save, leave), wxID_CANCEL);
+    CRestoreEnvironmentDlg restore(m_frame->Frame(), m_Model.get(), wxID_ANY, "");
+    restore.UseDefaultPath();
+    EXPECT_EQ(uitest::ShowModalAndThen(restore, leave), wxID_CANCEL);
+  }
+  EXPECT_TRUE(Commands("remote.system.save.environment").empty());
+}
+
 TEST_F(EnvironmentDialogs, AMissingFolderFallsBackToTheDataFolder) {
   m_Model->SetEnvironmentFolder(m_folder + "/gone");
   CSaveAsEnvironmentDlg dialog(m_frame->Frame(), m_Model.get(), wxID_ANY, "");

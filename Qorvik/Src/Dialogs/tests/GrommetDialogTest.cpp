@@ -204,6 +204,24 @@ TEST_F(GrommetDialog, EachChangeIsWrittenAtOnceAndCancelWritesAllSeventeenShownV
   EXPECT_TRUE(log.written.empty()) << "the list is emptied after the write-back";
 }
 
+TEST_F(GrommetDialog, EscapeAndTheCloseBoxWriteTheShownValuesBackAsCancelDoes) {
+  Seed("Corner/Distance/RightTop", 3);
+  StartModel();
+  m_frame = std::make_unique<uitest::TestFrame>();
+  for (const WayOut& way : EscapeAndCloseBox()) {
+    SCOPED_TRACE(way.how);
+    m_dialog = std::make_unique<CQorvikAdjustGrommetDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY, kWorkflow, "A");
+    const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& d) {
+      d.InitDialog();
+      TypeInto(16113, "7.5");
+      EXPECT_DOUBLE_EQ(PendingDouble("Corner/Distance/RightTop"), 7.5);
+      way.leave(d);
+    });
+    EXPECT_EQ(result, 5101);
+    EXPECT_DOUBLE_EQ(PendingDouble("Corner/Distance/RightTop"), 3);
+  }
+}
+
 TEST_F(GrommetDialog, CancelWithoutAChangeWritesNothing) {
   Open();
   GrommetKeyLog log;

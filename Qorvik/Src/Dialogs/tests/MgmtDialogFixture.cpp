@@ -4,6 +4,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dialog.h>
 #include <wx/filename.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
@@ -117,6 +118,14 @@ std::string MgmtDialogFixture::PendingText(int type, int id, const char* key) {
 }
 bool MgmtDialogFixture::IsPending(int type, int id, const char* key) {
   return GetTicketUpdateList()->IsKeyPending(type, id, key);
+}
+
+const std::vector<WayOut>& EscapeAndCloseBox() {
+  static const std::vector<WayOut> ways{
+      {"Escape", [](wxDialog& dialog) { uitest::SendKey(&dialog, wxEVT_CHAR_HOOK, WXK_ESCAPE); }},
+      {"close box", [](wxDialog& dialog) { dialog.Close(); }},
+  };
+  return ways;
 }
 
 void MgmtDialogFixture::Capture(wxWindow* window, const std::string& name) {

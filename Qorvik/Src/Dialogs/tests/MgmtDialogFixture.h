@@ -14,6 +14,7 @@
 
 class wxCheckBox;
 class wxChoice;
+class wxDialog;
 class wxRadioButton;
 class wxSlider;
 class wxTextCtrl;
@@ -42,6 +43,14 @@ class WriteCounter : public CSubscriber {
   int m_id;
   int m_count = 0;
 };
+
+// A way out of a dialog that is no button of it; each must do what the dialog's Cancel does.
+struct WayOut {
+  const char* how;
+  void (*leave)(wxDialog&);
+};
+// Escape and the close box.
+const std::vector<WayOut>& EscapeAndCloseBox();
 
 class MgmtDialogFixture : public ModelFixture {
  protected:

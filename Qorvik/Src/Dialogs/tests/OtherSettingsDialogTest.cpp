@@ -87,6 +87,23 @@ TEST_F(OtherSettingsDialog, CancelTakesBackTheAutomaticUploadOfAnInactiveWorkflo
   EXPECT_EQ(PendingText(TT_WORKFLOW, kWorkflow, "Workflow/RemoteOutFolder"), kFolder);
 }
 
+TEST_F(OtherSettingsDialog, EscapeAndTheCloseBoxTakeBackAsCancelDoes) {
+  SetRemote(0, 1);
+  Build();
+  for (const WayOut& way : EscapeAndCloseBox()) {
+    SCOPED_TRACE(way.how);
+    const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& d) {
+      d.InitDialog();
+      Choose(Control<wxRadioButton>(1003));
+      EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/AutoUpload"), 0);
+      way.leave(d);
+    });
+    EXPECT_EQ(result, 5101);
+    EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/Active"), 0);
+    EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/Remote/AutoUpload"), 1);
+  }
+}
+
 TEST_F(OtherSettingsDialog, CancelWithoutChangesWritesNothing) {
   SetRemote(1, 1);
   Build();

@@ -205,13 +205,13 @@ TEST_F(TemplateDialogs, WorkflowTemplatesScreenshot) {
 
 // ---- the new-template dialog
 
-TEST_F(TemplateDialogs, AnEmptyNameIsAskedForAgainWithTheErrorLine) {
+TEST_F(TemplateDialogs, AnEmptyOrBlankNameIsAskedForAgainWithTheErrorLine) {
   struct Seen {
     bool errorShown;
     std::string error;
   };
   std::vector<Seen> seen;
-  const std::vector<std::pair<const char*, int>> typed{{"", wxID_OK}, {"  ", wxID_OK}};
+  const std::vector<std::pair<const char*, int>> typed{{"", wxID_OK}, {"  ", wxID_OK}, {"\t", wxID_OK}, {"Poster", wxID_OK}};
   Answers answers;
   answers.other = [&](wxDialog& shown) {
     auto& dialog = dynamic_cast<CSaveAsTemplateDlg&>(shown);
@@ -225,12 +225,14 @@ TEST_F(TemplateDialogs, AnEmptyNameIsAskedForAgainWithTheErrorLine) {
     Answering answering(answers);
     EXPECT_TRUE(AskNewWorkflowTemplate(m_frame->Frame(), name, description));
   }
-  ASSERT_EQ(seen.size(), 2u);
+  ASSERT_EQ(seen.size(), 4u);
   EXPECT_FALSE(seen[0].errorShown);
-  EXPECT_TRUE(seen[1].errorShown);
-  EXPECT_EQ(seen[1].error, "Name cannot be empty.");
-  EXPECT_EQ(answers.titles, (std::vector<wxString>{"NEW WORKFLOW TEMPLATE", "NEW WORKFLOW TEMPLATE"}));
-  EXPECT_EQ(name, "  ") << "blanks are a name";
+  for (size_t i = 1; i < seen.size(); ++i) {
+    EXPECT_TRUE(seen[i].errorShown) << i;
+    EXPECT_EQ(seen[i].error, "Name cannot be empty.") << i;
+  }
+  EXPECT_EQ(answers.titles, std::vector<wxString>(4, "NEW WORKFLOW TEMPLATE"));
+  EXPECT_EQ(name, "Poster") << "blanks are no name";
   EXPECT_EQ(description, "");
 }
 

@@ -223,14 +223,14 @@ TEST_F(UsersView, SystemUsersAreNeitherDeletedNorAskedFor) {
 TEST_F(UsersView, AnEmptyNameIsAskedForAgain) {
   Start();
   SelectUser(kBen);
-  NameAnswers answers{{"", "Benjamin"}, {}, {}};
+  NameAnswers answers{{"", "   ", "Benjamin"}, {}, {}};
   {
     MenuPick pick(kUserMenuRename);
     uitest::ModalAnswer modal(std::ref(answers));
     RightClick(kBen);
   }
-  EXPECT_EQ(answers.titles, (Texts{"RENAME USER", "RENAME USER"}));
-  EXPECT_EQ(answers.errors, (Texts{"", "Name cannot be empty."}));
+  EXPECT_EQ(answers.titles, (Texts{"RENAME USER", "RENAME USER", "RENAME USER"}));
+  EXPECT_EQ(answers.errors, (Texts{"", "Name cannot be empty.", "Name cannot be empty."})) << "spaces are no name";
   EXPECT_EQ(ServerValue(TT_USER, kBen, "User/Name"), "'Benjamin'");
   EXPECT_TRUE(uitest::PumpUntil([&] { return Caption(kBen)->GetCaptionText() == "Benjamin"; }, 10000));
 }

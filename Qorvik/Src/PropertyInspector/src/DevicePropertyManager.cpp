@@ -49,7 +49,7 @@ void CDevicePropertyManager::CreateCtrls() {
   SelectPage(0);
 }
 
-bool CDevicePropertyManager::IsModified() { return CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges(); }
+bool CDevicePropertyManager::IsModified() { return CSaveAdapter(GetEditedTickets()).HasChanges(); }
 // The device is the server's: its changes go there, not into a working copy.
-void CDevicePropertyManager::Save() { CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChangesOnServer(); }
-void CDevicePropertyManager::Revert() { CSaveAdapter(GetTicketType(), GetTicketId()).DiscardAllChanges(); }
+void CDevicePropertyManager::Save() { CSaveAdapter(GetEditedTickets()).AcceptChangesOnServer(); }
+void CDevicePropertyManager::Revert() { CSaveAdapter(GetEditedTickets()).DiscardChanges(); }

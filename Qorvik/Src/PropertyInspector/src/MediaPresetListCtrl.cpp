@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/valtext.h>
 
+#include "Adapter/BlankName.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
@@ -164,7 +165,7 @@ IMediaPresetCommand* CMediaPresetListCtrl::RenameCommand(const std::vector<int>&
     dialog.SetValidator(validator);
     if (ShowModalDialog(dialog) != kPopupOk) return nullptr;
     const wxString name = dialog.GetValue();
-    if (!name.empty()) return new CRenameMediaPresetCommand(ids, name);
+    if (!IsBlankName(name)) return new CRenameMediaPresetCommand(ids, name);
     error = TranslateKey("Name cannot be empty.");
   }
 }

@@ -2,6 +2,7 @@
 
 #include <wx/valtext.h>
 
+#include "Adapter/BlankName.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
@@ -35,7 +36,7 @@ bool AskName(wxWindow* parent, const char* titleKey, wxString& name, const NameC
     dialog.SetValidator(validator);
     if (ShowModalDialog(dialog) != kPopupOk) return false;
     name = dialog.GetValue();
-    error = name.empty() ? TranslateKey("Name cannot be empty.") : check ? check(name) : wxString();
+    error = IsBlankName(name) ? TranslateKey("Name cannot be empty.") : check ? check(name) : wxString();
     if (error.empty()) return true;
   }
 }

@@ -1,5 +1,7 @@
 #include "ServerInfo/ServerFilePathPresenter.h"
 
+#include "Adapter/SaveAdapter.h"
+#include "Adapter/ServerInfoAdapter.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/ServerFailurePopup.h"
@@ -86,7 +88,8 @@ void CServerFilePathSubscriber::ExportJDFFolderpathChanged(CFilePathEvent&) {
 }
 
 CServerFilePathPresenter::CServerFilePathPresenter(CServerFilePath* view, IModel* model)
-    : m_view(view), m_model(model), m_subscriber(std::make_unique<CServerFilePathSubscriber>(this)) {
+    : m_view(view), m_model(model), m_subscriber(std::make_unique<CServerFilePathSubscriber>(this)),
+      m_editing(CServerInfoAdapter::SystemTickets()) {
   m_view->PushEventHandler(m_subscriber.get());
 }
 
@@ -106,9 +109,9 @@ bool CServerFilePathPresenter::UpdateView() {
   return true;
 }
 
-// Both send every pending change to the server; what it did not take stays pending.
+// Both send the system tickets' pending changes to the server; what it did not take stays pending.
 void CServerFilePathPresenter::OnApply() {
-  if (m_model->FlushServerInfoChanges() != 0) ShowNotSavedMessage();
+  if (CSaveAdapter(CServerInfoAdapter::SystemTickets()).AcceptChangesOnServer() != 0) ShowNotSavedMessage();
 }
 
 void CServerFilePathPresenter::OnReset() {

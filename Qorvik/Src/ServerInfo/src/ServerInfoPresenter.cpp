@@ -7,6 +7,7 @@
 #include <wx/hyperlink.h>
 
 #include "Adapter/SaveAdapter.h"
+#include "Adapter/ServerInfoAdapter.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/ServerFailurePopup.h"
@@ -21,8 +22,8 @@ namespace {
 
 const char* const kJDFKeys[] = {"JDF/Enabled", nullptr};
 
-// Ticket type 0, ticket id 0: the pending changes of the whole client go with it.
-CSaveAdapter SystemChanges() { return CSaveAdapter(0, 0); }
+// The view edits the system tickets; another window's pending changes are not its to send or drop.
+CSaveAdapter SystemChanges() { return CSaveAdapter(CServerInfoAdapter::SystemTickets()); }
 
 struct JDFText {
   const char* status;
@@ -99,7 +100,8 @@ void CServerInfoSubscriber::OnPreviewModeChanged(wxCommandEvent&) { m_presenter-
 void CServerInfoSubscriber::OnMonitorProfileSelected(CSelectFileEvent&) { m_presenter->OnMonitorProfileSelected(); }
 
 CServerInfoPresenter::CServerInfoPresenter(CServerInfo* view, IModel* model)
-    : m_view(view), m_model(model), m_subscriber(std::make_unique<CServerInfoSubscriber>(this)) {
+    : m_view(view), m_model(model), m_subscriber(std::make_unique<CServerInfoSubscriber>(this)),
+      m_editing(CServerInfoAdapter::SystemTickets()) {
   m_view->PushEventHandler(m_subscriber.get());
 }
 
@@ -178,7 +180,7 @@ void CServerInfoPresenter::OnPreviewResolutionChanged() {
 }
 
 void CServerInfoPresenter::OnCancelChanges() {
-  SystemChanges().DiscardAllChanges();
+  SystemChanges().DiscardChanges();
   ShowModelValues();
 }
 

@@ -78,7 +78,7 @@ void CUserPropertyManager::CreateCtrls() {
   SelectPage(0);
 }
 
-bool CUserPropertyManager::IsModified() { return CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges(); }
+bool CUserPropertyManager::IsModified() { return CSaveAdapter(GetEditedTickets()).HasChanges(); }
 // The accepted changes go on into the driver's copy of the server's tickets.
 void CUserPropertyManager::Save() {
   if (!SendUserChanges(GetTicketId())) {
@@ -87,6 +87,6 @@ void CUserPropertyManager::Save() {
     if (m_page && m_page->GetInformation()) m_page->GetInformation()->ShowMessage("kUserChangesRefused");
     return;
   }
-  CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChanges();
+  CSaveAdapter(GetEditedTickets()).AcceptChanges();
 }
-void CUserPropertyManager::Revert() { CSaveAdapter(GetTicketType(), GetTicketId()).DiscardAllChanges(); }
+void CUserPropertyManager::Revert() { CSaveAdapter(GetEditedTickets()).DiscardChanges(); }

@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/valtext.h>
 
+#include "Adapter/BlankName.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Adapter/UserAdapter.h"
@@ -275,7 +276,7 @@ wxString CUsersView::AskName(const char* titleKey, const wxString& name, bool wi
     }
     if (ShowModalDialog(dialog) != kPopupOk) return wxString();
     const wxString value = dialog.GetValue();
-    if (!value.empty()) return value;
+    if (!IsBlankName(value)) return value;
     error = TranslateKey("Name cannot be empty.");
   }
 }

@@ -11,6 +11,7 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/string.h>
+#include <wx/window.h>
 
 class wxCheckBox;
 class wxChoice;
@@ -90,6 +91,15 @@ std::function<int(wxDialog&)> PickColour(const wxColour& colour);
 // Shows the dialog in a real modal loop; once the loop runs, whileShown acts on the dialog
 // from an idle event (it has to end the loop). Returns the loop's result.
 int ShowModalAndThen(wxDialog& dialog, std::function<void(wxDialog&)> whileShown);
+
+// The first window of type T at or under `window`, depth first; null when there is none.
+template <class T>
+T* FindDescendant(wxWindow* window) {
+  if (auto* const found = dynamic_cast<T*>(window)) return found;
+  for (wxWindow* const child : window->GetChildren())
+    if (T* const found = FindDescendant<T>(child)) return found;
+  return nullptr;
+}
 
 // The window's pixels as the toolkit draws it (shown; other windows may cover it).
 wxImage Capture(wxWindow* window);

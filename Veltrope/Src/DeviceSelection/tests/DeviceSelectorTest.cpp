@@ -27,6 +27,7 @@
 #include "Dialogs/SaveConfirmationPopup.h"
 #include "CustomControl/FoldPanelBar.h"
 #include "CustomControl/ListBook.h"
+#include "PropertiesBase/PropertyManager.h"
 #include "PropertiesBase/PropertyPage.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 #include "PropertyInspector/VeltropeMediaPresetsPropertyManager.h"
@@ -612,6 +613,42 @@ TEST_F(PropertyDialogsTest, EscapeAsksAboutPendingEditsBeforeClosing) {
   EXPECT_TRUE(m_questions.empty());
   ASSERT_NE(closed, nullptr);
   EXPECT_EQ(closed->GetReturnCode(), 5101);
+}
+
+// Save disables itself; the focus it had goes to a control of the shown page, so that Escape
+// still reaches the dialog and closes it as the close box does.
+TEST_F(PropertyDialogsTest, AfterSaveTheFocusStaysInThePageAndEscapeCloses) {
+  ASSERT_TRUE(Open());
+  const CVeltropeProcessKeysListener listener;
+  wxDialog* closed = nullptr;
+  Customize(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, [&](wxDialog& dialog) {
+    closed = &dialog;
+    dialog.SetReturnCode(0);
+    dialog.Show();
+    uitest::PumpPaints(&dialog, 2);
+    CPropertyManager* const inspector = WorkflowInspector(dialog);
+    Edit("edited");
+    wxWindow* const save = inspector->FindWindow(kPropertyManagerSaveId);
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(uitest::PumpUntil([save] { return save->IsEnabled(); }));
+    save->SetFocus();
+    ASSERT_TRUE(uitest::PumpUntil([save] { return wxWindow::FindFocus() == save; }));
+    uitest::SendButtonClick(save);
+    ASSERT_TRUE(uitest::PumpUntil([save] { return !save->IsEnabled(); }));
+    EXPECT_FALSE(inspector->IsModified());
+    wxWindow* const focus = wxWindow::FindFocus();
+    ASSERT_NE(focus, nullptr) << "nothing has the focus";
+    const auto& pages = inspector->GetPages();
+    const int shown = inspector->GetListBook()->GetSelection();
+    ASSERT_GE(shown, 0);
+    EXPECT_TRUE(pages[static_cast<size_t>(shown)]->IsDescendant(focus)) << focus->GetName();
+    uitest::SendKey(focus, wxEVT_CHAR_HOOK, WXK_ESCAPE);
+  });
+  ASSERT_NE(closed, nullptr);
+  EXPECT_EQ(closed->GetReturnCode(), 5101);
+  EXPECT_FALSE(closed->IsShown());
+  EXPECT_TRUE(m_questions.empty()) << "nothing was left to ask about";
+  EXPECT_EQ(CustomText(), "edited");
 }
 
 struct CloseCase {

@@ -1,7 +1,8 @@
 #pragma once
 // The numeric entry field of the property panels: a right-aligned text part and a spin button
 // keeping a double within an optional range, stepped by an increment and shown through a
-// printf format. Typed text is committed a second after the last edit and on focus loss.
+// printf format. Typed text is committed a second after the last edit and on focus loss;
+// Escape before that takes the edit back. Either decimal mark types the locale's separator.
 #include <wx/control.h>
 #include <wx/spinbutt.h>
 #include <wx/timer.h>
@@ -122,12 +123,15 @@ class wxSpinCtrlDbl : public wxControl {
   void OnSetFocus(wxFocusEvent& event);
   void OnKillFocus(wxFocusEvent& event);
   bool RefusesKey(int key) const;
+  void TakeBackEdit();
 
   CSpinButton* m_spin = nullptr;
   wxSpinCtrlDblTextCtrl* m_text = nullptr;
   double m_min = 0.0;
   double m_max = 100.0;
   double m_value = 0.0;
+  // The value shown before the edit in progress: what Escape puts back.
+  double m_unedited = 0.0;
   double m_default = 0.0;
   double m_increment = 0.1;
   int m_digits = -1;

@@ -42,6 +42,8 @@ CQorvikOutputMediaConfigAdvSettingsDlg::CQorvikOutputMediaConfigAdvSettingsDlg(w
   auto* const buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->Add(0, 0, 1, 0, 0);
   m_cancel = new wxButton(this, kCancelId, TranslateKey("Cancel"));
+  // Escape and the close box are Cancel: without this the toolkit would take them for OK.
+  SetEscapeId(kCancelId);
   m_ok = new wxButton(this, kOkId, TranslateKey("kOk"));
   const int flags = wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL;
   buttons->Add(m_cancel, 0, flags, 19);

@@ -32,6 +32,8 @@ CQorvikBarCodeDialog::CQorvikBarCodeDialog(wxWindow* parent, IModel* model, wxWi
   auto* const buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->Add(0, 0, 1, wxEXPAND, 5);
   m_cancel = new wxButton(this, kCancelId, TranslateKey("Cancel"));
+  // Escape and the close box are Cancel: without this the toolkit would take them for OK.
+  SetEscapeId(kCancelId);
   m_ok = new wxButton(this, kOkId, TranslateKey("kOk"));
   buttons->Add(m_cancel, 0, wxBOTTOM | wxRIGHT, 19);
   buttons->Add(m_ok, 0, wxBOTTOM | wxRIGHT, 19);

@@ -34,6 +34,8 @@ CQorvikContourCuttingDlg::CQorvikContourCuttingDlg(wxWindow* parent, IModel* mod
   auto* const buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->AddStretchSpacer();
   m_cancel = new wxButton(this, kCancelId, TranslateKey("Cancel"));
+  // Escape and the close box are Cancel: without this the toolkit would take them for OK.
+  SetEscapeId(kCancelId);
   buttons->Add(m_cancel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT | wxBOTTOM, 5);
   m_ok = new wxButton(this, wxID_OK, TranslateKey("kOk"));
   buttons->Add(m_ok, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT | wxBOTTOM, 5);

@@ -6,6 +6,7 @@
 
 #include <settara/SticketTypes.h>
 
+#include "Adapter/BlankName.h"
 #include "Adapter/CutMarkAdapter.h"
 #include "Adapter/ServerFailure.h"
 #include "Adapter/SupportedFeatureAdapter.h"
@@ -428,7 +429,7 @@ void CQorvikContourCuttingPresenter::ShowError(const char* messageKey) {
 }
 
 void CQorvikContourCuttingPresenter::ShowNameError(const wxString& newName) {
-  ShowError(newName.empty() ? "ContourSourceNameCannotBeEmptyValue" : "ContourSourceAlreadyDefined");
+  ShowError(IsBlankName(newName) ? "ContourSourceNameCannotBeEmptyValue" : "ContourSourceAlreadyDefined");
 }
 
 void CQorvikContourCuttingPresenter::OnCellTextEdited(GridCellEditRecord* record) {

@@ -3,6 +3,7 @@
 // and what Cancel puts back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -725,17 +726,29 @@ TEST_F(ContourCuttingDialog, CancelRestoresWorkflowAndServerLists) {
   EXPECT_EQ(flags, (std::vector<int>{1, 0, 0}));
 }
 
-TEST_F(ContourCuttingDialog, OkKeepsTheEditsInTheModalLoop) {
-  for (const int button : {static_cast<int>(wxID_OK), 16140}) {
-    SCOPED_TRACE(button);
+// OK keeps the edits; Cancel, Escape and the close box take them back alike.
+TEST_F(ContourCuttingDialog, OkKeepsTheEditsInTheModalLoopAndEveryOtherWayOutTakesThemBack) {
+  const struct {
+    const char* how;
+    std::function<void(wxDialog&)> leave;
+    int code;
+    const char* method;
+  } ways[] = {
+      {"OK", [](wxDialog& d) { uitest::SendButtonClick(d.FindWindow(wxID_OK)); }, 5100, "Perforation"},
+      {"Cancel", [](wxDialog& d) { uitest::SendButtonClick(d.FindWindow(16140)); }, 5101, "Kiss Cut"},
+      {"Escape", [](wxDialog& d) { uitest::SendKey(&d, wxEVT_CHAR_HOOK, WXK_ESCAPE); }, 5101, "Kiss Cut"},
+      {"close box", [](wxDialog& d) { d.Close(); }, 5101, "Kiss Cut"},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
     Make(kPerforator);
     const int code = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& dialog) {
       ChangeCell(RowOf("Blue"), 1, "Perforation");
-      uitest::SendButtonClick(dialog.FindWindow(button));
+      way.leave(dialog);
     });
-    EXPECT_EQ(code, button == wxID_OK ? 5100 : 5101);
-    EXPECT_EQ(WorkflowMethods()[1], button == wxID_OK ? "Perforation" : "Kiss Cut");
-    if (button == wxID_OK) {
+    EXPECT_EQ(code, way.code);
+    EXPECT_EQ(WorkflowMethods()[1], way.method);
+    if (way.code == 5100) {
       EXPECT_TRUE(Pending(TT_WORKFLOW, kPerforator));
     }
     m_dialog.reset();

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/treectrl.h>
 
+#include "Adapter/BlankName.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "CounterCuttingDlg/CustomCutMethodsOpener.h"
 #include "Dialogs/InfoPopup.h"
@@ -145,7 +146,7 @@ void CCustomCutMethods::OnEndLabelEdit(wxTreeEvent& event) {
   const wxString old = m_list->GetItemText(event.GetItem(), 0);
   const int index = CustomEntryOf(old);
   bool accepted = true;
-  if (name.empty()) {
+  if (IsBlankName(name)) {
     accepted = false;
     ShowError("CustomCutMethodCannotBeEmptyValue");
   } else if (m_adapter.FindContourCutMethod(name) == -1 || m_adapter.IsContourCutMethodInList(name)) {

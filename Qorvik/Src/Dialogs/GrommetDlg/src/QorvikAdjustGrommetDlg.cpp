@@ -35,6 +35,8 @@ CQorvikAdjustGrommetDlg::CQorvikAdjustGrommetDlg(wxWindow* parent, IModel* model
   auto* const buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->Add(0, 0, 1, wxEXPAND, 5);
   m_cancel = new wxButton(this, kCancelId, TranslateKey("Cancel"));
+  // Escape and the close box are Cancel: without this the toolkit would take them for OK.
+  SetEscapeId(kCancelId);
   m_ok = new wxButton(this, kOkId, TranslateKey("kOk"));
   buttons->Add(m_cancel, 0, wxALIGN_CENTER_VERTICAL | wxBOTTOM | wxRIGHT, 5);
   buttons->Add(m_ok, 0, wxALIGN_CENTER_VERTICAL | wxBOTTOM | wxRIGHT, 5);

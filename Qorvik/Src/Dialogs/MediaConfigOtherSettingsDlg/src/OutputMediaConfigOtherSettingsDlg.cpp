@@ -38,6 +38,8 @@ CQorvikOutputMediaConfigOtherSettingsDlg::CQorvikOutputMediaConfigOtherSettingsD
   auto* const buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->Add(0, 0, 1, wxEXPAND, 0);
   m_cancel = new wxButton(this, kCancelId, TranslateKey("Cancel"));
+  // Escape and the close box are Cancel: without this the toolkit would take them for OK.
+  SetEscapeId(kCancelId);
   m_ok = new wxButton(this, kOkId, TranslateKey("kOk"));
   const int flags = wxRIGHT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL;
   buttons->Add(m_cancel, 0, flags, 5);

@@ -30,6 +30,8 @@ CRestoreEnvironmentDlg::CRestoreEnvironmentDlg(wxWindow* parent, IModel* model, 
                                        wxTAB_TRAVERSAL | wxBORDER_NONE, "CRestoreEnvironmentView");
   PlaceDialogView(*this, m_view, wxSize(kWidth, wxDisplay(this).GetClientArea().height / 3), true);
   m_presenter = std::make_unique<CRestoreEnvironmentPresenter>(model, m_view);
+  // Escape is Cancel, as the close box is.
+  SetEscapeId(CRestoreEnvironmentView::kCancelId);
   SetTitle(ToUpperLocaleAware(TranslateKey("Import Environment")));
   CentreOnScreen(wxBOTH);
 }

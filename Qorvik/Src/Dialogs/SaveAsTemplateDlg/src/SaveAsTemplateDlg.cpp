@@ -4,6 +4,7 @@
 
 #include <Quillet/Quillet.h>
 
+#include "Adapter/BlankName.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/ListFormParts.h"
 #include "Localization/TranslationDictionary.h"
@@ -53,7 +54,7 @@ bool AskNewWorkflowTemplate(wxWindow* parent, wxString& name, wxString& descript
   for (;;) {
     CSaveAsTemplateDlg dialog(parent, nullptr, wxID_ANY, wxEmptyString, errorText);
     if (ShowModalDialog(dialog) != wxID_OK) return false;
-    if (!dialog.GetName().empty()) {
+    if (!IsBlankName(dialog.GetName())) {
       name = dialog.GetName();
       description = dialog.GetDescription();
       return true;

@@ -31,6 +31,8 @@ CSaveAsEnvironmentDlg::CSaveAsEnvironmentDlg(wxWindow* parent, IModel* model, in
                                       wxTAB_TRAVERSAL | wxBORDER_NONE, "CSaveAsEnvironmentView");
   PlaceDialogView(*this, m_view, wxSize(kWidth, wxDisplay(this).GetClientArea().height / 3), true);
   m_presenter = std::make_unique<CSaveAsEnvironmentPresenter>(model, m_view);
+  // Escape is Cancel, as the close box is.
+  SetEscapeId(CSaveAsEnvironmentView::kCancelId);
   SetTitle(ToUpperLocaleAware(TranslateKey("kSaveEnvironment")));
   CentreOnScreen(wxBOTH);
 }

@@ -16,6 +16,7 @@
 #include "Connection/OutputDeviceConnectionForm.h"
 #include "CustomControl/IPCtrl.h"
 #include "CustomControl/Labels.h"
+#include "Adapter/SaveAdapter.h"
 #include "Adapter/TicketUpdateList.h"
 #include "ControlChannel.h"
 #include "CustomControl/VarnockTextCtrl.h"
@@ -281,6 +282,23 @@ TEST_F(ConnectionRequestsTest, ConnectSavesThroughItsManagerFirst) {
   EXPECT_EQ(LastRequest(kPrinterRequest), std::make_pair(kJdfDevice, 1));
   EXPECT_FALSE(Form()->m_connectButton->IsEnabled());
   EXPECT_EQ(Form()->m_connectingLabel->GetLabel(), "Connecting....");
+}
+
+// Backspacing the JDF address's port away and typing another stores exactly that port.
+TEST_F(ConnectionRequestsTest, APortTypedAfterEmptyingTheFieldIsStoredAsTyped) {
+  OpenConnection(kJdfDevice);
+  auto* const port = wxDynamicCast(Form()->m_addressCtrl->FindWindow(18558), wxTextCtrl);
+  ASSERT_NE(port, nullptr);
+  ASSERT_EQ(port->GetValue(), "8080");
+  port->SetFocus();
+  port->SetInsertionPointEnd();
+  for (int i = 0; i < 4; ++i) port->Remove(port->GetLastPosition() - 1, port->GetLastPosition());
+  EXPECT_EQ(port->GetValue(), "");
+  for (const char* digit : {"9", "1", "0", "0"}) port->WriteText(digit);
+  uitest::Pump();
+  EXPECT_EQ(port->GetValue(), "9100");
+  EXPECT_EQ(CSaveAdapter(TT_OUTPUTDEVICE, kJdfDevice).AcceptChangesOnServer(), 0);
+  EXPECT_EQ(ServerGet(kJdfDevice, "Port/Name"), "string http://192.0.2.24:9100");
 }
 
 TEST_F(ConnectionRequestsTest, ARejectedValidationSendsNothing) {

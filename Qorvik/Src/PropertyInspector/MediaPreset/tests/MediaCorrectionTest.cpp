@@ -35,14 +35,6 @@ constexpr const char* kCorrectionY = "Output/Prn/Media/Spec/ShrinkageCorrectionY
 constexpr const char* kFeed = "Output/Prn/Media/Spec/FeedAdjust";
 constexpr const char* kFeedTarget = "Output/Prn/Media/PaperLengthTarget";
 
-template <class T>
-T* FindChild(wxWindow* window) {
-  if (auto* found = dynamic_cast<T*>(window)) return found;
-  for (wxWindow* child : window->GetChildren())
-    if (T* found = FindChild<T>(child)) return found;
-  return nullptr;
-}
-
 class MediaCorrectionTest : public ModelFixture {
  protected:
   // Printer 1 offers the size correction (option 134) beside its own two options.
@@ -71,7 +63,7 @@ class MediaCorrectionTest : public ModelFixture {
     m_frame->Frame()->Layout();
     uitest::Pump();
     m_manager = manager;
-    m_panel = FindChild<CQorvikMediaCorrectionProperties>(manager);
+    m_panel = uitest::FindDescendant<CQorvikMediaCorrectionProperties>(manager);
     ASSERT_NE(m_panel, nullptr);
     m_form = m_panel->GetForm();
   }
@@ -152,6 +144,30 @@ TEST_F(MediaCorrectionTest, TheActualLengthGivesACorrectionWithinFiftyToHundredF
   uitest::PumpPaints(m_frame->Frame(), 2);
   EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), "media_correction_size").empty());
   EXPECT_NEAR(QorvikMediaCorrectionAdapter(kPreset).GetShrinkageCorrectionX(), 125, 1e-9);
+}
+
+// Escape in the target length takes back what was typed: the shown length stays, and neither
+// the target nor the correction it would reset is written.
+TEST_F(MediaCorrectionTest, EscapeInTheTargetLengthWritesNothing) {
+  OfferSizeCorrection();
+  SetDouble(TT_MEDIAPRESET, kPreset, kTargetY, 1000);
+  SetDouble(TT_MEDIAPRESET, kPreset, kCorrectionY, 1.1);
+  Open();
+  wxTextCtrl* const field = m_form->m_targetLength->GetTextCtrl();
+  ASSERT_EQ(m_form->m_targetLength->GetValue(), 1000);
+  uitest::SendKey(field, wxEVT_CHAR, WXK_ESCAPE);
+  EXPECT_EQ(m_form->m_targetLength->GetValue(), 1000);
+  EXPECT_FALSE(BasePropertyAdapter().HasChanges(TT_MEDIAPRESET, kPreset)) << "no edit, nothing written";
+
+  uitest::TypeText(field, "750");
+  uitest::SendKey(field, wxEVT_CHAR, WXK_ESCAPE);
+  EXPECT_EQ(m_form->m_targetLength->GetValue(), 1000);
+  EXPECT_EQ(field->GetValue(), "1000.00");
+  EXPECT_NEAR(m_form->m_lengthCorrection->GetValue(), 110, 1e-9);
+  EXPECT_FALSE(BasePropertyAdapter().HasChanges(TT_MEDIAPRESET, kPreset));
+  m_manager->ValidateAndSave();
+  EXPECT_EQ(ServerValue(TT_MEDIAPRESET, kPreset, kTargetY), "1000");
+  EXPECT_EQ(ServerValue(TT_MEDIAPRESET, kPreset, kCorrectionY), "1.1");
 }
 
 TEST_F(MediaCorrectionTest, TheFeedAdjustmentIsStoredAsTargetOverActualAndReadBack) {

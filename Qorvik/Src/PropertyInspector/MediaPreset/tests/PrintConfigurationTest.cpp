@@ -298,6 +298,8 @@ TEST_F(PrintConfigurationTest, ValidationRefusesAnEmptyOrTakenName) {
   };
   const Row rows[] = {{"Gloss calibrated 2", true, nullptr},
                       {"", false, "Der Medienname ist ungueltig"},
+                      {"   ", false, "Der Medienname ist ungueltig"},
+                      {"\t", false, "Der Medienname ist ungueltig"},
                       {"Proof gloss 250", false, "Der Name ist vergeben."}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -163,6 +163,8 @@ TEST_F(BasicInformationPanel, TheNameIsCheckedBeforeSaving) {
     bool valid;
     const char* pending;  // as the pending-change list reads it
   } cases[] = {{"", false, "<none>"},
+               {"   ", false, "   "},
+               {"\t", false, "\t"},
                {"spare workflow", false, "spare workflow"},
                {"Banner workflow", true, "Banner workflow"},
                {"Poster workflow", true, "Poster workflow"}};

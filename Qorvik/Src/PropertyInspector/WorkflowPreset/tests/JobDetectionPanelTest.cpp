@@ -12,6 +12,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
+#include "Adapter/EditingWindow.h"
 #include "CustomControl/VarnockTextCtrl.h"
 #include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
@@ -242,17 +243,23 @@ TEST_F(JobDetectionPanel, LoadBalancingTheServerDidNotTakeStartsNothing) {
   EXPECT_FALSE(AnyPending(kWatching));
 }
 
-TEST_F(JobDetectionPanel, StartAndStopCommitEveryPendingChange) {
+// Start and Stop commit the page's changes, and what it wrote beside its workflow, but never
+// the change of a ticket another open window edits.
+TEST_F(JobDetectionPanel, StartAndStopCommitThePagesChangesButNotAnotherOpenWindows) {
   SetText(TT_WORKFLOW, kWorkflow, kHotFolder, m_freeFolder);
   Open(kJobDetection);
   CQorvik_File_JobDetection_5_0& f = Form();
   Click(f.m_holdJob);
+  const std::string stored = OnServer(kSibling, "Workflow/Description");
   Change(TT_WORKFLOW, kSibling, "Workflow/Description", wxString("Changed elsewhere"));
-  Press(f.m_startStop);
+  {
+    const EditingWindow siblingsInspector(EditingWindow::Tickets{{TT_WORKFLOW, kSibling}});
+    Press(f.m_startStop);
+  }
   EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 1");
   EXPECT_EQ(OnServer(kWorkflow, "Workflow/HoldJob"), "double 0");
-  EXPECT_EQ(OnServer(kSibling, "Workflow/Description"), "string Changed elsewhere")
-      << "every pending change goes with it";
+  EXPECT_EQ(OnServer(kSibling, "Workflow/Description"), stored) << "the other window's change stays its own";
+  EXPECT_TRUE(AnyPending(kSibling));
   EXPECT_FALSE(AnyPending());
   EXPECT_EQ(f.m_startStop->GetLabel(), "Stop input");
   for (wxWindow* window : std::initializer_list<wxWindow*>{f.m_choose, f.m_reset, f.m_loadBalancing,
@@ -263,7 +270,10 @@ TEST_F(JobDetectionPanel, StartAndStopCommitEveryPendingChange) {
 
   Press(f.m_startStop);
   EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 0");
+  EXPECT_EQ(OnServer(kSibling, "Workflow/Description"), "string Changed elsewhere")
+      << "with no window on it, the change goes with the page's";
   EXPECT_FALSE(AnyPending());
+  EXPECT_FALSE(AnyPending(kSibling));
   EXPECT_EQ(f.m_startStop->GetLabel(), "Start input");
   EXPECT_TRUE(f.m_choose->IsEnabled());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The pages of one output device in the devices view: the connection page and the information
-// page. Save puts every pending change on the server, Cancel drops them.
+// page. Save puts the pending changes of the tickets it edits on the server, Cancel drops them.
 #include "PropertiesBase/PropertyManager.h"
 #include "PropertiesBase/PropertyPage.h"
 

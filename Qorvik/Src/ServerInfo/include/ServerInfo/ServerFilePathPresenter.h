@@ -4,6 +4,7 @@
 // recorded moves.
 #include <memory>
 
+#include "Adapter/EditingWindow.h"
 #include "Event/Subscriber.h"
 #include "ServerInfo/ServerFilePath.h"
 #include "ServerInfo/ServerPageHandler.h"
@@ -59,4 +60,6 @@ class CServerFilePathPresenter : public IServerPageHandler {
   CServerFilePath* m_view;
   IModel* m_model;
   std::unique_ptr<CServerFilePathSubscriber> m_subscriber;
+  // The system tickets are this view's: no inspector's Save or Cancel takes them along.
+  EditingWindow m_editing;
 };

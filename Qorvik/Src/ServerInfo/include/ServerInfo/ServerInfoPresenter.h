@@ -4,6 +4,7 @@
 // and stops JDF communication, resets the RTL number and checks the monitor profile.
 #include <memory>
 
+#include "Adapter/EditingWindow.h"
 #include "Adapter/TicketKeySubscription.h"
 #include "Event/Subscriber.h"
 #include "ServerInfo/ServerPageHandler.h"
@@ -97,4 +98,6 @@ class CServerInfoPresenter : public IServerPageHandler {
   CServerInfo* m_view;
   IModel* m_model;
   std::unique_ptr<CServerInfoSubscriber> m_subscriber;
+  // The system tickets are this view's: no inspector's Save or Cancel takes them along.
+  EditingWindow m_editing;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The pages of one server user in the users view: the user page with its information panel.
-// Save sends every pending change, which stay pending when the server refuses them; Cancel drops
-// them.
+// Save sends the pending changes of the user's tickets, which stay pending when the server
+// refuses them; Cancel drops them.
 #include "PropertiesBase/PropertyManager.h"
 #include "PropertiesBase/PropertyPage.h"
 

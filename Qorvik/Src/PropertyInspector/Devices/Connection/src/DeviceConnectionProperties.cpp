@@ -644,7 +644,7 @@ void DeviceConnectionProperties::UpdateDatabaseServerRow() {
 // Pending changes go to the server first, so that the server tests what is typed; a rejected
 // validation or a commit the server did not take stops the request.
 bool DeviceConnectionProperties::AcceptPendingChanges() {
-  CSaveAdapter save(GetTicketType(), GetTicketId());
+  CSaveAdapter save(GetInspectorTickets());
   if (!save.HasChanges()) return true;
   if (!ValidateInput()) return false;
   if (save.AcceptChangesOnServer() == 0) return true;
@@ -689,7 +689,7 @@ void DeviceConnectionProperties::OnTestPrinter(wxCommandEvent&) {
 }
 
 void DeviceConnectionProperties::OnConnect(wxCommandEvent&) {
-  if (CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges() && !RequestApplySave(this)) return;
+  if (CSaveAdapter(GetInspectorTickets()).HasChanges() && !RequestApplySave(this)) return;
   RegisterKeyListener(kRequestResultKey, this);
   m_connectButton->Enable(false);
   m_connectingLabel->SetLabel(T("Connecting...."));

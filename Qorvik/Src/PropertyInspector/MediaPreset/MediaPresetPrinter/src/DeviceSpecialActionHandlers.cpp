@@ -189,11 +189,11 @@ void DeviceSpecialProperties::OnResetToEplButtonClicked(wxCommandEvent&) {
   FitInside();
 }
 
-// Commits every pending change first (the calibration program reads the server's tickets),
+// Commits the inspector's changes first (the calibration program reads the server's tickets),
 // then starts the program; the outcome only reaches the log.
 void DeviceSpecialProperties::OnLaunchNewCalibration(wxCommandEvent&) {
   const int printerId = CMediaPresetAdapter(GetTicketId()).GetConnectedPrinterId();
-  QorvikMediaSpecialSettingsAdapter(GetTicketId()).StorePrinterCalibrationDefaults(printerId);
+  QorvikMediaSpecialSettingsAdapter(GetTicketId()).StorePrinterCalibrationDefaults(printerId, GetInspectorTickets());
   const int rc = ApplicationLauncher::GetInstance()->LaunchBrisvaneForNewCalibration(printerId, 0, 0);
   if (rc == kBrisvaneStarted) {
     QLOG(4, "DeviceSpecialProperties::OnLaunchNewCalibration(),Brisvane launched for new caliberation");

@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "Adapter/BlankName.h"
 #include "Adapter/EPLPropsReader.h"
 #include "Adapter/EPLs.h"
 #include "Adapter/GetOEM_Id.h"
@@ -212,7 +213,8 @@ void CWorkspaceMediaPrintConfigrationProperties::UpdateMediaMappingButton() {
 void CWorkspaceMediaPrintConfigrationProperties::OnUpdateLoadFromMIS(wxUpdateUIEvent&) {
   if (IsPanelLocked()) return;
   wxButton* const button = m_form->m_loadFromMisButton;
-  if (CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges()) {
+  // Any pending change of the process: what the load works on must be on the server.
+  if (CSaveAdapter(GetTicketType(), GetTicketId()).HasAnyChanges()) {
     button->SetToolTip(TranslateKey("Save/discard changes to perform media mapping"));
     button->Enable(false);
   } else {
@@ -473,7 +475,7 @@ bool CWorkspaceMediaPrintConfigrationProperties::ValidateInput() {
   if (!model->IsTicketValid(GetTicketType(), GetTicketId())) return true;
   const wxString name = model->GetMediaPresetName(GetTicketId());
   const char* message = nullptr;
-  if (name.empty())
+  if (IsBlankName(name))
     message = "Media name is invalid";
   else if (!model->CheckIfMediaPresetNameValid(GetTicketId(), name))
     message = "Another media by the same name exists.";

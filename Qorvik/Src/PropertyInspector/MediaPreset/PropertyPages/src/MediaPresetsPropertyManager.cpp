@@ -28,12 +28,12 @@ void CMediaPresetsPropertyManager::CreateCtrls() {
   SelectPage(0);
 }
 
-bool CMediaPresetsPropertyManager::IsModified() { return CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges(); }
+bool CMediaPresetsPropertyManager::IsModified() { return CSaveAdapter(GetEditedTickets()).HasChanges(); }
 
 // The preset is the server's (the driver's own inspector replaces this Save); what the server
 // did not take stays pending for another Save.
 void CMediaPresetsPropertyManager::Save() {
-  if (CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChangesOnServer() != 0) ShowServerSaveFailure();
+  if (CSaveAdapter(GetEditedTickets()).AcceptChangesOnServer() != 0) ShowServerSaveFailure();
 }
 
-void CMediaPresetsPropertyManager::Revert() { CSaveAdapter(GetTicketType(), GetTicketId()).DiscardAllChanges(); }
+void CMediaPresetsPropertyManager::Revert() { CSaveAdapter(GetEditedTickets()).DiscardChanges(); }

@@ -274,9 +274,9 @@ void QorvikInputGeneralProperties::OnStartStop(wxCommandEvent&) {
     m_adapter->SetInputState(true);
     EnableChildren(false);
   }
-  // Every pending change goes to the server with the input state; what it did not take stays
-  // pending.
-  if (CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChangesOnServer() != 0) {
+  // The inspector's pending changes go to the server with the input state; what it did not
+  // take stays pending.
+  if (CSaveAdapter(GetInspectorTickets()).AcceptChangesOnServer() != 0) {
     QLOG(1, "QorvikInputGeneralProperties::OnStartStop(): the changes were not committed");
     ShowServerFailure(this, "kWarning", true);
   }

@@ -9,6 +9,7 @@
 #include <wx/choice.h>
 #include <wx/stattext.h>
 
+#include "Adapter/BlankName.h"
 #include "Adapter/QorvikWorkflowDetailsAdapter.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
@@ -276,7 +277,7 @@ bool WorkflowBasicInformationProperties::ValidateInput() {
   const int id = GetTicketId();
   if (!model->IsTicketValid(type, id)) return true;
   const wxString name = model->GetWorkflowName(id);
-  if (!name.empty() && model->CheckIfWorkFlowPresetNameValid(id, name)) return true;
+  if (!IsBlankName(name) && model->CheckIfWorkFlowPresetNameValid(id, name)) return true;
   CMessagePopup popup(this, wxID_ANY, ToUpperLocaleAware(TranslateKey("Error")), wxEmptyString,
                       TranslateKey("kWorkflowNameInvalid"), TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize,
                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "CMessagePopup");

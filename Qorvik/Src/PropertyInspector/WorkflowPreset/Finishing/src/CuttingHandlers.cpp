@@ -236,8 +236,9 @@ void QorvikFinishingCuttingProperties::OnChooseExportFolder(wxCommandEvent&) {
 }
 
 void QorvikFinishingCuttingProperties::OnIpNtwrkTestBtnClick(wxCommandEvent&) {
-  // The server tests with the address, port and model the workflow holds, so they go to it first.
-  m_adapter.AcceptChangesOnServer();
+  // The server tests with the address, port and model the workflow holds, so they go to it first
+  // (with the rest of the inspector's changes, never another window's).
+  m_adapter.AcceptChangesOnServer(GetInspectorTickets());
   RegisterKeyListener(kRequestResultKey, this);
   m_testing = true;
   m_form->m_testStatus->SetLabel(TranslateKey("Testing...."));

@@ -801,17 +801,20 @@ void QorvikStepAndRepeatProperties::OnDropSizeChoice(wxCommandEvent&) {
 
 // ---- apply
 
-// Commits the ticket and every other pending change, then has the server build the copies.
-// The job's own step-and-repeat state decides whether the re-arrange comes first.
+// Commits the ticket, its parent job's re-arrange request and the rest of the inspector's
+// changes, then has the server build the copies. The job's own step-and-repeat state decides
+// whether the re-arrange comes first.
 void QorvikStepAndRepeatProperties::OnApply(wxCommandEvent&) {
   if (!m_ready) return;
   if (m_adapter.GetIntValue(kActiveKey, 0) > 0) {
     int type = 0, id = 0;
     EffectiveTicket(type, id);
+    TICKET_UPDATE_LIST::Tickets tickets = GetInspectorTickets();
+    tickets.emplace_back(type, id);
+    if (const int parent = m_adapter.GetParentID(); parent != -1) tickets.emplace_back(TT_JOB, parent);
     const bool repeated = m_adapter.IsStepRepeatActive() != 0;
     m_adapter.RequestNestingReArrange();
-    m_adapter.AcceptChanges(type, id);
-    AcceptAllPendingChanges();
+    m_adapter.AcceptChanges(tickets);
     if (repeated) {
       m_adapter.RequestNestingReArrange();
       m_adapter.SendStepAndRepeatCommand(kCommand);
@@ -819,7 +822,7 @@ void QorvikStepAndRepeatProperties::OnApply(wxCommandEvent&) {
       m_adapter.SendStepAndRepeatCommand(kCommand);
       m_adapter.RequestNestingReArrange();
     }
-    m_adapter.AcceptChanges();
+    m_adapter.AcceptChanges(tickets);
   }
   Refresh(true);
 }

@@ -30,12 +30,12 @@ void CWorkspacePresetsPropertyManager::CreateCtrls() {
   SelectPage(0);
 }
 
-bool CWorkspacePresetsPropertyManager::IsModified() { return CSaveAdapter(GetTicketType(), GetTicketId()).HasChanges(); }
+bool CWorkspacePresetsPropertyManager::IsModified() { return CSaveAdapter(GetEditedTickets()).HasChanges(); }
 
 // The workflow is the server's: its changes go there, not into a working copy. What the server
 // did not take stays pending for another Save.
 void CWorkspacePresetsPropertyManager::Save() {
-  if (CSaveAdapter(GetTicketType(), GetTicketId()).AcceptChangesOnServer() != 0) ShowServerSaveFailure();
+  if (CSaveAdapter(GetEditedTickets()).AcceptChangesOnServer() != 0) ShowServerSaveFailure();
 }
 
-void CWorkspacePresetsPropertyManager::Revert() { CSaveAdapter(GetTicketType(), GetTicketId()).DiscardAllChanges(); }
+void CWorkspacePresetsPropertyManager::Revert() { CSaveAdapter(GetEditedTickets()).DiscardChanges(); }

@@ -1,6 +1,7 @@
 #pragma once
-// The media-preset inspector: the Media and Device Settings tabs, Media selected first. Save commits every pending change, Revert drops them all, and it
-// is modified while any change is pending.
+// The media-preset inspector: the Media and Device Settings tabs, Media selected first. Save
+// commits the pending changes of the tickets it edits, Revert drops them, and it is modified
+// while one of them is pending.
 #include "PropertiesBase/PropertyManager.h"
 
 class CMediaPresetsPropertyManager : public CPropertyManager {

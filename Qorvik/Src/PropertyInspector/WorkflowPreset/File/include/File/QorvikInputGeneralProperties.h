@@ -3,7 +3,7 @@
 // server, starting and stopping its input, load balancing with other workflows on the same
 // folder, holding jobs, priority, the virtual printer the server publishes for it and the
 // colour settings of remotely imported jobs. Edits are pending changes of the panel's
-// workflow; Start and Stop commit every pending change at once.
+// workflow; Start and Stop commit the pending changes of the inspector's tickets at once.
 #include <memory>
 
 #include <wx/string.h>

@@ -1,6 +1,6 @@
 #pragma once
-// The workflow-preset inspector: six pages over one workflow preset; Save puts every pending
-// change on the server, Revert drops them all.
+// The workflow-preset inspector: six pages over one workflow preset; Save puts the pending
+// changes of the tickets it edits on the server, Revert drops them.
 #include "PropertiesBase/PropertyManager.h"
 
 class CWorkspacePresetsPropertyManager : public CPropertyManager {
