@@ -100,6 +100,10 @@ void ControlChannel::serve(std::shared_ptr<Socket> s) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             const std::string answer = handleLine(line) + "\n";
             if (!s->sendAll(answer.data(), answer.size())) return;
+            // The program ends on a quit, and its end closes this connection: only after the answer.
+            std::string word;
+            std::istringstream{line} >> word;
+            if (word == "quit" && onQuit_) onQuit_();
         }
         if (pending.size() > 65536) return;
     }
@@ -259,10 +263,7 @@ std::string ControlChannel::handleLine(const std::string& line) {
                        ",file=" + (j.remoteName.empty() ? "-" : j.remoteName);
             return out;
         }
-        if (cmd == "quit") {
-            if (onQuit_) onQuit_();
-            return "OK";
-        }
+        if (cmd == "quit") return "OK";  // the end is requested once the answer is sent
     } catch (const std::exception& e) {
         return std::string("ERR ") + e.what();
     }
