@@ -133,6 +133,8 @@ int CheckPasswordOnSession(const CLoginDetails& details) {
     case COMERR_WRONG_PASSWORD: return WRONG_PASSWORD;
     case COMERR_USER_IS_LOCKED: return USER_LOCKED;
     case COMERR_UNKNOWN_USER: return UNKNOWN_USER;
+    // The server did not check the password (too many failed checks): not a right one.
+    case COMERR_ACCESS_DENIED: return LOGIN_FAILED;
     default: return LOGIN_SUCCESS;  // anything else is the session library's to answer
   }
 }

@@ -995,6 +995,52 @@ TEST_F(DisplayUiTest, LeavingTheSelectorAnyWayButOkKeepsNothingItsDialogsSaved) 
   }
 }
 
+// The login dialog of "Change server...", answered as a user would: a password typed and OK,
+// or Cancel. The login's message boxes are the toolkit's own: answered with OK as they open.
+class LoginAnswers : public wxModalDialogHook {
+ public:
+  int Enter(wxDialog* dialog) override {
+    if (dynamic_cast<wxMessageDialog*>(dialog) == nullptr) return wxID_NONE;
+    ++m_messages;
+    return wxID_OK;
+  }
+  int Messages() const { return m_messages; }
+  // Whether the login dialog came and took the password.
+  static bool TypePassword(const char* password) {
+    return ActOnLoginDialog([&](wxDialog& login) {
+      dynamic_cast<wxTextCtrl*>(login.FindWindow(kPasswordField))->SetValue(password);
+      Press(login, kOk);
+    });
+  }
+  static bool Cancel() {
+    return ActOnLoginDialog([](wxDialog& login) { login.EndModal(wxID_CANCEL); });
+  }
+  // Whether one more message than those seen so far came within 30 s.
+  bool AnswerMessage() {
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (m_messages == m_answered && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(50ms);
+    return m_messages == ++m_answered;
+  }
+
+ private:
+  static bool ActOnLoginDialog(const std::function<void(wxDialog&)>& act) {
+    bool acted = false;
+    for (int i = 0; i < 300 && !acted; ++i) {
+      OnGuiThread([&] {
+        if (wxDialog* login = LoginDialog()) {
+          act(*login);
+          acted = true;
+        }
+      });
+      if (!acted) std::this_thread::sleep_for(100ms);
+    }
+    return acted;
+  }
+
+  std::atomic<int> m_messages{0};
+  int m_answered = 0;
+};
+
 // "Change server..." to the server and user in use: a wrong password is refused as wrong and
 // asked again, the right one keeps the session; Cancel after a refusal closes with nothing shown.
 TEST_F(DisplayUiTest, ChangeServerToTheServerInUseChecksThePassword) {
@@ -1002,65 +1048,27 @@ TEST_F(DisplayUiTest, ChangeServerToTheServerInUseChecksThePassword) {
   Configure();
   auto settings = StartSettings();
   ASSERT_TRUE(settings);
-  const auto typePassword = [&](const char* password) {
-    bool typed = false;
-    for (int i = 0; i < 300 && !typed; ++i) {
-      OnGuiThread([&] {
-        wxDialog* login = LoginDialog();
-        if (login == nullptr) return;
-        dynamic_cast<wxTextCtrl*>(login->FindWindow(kPasswordField))->SetValue(password);
-        Press(*login, kOk);
-        typed = true;
-      });
-      if (!typed) std::this_thread::sleep_for(100ms);
-    }
-    return typed;
-  };
-  // The login's message boxes are the toolkit's own: answered with OK as they open.
-  struct AnswerMessages : wxModalDialogHook {
-    std::atomic<int> count{0};
-    int Enter(wxDialog* dialog) override {
-      if (dynamic_cast<wxMessageDialog*>(dialog) == nullptr) return wxID_NONE;
-      ++count;
-      return wxID_OK;
-    }
-  } messages;
-  int answered = 0;
-  const auto answerMessage = [&] {
-    const auto end = std::chrono::steady_clock::now() + 30s;
-    while (messages.count == answered && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(50ms);
-    return messages.count == ++answered;
-  };
+  LoginAnswers messages;
   ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
     messages.Register();  // on the GUI thread, which runs once the selector is up
     PressLater(dialog, CDeviceSelectorView::ID_CHANGE_SERVER);
   }));
-  ASSERT_TRUE(typePassword("wrong-pw"));
-  ASSERT_TRUE(answerMessage());
-  ASSERT_TRUE(typePassword(kPassword));
-  ASSERT_TRUE(answerMessage());  // the user is already logged in
+  ASSERT_TRUE(LoginAnswers::TypePassword("wrong-pw"));
+  ASSERT_TRUE(messages.AnswerMessage());
+  ASSERT_TRUE(LoginAnswers::TypePassword(kPassword));
+  ASSERT_TRUE(messages.AnswerMessage());  // the user is already logged in
   ASSERT_TRUE(WhenGone("dialog"));
 
   ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
     PressLater(dialog, CDeviceSelectorView::ID_CHANGE_SERVER);
   }));
-  ASSERT_TRUE(typePassword("wrong-again"));
-  ASSERT_TRUE(answerMessage());
-  bool cancelled = false;
-  for (int i = 0; i < 300 && !cancelled; ++i) {
-    OnGuiThread([&] {
-      if (wxDialog* login = LoginDialog()) {
-        login->EndModal(wxID_CANCEL);
-        cancelled = true;
-      }
-    });
-    if (!cancelled) std::this_thread::sleep_for(100ms);
-  }
-  ASSERT_TRUE(cancelled);
+  ASSERT_TRUE(LoginAnswers::TypePassword("wrong-again"));
+  ASSERT_TRUE(messages.AnswerMessage());
+  ASSERT_TRUE(LoginAnswers::Cancel());
   ASSERT_TRUE(WhenGone("dialog"));
   ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
   EXPECT_EQ(Finish(settings), 0);
-  EXPECT_EQ(messages.count, 3) << "Cancel showed a message";
+  EXPECT_EQ(messages.Messages(), 3) << "Cancel showed a message";
   OnGuiThread([&] { messages.Unregister(); });
   int logins = 0, checks = 0;
   for (const auto& record : m_server->records()) {
@@ -1069,6 +1077,31 @@ TEST_F(DisplayUiTest, ChangeServerToTheServerInUseChecksThePassword) {
   }
   EXPECT_EQ(logins, 1) << "the session in use was replaced";
   EXPECT_EQ(checks, 3);
+  EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
+}
+
+// Once the server stops checking passwords on the session (three failed checks within a
+// minute), a further wrong password is refused as well, never taken as right.
+TEST_F(DisplayUiTest, ChangeServerPastTheServersLimitOfChecksIsRefused) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  LoginAnswers messages;
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    messages.Register();
+    PressLater(dialog, CDeviceSelectorView::ID_CHANGE_SERVER);
+  }));
+  for (const char* password : {"wrong-1", "wrong-2", "wrong-3", "wrong-4"}) {
+    ASSERT_TRUE(LoginAnswers::TypePassword(password)) << password;
+    ASSERT_TRUE(messages.AnswerMessage()) << password;
+  }
+  ASSERT_TRUE(LoginAnswers::Cancel()) << "the fourth wrong password closed the login as accepted";
+  ASSERT_TRUE(WhenGone("dialog"));
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(settings), 0);
+  OnGuiThread([&] { messages.Unregister(); });
+  EXPECT_EQ(messages.Messages(), 4);
   EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
 }
 
