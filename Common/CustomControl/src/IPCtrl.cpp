@@ -69,7 +69,7 @@ void CIPCtrl::CreateControls() {
   if (m_addressLabel) m_addressLabel->SetLabel(TranslateKey("IP Address"));
   if (m_portLabel) m_portLabel->SetLabel(TranslateKey("k_Client_Port:"));
   TransferToControls();
-  SetPortRange(1, 65534);
+  SetPortRange(kLowestPort, kHighestPort);
 }
 
 wxString CIPCtrl::GetURL() {
@@ -94,10 +94,17 @@ void CIPCtrl::SetPortRange(int lowest, int highest) {
   ShowPortValidity();
 }
 
+// The fields' texts are what GetURL composes, so they are what is judged.
 bool CIPCtrl::HasValidPort() const {
+  const wxString port = m_portText ? m_portText->GetValue() : m_port;
   long value = 0;
-  return !m_port.empty() && m_port.find_first_not_of("0123456789") == wxString::npos && m_port.ToLong(&value) &&
+  return !port.empty() && port.find_first_not_of("0123456789") == wxString::npos && port.ToLong(&value) &&
          value >= m_lowestPort && value <= m_highestPort;
+}
+
+bool CIPCtrl::HasValidAddress() const {
+  const wxString address = m_addressText ? m_addressText->GetValue() : m_address;
+  return !address.empty() && address.find_first_of(" \t:/") == wxString::npos;
 }
 
 void CIPCtrl::ShowPortValidity() {
@@ -124,7 +131,7 @@ void CIPCtrl::TransferFromControls() {
 }
 
 void CIPCtrl::PostChanged() {
-  if (HasValidPort()) PostCommand(GetParent(), EVT_IPCTRL_CHANGED, GetId());
+  if (HasValidURL()) PostCommand(GetParent(), EVT_IPCTRL_CHANGED, GetId());
 }
 
 void CIPCtrl::OnAddressChanged(wxCommandEvent&) {

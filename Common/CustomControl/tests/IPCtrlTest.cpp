@@ -105,6 +105,29 @@ TEST(IPCtrl, KeepsTheTypedPortAndTellsTheParentOnlyOfAValidOne) {
   EXPECT_EQ(control->GetURL(), "http://10.1.1.1:150");
 }
 
+// Only an address that makes a whole URL with a valid port is told to the parent.
+TEST(IPCtrl, TellsTheParentOnlyOfAWholeAddress) {
+  uitest::TestFrame frame;
+  auto* const control = new CIPCtrl(frame.Panel(), 42);
+  int changes = 0;
+  frame.Panel()->Bind(EVT_IPCTRL_CHANGED, [&](wxCommandEvent&) { ++changes; });
+  const struct {
+    wxString address;
+    wxString port;
+    bool whole;
+  } cases[] = {{"10.1.1.1", "9100", true}, {"printhost", "9100", true}, {"", "9100", false},
+               {"10.1.1.1:80", "9100", false}, {"10.1.1 .1", "9100", false}, {"10.1.1.1", "", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.address + " " + c.port).utf8_string());
+    PortField(control)->ChangeValue(c.port);
+    changes = 0;
+    AddressField(control)->SetValue(c.address);
+    uitest::Pump();
+    EXPECT_EQ(control->HasValidURL(), c.whole);
+    EXPECT_EQ(changes, c.whole ? 1 : 0);
+  }
+}
+
 // A port from the server outside the range is shown as it is, marked invalid.
 TEST(IPCtrl, APortOutOfRangeFromTheServerShowsAsInvalid) {
   uitest::TestFrame frame(wxSize(560, 120));

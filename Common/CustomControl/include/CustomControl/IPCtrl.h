@@ -9,8 +9,8 @@
 
 class wxTextValidator;
 
-// Posted to the parent, with the control's id, on every change of either field while the port
-// is valid: the parent writes the address only then.
+// Posted to the parent, with the control's id, on every change of either field while the address
+// is whole (HasValidURL): the parent writes the address only then.
 wxDECLARE_EVENT(EVT_IPCTRL_CHANGED, wxCommandEvent);
 // From a field of the dotted entry to its container (field id), and from the container to its
 // parent (container id).
@@ -19,6 +19,10 @@ wxDECLARE_EVENT(EVT_IPADDRESS_CHANGED, wxCommandEvent);
 
 class CIPCtrl : public wxPanel {
  public:
+  // The range a new control keeps its port in.
+  static constexpr int kLowestPort = 1;
+  static constexpr int kHighestPort = 65534;
+
   CIPCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
           const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
           const wxString& name = wxASCII_STR(wxPanelNameStr));
@@ -29,6 +33,9 @@ class CIPCtrl : public wxPanel {
   virtual void SetPortRange(int lowest, int highest);
   // A whole number of digits within the range.
   bool HasValidPort() const;
+  // An address that composes a whole URL (not empty, no blank, ':' or '/') and a valid port.
+  bool HasValidAddress() const;
+  bool HasValidURL() const { return HasValidAddress() && HasValidPort(); }
   virtual void SetAddressValidator(const wxTextValidator& validator);
   virtual void CreateControls();
   virtual void SetAddress(const wxString& address) { m_address = address; }
@@ -47,8 +54,8 @@ class CIPCtrl : public wxPanel {
   wxString m_address;
   wxString m_port;
   wxString m_protocol;
-  int m_lowestPort = 1;
-  int m_highestPort = 65534;
+  int m_lowestPort = kLowestPort;
+  int m_highestPort = kHighestPort;
   wxTextCtrl* m_addressText = nullptr;
   wxTextCtrl* m_portText = nullptr;
   wxWindow* m_addressLabel = nullptr;

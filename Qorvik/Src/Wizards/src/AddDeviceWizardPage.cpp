@@ -2,6 +2,8 @@
 
 #include <wx/sizer.h>
 
+#include "Connection/OutputDeviceConnectionForm.h"
+#include "CustomControl/IPCtrl.h"
 #include "DeviceCreationDlg/DeviceOptionsPresenter.h"
 #include "DeviceCreationDlg/DeviceOptionsView.h"
 #include "Localization/TranslationDictionary.h"
@@ -101,6 +103,7 @@ bool CAddDeviceWizardPage_ConnectionProperties::TransferDataFromWindow() {
     return false;
   }
   const int type = model->GetPortType(ticket);
+  if (type == 512 && !CheckJDFAddress()) return false;
   if (model->ValidatePortTicket(ticket)) {
     const bool unused = model->IsPhysicalAddressUnused(ticket);
     if (!unused) m_view->ShowMessage(TranslateKey("sDeviceExists"));
@@ -109,5 +112,15 @@ bool CAddDeviceWizardPage_ConnectionProperties::TransferDataFromWindow() {
   if (type == 4 || type == 8) m_view->ShowMessage(TranslateKey("Please select a valid Port"));
   else if (type == 64 || type == 128 || type == 256) m_view->ShowMessage(TranslateKey("Please select a valid export path"));
   else m_view->ShowMessage(TranslateKey("kIPAddressNameInvalid"));
+  return false;
+}
+
+// The settings take the JDF address only while it is whole, so a partial one in the control is
+// judged here: the settings still hold the last whole address, which is not what is shown.
+bool CAddDeviceWizardPage_ConnectionProperties::CheckJDFAddress() {
+  const CIPCtrl* address = m_view->Form()->m_addressCtrl;
+  if (!address->HasValidAddress()) m_view->ShowMessage(TranslateKey("kIPAddressNameInvalid"));
+  else if (!address->HasValidPort()) m_view->ShowMessage(TranslateKey("Please select a valid Port"));
+  else return true;
   return false;
 }

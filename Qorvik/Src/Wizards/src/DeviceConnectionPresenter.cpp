@@ -192,7 +192,7 @@ void CDeviceConnectionPresenter::UpdatePrinterPortInfo() {
     if (address.empty()) {
       f->m_addressCtrl->SetURL(wxString::Format("%s://%s:%s", "http", kLocalAddress, "8013"));
       f->m_addressCtrl->TransferToControls();
-      m_settings->SetPortName(f->m_addressCtrl->GetURL());
+      WriteJDFAddress();
     } else {
       f->m_addressCtrl->SetURL(address);
       f->m_addressCtrl->TransferToControls();
@@ -350,7 +350,14 @@ void CDeviceConnectionPresenter::OnSystemPrinterSelected() {
   m_settings->SetPortName(name == T("kNoPortAvailable") ? wxString() : name);
 }
 
-void CDeviceConnectionPresenter::OnJDFAddressChanged() { m_settings->SetPortName(m_view->Form()->m_addressCtrl->GetURL()); }
+void CDeviceConnectionPresenter::OnJDFAddressChanged() { WriteJDFAddress(); }
+
+// A partial address (an emptied or out-of-range port, no host) is not written: the name written
+// before stays, and Finish says why it cannot go on.
+void CDeviceConnectionPresenter::WriteJDFAddress() {
+  CIPCtrl* const address = m_view->Form()->m_addressCtrl;
+  if (address->HasValidURL()) m_settings->SetPortName(address->GetURL());
+}
 
 void CDeviceConnectionPresenter::OnDatabaseIPAddressChanged() {
   QTRACE_SCOPE();
@@ -398,7 +405,7 @@ void CDeviceConnectionPresenter::HandleJDFPort(bool show) {
   f->m_addressCtrl->Enable();
   f->m_connectButton->Enable();
   m_settings->SetPortType(512);
-  m_settings->SetPortName(f->m_addressCtrl->GetURL());
+  WriteJDFAddress();
   ShowJDFFolder();
   QLOG(4, "CDeviceConnectionPresenter::HandleJDFPort: JDFExport And Network Export is not supported for this device.");
 }
@@ -409,7 +416,7 @@ void CDeviceConnectionPresenter::EnableJDFPort() {
   f->m_addressCtrl->Enable();
   f->m_connectButton->Enable();
   m_settings->SetPortType(512);
-  m_settings->SetPortName(f->m_addressCtrl->GetURL());
+  WriteJDFAddress();
 }
 
 void CDeviceConnectionPresenter::UpdateSpeedSection() {

@@ -13,9 +13,11 @@
 
 #include "AddDeviceFixture.h"
 #include "Connection/OutputDeviceConnectionForm.h"
+#include "CustomControl/IPCtrl.h"
 #include "CustomControl/Labels.h"
 #include "CustomControl/VarnockTextCtrl.h"
 #include "CustomControl/WaitDialog.h"
+#include "DeliveredEnglish.h"
 #include "DeviceCreationDlg/DeviceOptionsView.h"
 #include "Dialogs/IndefiniteMessageDlgPresenter.h"
 #include "HelperClass/Md5.h"
@@ -72,6 +74,15 @@ class AddDeviceWizardTest : public AddDeviceFixture {
     m_finishPressed = true;
     Press(wizard, wxID_FORWARD);
     m_finishPressed = false;
+  }
+  // Backspaces the field empty and types the text into it, one key at a time.
+  static void Retype(wxTextCtrl* field, const wxString& text) {
+    ASSERT_NE(field, nullptr);
+    field->SetFocus();
+    field->SetInsertionPointEnd();
+    while (!field->IsEmpty()) field->Remove(field->GetLastPosition() - 1, field->GetLastPosition());
+    for (const wxUniChar ch : text) field->WriteText(wxString(ch));
+    uitest::Pump();
   }
   static void Press(CAddDeviceWizard& wizard, int id) {
     uitest::SendButtonClick(wizard.FindWindow(id));
@@ -217,6 +228,56 @@ TEST_F(AddDeviceWizardTest, FinishCreatesTheNetworkDeviceOnTheServer) {
   EXPECT_EQ(NewDeviceText("Port/Name"), "10.20.30.40");
   EXPECT_EQ(NewDeviceNumber("Port/Ip/Protocol"), 1);
   EXPECT_EQ(NewDeviceNumber("Port/Ip/Raw/Port"), 9300);
+  EXPECT_EQ(m_Sim.Records(dravix::SimRecord::Kind::TicketCommand, "remote.device.create").size(), 1u);
+}
+
+// A JDF device is created only with a whole address: an emptied or out-of-range port, or an
+// emptied host, keeps the wizard on the page with its message and creates nothing.
+TEST_F(AddDeviceWizardTest, AJdfDeviceIsCreatedOnlyWithAWholeAddress) {
+  SetPrinterMask(512, 512);
+  StartModel();
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  const struct {
+    const char* what;
+    const char* host;
+    const char* port;
+    const char* message;  // none: created
+  } cases[] = {
+      {"an emptied port", "10.20.30.60", "", "Please select a valid Port"},
+      {"a port above the range", "10.20.30.60", "70000", "Please select a valid Port"},
+      {"the port the range leaves out", "10.20.30.60", "65535", "Please select a valid Port"},
+      {"an emptied host", "", "9100", "Please enter a valid IP address or host name."},
+      {"a port typed after emptying the field", "10.20.30.60", "9100", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    wxString message = "<unread>";
+    bool stayed = false;
+    const bool started = RunWizard([&](CAddDeviceWizard& wizard) {
+      CDeviceConnectionView* view = ToConnection(wizard, "Press hall", "");
+      ASSERT_NE(view, nullptr);
+      CIPCtrl* address = view->Form()->m_addressCtrl;
+      ASSERT_TRUE(address->IsShown());
+      Retype(wxDynamicCast(address->FindWindow(18557), wxTextCtrl), c.host);
+      Retype(wxDynamicCast(address->FindWindow(18558), wxTextCtrl), c.port);
+      Finish(wizard);
+      stayed = ConnectionView(wizard) == view;
+      if (stayed) message = Message(view);
+      if (stayed && std::string(c.port) == "70000") Capture(&wizard, "AddDeviceWizardInvalidJdfPort");
+    });
+    if (c.message) {
+      EXPECT_EQ(message, c.message);
+      EXPECT_TRUE(stayed);
+      EXPECT_FALSE(started);
+      EXPECT_EQ(Server().ticketIds(kDeviceType).size(), m_devicesBefore) << "no device was created";
+      continue;
+    }
+    EXPECT_TRUE(started);
+    ASSERT_TRUE(m_deviceSeenInWait);
+    EXPECT_EQ(NewDeviceNumber("Port/Type"), 512);
+    EXPECT_EQ(NewDeviceText("Port/Name"), "http://10.20.30.60:9100");
+  }
   EXPECT_EQ(m_Sim.Records(dravix::SimRecord::Kind::TicketCommand, "remote.device.create").size(), 1u);
 }
 

@@ -15,6 +15,8 @@
 #include "Dialogs/InfoPopup.h"
 #include "Localization/ProgramFolder.h"
 #include "Login/LoginApp.h"
+#include "PropertiesBase/PropertyManager.h"
+#include "PropertyInspector/DevicePropertyManager.h"
 
 namespace devicepages_test {
 
@@ -36,6 +38,7 @@ void DevicePagesFixture::SetUp() {
 
 void DevicePagesFixture::TearDown() {
   ClosePopups();
+  m_manager = nullptr;
   m_frame.reset();
   uitest::Pump();
   SetProgramFolder("");
@@ -62,6 +65,42 @@ DeviceConnectionProperties* DevicePagesFixture::OpenConnection(int device, wxSiz
 }
 
 CQorvikOutputDeviceConnection* DevicePagesFixture::Form() const { return m_page->GetForm(); }
+
+namespace {
+
+DeviceConnectionProperties* FindConnectionPage(wxWindow* window) {
+  if (auto* const page = dynamic_cast<DeviceConnectionProperties*>(window)) return page;
+  for (wxWindow* child : window->GetChildren())
+    if (DeviceConnectionProperties* const page = FindConnectionPage(child)) return page;
+  return nullptr;
+}
+
+}  // namespace
+
+DeviceConnectionProperties* DevicePagesFixture::OpenInManager(int device, wxSize size) {
+  if (!m_Model) {
+    StartModel();
+    CLoginApp::GetInstance()->SubscribeNotifications();
+  }
+  m_frame = std::make_unique<uitest::TestFrame>(size);
+  m_manager = new CDevicePropertyManager(m_frame->Panel());
+  auto* const sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_manager, 1, wxEXPAND);
+  m_frame->Panel()->SetSizer(sizer);
+  m_manager->CreateCtrls();
+  m_manager->SetModel(m_Model.get());
+  m_manager->LoadTicket(TT_OUTPUTDEVICE, device);
+  m_frame->Show();
+  m_frame->Frame()->Layout();
+  uitest::Pump();
+  m_page = FindConnectionPage(m_manager);
+  return m_page;
+}
+
+void DevicePagesFixture::ClickSave() {
+  uitest::SendButtonClick(m_manager->FindWindow(kPropertyManagerSaveId));
+  uitest::Pump();
+}
 
 void DevicePagesFixture::Pick(wxChoice* choice, int index) {
   choice->SetSelection(index);

@@ -12,6 +12,7 @@
 #include "ModelFixture.h"
 #include "UiTestSupport.h"
 
+class CDevicePropertyManager;
 class DeviceConnectionProperties;
 class CQorvikOutputDeviceConnection;
 class CMessagePopup;
@@ -46,6 +47,9 @@ class DevicePagesFixture : public ModelFixture {
   // Logs in (once) and shows the connection page of the device, filled from its tickets.
   DeviceConnectionProperties* OpenConnection(int device, wxSize size = wxSize(560, 900));
   CQorvikOutputDeviceConnection* Form() const;
+  // The same page inside the devices view's manager for the device, whose Save button saves it.
+  DeviceConnectionProperties* OpenInManager(int device, wxSize size = wxSize(620, 960));
+  void ClickSave();
 
   // Picks the entry at the index as the user would.
   static void Pick(wxChoice* choice, int index);
@@ -69,6 +73,7 @@ class DevicePagesFixture : public ModelFixture {
 
   std::unique_ptr<uitest::TestFrame> m_frame;
   DeviceConnectionProperties* m_page = nullptr;
+  CDevicePropertyManager* m_manager = nullptr;
 };
 
 }  // namespace devicepages_test

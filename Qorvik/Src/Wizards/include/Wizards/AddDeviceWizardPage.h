@@ -66,6 +66,9 @@ class CAddDeviceWizardPage_ConnectionProperties : public CAddDeviceWizardPage {
   CDeviceConnectionView* GetView() const { return m_view; }
 
  private:
+  // Says on the message line what is wrong with the JDF address the control shows; false then.
+  bool CheckJDFAddress();
+
   bool m_active = false;
   CDeviceConnectionView* m_view;
   std::unique_ptr<CDeviceConnectionPresenter> m_presenter;

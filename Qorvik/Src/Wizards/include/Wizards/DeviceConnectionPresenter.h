@@ -56,6 +56,8 @@ class CDeviceConnectionPresenter {
   void ApplyVisibilityMask();
   void HandleJDFPort(bool show);
   void EnableJDFPort();
+  // "Port/Name" := the JDF address, only while the control holds a whole one.
+  void WriteJDFAddress();
   void ShowJDFFolder();
   void UpdateSpeedSection();
   void UpdateExportSettingsModule(bool store);

@@ -209,11 +209,22 @@ void DeviceConnectionProperties::UpdateProperties() {
 
 bool DeviceConnectionProperties::ValidateInput() {
   CConnectionAdapter adapter(GetTicketId());
-  if (adapter.GetPortType() != kPortIp || adapter.GetIpProtocol() == 2) return true;
+  const int type = adapter.GetPortType();
+  if (type == kPortUrl) {
+    // The address is written only while it is whole: what the control shows now is not stored.
+    if (!m_addressCtrl->HasValidAddress()) return RefuseInput("kIPAddressNameInvalid");
+    if (!m_addressCtrl->HasValidPort()) return RefuseInput("Please select a valid Port");
+    return true;
+  }
+  if (type != kPortIp || adapter.GetIpProtocol() == 2) return true;
   const int port = adapter.GetRawPort();
-  if (port >= 1 && port <= 65535) return true;
-  CMessagePopup popup(this, wxID_ANY, ToUpperLocaleAware(T("kInformation")), wxEmptyString, T("kInvalidRawPort"),
-                      T("kOk"), wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+  if (port >= CIPCtrl::kLowestPort && port <= CIPCtrl::kHighestPort) return true;
+  return RefuseInput("kInvalidRawPort");
+}
+
+bool DeviceConnectionProperties::RefuseInput(const char* messageKey) {
+  CMessagePopup popup(this, wxID_ANY, ToUpperLocaleAware(T("kInformation")), wxEmptyString, T(messageKey), T("kOk"),
+                      wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
   ShowModalDialog(popup);
   return false;
 }
@@ -526,17 +537,15 @@ void DeviceConnectionProperties::ApplyJDFPort() {
   m_exportFolderSelectButton->Enable(CLoginApp::GetInstance()->IsLocalServer());
   m_addressCtrl->Enable(true);
   m_connectButton->Enable(true);
-  CConnectionAdapter adapter(GetTicketId());
-  adapter.SetPortType(kPortUrl);
-  adapter.SetPortName(m_addressCtrl->GetURL());
+  CConnectionAdapter(GetTicketId()).SetPortType(kPortUrl);
+  WriteJDFAddress();
 }
 
 void DeviceConnectionProperties::ApplyJDFPortWithoutExport() {
   m_addressCtrl->Enable(true);
   m_connectButton->Enable(true);
-  CConnectionAdapter adapter(GetTicketId());
-  adapter.SetPortType(kPortUrl);
-  adapter.SetPortName(m_addressCtrl->GetURL());
+  CConnectionAdapter(GetTicketId()).SetPortType(kPortUrl);
+  WriteJDFAddress();
   ShowJDFListenerPath();
   EnableExportFolderControls(false);
 }
@@ -617,8 +626,12 @@ void DeviceConnectionProperties::OnSystemPrinterChanged(wxCommandEvent&) {
   CConnectionAdapter(GetTicketId()).SetPortName(m_systemPrinterChoice->GetStringSelection());
 }
 
-void DeviceConnectionProperties::OnAddressChanged(wxCommandEvent&) {
-  CConnectionAdapter(GetTicketId()).SetPortName(m_addressCtrl->GetURL());
+void DeviceConnectionProperties::OnAddressChanged(wxCommandEvent&) { WriteJDFAddress(); }
+
+// A partial address (an emptied or out-of-range port, no host) is not written: the name stored
+// before stays, and the save says why it cannot go on.
+void DeviceConnectionProperties::WriteJDFAddress() {
+  if (m_addressCtrl->HasValidURL()) CConnectionAdapter(GetTicketId()).SetPortName(m_addressCtrl->GetURL());
 }
 
 void DeviceConnectionProperties::OnDatabaseServerChanged(wxCommandEvent&) {

@@ -35,7 +35,8 @@ class DeviceConnectionProperties : public SubPropertiesPanelBase {
 
   void UpdateProperties() override;
   int GetPanelId() override { return kDeviceConnectionPanelId; }
-  // A raw port outside 1 to 65535 on an IP connection stops the save with a message.
+  // A raw port outside the address control's port range on an IP connection, or a JDF address
+  // without a host or a valid port, stops the save with a message.
   bool ValidateInput() override;
 
   CQorvikOutputDeviceConnection* GetForm() const { return m_form; }
@@ -59,6 +60,9 @@ class DeviceConnectionProperties : public SubPropertiesPanelBase {
   void ApplyVisibilityMask();
   int EffectiveProtocol();
   void ShowJDFListenerPath();
+  void WriteJDFAddress();
+  // Shows the message and answers false.
+  bool RefuseInput(const char* messageKey);
 
   // Rows.
   void ShowRows(bool show, bool systemPrinter, bool network, bool port, bool address, bool exportSettings,
