@@ -708,6 +708,21 @@ TEST_F(DevicesViewRefusalTest, ARefusedCopyRenameOrDefaultLeavesTheListsAndSaysW
     EXPECT_EQ(selected, std::vector<int>{c.media ? kFreeMedia : kStoppedWorkflow}) << c.label;
     EXPECT_TRUE(Workflows(kFreeDevice)->GetSelectedPresetIds().empty()) << c.label;
   }
+
+  // The device bar's rename, of two devices, told once.
+  ClickDevice(kSpareDevice);
+  ClickDevice(kFreeDevice, true);
+  Server().failCommand("write:7", COMERR_ACCESS_DENIED);
+  Script({EnterName("Renamed"), Returns(kPopupOk)});
+  SetPopupMenuHandler([](wxMenu&) { return kDeviceMenuRename; });
+  RightClickDevice(kFreeDevice);
+  Server().clearFaults();
+  uitest::PumpFor(300);
+  EXPECT_EQ(Kinds(), (std::vector<std::string>{"name Roll printer URL", "message"}));
+  ASSERT_EQ(m_seen.size(), 2u);
+  EXPECT_EQ(m_seen.back().text, denied);
+  EXPECT_EQ(ServerValue(TT_OUTPUTDEVICE, kSpareDevice, "Output/Prn/Info/Manufacturer/PrnName"), "'Roll printer spooler'");
+  EXPECT_EQ(Caption(kFreeDevice).GetParent()->GetCaptionBar()->GetCaptionText(), "Roll printer URL");
 }
 
 // The popup over the view it speaks for; the popup centres itself on the screen, which the
