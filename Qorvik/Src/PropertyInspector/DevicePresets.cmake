@@ -13,7 +13,7 @@ target_link_libraries(qorvik_device_presets_view
   PUBLIC qorvik_device_lists qorvik_workflow_menu_commands properties_base vt_wx
   PRIVATE qorvik_device_pages qorvik_workflow_pages qorvik_media_manager qorvik_media_preset_commands
     qorvik_add_device_wizard qorvik_save_environment_dialog qorvik_restore_environment_dialog
-    qorvik_workflow_template_dialog qorvik_save_as_template_dialog common_dialogs common_treelist
+    qorvik_workflow_template_dialog qorvik_save_as_template_dialog common_dialogs common_name_dialogs common_treelist
     common_custom_control common_control_factory custom_control veltrope_adapters model_interface common_event
     common_helper_ui common_localization Quillet)
 vt_wx_pch(qorvik_device_presets_view)

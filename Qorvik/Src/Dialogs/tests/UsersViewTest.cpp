@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <dravix/DravixInterface.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/stattext.h>
@@ -589,6 +590,60 @@ TEST_F(UsersView, ANewUserHasTheConfiguredPasswordOrWaitsLockedForOneScreenshot)
     EXPECT_EQ(LogInElsewhere(name, "Tr1cky Pass"), LOGIN_SUCCESS);
   }
   ConfigureNewUserPassword("");
+}
+
+// A new or duplicated user the server refuses: no new user on the server or in the bar, the
+// selection stays, and one popup says why. A user made later is not taken for the refused one.
+TEST_F(UsersView, ARefusedNewOrDuplicateUserIsToldAndLeavesNoRow) {
+  DeliveredEnglish english;
+  Start();
+  const struct {
+    const char* label;
+    std::string fail;
+    bool duplicate;  // else Add
+    Ids selection;
+  } cases[] = {
+      {"new user", "create:1", false, {kBen}},
+      {"duplicate of two", "create:1", true, {kAnna, kBen}},
+      // The copy is made, but its device connections refused: it is taken back.
+      {"duplicate, connections refused", "write:7", true, {kAnna}},
+  };
+  for (const auto& c : cases) {
+    SelectUser(c.selection.front());
+    for (size_t i = 1; i < c.selection.size(); ++i) SelectUser(c.selection[i], true);
+    const Ids users = Server().ticketIds(TT_USER);
+    const Texts captions = Captions();
+    Server().failCommand(c.fail, COMERR_ACCESS_DENIED);
+    messages.clear();
+    Texts shown;
+    if (c.duplicate) {
+      NameAnswers answers{{"Copy of Ben"}, {}, {}};
+      MenuPick pick(kUserMenuDuplicate);
+      uitest::ModalAnswer modal([&](wxDialog& dialog) {
+        if (const auto* popup = dynamic_cast<const CInfoPopup*>(&dialog)) {
+          shown.push_back(dialog.GetName().utf8_string());
+          messages.push_back(popup->GetMessage()->GetLabel().utf8_string());
+          return static_cast<int>(kPopupOk);
+        }
+        return answers(dialog);
+      });
+      RightClick(c.selection.back());
+    } else {
+      shown = Press(m_view->GetAddButton());
+    }
+    Server().clearFaults();
+    uitest::PumpFor(300);  // the server's news of a ticket made and deleted
+    EXPECT_EQ(shown, Texts{"CMessagePopup"}) << c.label;
+    EXPECT_EQ(messages, Texts{"The server refused the change: access denied. It was not made."}) << c.label;
+    EXPECT_EQ(Server().ticketIds(TT_USER), users) << c.label;
+    EXPECT_EQ(Captions(), captions) << c.label;
+    EXPECT_EQ(m_view->GetSelectedUsers(), c.selection) << c.label;
+  }
+  const int made = m_Model->CreateUser("Made elsewhere");
+  ASSERT_GE(made, 0);
+  ASSERT_TRUE(WaitForCaption(made, true));
+  uitest::PumpFor(300);
+  EXPECT_EQ(m_view->GetSelectedUsers(), Ids{kAnna});
 }
 
 TEST_F(UsersView, AnEmptyOrTakenNameIsNotSaved) {

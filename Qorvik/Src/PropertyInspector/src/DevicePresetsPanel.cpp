@@ -12,6 +12,7 @@
 
 #include "Adapter/MediaPresetHelper.h"
 #include "Adapter/QorvikWorkflowDetailsAdapter.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "CustomControl/AnalyticControls.h"
@@ -23,6 +24,7 @@
 #include "Dialogs/IndefiniteMessageDlgPresenter.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/SaveConfirmationPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Event/Broadcaster.h"
 #include "Event/ServerNotification.h"
 #include "Event/ViewEvents.h"
@@ -457,7 +459,11 @@ void CDevicePresetsPanel::RenameSelectedDevices() {
   if (!m_model || devices.empty()) return;
   wxString name = m_model->GetDeviceName(devices.front());
   if (!preset_prompts::AskName(this, "Rename Device", name)) return;
-  for (const int device : devices) m_model->ChangeDeviceName(device, name);
+  TakeServerFailure();
+  bool refused = false;
+  for (const int device : devices) refused = !m_model->ChangeDeviceName(device, name) || refused;
+  // Once for the whole command; the captions keep the names the server holds.
+  if (refused) ShowServerFailure(this, "kWarning", false);
 }
 
 // Shown again while it ends with 0: the save was refused and the user may choose again.

@@ -8,8 +8,10 @@
 #include <wx/valtext.h>
 
 #include "Adapter/BlankName.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
 #include "ExternalMediaDisplayDlg/EMTDlg.h"
 #include "Localization/TranslationDictionary.h"
@@ -124,6 +126,18 @@ void CMediaPresetListCtrl::Hand(IMediaPresetCommand* command) {
   }
 }
 
+// The lists show what the server holds once it reports it: a refused change leaves them as they
+// are, and the user is told once for the whole command.
+void CMediaPresetListCtrl::HandAndTellRefusal(IMediaPresetCommand* command) {
+  if (!command) return;
+  bool refused = false;
+  command->SetRefusalFlag(&refused);
+  // The reason told is this command's.
+  TakeServerFailure();
+  Hand(command);
+  if (refused) ShowServerFailure(this, "kWarning", false);
+}
+
 void CMediaPresetListCtrl::OnItemMenu(wxTreeEvent& event) {
   const wxPoint at = ScreenToClient(m_tree->GetMainWindow()->ClientToScreen(event.GetPoint()));
   CMediaPresetMenu menu;
@@ -175,7 +189,10 @@ void CMediaPresetListCtrl::CloneMediaMapping(int mediaPresetId) {
   if (!m_model) return;
   CEMTDlg dialog(this, m_model, m_deviceId, EMT_CONTEXT_DEVICE, wxID_ANY,
                  ToUpperLocaleAware(TranslateKey("LOAD MEDIA FROM MIS")));
-  if (ShowModalDialog(dialog) == 5100) m_model->DuplicateMediaPresetWithMapping(mediaPresetId, dialog.GetSelectedMediaId());
+  if (ShowModalDialog(dialog) != 5100) return;
+  TakeServerFailure();
+  if (!m_model->DuplicateMediaPresetWithMapping(mediaPresetId, dialog.GetSelectedMediaId()))
+    ShowServerFailure(this, "kWarning", false);
 }
 
 void CMediaPresetListCtrl::OnItemMenuClicked(wxCommandEvent& event) {
@@ -208,7 +225,7 @@ void CMediaPresetListCtrl::OnItemMenuClicked(wxCommandEvent& event) {
       if (id >= kCopyToPrinterBase) command = new Copy2PrinterMediaPresetCommand("", selected, id - kCopyToPrinterBase);
       break;
   }
-  Hand(command);
+  HandAndTellRefusal(command);
 }
 
 wxBEGIN_EVENT_TABLE(COpenTopBorderPanel, wxPanel)

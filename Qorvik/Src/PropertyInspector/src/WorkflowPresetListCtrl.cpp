@@ -2,6 +2,8 @@
 
 #include <wx/button.h>
 
+#include "Adapter/ServerFailure.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Localization/TranslationDictionary.h"
 #include "MenuCommands/Copy2PrinterPresetCommand.h"
 #include "MenuCommands/DeviceListCommand.h"
@@ -126,6 +128,18 @@ void CWorkflowPresetListCtrl::Hand(IPresetCommand* command) {
   }
 }
 
+// The lists show what the server holds once it reports it: a refused change leaves them as they
+// are, and the user is told once for the whole command.
+void CWorkflowPresetListCtrl::HandAndTellRefusal(IPresetCommand* command) {
+  if (!command) return;
+  bool refused = false;
+  command->SetRefusalFlag(&refused);
+  // The reason told is this command's.
+  TakeServerFailure();
+  Hand(command);
+  if (refused) ShowServerFailure(this, "kWarning", false);
+}
+
 void CWorkflowPresetListCtrl::OnItemMenu(wxTreeEvent& event) {
   const wxPoint at = ScreenToClient(m_tree->GetMainWindow()->ClientToScreen(event.GetPoint()));
   CWorkFlowPresetMenu menu;
@@ -187,5 +201,5 @@ void CWorkflowPresetListCtrl::OnPresetMenu(wxCommandEvent& event) {
         command = new CCopy2PrinterPresetCommand(wxEmptyString, ids, id - kWorkflowCopyToPrinterBase);
       break;
   }
-  Hand(command);
+  HandAndTellRefusal(command);
 }

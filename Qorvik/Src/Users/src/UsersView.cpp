@@ -7,6 +7,7 @@
 #include <wx/valtext.h>
 
 #include "Adapter/BlankName.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Adapter/UserAdapter.h"
@@ -17,6 +18,7 @@
 #include "CustomControl/FoldPanelBar.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/SaveConfirmationPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
 #include "Event/Broadcaster.h"
 #include "Event/ServerNotification.h"
@@ -225,7 +227,11 @@ void CUsersView::OnUserSelected(FBCaptionBarEvent& event) {
 void CUsersView::OnAddUser(wxCommandEvent&) {
   if (!m_model || !MayManageUsers() || AskSaveChanges()) return;
   m_newUserPending = true;
-  m_model->CreateUser(m_model->GetUniqueUserName(TranslateKey("kUser")));
+  TakeServerFailure();
+  if (m_model->CreateUser(m_model->GetUniqueUserName(TranslateKey("kUser"))) >= 0) return;
+  // No user to select when the server's news of the made and deleted ticket come.
+  m_newUserPending = false;
+  ShowServerFailure(this, "kWarning", false);
 }
 
 void CUsersView::OnDeleteUsers(wxCommandEvent&) { DeleteSelectedUsers(); }
@@ -291,12 +297,14 @@ void CUsersView::OnUserMenuCommand(wxCommandEvent& event) {
   const wxString value =
       AskName(rename ? "Rename User" : "Duplicate User", m_model->GetUserName(users.front()), rename);
   if (value.empty()) return;
+  TakeServerFailure();
+  bool refused = false;
   for (const int user : users) {
-    if (rename)
-      m_model->ChangeUserName(user, value);
-    else
-      m_model->DuplicateUser(user, value);
+    const bool done = rename ? m_model->ChangeUserName(user, value) : m_model->DuplicateUser(user, value) >= 0;
+    refused = refused || !done;
   }
+  // Once for the whole command, however many users it missed.
+  if (refused) ShowServerFailure(this, "kWarning", false);
 }
 
 void CUsersView::OnSize(wxSizeEvent& event) {

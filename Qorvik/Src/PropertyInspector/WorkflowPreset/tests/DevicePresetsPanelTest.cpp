@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <dravix/DravixInterface.h>
+#include <dravix/TicketValues.h>
 #include <wx/button.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -39,7 +43,9 @@
 #include "PropertyInspector/DevicePropertyManager.h"
 #include "PropertyInspector/MediaPresetListCtrl.h"
 #include "PropertyInspector/WorkflowPresetListCtrl.h"
+#include "Preset/MediaPresetMenu.h"
 #include "PropertyPages/WorkspacePresetsPropertyManager.h"
+#include "SaveAsTemplateDlg/SaveAsTemplateDlg.h"
 #include "TreeListView/MainWindow.h"
 #include "TreeListView/wxNewTreelistctrl2.h"
 #include "UiTestSupport.h"
@@ -606,6 +612,143 @@ TEST_F(DevicesViewTest, ListsAreRebuiltOnlyOnceARunningDialogHasEnded) {
   EXPECT_TRUE(keptWhileShown);
   EXPECT_TRUE(uitest::PumpUntil(
       [&] { return RowTexts(Media(kSpareDevice)->GetTree()) == std::vector<std::string>{"Photo matte 180"}; }, 10000));
+}
+
+// ---- what the server refuses
+
+// The lists' commands the server refuses: the lists stay as the server holds its tickets, no
+// new row is selected, and one popup says why in the shipped words.
+class DevicesViewRefusalTest : public DevicesViewTest {
+ protected:
+  using Tickets = std::map<std::pair<int, int>, std::vector<dravix::KeyValue>>;
+  // Every workflow, template and media preset as the server holds it.
+  Tickets PresetTickets() {
+    Tickets tickets;
+    for (const int type : {TT_WORKFLOW, TT_WORKFLOWTEMPLATE, TT_MEDIAPRESET})
+      for (const int id : Server().ticketIds(type)) tickets[{type, id}] = Server().keys(type, id);
+    return tickets;
+  }
+  // Every row of both kinds of list, by device.
+  std::map<int, std::vector<std::string>> AllRows() {
+    std::map<int, std::vector<std::string>> rows;
+    for (const int device : {kJobsDevice, kFreeDevice, kBusyDevice, kSpareDevice}) {
+      rows[device] = RowTexts(Workflows(device)->GetTree());
+      for (const std::string& row : RowTexts(Media(device)->GetTree())) rows[device].push_back("media " + row);
+    }
+    return rows;
+  }
+  // The row's item menu, the entry picked in place of the user.
+  void PickFromMenu(ADVCTRLSNEW::wxNewTreeListCtrl2* tree, int entry) {
+    SetPopupMenuHandler([entry](wxMenu&) { return entry; });
+    wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree->GetId());
+    event.SetEventObject(tree);
+    event.SetPoint(wxPoint(10, 10));
+    tree->GetEventHandler()->ProcessEvent(event);
+    uitest::Pump();
+  }
+  static Answer NameTemplate(const wxString& name) {
+    return [name](wxDialog& dialog) {
+      auto* const asked = dynamic_cast<CSaveAsTemplateDlg*>(&dialog);
+      if (!asked) return static_cast<int>(kPopupCancel);
+      asked->GetView()->SetName(name);
+      return static_cast<int>(wxID_OK);
+    };
+  }
+};
+
+TEST_F(DevicesViewRefusalTest, ARefusedCopyRenameOrDefaultLeavesTheListsAndSaysWhy) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open();
+  const char* const denied = "The server refused the change: access denied. It was not made.";
+  const char* const refused = "The server refused the change. It was not made.";
+  const struct {
+    const char* label;
+    std::string fail;  // the server's command that fails
+    int code;
+    bool media;  // else the workflow list
+    int entry;
+    std::deque<Answer> dialogs;  // before the popup
+    const char* message;
+  } cases[] = {
+      {"duplicate workflow", "create:2", COMERR_ACCESS_DENIED, false, kWorkflowPresetDuplicate, {}, denied},
+      {"copy workflow", "create:2", -7, false, kWorkflowCopyToPrinterBase + kFreeDevice, {}, refused},
+      {"save as template", "create:8", COMERR_ACCESS_DENIED, false, kWorkflowPresetSaveAsTemplate,
+       {NameTemplate("Night template")}, denied},
+      {"rename workflow", "write:2", COMERR_ACCESS_DENIED, false, kWorkflowPresetRename, {EnterName("Day")}, denied},
+      {"workflow default", "write:2", COMERR_ACCESS_DENIED, false, kWorkflowPresetSetAsDefault, {}, denied},
+      {"duplicate media", "create:17", COMERR_ACCESS_DENIED, true, kMediaPresetDuplicate, {}, denied},
+      {"copy media", "create:17", -7, true, kCopyToPrinterBase + kFreeDevice, {}, refused},
+      {"rename media", "write:17", COMERR_ACCESS_DENIED, true, kMediaPresetRename, {EnterName("Linen")}, denied},
+      {"media default", "write:17", COMERR_ACCESS_DENIED, true, kMediaPresetSetAsDefault, {}, denied},
+  };
+  for (const auto& c : cases) {
+    // The second row of each list: the stopped workflow, the free media preset.
+    ADVCTRLSNEW::wxNewTreeListCtrl2* const tree =
+        c.media ? Media(kSpareDevice)->GetTree() : Workflows(kSpareDevice)->GetTree();
+    SelectRows(tree, {1});
+    const auto tickets = PresetTickets();
+    const auto rows = AllRows();
+    Server().failCommand(c.fail, c.code);
+    Script(c.dialogs);
+    m_answers.push_back(Returns(kPopupOk));
+    PickFromMenu(tree, c.entry);
+    Server().clearFaults();
+    uitest::PumpFor(300);  // the server's news of any ticket made and deleted
+    ASSERT_EQ(m_seen.size(), c.dialogs.size() + 1) << c.label;
+    EXPECT_EQ(m_seen.back().kind, "message") << c.label;
+    EXPECT_EQ(m_seen.back().text, c.message) << c.label;
+    EXPECT_TRUE(PresetTickets() == tickets) << c.label << " changed the server's tickets";
+    EXPECT_EQ(AllRows(), rows) << c.label;
+    std::vector<int> selected;
+    if (c.media)
+      Media(kSpareDevice)->GetSelectedMediaPresets(selected);
+    else
+      selected = Workflows(kSpareDevice)->GetSelectedPresetIds();
+    EXPECT_EQ(selected, std::vector<int>{c.media ? kFreeMedia : kStoppedWorkflow}) << c.label;
+    EXPECT_TRUE(Workflows(kFreeDevice)->GetSelectedPresetIds().empty()) << c.label;
+  }
+
+  // The device bar's rename, of two devices, told once.
+  ClickDevice(kSpareDevice);
+  ClickDevice(kFreeDevice, true);
+  Server().failCommand("write:7", COMERR_ACCESS_DENIED);
+  Script({EnterName("Renamed"), Returns(kPopupOk)});
+  SetPopupMenuHandler([](wxMenu&) { return kDeviceMenuRename; });
+  RightClickDevice(kFreeDevice);
+  Server().clearFaults();
+  uitest::PumpFor(300);
+  EXPECT_EQ(Kinds(), (std::vector<std::string>{"name Roll printer URL", "message"}));
+  ASSERT_EQ(m_seen.size(), 2u);
+  EXPECT_EQ(m_seen.back().text, denied);
+  EXPECT_EQ(ServerValue(TT_OUTPUTDEVICE, kSpareDevice, "Output/Prn/Info/Manufacturer/PrnName"), "'Roll printer spooler'");
+  EXPECT_EQ(Caption(kFreeDevice).GetParent()->GetCaptionBar()->GetCaptionText(), "Roll printer URL");
+}
+
+// The popup over the view it speaks for; the popup centres itself on the screen, which the
+// view fills.
+TEST_F(DevicesViewRefusalTest, RefusedDuplicateScreenshot) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open(wxSize(1280, 1024));
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {1});
+  Server().failCommand("create:2", COMERR_ACCESS_DENIED);
+  std::string path;
+  Script({[&](wxDialog& popup) {
+    popup.Show();
+    uitest::PumpPaints(&popup, 3);
+    wxImage over = uitest::Capture(m_frame->Frame());
+    const wxPoint at = popup.GetScreenPosition() - m_frame->Frame()->GetScreenPosition();
+    over.Paste(uitest::Capture(&popup), at.x, at.y);
+    std::filesystem::create_directories("captures");
+    path = (std::filesystem::absolute("captures") / "devices-view-refused-duplicate.png").string();
+    over.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+    popup.Hide();
+    return static_cast<int>(kPopupOk);
+  }});
+  PickFromMenu(Workflows(kSpareDevice)->GetTree(), kWorkflowPresetDuplicate);
+  EXPECT_EQ(Kinds(), std::vector<std::string>{"message"});
+  EXPECT_TRUE(wxFileName::FileExists(path));
 }
 
 TEST_F(DevicesViewTest, DevicesViewScreenshot) {

@@ -11,6 +11,7 @@ vt_test(workflowpages_tests BY_SUITE
     ${CMAKE_CURRENT_LIST_DIR}/SpotColorPanelTest.cpp ${CMAKE_CURRENT_LIST_DIR}/WorkflowManagerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DevicePresetsPanelTest.cpp
   LIBS ${VT_CONTROL_TEST_SUPPORT} qorvik_device_presets_view qorvik_media_manager qorvik_workflow_template_dialog
+    qorvik_save_as_template_dialog
     qorvik_add_device_wizard qorvik_workflow_pages qorvik_layout_panel qorvik_step_repeat
     qorvik_layout_tiling_nesting qorvik_layout_footer qorvik_output_panels qorvik_finishing_marks qorvik_finishing_grommet
     qorvik_verify_panels qorvik_file_panels qorvik_color_panel qorvik_color_dialogs common_preset

@@ -42,6 +42,8 @@ class CMediaPresetListCtrl : public wxPanel {
  private:
   void SendListEvent(wxMediaPresetListCtrlEvent& event);
   void Hand(IMediaPresetCommand* command);
+  // Hands a command that changes the server; a refusal is shown.
+  void HandAndTellRefusal(IMediaPresetCommand* command);
   IMediaPresetCommand* RenameCommand(const std::vector<int>& ids);
 
   void OnIdle(wxIdleEvent& event);

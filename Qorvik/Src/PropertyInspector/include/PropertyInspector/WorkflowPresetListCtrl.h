@@ -60,6 +60,8 @@ class CWorkflowPresetListCtrl : public wxPanel {
   void Send(wxPresetListCtrlEvent& event);
   void SendRemove(const std::vector<int>& ids);
   void Hand(IPresetCommand* command);
+  // Hands a command that changes the server; a refusal is shown.
+  void HandAndTellRefusal(IPresetCommand* command);
   IPresetCommand* RenameCommand(const std::vector<int>& ids);
   IPresetCommand* SaveAsTemplateCommand(const std::vector<int>& ids);
 

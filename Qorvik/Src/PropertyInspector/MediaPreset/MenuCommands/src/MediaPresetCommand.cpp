@@ -1,5 +1,6 @@
 #include "MenuCommands/MediaPresetCommand.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Model/IModel.h"
@@ -11,18 +12,20 @@ void CMediaPresetCommand::Execute() {
 
 void Copy2PrinterMediaPresetCommand::ExecuteCommand(IModel* model) {
   QTRACE_PERF_SCOPE();
-  for (const int id : m_ids) model->CopyMediaPresetToDevice(0, id, m_targetDeviceId);
+  for (const int id : m_ids)
+    if (model->CopyMediaPresetToDevice(0, id, m_targetDeviceId) < 0) NoteRefused();
 }
 
 void CDuplicateMediaPresetCommand::ExecuteCommand(IModel* model) {
   QTRACE_PERF_SCOPE();
   std::vector<int> newIds;
   model->DuplicateMediaPresets(m_ids, newIds);
+  if (newIds.size() != m_ids.size() || std::find(newIds.begin(), newIds.end(), -1) != newIds.end()) NoteRefused();
 }
 
 void CSetAsDefaultMediaPresetCommand::ExecuteCommand(IModel* model) {
   QTRACE_PERF_SCOPE();
-  if (!m_ids.empty()) model->SetDefaultMediaPreset(m_deviceId, m_ids.front());
+  if (!m_ids.empty() && !model->SetDefaultMediaPreset(m_deviceId, m_ids.front())) NoteRefused();
 }
 
 void CGetMediaPresetNameCommand::ExecuteCommand(IModel* model) {
@@ -32,7 +35,7 @@ void CGetMediaPresetNameCommand::ExecuteCommand(IModel* model) {
 void CRenameMediaPresetCommand::ExecuteCommand(IModel* model) {
   QTRACE_PERF_SCOPE();
   for (size_t i = 0; i < m_ids.size(); ++i)
-    model->ChangeMediaPresetName(m_ids[i], i == 0 ? m_name : m_name + wxString::Format("%zu", i));
+    if (!model->ChangeMediaPresetName(m_ids[i], i == 0 ? m_name : m_name + wxString::Format("%zu", i))) NoteRefused();
 }
 
 void CFetchModelCommand::Execute() {

@@ -11,5 +11,6 @@ CCopy2PrinterPresetCommand::CCopy2PrinterPresetCommand(const wxString& name, con
 void CCopy2PrinterPresetCommand::ExecuteCommand(IModel* model) {
   QTRACE_SCOPE();
   // The model's copy takes no name of the caller's: each copy is named after its source.
-  for (const int id : GetIds()) model->CopyWorkflowToDevice(0, id, m_targetDeviceId);
+  for (const int id : GetIds())
+    if (model->CopyWorkflowToDevice(0, id, m_targetDeviceId) < 0) NoteRefused();
 }

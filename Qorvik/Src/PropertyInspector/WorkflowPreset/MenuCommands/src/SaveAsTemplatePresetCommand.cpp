@@ -9,5 +9,6 @@ void CSaveAsTemplatePresetCommand::ExecuteCommand(IModel* model) {
   for (const int id : GetIds()) {
     int newTemplateId = -1;
     model->SaveAsWorkflow(m_templateName, m_description, id, newTemplateId);
+    if (newTemplateId < 0) NoteRefused();
   }
 }

@@ -14,9 +14,19 @@ class IMediaPresetCommand {
   virtual void SetModel(IModel* model) { m_model = model; }
   virtual void Execute() = 0;
   virtual void Release() { delete this; }
+  // The flag a command that changes the server sets when the model answers that a change did
+  // not get through; it is never cleared. It must stay valid until the command has run.
+  void SetRefusalFlag(bool* refused) { m_refused = refused; }
 
  protected:
+  void NoteRefused() {
+    if (m_refused) *m_refused = true;
+  }
+
   IModel* m_model = nullptr;
+
+ private:
+  bool* m_refused = nullptr;
 };
 
 // A command on a list of media presets; without a model it does nothing.

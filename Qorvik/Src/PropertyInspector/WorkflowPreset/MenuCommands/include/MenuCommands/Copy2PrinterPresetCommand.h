@@ -9,7 +9,7 @@ class CCopy2PrinterPresetCommand : public CPresetCommand {
   CCopy2PrinterPresetCommand(const wxString& name, const std::vector<int>& ids, const int& targetDeviceId);
 
  protected:
-  // The copies' results are not reported.
+  // A copy the server did not make is noted as refused; the others are still made.
   void ExecuteCommand(IModel* model) override;
 
  private:

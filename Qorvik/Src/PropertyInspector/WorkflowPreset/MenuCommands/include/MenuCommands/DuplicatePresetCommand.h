@@ -7,7 +7,7 @@ class CDuplicatePresetCommand : public CPresetCommand {
   explicit CDuplicatePresetCommand(const std::vector<int>& ids) : CPresetCommand(ids) {}
 
  protected:
-  // The new ids are not reported.
+  // A copy the server did not make is noted as refused; the new ids are not reported.
   void ExecuteCommand(IModel* model) override;
 };
 

@@ -13,12 +13,19 @@ class IPresetCommand {
   virtual void Execute() = 0;
   // Destroys the command.
   virtual void Release() { delete this; }
+  // The flag a command that changes the server sets when the model answers that a change did
+  // not get through; it is never cleared. It must stay valid until the command has run.
+  void SetRefusalFlag(bool* refused) { m_refused = refused; }
 
  protected:
   IModel* GetModel() const { return m_model; }
+  void NoteRefused() {
+    if (m_refused) *m_refused = true;
+  }
 
  private:
   IModel* m_model = nullptr;
+  bool* m_refused = nullptr;
 };
 
 // A command on a list of workflow presets.

@@ -11,7 +11,7 @@ class CSaveAsTemplatePresetCommand : public CPresetCommand {
       : CPresetCommand(ids), m_templateName(templateName), m_description(description) {}
 
  protected:
-  // The new templates' ids are not reported.
+  // A template the server did not make is noted as refused; the new ids are not reported.
   void ExecuteCommand(IModel* model) override;
 
  private:
