@@ -16,6 +16,7 @@
 #include <fstream>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/machine.h"
@@ -383,22 +384,27 @@ int killRegisteredProcesses(std::string_view image) {
   const std::string localName = mappedFileName(image);
   int killed = 0;
   const detail::StoreLock lock(procFolder());
+  // The processes registered when the call begins: one that a process ended here makes meanwhile
+  // (a successor taking over its work) is not ended along with it.
+  std::vector<fs::path> registered;
   std::error_code ec;
   for (fs::directory_iterator it(procFolder(), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const int pid = std::atoi(name.c_str());
+    if (it->path().filename().string().find_first_not_of("0123456789") == std::string::npos)
+      registered.push_back(it->path());
+  }
+  for (const fs::path& file : registered) {
+    const int pid = std::atoi(file.filename().c_str());
     std::string recorded;
-    std::getline(std::ifstream(it->path()), recorded);
+    std::getline(std::ifstream(file), recorded);
     if (gone(pid)) {
-      fs::remove(it->path(), ec);
+      fs::remove(file, ec);
       continue;
     }
     // The pid may have been reused by an unrelated program: end it only when it still runs the image.
     if (detail::lowerAscii(recorded) != wanted || baseName(exeOf(pid)) != localName) continue;
     ::kill(pid, SIGKILL);
     for (int i = 0; i < 500 && !gone(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    fs::remove(it->path(), ec);
+    fs::remove(file, ec);
     ++killed;
   }
   return killed;
