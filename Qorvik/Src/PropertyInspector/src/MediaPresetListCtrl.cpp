@@ -8,10 +8,8 @@
 #include <wx/valtext.h>
 
 #include "Adapter/BlankName.h"
-#include "Adapter/ServerFailure.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
-#include "Dialogs/ServerFailurePopup.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
 #include "ExternalMediaDisplayDlg/EMTDlg.h"
 #include "Localization/TranslationDictionary.h"
@@ -126,16 +124,12 @@ void CMediaPresetListCtrl::Hand(IMediaPresetCommand* command) {
   }
 }
 
-// The lists show what the server holds once it reports it: a refused change leaves them as they
-// are, and the user is told once for the whole command.
 void CMediaPresetListCtrl::HandAndTellRefusal(IMediaPresetCommand* command) {
   if (!command) return;
-  bool refused = false;
-  command->SetRefusalFlag(&refused);
-  // The reason told is this command's.
-  TakeServerFailure();
-  Hand(command);
-  if (refused) ShowServerFailure(this, "kWarning", false);
+  RunTellingRefusal(*this, [&](bool* refused) {
+    command->SetRefusalFlag(refused);
+    Hand(command);
+  });
 }
 
 void CMediaPresetListCtrl::OnItemMenu(wxTreeEvent& event) {
@@ -190,9 +184,9 @@ void CMediaPresetListCtrl::CloneMediaMapping(int mediaPresetId) {
   CEMTDlg dialog(this, m_model, m_deviceId, EMT_CONTEXT_DEVICE, wxID_ANY,
                  ToUpperLocaleAware(TranslateKey("LOAD MEDIA FROM MIS")));
   if (ShowModalDialog(dialog) != 5100) return;
-  TakeServerFailure();
-  if (!m_model->DuplicateMediaPresetWithMapping(mediaPresetId, dialog.GetSelectedMediaId()))
-    ShowServerFailure(this, "kWarning", false);
+  RunTellingRefusal(*this, [&](bool* refused) {
+    *refused = !m_model->DuplicateMediaPresetWithMapping(mediaPresetId, dialog.GetSelectedMediaId());
+  });
 }
 
 void CMediaPresetListCtrl::OnItemMenuClicked(wxCommandEvent& event) {

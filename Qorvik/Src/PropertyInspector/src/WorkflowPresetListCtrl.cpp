@@ -2,8 +2,6 @@
 
 #include <wx/button.h>
 
-#include "Adapter/ServerFailure.h"
-#include "Dialogs/ServerFailurePopup.h"
 #include "Localization/TranslationDictionary.h"
 #include "MenuCommands/Copy2PrinterPresetCommand.h"
 #include "MenuCommands/DeviceListCommand.h"
@@ -13,6 +11,7 @@
 #include "MenuCommands/WorkFlowPresetMenu_Factory.h"
 #include "Model/IModel.h"
 #include "PresetPrompts.h"
+#include "PropertyInspector/PresetListShared.h"
 #include "Quillet/Quillet.h"
 #include "SaveAsTemplateDlg/SaveAsTemplateDlg.h"
 #include "TreeListView/MainWindow.h"
@@ -128,16 +127,12 @@ void CWorkflowPresetListCtrl::Hand(IPresetCommand* command) {
   }
 }
 
-// The lists show what the server holds once it reports it: a refused change leaves them as they
-// are, and the user is told once for the whole command.
 void CWorkflowPresetListCtrl::HandAndTellRefusal(IPresetCommand* command) {
   if (!command) return;
-  bool refused = false;
-  command->SetRefusalFlag(&refused);
-  // The reason told is this command's.
-  TakeServerFailure();
-  Hand(command);
-  if (refused) ShowServerFailure(this, "kWarning", false);
+  RunTellingRefusal(*this, [&](bool* refused) {
+    command->SetRefusalFlag(refused);
+    Hand(command);
+  });
 }
 
 void CWorkflowPresetListCtrl::OnItemMenu(wxTreeEvent& event) {
