@@ -186,7 +186,11 @@ bool CheckJob(const plat::Printer& printer, long jobId, const std::wstring& jobF
 bool TakeJob(plat::Printer& printer, long jobId) {
   const std::lock_guard guard(gTakeJobs);
   const auto job = printer.getJob(static_cast<std::uint32_t>(jobId));
-  if (!job || (job->status & (plat::kJobStatusPrinting | plat::kJobStatusPrinted)) != 0) return false;
+  // A job with its outcome already (sent, or failed by an earlier request or by the restart after
+  // a helper ended with it) is not sent again: a print that hands its request over once more
+  // after the restart must not send it twice.
+  constexpr std::uint32_t kTakenOrEnded = plat::kJobStatusPrinting | plat::kJobStatusPrinted | plat::kJobStatusError;
+  if (!job || (job->status & kTakenOrEnded) != 0) return false;
   return printer.setJob(static_cast<std::uint32_t>(jobId), job->status | plat::kJobStatusPrinting, job->statusText);
 }
 
@@ -314,7 +318,7 @@ bool HandleSendJobRequest(const std::wstring& request) {
   }
   if (!TakeJob(*printer, jobId)) {
     // Its own request reports the outcome; a replay changes nothing.
-    LogWrite(1, L"HandleSendJobRequest: request refused, job %ld is already taken", jobId);
+    LogWrite(1, L"HandleSendJobRequest: request refused, job %ld is already taken or ended", jobId);
     return false;
   }
   printer->close();

@@ -54,21 +54,30 @@ TEST_F(HelperTest, StalledClientsAreDroppedAndAGoodJobIsStillServed) {
       << Count(helperLog(), "client dropped");
 }
 
+// A request repeated while its job is sent, or after the job's outcome, sent or failed, is set:
+// the job is sent once.
 TEST_F(HelperTest, AReplayedRequestIsRefusedAndTheJobIsSentOnce) {
   startHelper({"-t"});
-  driverSettings("result=0\nsend_delay_ms=500\n");
-  const auto [id, file] = spoolJob();
-  const std::string request = "SEND_FILE_COMMAND;Office;" + std::to_string(id) + ";" + file;
-  auto processed = plat::NamedEvent::create("Global\\Office" + std::to_string(id) + "JobProcessedEvent");
-  ASSERT_TRUE(send(request));
-  ASSERT_TRUE(eventually([&] { return contains(driverCalls(), "SendJob ctx"); }));
-  ASSERT_TRUE(send(request));  // while it is being sent
-  ASSERT_TRUE(processed->wait(10000));
-  ASSERT_TRUE(send(request));  // after it was sent
-  EXPECT_TRUE(eventually([&] { return Count(helperLog(), "request refused, job") + Count(helperLog(), "is not a job of this printer") == 2; }))
-      << helperLog();
-  EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), 1u) << driverCalls();
-  EXPECT_EQ(plat::spooler::findJob(id)->statusText, "File sent successfully");
+  for (const auto& [result, text] : {std::pair{0, "File sent successfully"}, std::pair{7, "Failed to send job"}}) {
+    SCOPED_TRACE(result);
+    const std::size_t sends = Count(driverCalls(), "SendJob ctx");
+    const std::size_t refusals = Count(helperLog(), "request refused, job") + Count(helperLog(), "is not a job of this printer");
+    driverSettings("result=" + std::to_string(result) + "\nsend_delay_ms=500\n");
+    const auto [id, file] = spoolJob();
+    const std::string request = "SEND_FILE_COMMAND;Office;" + std::to_string(id) + ";" + file;
+    auto processed = plat::NamedEvent::create("Global\\Office" + std::to_string(id) + "JobProcessedEvent");
+    ASSERT_TRUE(send(request));
+    ASSERT_TRUE(eventually([&] { return Count(driverCalls(), "SendJob ctx") == sends + 1; }));
+    ASSERT_TRUE(send(request));  // while it is being sent
+    ASSERT_TRUE(processed->wait(10000));
+    ASSERT_TRUE(send(request));  // after its outcome
+    EXPECT_TRUE(eventually([&] {
+      return Count(helperLog(), "request refused, job") + Count(helperLog(), "is not a job of this printer") ==
+             refusals + 2;
+    })) << helperLog();
+    EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), sends + 1) << driverCalls();
+    EXPECT_EQ(plat::spooler::findJob(id)->statusText, text);
+  }
 }
 
 TEST_F(HelperTest, RequestTextReachesTheLogWithControlCharactersEscaped) {
