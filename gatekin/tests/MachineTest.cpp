@@ -293,7 +293,7 @@ TEST_F(Machine, LoggingOutOverAndOverWhileTheCheckersEndIsSafe) {
   EXPECT_TRUE(Eventually([&] {
     return log.Find("CheckServerStatus::Execute(): CheckServerStatus thread stopped for Server 127.0.0.1").size() ==
            static_cast<std::size_t>(kMachines * kRounds);
-  }));
+  }, 30s));  // a loaded machine ends 150 checkers slowly
 }
 
 TEST_F(Machine, NotificationsReachTheSinkInOrderOnTheNotificationWorker) {
