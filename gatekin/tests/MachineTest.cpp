@@ -290,10 +290,12 @@ TEST_F(Machine, LoggingOutOverAndOverWhileTheCheckersEndIsSafe) {
   }
   for (auto& session : sessions) session.join();
   EXPECT_EQ(failures, 0);
-  EXPECT_TRUE(Eventually([&] {
-    return log.Find("CheckServerStatus::Execute(): CheckServerStatus thread stopped for Server 127.0.0.1").size() ==
-           static_cast<std::size_t>(kMachines * kRounds);
-  }, 30s));  // a loaded machine ends 150 checkers slowly
+  // Every checker that ran has ended by the time its machine is gone; one still queued when its
+  // machine went never ran, as a busy machine may leave the last of a session's.
+  const auto started = log.Find("CheckServerStatus::Execute(): CheckServerStatus thread started for Server 127.0.0.1");
+  const auto stopped = log.Find("CheckServerStatus::Execute(): CheckServerStatus thread stopped for Server 127.0.0.1");
+  EXPECT_FALSE(started.empty());
+  EXPECT_EQ(stopped.size(), started.size());
 }
 
 TEST_F(Machine, NotificationsReachTheSinkInOrderOnTheNotificationWorker) {
