@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,6 +29,27 @@ using Tags = std::vector<wxString>;
 
 std::size_t ThreadCount() {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
+// A joined thread leaves the process's task list a moment after its join returns: the count
+// once it is the expected one, or after a second.
+std::size_t SettledThreadCount(std::size_t expected) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (ThreadCount() != expected && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return ThreadCount();
+}
+
+// The count before a case starts workers, once the threads an earlier case joined have left.
+std::size_t BaseThreadCount() {
+  std::size_t count = ThreadCount();
+  for (int i = 0; i < 50; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::size_t now = ThreadCount();
+    if (now == count) break;
+    count = now;
+  }
+  return count;
 }
 
 // Every test starts and ends with the analytics stopped and the record empty.
@@ -279,13 +301,13 @@ TEST(MainMenuAnalyticsName, AllCommandIdsHaveTheirTextAndNoOtherHasOne) {
 }
 
 TEST_F(AnalyticsTest, AFirstConstructionWithTrackingOffStartsNothing) {
-  const std::size_t threads = ThreadCount();
+  const std::size_t threads = BaseThreadCount();
   AnalyticsManager off(false);
   off.TrackButtonClick(kAnalyticsSavePreset);
   off.TrackMainMenu(3004);
   EXPECT_FALSE(rec::WaitForEvents(1, 200));
   EXPECT_TRUE(rec::Calls().empty());
-  EXPECT_EQ(ThreadCount(), threads);
+  EXPECT_EQ(SettledThreadCount(threads), threads);
 }
 
 TEST_F(AnalyticsTest, InitialisesOnceInOrderWithTheConfiguredLanguage) {
@@ -356,13 +378,13 @@ TEST_F(AnalyticsTest, TheSwitchFollowsTheLatestConstruction) {
 }
 
 TEST_F(AnalyticsTest, ShutdownStopsTheWorkersAndTheNextConstructionStartsAgain) {
-  const std::size_t threads = ThreadCount();
+  const std::size_t threads = BaseThreadCount();
   AnalyticsManager(true).TrackMainMenu(3004);
   ASSERT_TRUE(rec::WaitForEvents(1, 5000));
   EXPECT_EQ(ThreadCount(), threads + 2);
 
   AnalyticsManager::Shutdown();
-  EXPECT_EQ(ThreadCount(), threads);
+  EXPECT_EQ(SettledThreadCount(threads), threads);
   rec::Clear();
   AnalyticsManager(false).TrackMainMenu(3004);
   EXPECT_TRUE(rec::Calls().empty());
