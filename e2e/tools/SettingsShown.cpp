@@ -49,7 +49,6 @@ namespace {
 
 constexpr int kCopiesField = 1001;         // in the Printer tab's print settings
 constexpr int kSourceProfilesButton = 1004;  // in the Color tab
-constexpr int kSelectorCancel = 5101;
 
 // What the pages showed, in the order they were read, and where their captures go.
 std::vector<std::string> gShown;
@@ -134,7 +133,7 @@ int Answer(wxDialog& dialog) {
     Capture(*selector, "settings_selector");
     uitest::SendButtonClick(selector->FindWindow(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW));
     uitest::SendButtonClick(selector->FindWindow(CDeviceSelectorView::ID_CUSTOMIZE_MEDIA));
-    return kSelectorCancel;
+    return CDeviceSelectorView::ID_CANCEL;
   }
   const ModalHandler answer = SetModalHandler({});
   int result = wxID_CANCEL;

@@ -29,6 +29,7 @@ namespace {
 
 using printpath::cutName;
 using printpath::kPipeName;
+using printpath::requestMessage;
 using printpath::startHelper;
 
 int usage() {
@@ -82,10 +83,7 @@ int showSettings(const std::string& printer, const std::string& helper, int time
     std::fprintf(stderr, "veltrope-print: the display-closed event cannot be created (error %u)\n", plat::lastError());
     return 2;
   }
-  const std::string request = "DISPLAY_UI_COMMAND;" + printer;
-  auto utf16 = plat::utf8ToUtf16(request).value_or(std::u16string());
-  utf16.push_back(u'\0');
-  if (!connection->writeMessage(plat::utf16ToLeBytes(utf16))) {
+  if (!connection->writeMessage(requestMessage("DISPLAY_UI_COMMAND;" + printer))) {
     std::fprintf(stderr, "veltrope-print: the request could not be written (error %u)\n", plat::lastError());
     return 2;
   }

@@ -71,13 +71,17 @@ LOGIN_RV CLoginApp::DoLogin(wxEvtHandler* notifyWindow, const wxString& user, co
   if (!m_SessionManager) return INITIALIZE_FAILED;
 
   std::string key;
-  const LOGIN_RV result =
-      m_SessionManager->LoginEx(Utf8(address), Utf8(user), Utf8(password), key, kClientKind, 7, 3, 2, 1);
+  const LOGIN_RV result = SessionLogin(address, user, password, key);
   if (result != LOGIN_SUCCESS) return result;
 
   if (!hadSession) m_SessionManager->SetNotification(m_Sink);
   TakeSession(key);
   return result;
+}
+
+LOGIN_RV CLoginApp::SessionLogin(const wxString& server, const wxString& user, const wxString& password,
+                                 std::string& key) {
+  return m_SessionManager->LoginEx(Utf8(server), Utf8(user), Utf8(password), key, kClientKind, 7, 3, 2, 1);
 }
 
 void CLoginApp::TakeSession(const std::string& key) {
@@ -110,8 +114,7 @@ LOGIN_RV CLoginApp::LogInAgain() {
   // A session logged off on purpose does not come back by itself.
   if (loggedOff || server.empty() || !m_SessionManager) return SERVER_NOT_ALIVE;
   std::string key;
-  const LOGIN_RV result =
-      m_SessionManager->LoginEx(Utf8(server), Utf8(user), Utf8(password), key, kClientKind, 7, 3, 2, 1);
+  const LOGIN_RV result = SessionLogin(server, user, password, key);
   if (result != LOGIN_SUCCESS) {
     if (result != ALREADY_LOGGEDIN)
       QLOG(2, "CLoginApp::LogInAgain(): the login again to %s failed with %d", Utf8(server).c_str(),

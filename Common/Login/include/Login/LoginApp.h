@@ -96,6 +96,8 @@ class CLoginApp {
   CLoginApp(const CLoginApp&) = delete;
   CLoginApp& operator=(const CLoginApp&) = delete;
   // Takes the new session's key and the user data of its login.
+  // The session library's login of this client, with its version.
+  LOGIN_RV SessionLogin(const wxString& server, const wxString& user, const wxString& password, std::string& key);
   void TakeSession(const std::string& key);
 
   std::atomic<bool> m_Lost{false};
