@@ -35,7 +35,6 @@ constexpr const char* kHeldPaths = "held-paths.txt";
 std::string rootPendingList() { return rootPath(kPending); }
 std::string sharedPendingList() { return detail::storesFolder() + "/" + kPending; }
 std::string ownPendingList() { return ::geteuid() == 0 ? rootPendingList() : sharedPendingList(); }
-std::string spoolFolder() { return windowsFolder() + "/System32/spool/PRINTERS"; }
 
 using detail::fail;
 bool failErrno() { return fail(fromErrno(errno)); }

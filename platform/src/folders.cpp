@@ -34,6 +34,7 @@ std::string knownFolder(const char* relative) {
 std::string commonAppData() { return knownFolder("ProgramData"); }
 std::string programFiles() { return knownFolder("Program Files"); }
 std::string windowsFolder() { return knownFolder("Windows"); }
+std::string spoolFolder() { return windowsFolder() + "/System32/spool/PRINTERS"; }
 std::string driveRoot() { return knownFolder("drive_c"); }
 
 std::string userAppData(bool create) {

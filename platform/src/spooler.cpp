@@ -474,7 +474,7 @@ void deleteLeftSpoolFiles() {
       queued.insert(fs::weakly_canonical(str(job, "file"), ec).string());
     }
   });
-  deletePendingUnder(windowsFolder() + "/System32/spool/PRINTERS", [&](const std::string& file) {
+  deletePendingUnder(spoolFolder(), [&](const std::string& file) {
     std::error_code ec;
     return queued.count(fs::weakly_canonical(file, ec).string()) != 0;
   });

@@ -158,7 +158,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 bool UnderSpoolFolder(const std::string& file) {
   std::error_code ec;
-  const fs::path spool = fs::weakly_canonical(plat::windowsFolder() + "/System32/spool/PRINTERS", ec);
+  const fs::path spool = fs::weakly_canonical(plat::spoolFolder(), ec);
   if (ec) return false;
   const fs::path path = fs::weakly_canonical(file, ec);
   if (ec) return false;

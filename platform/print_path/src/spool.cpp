@@ -88,10 +88,10 @@ bool copyWithPlaceholder(int in, int out, Placed* placed) {
   return ok && (whole || plat::copyDescriptorData(in, out));
 }
 
-std::string spoolFolder() {
+std::string sharedSpoolFolder() {
   // The session's helper rewrites the job beside itself and removes it: the folder is the
   // shared group's.
-  const std::string folder = plat::windowsFolder() + "/System32/spool/PRINTERS";
+  const std::string folder = plat::spoolFolder();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), ec);
   plat::ensureSharedFolder(folder);
@@ -101,7 +101,7 @@ std::string spoolFolder() {
 std::optional<SpooledJob> spoolJob(int in, const std::string& printer, const std::string& document,
                                    const std::string& user, std::string& error) {
   SpooledJob job;
-  job.spoolFile = spoolFolder() + "/" + std::to_string(::getpid()) + "-" +
+  job.spoolFile = sharedSpoolFolder() + "/" + std::to_string(::getpid()) + "-" +
                   std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) + ".ps";
   // The copy holds the user's document, so its owner alone reads it. It lives only as long as
   // its job, so it is not flushed to the disk.
