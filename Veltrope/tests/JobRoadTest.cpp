@@ -23,9 +23,12 @@ std::string ReplacePlaceholder(const std::string& job, const std::string& block)
   return expected;
 }
 
+// On the driver's own status poll period, as a machine runs it (the other cases poll faster).
 TEST_F(JobRoadTest, JobReachesTheServerWithTheEmbeddedTicket) {
   StartServer();
-  WritePrinter({});
+  PrinterSetup setup;
+  setup.statusPollSeconds = 0;
+  WritePrinter(setup);
   const std::string job = WriteJob();
 
   ASSERT_EQ(SendJob(), VR_SUCCESS);

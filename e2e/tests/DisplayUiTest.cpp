@@ -320,6 +320,8 @@ class DisplayUiTest : public ::testing::Test {
     m_root = root.path;
     ::setenv("VELTROPE_PLATFORM_ROOT", (m_root + "/machine").c_str(), 1);
     ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0", 1);
+    // The printer's installation publishes it to CUPS: never to the machine's own scheduler.
+    ::setenv("CUPS_SERVER", (m_root + "/no-cups.sock").c_str(), 1);
     static bool installed = false;
     if (!installed) {
       fs::create_directories(m_root + "/machine");

@@ -90,6 +90,8 @@ class PrinterConfiguration : public ::testing::Test {
     fs::create_directories(m_root + "/server");
     ::setenv("VELTROPE_PLATFORM_ROOT", m_machine.c_str(), 1);
     ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0", 1);
+    // A printer's installation publishes it to CUPS: never to the machine's own scheduler.
+    ::setenv("CUPS_SERVER", (m_root + "/no-cups.sock").c_str(), 1);
     dravix::SimServer::Options options;
     options.root = m_root + "/server";
     options.statusDelay = std::chrono::milliseconds(30);  // takes each job soon after its upload

@@ -56,6 +56,8 @@ class StallordTest : public ::testing::Test {
     fs::create_directories(work_);
     ::setenv("VELTROPE_PLATFORM_ROOT", root_.c_str(), 1);
     ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0", 1);
+    // An installation publishes its printer to CUPS: never to the machine's own scheduler.
+    ::setenv("CUPS_SERVER", (root_ + "/no-cups.sock").c_str(), 1);
     makeMedium(logLevel());
     ASSERT_EQ(::chdir(work_.c_str()), 0);
     reported().clear();

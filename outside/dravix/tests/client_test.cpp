@@ -739,7 +739,8 @@ TEST_F(DravixClientTest, AFailedChangeLeavesItsCodeForItsThreadOnce) {
 
     server.failCommand("write:3", COMERR_ACCESS_DENIED);
     EXPECT_FALSE(c->SetParameter(c->handle, DRAVIX_TT_JOB, id, "Job/Copies", STICKET_TYPE_INT, &one, -1));
-    // A read and a write that succeeds after it leave the code in place.
+    EXPECT_FALSE(server.key(DRAVIX_TT_JOB, id, "Job/Copies"));
+    // A write that succeeds after it leaves the code in place.
     EXPECT_TRUE(c->SetParameter(c->handle, DRAVIX_TT_SYSTEM, 0, "System/K", STICKET_TYPE_INT, &one, -1));
     int taken = 0;
     std::thread([&] { taken = c->TakeLastFailure(c->handle); }).join();
