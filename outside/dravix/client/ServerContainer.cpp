@@ -568,8 +568,10 @@ bool ServerContainer::MergeTicket(void* h, int type, int id, const STICKET_ACCES
 bool ServerContainer::Operation(void* h, int type, int id, int code, void* out) {
     if (!h) return false;
     ServerContainer& c = *self(h);
-    // Creation and deletion tell a missing session apart from a refusal (sendChange).
-    if (code != DRAVIX_OP_NEW_TICKET && code != DRAVIX_OP_DELETE && !c.liveSession()) return false;
+    // What is sent tells a missing session apart from a refusal itself (sendChange); what the
+    // copy answers needs a session all the same.
+    const bool sent = code == DRAVIX_OP_CLEAR || code == DRAVIX_OP_NEW_TICKET || code == DRAVIX_OP_DELETE;
+    if (!sent && !c.liveSession()) return false;
     switch (code) {
     case DRAVIX_OP_CLEAR:
         return type >= 0 && id >= 0 && c.clearTicket(type, id);
