@@ -808,6 +808,9 @@ TEST_F(DravixClientTest, NoCallbackRunsAfterLogoutAndStalePointersAnswerFalse) {
     EXPECT_FALSE(c->GetParameter(c->handle, DRAVIX_TT_SYSTEM, 0, "System/ServerName", STICKET_TYPE_INT, &v, -1));
     EXPECT_FALSE(c->SetParameter(c->handle, DRAVIX_TT_SYSTEM, 0, "K", STICKET_TYPE_INT, &v, -1));
     EXPECT_FALSE(c->Operation(c->handle, DRAVIX_TT_SYSTEM, 0, DRAVIX_OP_EXISTS, nullptr));
+    c->TakeLastFailure(c->handle);
+    EXPECT_FALSE(c->Operation(c->handle, DRAVIX_TT_SYSTEM, 0, DRAVIX_OP_CLEAR, nullptr));
+    EXPECT_EQ(c->TakeLastFailure(c->handle), COMERR_SERVER_UNAVAIL) << "a clear tells why, as every change does";
     EXPECT_EQ(c->LoadTicket(c->handle, DRAVIX_TT_SYSTEM, 0, 0), nullptr);
     EXPECT_FALSE(t->GetParameter(t->handle, "Printer/Name", STICKET_TYPE_INT, &v, -1));
     EXPECT_FALSE(t->SetParameter(t->handle, "Printer/Name", STICKET_TYPE_INT, &v, -1));
