@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +29,7 @@
 #include "JobChecks.h"
 #include "HelperClass/DataFolders.h"
 #include "HelperClass/DriverLogger.h"
+#include "HelperClass/RemoteCommand.h"
 #include "HelperClass/UnitConverter.h"
 #include "Localization/LanguageCodes.h"
 #include "Localization/LoginResultMessage.h"
@@ -119,13 +119,11 @@ bool SessionIsFor(const CLoginDetails& details) {
 // session library takes a second login of its user as done, whatever the password.
 int CheckPasswordOnSession(const CLoginDetails& details) {
   RemoteCommandBlock block;
-  std::memset(&block, 0, sizeof block);
-  block.tag = DRAVIX_COMMAND_TAG;
-  block.size = REMOTE_COMMAND_BLOCK_SIZE;
+  InitRemoteCommandBlock(block);
   block.objectType = DRAVIX_VALIDATE_USER_CODE;
   block.result = -1;
-  std::snprintf(block.text1, sizeof block.text1, "%s", details.GetPassword().utf8_str().data());
-  std::snprintf(block.text2, sizeof block.text2, "%s", details.GetUserName().utf8_str().data());
+  SetRemoteCommandText(block.text1, details.GetPassword().utf8_str().data());
+  SetRemoteCommandText(block.text2, details.GetUserName().utf8_str().data());
   const int sent = CLoginApp::GetInstance()->SendCommand("remote.validate.user", REMOTE_COMMAND_BLOCK_SIZE, &block);
   const int code = sent != 0 ? sent : block.result;
   explicit_bzero(&block, sizeof block);  // the password does not stay on the stack
@@ -171,11 +169,9 @@ bool SpooledJobRestarted(const std::string& jobFile) {
 // or cannot say.
 int StoredJobId(const std::string& jobFile) {
   RemoteCommandBlock block;
-  std::memset(&block, 0, sizeof block);
-  block.tag = DRAVIX_COMMAND_TAG;
-  block.size = REMOTE_COMMAND_BLOCK_SIZE;
+  InitRemoteCommandBlock(block);
   block.objectId = -1;
-  std::snprintf(block.text2, sizeof block.text2, "%s", std::filesystem::path(jobFile).filename().c_str());
+  SetRemoteCommandText(block.text2, std::filesystem::path(jobFile).filename().native());
   if (CLoginApp::GetInstance()->SendCommand("remote.job.findbyname", REMOTE_COMMAND_BLOCK_SIZE, &block) != 0)
     return -1;
   return block.result == 1 ? block.objectId : -1;

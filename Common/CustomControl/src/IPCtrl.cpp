@@ -107,6 +107,12 @@ bool CIPCtrl::HasValidAddress() const {
   return !address.empty() && address.find_first_of(" \t:/") == wxString::npos;
 }
 
+const char* CIPCtrl::InvalidURLMessageKey() const {
+  if (!HasValidAddress()) return "kIPAddressNameInvalid";
+  if (!HasValidPort()) return "Please select a valid Port";
+  return nullptr;
+}
+
 void CIPCtrl::ShowPortValidity() {
   if (!m_portText) return;
   const bool valid = HasValidPort();

@@ -105,7 +105,8 @@ TEST(IPCtrl, KeepsTheTypedPortAndTellsTheParentOnlyOfAValidOne) {
   EXPECT_EQ(control->GetURL(), "http://10.1.1.1:150");
 }
 
-// Only an address that makes a whole URL with a valid port is told to the parent.
+// Only an address that makes a whole URL with a valid port is told to the parent; what is wrong
+// with another is named, the address first.
 TEST(IPCtrl, TellsTheParentOnlyOfAWholeAddress) {
   uitest::TestFrame frame;
   auto* const control = new CIPCtrl(frame.Panel(), 42);
@@ -115,8 +116,14 @@ TEST(IPCtrl, TellsTheParentOnlyOfAWholeAddress) {
     wxString address;
     wxString port;
     bool whole;
-  } cases[] = {{"10.1.1.1", "9100", true}, {"printhost", "9100", true}, {"", "9100", false},
-               {"10.1.1.1:80", "9100", false}, {"10.1.1 .1", "9100", false}, {"10.1.1.1", "", false}};
+    const char* message;
+  } cases[] = {{"10.1.1.1", "9100", true, nullptr},
+               {"printhost", "9100", true, nullptr},
+               {"", "9100", false, "kIPAddressNameInvalid"},
+               {"10.1.1.1:80", "9100", false, "kIPAddressNameInvalid"},
+               {"10.1.1 .1", "9100", false, "kIPAddressNameInvalid"},
+               {"10.1.1.1", "", false, "Please select a valid Port"},
+               {"", "", false, "kIPAddressNameInvalid"}};
   for (const auto& c : cases) {
     SCOPED_TRACE((c.address + " " + c.port).utf8_string());
     PortField(control)->ChangeValue(c.port);
@@ -124,6 +131,7 @@ TEST(IPCtrl, TellsTheParentOnlyOfAWholeAddress) {
     AddressField(control)->SetValue(c.address);
     uitest::Pump();
     EXPECT_EQ(control->HasValidURL(), c.whole);
+    EXPECT_STREQ(control->InvalidURLMessageKey(), c.message);
     EXPECT_EQ(changes, c.whole ? 1 : 0);
   }
 }

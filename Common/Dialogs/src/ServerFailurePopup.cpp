@@ -21,3 +21,10 @@ void ShowServerFailure(wxWindow* parent, const char* titleKey, bool kept) {
   popup.ShowModal();
   OfferLoginAfter(failure);
 }
+
+void RunTellingRefusal(wxWindow& parent, const std::function<void(bool* refused)>& run) {
+  bool refused = false;
+  TakeServerFailure();  // the reason told is this command's
+  run(&refused);
+  if (refused) ShowServerFailure(&parent, "kWarning", false);
+}

@@ -36,6 +36,8 @@ class CIPCtrl : public wxPanel {
   // An address that composes a whole URL (not empty, no blank, ':' or '/') and a valid port.
   bool HasValidAddress() const;
   bool HasValidURL() const { return HasValidAddress() && HasValidPort(); }
+  // The dictionary key of what is wrong with the shown URL, the address first; nullptr when whole.
+  const char* InvalidURLMessageKey() const;
   virtual void SetAddressValidator(const wxTextValidator& validator);
   virtual void CreateControls();
   virtual void SetAddress(const wxString& address) { m_address = address; }

@@ -2,6 +2,8 @@
 // Telling the user why changes did not reach the server, in the words of the reason the
 // adapters noted (Adapter/ServerFailure.h). Each call takes the noted reason, so one failure is
 // told once.
+#include <functional>
+
 #include <wx/string.h>
 
 #include "Adapter/ServerFailure.h"
@@ -16,3 +18,7 @@ void OfferLoginAfter(ServerFailure failure);
 // A popup titled by the dictionary key titleKey with the message of the reason noted last,
 // then the login offer.
 void ShowServerFailure(wxWindow* parent, const char* titleKey, bool kept);
+// Runs a command, which notes in *refused whether the server refused any of its changes. The
+// views show what the server holds once it reports it, so a refusal leaves them as they are;
+// the user is told once for the whole command, in the words of its own reason.
+void RunTellingRefusal(wxWindow& parent, const std::function<void(bool* refused)>& run);

@@ -12,7 +12,6 @@
 
 #include "Adapter/MediaPresetHelper.h"
 #include "Adapter/QorvikWorkflowDetailsAdapter.h"
-#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "CustomControl/AnalyticControls.h"
@@ -459,11 +458,10 @@ void CDevicePresetsPanel::RenameSelectedDevices() {
   if (!m_model || devices.empty()) return;
   wxString name = m_model->GetDeviceName(devices.front());
   if (!preset_prompts::AskName(this, "Rename Device", name)) return;
-  TakeServerFailure();
-  bool refused = false;
-  for (const int device : devices) refused = !m_model->ChangeDeviceName(device, name) || refused;
   // Once for the whole command; the captions keep the names the server holds.
-  if (refused) ShowServerFailure(this, "kWarning", false);
+  RunTellingRefusal(*this, [&](bool* refused) {
+    for (const int device : devices) *refused = !m_model->ChangeDeviceName(device, name) || *refused;
+  });
 }
 
 // Shown again while it ends with 0: the save was refused and the user may choose again.

@@ -10,6 +10,7 @@
 #include "Adapter/BlankName.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
 #include "ExternalMediaDisplayDlg/EMTDlg.h"
 #include "Localization/TranslationDictionary.h"

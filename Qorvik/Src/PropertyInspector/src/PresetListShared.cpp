@@ -4,9 +4,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "Adapter/ServerFailure.h"
 #include "CustomControl/CaptionBarStyle.h"
-#include "Dialogs/ServerFailurePopup.h"
 #include "HelperClass/UiResources.h"
 #include "Localization/TranslationDictionary.h"
 #include "TreeListView/wxNewTreelistctrl2.h"
@@ -28,13 +26,6 @@ PresetListControls BuildPresetList(wxPanel& panel, wxSize treeSize, int columnWi
   panel.SetSizer(top);
   controls.removeButton->Enable(false);
   return controls;
-}
-
-void RunTellingRefusal(wxWindow& list, const std::function<void(bool* refused)>& run) {
-  bool refused = false;
-  TakeServerFailure();  // the reason told is this command's
-  run(&refused);
-  if (refused) ShowServerFailure(&list, "kWarning", false);
 }
 
 void DropOwnDevice(std::vector<int>& devices, std::vector<wxString>& names, int ownDevice) {

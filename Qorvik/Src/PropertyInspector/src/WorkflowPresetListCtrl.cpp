@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 
+#include "Dialogs/ServerFailurePopup.h"
 #include "Localization/TranslationDictionary.h"
 #include "MenuCommands/Copy2PrinterPresetCommand.h"
 #include "MenuCommands/DeviceListCommand.h"

@@ -7,7 +7,6 @@
 #include <wx/valtext.h>
 
 #include "Adapter/BlankName.h"
-#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Adapter/UserAdapter.h"
@@ -227,11 +226,12 @@ void CUsersView::OnUserSelected(FBCaptionBarEvent& event) {
 void CUsersView::OnAddUser(wxCommandEvent&) {
   if (!m_model || !MayManageUsers() || AskSaveChanges()) return;
   m_newUserPending = true;
-  TakeServerFailure();
-  if (m_model->CreateUser(m_model->GetUniqueUserName(TranslateKey("kUser"))) >= 0) return;
-  // No user to select when the server's news of the made and deleted ticket come.
-  m_newUserPending = false;
-  ShowServerFailure(this, "kWarning", false);
+  RunTellingRefusal(*this, [this](bool* refused) {
+    if (m_model->CreateUser(m_model->GetUniqueUserName(TranslateKey("kUser"))) >= 0) return;
+    // No user to select when the server's news of the made and deleted ticket come.
+    m_newUserPending = false;
+    *refused = true;
+  });
 }
 
 void CUsersView::OnDeleteUsers(wxCommandEvent&) { DeleteSelectedUsers(); }
@@ -297,14 +297,13 @@ void CUsersView::OnUserMenuCommand(wxCommandEvent& event) {
   const wxString value =
       AskName(rename ? "Rename User" : "Duplicate User", m_model->GetUserName(users.front()), rename);
   if (value.empty()) return;
-  TakeServerFailure();
-  bool refused = false;
-  for (const int user : users) {
-    const bool done = rename ? m_model->ChangeUserName(user, value) : m_model->DuplicateUser(user, value) >= 0;
-    refused = refused || !done;
-  }
   // Once for the whole command, however many users it missed.
-  if (refused) ShowServerFailure(this, "kWarning", false);
+  RunTellingRefusal(*this, [&](bool* refused) {
+    for (const int user : users) {
+      const bool done = rename ? m_model->ChangeUserName(user, value) : m_model->DuplicateUser(user, value) >= 0;
+      *refused = *refused || !done;
+    }
+  });
 }
 
 void CUsersView::OnSize(wxSizeEvent& event) {

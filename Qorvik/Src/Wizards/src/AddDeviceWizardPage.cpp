@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+#include "Adapter/ConnectionHelper.h"
 #include "Connection/OutputDeviceConnectionForm.h"
 #include "CustomControl/IPCtrl.h"
 #include "DeviceCreationDlg/DeviceOptionsPresenter.h"
@@ -103,7 +104,7 @@ bool CAddDeviceWizardPage_ConnectionProperties::TransferDataFromWindow() {
     return false;
   }
   const int type = model->GetPortType(ticket);
-  if (type == 512 && !CheckJDFAddress()) return false;
+  if (type == kPortUrl && !CheckJDFAddress()) return false;
   if (model->ValidatePortTicket(ticket)) {
     const bool unused = model->IsPhysicalAddressUnused(ticket);
     if (!unused) m_view->ShowMessage(TranslateKey("sDeviceExists"));
@@ -118,9 +119,8 @@ bool CAddDeviceWizardPage_ConnectionProperties::TransferDataFromWindow() {
 // The settings take the JDF address only while it is whole, so a partial one in the control is
 // judged here: the settings still hold the last whole address, which is not what is shown.
 bool CAddDeviceWizardPage_ConnectionProperties::CheckJDFAddress() {
-  const CIPCtrl* address = m_view->Form()->m_addressCtrl;
-  if (!address->HasValidAddress()) m_view->ShowMessage(TranslateKey("kIPAddressNameInvalid"));
-  else if (!address->HasValidPort()) m_view->ShowMessage(TranslateKey("Please select a valid Port"));
-  else return true;
+  const char* const invalid = m_view->Form()->m_addressCtrl->InvalidURLMessageKey();
+  if (invalid == nullptr) return true;
+  m_view->ShowMessage(TranslateKey(invalid));
   return false;
 }

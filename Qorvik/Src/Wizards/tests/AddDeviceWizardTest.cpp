@@ -75,15 +75,6 @@ class AddDeviceWizardTest : public AddDeviceFixture {
     Press(wizard, wxID_FORWARD);
     m_finishPressed = false;
   }
-  // Backspaces the field empty and types the text into it, one key at a time.
-  static void Retype(wxTextCtrl* field, const wxString& text) {
-    ASSERT_NE(field, nullptr);
-    field->SetFocus();
-    field->SetInsertionPointEnd();
-    while (!field->IsEmpty()) field->Remove(field->GetLastPosition() - 1, field->GetLastPosition());
-    for (const wxUniChar ch : text) field->WriteText(wxString(ch));
-    uitest::Pump();
-  }
   static void Press(CAddDeviceWizard& wizard, int id) {
     uitest::SendButtonClick(wizard.FindWindow(id));
     uitest::Pump();
@@ -259,8 +250,12 @@ TEST_F(AddDeviceWizardTest, AJdfDeviceIsCreatedOnlyWithAWholeAddress) {
       ASSERT_NE(view, nullptr);
       CIPCtrl* address = view->Form()->m_addressCtrl;
       ASSERT_TRUE(address->IsShown());
-      Retype(wxDynamicCast(address->FindWindow(18557), wxTextCtrl), c.host);
-      Retype(wxDynamicCast(address->FindWindow(18558), wxTextCtrl), c.port);
+      wxTextCtrl* const host = wxDynamicCast(address->FindWindow(18557), wxTextCtrl);
+      wxTextCtrl* const port = wxDynamicCast(address->FindWindow(18558), wxTextCtrl);
+      ASSERT_NE(host, nullptr);
+      ASSERT_NE(port, nullptr);
+      uitest::Retype(host, c.host);
+      uitest::Retype(port, c.port);
       Finish(wizard);
       stayed = ConnectionView(wizard) == view;
       if (stayed) message = Message(view);

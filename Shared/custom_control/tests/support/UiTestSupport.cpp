@@ -177,6 +177,14 @@ void TypeText(wxTextCtrl* field, const wxString& text) {
   field->ProcessWindowEvent(event);
 }
 
+void Retype(wxTextCtrl* field, const wxString& text) {
+  field->SetFocus();
+  field->SetInsertionPointEnd();
+  while (!field->IsEmpty()) field->Remove(field->GetLastPosition() - 1, field->GetLastPosition());
+  for (const wxUniChar c : text) field->WriteText(wxString(c));
+  Pump();
+}
+
 TestFrame::TestFrame(wxSize size, wxPoint position)
     : m_frame(new wxFrame(nullptr, wxID_ANY, "test", position, size)), m_panel(new wxPanel(m_frame)) {}
 

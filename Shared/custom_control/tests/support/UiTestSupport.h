@@ -48,6 +48,9 @@ void ToggleCheckBox(wxCheckBox* box);
 bool PickChoice(wxChoice* choice, const wxString& text);
 void MoveSlider(wxSlider* slider, int value);
 void TypeText(wxTextCtrl* field, const wxString& text);
+// With the focus in the field: backspaces it empty and types the text, one key at a time, then
+// pumps.
+void Retype(wxTextCtrl* field, const wxString& text);
 
 // A shown top-level frame with a panel to host the controls under test.
 class TestFrame {

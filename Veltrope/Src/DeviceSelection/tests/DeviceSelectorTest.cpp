@@ -550,6 +550,10 @@ TEST_F(DeviceSelectorTest, ALossBeforeTheLoopStartsEndsItAtOnceAndOpensNothingMo
     EXPECT_TRUE(name == "CDeviceSelectorDlg" ? code == CDeviceSelectorDlg::kConnectionLost : code == wxID_CANCEL)
         << name << " " << code;
   EXPECT_FALSE(Control(CDeviceSelectorView::ID_OK)->IsEnabled()) << "the lost session's choice stays open";
+  // The Customize click's dialog, then the selector: each tried to open and was ended.
+  ASSERT_EQ(others.size(), 2u);
+  EXPECT_NE(others.front().first, "CDeviceSelectorDlg");
+  EXPECT_EQ(others.back().first, "CDeviceSelectorDlg");
 }
 
 // The connection is lost while a property dialog runs its own loop over the selector's: the

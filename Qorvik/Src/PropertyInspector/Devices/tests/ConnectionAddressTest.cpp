@@ -36,14 +36,6 @@ class ConnectionAddressTest : public DevicePagesFixture {
     return wxDynamicCast(Form()->m_addressCtrl->FindWindow(18557), wxTextCtrl);
   }
   wxTextCtrl* PortField() const { return wxDynamicCast(Form()->m_addressCtrl->FindWindow(18558), wxTextCtrl); }
-  // Backspaces the field empty and types the text into it, one key at a time.
-  static void Retype(wxTextCtrl* field, const wxString& text) {
-    field->SetFocus();
-    field->SetInsertionPointEnd();
-    while (!field->IsEmpty()) field->Remove(field->GetLastPosition() - 1, field->GetLastPosition());
-    for (const wxUniChar c : text) field->WriteText(wxString(c));
-    uitest::Pump();
-  }
   // Clicks Save and answers the popups it opens with OK; returns the message of the last one,
   // empty when none opened. With a capture name, the page is captured with the popup over it.
   std::string SaveAndReadMessage(const std::string& capture = "") {
@@ -95,10 +87,10 @@ TEST_F(ConnectionAddressTest, TheJdfAddressIsSavedOnlyWhole) {
     const std::string stored = ServerGet(kJdfDevice, "Port/Name");
     ASSERT_EQ(stored.rfind("string http://", 0), 0u) << stored;
     // A new whole address first, so that there is something to save.
-    Retype(AddressField(), "192.0.2.30");
+    uitest::Retype(AddressField(), "192.0.2.30");
     ASSERT_TRUE(Modified());
-    Retype(PortField(), c.port);
-    Retype(AddressField(), c.host);
+    uitest::Retype(PortField(), c.port);
+    uitest::Retype(AddressField(), c.host);
     const wxString shown = Form()->m_addressCtrl->GetURL();
     const std::string message = SaveAndReadMessage(c.message && std::string(c.port) == "70000"
                                                        ? "ConnectionPageInvalidJdfPort"
@@ -114,8 +106,8 @@ TEST_F(ConnectionAddressTest, TheJdfAddressIsSavedOnlyWhole) {
     EXPECT_TRUE(Modified()) << "the edits stay for the user to mend";
     EXPECT_NE(PendingText(kJdfDevice, "Port/Name"), shown.utf8_string()) << "the partial address was not written";
     // Mended, the same Save stores the whole address.
-    Retype(AddressField(), "192.0.2.31");
-    Retype(PortField(), "9100");
+    uitest::Retype(AddressField(), "192.0.2.31");
+    uitest::Retype(PortField(), "9100");
     EXPECT_EQ(SaveAndReadMessage(), "");
     EXPECT_EQ(ServerGet(kJdfDevice, "Port/Name"), "string http://192.0.2.31:9100");
   }

@@ -66,17 +66,6 @@ DeviceConnectionProperties* DevicePagesFixture::OpenConnection(int device, wxSiz
 
 CQorvikOutputDeviceConnection* DevicePagesFixture::Form() const { return m_page->GetForm(); }
 
-namespace {
-
-DeviceConnectionProperties* FindConnectionPage(wxWindow* window) {
-  if (auto* const page = dynamic_cast<DeviceConnectionProperties*>(window)) return page;
-  for (wxWindow* child : window->GetChildren())
-    if (DeviceConnectionProperties* const page = FindConnectionPage(child)) return page;
-  return nullptr;
-}
-
-}  // namespace
-
 DeviceConnectionProperties* DevicePagesFixture::OpenInManager(int device, wxSize size) {
   if (!m_Model) {
     StartModel();
@@ -93,7 +82,7 @@ DeviceConnectionProperties* DevicePagesFixture::OpenInManager(int device, wxSize
   m_frame->Show();
   m_frame->Frame()->Layout();
   uitest::Pump();
-  m_page = FindConnectionPage(m_manager);
+  m_page = uitest::FindDescendant<DeviceConnectionProperties>(m_manager);
   return m_page;
 }
 

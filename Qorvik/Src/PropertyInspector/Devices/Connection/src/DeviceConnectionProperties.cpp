@@ -212,9 +212,8 @@ bool DeviceConnectionProperties::ValidateInput() {
   const int type = adapter.GetPortType();
   if (type == kPortUrl) {
     // The address is written only while it is whole: what the control shows now is not stored.
-    if (!m_addressCtrl->HasValidAddress()) return RefuseInput("kIPAddressNameInvalid");
-    if (!m_addressCtrl->HasValidPort()) return RefuseInput("Please select a valid Port");
-    return true;
+    const char* const invalid = m_addressCtrl->InvalidURLMessageKey();
+    return invalid == nullptr || RefuseInput(invalid);
   }
   if (type != kPortIp || adapter.GetIpProtocol() == 2) return true;
   const int port = adapter.GetRawPort();
