@@ -11,9 +11,9 @@ class ParentBasePropertyAdapter;
 inline void AddInt(SETMULTIPAR_LIST& list, const char* key, int32_t value, int index = -1) {
   list.Add(key, STICKET_TYPE_INT, &value, index);
 }
-inline void AddText(SETMULTIPAR_LIST& list, const char* key, const wxString& value) {
+inline void AddText(SETMULTIPAR_LIST& list, const char* key, const wxString& value, int index = -1) {
   const std::string utf8 = value.utf8_string();
-  list.Add(key, STICKET_TYPE_STRING, utf8.c_str(), -1);
+  list.Add(key, STICKET_TYPE_STRING, utf8.c_str(), index);
 }
 // Adds value to or removes it from a multi-valued int key at once; nothing is sent when the
 // key already is as asked. True when the key is as asked on the server.

@@ -3,6 +3,7 @@
 #include "Adapter/BlankName.h"
 #include "Adapter/TicketTypes.h"
 #include "HelperClass/TextHelpers.h"
+#include "ParameterListHelpers.h"
 
 namespace {
 
@@ -38,25 +39,25 @@ bool SystemTicketAdapter::GetVisualLinearisationNames(wxArrayString& names) {
   return any;
 }
 
-int SystemTicketAdapter::CommitOwnTicket() {
-  int type = m_TicketType;
-  int id = m_TicketId;
-  const int result = AcceptChanges(type, id);
-  // What the server did not take must not reach it with a later, unrelated save.
-  if (result != 0) DropChanges(m_TicketType, m_TicketId);
-  return result;
+int SystemTicketAdapter::WriteAtOnce(SETMULTIPAR_LIST& list) {
+  // Straight to the server and only these keys: the ticket's other pending edits are another
+  // window's, neither sent along nor dropped, and a refusal leaves nothing pending.
+  if (Merge(m_TicketType, m_TicketId, list)) return 0;
+  return GetContainer() ? 1 : -1;
 }
 
 int SystemTicketAdapter::UpdateContourCutNameList(const wxArrayString& names) {
-  RemoveValue(kCutNames, -1);
-  for (size_t i = 0; i < names.size(); ++i) SetStringValue(kCutNames, names[i], static_cast<int>(i));
-  return CommitOwnTicket();
+  SETMULTIPAR_LIST list;
+  list.Add(kCutNames, STICKET_TYPE_NONE, nullptr, -1);
+  for (size_t i = 0; i < names.size(); ++i) AddText(list, kCutNames, names[i], static_cast<int>(i));
+  return WriteAtOnce(list);
 }
 
 int SystemTicketAdapter::SetContourCutTypes(const wxVector<int>& types) {
-  RemoveValue(kCutTypes, -1);
-  for (size_t i = 0; i < types.size(); ++i) SetIntValue(kCutTypes, types[i], static_cast<int>(i));
-  return CommitOwnTicket();
+  SETMULTIPAR_LIST list;
+  list.Add(kCutTypes, STICKET_TYPE_NONE, nullptr, -1);
+  for (size_t i = 0; i < types.size(); ++i) AddInt(list, kCutTypes, types[i], static_cast<int>(i));
+  return WriteAtOnce(list);
 }
 
 bool SystemTicketAdapter::UpdateContourCutName(const wxString& newName, const wxString& oldName) {
@@ -64,9 +65,10 @@ bool SystemTicketAdapter::UpdateContourCutName(const wxString& newName, const wx
   if (FindStringIndex(TT_SYSTEM, m_TicketId, kCutNames, newName, false) >= 0) return false;
   int index = FindStringIndex(TT_SYSTEM, m_TicketId, kCutNames, oldName, false);
   if (index < 0) index = -2;
-  SetStringValue(kCutNames, newName, index);
-  SetIntValue(kCutTypes, 1, index);
-  return CommitOwnTicket() == 0;
+  SETMULTIPAR_LIST list;
+  AddText(list, kCutNames, newName, index);
+  AddInt(list, kCutTypes, 1, index);
+  return WriteAtOnce(list) == 0;
 }
 
 wxString SystemTicketAdapter::GetRemoteOutputFolder() {

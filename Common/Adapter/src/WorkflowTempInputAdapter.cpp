@@ -8,6 +8,7 @@
 
 #include "Adapter/TicketTypes.h"
 #include "AdapterKeys.h"
+#include "ParameterListHelpers.h"
 
 namespace {
 
@@ -161,9 +162,8 @@ bool WorkflowTempInputAdapter::EnableLoadBalancing(const wxVector<int>& workflow
     if (GetIntValue(m_TicketType, id, kLoadBalancing, 0) != 0) continue;
     // Written at once and alone: a refusal leaves nothing pending that a later read would take
     // for done, and the workflow's other pending edits stay its own inspector's.
-    int on = 1;
     SETMULTIPAR_LIST list;
-    list.Add(kLoadBalancing, STICKET_TYPE_INT, &on, -1);
+    AddInt(list, kLoadBalancing, 1);
     all = Merge(m_TicketType, id, list) && all;
   }
   return all;

@@ -143,6 +143,28 @@ TEST_F(SystemSettings, RenamingContourCutsCommitsAtOnce) {
   EXPECT_EQ(ServerNumbers(TT_SYSTEM, 1, "System/ContourCutType"), (std::vector<double>{3, 4}));
 }
 
+// The server information window's unsaved edit of the same ticket is neither sent along with a
+// rename nor dropped by a refused one.
+TEST_F(SystemSettings, RenamingAContourCutLeavesTheTicketsOtherEditsPending) {
+  LogIn();
+  SystemPreviewAdapter preview;
+  ASSERT_TRUE(preview.SetPreviewQuality(3));
+  SystemTicketAdapter system = On(1);
+  const std::tuple<bool, const char*, Texts> cases[] = {
+      {false, "Taken", {"Taken", "Thru-cut"}},
+      {true, "Refused", {"Taken", "Thru-cut"}},
+  };
+  for (const auto& [refused, name, names] : cases) {
+    if (refused) Server().failCommand("write:" + std::to_string(TT_SYSTEM), COMERR_ACCESS_DENIED);
+    EXPECT_EQ(system.UpdateContourCutName(name, system.GetStringValue(0, "System/ContourCutNameList", "")), !refused);
+    Server().clearFaults();
+    EXPECT_EQ(ServerTexts(TT_SYSTEM, 1, "System/ContourCutNameList"), names) << name;
+    EXPECT_TRUE(preview.HasChanges(TT_SYSTEM, 1)) << name;
+    EXPECT_EQ(preview.GetPreviewQuality(), 3) << name;
+    EXPECT_EQ(ServerNumbers(TT_SYSTEM, 1, "System/PreviewQuality"), std::vector<double>{2}) << name;
+  }
+}
+
 TEST_F(SystemSettings, FoldersRestoreAndVisualNames) {
   SetInt(TT_SYSTEM, 0, "System/RestoreAtStartup", 2);
   LogIn();

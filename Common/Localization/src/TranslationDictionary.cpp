@@ -77,13 +77,6 @@ std::unique_ptr<VarnockXmlDocument> LoadDictionaryDocument(int32_t languageId, c
   return LoadDictionaryFile(DictionaryFileName(languageId, baseName));
 }
 
-std::unique_ptr<VarnockXmlDocument> LoadPreferredDictionaryDocument(const TranslationDictionary& dictionary,
-                                                                    const std::string& baseName) {
-  auto document = LoadDictionaryDocument(dictionary.currentLanguage, baseName);
-  if (!document) document = LoadDictionaryDocument(dictionary.fallbackLanguage, baseName);
-  return document;
-}
-
 void LoadTranslationDictionary(ILanguageSetting& setting) {
   int32_t configured = setting.GetLanguageId();
   if (configured < 0) configured = 0;
@@ -102,17 +95,15 @@ void LoadTranslationDictionary(ILanguageSetting& setting) {
     FillDictionaryFromNodes(loaded, TranslationDictionary::Map::Fallback, english->GetRoot());
   }
   if (!loaded.fallback.empty()) {
-    // Where the current texts come from the base language's file, it is read once, not twice.
+    // The fallback language is the base language: where the current language has no file of
+    // its own, or is the base language, its texts are the base file's, read once, not twice.
     const std::string currentFile = DictionaryFileName(loaded.currentLanguage, baseName);
     std::unique_ptr<VarnockXmlDocument> preferred;
     if (currentFile != baseFile) preferred = LoadDictionaryFile(currentFile);
-    if (!preferred && DictionaryFileName(loaded.fallbackLanguage, baseName) == baseFile) {
+    if (!preferred)
       loaded.current = loaded.fallback;
-    } else {
-      if (!preferred) preferred = LoadDictionaryDocument(loaded.fallbackLanguage, baseName);
-      if (preferred && preferred->GetRoot())
-        FillDictionaryFromNodes(loaded, TranslationDictionary::Map::Current, preferred->GetRoot());
-    }
+    else if (preferred->GetRoot())
+      FillDictionaryFromNodes(loaded, TranslationDictionary::Map::Current, preferred->GetRoot());
   }
 
   TranslationDictionary* dictionary = GetTranslationDictionary();

@@ -24,8 +24,8 @@
 
 namespace {
 
-// Passes a change's answer on; a refused one is logged as an error with the ticket's id.
-bool Refused(bool taken, const char* refusal, int id) {
+// Whether the change was taken; a refused one is logged as an error with the ticket's id.
+bool Taken(bool taken, const char* refusal, int id) {
   if (!taken) QLOG(1, refusal, id);
   return taken;
 }
@@ -55,29 +55,29 @@ int COrvanAppModel::CreateWorkflow(int deviceId, int mediaPresetId, const wxStri
 
 bool COrvanAppModel::ChangeDeviceName(int deviceId, const wxString& name) {
   if (GetDeviceName(deviceId).IsSameAs(name, false)) return true;
-  return Refused(COutputDeviceAdapter(deviceId).SaveDeviceName(GetUniqueDeviceName(name)),
-                 "COrvanAppModel::ChangeDeviceName(): the server did not rename device %d", deviceId);
+  return Taken(COutputDeviceAdapter(deviceId).SaveDeviceName(GetUniqueDeviceName(name)),
+               "COrvanAppModel::ChangeDeviceName(): the server did not rename device %d", deviceId);
 }
 
 bool COrvanAppModel::ChangeWorkflowName(int workflowId, const wxString& name) {
   OwnWorkflow workflow(workflowId);
   if (workflow.GetWorkflowName(workflowId) == name) return true;
-  return Refused(workflow.RenameWorkflow(workflow.GetUniqueWorkflowName(workflow.GetOwnConnectedPrinterId(), name)),
-                 "COrvanAppModel::ChangeWorkflowName(): the server did not rename workflow %d", workflowId);
+  return Taken(workflow.RenameWorkflow(workflow.GetUniqueWorkflowName(workflow.GetOwnConnectedPrinterId(), name)),
+               "COrvanAppModel::ChangeWorkflowName(): the server did not rename workflow %d", workflowId);
 }
 
 bool COrvanAppModel::ChangeMediaPresetName(int mediaPresetId, const wxString& name) {
   CMediaPresetAdapter preset(mediaPresetId);
   if (preset.GetName() == name) return true;
-  return Refused(preset.Rename(mediaPresetId, GetUniqueMediaPresetName(preset.GetConnectedPrinterId(), name)),
-                 "COrvanAppModel::ChangeMediaPresetName(): the server did not rename media preset %d", mediaPresetId);
+  return Taken(preset.Rename(mediaPresetId, GetUniqueMediaPresetName(preset.GetConnectedPrinterId(), name)),
+               "COrvanAppModel::ChangeMediaPresetName(): the server did not rename media preset %d", mediaPresetId);
 }
 
 bool COrvanAppModel::ChangeUserName(int userTicketId, const wxString& name) {
   CUserInfoAdapter user(userTicketId);
   if (user.GetUserName().IsSameAs(name, false)) return true;
-  return Refused(user.SetUserName(GetUniqueUserName(name)),
-                 "COrvanAppModel::ChangeUserName(): the server did not rename user ticket %d", userTicketId);
+  return Taken(user.SetUserName(GetUniqueUserName(name)),
+               "COrvanAppModel::ChangeUserName(): the server did not rename user ticket %d", userTicketId);
 }
 
 int COrvanAppModel::DuplicateUser(int userTicketId, const wxString& name) {
@@ -231,13 +231,13 @@ bool COrvanAppModel::SetDefaultMediaPreset(const int& deviceId, const int& media
   if (!OnServer(TT_MEDIAPRESET, mediaPresetId) || GetMediaPresetPrinterId(mediaPresetId) != deviceId) return false;
   const int current = GetDefaultMediaPreset(deviceId);
   if (current == mediaPresetId) return true;
-  if (!Refused(CMediaPresetAdapter(mediaPresetId).SetDefault(true),
-               "COrvanAppModel::SetDefaultMediaPreset(): the server did not make media preset %d the default",
-               mediaPresetId))
+  if (!Taken(CMediaPresetAdapter(mediaPresetId).SetDefault(true),
+             "COrvanAppModel::SetDefaultMediaPreset(): the server did not make media preset %d the default",
+             mediaPresetId))
     return false;
   return current == -1 ||
-         Refused(CMediaPresetAdapter(current).SetDefault(false),
-                 "COrvanAppModel::SetDefaultMediaPreset(): media preset %d stays a default too", current);
+         Taken(CMediaPresetAdapter(current).SetDefault(false),
+               "COrvanAppModel::SetDefaultMediaPreset(): media preset %d stays a default too", current);
 }
 
 // Only a workflow of the device itself can become its default; the old default keeps its flag
@@ -247,11 +247,11 @@ bool COrvanAppModel::SetDefaultWorkflow(const int& deviceId, const int& workflow
   const int current = GetDefaultWorkflow(deviceId);
   if (current == workflowId) return true;
   QorvikWorkflowDetailsAdapter workflows;
-  if (!Refused(workflows.SetDefaultWorkflow(workflowId, true),
-               "COrvanAppModel::SetDefaultWorkflow(): the server did not make workflow %d the default", workflowId))
+  if (!Taken(workflows.SetDefaultWorkflow(workflowId, true),
+             "COrvanAppModel::SetDefaultWorkflow(): the server did not make workflow %d the default", workflowId))
     return false;
-  return current == -1 || Refused(workflows.SetDefaultWorkflow(current, false),
-                                  "COrvanAppModel::SetDefaultWorkflow(): workflow %d stays a default too", current);
+  return current == -1 || Taken(workflows.SetDefaultWorkflow(current, false),
+                                "COrvanAppModel::SetDefaultWorkflow(): workflow %d stays a default too", current);
 }
 
 int COrvanAppModel::GetDefaultMediaPreset(const int& deviceId) {

@@ -313,12 +313,14 @@ TEST_F(PresetBar, ARefusedCreationWritesAndAssignsNothing) {
   ASSERT_TRUE(english.Loaded());
   StartBar();
   const std::vector<int> before = Server().ticketIds(kColourPresets);
-  const std::tuple<const char*, int, const char*> refusals[] = {
-      {"create:18", 5, "the server made no preset ticket of type 18"},
-      {"write:18", COMERR_ACCESS_DENIED, "of type 18 was not written; deleted again"},
+  const std::tuple<const char*, int, const char*, const char*> refusals[] = {
+      {"create:18", 5, "the server made no preset ticket of type 18", "PresetNotCreatedNoTicketScreenshot"},
+      {"write:18", COMERR_ACCESS_DENIED, "of type 18 was not written; deleted again",
+       "PresetNotCreatedValuesRefusedScreenshot"},
   };
-  for (const auto& [command, code, logged] : refusals) {
+  for (const auto& [command, code, logged, captureName] : refusals) {
     SCOPED_TRACE(command);
+    const std::string capture = captureName;
     const uitest::LogCapture log;
     Server().failCommand(command, code);
     std::vector<wxString> shown, errors;
@@ -336,7 +338,7 @@ TEST_F(PresetBar, ARefusedCreationWritesAndAssignsNothing) {
         }
         dialog.Show();
         uitest::PumpPaints(&dialog, 2);
-        uitest::SaveCapture(&dialog, "PresetNotCreatedScreenshot");
+        uitest::SaveCapture(&dialog, capture);
         dialog.Hide();
         return static_cast<int>(wxID_CANCEL);
       });

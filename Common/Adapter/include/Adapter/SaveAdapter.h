@@ -20,8 +20,6 @@ class CSaveAdapter : public BasePropertyAdapter {
   bool HasChanges();
   void DiscardChanges();
 
-  const TICKET_UPDATE_LIST::Tickets& GetTickets() const { return m_Tickets; }
-
  private:
   TICKET_UPDATE_LIST::Tickets m_Tickets;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The server's system tickets as the caller points the adapter (SetTicket): (TT_SYSTEM, 1) for
 // the contour-cut lists and the visual linearisations, (TT_SYSTEM, 0) for the folders, the
-// spot-colour table and the restore settings. The contour-cut writers commit their ticket at once.
+// spot-colour table and the restore settings. The contour-cut writers write their keys to the
+// server at once, leaving the ticket's pending edits alone.
 #include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/vector.h>
@@ -22,13 +23,13 @@ class SystemTicketAdapter : public BasePropertyAdapter {
   // The file names of the visual linearisations.
   bool GetVisualLinearisationNames(wxArrayString& names);
 
-  // Replace the whole list and commit; the commit's result (0 when committed or nothing was
-  // pending). A commit that fails leaves nothing of it pending.
+  // Replace the whole list on the server at once: 0 when written, 1 when the server did not take
+  // it, -1 without a session. Nothing goes pending either way.
   int UpdateContourCutNameList(const wxArrayString& names);
   int SetContourCutTypes(const wxVector<int>& types);
-  // Renames oldName (appends newName when oldName is unknown) with type 1 and commits. False,
-  // with nothing changed, for an empty name, one the list holds already in any letter case, or
-  // a commit the server refused.
+  // Renames oldName (appends newName when oldName is unknown) with type 1, on the server at once.
+  // False, with nothing changed, for an empty name, one the list holds already in any letter
+  // case, or a write the server refused.
   bool UpdateContourCutName(const wxString& newName, const wxString& oldName);
 
   // Forward slashes, lower case.
@@ -48,5 +49,5 @@ class SystemTicketAdapter : public BasePropertyAdapter {
   int GetSupportedRestorePatchlevelVersion();
 
  private:
-  int CommitOwnTicket();
+  int WriteAtOnce(SETMULTIPAR_LIST& list);
 };

@@ -32,7 +32,10 @@ void ShowNameRefusal(wxWindow* parent, const char* messageKey) {
   popup.ShowModal();
 }
 
+// The refusal is told here: its noted reason is taken, so a later message does not word itself
+// with it.
 void ShowServerRefusal(wxWindow* parent, const char* messageKey) {
+  TakeServerFailure();
   CMessagePopup popup(parent, wxID_ANY, ToUpperLocaleAware(TranslateKey("Error")), "", TranslateKey(messageKey),
                       TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize, 0x20001800, "CMessagePopup");
   popup.ShowModal();

@@ -2,6 +2,7 @@
 // saving as new on the server, and deleting.
 #include <wx/stattext.h>
 
+#include "Adapter/ServerFailure.h"
 #include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/SaveCancelDlg.h"
@@ -117,6 +118,7 @@ TEST_F(FooterPresets, WithoutANewPresetTicketTheReferenceStaysAndTheLoopEnds) {
   }
   EXPECT_EQ(m_nameDialogs, 1);
   EXPECT_EQ(m_messages, (std::vector<wxString>{"The server did not create the preset."}));
+  EXPECT_EQ(TakeServerFailure(), ServerFailure::kNone) << "the reason was taken with the message";
   EXPECT_EQ(PresetIds().size(), 2u);
   EXPECT_TRUE(m_trace.Contains("the server made no job-ticket preset"));
   EXPECT_EQ(PressOk(), 5100);
@@ -137,6 +139,7 @@ TEST_F(FooterPresets, ANewPresetWhoseValuesTheServerRefusesDoesNotStay) {
     Press(1011);
   }
   EXPECT_EQ(m_messages, (std::vector<wxString>{"The server did not create the preset."}));
+  EXPECT_EQ(TakeServerFailure(), ServerFailure::kNone) << "the reason was taken with the message";
   EXPECT_EQ(PresetIds(), before);
   EXPECT_EQ(Choice(1010)->GetCount(), entries);
   EXPECT_EQ(Choice(1010)->FindString("Gloss label"), wxNOT_FOUND);

@@ -49,6 +49,3 @@ void FillDictionaryFromNodes(TranslationDictionary& dictionary, TranslationDicti
 // The document of one language (base name + "." + code), or null when the file is
 // missing or cannot be parsed. The caller owns the result.
 std::unique_ptr<VarnockXmlDocument> LoadDictionaryDocument(int32_t languageId, const std::string& baseName);
-// The current language's document, else the fallback language's.
-std::unique_ptr<VarnockXmlDocument> LoadPreferredDictionaryDocument(const TranslationDictionary& dictionary,
-                                                                    const std::string& baseName);
