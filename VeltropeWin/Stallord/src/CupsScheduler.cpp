@@ -25,24 +25,30 @@ std::string JobUri(int id) {
   return uri;
 }
 
+// A request on the job or queue the URI names, from the calling user; the groups that follow
+// the operation's come after it.
+ipp_t* NewRequest(ipp_op_t operation, const char* target, const std::string& uri) {
+  ipp_t* request = ippNewRequest(operation);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, target, nullptr, uri.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  return request;
+}
+
 // Sends the request and drops the answer; whether the scheduler did what it asked.
 bool Send(http_t* http, ipp_t* request, const char* resource) {
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
   ippDelete(cupsDoRequest(http, request, resource));
   return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
 
 bool JobOperation(http_t* http, ipp_op_t operation, int id, const std::string* destination = nullptr) {
-  ipp_t* request = ippNewRequest(operation);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, JobUri(id).c_str());
+  ipp_t* request = NewRequest(operation, "job-uri", JobUri(id));
   if (destination)
     ippAddString(request, IPP_TAG_JOB, IPP_TAG_URI, "job-printer-uri", nullptr, PrinterUri(*destination).c_str());
   return Send(http, request, "/jobs/");
 }
 
 bool QueueOperation(http_t* http, ipp_op_t operation, const std::string& queue, const std::string* message = nullptr) {
-  ipp_t* request = ippNewRequest(operation);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(queue).c_str());
+  ipp_t* request = NewRequest(operation, "printer-uri", PrinterUri(queue));
   if (message) ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_TEXT, "printer-state-message", nullptr, message->c_str());
   return Send(http, request, "/admin/");
 }
