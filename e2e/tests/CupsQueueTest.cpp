@@ -114,6 +114,7 @@ TEST_F(CupsQueue, ANameThatCouldNotPrintIsRefusedBeforeAnythingIsMade) {
     std::string name;
     std::string refusal;
   } cases[] = {
+      {"", "The printer name \"\" cannot be used: a printer's name is not empty"},
       {"Plotter\tA", "The printer name \"Plotter<U+0009>A\" cannot be used: a printer's name holds no control character (U+0009)"},
       {"Plotter\nA", "The printer name \"Plotter<U+000A>A\" cannot be used: a printer's name holds no control character (U+000A)"},
       {"Plotter\x7f", "The printer name \"Plotter<U+007F>\" cannot be used: a printer's name holds no control character (U+007F)"},
