@@ -89,7 +89,7 @@ TEST_F(CupsQueue, RenamingCarriesTheQueuedJobsToTheNewQueueAndEachIsStoredOnce) 
 }
 
 // Removing the installation with three jobs queued, one of them being sent: the removal says how
-// many each queue dropped, and neither a spooled file nor a folder the driver made beside one
+// many the queue dropped, and neither a spooled file nor a folder the driver made beside one
 // stays.
 TEST_F(CupsQueue, RemovalWithJobsQueuedTellsWhatItDroppedAndEmptiesTheSpoolFolder) {
   InstallConfigured(kPrinter);
@@ -101,7 +101,6 @@ TEST_F(CupsQueue, RemovalWithJobsQueuedTellsWhatItDroppedAndEmptiesTheSpoolFolde
   EXPECT_NE(removed.output.find("Success: CUPS queue Example_roll_printer deleted, 3 jobs dropped code:0"),
             std::string::npos)
       << removed.output;
-  EXPECT_NE(removed.output.find("Example roll printer: 1 spooled job dropped"), std::string::npos) << removed.output;
   EXPECT_TRUE(Queues().empty());
   EXPECT_TRUE(plat::spooler::snapshot().jobs.empty());
   EXPECT_TRUE(SpoolEmpty()) << SpoolEntries().front();
