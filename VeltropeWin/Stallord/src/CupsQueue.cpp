@@ -248,20 +248,22 @@ bool CupsQueueRename::Complete(const std::wstring& newName) {
   completed_ = true;
   if (!SameName(queue, queue_)) {
     // Moved as `lpmove` moves them; those it held go on once they are on the new queue.
+    const auto jobs = cups_->Jobs(queue_);
     std::vector<int> left;
-    for (const CupsScheduler::Job& job : cups_->Jobs(queue_).value_or(std::vector<CupsScheduler::Job>())) {
+    for (const CupsScheduler::Job& job : jobs.value_or(std::vector<CupsScheduler::Job>())) {
       if (cups_->MoveJob(job.id, queue)) continue;
       left.push_back(job.id);
       LogWrite(1, L"CUPS: job %d cannot move from %s to %s: %s", job.id, W(queue_).c_str(), W(queue).c_str(),
                W(cups_->LastError()).c_str());
     }
-    if (left.empty()) {
+    if (jobs && left.empty()) {
       DeleteQueue(*cups_, queue_);
     } else {
       // Their queue names a printer that is no more: they stay held there, for an administrator.
-      ReportError(1, L"CUPS queue " + W(queue_) + L" kept: " + std::to_wstring(left.size()) +
-                         L" of its jobs cannot move to " + W(queue));
-      std::erase_if(held_, [&](int id) { return std::find(left.begin(), left.end(), id) != left.end(); });
+      ReportError(1, L"CUPS queue " + W(queue_) + L" kept: " +
+                         (jobs ? std::to_wstring(left.size()) + L" of its jobs cannot move to " + W(queue)
+                               : L"its jobs cannot be listed"));
+      std::erase_if(held_, [&](int id) { return !jobs || std::find(left.begin(), left.end(), id) != left.end(); });
     }
   }
   for (const int id : held_) cups_->ReleaseJob(id);
