@@ -111,22 +111,26 @@ TEST_F(CupsQueue, RemovalWithJobsQueuedTellsWhatItDroppedAndEmptiesTheSpoolFolde
 TEST_F(CupsQueue, ANameThatCouldNotPrintIsRefusedBeforeAnythingIsMade) {
   const struct {
     std::string name;
-    std::string refusal;
+    std::string shown;   // the name as the message shows it
+    std::string reason;  // after "a printer's name "
   } cases[] = {
-      {"", "The printer name \"\" cannot be used: a printer's name is not empty"},
-      {"Plotter\tA", "The printer name \"Plotter<U+0009>A\" cannot be used: a printer's name holds no control character (U+0009)"},
-      {"Plotter\nA", "The printer name \"Plotter<U+000A>A\" cannot be used: a printer's name holds no control character (U+000A)"},
-      {"Plotter\x7f", "The printer name \"Plotter<U+007F>\" cannot be used: a printer's name holds no control character (U+007F)"},
-      {"Plotter\\A", "The printer name \"Plotter\\A\" cannot be used: a printer's name holds no '\\'"},
-      {"Plotter,A", "The printer name \"Plotter,A\" cannot be used: a printer's name holds no ','"},
+      {"", "", "is not empty"},
+      {"Plotter\tA", "Plotter<U+0009>A", "holds no control character (U+0009)"},
+      {"Plotter\nA", "Plotter<U+000A>A", "holds no control character (U+000A)"},
+      {"Plotter\x7f", "Plotter<U+007F>", "holds no control character (U+007F)"},
+      {"Plotter\\A", "Plotter\\A", "holds no '\\'"},
+      {"Plotter,A", "Plotter,A", "holds no ','"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ToolResult refused = Install(c.name);
     EXPECT_NE(refused.code, 0);
-    EXPECT_NE(refused.output.find("Error: " + c.refusal + " code:1801"), std::string::npos) << refused.output;
+    const std::string refusal =
+        "Error: The printer name \"" + c.shown + "\" cannot be used: a printer's name " + c.reason + " code:1801";
+    EXPECT_NE(refused.output.find(refusal), std::string::npos) << refused.output;
     const auto spooler = plat::spooler::snapshot();
-    EXPECT_TRUE(spooler.printers.empty() && spooler.drivers.empty() && spooler.ports.empty() && spooler.monitors.empty());
+    EXPECT_TRUE(spooler.printers.empty() && spooler.drivers.empty() && spooler.ports.empty() &&
+                spooler.monitors.empty());
     EXPECT_FALSE(fs::exists(ProgramFolder()));
     EXPECT_FALSE(fs::exists(DataFolder()));
     EXPECT_TRUE(Queues().empty());

@@ -159,8 +159,12 @@ std::vector<fs::path> PrivateCups::Stored() const {
   return files;
 }
 
-std::string PrivateCups::ProgramFolder() const { return m_machine + "/Program Files/Zantrel/Zantrel Tarvo Vururazir Driver/Driver"; }
+std::string PrivateCups::ProgramFolder() const {
+  return m_machine + "/Program Files/Zantrel/Zantrel Tarvo Vururazir Driver/Driver";
+}
 
-std::string PrivateCups::DataFolder() const { return m_machine + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver"; }
+std::string PrivateCups::DataFolder() const {
+  return m_machine + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver";
+}
 
 }  // namespace e2e

@@ -161,8 +161,8 @@ TEST_F(Dialog, TheCupsLineSaysWhetherTheQueueWasMade) {
   EXPECT_GT(line->GetRect().GetTop(), dialog->StatusLine()->GetRect().GetBottom()) << "the line covers the status line";
 
   // A queue's failure can take more room than the line has: the dialog widens.
-  dialog->WriteCupsLine(L"Error: CUPS queue Example_roll_printer_on_the_second_floor not made: lpadmin: Unable to copy PPD "
-                        L"file code:1");
+  dialog->WriteCupsLine(
+      L"Error: CUPS queue Example_roll_printer_on_the_second_floor not made: lpadmin: Unable to copy PPD file code:1");
   settle();
   capture(dialog, "pondrel_cups_line_long");
   EXPECT_GE(line->GetSize().GetWidth(), line->GetTextExtent(line->GetLabel()).GetWidth()) << "the line is cut";

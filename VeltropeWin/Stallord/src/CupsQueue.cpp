@@ -67,7 +67,8 @@ bool MachineScheduler() {
 // CUPS, as the spooler, tells names apart regardless of ASCII case.
 bool SameName(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 bool Serves(const Queue& queue, const std::string& printer) {
@@ -154,7 +155,8 @@ void DeleteQueue(CupsScheduler& cups, const std::string& queue) {
   const std::size_t dropped = cups.Jobs(queue).value_or(std::vector<CupsScheduler::Job>()).size();
   const ToolRun removed = RunTool({"lpadmin", "-x", queue});
   const auto queues = cups.Queues();
-  const bool gone = queues && std::none_of(queues->begin(), queues->end(), [&](const Queue& q) { return SameName(q.name, queue); });
+  const bool gone =
+      queues && std::none_of(queues->begin(), queues->end(), [&](const Queue& q) { return SameName(q.name, queue); });
   if (removed.code != 0 || !gone) {
     ReportError(1, L"CUPS queue " + W(queue) + L" not deleted: " + Reason("lpadmin", removed));
     return;

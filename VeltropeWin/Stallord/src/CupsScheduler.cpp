@@ -49,7 +49,8 @@ bool JobOperation(http_t* http, ipp_op_t operation, int id, const std::string* d
 
 bool QueueOperation(http_t* http, ipp_op_t operation, const std::string& queue, const std::string* message = nullptr) {
   ipp_t* request = NewRequest(operation, "printer-uri", PrinterUri(queue));
-  if (message) ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_TEXT, "printer-state-message", nullptr, message->c_str());
+  if (message)
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_TEXT, "printer-state-message", nullptr, message->c_str());
   return Send(http, request, "/admin/");
 }
 

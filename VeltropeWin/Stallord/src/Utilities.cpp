@@ -31,7 +31,8 @@ int deletePrinter(const std::wstring& name) {
   LogWrite(5, L"DeletePSPrinter: Return value from DeletePrinter is %d", deleted ? 1 : 0);
   printer->close();
   if (!deleted) return 112;
-  if (jobs > 0) ReportInfo(spoolerName + L":", std::to_wstring(jobs) + (jobs == 1 ? L" spooled job dropped" : L" spooled jobs dropped"));
+  if (jobs > 0)
+    ReportInfo(spoolerName + L":", std::to_wstring(jobs) + (jobs == 1 ? L" spooled job dropped" : L" spooled jobs dropped"));
   stallord::RemoveJobLeftovers(jobFiles);
   // A helper ended later by the removal leaves what it was making beside them.
   auto& dropped = stallord::DroppedJobFiles();
