@@ -49,11 +49,18 @@ int PondrelController::Show(const std::wstring& text) {
   return view_ ? static_cast<int>(view_->WriteControls(printerName_, status_)) : 1;
 }
 
+void PondrelController::ShowCupsLine(const std::wstring& text) {
+  cupsLine_ = text;
+  if (view_) view_->WriteCupsLine(cupsLine_);
+}
+
 int PondrelController::ProgressCallback(const wchar_t* text) {
   try {
     const std::wstring shown = text ? text : L"";
     LogWrite(4, L"PondrelDlg: ProgressCallback: %s", shown.c_str());
-    return gActive ? gActive->Show(shown) : 0;
+    if (!gActive) return 0;
+    if (shown.find(L"CUPS queue") != std::wstring::npos) gActive->ShowCupsLine(shown);
+    return gActive->Show(shown);
   } catch (...) {
     return 0;  // called from the set-up library: nothing may escape
   }
@@ -63,6 +70,7 @@ void PondrelController::OnInstall() {
   Remember();
   ReadControls();
   LogWrite(5, L"CPondrelDlg::OnBnClickedOk() Calling CreatePrinter for %s", printerName_.c_str());
+  ShowCupsLine(L"");
   ProgressCallback(L"Wait...");
   CreatePrinter(printerName_, L".\\", L".\\Release\\", kDriverName);
 }
@@ -71,6 +79,7 @@ void PondrelController::OnCleanup() {
   Remember();
   ReadControls();
   LogWrite(5, L"CPondrelDlg::OnBnClickedOk2() Calling Cleanup");
+  ShowCupsLine(L"");
   ProgressCallback(L"Wait...");
   Cleanup(kDriverName);
 }

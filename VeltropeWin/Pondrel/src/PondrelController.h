@@ -19,6 +19,8 @@ class PondrelView {
   // Shows the controller's members in the controls; false when that exchange fails.
   virtual bool WriteControls(const std::wstring& printerName, const std::wstring& status) = 0;
   virtual void SetInstallCaption(const std::wstring& caption) = 0;
+  // Shows the last text about the printer's CUPS queue, below the status line.
+  virtual void WriteCupsLine(const std::wstring& line) = 0;
 };
 
 class PondrelController {
@@ -46,15 +48,20 @@ class PondrelController {
   static int ProgressCallback(const wchar_t* text);
 
   const std::wstring& Status() const { return status_; }
+  // What the last installation or removal said of the CUPS queue: made, with its name, or not
+  // made and why; deleted. The status line ends with the installation's own result.
+  const std::wstring& CupsLine() const { return cupsLine_; }
   const std::wstring& PrinterName() const { return printerName_; }
   bool LibraryLoaded() const { return library_.has_value(); }
 
  private:
   void Remember();
   int Show(const std::wstring& text);
+  void ShowCupsLine(const std::wstring& text);
   void ReadControls();
 
   std::wstring status_;
+  std::wstring cupsLine_;
   std::wstring printerName_ = kDriverName;
   std::optional<plat::DynamicLibrary> library_;
   PondrelView* view_ = nullptr;

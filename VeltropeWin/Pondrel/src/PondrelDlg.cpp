@@ -40,6 +40,8 @@ PondrelDlg::PondrelDlg(std::unique_ptr<PondrelController> controller, wxWindow* 
   new wxStaticText(this, wxID_ANY, "Printer name:", at(this, 38, 13), size(this, 44, 8));
   status_ = new wxStaticText(this, kIdStatus, "", at(this, 17, 56), size(this, 205, 8), wxST_NO_AUTORESIZE);
   new wxButton(this, kIdCleanup, "Cleanup", at(this, 69, 31), size(this, 64, 16));
+  // What became of the printer's CUPS queue, which the status line's last text does not say.
+  cupsLine_ = new wxStaticText(this, kIdCupsLine, "", at(this, 17, 66), size(this, 205, 8), wxST_NO_AUTORESIZE);
   install_->SetDefault();
   // The first control of the tab order opens with the focus, as on the system this was
   // designed for; the toolkit would give it to the top row's field, scrolled to its end.
@@ -70,6 +72,19 @@ bool PondrelDlg::WriteControls(const std::wstring& printerName, const std::wstri
 }
 
 void PondrelDlg::SetInstallCaption(const std::wstring& caption) { install_->SetLabel(caption); }
+
+void PondrelDlg::WriteCupsLine(const std::wstring& line) {
+  cupsLine_->SetLabel(line);
+  // A long line widens the dialog rather than lose its end (the toolkit would wrap it out of
+  // sight).
+  const int width = cupsLine_->GetTextExtent(cupsLine_->GetLabel()).x;
+  if (width > cupsLine_->GetSize().x) {
+    cupsLine_->SetSize(wxSize(width, cupsLine_->GetSize().y));
+    const int right = cupsLine_->GetRect().GetRight() + 1 + size(this, 7, 7).x;
+    if (right > GetClientSize().x) SetClientSize(wxSize(right, GetClientSize().y));
+  }
+  cupsLine_->Update();
+}
 
 void PondrelDlg::OnBnClickedOk(wxCommandEvent&) {
   try {

@@ -18,6 +18,7 @@ enum : int {
   kIdCleanup = 3,
   kIdPrinterName = 1001,
   kIdStatus = 1006,
+  kIdCupsLine = 1007,
   kIdAbout = 0x10,
 };
 
@@ -28,10 +29,12 @@ class PondrelDlg : public wxDialog, public PondrelView {
   std::wstring ReadPrinterName() override;
   bool WriteControls(const std::wstring& printerName, const std::wstring& status) override;
   void SetInstallCaption(const std::wstring& caption) override;
+  void WriteCupsLine(const std::wstring& line) override;
 
   PondrelController& Controller() { return *controller_; }
   wxButton* InstallButton() const { return install_; }
   wxStaticText* StatusLine() const { return status_; }
+  wxStaticText* CupsLine() const { return cupsLine_; }
   wxTextCtrl* NameField() const { return name_; }
 
  private:
@@ -46,6 +49,7 @@ class PondrelDlg : public wxDialog, public PondrelView {
   wxButton* install_ = nullptr;
   wxTextCtrl* name_ = nullptr;
   wxStaticText* status_ = nullptr;
+  wxStaticText* cupsLine_ = nullptr;
 };
 
 // The about box.

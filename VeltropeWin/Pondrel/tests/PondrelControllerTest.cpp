@@ -17,9 +17,11 @@ class FakeView : public pondrel::PondrelView {
     return true;
   }
   void SetInstallCaption(const std::wstring& caption) override { this->caption = caption; }
+  void WriteCupsLine(const std::wstring& line) override { cupsLine = line; }
 
   std::wstring name = pondrel::kDriverName;
   std::wstring caption;
+  std::wstring cupsLine;
   std::vector<std::wstring> shown;
 };
 

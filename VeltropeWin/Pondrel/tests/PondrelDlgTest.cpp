@@ -143,6 +143,37 @@ TEST_F(Dialog, ClickingInstallShowsWaitThenTheLibrarysTexts) {
   dialog->Destroy();
 }
 
+// With no scheduler reachable the installation ends with its own success, and the CUPS line says
+// that the printer got no queue, and why.
+TEST_F(Dialog, TheCupsLineSaysWhetherTheQueueWasMade) {
+  auto* dialog = open();
+  dialog->NameField()->SetValue("Office");
+  click(dialog->InstallButton());
+  settle();
+  capture(dialog, "pondrel_cups_line");
+  EXPECT_EQ(dialog->StatusLine()->GetLabel(), "Success: Printer installed!  code:0");
+  wxStaticText* const line = dialog->CupsLine();
+  EXPECT_EQ(line->GetLabel(), "CUPS queue not made: no CUPS scheduler is reachable");
+  EXPECT_TRUE(line->IsShownOnScreen());
+  EXPECT_GE(line->GetSize().GetWidth(), line->GetTextExtent(line->GetLabel()).GetWidth()) << "the line is cut";
+  EXPECT_LE(line->GetRect().GetRight(), dialog->GetClientSize().GetWidth());
+  EXPECT_LE(line->GetRect().GetBottom(), dialog->GetClientSize().GetHeight());
+  EXPECT_GT(line->GetRect().GetTop(), dialog->StatusLine()->GetRect().GetBottom()) << "the line covers the status line";
+
+  // A queue's failure can take more room than the line has: the dialog widens.
+  dialog->WriteCupsLine(
+      L"Error: CUPS queue Example_roll_printer_on_the_second_floor not made: lpadmin: Unable to copy PPD file code:1");
+  settle();
+  capture(dialog, "pondrel_cups_line_long");
+  EXPECT_GE(line->GetSize().GetWidth(), line->GetTextExtent(line->GetLabel()).GetWidth()) << "the line is cut";
+  EXPECT_LE(line->GetRect().GetRight(), dialog->GetClientSize().GetWidth());
+
+  // A clean-up without a scheduler has nothing to say of a queue.
+  click(dialog->FindWindow(pondrel::kIdCleanup));
+  EXPECT_EQ(line->GetLabel(), "");
+  dialog->Destroy();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

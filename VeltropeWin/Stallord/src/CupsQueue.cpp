@@ -2,11 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string_view>
-#include <vector>
+#include <thread>
 
 #include "SetupServices.h"
 #include "TextLogger/TextLogger.h"
@@ -19,9 +20,14 @@ namespace stallord {
 namespace {
 
 namespace fs = std::filesystem;
+using Queue = CupsScheduler::Queue;
 
 // A CUPS tool that does not answer within this long counts as failed.
 constexpr std::uint32_t kToolTimeoutMs = 60000;
+// How long a rename waits for a job that is being sent, and how often it looks.
+constexpr auto kSendingWait = std::chrono::seconds(60);
+constexpr auto kSendingPoll = std::chrono::milliseconds(200);
+constexpr std::size_t kMaxQueueBytes = 127;
 
 struct ToolRun {
   bool ran = false;
@@ -40,10 +46,15 @@ ToolRun RunTool(const std::vector<std::string>& argv) {
   return run;
 }
 
-// The tool's first line of output, as the reason of a failure.
-std::wstring FirstLine(const ToolRun& run) {
-  const std::string line = run.output.substr(0, run.output.find('\n'));
-  return line.empty() ? L"exit code " + std::to_wstring(run.code) : W(line);
+// The tool's last line of output, as the reason of a failure: lpadmin warns of deprecated
+// drivers before it says what went wrong. It names the tool.
+std::wstring Reason(const std::string& tool, const ToolRun& run) {
+  std::string_view text = run.output;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  const std::size_t feed = text.rfind('\n');
+  const std::string line(text.substr(feed == std::string_view::npos ? 0 : feed + 1));
+  if (line.empty()) return W(tool) + L": exit code " + std::to_wstring(run.code);
+  return W(line.rfind(tool + ":", 0) == 0 ? line : tool + ": " + line);
 }
 
 // The clients reach the machine's own scheduler unless CUPS_SERVER names another.
@@ -53,20 +64,47 @@ bool MachineScheduler() {
   return name.empty() || name == "/run/cups/cups.sock" || name == "/var/run/cups/cups.sock" || name == "localhost";
 }
 
-std::optional<std::wstring> SchedulerUnreachable() {
-  const ToolRun status = RunTool({"lpstat", "-r"});
-  if (!status.ran) return L"the CUPS clients cannot be run (lpstat)";
-  if (status.output.find("scheduler is running") == std::string::npos) return L"no CUPS scheduler is reachable";
-  return std::nullopt;
+// CUPS, as the spooler, tells names apart regardless of ASCII case.
+bool SameName(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// The device of a queue the scheduler holds, or nothing.
-std::optional<std::string> QueueDevice(const std::string& queue) {
-  const ToolRun run = RunTool({"lpstat", "-v", queue});
-  const std::string prefix = "device for " + queue + ": ";
-  if (run.code != 0 || run.output.rfind(prefix, 0) != 0) return std::nullopt;
-  const std::string rest = run.output.substr(prefix.size());
-  return rest.substr(0, rest.find('\n'));
+bool Serves(const Queue& queue, const std::string& printer) {
+  const auto served = cupsbackend::printerOfUri(queue.device);
+  return served && SameName(*served, printer);
+}
+
+const Queue* QueueServing(const std::vector<Queue>& queues, const std::string& printer) {
+  const auto found = std::find_if(queues.begin(), queues.end(), [&](const Queue& q) { return Serves(q, printer); });
+  return found == queues.end() ? nullptr : &*found;
+}
+
+// Cuts UTF-8 text to at most `bytes` bytes, never inside a character.
+std::string CutUtf8(std::string text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  std::size_t end = bytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
+
+// The queue that serves the printer; otherwise its queue name, or the first free one after it.
+// The queue `takenOver` counts as free: its printer is the one renamed.
+std::string QueueFor(const std::vector<Queue>& queues, const std::string& printer, const std::string& takenOver = "") {
+  if (const Queue* serving = QueueServing(queues, printer)) return serving->name;
+  const std::string base = cupsbackend::queueName(printer);
+  const auto taken = [&](const std::string& name) {
+    return !SameName(name, takenOver) &&
+           std::any_of(queues.begin(), queues.end(), [&](const Queue& q) { return SameName(q.name, name); });
+  };
+  std::string name = base;
+  for (int n = 2; taken(name); ++n) {
+    const std::string suffix = "_" + std::to_string(n);
+    name = CutUtf8(base, kMaxQueueBytes - suffix.size()) + suffix;
+  }
+  return name;
 }
 
 // The folder of this library, where the build puts the backend and the PPD beside it.
@@ -96,30 +134,50 @@ std::optional<std::wstring> InstallMachineBackend() {
   return std::nullopt;
 }
 
-std::optional<std::wstring> MakeQueue(const std::string& printer, const std::string& queue) {
-  if (const auto device = QueueDevice(queue); device && *device != cupsbackend::deviceUri(printer))
-    return L"the queue " + W(queue) + L" serves another device (" + W(*device) + L")";
+std::optional<std::wstring> MakeQueue(CupsScheduler& cups, const std::string& printer, const std::string& queue) {
   if (MachineScheduler()) {
     if (auto failed = InstallMachineBackend()) return failed;
   }
-  const ToolRun made = RunTool({"lpadmin", "-p", queue, "-v", cupsbackend::deviceUri(printer), "-P",
-                                OwnCupsFile("veltrope.ppd"), "-D", printer, "-E"});
+  const std::string device = cupsbackend::deviceUri(printer);
+  const ToolRun made =
+      RunTool({"lpadmin", "-p", queue, "-v", device, "-P", OwnCupsFile("veltrope.ppd"), "-D", printer, "-E"});
   if (!made.ran) return L"lpadmin cannot be run";
   // The queue must be there with our device: lpadmin's own code says less.
-  if (made.code != 0 || QueueDevice(queue) != cupsbackend::deviceUri(printer)) return L"lpadmin: " + FirstLine(made);
+  const auto queues = cups.Queues();
+  const bool there = queues && std::any_of(queues->begin(), queues->end(), [&](const Queue& q) {
+                       return SameName(q.name, queue) && q.device == device;
+                     });
+  if (made.code != 0 || !there) return Reason("lpadmin", made);
   return std::nullopt;
+}
+
+void DeleteQueue(CupsScheduler& cups, const std::string& queue) {
+  const std::size_t dropped = cups.Jobs(queue).value_or(std::vector<CupsScheduler::Job>()).size();
+  const ToolRun removed = RunTool({"lpadmin", "-x", queue});
+  const auto queues = cups.Queues();
+  const bool gone =
+      queues && std::none_of(queues->begin(), queues->end(), [&](const Queue& q) { return SameName(q.name, queue); });
+  if (removed.code != 0 || !gone) {
+    ReportError(1, L"CUPS queue " + W(queue) + L" not deleted: " + Reason("lpadmin", removed));
+    return;
+  }
+  std::wstring text = L"CUPS queue " + W(queue) + L" deleted";
+  if (dropped > 0) text += L", " + std::to_wstring(dropped) + (dropped == 1 ? L" job dropped" : L" jobs dropped");
+  ReportSuccess(0, text);
 }
 
 }  // namespace
 
 void PublishPrinterToCups(const std::wstring& printerName) {
   const std::string printer = U8(printerName);
-  const std::string queue = cupsbackend::queueName(printer);
-  if (const auto unreachable = SchedulerUnreachable()) {
-    ReportInfo(L"CUPS queue not made:", *unreachable);
+  auto cups = CupsScheduler::Connect();
+  const auto queues = cups ? cups->Queues() : std::nullopt;
+  if (!queues) {
+    ReportInfo(L"CUPS queue not made:", L"no CUPS scheduler is reachable");
     return;
   }
-  if (const auto failed = MakeQueue(printer, queue)) {
+  const std::string queue = QueueFor(*queues, printer);
+  if (const auto failed = MakeQueue(*cups, printer, queue)) {
     ReportError(1, L"CUPS queue " + W(queue) + L" not made: " + *failed);
     return;
   }
@@ -128,10 +186,12 @@ void PublishPrinterToCups(const std::wstring& printerName) {
 
 void WithdrawPrinterFromCups(const std::wstring& printerName) {
   const std::string printer = U8(printerName);
-  const std::string queue = cupsbackend::queueName(printer);
-  if (SchedulerUnreachable() || QueueDevice(queue) != cupsbackend::deviceUri(printer)) return;
-  const ToolRun removed = RunTool({"lpadmin", "-x", queue});
-  if (removed.code != 0) LogWrite(1, L"CUPS: the queue %s cannot be deleted: %s", W(queue).c_str(), FirstLine(removed).c_str());
+  auto cups = CupsScheduler::Connect();
+  const auto queues = cups ? cups->Queues() : std::nullopt;
+  if (!queues) return;
+  for (const Queue& queue : *queues) {
+    if (Serves(queue, printer)) DeleteQueue(*cups, queue.name);
+  }
 }
 
 void RemoveCupsBackend() {
@@ -140,6 +200,76 @@ void RemoveCupsBackend() {
   std::error_code ec;
   if (fs::is_regular_file(backend, ec) && !fs::remove(backend, ec))
     LogWrite(1, L"CUPS: the backend %s cannot be removed", W(backend).c_str());
+}
+
+CupsQueueRename::CupsQueueRename(const std::wstring& printerName) : cups_(CupsScheduler::Connect()) {
+  const auto queues = cups_ ? cups_->Queues() : std::nullopt;
+  const Queue* serving = queues ? QueueServing(*queues, U8(printerName)) : nullptr;
+  if (!serving) return;
+  queue_ = serving->name;
+  if (!cups_->RejectJobs(queue_, "The printer is being renamed"))
+    LogWrite(1, L"CUPS: the queue %s still takes jobs: %s", W(queue_).c_str(), W(cups_->LastError()).c_str());
+  // Held, a waiting job cannot start before it has moved.
+  const auto until = std::chrono::steady_clock::now() + kSendingWait;
+  for (;;) {
+    const auto jobs = cups_->Jobs(queue_);
+    bool sending = !jobs;
+    for (const CupsScheduler::Job& job : jobs.value_or(std::vector<CupsScheduler::Job>())) {
+      if (job.state == CupsScheduler::JobState::Waiting && cups_->HoldJob(job.id)) held_.push_back(job.id);
+      sending |= job.state == CupsScheduler::JobState::BeingSent;
+    }
+    if (!sending) return;
+    if (std::chrono::steady_clock::now() >= until) break;
+    std::this_thread::sleep_for(kSendingPoll);
+  }
+  ready_ = false;
+  LogWrite(1, L"CUPS: a job of the queue %s is still being sent: the printer is not renamed", W(queue_).c_str());
+}
+
+CupsQueueRename::~CupsQueueRename() {
+  if (completed_ || queue_.empty()) return;
+  for (const int id : held_) cups_->ReleaseJob(id);
+  cups_->AcceptJobs(queue_);
+}
+
+bool CupsQueueRename::Complete(const std::wstring& newName) {
+  if (queue_.empty()) {
+    // Nothing to carry over: the new name's queue is made as at an installation.
+    completed_ = true;
+    if (cups_) PublishPrinterToCups(newName);
+    return true;
+  }
+  const std::string printer = U8(newName);
+  const auto queues = cups_->Queues();
+  const std::string queue = queues ? QueueFor(*queues, printer, queue_) : cupsbackend::queueName(printer);
+  if (const auto failed = MakeQueue(*cups_, printer, queue)) {
+    ReportError(1, L"CUPS queue " + W(queue) + L" not made: " + *failed);
+    return false;
+  }
+  ReportSuccess(0, L"CUPS queue " + W(queue));
+  completed_ = true;
+  if (!SameName(queue, queue_)) {
+    // Moved as `lpmove` moves them; those it held go on once they are on the new queue.
+    const auto jobs = cups_->Jobs(queue_);
+    std::vector<int> left;
+    for (const CupsScheduler::Job& job : jobs.value_or(std::vector<CupsScheduler::Job>())) {
+      if (cups_->MoveJob(job.id, queue)) continue;
+      left.push_back(job.id);
+      LogWrite(1, L"CUPS: job %d cannot move from %s to %s: %s", job.id, W(queue_).c_str(), W(queue).c_str(),
+               W(cups_->LastError()).c_str());
+    }
+    if (jobs && left.empty()) {
+      DeleteQueue(*cups_, queue_);
+    } else {
+      // Their queue names a printer that is no more: they stay held there, for an administrator.
+      ReportError(1, L"CUPS queue " + W(queue_) + L" kept: " +
+                         (jobs ? std::to_wstring(left.size()) + L" of its jobs cannot move to " + W(queue)
+                               : L"its jobs cannot be listed"));
+      std::erase_if(held_, [&](int id) { return !jobs || std::find(left.begin(), left.end(), id) != left.end(); });
+    }
+  }
+  for (const int id : held_) cups_->ReleaseJob(id);
+  return true;
 }
 
 }  // namespace stallord

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "CupsQueue.h"
+#include "PrinterNames.h"
 #include "SetupServices.h"
 #include "SetupState.h"
 #include "Stallord/PrinterUniqueId.h"
@@ -18,7 +19,6 @@
 #include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/spooler.h"
-#include "print_path/helper_pipe.h"
 
 namespace stallord {
 namespace {
@@ -273,20 +273,27 @@ std::uint32_t RunInstallSteps(const Call& call, const Folders& folders, const In
 
   // The printer must use our port, also when one of that name existed before.
   std::uint32_t result = 0;
+  // A printer that was there keeps its spelling, and with it its CUPS queue and device.
+  std::wstring installed = record.printerName;
   if (auto handle = plat::Printer::open(printer.printerName)) {
     if (const auto info = handle->getInfo(); !info) {
       result = plat::lastError();
       ReportError(result, L"GetPrinter");
-    } else if (info->portName != printer.portName && !handle->setInfo(printer)) {
-      result = plat::lastError();
-      ReportError(result, L"SetPrinter");
+    } else {
+      installed = W(info->printerName);
+      plat::PrinterInfo ours = printer;
+      ours.printerName = info->printerName;
+      if (info->portName != printer.portName && !handle->setInfo(ours)) {
+        result = plat::lastError();
+        ReportError(result, L"SetPrinter");
+      }
     }
     handle->close();
   } else {
     result = plat::lastError();
     ReportError(result, L"OpenPrinter");
   }
-  if (result == 0) PublishPrinterToCups(record.printerName);
+  if (result == 0) PublishPrinterToCups(installed);
   // Only an installation that went through reports itself installed.
   if (result == 0) ReportSuccess(0, L"Printer installed! ");
   return result;
@@ -331,12 +338,10 @@ int setup(const wchar_t* printerName, const wchar_t* driverPath, const wchar_t* 
   const std::wstring driver = driverName ? driverName : L"";
   LogWrite(5, L"SetupPsPrinterH: pName=%s, pDriverPath=%s, pDriverName=%s", name.c_str(), path.c_str(), driver.c_str());
   StoreCallback(callback);
-  // The print path hands a job to the helper in a request split at ';', with a field of limited
-  // length for the printer's name: a printer whose name does not fit could never print.
-  if (!printpath::requestCanCarry(U8(name))) {
-    ReportError(plat::kInvalidPrinterName,
-                L"The printer name \"" + name + L"\" cannot be used: a printer's name holds no ';' and at most " +
-                    std::to_wstring(printpath::kMaxRequestPrinterName) + L" characters");
+  // A printer of a name the spooler refuses would be half made; one whose name the print path or
+  // the backend cannot carry could never print.
+  if (const auto refusal = PrinterNameRefusal(name)) {
+    ReportError(plat::kInvalidPrinterName, *refusal);
     return 100;
   }
 

@@ -1,5 +1,6 @@
 // Removal of the printer installation.
 #include "CupsQueue.h"
+#include "JobLeftovers.h"
 #include "SetupServices.h"
 #include "SetupState.h"
 #include "Stallord/Stallord.h"
@@ -36,6 +37,7 @@ int clean(const wchar_t* driverNameArg, SetupProgressCallback callback) {
   if (IsSpoolerRunning()) StopSpooler();
   if (!IsSpoolerRunning()) StartSpooler();
 
+  DroppedJobFiles().clear();
   DeleteAllPrinters(driverName.c_str());
 
   // Steps that find their object already gone are not failures: an earlier removal took it.
@@ -78,6 +80,7 @@ int clean(const wchar_t* driverNameArg, SetupProgressCallback callback) {
 
   if (IsSpoolerRunning()) StopSpooler();
   if (auto kill = plat::createProcess(U8(std::wstring(L"taskkill /F /IM ") + kHelperImage))) kill->wait();
+  RemoveJobLeftovers(DroppedJobFiles());
 
   for (const wchar_t* file : kWindowsFiles) {
     const std::wstring path = folders.windows + L"/" + file;

@@ -1,14 +1,16 @@
 // Small printer utilities: delete, rename, share and look up one printer by name.
 #include "CupsQueue.h"
+#include "JobLeftovers.h"
+#include "PrinterNames.h"
 #include "SetupServices.h"
 #include "Stallord/Stallord.h"
 #include "TextLogger/TextLogger.h"
 #include "platform/errors.h"
 #include "platform/spooler.h"
-#include "print_path/helper_pipe.h"
 
 namespace {
 
+using stallord::ReportInfo;
 using stallord::U8;
 using stallord::W;
 
@@ -19,32 +21,47 @@ int deletePrinter(const std::wstring& name) {
     // No such printer: nothing to delete. Any other failure is one.
     return plat::lastError() == plat::kInvalidPrinterName ? 0 : 112;
   }
+  const std::wstring spoolerName = W(printer->name());
+  // Its CUPS queues go first: no job comes in while its spooled ones go.
+  stallord::WithdrawPrinterFromCups(spoolerName);
+  const std::uint32_t jobs = printer->getInfo().value_or(plat::PrinterInfo()).jobs;
+  const std::vector<std::string> jobFiles = stallord::JobFilesOf(printer->name());
   printer->purge();
   const bool deleted = printer->remove();
   LogWrite(5, L"DeletePSPrinter: Return value from DeletePrinter is %d", deleted ? 1 : 0);
   printer->close();
-  if (deleted) stallord::WithdrawPrinterFromCups(W(printer->name()));
-  return deleted ? 0 : 112;
+  if (!deleted) return 112;
+  if (jobs > 0)
+    ReportInfo(spoolerName + L":", std::to_wstring(jobs) + (jobs == 1 ? L" spooled job dropped" : L" spooled jobs dropped"));
+  stallord::RemoveJobLeftovers(jobFiles);
+  // A helper ended later by the removal leaves what it was making beside them.
+  auto& dropped = stallord::DroppedJobFiles();
+  dropped.insert(dropped.end(), jobFiles.begin(), jobFiles.end());
+  return 0;
 }
 
 int renamePrinter(const std::wstring& name, const std::wstring& newName) {
-  // A name the helper's request cannot carry could never print, as at the installation.
-  if (!printpath::requestCanCarry(U8(newName))) {
-    LogWrite(1, L"RenamePSPrinter: the printer name \"%s\" cannot be used", newName.c_str());
+  // A name the spooler, the helper's request or the backend cannot take, as at the installation.
+  if (const auto refusal = stallord::PrinterNameRefusal(newName)) {
+    LogWrite(1, L"RenamePSPrinter: %s", refusal->c_str());
     return 102;
   }
   auto printer = plat::Printer::open(U8(name));
   if (!printer) return 102;
-  auto info = printer->getInfo();
-  if (!info) return 102;
-  info->printerName = U8(newName);
-  info->shareName = U8(newName);
-  const bool ok = printer->setInfo(*info);
+  const auto before = printer->getInfo();
+  if (!before) return 102;
+  stallord::CupsQueueRename queue(W(before->printerName));
+  if (!queue.Ready()) return 102;
+  plat::PrinterInfo renamed = *before;
+  renamed.printerName = U8(newName);
+  renamed.shareName = U8(newName);
+  if (!printer->setInfo(renamed)) return 102;
+  if (!queue.Complete(newName)) {
+    // Without its queue the printer keeps its name.
+    printer->setInfo(*before);
+    return 102;
+  }
   printer->close();
-  if (!ok) return 102;
-  // The CUPS queue follows the printer's name.
-  stallord::WithdrawPrinterFromCups(name);
-  stallord::PublishPrinterToCups(newName);
   return 0;
 }
 

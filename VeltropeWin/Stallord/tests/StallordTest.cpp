@@ -350,6 +350,39 @@ TEST_F(Removal, PrintersOfOtherDriversSurviveAndTheHelperIsEnded) {
   EXPECT_EQ(printers[0].printerName, "Keep");
 }
 
+// Jobs spooled for the printer, one of them being sent (its stream's folder beside it), and one
+// of another driver's printer: the removal tells what it dropped, and of the spool folder only the
+// other printer's job stays.
+TEST_F(Removal, JobsOfADeletedPrinterAreToldAndLeaveNothingInTheSpoolFolder) {
+  ASSERT_EQ(install(L"Office"), 0);
+  plat::PrinterInfo keep = *plat::Printer::open("Office")->getInfo();
+  keep.printerName = "Keep";
+  keep.driverName = "Other Driver";
+  plat::DriverInfo other;
+  other.name = "Other Driver";
+  other.environment = "Windows x64";
+  other.driverPath = other.dataFile = other.configFile = root_ + "/other.dll";
+  writeFile(other.driverPath, "other");
+  ASSERT_TRUE(plat::spooler::addPrinterDriver(other, 0));
+  ASSERT_TRUE(plat::spooler::addPrinter(keep));
+  const std::string spool = root_ + "/Windows/System32/spool/PRINTERS";
+  for (const char* job : {"1-1.ps", "1-2.ps", "2-1.ps"}) writeFile(spool + "/" + job, "%!PS\n");
+  writeFile(spool + "/1-1.ps.Ab12Cd/1-1.ps", "stream");
+  ASSERT_TRUE(plat::spooler::submitJob("Office", "a.ps", "anna", spool + "/1-1.ps"));
+  ASSERT_TRUE(plat::spooler::submitJob("Office", "b.ps", "anna", spool + "/1-2.ps"));
+  ASSERT_TRUE(plat::spooler::submitJob("Keep", "c.ps", "anna", spool + "/2-1.ps"));
+
+  reported().clear();
+  EXPECT_EQ(clean(), 0);
+  const auto texts = reportedUtf8();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "Office: 2 spooled jobs dropped");
+  EXPECT_EQ(texts[1], "Success: Office code:0");
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(spool)) left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, Texts{"2-1.ps"});
+}
+
 class Utilities : public Install {};
 
 TEST_F(Utilities, DeleteRenameShareAndExist) {
