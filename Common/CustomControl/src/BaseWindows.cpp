@@ -5,6 +5,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dirdlg.h>
 
+#include "CustomControl/PageWheel.h"
 #include "HelperClass/WindowHelpers.h"
 #include "custom_control/ModalSeam.h"
 
@@ -50,6 +51,7 @@ bool InitGeneratedPanel(wxScrolledWindow* panel, wxWindow* parent, wxWindowID id
   panel->SetTargetWindow(panel);
   const bool created = panel->Create(parent, id, position, size, style, name);
   panel->SetLabel(name);
+  InstallPageWheel();
   return created;
 }
 

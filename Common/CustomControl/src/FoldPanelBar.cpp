@@ -7,6 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
+#include "CustomControl/PageWheel.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(FPEvent, wxNotifyEvent);
 wxIMPLEMENT_DYNAMIC_CLASS(CFoldPanelBar, wxScrolledWindow);
 
@@ -46,6 +48,7 @@ bool CFoldPanelBar::Create(wxWindow* parent, wxWindowID id, const wxBitmap& coll
   if (!wxScrolledWindow::Create(parent, id, position, size, wxVSCROLL | wxHSCROLL, wxPanelNameStr)) return false;
   SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
   SetLabel("Folder Panel Bar");
+  InstallPageWheel();
 
   auto* const sizer = new wxBoxSizer(wxVERTICAL);
   m_innerPanel = new wxPanel(this, wxID_ANY, position, size, wxTAB_TRAVERSAL | wxNO_BORDER);

@@ -106,8 +106,10 @@ CFilePathCtrl::CFilePathCtrl(wxWindow* parent, int id, const wxString& path, boo
 wxString CFilePathCtrl::GetName() const { return m_text->GetValue(); }
 
 void CFilePathCtrl::SetPathIfExists(const wxString& path) {
-  if (wxFileName::DirExists(path)) m_text->SetValue(path);
+  if (wxFileName::DirExists(path)) SetPath(path);
 }
+
+void CFilePathCtrl::SetPath(const wxString& path) { m_text->SetValue(path); }
 
 void CFilePathCtrl::SetButtonLabel(const wxString& text) {
   m_browse->SetLabel(text);

@@ -92,7 +92,9 @@ bool CServerFilePath::Build(wxWindow* parent, IModel* model, wxWindowID id) {
 }
 
 wxString CServerFilePath::GetRowPath(Row row) const { return m_rows[row]->GetName(); }
-void CServerFilePath::SetRowPath(Row row, const wxString& path) { m_rows[row]->SetPathIfExists(path); }
+// The server's own folder, which this computer may lack: a row kept at the folder it showed before
+// would show one the server no longer has.
+void CServerFilePath::SetRowPath(Row row, const wxString& path) { m_rows[row]->SetPath(path); }
 
 void CServerFilePath::SetRowWarning(Row row, bool show, const wxString& tooltip) {
   m_warnings[row]->Show(show);

@@ -185,6 +185,21 @@ TEST_F(ServerFilePaths, ApplyKeepsTheMovesAndResetTakesThemBack) {
   EXPECT_FALSE(m_view->GetRowWarning(CServerFilePath::kTemporary)->IsShown());
 }
 
+// A row shows the server's folder as the server names it, also where this computer has no such
+// folder: after Reset it never goes on showing the folder just thrown away.
+TEST_F(ServerFilePaths, ResetShowsTheServersFolderWhereThisComputerLacksIt) {
+  Open();
+  const wxString serverFolder = m_Model->GetPrintFolder();
+  fs::remove_all(serverFolder.utf8_string());
+  ASSERT_FALSE(fs::exists(serverFolder.utf8_string()));
+  const wxString output = NewFolder("output");
+  Choose(CServerFilePath::kOutput, output);
+  ASSERT_EQ(m_view->GetRowPath(CServerFilePath::kOutput), output);
+  uitest::SendButtonClick(m_view->GetResetButton());
+  EXPECT_EQ(ServerKey(Server(), 0, 0, kPrintMove), "string " + serverFolder.utf8_string());
+  EXPECT_EQ(m_view->GetRowPath(CServerFilePath::kOutput), serverFolder);
+}
+
 // Apply or Reset while the server does not answer: the moves stay pending and the user is
 // told; once the server answers again the same button sends them.
 TEST_F(ServerFilePaths, ApplyAndResetWithTheServerStoppedKeepTheMovesAndSaySo) {

@@ -3,6 +3,8 @@
 vt_test(driver_media_panels_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DriverMediaPanelsTest.cpp
   LIBS ${VT_CONTROL_TEST_SUPPORT} veltrope_driver gatekin_test_support Settara Quillet
+    veltrope_window_manager_test_support
+  OWN_DISPLAY_SUITES DriverMediaPanelsWheel
   TIMEOUT 180)
 vt_wx_pch(driver_media_panels_tests)
 target_include_directories(driver_media_panels_tests PRIVATE ${PROJECT_SOURCE_DIR}/Common/Adapter/tests

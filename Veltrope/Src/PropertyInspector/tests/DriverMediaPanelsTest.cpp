@@ -29,7 +29,9 @@
 #include "PropertiesBase/PropertyPage.h"
 #include "PropertyInspector/VeltropeMediaPanels.h"
 #include "PropertyInspector/VeltropeMediaPresetsPropertyManager.h"
+#include "RealInput.h"
 #include "UiTestSupport.h"
+#include "WindowManager.h"
 
 namespace {
 
@@ -134,6 +136,51 @@ TEST_F(DriverMediaPanelsTest, DriverMediaTabScreenshot) {
   m_manager->SelectPage(0);
   uitest::PumpPaints(m_frame->Frame(), 2);
   EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), "driver_media_tab").empty());
+}
+
+// A person scrolling down the page with the wheel, the pointer passing over a choice.
+class DriverMediaPanelsWheel : public DriverMediaPanelsTest {
+ protected:
+  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
+  static void TearDownTestSuite() {
+    delete s_windowManager;
+    s_windowManager = nullptr;
+  }
+  static vtwm::WindowManager* s_windowManager;
+};
+vtwm::WindowManager* DriverMediaPanelsWheel::s_windowManager = nullptr;
+
+TEST_F(DriverMediaPanelsWheel, TheWheelOverAChoiceScrollsThePageAndChangesTheChoiceOnlyWithTheFocus) {
+  ASSERT_TRUE(s_windowManager->Running());
+  Open(kCalibrated);
+  m_frame->Frame()->SetSize(wxSize(720, 420));
+  m_frame->Frame()->Raise();
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  CFoldPanelBar* const bar = m_manager->GetPages().front()->GetFoldPanelBar();
+  wxChoice* const choice = Panel()->GetForm()->m_mediaNameChoice;
+  const wxString chosen = choice->GetStringSelection();
+  ASSERT_GT(choice->GetCount(), 1u);
+  ASSERT_EQ(bar->GetViewStart().y, 0);
+  const auto pointAtChoice = [choice] {
+    const wxRect shown = choice->GetScreenRect();
+    vtwm::MovePointer(shown.x + shown.width / 2, shown.y + shown.height / 2);
+    uitest::PumpFor(100);
+  };
+  pointAtChoice();
+  vtwm::TurnWheel(1);
+  EXPECT_TRUE(uitest::PumpUntil([&] { return bar->GetViewStart().y > 0; })) << "the page scrolled down";
+  EXPECT_EQ(choice->GetStringSelection(), chosen) << "the wheel passed over it";
+  EXPECT_FALSE(m_manager->IsModified());
+  uitest::SaveCapture(m_frame->Frame(), "driver_media_wheel");
+
+  // With the focus in it, the wheel is the choice's own.
+  bar->Scroll(0, 0);
+  choice->SetFocus();
+  ASSERT_TRUE(uitest::PumpUntil([&] { return choice->HasFocus(); }));
+  pointAtChoice();
+  vtwm::TurnWheel(1);
+  EXPECT_TRUE(uitest::PumpUntil([&] { return choice->GetStringSelection() != chosen; }));
+  EXPECT_EQ(bar->GetViewStart().y, 0);
 }
 
 }  // namespace

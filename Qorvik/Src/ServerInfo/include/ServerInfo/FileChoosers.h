@@ -95,6 +95,8 @@ class CFilePathCtrl : public wxPanel {
   wxString GetName() const override;
   // Only a folder that exists is taken.
   void SetPathIfExists(const wxString& path);
+  // Shows the path as given, whether or not this computer has the folder.
+  void SetPath(const wxString& path);
   void SetButtonLabel(const wxString& text);
 
   wxTextCtrl* GetTextField() const { return m_text; }
