@@ -1,7 +1,8 @@
 // The settings window end to end on the large seed: from the settings request (the print
-// command's --settings) to the device selector drawn with its lists filled, against the
-// selector's listing alone (bench-listing ... once); and the helper's peak resident memory with
-// the selector open. This program is the helper: it serves the
+// command's --settings) to the device selector drawn with its lists filled, against what no
+// driver can save: the selector's listing alone (bench-listing ... once) and the toolkit
+// drawing a bare dialog with the same rows (bench-bare-selector), each in a process of its
+// own; and the helper's peak resident memory with the selector open. This program is the helper: it serves the
 // helper's pipe itself, so that it sees the driver library's windows on its GUI thread.
 //   bench-settings PRINTER SEED RUNS
 // PRINTER is installed and configured for the large seed's server in the machine root
@@ -134,6 +135,18 @@ double ListingOnce(const std::string& seed) {
   return ::pclose(pipe) == 0 ? seconds : -1;
 }
 
+// A bare dialog with the selector's rows, from its program's start to its first draw.
+double BareSelectorOnce(const unsigned rows[3]) {
+  const std::string command = "'" + BinFolder() + "/bench-bare-selector' " + std::to_string(rows[0]) + " " +
+                              std::to_string(rows[1]) + " " + std::to_string(rows[2]);
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  double seconds = -1;
+  if (std::fscanf(pipe, "%lf", &seconds) != 1) seconds = -1;
+  ::pclose(pipe);
+  return seconds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,14 +174,19 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 3; ++i) rows[i] = watch.Rows(i);
         return rows[0] > 0 ? seconds : -1;
       },
-      [&] { return ListingOnce(seed); }, ours, theirs);
+      [&] {
+        const double listing = ListingOnce(seed);
+        const double drawing = BareSelectorOnce(rows);
+        return listing < 0 || drawing < 0 ? -1 : listing + drawing;
+      },
+      ours, theirs);
   tolvane::StopPipeServer();
   if (!done) {
     std::fprintf(stderr, "bench-settings: a run failed\n");
     return 1;
   }
   std::printf("selector: %u devices, %u workflows, %u media presets\n", rows[0], rows[1], rows[2]);
-  bench::report("Settings request to the selector drawn", "its listing alone", ours, theirs, 1.5);
+  bench::report("Settings request to the selector drawn", "listing + bare dialog", ours, theirs, 1.3);
   // The memory pair needs the same figure on a second seed: scripts/bench.sh makes it.
   std::printf("helper peak with the selector open: %.1f MiB\n", watch.PeakAtDraw() / (1024.0 * 1024.0));
   return 0;
