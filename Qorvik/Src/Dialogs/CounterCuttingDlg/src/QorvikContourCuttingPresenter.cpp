@@ -8,9 +8,9 @@
 
 #include "Adapter/BlankName.h"
 #include "Adapter/ServerFailure.h"
-#include "Adapter/TicketUpdateList.h"
 #include "Adapter/SupportedFeatureAdapter.h"
 #include "Adapter/TicketTypes.h"
+#include "Adapter/TicketUpdateList.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "ContourCuttingIcons.h"
 #include "ContourGridColumns.h"
