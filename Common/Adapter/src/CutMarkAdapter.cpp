@@ -5,6 +5,7 @@
 
 #include "Adapter/JobKind.h"
 #include "Adapter/TicketTypes.h"
+#include "ParameterListHelpers.h"
 
 namespace {
 
@@ -127,6 +128,20 @@ bool CutMarkAdapter::GetContourCutSettings(const wxString& name, wxString& metho
   if (found) method = GetStringValue(index, kMethods, kDefaultMethod);
   cutMode = GetStringValue(index, kCutModes, kDefaultCutMode);
   return found;
+}
+
+bool CutMarkAdapter::RenameContourCutName(const wxString& oldName, const wxString& newName) {
+  std::vector<wxString> stored;
+  m_Link->GetStringArray(m_TicketType, m_TicketId, kNames, stored);
+  const auto at = std::find(stored.begin(), stored.end(), oldName);
+  if (at != stored.end()) {
+    SETMULTIPAR_LIST rename;
+    AddText(rename, kNames, newName, static_cast<int>(at - stored.begin()));
+    if (!Merge(m_TicketType, m_TicketId, rename)) return false;
+  }
+  if (m_PendingList->IsKeyChanged(m_TicketType, m_TicketId, kNames))
+    if (const int index = GetContourCutNameIndex(oldName); index >= 0) SetContourCutName(newName, index);
+  return true;
 }
 
 void CutMarkAdapter::RemoveContourCutSettings(int index) {

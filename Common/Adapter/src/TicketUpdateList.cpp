@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <utility>
 
 #include <settara/KeyFilter.h>
 #include <settara/SetMultiParList.h>
@@ -340,6 +341,69 @@ void TICKET_UPDATE_LIST::NotifyDiscarded(int type, int id) {
     callback = m_Discarded;
   }
   if (callback) callback(type, id);
+}
+
+bool TICKET_UPDATE_LIST::CopyEntry(const Entry& from, Entry& to) {
+  to = from;
+  to.ticket = NewTicket();
+  if (!to.ticket) return false;
+  if (from.ticket) to.ticket->MergeTicket(to.ticket->handle, from.ticket, nullptr, false);
+  return true;
+}
+
+TICKET_UPDATE_LIST::TicketState TICKET_UPDATE_LIST::SaveTicketState(int type, int id) {
+  TicketState state;
+  const Lock lock(m_Mutex);
+  if (!Normalise(type, id)) return state;
+  state.m_address = {type, id};
+  const std::pair<Map*, Entry*> copies[] = {{&m_Pending, &state.m_pending},
+                                            {&m_RemovedValues, &state.m_removedValues}};
+  for (const auto& [map, copy] : copies) {
+    const auto found = map->find(state.m_address);
+    // Without a copy the state would restore less than was pending: nothing is saved then.
+    if (found != map->end() && !CopyEntry(found->second, *copy)) return TicketState();
+  }
+  state.m_saved = true;
+  return state;
+}
+
+void TICKET_UPDATE_LIST::RestoreTicketState(const TicketState& state) {
+  if (!state.m_saved) return;
+  {
+    const Lock lock(m_Mutex);
+    Drop(state.m_address);
+    const std::pair<Map*, const Entry*> copies[] = {{&m_Pending, &state.m_pending},
+                                                    {&m_RemovedValues, &state.m_removedValues}};
+    for (const auto& [map, saved] : copies) {
+      Entry restored;
+      if (!saved->ticket || !CopyEntry(*saved, restored)) continue;
+      // A commit still under way must not drop what is pending again.
+      restored.stamp = ++m_LastStamp;
+      map->emplace(state.m_address, restored);
+    }
+  }
+  NotifyDiscarded(state.m_address.first, state.m_address.second);
+}
+
+TICKET_UPDATE_LIST::TicketState::~TicketState() { Free(); }
+
+TICKET_UPDATE_LIST::TicketState::TicketState(TicketState&& other) noexcept { *this = std::move(other); }
+
+TICKET_UPDATE_LIST::TicketState& TICKET_UPDATE_LIST::TicketState::operator=(TicketState&& other) noexcept {
+  if (this == &other) return *this;
+  Free();
+  m_saved = std::exchange(other.m_saved, false);
+  m_address = other.m_address;
+  m_pending = other.m_pending;
+  m_removedValues = other.m_removedValues;
+  other.m_pending.ticket = nullptr;
+  other.m_removedValues.ticket = nullptr;
+  return *this;
+}
+
+void TICKET_UPDATE_LIST::TicketState::Free() {
+  FreeTicket(m_pending.ticket);
+  FreeTicket(m_removedValues.ticket);
 }
 
 void TICKET_UPDATE_LIST::GetPendingTickets(std::vector<std::pair<int, int>>& out) {

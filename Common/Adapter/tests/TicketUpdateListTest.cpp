@@ -110,6 +110,48 @@ TEST_F(PendingList, RemovedStringIsKept) {
   EXPECT_EQ(list.GetString(17, 2, "Name", text, -1), TICKET_UPDATE_LIST::kRemoved);
 }
 
+// A saved state comes back whole: values, element writes and removals made since go, the
+// values and removals pending before stay, and the next commit sends only those.
+TEST_F(PendingList, ARestoredStateTakesBackWhatWasWrittenSinceItWasSaved) {
+  server.SetInt(3, 1, "Gone", 9);
+  for (int v : {1, 2, 3}) server.SetInt(3, 1, "L", v, -2);
+  const int one = 1, two = 2, seven = 7;
+  list.SetParameter(3, 1, "A", 2, &one, -1, false);
+  list.SetParameter(3, 1, "Gone", 0, nullptr, -1, false);
+  const TICKET_UPDATE_LIST::TicketState before = list.SaveTicketState(3, 1);
+  const TICKET_UPDATE_LIST::TicketState nothing = list.SaveTicketState(4, 1);
+
+  list.SetParameter(3, 1, "A", 2, &two, -1, false);
+  list.SetParameter(3, 1, "B", 2, &two, -1, false);
+  list.SetParameter(3, 1, "L", 2, &seven, 1, false);
+  list.SetParameter(3, 1, "Gone", 2, &seven, -1, false);
+  list.SetParameter(4, 1, "C", 2, &two, -1, false);
+  list.RestoreTicketState(before);
+  list.RestoreTicketState(nothing);
+
+  EXPECT_EQ(Int(3, 1, "A"), 1);
+  Int(3, 1, "B");
+  EXPECT_EQ(last, TICKET_UPDATE_LIST::kUnknown);
+  Int(3, 1, "Gone");
+  EXPECT_EQ(last, TICKET_UPDATE_LIST::kRemoved);
+  EXPECT_FALSE(list.IsKeyChanged(3, 1, "L"));
+  std::vector<int> values;
+  EXPECT_EQ(list.GetRemovedIntArray(3, 1, "Gone", values), 1);
+  EXPECT_EQ(values, std::vector<int>{9});
+  EXPECT_TRUE(list.HasNoChanges(4, 1));
+
+  int type = 3, id = 1;
+  uint64_t word = 0;
+  ASSERT_TRUE(list.AcceptChanges(server.get(), &type, &id, &word, nullptr));
+  int a = 0, l = 0;
+  EXPECT_TRUE(server.table.GetParameter(&server, 3, 1, "A", 2, &a, -1));
+  EXPECT_EQ(a, 1);
+  EXPECT_FALSE(server.table.GetParameter(&server, 3, 1, "B", 0, nullptr, -1));
+  EXPECT_FALSE(server.table.GetParameter(&server, 3, 1, "Gone", 0, nullptr, -1));
+  EXPECT_TRUE(server.table.GetParameter(&server, 3, 1, "L", 2, &l, 1));
+  EXPECT_EQ(l, 2);
+}
+
 TEST_F(PendingList, LocalStatusSurvivesAOneTicketAccept) {
   const int one = 1;
   list.SetParameter(TT_LOCALSTATUS, 0, "BackUp/Status", 2, &one, -1, false);

@@ -1,5 +1,5 @@
-// Contour cutting, second block: the entries of workflows and jobs, the job's output device and
-// the accept of one workflow's changes.
+// Contour cutting, second block: the entries of workflows and jobs, the job's output device, the
+// accept of one workflow's changes and the immediate rename of a workflow's entry.
 #include "Adapter/JobAdapter.h"
 #include "CutMarkTickets.h"
 #include "Model/OrvanAppModel.h"
@@ -97,4 +97,7 @@ void COrvanAppModel::RemoveWorkflowContourCutSettings(int index, int workflowId)
 }
 int COrvanAppModel::AcceptWorkflowCutMarkChanges(const int& workflowId) {
   return static_cast<int>(WorkflowCutMarks(workflowId).AcceptChanges());
+}
+bool COrvanAppModel::RenameWorkflowContourCutName(const wxString& oldName, const wxString& newName, int workflowId) {
+  return WorkflowCutMarks(workflowId).RenameContourCutName(oldName, newName);
 }

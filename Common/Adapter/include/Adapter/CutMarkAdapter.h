@@ -80,6 +80,11 @@ class CutMarkAdapter : public BasePropertyAdapter {
   // method "Register" and cutMode "Standard" unless the entry of that name says otherwise;
   // without such an entry the cut mode is the key's single value. True when the name was found.
   bool GetContourCutSettings(const wxString& name, wxString& method, wxString& cutMode);
+  // Renames the entry straight on the server: only the element the server holds under the old
+  // name is written, so the ticket's other pending changes stay pending. A pending copy of the
+  // name list is renamed too, or the next save would put the old name back. False when the
+  // server refused the write (the reason stays noted).
+  bool RenameContourCutName(const wxString& oldName, const wxString& newName);
   // Entry index of all eight cut-setting keys; -1 removes the keys whole.
   void RemoveContourCutSettings(int index);
   // Sends this ticket's pending changes only; 0 when nothing was pending.

@@ -85,6 +85,14 @@ class TICKET_UPDATE_LIST {
   // True when the pair had pending changes or removed values.
   bool Discard(int type, int id);
   void NotifyDiscarded(int type, int id);
+  // One ticket's pending changes and removed values, copied as they stood.
+  class TicketState;
+  // Empty (restoring nothing) when the pair is refused.
+  TicketState SaveTicketState(int type, int id);
+  // Puts the ticket's pending state back as it was saved, so that a dialog's Cancel takes back
+  // what the dialog wrote and leaves what was pending before; then tells the views as a
+  // discard does.
+  void RestoreTicketState(const TicketState& state);
   void GetPendingTickets(std::vector<std::pair<int, int>>& out);
   void MergeToList(int type, int id, const STICKET_ACCESS* source, const char* const* keys);
   bool SetChangedCallback(ChangedCallback callback);
@@ -147,6 +155,8 @@ class TICKET_UPDATE_LIST {
   bool CallCommitted(std::vector<Committed>& committed);
   // Drops a pair's pending changes and removed values (lock held).
   void Drop(const Address& address);
+  // A copy with a ticket of its own; false when no ticket could be made.
+  static bool CopyEntry(const Entry& from, Entry& to);
   void DropStatusValues();
   static bool ApplyRemovals(ClientContainer* container, int type, int id, const Entry& entry);
   // Clears the replaced keys, merges the values, applies the removals and stamps a job's time;
@@ -175,6 +185,26 @@ class TICKET_UPDATE_LIST {
   ChangedCallback m_Changed = nullptr;
   DiscardedCallback m_Discarded = nullptr;
   CommittedCallback m_Committed = nullptr;
+};
+
+class TICKET_UPDATE_LIST::TicketState {
+ public:
+  TicketState() = default;
+  ~TicketState();
+  TicketState(TicketState&& other) noexcept;
+  TicketState& operator=(TicketState&& other) noexcept;
+  TicketState(const TicketState&) = delete;
+  TicketState& operator=(const TicketState&) = delete;
+
+ private:
+  friend class TICKET_UPDATE_LIST;
+  void Free();
+
+  bool m_saved = false;
+  Address m_address{-1, -1};
+  // Null tickets where the list held nothing.
+  Entry m_pending;
+  Entry m_removedValues;
 };
 
 // The driver's list: works on a local copy of the server container. The tickets of a type the

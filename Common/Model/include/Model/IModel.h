@@ -903,6 +903,9 @@ class IModel {
   virtual void RemoveWorkflowContourCutSettings(int index, int workflowId) = 0;
   // Sends that workflow's pending changes only; 0 when nothing was pending.
   virtual int AcceptWorkflowCutMarkChanges(const int& workflowId) = 0;
+  // The name's entry renamed at once on the server, nothing else of the workflow sent along
+  // (CutMarkAdapter::RenameContourCutName). False when the server refused it.
+  virtual bool RenameWorkflowContourCutName(const wxString& oldName, const wxString& newName, int workflowId) = 0;
 
   // ---- preview settings
   virtual int GetPreviewMode() = 0;

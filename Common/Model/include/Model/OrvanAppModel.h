@@ -719,6 +719,7 @@ class COrvanAppModel : public IModel {
   void SetWorkflowContourCutLevel1BoxToCut(const int& value, int workflowId) override;
   void RemoveWorkflowContourCutSettings(int index, int workflowId) override;
   int AcceptWorkflowCutMarkChanges(const int& workflowId) override;
+  bool RenameWorkflowContourCutName(const wxString& oldName, const wxString& newName, int workflowId) override;
 
   int GetPreviewMode() override;
   double GetPreviewResolution() override;

@@ -1,5 +1,5 @@
 // The barcode settings of a seeded workflow: which controls the cutter model and the print
-// state enable, the writes of each change and what Cancel writes back.
+// state enable, the writes of each change and Cancel taking them back.
 #include <string>
 #include <vector>
 
@@ -113,7 +113,7 @@ TEST_F(BarcodeDialog, CancelWithoutAChangeWritesNothing) {
   for (const char* key : {kPrintState, kPosition, kType}) EXPECT_FALSE(IsPending(TT_WORKFLOW, kWorkflow, key)) << key;
 }
 
-TEST_F(BarcodeDialog, ChoicesWriteTheirCodesAndCancelWritesTheThreeInitialValuesBackInOrder) {
+TEST_F(BarcodeDialog, ChoicesWriteTheirCodesAndCancelTakesThemBackWritingNothing) {
   Open(kTwoTypes, 1, 3, 1);
   KeyLog log;
   ASSERT_TRUE(Pick(View()->GetPositionChoice(), "Top"));
@@ -124,13 +124,13 @@ TEST_F(BarcodeDialog, ChoicesWriteTheirCodesAndCancelWritesTheThreeInitialValues
   log.writes.clear();
   Cancel();
   uitest::Pump();
-  EXPECT_EQ(log.writes, (std::vector<std::string>{"Edit/Barcode/PrintState=1", "Edit/Barcode/Position=3",
-                                                  "Workflow/BarcodeType=1"}));
+  EXPECT_TRUE(log.writes.empty());
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
   EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, kPosition), 3);
   EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, kType), 1);
 }
 
-TEST_F(BarcodeDialog, EscapeAndTheCloseBoxWriteTheInitialValuesBackAsCancelDoes) {
+TEST_F(BarcodeDialog, EscapeAndTheCloseBoxTakeTheChangesBackAsCancelDoes) {
   Open(kTwoTypes, 1, 3, 1);
   for (const WayOut& way : EscapeAndCloseBox()) {
     SCOPED_TRACE(way.how);

@@ -1,6 +1,5 @@
-// The grommet adjustment of a seeded workflow: each change written at once, Cancel writing the
-// values shown at opening back, the distribution's writes and enable rule, and the fields in
-// the display unit.
+// The grommet adjustment of a seeded workflow: each change written at once, Cancel taking the
+// changes back, the distribution's writes and enable rule, and the fields in the display unit.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -153,7 +152,7 @@ TEST_F(GrommetDialog, OkWithoutAChangeWritesNothing) {
   EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
 }
 
-TEST_F(GrommetDialog, EachChangeIsWrittenAtOnceAndCancelWritesAllSeventeenShownValuesBack) {
+TEST_F(GrommetDialog, EachChangeIsWrittenAtOnceAndCancelLeavesNothingPending) {
   Seed("Corner/Distance/LeftTop", 12);
   Seed("Corner/Distance/BottomRight", 4);
   Seed("Distribution/Perside/Left", 5);
@@ -191,20 +190,20 @@ TEST_F(GrommetDialog, EachChangeIsWrittenAtOnceAndCancelWritesAllSeventeenShownV
   EXPECT_EQ(log.written, (Strings{"Corner/Distance/RightTop=7.5", "Distribution/Perside/Bottom=9"}));
   EXPECT_DOUBLE_EQ(PendingDouble("Corner/Distance/RightTop"), 7.5);
 
+  // Cancel writes nothing: the workflow reads what the server holds (RightTop none, Bottom
+  // the count's default).
   log.Clear();
   Press(16293);
   uitest::Pump();
   EXPECT_EQ(m_dialog->GetReturnCode(), 5101);
-  EXPECT_EQ(log.written, shown);
-  EXPECT_DOUBLE_EQ(PendingDouble("Corner/Distance/RightTop"), 0);
-  EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Edit/GrommetMark/Distribution/Perside/Bottom"), 2);
-  log.Clear();
-  Press(16293);
-  uitest::Pump();
-  EXPECT_TRUE(log.written.empty()) << "the list is emptied after the write-back";
+  EXPECT_TRUE(log.written.empty());
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
+  EXPECT_DOUBLE_EQ(PendingDouble("Corner/Distance/RightTop"), -12345);
+  EXPECT_EQ(m_Model->GetWorkflowGrommetCountBottom(kWorkflow), 2);
+  EXPECT_DOUBLE_EQ(PendingDouble("Corner/Distance/LeftTop"), 12);
 }
 
-TEST_F(GrommetDialog, EscapeAndTheCloseBoxWriteTheShownValuesBackAsCancelDoes) {
+TEST_F(GrommetDialog, EscapeAndTheCloseBoxTakeTheChangesBackAsCancelDoes) {
   Seed("Corner/Distance/RightTop", 3);
   StartModel();
   m_frame = std::make_unique<uitest::TestFrame>();
@@ -312,10 +311,12 @@ TEST_F(GrommetDialog, AStoredCountTheFieldRefusesKeepsTheFieldButIsRecorded) {
   EXPECT_NE(std::find(log.recorded.begin(), log.recorded.end(), "Distribution/Perside/Top=1000"),
             log.recorded.end());
   TypeInto(16124, "3");
-  log.Clear();
+  TypeInto(16123, "4");
   Press(16293);
   uitest::Pump();
-  EXPECT_NE(std::find(log.written.begin(), log.written.end(), "Distribution/Perside/Top=1000"), log.written.end());
+  EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Edit/GrommetMark/Distribution/Perside/Top"), 1000)
+      << "the stored count, not the one the field showed";
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
 }
 
 TEST_F(GrommetDialog, ACountTakesDigitsOnlyUpTo999) {

@@ -1,12 +1,14 @@
 // The print-layer control on a seeded media preset's ticket: the rows and their numbering,
-// the MasterID fingerprint deciding whether the stored modes are kept, the writes to the
-// server ticket, and a master layer's change reaching the page's choice.
+// the MasterID fingerprint deciding whether the stored modes are kept, the writes through the
+// pending changes (none while the rows are only shown), and a master layer's change reaching
+// the page's choice.
 #include <string>
 #include <vector>
 
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
+#include "Adapter/TicketUpdateList.h"
 #include "CustomControl/Labels.h"
 #include "MediaPresetPrinter/DeviceSpecialProperties.h"
 #include "MediaPresetPrinter/LayeringCtrl.h"
@@ -73,6 +75,12 @@ class LayeringControl : public MgmtDialogFixture {
     for (const double v : ServerNumbers(TT_MEDIAPRESET, kPreset, key)) out.push_back(static_cast<int>(v));
     return out;
   }
+  // As the page reads them: the pending changes, else the server.
+  static std::vector<int> Ints(const char* key) {
+    std::vector<int> out;
+    BasePropertyAdapter().GetIntArray(TT_MEDIAPRESET, kPreset, key, out);
+    return out;
+  }
   static int Selected(wxChoice* choice) {
     const int item = choice->GetSelection();
     return item == wxNOT_FOUND ? -1 : static_cast<ChoiceItemData*>(choice->GetClientObject(item))->value;
@@ -127,12 +135,14 @@ TEST_F(LayeringControl, AnInvalidLayerGetsNoRowButCountsInTheTicket) {
     EXPECT_NE(RowChoice(2), nullptr) << c.name;
     EXPECT_EQ(RowLabel(0), "1 : First") << c.name;
     EXPECT_EQ(RowLabel(2), "2 : Third") << c.name;
-    EXPECT_EQ(ServerInts(kIds), (std::vector<int>{1, c.layer.layerId, 5})) << c.name;
-    EXPECT_EQ(ServerInts(kModes), (std::vector<int>{3, c.layer.printModeId, 6})) << c.name;
+    EXPECT_EQ(Ints(kIds), (std::vector<int>{1, c.layer.layerId, 5})) << c.name;
+    EXPECT_EQ(Ints(kModes), (std::vector<int>{3, c.layer.printModeId, 6})) << c.name;
     const std::string expected = "_X_7.2e+02_Y_7.2e+02_P_" + std::to_string(page) + "_L_1_L_" +
                                  std::to_string(c.layer.layerId) + "_L_5_V_1_V_-1_V_5";
-    EXPECT_EQ(ServerValue(TT_MEDIAPRESET, kPreset, kMaster), "'" + expected + "'") << c.name;
+    EXPECT_EQ(PendingText(TT_MEDIAPRESET, kPreset, kMaster), expected) << c.name;
   }
+  for (const char* key : {kIds, kModes, kMaster})
+    EXPECT_EQ(ServerValue(TT_MEDIAPRESET, kPreset, key), "<none>") << key << ": pending until saved";
 }
 
 struct StoredCase {
@@ -157,7 +167,8 @@ TEST_P(StoredModes, AreKeptOnlyUnderTheSameMasterID) {
   ASSERT_TRUE(m_control->BuildLayerRows(4));
   EXPECT_EQ(Selected(RowChoice(0)), c.modes[0]);
   EXPECT_EQ(Selected(RowChoice(1)), c.modes[1]);
-  EXPECT_EQ(ServerInts(kModes), c.modes);
+  EXPECT_EQ(Ints(kModes), c.modes);
+  EXPECT_EQ(ServerInts(kModes), (std::vector<int>{13, 14})) << "pending until saved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoredModes,
@@ -166,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredModes,
                                            StoredCase{"NearResolution", 720, 720.4, {13, 14}}),
                          [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
 
-TEST_F(LayeringControl, NoValidLayerDeletesTheThreeKeysOnTheServer) {
+TEST_F(LayeringControl, NoValidLayerRemovesTheThreeKeys) {
   SetNumbers<int>(TT_MEDIAPRESET, kPreset, kIds, {1, 2});
   SetNumbers<int>(TT_MEDIAPRESET, kPreset, kModes, {13, 14});
   SetText(TT_MEDIAPRESET, kPreset, kMaster, "_X_7.2e+02");
@@ -174,7 +185,12 @@ TEST_F(LayeringControl, NoValidLayerDeletesTheThreeKeysOnTheServer) {
   m_control->SetLayers({Layer(-1, 3, "White"), Layer(2, 4, "")}, 720, 720, 3);
   EXPECT_FALSE(m_control->BuildLayerRows(4));
   EXPECT_EQ(m_control->GetSizer(), nullptr);
-  for (const char* key : {kIds, kModes, kMaster}) EXPECT_EQ(ServerValue(TT_MEDIAPRESET, kPreset, key), "<none>") << key;
+  for (const char* key : {kIds, kModes, kMaster})
+    EXPECT_TRUE(GetTicketUpdateList()->IsKeyChanged(TT_MEDIAPRESET, kPreset, key)) << key;
+  EXPECT_TRUE(Ints(kIds).empty());
+  EXPECT_TRUE(Ints(kModes).empty());
+  EXPECT_EQ(PendingText(TT_MEDIAPRESET, kPreset, kMaster), "<none>");
+  EXPECT_EQ(ServerInts(kModes), (std::vector<int>{13, 14})) << "pending until saved";
 }
 
 TEST_F(LayeringControl, AChoiceWritesTheLayersModeAndFollowsTheMasterLayer) {
@@ -200,6 +216,39 @@ TEST_F(LayeringControl, AChoiceWritesTheLayersModeAndFollowsTheMasterLayer) {
   // Choosing the mode the page already shows calls no callback.
   ASSERT_TRUE(Pick(RowChoice(0), "Mode 13"));
   EXPECT_EQ(m_changes.size(), 1u);
+}
+
+// Rows that are only shown write nothing; what they stand for goes into the pending changes with
+// the save, or with the user's first choice in them, unless the keys changed since.
+TEST_F(LayeringControl, ShownRowsWriteNothingUntilTheSaveOrAChoiceTakesThem) {
+  Make();
+  m_control->SetLayers({Layer(1, 3, "White", true), Layer(5, 4, "Colour")}, 720, 720, 3);
+  const auto discard = [] {
+    int type = TT_MEDIAPRESET, id = kPreset;
+    BasePropertyAdapter().DiscardChanges(type, id);
+  };
+  ASSERT_TRUE(m_control->ShowLayerRows(4));
+  EXPECT_EQ(Selected(RowChoice(1)), 4);
+  EXPECT_FALSE(Pending(TT_MEDIAPRESET, kPreset));
+  EXPECT_TRUE(m_control->WriteShownLayers());
+  EXPECT_EQ(Ints(kIds), (std::vector<int>{1, 5}));
+  EXPECT_EQ(Ints(kModes), (std::vector<int>{3, 4}));
+  EXPECT_EQ(PendingText(TT_MEDIAPRESET, kPreset, kMaster), "_X_7.2e+02_Y_7.2e+02_P_3_L_1_L_5_V_1_V_5");
+  EXPECT_FALSE(m_control->WriteShownLayers()) << "written once";
+  discard();
+
+  ASSERT_TRUE(m_control->ShowLayerRows(4));
+  ASSERT_TRUE(Pick(RowChoice(1), "Mode 14"));
+  EXPECT_EQ(Ints(kIds), (std::vector<int>{1, 5}));
+  EXPECT_EQ(Ints(kModes), (std::vector<int>{3, 14}));
+  discard();
+
+  ASSERT_TRUE(m_control->ShowLayerRows(4));
+  BasePropertyAdapter().SetIntVector(TT_MEDIAPRESET, kPreset, kModes, wxVector<int>(1, 7));
+  EXPECT_FALSE(m_control->WriteShownLayers()) << "another edit came first";
+  EXPECT_EQ(Ints(kModes), (std::vector<int>{7}));
+  EXPECT_TRUE(Ints(kIds).empty());
+  for (const char* key : {kIds, kModes, kMaster}) EXPECT_EQ(ServerValue(TT_MEDIAPRESET, kPreset, key), "<none>") << key;
 }
 
 TEST_F(LayeringControl, LayerRowsScreenshot) {

@@ -34,15 +34,10 @@ void CQorvikBarCodeDlgPresenter::InitalizeView() {
   m_view->FillTypeChoices(codes, texts);
   m_view->EnableTypeChoice(codes.size() != 1 && m_model->GetBarcodePrintState(m_ticketId, TT_WORKFLOW) != 0);
 
-  const int printState = m_model->GetBarcodePrintState(m_ticketId, TT_WORKFLOW);
-  m_view->SetPrintState(printState > 0);
-  m_initial.AddInt("Edit/Barcode/PrintState", printState, -1);
-  const int position = m_model->GetBarcodePosition(m_ticketId, TT_WORKFLOW);
+  m_view->SetPrintState(m_model->GetBarcodePrintState(m_ticketId, TT_WORKFLOW) > 0);
   m_view->SelectPositionText(m_model->GetBarcodePositionText(m_ticketId, TT_WORKFLOW));
-  m_initial.AddInt("Edit/Barcode/Position", position, -1);
-  const int type = m_model->GetBarcodeType(m_ticketId, TT_WORKFLOW);
   m_view->SelectTypeText(m_model->GetBarcodeTypeText(m_ticketId, TT_WORKFLOW));
-  m_initial.AddInt("Workflow/BarcodeType", type, -1);
+  m_opened = GetTicketUpdateList()->SaveTicketState(TT_WORKFLOW, m_ticketId);
   m_view->EnablePositionChoice(m_view->GetPrintState());
 }
 
@@ -66,8 +61,8 @@ void CQorvikBarCodeDlgPresenter::OnTypeChanged() {
   m_model->SetBarcodeType(m_view->GetSelectedTypeCode(), m_ticketId, TT_WORKFLOW);
 }
 
+// The workflow's pending changes go back to what they were at opening: writing the shown
+// values back would leave them pending, and store them with the next save.
 void CQorvikBarCodeDlgPresenter::RestoreInitialValues() {
-  if (!m_modified) return;
-  m_model->SetTicketValues(m_initial, true, m_ticketId, TT_WORKFLOW);
-  m_initial.Clear();
+  if (m_modified) GetTicketUpdateList()->RestoreTicketState(m_opened);
 }

@@ -7,10 +7,10 @@
 #include <settara/SticketTypes.h>
 
 #include "Adapter/BlankName.h"
-#include "Adapter/CutMarkAdapter.h"
 #include "Adapter/ServerFailure.h"
 #include "Adapter/SupportedFeatureAdapter.h"
 #include "Adapter/TicketTypes.h"
+#include "Adapter/TicketUpdateList.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "ContourCuttingIcons.h"
 #include "ContourGridColumns.h"
@@ -66,15 +66,11 @@ T ValueAt(const std::vector<T>& values, int index) {
   return index >= 0 && index < static_cast<int>(values.size()) ? values[index] : T();
 }
 
-std::vector<double> ToVector(const wxVector<double>& values) { return {values.begin(), values.end()}; }
-
 }  // namespace
 
 CQorvikContourCuttingPresenter::CQorvikContourCuttingPresenter(IModel* model, CQorvikContourCuttingView* view,
                                                                int workflowId)
-    : m_model(model), m_view(view), m_workflowId(workflowId) {
-  m_workflowSnapshot.SetTicket(TT_WORKFLOW, workflowId);
-}
+    : m_model(model), m_view(view), m_workflowId(workflowId) {}
 
 CQorvikContourCuttingPresenter::~CQorvikContourCuttingPresenter() {
   if (m_subscriber) m_view->RemoveEventHandler(m_subscriber.get());
@@ -91,47 +87,6 @@ int CQorvikContourCuttingPresenter::Family(const Cutter& cutter) const {
 
 // ---- snapshots
 
-bool CQorvikContourCuttingPresenter::TakeKey(const char* key) { return m_snapshotKeys.insert(key).second; }
-
-void CQorvikContourCuttingPresenter::SnapshotInt(const char* key, int value) {
-  if (TakeKey(key)) m_workflowSnapshot.Add(key, STICKET_TYPE_INT, &value, -1);
-}
-void CQorvikContourCuttingPresenter::SnapshotText(const char* key, const wxString& value) {
-  if (TakeKey(key)) m_workflowSnapshot.AddStringNoBroadcast(key, value, -1);
-}
-void CQorvikContourCuttingPresenter::SnapshotTexts(const char* key, const std::vector<wxString>& values) {
-  if (!TakeKey(key)) return;
-  for (size_t i = 0; i < values.size(); ++i) m_workflowSnapshot.AddStringNoBroadcast(key, values[i], static_cast<int>(i));
-}
-void CQorvikContourCuttingPresenter::SnapshotInts(const char* key, const std::vector<int>& values) {
-  if (!TakeKey(key)) return;
-  for (size_t i = 0; i < values.size(); ++i)
-    m_workflowSnapshot.Add(key, STICKET_TYPE_INT, &values[i], static_cast<int>(i));
-}
-void CQorvikContourCuttingPresenter::SnapshotDoubles(const char* key, const std::vector<double>& values) {
-  if (!TakeKey(key)) return;
-  for (size_t i = 0; i < values.size(); ++i)
-    m_workflowSnapshot.Add(key, STICKET_TYPE_DOUBLE, &values[i], static_cast<int>(i));
-}
-
-// Cancel removes all eight per-name keys: the four advanced values must come back too.
-void CQorvikContourCuttingPresenter::SnapshotAdvancedValues() {
-  CutMarkAdapter workflow;
-  workflow.Attach(TT_WORKFLOW, m_workflowId);
-  const struct {
-    const char* key;
-    bool (CutMarkAdapter::*read)(wxVector<double>&);
-  } lists[] = {{"Workflow/ZCC/GroovingAngle", &CutMarkAdapter::GetZccGroovingAngles},
-               {"Workflow/ZCC/BitDiameter", &CutMarkAdapter::GetZccBitDiameters},
-               {"Workflow/ZCC/LineLength", &CutMarkAdapter::GetZccLineLengths},
-               {"Workflow/ZCC/ZDepth", &CutMarkAdapter::GetZccZDepths}};
-  for (const auto& list : lists) {
-    wxVector<double> values;
-    (workflow.*list.read)(values);
-    SnapshotDoubles(list.key, ToVector(values));
-  }
-}
-
 void CQorvikContourCuttingPresenter::SnapshotSystemLists() {
   if (m_systemSnapshotTaken) return;
   m_systemSnapshotTaken = true;
@@ -145,6 +100,8 @@ void CQorvikContourCuttingPresenter::InitalizeView() {
   QTRACE_SCOPE();
   m_changed = false;
   m_addedRow = 0;
+  m_opened = GetTicketUpdateList()->SaveTicketState(TT_WORKFLOW, m_workflowId);
+  m_serverRenames.clear();
   const CContourCuttingHelper helper(m_model);
   const wxString unitFormat = helper.GetUnitNumberFormat();
   m_view->SetMediaNameText(m_model->GetWorkflowMediaName(m_workflowId));
@@ -167,14 +124,7 @@ void CQorvikContourCuttingPresenter::InitalizeView() {
   m_view->SetHeightText(
       wxString::Format(unitFormat, units.ConvertToCurrent(m_model->GetWorkflowMediaHeight(m_workflowId), UNIT_MM)));
 
-  const int active = m_model->GetWorkflowContourCutActive(m_workflowId);
-  m_view->SetExtractContour(active == 1);
-  SnapshotInt("Workflow/ContourCut/Active", active);
-  SnapshotText("ContourCutting/Material/Name", m_model->GetWorkflowCutMaterialName(m_workflowId));
-  SnapshotText("ContourCutting/Material/Description", m_model->GetWorkflowCutMaterialDescription(m_workflowId));
-  SnapshotText("ContourCutting/Material/Type", m_model->GetWorkflowCutMaterialType(m_workflowId));
-  SnapshotText("ContourCutting/Material/GUID", m_model->GetWorkflowCutMaterialGUID(m_workflowId));
-  SnapshotAdvancedValues();
+  m_view->SetExtractContour(m_model->GetWorkflowContourCutActive(m_workflowId) == 1);
 
   UpdateGrid();
   if (!m_subscriber) {
@@ -216,9 +166,7 @@ void CQorvikContourCuttingPresenter::PopulateGrid() {
     m_view->AppendRow();
     if (row == 0) {
       m_view->SetCellEditor(0, kName, new VarnockGridCellChoiceEditor(wxArrayString(kPageBoxes, kPageBoxNames)));
-      const int level = m_model->GetWorkflowContourCutLevel1BoxToCut(m_workflowId);
-      SnapshotInt("Workflow/ContourCut/Level1BoxToCut", level);
-      m_view->SetCellValue(0, kName, PageBoxName(level));
+      m_view->SetCellValue(0, kName, PageBoxName(m_model->GetWorkflowContourCutLevel1BoxToCut(m_workflowId)));
     } else {
       m_view->SetCellValue(row, kName, m_spotNames[i]);
       if (i < m_cutTypes.size() && m_cutTypes[i] == 0) m_view->SetReadOnly(row, kName, true);
@@ -234,15 +182,9 @@ void CQorvikContourCuttingPresenter::PopulateGrid() {
 void CQorvikContourCuttingPresenter::FillGridValues() {
   PopulateGrid();
   std::vector<wxString> names, methods, modes;
-  std::vector<int> flags;
   m_model->GetWorkflowContourCutName(names, m_workflowId);
   m_model->GetWorkflowContourCutMethod(methods, m_workflowId);
   m_model->GetWorkflowZccCutMode(modes, m_workflowId);
-  m_model->GetWorkflowZccHasAdvancedSetting(flags, m_workflowId);
-  SnapshotTexts(kNames, names);
-  SnapshotTexts(kMethods, methods);
-  SnapshotTexts(kModes, modes);
-  SnapshotInts(kHasAdvanced, flags);
 
   wxArrayString systemMethods;
   m_model->GetContourCutMethodList(systemMethods);
@@ -444,9 +386,13 @@ void CQorvikContourCuttingPresenter::OnCellTextEdited(GridCellEditRecord* record
         ShowNameError(owned->newValue);
       else
         ShowError(NotMadeMessageKey(failure));
-    } else if (const int k = m_model->GetWorkflowContourCutNameId(owned->oldValue, m_workflowId); k >= 0) {
-      m_model->SetWorkflowContourCutName(owned->newValue, k, m_workflowId);
-      m_model->AcceptWorkflowCutMarkChanges(m_workflowId);
+    } else if (m_model->GetWorkflowContourCutNameId(owned->oldValue, m_workflowId) >= 0) {
+      // Only the name goes to the server with the list's: the workflow's other pending
+      // changes are not this dialog's to send.
+      if (m_model->RenameWorkflowContourCutName(owned->oldValue, owned->newValue, m_workflowId))
+        m_serverRenames.emplace_back(owned->oldValue, owned->newValue);
+      else
+        ShowError(NotMadeMessageKey(TakeServerFailure()));
     }
   }
   PostUpdateGrid();
@@ -531,7 +477,6 @@ bool CQorvikContourCuttingPresenter::ShowHideCutMaterialChoice() {
 
 void CQorvikContourCuttingPresenter::RevertChanges() {
   if (!m_changed) return;
-  m_model->RemoveWorkflowContourCutSettings(-1, m_workflowId);
   if (m_systemSnapshotTaken) {
     // Renames and deletions reached the server at once: so does their undoing.
     wxArrayString names;
@@ -541,7 +486,12 @@ void CQorvikContourCuttingPresenter::RevertChanges() {
     if (names != m_systemNamesSnapshot) m_model->UpdateContourCutNameList(m_systemNamesSnapshot);
     if (types != m_systemTypesSnapshot) m_model->SetContourCutTypes(m_systemTypesSnapshot);
   }
-  m_model->SetWorkflowColorValues(m_workflowSnapshot, true, m_workflowId);
-  m_workflowSnapshot.Clear();
-  m_snapshotKeys.clear();
+  // The workflow's pending changes as the dialog found them: its own edits go, those of the
+  // window beneath stay that window's.
+  GetTicketUpdateList()->RestoreTicketState(m_opened);
+  // The renames reached the workflow on the server at once, and are taken back there, the last
+  // first.
+  for (auto rename = m_serverRenames.rbegin(); rename != m_serverRenames.rend(); ++rename)
+    m_model->RenameWorkflowContourCutName(rename->second, rename->first, m_workflowId);
+  m_serverRenames.clear();
 }

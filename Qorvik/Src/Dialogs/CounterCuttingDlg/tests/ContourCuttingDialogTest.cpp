@@ -402,7 +402,7 @@ TEST_F(ContourCuttingDialog, RenameChecksTheServerListAndLandsAtOnce) {
     }
     return kPopupOk;
   });
-  ChangeCell(RowOf("Red"), 1, "Kiss Cut");  // a pending edit, saved with the rename below
+  ChangeCell(RowOf("Red"), 1, "Kiss Cut");  // a pending edit, which the rename below leaves pending
   EditName(RowOf("Blue"), "red");  // an existing name in another letter case
   EditName(RowOf("Blue"), "");
   EXPECT_EQ(messages, (std::vector<std::string>{"Already defined", "Empty name"}));
@@ -420,10 +420,11 @@ TEST_F(ContourCuttingDialog, RenameChecksTheServerListAndLandsAtOnce) {
   EXPECT_EQ(SentNames(), "Level 1|CutContour|Red|Navy|Green");
   EXPECT_EQ(SentTypes(), "0|0|1|1|1");
   EXPECT_FALSE(Pending(TT_SYSTEM, kSystem));
-  // The workflow's entry is renamed and all its pending changes sent.
+  // Only the workflow's entry goes to the server; the pending copy of its names is renamed too.
   EXPECT_EQ(ServerElements(TT_WORKFLOW, kPerforator, "Workflow/ContourCutName"), "Red|Navy");
-  EXPECT_EQ(ServerElements(TT_WORKFLOW, kPerforator, "Workflow/ContourCutMethod"), "Kiss Cut|Kiss Cut");
-  EXPECT_FALSE(Pending(TT_WORKFLOW, kPerforator));
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kPerforator, "Workflow/ContourCutMethod"), "Perforation|Kiss Cut");
+  EXPECT_EQ(WorkflowNames(), (std::vector<std::string>{"Red", "Navy"}));
+  EXPECT_EQ(WorkflowMethods(), (std::vector<std::string>{"Kiss Cut", "Kiss Cut"}));
   EXPECT_EQ(Cell(3, 0), "Navy");
 }
 
@@ -707,10 +708,13 @@ TEST_F(ContourCuttingDialog, CancelRestoresWorkflowAndServerLists) {
   ASSERT_EQ(WorkflowNames()[0], "Crimson");
 
   PressCancel();
-  // The server's lists at once, the workflow as pending changes.
+  // The server's lists and the workflow's renamed entry at once; nothing of the dialog stays
+  // pending.
   EXPECT_EQ(SentNames(), "Level 1|CutContour|Red|Blue|Green");
   EXPECT_EQ(SentTypes(), "0|0|1|1|1");
   EXPECT_FALSE(Pending(TT_SYSTEM, kSystem));
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kRouter, "Workflow/ContourCutName"), "Red|Blue|Green");
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kRouter));
   EXPECT_EQ(WorkflowNames(), names);
   EXPECT_EQ(WorkflowMethods(), methods);
   EXPECT_EQ(WorkflowModes(), modes);

@@ -1,5 +1,6 @@
 #include "GrommetDlg/QorvikAdjustGrommetPresenter.h"
 
+#include "Adapter/TicketTypes.h"
 #include "GrommetDlg/QorvikAdjustGrommetSubscriber.h"
 #include "GrommetDlg/QorvikAdjustGrommetView.h"
 #include "HelperClass/UnitConverter.h"
@@ -114,6 +115,7 @@ void CQorvikAdjustGrommetPresenter::InitalizeView() {
   // Showing the dialog again initialises it again: the fields are refilled unheard.
   if (m_subscriber) m_view->RemoveEventHandler(m_subscriber.get());
   m_modified = false;
+  m_opened = GetTicketUpdateList()->SaveTicketState(TT_WORKFLOW, m_ticketId);
   for (const Distance* distance :
        {&kLeftTop, &kRightTop, &kLeftBottom, &kRightBottom, &kTopLeft, &kTopRight, &kBottomLeft, &kBottomRight})
     ShowDistance(*distance);
@@ -130,9 +132,11 @@ void CQorvikAdjustGrommetPresenter::InitalizeView() {
   m_initialised = true;
 }
 
+// The workflow's pending changes go back to what they were at opening: writing the shown
+// values back would leave them pending, and store them with the next save.
 void CQorvikAdjustGrommetPresenter::ResetAllKeys() {
   if (!m_modified) return;
-  m_model->SetWorkflowColorValues(m_initial, true, m_ticketId);
+  GetTicketUpdateList()->RestoreTicketState(m_opened);
   m_initial.Clear();
 }
 

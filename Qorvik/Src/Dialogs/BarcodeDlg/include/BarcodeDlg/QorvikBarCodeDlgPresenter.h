@@ -1,9 +1,10 @@
 #pragma once
 // The logic of the barcode settings: fills the view from the workflow, writes each change into
-// the model at once and, on Cancel after a change, writes the values shown at opening back.
+// the model at once and, on Cancel after a change, puts the workflow's pending changes back as
+// they were at opening.
 #include <memory>
 
-#include "Event/SetmultiparWithBroadcast.h"
+#include "Adapter/TicketUpdateList.h"
 
 class CBarCodeDlgView;
 class CQorvikBarCodeDlgSubscriber;
@@ -30,6 +31,6 @@ class CQorvikBarCodeDlgPresenter {
   CBarCodeDlgView* m_view;
   std::unique_ptr<CQorvikBarCodeDlgSubscriber> m_subscriber;
   int m_ticketId;
-  CSetmultiparWithBroadcast m_initial;  // no ticket: recording announces nothing
+  TICKET_UPDATE_LIST::TicketState m_opened;
   bool m_modified = false;
 };

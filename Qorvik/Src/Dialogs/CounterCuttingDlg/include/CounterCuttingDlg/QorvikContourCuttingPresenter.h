@@ -1,16 +1,16 @@
 #pragma once
 // The logic of the contour-cutting dialog: fills the view from the workflow and the system's
 // contour-colour list, turns each edit into pending changes of the workflow (renames and
-// deletions reach the server's list at once) and puts everything back on Cancel.
+// deletions reach the server's list at once, a rename the workflow's entry too) and puts
+// everything back on Cancel.
 #include <memory>
-#include <set>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/arrstr.h>
 #include <wx/event.h>
 
-#include "Event/SetmultiparWithBroadcast.h"
+#include "Adapter/TicketUpdateList.h"
 
 class CQorvikContourCuttingSubscriber;
 class CQorvikContourCuttingView;
@@ -71,20 +71,15 @@ class CQorvikContourCuttingPresenter {
   void ShowError(const char* messageKey);
   void ShowNameError(const wxString& newName);
 
-  // The first value taken of each key is kept: it is what Cancel restores.
-  bool TakeKey(const char* key);
-  void SnapshotInt(const char* key, int value);
-  void SnapshotText(const char* key, const wxString& value);
-  void SnapshotTexts(const char* key, const std::vector<wxString>& values);
-  void SnapshotInts(const char* key, const std::vector<int>& values);
-  void SnapshotDoubles(const char* key, const std::vector<double>& values);
-  void SnapshotAdvancedValues();
+  // The first lists taken are kept: they are what Cancel restores.
   void SnapshotSystemLists();
 
   std::vector<int> m_cutTypes;
   wxArrayString m_spotNames;
-  CSetmultiparWithBroadcast m_workflowSnapshot;
-  std::set<std::string> m_snapshotKeys;
+  // The workflow's pending changes when the dialog opened.
+  TICKET_UPDATE_LIST::TicketState m_opened;
+  // (old, new) of each rename the server took, in order.
+  std::vector<std::pair<wxString, wxString>> m_serverRenames;
   // The system's list and types as the dialog found them.
   wxArrayString m_systemNamesSnapshot;
   std::vector<int> m_systemTypesSnapshot;

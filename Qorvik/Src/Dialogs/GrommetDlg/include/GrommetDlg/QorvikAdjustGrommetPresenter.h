@@ -1,8 +1,10 @@
 #pragma once
 // The logic of the grommet adjustment: fills the view from the workflow, writes each change
-// into the model at once and, on Cancel after a change, writes the values shown at opening back.
+// into the model at once and, on Cancel after a change, puts the workflow's pending changes
+// back as they were at opening.
 #include <memory>
 
+#include "Adapter/TicketUpdateList.h"
 #include "Event/SetmultiparWithBroadcast.h"
 
 class CQorvikAdjustGrommetSubscriber;
@@ -47,6 +49,7 @@ class CQorvikAdjustGrommetPresenter {
   void WriteCount(const Count& count);
 
   CSetmultiparWithBroadcast m_initial;  // no ticket: recording announces with type and id -1
+  TICKET_UPDATE_LIST::TicketState m_opened;
   IModel* m_model;
   CQorvikAdjustGrommetView* m_view;
   std::unique_ptr<CQorvikAdjustGrommetSubscriber> m_subscriber;

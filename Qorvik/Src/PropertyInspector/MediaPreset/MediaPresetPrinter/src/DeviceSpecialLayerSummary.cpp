@@ -183,7 +183,9 @@ void DeviceSpecialProperties::ShowPrintModeLayerResult(const std::vector<PrintLa
       layers.push_back(layer);
     }
     m_layeringCtrl->SetLayers(layers, resolutionX, resolutionY, printModeId);
-    if (m_layeringCtrl->BuildLayerRows(4)) useText = false;
+    // A refresh that only shows the preset leaves its layer keys to the next save.
+    const bool rows = writeToPreset ? m_layeringCtrl->BuildLayerRows(4) : m_layeringCtrl->ShowLayerRows(4);
+    if (rows) useText = false;
   }
   wxStaticText* const label = m_form->m_layersSummaryLabel;
   label->SetLabel(wxString());

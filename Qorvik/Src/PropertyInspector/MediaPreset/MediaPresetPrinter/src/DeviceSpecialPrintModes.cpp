@@ -96,6 +96,7 @@ bool DeviceSpecialProperties::CanApply() {
     adapter.SetSmoothingLevel(m_shownSmoothingLevel.value);
     adapter.SetSmoothingLevelName(m_shownSmoothingLevel.name);
   }
+  if (m_layeringCtrl) m_layeringCtrl->WriteShownLayers();
   return true;
 }
 

@@ -6,7 +6,6 @@
 #include <wx/sizer.h>
 
 #include "Adapter/PropertyAdapter.h"
-#include "Adapter/TicketWrappers.h"
 #include "CustomControl/ControlFactory.h"
 #include "CustomControl/Labels.h"
 #include "MediaPresetPrinter/DeviceSpecialProperties.h"
@@ -88,16 +87,64 @@ void LayeringCtrl::ClearRows() {
   SetSizer(nullptr);
 }
 
-bool LayeringCtrl::BuildLayerRows(int columns) {
+LayeringCtrl::LayerKeys LayeringCtrl::ReadLayerKeys() const {
+  LayeringCtrlTicketAdapter adapter(m_ticketType, m_ticketId);
+  LayerKeys keys;
+  adapter.GetIntArray(m_ticketType, m_ticketId, kIds, keys.ids);
+  adapter.GetIntArray(m_ticketType, m_ticketId, kPrintModeIds, keys.modes);
+  keys.master = adapter.GetStringValue(m_ticketType, m_ticketId, kMasterId, wxString());
+  return keys;
+}
+
+void LayeringCtrl::WriteLayerKeys(const LayerKeys& keys) const {
+  const LayerKeys held = ReadLayerKeys();
+  LayeringCtrlTicketAdapter adapter(m_ticketType, m_ticketId);
+  const auto writeList = [&](const char* key, const std::vector<int>& wanted, const std::vector<int>& stored) {
+    if (wanted == stored) return;
+    if (wanted.empty())
+      adapter.RemoveValue(m_ticketType, m_ticketId, key, -1, true);
+    else
+      adapter.SetIntVector(m_ticketType, m_ticketId, key, wxVector<int>(wanted.begin(), wanted.end()));
+  };
+  writeList(kIds, keys.ids, held.ids);
+  writeList(kPrintModeIds, keys.modes, held.modes);
+  if (keys.master == held.master) return;
+  if (keys.master.empty())
+    adapter.RemoveValue(m_ticketType, m_ticketId, kMasterId, -1, true);
+  else
+    adapter.SetStringValue(m_ticketType, m_ticketId, kMasterId, keys.master, -1);
+}
+
+// A page only shown must not change its preset: what the rows stand for waits for the user.
+void LayeringCtrl::StoreLayerKeys(const LayerKeys& keys, bool write) {
+  if (write) {
+    WriteLayerKeys(keys);
+    return;
+  }
+  m_heldWhenShown = ReadLayerKeys();
+  m_shown = keys;
+  m_shownUnwritten = !(m_shown == m_heldWhenShown);
+}
+
+bool LayeringCtrl::WriteShownLayers() {
+  if (!m_shownUnwritten) return false;
+  m_shownUnwritten = false;
+  if (!IsTicketUsable() || !(ReadLayerKeys() == m_heldWhenShown)) return false;
+  WriteLayerKeys(m_shown);
+  return true;
+}
+
+bool LayeringCtrl::BuildLayerRows(int columns) { return BuildRows(columns, true); }
+bool LayeringCtrl::ShowLayerRows(int columns) { return BuildRows(columns, false); }
+
+bool LayeringCtrl::BuildRows(int columns, bool write) {
   ClearRows();
+  m_shownUnwritten = false;
   const bool usable = IsTicketUsable();
   bool anyValid = false;
   for (const LayerEntry& layer : m_layers) anyValid = anyValid || layer.IsValid();
   if (!anyValid) {
-    if (usable) {
-      LayeringCtrlTicketAdapter adapter(m_ticketType, m_ticketId);
-      for (const char* key : {kMasterId, kIds, kPrintModeIds}) adapter.DeleteServerValue(m_ticketType, m_ticketId, key, -1);
-    }
+    if (usable) StoreLayerKeys(LayerKeys(), write);
     return false;
   }
   columns = std::max(columns, 1);
@@ -146,17 +193,14 @@ bool LayeringCtrl::BuildLayerRows(int columns) {
   }
 
   if (usable) {
-    const ClientContainer* const container = LayeringCtrlTicketAdapter(m_ticketType, m_ticketId).GetContainer();
+    // Lists of unequal length are removed both.
+    LayerKeys keys;
     if (!layerIds.empty() && layerIds.size() == rowModes.size()) {
-      SetContainerIntArray(container, m_ticketType, m_ticketId, kIds, std::vector<int32_t>(layerIds.begin(), layerIds.end()));
-      SetContainerIntArray(container, m_ticketType, m_ticketId, kPrintModeIds,
-                           std::vector<int32_t>(rowModes.begin(), rowModes.end()));
-    } else {
-      LayeringCtrlTicketAdapter adapter(m_ticketType, m_ticketId);
-      adapter.DeleteServerValue(m_ticketType, m_ticketId, kIds, -1);
-      adapter.DeleteServerValue(m_ticketType, m_ticketId, kPrintModeIds, -1);
+      keys.ids = layerIds;
+      keys.modes = rowModes;
     }
-    SetContainerString(container, m_ticketType, m_ticketId, kMasterId, wxString::FromUTF8(master), -1);
+    keys.master = wxString::FromUTF8(master);
+    StoreLayerKeys(keys, write);
   }
 
   SetSizer(rows);
@@ -175,6 +219,8 @@ void LayeringCtrl::OnPrintModeChoice(wxCommandEvent& event) {
   const auto offered = layer.printModes.find(mode);
   if (offered == layer.printModes.end()) return;
   if (!IsTicketUsable()) return;
+  // The user's choice makes the shown rows an edit of the preset: their lists come first.
+  WriteShownLayers();
   LayeringCtrlTicketAdapter adapter(m_ticketType, m_ticketId);
   if (!adapter.KeyExists(m_ticketType, m_ticketId, kPrintModeIds)) return;
   if (!adapter.SetIntValue(kPrintModeIds, mode, j, true)) return;

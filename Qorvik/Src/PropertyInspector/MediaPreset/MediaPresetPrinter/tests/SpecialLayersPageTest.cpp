@@ -12,6 +12,7 @@
 #include "Localization/TranslationDictionary.h"
 #include "MediaPresetPrinter/LayeringCtrl.h"
 #include "MediaPresetPrinter/SpecialPageForm.h"
+#include "ServerControl.h"
 #include "SpecialLayerPrinters.h"
 #include "SpinControl/SpinCtrlDbl.h"
 
@@ -199,6 +200,16 @@ TEST_F(SpecialLayers, PrintModeRowsSelectTheStoredModeAndWriteItOnlyWithASave) {
   EXPECT_EQ(preset.GetIntByKey("Output/Prn/Specific/PrintQuality", -1), 1003);
   EXPECT_EQ(preset.GetStringByKey("Output/Prn/Specific/PrintQualityName", ""), "White and color");
   EXPECT_EQ(preset.GetServerIntValue("Output/Prn/Specific/PrintQuality"), 1001) << "a change of the working copy";
+  // The layer rows shown with the page are written with the same save, into the working copy.
+  std::vector<int> ids, modes;
+  preset.GetIntArray(TT_MEDIAPRESET, kPrintModeLayerPrinter, "Output/Prn/Specific/Layer/IDs", ids);
+  preset.GetIntArray(TT_MEDIAPRESET, kPrintModeLayerPrinter, "Output/Prn/Specific/Layer/PrintModeIDs", modes);
+  EXPECT_EQ(ids, (std::vector<int>{2, 1}));
+  EXPECT_EQ(modes, (std::vector<int>{1002, 1001}));
+  EXPECT_EQ(preset.GetStringByKey("Output/Prn/Specific/Layer/MasterID", ""), "_X_7.2e+02_Y_7.2e+02_P_1001_L_2_L_1_V_2_V_1");
+  for (const char* key : {"Output/Prn/Specific/Layer/IDs", "Output/Prn/Specific/Layer/PrintModeIDs",
+                          "Output/Prn/Specific/Layer/MasterID"})
+    EXPECT_EQ(ServerKey(Server(), TT_MEDIAPRESET, kPrintModeLayerPrinter, key), "ERR no such key") << key;
 }
 
 TEST_F(SpecialLayers, UnequalResolutionListsDisableThePrintModeChoice) {

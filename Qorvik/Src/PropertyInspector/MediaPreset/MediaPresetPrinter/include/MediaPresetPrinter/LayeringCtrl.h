@@ -1,7 +1,7 @@
 #pragma once
 // One row per print layer, a label and a choice of the layer's print modes; keeps the layers'
-// modes in the ticket together with a fingerprint of the layer configuration (the MasterID),
-// and reports a change of the master layer's mode to its page.
+// modes in the ticket's pending changes together with a fingerprint of the layer configuration
+// (the MasterID), and reports a change of the master layer's mode to its page.
 #include <functional>
 #include <map>
 #include <string>
@@ -42,8 +42,16 @@ class LayeringCtrl : public wxPanel {
   void SetLayers(const std::vector<LayerEntry>& layers, double resolutionX, double resolutionY, int printModeId);
   int GetPrintModeId() const { return m_printModeId; }
 
-  // False when no layer is valid (the three keys are deleted then).
+  // The rows after a change of what they depend on; the three keys are written through the
+  // pending changes where they differ from what the ticket holds. False when no layer is valid
+  // (the three keys are removed then).
   bool BuildLayerRows(int columns);
+  // The same rows for a page that is only shown: nothing is written, what the rows stand for is
+  // kept for WriteShownLayers.
+  bool ShowLayerRows(int columns);
+  // Writes what the shown rows stand for through the pending changes, unless the ticket's keys
+  // changed since they were shown; false when nothing was written.
+  bool WriteShownLayers();
   void ClearRows();
   void OnPrintModeChoice(wxCommandEvent& event);
   bool SyncMasterChoice(int printModeId, const wxString& text, int layerIndex);
@@ -54,6 +62,19 @@ class LayeringCtrl : public wxPanel {
                                        const std::vector<int>& layerIds, const std::vector<int>& validIds);
 
  private:
+  // The three keys; empty for a key the ticket lacks.
+  struct LayerKeys {
+    std::vector<int> ids;
+    std::vector<int> modes;
+    wxString master;
+    bool operator==(const LayerKeys&) const = default;
+  };
+
+  bool BuildRows(int columns, bool write);
+  LayerKeys ReadLayerKeys() const;
+  // Writes or removes each key that differs from what the ticket holds.
+  void WriteLayerKeys(const LayerKeys& keys) const;
+  void StoreLayerKeys(const LayerKeys& keys, bool write);
   bool IsTicketUsable() const;
   void LayerLists(std::vector<int>& layerIds, std::vector<int>& validIds) const;
   // The row number (from 1 among the valid layers) of the layer at the position.
@@ -67,4 +88,8 @@ class LayeringCtrl : public wxPanel {
   wxChoice* m_masterChoice = nullptr;
   ChangeCallback m_callback;
   std::vector<LayerEntry> m_layers;
+  // What the shown rows stand for, and what the ticket held then, until written.
+  bool m_shownUnwritten = false;
+  LayerKeys m_shown;
+  LayerKeys m_heldWhenShown;
 };
