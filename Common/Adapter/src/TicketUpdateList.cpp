@@ -224,6 +224,7 @@ int TICKET_UPDATE_LIST::GetString(int type, int id, const char* key, wxString& o
     if (!ticket) return RemovedFromFallback(type, id, key) ? kRemoved : kUnknown;
     wxString text;
     if (GetTicketString(ticket, key, text, index)) {
+      ExpandRead(text);
       out = text;
       return kDelivered;
     }
@@ -231,10 +232,20 @@ int TICKET_UPDATE_LIST::GetString(int type, int id, const char* key, wxString& o
     return FallbackMiss(type, id, key, index);
   }
   wxString text;
-  if (!GetTicketString(entry->ticket, key, text, index)) text = kNull;
+  if (!GetTicketString(entry->ticket, key, text, index))
+    text = kNull;
+  else
+    ExpandRead(text);
   out = text;
   if (text != kNull) return kDelivered;
   return PendingMiss(*entry, key, index);
+}
+
+void TICKET_UPDATE_LIST::ExpandRead(wxString& text) {
+  const ClientContainer* const macros = MacroContainer();
+  if (macros == nullptr) return;
+  const std::string utf8 = text.utf8_string();
+  if (IsMacroValue(utf8)) text = wxString::FromUTF8(ExpandContainerMacroUtf8(macros, utf8));
 }
 
 
