@@ -232,10 +232,7 @@ int TICKET_UPDATE_LIST::GetString(int type, int id, const char* key, wxString& o
     return FallbackMiss(type, id, key, index);
   }
   wxString text;
-  if (!GetTicketString(entry->ticket, key, text, index))
-    text = kNull;
-  else
-    ExpandRead(text);
+  if (!GetTicketString(entry->ticket, key, text, index)) text = kNull;
   out = text;
   if (text != kNull) return kDelivered;
   return PendingMiss(*entry, key, index);

@@ -549,7 +549,7 @@ TEST_F(PendingList, TheDriversCopyReadsMacroTextsAsTheServerReadsThem) {
   EXPECT_EQ(last, TICKET_UPDATE_LIST::kDelivered);
 
   driver.SetParameter(17, 5, "Path", 4, L"$(JOB)/b", -1, false);
-  EXPECT_EQ(read(), "/srv/job/b") << "pending";
+  EXPECT_EQ(read(), "$(JOB)/b") << "pending: as written";
   uint64_t word = 0;
   ASSERT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
   const char* kept = nullptr;

@@ -127,8 +127,9 @@ class TICKET_UPDATE_LIST {
   virtual bool CommitLocally(int, int, const Entry&, std::vector<Committed>&) { return false; }
   // The container reads fall through to when the list knows nothing (driver variant).
   virtual ClientContainer* FallbackContainer() { return nullptr; }
-  // The container whose macros a text read from the list's own tickets is expanded with, as a
-  // read of the server's ticket expands it; null: as the ticket itself resolves it (lock held).
+  // The container whose macros a text read from the fallback is expanded with, as a read of the
+  // server's ticket expands it; null: as the ticket itself resolves it (lock held). A pending
+  // text reads as it was written.
   virtual ClientContainer* MacroContainer() { return nullptr; }
   // The ticket whose array a first element write of the key copies (lock held): the array
   // the adapters read, so that its other elements survive the commit.
@@ -159,7 +160,7 @@ class TICKET_UPDATE_LIST {
   int FallbackMiss(int type, int id, const char* key, int index);
   // The answer for an element a pending key does not deliver (lock held).
   static int PendingMiss(const Entry& entry, const char* key, int index);
-  // A text read from a ticket of the list or of the fallback, its macro expanded (lock held).
+  // A text read from the fallback, its macro expanded (lock held).
   void ExpandRead(wxString& text);
   static bool ClearReplacedKeys(ClientContainer* container, int type, int id, const Entry& entry);
 
