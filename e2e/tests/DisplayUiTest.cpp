@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <cstdio>
 #include <cstring>
@@ -394,9 +395,9 @@ class DisplayUiTest : public ::testing::Test {
     return std::string(uid.begin(), uid.end());
   }
 
-  // The model's seed, with a second workflow and media preset on the first device.
+  // The fixture's seed; the model's gets a second workflow and media preset on the first device.
   void StartServer() {
-    for (const auto& entry : fs::directory_iterator(DRAVIX_MODEL_SEED))
+    for (const auto& entry : fs::directory_iterator(m_seed))
       fs::copy_file(entry.path(), m_root + "/seed/" + entry.path().filename().string());
     dravix::SimServer::Options options;
     options.root = m_root + "/server";
@@ -406,6 +407,7 @@ class DisplayUiTest : public ::testing::Test {
     ASSERT_TRUE(m_server->loadSeed(m_root + "/seed", &why)) << why;
     ASSERT_TRUE(m_server->start());
     ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(m_server->port()).c_str(), 1);
+    if (m_seed != DRAVIX_MODEL_SEED) return;
     using dravix::KeyValue;
     using dravix::TicketValue;
     m_server->setKey(2, 3, KeyValue::scalar("Workflow/ConnectedPrinter/ID", TicketValue::number(1)));
@@ -422,7 +424,7 @@ class DisplayUiTest : public ::testing::Test {
     config->SetLoginUser(kUser);
     if (withPassword) {
       std::string cipher;
-      MakePasswordProtector(m_keys)->Encrypt(cipher, kPassword);
+      MakePasswordProtector(m_keys)->Encrypt(cipher, m_password);
       config->SetLoginPassword(cipher);
     }
     config->SetLogLevel(5);
@@ -491,6 +493,9 @@ class DisplayUiTest : public ::testing::Test {
     return process->exitCode().value_or(-1);
   }
 
+  // The server's seed and the test user's password on it.
+  std::string m_seed = DRAVIX_MODEL_SEED;
+  const char* m_password = kPassword;
   std::string m_root, m_uniqueId, m_driverFolder, m_printerFolder, m_secondUniqueId, m_secondFolder;
   int m_jobs = 0;
   PasswordKeyFiles m_keys;
@@ -1240,6 +1245,183 @@ TEST_F(DisplayUiTest, OkWithADeviceThatHasNoWorkflowIsRefused) {
   EXPECT_EQ(PrintTo(kSecondQueue), 0);
   ASSERT_EQ(m_server->preparedJobs().size(), 1u);
   EXPECT_EQ(m_server->preparedJobs()[0].workflowId, 1);
+}
+
+// The settings window over the example server's seed and its user.
+class DisplayUiOnExampleServer : public DisplayUiTest {
+ protected:
+  DisplayUiOnExampleServer() {
+    m_seed = std::string(VT_EXAMPLES_DIR) + "/server-seed";
+    m_password = "s3cret-pw";
+  }
+};
+
+// What the Media page's print configuration shows.
+struct MediaPageShown {
+  // Ink type, media name, resolution, dot size, colour mode, print mode, halftoning.
+  std::vector<std::string> filters;
+  std::string calibration, icc, mediaType, deviceLink, direction;
+  bool directionSwitched = false, warning = false;
+  bool operator==(const MediaPageShown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const MediaPageShown& shown) {
+  for (const std::string& filter : shown.filters) out << filter << " | ";
+  return out << shown.calibration << " | ICC " << shown.icc << " | " << shown.mediaType << " | "
+             << shown.deviceLink << " | " << shown.direction << (shown.directionSwitched ? " (switched)" : "")
+             << (shown.warning ? " | \"Please download a epl...\"" : "");
+}
+
+constexpr int kDirectionSwitch = 1032;
+constexpr int kSave = 5100;
+
+MediaPageShown ReadMediaPage(wxDialog& dialog) {
+  wxWindow* const page = dialog.FindWindow("CVeltropeMediaPresetSettingsPage");
+  wxWindow& root = page != nullptr ? *page : dialog;
+  const auto selected = [&](int id) {
+    auto* const choice = Find<wxChoice>(root, id);
+    return choice != nullptr ? choice->GetStringSelection().utf8_string() : std::string("(none)");
+  };
+  const auto label = [&](int id) {
+    wxWindow* const window = root.FindWindow(id);
+    return window != nullptr ? window->GetLabel().utf8_string() : std::string("(none)");
+  };
+  MediaPageShown shown;
+  for (const int id : {1006, 1008, 1010, 1012, 1014, 1016, 1018}) shown.filters.push_back(selected(id));
+  shown.calibration = selected(1022);
+  shown.icc = label(1025);
+  shown.mediaType = label(1027);
+  shown.deviceLink = label(1029);
+  shown.direction = label(1031);
+  auto* const directionSwitch = Find<wxCheckBox>(root, kDirectionSwitch);
+  shown.directionSwitched = directionSwitch != nullptr && directionSwitch->GetValue();
+  wxWindow* const warning = root.FindWindow(1036);
+  shown.warning = warning != nullptr && warning->IsShown();
+  return shown;
+}
+
+// Opens the selected media preset's dialog from the selector; the page once it has drawn.
+MediaPageShown OpenMediaDialog() {
+  EXPECT_TRUE(WhenShown("CDeviceSelectorDlg", [](wxDialog& dialog) { PressLater(dialog, kCustomizeMedia); }));
+  EXPECT_TRUE(WhenShown(kPropertiesDialog, [](wxDialog&) {}));
+  std::this_thread::sleep_for(700ms);
+  MediaPageShown shown;
+  EXPECT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { shown = ReadMediaPage(dialog); }));
+  return shown;
+}
+
+// Acts on the media dialog as a user does, one step at a time; what the page shows after it.
+MediaPageShown InMediaDialog(const std::function<void(wxDialog&)>& act, const std::string& capture = {}) {
+  EXPECT_TRUE(WhenShown(kPropertiesDialog, act));
+  std::this_thread::sleep_for(300ms);
+  MediaPageShown shown;
+  EXPECT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    shown = ReadMediaPage(dialog);
+    if (!capture.empty()) SaveCapture(dialog, capture);
+  }));
+  return shown;
+}
+
+// Closes the media dialog; with nothing left to save it asks nothing.
+void CloseMediaDialog() {
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [](wxDialog& dialog) { dialog.CallAfter([&dialog] { dialog.Close(); }); }));
+  ASSERT_TRUE(WhenGone(kPropertiesDialog));
+}
+
+// "Photo gloss 200" with local settings off: an edit dropped by Cancel, or by clearing "Use local
+// settings" and saving, leaves the Media page showing the preset as it stands, in the open dialog
+// and when it opens again; the server's preset is not written.
+TEST_F(DisplayUiOnExampleServer, CancelOrClearedLocalSettingsShowTheMediaPresetAsItStands) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  constexpr int kPhotoGloss = 5;
+  const std::vector<dravix::KeyValue> stored = m_server->keys(17, kPhotoGloss);
+  ASSERT_FALSE(stored.empty());
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    Pick(dialog, kDeviceChoice, "Simulated roll printer");
+    Pick(dialog, kMediaChoice, "Photo gloss 200");
+  }));
+  const MediaPageShown loaded = OpenMediaDialog();
+  ASSERT_EQ(loaded.filters.size(), 7u);
+  EXPECT_EQ(loaded.filters[0], "Eco-Solvent") << loaded;
+  EXPECT_EQ(loaded.filters[1], "Proof gloss") << loaded;
+  EXPECT_EQ(loaded.filters[2], "720 x 720") << loaded;
+  EXPECT_EQ(loaded.calibration, "Gloss.bpl") << loaded;
+  EXPECT_EQ(loaded.icc, "Gloss.icc") << loaded;
+  EXPECT_EQ(loaded.direction, "Unidirectional") << loaded;
+  EXPECT_FALSE(loaded.warning) << loaded;
+
+  const MediaPageShown switched = InMediaDialog([](wxDialog& dialog) { Tick(dialog, kDirectionSwitch); });
+  EXPECT_TRUE(switched.directionSwitched) << switched;
+  EXPECT_EQ(InMediaDialog([](wxDialog& dialog) { Press(dialog, kCancel); }, "displayui_media_after_cancel"), loaded);
+  CloseMediaDialog();
+  EXPECT_EQ(OpenMediaDialog(), loaded) << "opened again";
+
+  // The edit ticks "Use local settings"; clearing it drops the edit, and Save keeps that.
+  InMediaDialog([](wxDialog& dialog) { Tick(dialog, kDirectionSwitch); });
+  bool ticked = false;
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { ticked = Ticked(dialog, kUseLocalSettings); }));
+  EXPECT_TRUE(ticked);
+  EXPECT_EQ(InMediaDialog([](wxDialog& dialog) { Tick(dialog, kUseLocalSettings, false); }), loaded) << "cleared";
+  EXPECT_EQ(InMediaDialog([](wxDialog& dialog) { Press(dialog, kSave); }, "displayui_media_after_clearing_and_save"),
+            loaded)
+      << "saved";
+  CloseMediaDialog();
+  EXPECT_EQ(OpenMediaDialog(), loaded) << "opened after the save";
+  CloseMediaDialog();
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(settings), 0);
+  EXPECT_FALSE(ReadStored().localMedia);
+  EXPECT_EQ(m_server->keys(17, kPhotoGloss), stored) << "the server's preset is as it was";
+}
+
+// "Heated banner 510" kept as the driver's local copy: the copy holds its calibration as the
+// server names it, "$(PAPERPROFILES)/...", and the next request's Media page shows that calibration.
+TEST_F(DisplayUiOnExampleServer, AMediaPresetsLocalCopyShowsItsCalibrationInTheNextRequest) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    Pick(dialog, kDeviceChoice, "Heated roll printer");
+    Pick(dialog, kMediaChoice, "Heated banner 510");
+  }));
+  const MediaPageShown loaded = OpenMediaDialog();
+  ASSERT_EQ(loaded.filters.size(), 7u);
+  EXPECT_EQ(loaded.filters[0], "UV") << loaded;
+  EXPECT_EQ(loaded.filters[2], "600 x 600") << loaded;
+  EXPECT_EQ(loaded.calibration, "BannerFast.bpl") << loaded;
+  EXPECT_FALSE(loaded.warning) << loaded;
+  // The user ticks "Use local settings", thinks better of it, then ticks it again and saves.
+  InMediaDialog([](wxDialog& dialog) { Tick(dialog, kUseLocalSettings); });
+  InMediaDialog([](wxDialog& dialog) { Press(dialog, kCancel); });
+  InMediaDialog([](wxDialog& dialog) { Tick(dialog, kUseLocalSettings); });
+  InMediaDialog([](wxDialog& dialog) { Press(dialog, kSave); });
+  CloseMediaDialog();
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(settings), 0);
+  const Stored stored = ReadStored();
+  EXPECT_EQ(stored.mediaUid, "MP-UID-0009");
+  EXPECT_TRUE(stored.localMedia);
+  const std::string custom = FileText(m_printerFolder + "CUSTOM_MED_MP-UID-0009.xml");
+  EXPECT_NE(custom.find("<BPLPath type=\"string\">$(PAPERPROFILES)/Roll44/BannerFast.bpl</BPLPath>"),
+            std::string::npos)
+      << custom;
+
+  auto next = StartSettings();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(OpenMediaDialog(), loaded) << "the next request";
+  bool ticked = false;
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    ticked = Ticked(dialog, kUseLocalSettings);
+    SaveCapture(dialog, "displayui_media_local_copy_next_request");
+  }));
+  EXPECT_TRUE(ticked);
+  CloseMediaDialog();
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kCancel); }));
+  EXPECT_EQ(Finish(next), 0);
 }
 
 // The dialog in its modal loop and mapped on the screen.

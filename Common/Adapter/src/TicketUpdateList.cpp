@@ -225,6 +225,7 @@ int TICKET_UPDATE_LIST::GetString(int type, int id, const char* key, wxString& o
     if (!ticket) return RemovedFromFallback(type, id, key) ? kRemoved : kUnknown;
     wxString text;
     if (GetTicketString(ticket, key, text, index)) {
+      ExpandRead(text);
       out = text;
       return kDelivered;
     }
@@ -236,6 +237,13 @@ int TICKET_UPDATE_LIST::GetString(int type, int id, const char* key, wxString& o
   out = text;
   if (text != kNull) return kDelivered;
   return PendingMiss(*entry, key, index);
+}
+
+void TICKET_UPDATE_LIST::ExpandRead(wxString& text) {
+  const ClientContainer* const macros = MacroContainer();
+  if (macros == nullptr) return;
+  const std::string utf8 = text.utf8_string();
+  if (IsMacroValue(utf8)) text = wxString::FromUTF8(ExpandContainerMacroUtf8(macros, utf8));
 }
 
 

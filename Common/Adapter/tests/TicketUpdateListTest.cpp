@@ -572,6 +572,37 @@ TEST_F(PendingList, MacroTextsAreExpandedOnlyWithAResolver) {
   EXPECT_EQ(text, "$(JOB)/b");
 }
 
+// The driver's copy keeps the server's macro texts, as its custom ticket files do; read back, they
+// read as the server's own tickets read, expanded.
+TEST_F(PendingList, TheDriversCopyReadsMacroTextsAsTheServerReadsThem) {
+  Veltrope_TICKET_UPDATE_LIST driver;
+  driver.HoldLocalType(17);
+  driver.SetContainer(server.get());
+  ClientContainer* local = driver.GetLocalContainer();
+  ASSERT_NE(local, nullptr);
+  server.SetText(17, 5, "Path", "$(JOB)/a");
+  driver.SyncToServerContainer(17);
+  const auto read = [&] {
+    wxString text;
+    last = driver.GetString(17, 5, "Path", text, -1);
+    return text;
+  };
+  EXPECT_EQ(read(), "/srv/job/a") << "from the copy";
+  EXPECT_EQ(last, TICKET_UPDATE_LIST::kDelivered);
+
+  driver.SetParameter(17, 5, "Path", 4, L"$(JOB)/b", -1, false);
+  EXPECT_EQ(read(), "$(JOB)/b") << "pending: as written";
+  uint64_t word = 0;
+  ASSERT_TRUE(driver.AcceptChanges(server.get(), &word, nullptr));
+  const char* kept = nullptr;
+  ASSERT_TRUE(local->GetParameter(local->handle, 17, 5, "Path", 4, &kept, -1));
+  EXPECT_STREQ(kept, "$(JOB)/b") << "the copy keeps the server's form";
+  EXPECT_EQ(read(), "/srv/job/b") << "committed";
+
+  server.table.hasMacroResolver = 0;
+  EXPECT_EQ(read(), "$(JOB)/b") << "without a resolver";
+}
+
 TEST(TemporaryIds, WrapAfterEightThousand) {
   const int first = TICKET_UPDATE_LIST::NextTemporaryId();
   EXPECT_GE(first, -9999);

@@ -135,6 +135,10 @@ class TICKET_UPDATE_LIST {
   virtual bool CommitLocally(int, int, const Entry&, std::vector<Committed>&) { return false; }
   // The container reads fall through to when the list knows nothing (driver variant).
   virtual ClientContainer* FallbackContainer() { return nullptr; }
+  // The container whose macros a text read from the fallback is expanded with, as a read of the
+  // server's ticket expands it; null: as the ticket itself resolves it (lock held). A pending
+  // text reads as it was written.
+  virtual ClientContainer* MacroContainer() { return nullptr; }
   // The ticket whose array a first element write of the key copies (lock held): the array
   // the adapters read, so that its other elements survive the commit.
   virtual STICKET_ACCESS* ArraySource(int type, int id, const char* key);
@@ -166,6 +170,8 @@ class TICKET_UPDATE_LIST {
   int FallbackMiss(int type, int id, const char* key, int index);
   // The answer for an element a pending key does not deliver (lock held).
   static int PendingMiss(const Entry& entry, const char* key, int index);
+  // A text read from the fallback, its macro expanded (lock held).
+  void ExpandRead(wxString& text);
   static bool ClearReplacedKeys(ClientContainer* container, int type, int id, const Entry& entry);
 
   // The name map of a pending ticket: unknown unless the name key is pending (or was removed).
@@ -233,6 +239,8 @@ class Veltrope_TICKET_UPDATE_LIST : public TICKET_UPDATE_LIST {
   bool IsLocalTicket(int type, int id) override;
   bool CommitLocally(int type, int id, const Entry& entry, std::vector<Committed>& committed) override;
   ClientContainer* FallbackContainer() override { return m_Container; }
+  // The copy's tickets keep the server's macro texts and resolve none of them.
+  ClientContainer* MacroContainer() override { return m_ServerContainer; }
   // The local copy's array when it holds the key (it shadows the server), else the server's.
   STICKET_ACCESS* ArraySource(int type, int id, const char* key) override;
   bool RemovedFromFallback(int type, int id, const char* key) override;
