@@ -657,15 +657,7 @@ class PropertyDialogsUnderWindowManager : public PropertyDialogsTest {
         m_questions.emplace_back(popup->GetTitle(), popup->GetName());
         return kConfirmDiscard;
       }
-      auto pending = std::make_shared<bool>(true);
-      dialog.Bind(wxEVT_IDLE, [&dialog, pending, &act](wxIdleEvent& event) {
-        event.Skip();
-        if (!*pending || !dialog.IsModal()) return;
-        *pending = false;
-        act(dialog);
-        if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
-      });
-      return dialog.wxDialog::ShowModal();
+      return uitest::RunModalLoop(dialog, act);
     });
     uitest::SendButtonClick(Control(button));
   }
