@@ -25,6 +25,9 @@ void GrowToBestSizes(wxDialog& dialog) {
   dialog.SetClientSize(client);
 }
 
+// The template's status line and the margin the dialog keeps around its controls.
+constexpr int kStatusLeft = 17, kStatusTop = 56, kStatusWidth = 205, kStatusHeight = 8, kMargin = 7;
+
 }  // namespace
 
 PondrelDlg::PondrelDlg(std::unique_ptr<PondrelController> controller, wxWindow* parent)
@@ -38,9 +41,13 @@ PondrelDlg::PondrelDlg(std::unique_ptr<PondrelController> controller, wxWindow* 
   // A name longer than the field would show its end, where the toolkit leaves the cursor.
   name_->SetInsertionPoint(0);
   new wxStaticText(this, wxID_ANY, "Printer name:", at(this, 38, 13), size(this, 44, 8));
-  status_ = new wxStaticText(this, kIdStatus, "", at(this, 17, 56), size(this, 205, 8), wxST_NO_AUTORESIZE);
+  status_ = new wxStaticText(this, kIdStatus, "", at(this, kStatusLeft, kStatusTop),
+                             size(this, kStatusWidth, kStatusHeight), wxST_NO_AUTORESIZE);
   new wxButton(this, kIdCleanup, "Cleanup", at(this, 69, 31), size(this, 64, 16));
+  FitNameField();
   install_->SetDefault();
+  // Escape is Exit, as the close box is.
+  SetEscapeId(kIdExit);
   // The first control of the tab order opens with the focus, as on the system this was
   // designed for; the toolkit would give it to the top row's field, scrolled to its end.
   install_->SetFocus();
@@ -62,11 +69,43 @@ bool PondrelDlg::WriteControls(const std::wstring& printerName, const std::wstri
   if (name_->GetValue().ToStdWstring() != printerName) {
     name_->ChangeValue(printerName);
     name_->SetInsertionPoint(0);
+    name_->SetToolTip(name_->GetValue());
   }
-  status_->SetLabel(status);
+  ShowStatus(status);
   // The set-up library blocks this thread: repaint the status line now.
-  status_->Update();
+  Update();
   return true;
+}
+
+// The field is as wide as the name it opens with; a longer name shows whole in its tooltip.
+void PondrelDlg::FitNameField() {
+  const wxString name = name_->GetValue();
+  wxSize fitted = name_->GetSize();
+  // With room for the cursor after the last letter.
+  const int text = name_->GetTextExtent(name).x + name_->GetCharWidth();
+  fitted.IncTo(wxSize(name_->GetSizeFromTextSize(text).x, 0));
+  name_->SetSize(fitted);
+  name_->SetToolTip(name);
+  wxSize client = GetClientSize();
+  client.IncTo(wxSize(name_->GetRect().GetRight() + 1 + size(this, kMargin, kMargin).x, 0));
+  SetClientSize(client);
+}
+
+// The status line wraps inside the dialog's width, and the dialog grows to show all its lines:
+// the library's texts are told whole.
+void PondrelDlg::ShowStatus(const wxString& status) {
+  const wxPoint origin = at(this, kStatusLeft, kStatusTop);
+  const int width = GetClientSize().x - 2 * origin.x;
+  status_->SetLabel(status);
+  status_->Wrap(width);
+  // A line that does not resize itself keeps its first best size.
+  status_->InvalidateBestSize();
+  wxSize shown(width, status_->GetBestSize().y);
+  shown.IncTo(size(this, kStatusWidth, kStatusHeight));
+  status_->SetSize(wxRect(origin, shown));
+  wxSize client = GetClientSize();
+  client.IncTo(wxSize(0, status_->GetRect().GetBottom() + 1 + size(this, kMargin, kMargin).y));
+  if (client != GetClientSize()) SetClientSize(client);
 }
 
 void PondrelDlg::SetInstallCaption(const std::wstring& caption) { install_->SetLabel(caption); }
@@ -97,6 +136,7 @@ void PondrelDlg::OnExit(wxCommandEvent&) {
 
 void PondrelDlg::OnEnChangeEdit2(wxCommandEvent&) {
   try {
+    name_->SetToolTip(name_->GetValue());
     controller_->OnNameChanged();
   } catch (...) {
   }

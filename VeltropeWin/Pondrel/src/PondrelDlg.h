@@ -41,6 +41,8 @@ class PondrelDlg : public wxDialog, public PondrelView {
   void OnEnChangeEdit2(wxCommandEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
   void OnAbout(wxCommandEvent& event);
+  void FitNameField();
+  void ShowStatus(const wxString& status);
 
   std::unique_ptr<PondrelController> controller_;
   wxButton* install_ = nullptr;
