@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/timer.h>
@@ -330,6 +332,8 @@ TEST_F(DeviceSelectorTest, Screenshot) {
 constexpr const char* kEditedKey = "Workflow/Description";
 constexpr const char* kEditedMediaKey = "MediaPreset/Description";
 constexpr int kCopiesField = 1001;  // in the workflow printer tab's print settings
+constexpr int kManageSourceProfiles = 1004;  // in the workflow colour tab's colour management
+constexpr int kSourceProfilesOk = 16523;
 constexpr const char* kWorkflowFlag = "Veltrope/Workflow/UseLocalSettings";
 
 // A panel that refuses its input: a page that cannot be saved.
@@ -643,8 +647,10 @@ class PropertyDialogsUnderWindowManager : public PropertyDialogsTest {
   }
   void SetUp() override {
     PropertyDialogsTest::SetUp();
-    // A folder of its own: the program's other suites run beside this one, in the one they share.
-    CustomTicketFolder::GetInstance().SetDataFolder("PRN-SELECTOR-DESKTOP");
+    // A folder of the suite's own: the program's other suites run beside this one, each in its
+    // own process, and the others share one folder.
+    const std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    CustomTicketFolder::GetInstance().SetDataFolder(wxString::FromUTF8("PRN-SELECTOR-" + suite));
     std::filesystem::create_directories(CustomTicketFolder::GetInstance().GetDataFolder().utf8_string());
     ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
     ASSERT_TRUE(m_input.Available()) << "the display offers no XTest";
@@ -760,6 +766,132 @@ TEST_F(PropertyDialogsUnderWindowManager, EscapeAfterAClickOnSaveClosesTheWindow
     EXPECT_TRUE(m_questions.empty()) << "nothing was left to ask about";
     EXPECT_TRUE(c.saved()) << "the local copy holds the saved edit";
     m_dialog.reset();
+  }
+}
+
+// The windows of the settings window on a screen of 1280 x 720, a laptop's: each opens with its
+// frame inside the screen, and with its buttons on it. Manage Source Profiles needs more height
+// than the screen has: its rows scroll between its title and its buttons.
+class PropertyDialogsOnASmallScreen : public PropertyDialogsUnderWindowManager {
+ protected:
+  // The window with its frame, where the window manager put it.
+  static wxRect Frame(wxWindow& window) {
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(gtk_widget_get_window(window.GetHandle()), &frame);
+    return wxRect(frame.x, frame.y, frame.width, frame.height);
+  }
+  // Until the window manager has placed the window and it has drawn itself.
+  static void Settle(wxDialog& dialog) {
+    uitest::PumpUntil([&dialog] { return gtk_widget_get_mapped(dialog.GetHandle()); });
+    wxRect last;
+    uitest::PumpUntil([&] {
+      uitest::PumpFor(100);
+      const wxRect now = Frame(dialog);
+      return std::exchange(last, now) == now;
+    });
+    uitest::PumpPaints(&dialog, 1);
+  }
+  // The part of the window that the screen shows, whatever scrolls inside it.
+  static bool OnTheScreen(wxWindow& window) {
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    const wxRect rect = window.GetScreenRect();
+    for (wxWindow* parent = window.GetParent(); parent != nullptr; parent = parent->GetParent()) {
+      if (!parent->GetScreenRect().Contains(rect)) return false;
+      if (parent->IsTopLevel()) break;
+    }
+    return window.IsShownOnScreen() && screen.Contains(rect);
+  }
+  struct Placed {
+    std::string window;
+    wxRect frame;
+    bool buttonsShown = false;
+  };
+  void Record(wxDialog& dialog, const std::string& name, std::initializer_list<wxWindow*> buttons) {
+    Settle(dialog);
+    SaveScreen("small_screen_" + name);
+    bool shown = true;
+    for (wxWindow* button : buttons) shown = shown && button != nullptr && OnTheScreen(*button);
+    m_placed.push_back({name, Frame(dialog), shown});
+  }
+  static void SaveScreen(const std::string& name) {
+    GdkWindow* const root = gdk_get_default_root_window();
+    GdkPixbuf* const shot =
+        gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+    if (shot == nullptr) return;
+    std::filesystem::create_directories("captures");
+    gdk_pixbuf_save(shot, ("captures/" + name + ".png").c_str(), "png", nullptr, nullptr);
+    g_object_unref(shot);
+  }
+
+  std::vector<Placed> m_placed;
+};
+
+TEST_F(PropertyDialogsOnASmallScreen, EveryWindowOpensInsideTheScreenWithItsButtonsOnIt) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  const wxRect screen = wxDisplay(0u).GetGeometry();
+  ASSERT_EQ(screen.GetSize(), wxSize(1280, 720));
+  ASSERT_TRUE(Open());
+  const CVeltropeProcessKeysListener listener;
+  bool profilesOpened = false;
+  const uitest::ModalAnswer modal([&](wxDialog& dialog) {
+    // Leaving the workflow window drops the colour management turned on to get here.
+    if (dynamic_cast<CSaveConfirmationPopup*>(&dialog) != nullptr) return kConfirmDiscard;
+    return uitest::RunModalLoop(dialog, [&](wxDialog& shown) {
+      if (wxWindow* const ok = shown.FindWindow(kSourceProfilesOk)) {
+        profilesOpened = true;
+        wxWindow* const cancel = shown.FindWindow(wxID_CANCEL);
+        Record(shown, "source_profiles", {cancel, ok});
+        ClickOn(cancel);
+        uitest::PumpUntil([&shown] { return !shown.IsModal(); });
+        return;
+      }
+      CPropertyManager* const inspector = Inspector(shown);
+      ASSERT_NE(inspector, nullptr) << shown.GetName();
+      const bool workflow = dynamic_cast<CWorkflowPropertiesDlg*>(&shown) != nullptr;
+      Record(shown, workflow ? "workflow" : "media",
+             {inspector->FindWindow(kPropertyManagerSaveId), inspector->FindWindow(kPropertyManagerCancelId)});
+      if (workflow) {
+        // Colour tab, its section opened, Manage Source Profiles.
+        ClickOnTab(*inspector, 1);
+        ASSERT_TRUE(uitest::PumpUntil([&] { return inspector->GetListBook()->GetSelection() == 1; }));
+        uitest::PumpPaints(&shown, 1);
+        CPropertyPage* const colour = inspector->GetPages()[1];
+        wxWindow* const button = colour->FindWindow(kManageSourceProfiles);
+        ASSERT_NE(button, nullptr);
+        if (!button->IsShownOnScreen()) {
+          auto* const section = uitest::FindDescendant<CFoldPanelItem>(colour);
+          ASSERT_NE(section, nullptr);
+          wxWindow* const caption = section->GetChildren().front();
+          const wxPoint arrow = caption->GetScreenPosition() + wxPoint(12, caption->GetSize().y / 2);
+          m_input.Click(arrow.x, arrow.y);
+          ASSERT_TRUE(uitest::PumpUntil([button] { return button->IsShownOnScreen(); }));
+          uitest::PumpPaints(&shown, 1);
+        }
+        // Colour management is off in this workflow: its caption's box turns it on.
+        if (!button->IsEnabled()) {
+          auto* const section = uitest::FindDescendant<CFoldPanelItem>(colour);
+          wxCheckBox* const on = uitest::FindDescendant<wxCheckBox>(section->GetChildren().front());
+          ASSERT_NE(on, nullptr);
+          ClickOn(on);
+          ASSERT_TRUE(uitest::PumpUntil([button] { return button->IsEnabled(); })) << "colour management stays off";
+          uitest::PumpPaints(&shown, 1);
+        }
+        ClickOn(button);
+        ASSERT_TRUE(uitest::PumpUntil([&] { return profilesOpened; }, 5000)) << "Manage Source Profiles did not open";
+      }
+      m_input.Press(vtwm::Key::Escape);
+      uitest::PumpUntil([&shown] { return !shown.IsModal(); });
+    });
+  });
+  for (const int button : {CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, CDeviceSelectorView::ID_CUSTOMIZE_MEDIA})
+    uitest::SendButtonClick(Control(button));
+  ASSERT_EQ(m_placed.size(), 3u);
+  for (const Placed& placed : m_placed) {
+    SCOPED_TRACE(placed.window);
+    EXPECT_TRUE(screen.Contains(placed.frame)) << placed.frame.x << "," << placed.frame.y << " " << placed.frame.width
+                                               << "x" << placed.frame.height;
+    EXPECT_TRUE(placed.buttonsShown) << "a button lies off the screen";
   }
 }
 
