@@ -86,7 +86,8 @@ set(VT_TEST_ENVIRONMENT "NO_AT_BRIDGE=1;GDK_GL=disable;GTK_OVERLAY_SCROLLING=0;C
 # suite, "<name>.<Suite>", for programs that take seconds in all; with EACH_CASE one per case,
 # for programs whose cases take seconds each. TIMEOUT is each entry's. OWN_DISPLAY_SUITES are
 # entries of their own on a display of their own (scripts/own-display.sh): they follow the
-# keyboard focus or count paints, which a window of a test running beside them takes or causes.
+# keyboard focus or count paints, which a window of a test running beside them takes or causes;
+# "Suite@1280x720x24" gives a suite's display that screen.
 # COST, about how long an entry takes, lets CTest start the long ones first before it has timed
 # a run of its own.
 function(vt_test name)

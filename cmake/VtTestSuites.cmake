@@ -12,6 +12,18 @@ cmake_minimum_required(VERSION 3.25)
 
 include("${PROPS_FILE}")
 
+# A suite with a display of its own may name its screen: "Suite@1280x720x24".
+set(own_display_suites "")
+foreach(entry IN LISTS VT_OWN_DISPLAY_SUITES)
+  if(entry MATCHES "^([^@]+)@(.+)$")
+    list(APPEND own_display_suites "${CMAKE_MATCH_1}")
+    set("screen_of_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+  else()
+    list(APPEND own_display_suites "${entry}")
+  endif()
+endforeach()
+set(VT_OWN_DISPLAY_SUITES "${own_display_suites}")
+
 execute_process(
   COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${VT_WORKING_DIR}"
@@ -102,6 +114,10 @@ foreach(group IN LISTS groups)
   if(suite_of_group IN_LIST VT_OWN_DISPLAY_SUITES)
     vt_bracket("${VT_OWN_DISPLAY}" own_display)
     set(command "${own_display} ${executable}")
+    if(DEFINED "screen_of_${suite_of_group}")
+      vt_bracket("${screen_of_${suite_of_group}}" screen)
+      set(command "${own_display} --screen ${screen} ${executable}")
+    endif()
   endif()
   string(APPEND script
     "add_test(${name} ${command} ${filter})\n"

@@ -7,7 +7,7 @@ packages=(
   libboost-thread-dev libboost-filesystem-dev libboost-regex-dev
   libboost-date-time-dev libboost-system-dev
   libgtest-dev libgmock-dev googletest
-  xvfb xauth openbox openssl fonts-dejavu-core locales
+  xvfb xauth openbox libxtst-dev openssl fonts-dejavu-core locales
   cups cups-client cups-filters poppler-utils libcups2-dev ghostscript groff
 )
 missing=()

@@ -2,7 +2,13 @@
 # Runs a command on a virtual display of its own, for window tests that follow the keyboard
 # focus or count paints: on the display the suite shares, a window of a test running beside
 # them takes the focus or, covering theirs, makes it paint. The server picks a free display.
+# --screen WIDTHxHEIGHTxDEPTH gives the screen another size than the suites' usual one.
 set -euo pipefail
+screen=1280x1024x24
+if [ "${1:-}" = --screen ]; then
+  screen=$2
+  shift 2
+fi
 dir=$(mktemp -d)
 server=
 child=
@@ -16,7 +22,7 @@ trap 'exit 143' TERM INT
 # The server writes its display's number once it is ready; the read ends at that line, or at
 # the end of the pipe when the server fails.
 mkfifo "$dir/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
 server=$!
 display=
 read -r display <"$dir/display" || true

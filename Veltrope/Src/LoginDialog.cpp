@@ -38,7 +38,7 @@ GetDoorlinFn DoorlinFactory() {
   return factory;
 }
 
-LoginDialogResult ShowDialog(CLoginDetails& details, IDoorlin** shown) {
+LoginDialogResult ShowDialog(CLoginDetails& details, IDoorlin** shown, const wxString& reason) {
   const GetDoorlinFn factory = DoorlinFactory();
   if (factory == nullptr) return LoginDialogResult::Unavailable;
   // Stands in the list of top-level windows while the dialog is up.
@@ -52,6 +52,7 @@ LoginDialogResult ShowDialog(CLoginDetails& details, IDoorlin** shown) {
   if (shown != nullptr) *shown = dialog;
   dialog->SetTexts(TranslateKey("Login"), TranslateKey("Server Name or IP Address"), TranslateKey("kUserName"),
                    TranslateKey("kPassword"), TranslateKey("kOk"), TranslateKey("Cancel"));
+  if (!reason.empty()) dialog->SetReason(reason);
   LoginDialogResult result = LoginDialogResult::Cancelled;
   if (dialog->Login(details.GetServer(), details.GetUserName(), details.GetPassword()) == 1) {
     details.SetServer(dialog->GetServer());
@@ -67,10 +68,10 @@ LoginDialogResult ShowDialog(CLoginDetails& details, IDoorlin** shown) {
 
 }  // namespace
 
-LoginDialogResult AskLoginDetails(CLoginDetails& details, IDoorlin** shown) {
+LoginDialogResult AskLoginDetails(CLoginDetails& details, IDoorlin** shown, const wxString& reason) {
   LoginDialogResult result = LoginDialogResult::Unavailable;
   CLoginDetails edited = details;
-  if (!RunOnGuiThread([&] { result = ShowDialog(edited, shown); })) {
+  if (!RunOnGuiThread([&] { result = ShowDialog(edited, shown, reason); })) {
     Log(0, "AskLoginDetails(): no window can be shown; the user cannot be asked");
     return LoginDialogResult::Unavailable;
   }

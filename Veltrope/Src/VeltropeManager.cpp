@@ -360,10 +360,10 @@ int CVeltropeManager::GetLoginDetailsFromConfig(CLoginDetails& details) {
   return 0;
 }
 
-int CVeltropeManager::GetLoginDetailsFromUser(CLoginDetails& details) {
+int CVeltropeManager::GetLoginDetailsFromUser(CLoginDetails& details, const wxString& reason) {
   Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): ENTER ");
   m_lastDialog = veltrope::LoginDialogResult::Unavailable;
-  WaitForUser([&] { m_lastDialog = veltrope::AskLoginDetails(details, &m_loginDialog); });
+  WaitForUser([&] { m_lastDialog = veltrope::AskLoginDetails(details, &m_loginDialog, reason); });
   m_loginDialog = nullptr;
   Log(3, "CVeltropeManager::GetLoginDetailsFromUser(): EXIT ");
   return m_lastDialog == veltrope::LoginDialogResult::Ok ? 0 : VR_FAILED;
@@ -409,12 +409,15 @@ int CVeltropeManager::Login(CLoginDetails& details) {
       Log(3, "CVeltropeManager::Login(): EXIT for Server IP = " + details.GetServer());
       return VR_ALREADY_LOGGED_IN;
     }
+    // The dialog says why it asks, also after a stored login that nobody was told of.
+    const wxString reason = GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName());
     if (!m_quiet) {
-      const wxString text = GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName());
       const wxString title = TranslateKey("Login");
-      WaitForUser([&] { veltrope::ShowMessage(text, title); });
+      WaitForUser([&] { veltrope::ShowMessage(reason, title); });
     }
-    if (GetLoginDetailsFromUser(details) == VR_FAILED) return NotAskedResult();
+    // A refused password is typed again, not offered again.
+    if (result == WRONG_PASSWORD) details.SetPassword(wxString());
+    if (GetLoginDetailsFromUser(details, reason) == VR_FAILED) return NotAskedResult();
     m_quiet = 0;
   }
 }

@@ -45,8 +45,9 @@ class CVeltropeManager {
   // kept: OK stores it with the choice, anything else leaves the stored one.
   int DoLogin(bool askUser);
   int GetLoginDetailsFromConfig(CLoginDetails& details);
-  // 0, or 102 when the user cancelled or cannot be asked.
-  int GetLoginDetailsFromUser(CLoginDetails& details);
+  // 0, or 102 when the user cancelled or cannot be asked. The reason, when there is one, says
+  // why the login is asked for.
+  int GetLoginDetailsFromUser(CLoginDetails& details, const wxString& reason = wxString());
   int Login(CLoginDetails& details);
 
   // 0 sent, 102 not sent, 103 the configured device is not the printer's any more.

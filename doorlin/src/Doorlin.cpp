@@ -59,15 +59,23 @@ Doorlin::Doorlin(wxWindow* parent, TranslateCallback translate)
   auto* layout = new wxBoxSizer(wxVERTICAL);
   layout->Add(m_panel, 1, wxEXPAND);
   SetSizer(layout);
-  // The fields are 250 wide inside their box: where the 250-pixel dialog would cut them, it
-  // takes the size its contents need.
-  const wxSize needed = layout->ComputeFittingClientSize(this);
+  FitToContents();
+  CentreOnScreen();
+}
+
+// The fields are 250 wide inside their box: where the 250-pixel dialog would cut them, or a
+// reason above them, it takes the size its contents need.
+void Doorlin::FitToContents() {
+  // The panel's own size is the least it takes.
+  wxSize panel = m_panel->GetMinSize();
+  panel.IncTo(m_panel->GetSizer()->GetMinSize());
+  m_panel->SetMinSize(panel);
+  const wxSize needed = GetSizer()->ComputeFittingClientSize(this);
   wxSize client = GetClientSize();
   client.IncTo(needed);
-  SetClientSize(client);
   SetMinClientSize(needed);
+  SetClientSize(client);
   Layout();
-  CentreOnScreen();
 }
 
 Doorlin::~Doorlin() { TarvoServersList::GetInstance().Detach(this); }
@@ -91,7 +99,6 @@ int Doorlin::Login(wxString server, wxString user, wxString password) {
     m_password.clear();
     m_server.clear();
     m_panel->m_okButton->SetDefault();
-    m_panel->m_userField->SetFocus();
 
     if (server.empty()) {
       m_panel->m_serverBox->SetValue(DefaultServerName());
@@ -110,6 +117,9 @@ int Doorlin::Login(wxString server, wxString user, wxString password) {
       m_panel->m_passwordField->ChangeValue(kPasswordPlaceholder);
     }
     m_panel->m_serverBox->SetValue(m_server);
+    // What the user has to type comes first: the password where the user name is known.
+    const bool passwordToType = !m_panel->m_userField->IsEmpty() && m_panel->m_passwordField->IsEmpty();
+    (passwordToType ? m_panel->m_passwordField : m_panel->m_userField)->SetFocus();
 
     BringWindowToFront();
     if (ShowModal() == ID_OK) {
@@ -132,6 +142,18 @@ void Doorlin::Release() {
     // Detached first: entries still queued for this dialog are dropped.
     TarvoServersList::GetInstance().Detach(this);
     Destroy();
+  });
+}
+
+void Doorlin::SetReason(wxString reason) {
+  guarded([&] {
+    wxStaticText* const shown = m_panel->m_reason;
+    shown->SetLabel(reason);
+    // As wide as the fields' box, on as many lines as the text needs.
+    shown->Wrap(m_panel->m_passwordField->GetSize().GetWidth());
+    shown->Show(!reason.empty());
+    m_panel->Layout();
+    FitToContents();
   });
 }
 

@@ -22,6 +22,7 @@ public:
   wxString GetPassword() override;
   wxString GetServer() override;
   void Release() override;
+  void SetReason(wxString reason) override;
 
   // The server box's list, filled by the discovery.
   void AppendServerEntry(const wxString& entry);
@@ -37,6 +38,8 @@ private:
   void OnServerFound(wxThreadEvent& event);
 
   void StoreValues();
+  // Grows the dialog to what its controls need.
+  void FitToContents();
   void Finish(int code);
   void ShowCheckMessage(const wxString& key) const;
   void BringWindowToFront();

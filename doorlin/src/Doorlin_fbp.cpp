@@ -51,7 +51,11 @@ Doorlin_fbp::Doorlin_fbp(wxWindow* parent)
   m_okButton = new wxButton(this, ID_OK, "OK");
   buttons->Add(m_okButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBorder);
 
+  m_reason = new wxStaticText(this, ID_REASON, wxEmptyString);
+  m_reason->Hide();
+
   auto* layout = new wxBoxSizer(wxVERTICAL);
+  layout->Add(m_reason, 0, wxLEFT | wxRIGHT | wxTOP, 2 * kBorder);
   layout->Add(fields, 0, wxEXPAND | wxALL, kBorder);
   layout->Add(buttons, 1, wxALIGN_RIGHT | wxRIGHT, 15);
   SetSizer(layout);

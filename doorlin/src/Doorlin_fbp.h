@@ -17,6 +17,7 @@ enum ControlId {
   ID_USER_FIELD = 1004,
   ID_PASSWORD_LABEL = 1005,
   ID_PASSWORD_FIELD = 1006,
+  ID_REASON = 1007,
   ID_OK = 5100,
   ID_CANCEL = 5101,
 };
@@ -25,6 +26,8 @@ class Doorlin_fbp : public wxPanel {
 public:
   explicit Doorlin_fbp(wxWindow* parent);
 
+  // Why the login is asked for; hidden while there is no reason.
+  wxStaticText* m_reason;
   wxStaticText* m_serverLabel;
   wxComboBox* m_serverBox;
   wxStaticText* m_userLabel;

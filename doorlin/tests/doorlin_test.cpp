@@ -27,7 +27,9 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "RealInput.h"
 #include "TarvoServerDiscovery/DiscoverySimulation.h"
+#include "WindowManager.h"
 #include "WxTestEnvironment.h"
 #include "doorlin/IDoorlin.h"
 
@@ -547,6 +549,96 @@ TEST_F(LoginDialogBusy, CancelShowsTheBusyMessageWhileItWaits) {
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   std::filesystem::create_directories("captures");
   image.SaveFile("captures/doorlin_busy_after_cancel.png", wxBITMAP_TYPE_PNG);
+}
+
+// The dialog as a person meets it: under a window manager, typed into through the X server.
+class LoginDialogUnderWindowManager : public LoginDialog {
+protected:
+  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
+  static void TearDownTestSuite() {
+    delete s_windowManager;
+    s_windowManager = nullptr;
+  }
+  void SetUp() override {
+    LoginDialog::SetUp();
+    ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
+    ASSERT_TRUE(m_input.Available()) << "the display offers no XTest";
+  }
+  // Until the dialog is on the screen and has the keyboard.
+  static void waitUntilTyped(wxDialog& shown) {
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (std::chrono::steady_clock::now() < end &&
+           !(gtk_widget_get_mapped(shown.GetHandle()) && gtk_window_is_active(GTK_WINDOW(shown.GetHandle())))) {
+      pumpEvents();
+      wxMilliSleep(10);
+    }
+    pumpEvents();
+  }
+  // Pumps until the modal loop has ended.
+  static bool waitUntilClosed(wxDialog& shown) {
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    while (shown.IsModal() && std::chrono::steady_clock::now() < end) {
+      pumpEvents();
+      wxMilliSleep(10);
+    }
+    return !shown.IsModal();
+  }
+
+  vtwm::RealInput m_input;
+  static vtwm::WindowManager* s_windowManager;
+};
+vtwm::WindowManager* LoginDialogUnderWindowManager::s_windowManager = nullptr;
+
+// A refused password is asked for again with the reason above the fields: the field is empty
+// and has the keyboard, so that what the user types is the password; Return is OK.
+TEST_F(LoginDialogUnderWindowManager, AReasonStandsAboveTheFieldsAndTheMissingPasswordHasTheKeyboard) {
+  IDoorlin* doorlin = open();
+  const wxString reason = "The server refused the stored password: please type it again.";
+  doorlin->SetReason(reason);
+  wxString shownReason;
+  bool reasonInside = false;
+  whenModal(dialog(doorlin), [&](wxDialog& shown) {
+    waitUntilTyped(shown);
+    capture(shown, "doorlin_reason");
+    auto& label = control<wxStaticText>(shown, 1007);
+    shownReason = label.IsShown() ? label.GetLabel() : wxString();
+    const auto inside = [&shown](wxWindow& window) {
+      return wxRect(shown.GetClientSize()).Contains(wxRect(shown.ScreenToClient(window.GetScreenPosition()),
+                                                            window.GetSize()));
+    };
+    reasonInside = inside(label) && inside(control<wxButton>(shown, kOk)) && inside(control<wxButton>(shown, kCancel));
+    EXPECT_EQ(wxWindow::FindFocus(), &passwordField(shown));
+    m_input.Type("other-pw");
+    m_input.Press(vtwm::Key::Return);
+    EXPECT_TRUE(waitUntilClosed(shown)) << "Return left the dialog open";
+  });
+  EXPECT_EQ(doorlin->Login("127.0.0.1", "operator", ""), 1);
+  wxString joined = shownReason;
+  joined.Replace("\n", " ");
+  EXPECT_EQ(joined, reason) << "the whole reason";
+  EXPECT_TRUE(reasonInside) << "the reason and the buttons lie inside the dialog";
+  EXPECT_EQ(doorlin->GetUser(), "operator");
+  EXPECT_EQ(doorlin->GetPassword(), "other-pw");
+  release(doorlin);
+}
+
+// Without a reason nothing stands above the fields; with the password given the user name has
+// the keyboard, and Escape cancels as the Cancel button does.
+TEST_F(LoginDialogUnderWindowManager, WithoutAReasonTheUserNameHasTheKeyboardAndEscapeCancels) {
+  ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0", 1);
+  IDoorlin* doorlin = open();
+  bool reasonShown = true;
+  whenModal(dialog(doorlin), [&](wxDialog& shown) {
+    waitUntilTyped(shown);
+    reasonShown = control<wxStaticText>(shown, 1007).IsShown();
+    EXPECT_EQ(wxWindow::FindFocus(), &userField(shown));
+    m_input.Press(vtwm::Key::Escape);
+    EXPECT_TRUE(waitUntilClosed(shown)) << "Escape left the dialog open";
+  });
+  EXPECT_EQ(doorlin->Login("127.0.0.1", "operator", "operator-pw"), 0);
+  ::unsetenv("VELTROPE_PLATFORM_SLEEP_SCALE");
+  EXPECT_FALSE(reasonShown);
+  release(doorlin);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "platform/spooler.h"
 #include "settara/ISettara.h"
 #include "tests/TestKeyPair.h"
+#include "RealInput.h"
 #include "WindowManager.h"
 
 namespace {
@@ -1518,6 +1519,70 @@ TEST_F(DisplayUiUnderWindowManager, AServerRestartUnderTheOpenWindowLeavesTheHel
   ASSERT_TRUE(settings->wait(30000)) << "the settings request still waits";
   EXPECT_EQ(settings->exitCode(), 1);
   ExpectTheNextRequestOpensItsWindow();
+}
+
+// The login dialog on the screen with the keyboard, as a person finds it.
+bool WhenLoginHasTheKeyboard() {
+  const auto end = std::chrono::steady_clock::now() + 30s;
+  while (std::chrono::steady_clock::now() < end) {
+    bool ready = false;
+    OnGuiThread([&] {
+      wxDialog* const dialog = LoginDialog();
+      ready = dialog != nullptr && gtk_widget_get_mapped(dialog->GetHandle()) &&
+              gtk_window_is_active(GTK_WINDOW(dialog->GetHandle()));
+    });
+    if (ready) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+// The server took another password for the printer's user: the settings request asks for the
+// login and says why, the refused password's field empty and with the keyboard. Escape ends the
+// request as the window's Cancel does, "closed"; the next request takes the password typed on
+// the keyboard, and Return logs in.
+TEST_F(DisplayUiUnderWindowManager, ARefusedStoredPasswordIsAskedForWithItsReasonAndEscapeEndsTheRequestClosed) {
+  vtwm::RealInput input;
+  ASSERT_TRUE(input.Available()) << "the display offers no XTest";
+  m_server->addUser({kUser, "other-pw", 2, 1});
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenLoginHasTheKeyboard());
+  wxString reason, password;
+  bool passwordHasTheKeyboard = false;
+  ASSERT_TRUE(OnGuiThread([&] {
+    wxDialog* const dialog = LoginDialog();
+    ASSERT_NE(dialog, nullptr);
+    SaveCapture(*dialog, "displayui_login_refused_password");
+    const wxWindow* const label = dialog->FindWindow(1007);
+    reason = label != nullptr && label->IsShown() ? label->GetLabel() : wxString();
+    auto* const field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(kPasswordField));
+    ASSERT_NE(field, nullptr);
+    password = field->GetValue();
+    passwordHasTheKeyboard = wxWindow::FindFocus() == field;
+  }));
+  EXPECT_EQ(reason, "The password is invalid.");
+  EXPECT_EQ(password, "") << "the refused password is offered again";
+  EXPECT_TRUE(passwordHasTheKeyboard);
+  input.Press(vtwm::Key::Escape);
+  EXPECT_EQ(Finish(settings), 0) << "a cancelled login is reported as a failure";
+  EXPECT_EQ(ReadStored().deviceUid, "");
+
+  auto again = StartSettings();
+  ASSERT_TRUE(again);
+  ASSERT_TRUE(WhenLoginHasTheKeyboard());
+  input.Type("other-pw");
+  input.Press(vtwm::Key::Return);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(again), 0);
+  EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
+  ISettara* config = GetSettara();
+  ASSERT_TRUE(config->Initialize(m_printerFolder + "Veltrope_Config.xml"));
+  std::string stored;
+  MakePasswordProtector(m_keys)->Decrypt(stored, config->GetLoginPassword());
+  EXPECT_EQ(config->GetLoginUser(), kUser);
+  config->Release();
+  EXPECT_EQ(stored, "other-pw");
 }
 
 // The property windows of one selector, one after the other in either order: each opens centred

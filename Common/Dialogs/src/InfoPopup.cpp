@@ -95,6 +95,9 @@ CMessagePopup::CMessagePopup(wxWindow* parent, wxWindowID id, const wxString& ti
                              const wxSize& size, long style, const wxString& name)
     : CInfoPopup(parent, id, title, heading, message, wxEmptyString, okLabel, position, size, style, name) {
   m_cancelButton->Hide();
+  // The one button shown takes Return: a hidden default button would leave Return to nothing.
+  m_okButton->SetDefault();
+  m_okButton->SetFocus();
   RefitButtons();
 }
 

@@ -3,14 +3,19 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/display.h>
 #include <wx/stattext.h>
 #include <wx/validate.h>
 
 #include "CustomControl/FlatButton.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/BaseDialog.h"
 #include "Dialogs/InfoPopup.h"
+#include "Localization/TranslationDictionary.h"
+#include "RealInput.h"
 #include "UiTestSupport.h"
+#include "WindowManager.h"
 #include "custom_control/AutomationDispatcher.h"
 
 namespace {
@@ -164,6 +169,82 @@ TEST(Popups, MessagePopupScreenshot) {
   EXPECT_EQ(uitest::CountPixelsUnlike(image, wxRect(message.x - 20, message.y, 10, message.height), *wxWHITE), 0)
       << "white around the message";
   popup.Hide();
+}
+
+// The popups as a person meets them: under a window manager, Return pressed on the keyboard.
+class PopupsUnderWindowManager : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
+  static void TearDownTestSuite() {
+    delete s_windowManager;
+    s_windowManager = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
+    ASSERT_TRUE(m_input.Available()) << "the display offers no XTest";
+  }
+  // Answers the next popup in its real loop: once it has the keyboard, Return is pressed.
+  int PressReturnIn(const std::function<void()>& show, const std::string& capture) {
+    int result = -1;
+    const uitest::ModalAnswer answer([&](wxDialog& dialog) {
+      result = uitest::RunModalLoop(dialog, [this, &capture](wxDialog& shown) {
+        uitest::PumpUntil([&shown] { return gtk_window_is_active(GTK_WINDOW(shown.GetHandle())); });
+        uitest::PumpPaints(&shown);
+        uitest::SaveCapture(&shown, capture);
+        m_input.Press(vtwm::Key::Return);
+        uitest::PumpUntil([&shown] { return !shown.IsModal(); }, 1500);
+      });
+      return result;
+    });
+    show();
+    return result;
+  }
+
+  vtwm::RealInput m_input;
+  static vtwm::WindowManager* s_windowManager;
+};
+vtwm::WindowManager* PopupsUnderWindowManager::s_windowManager = nullptr;
+
+// A message's one button is the default: Return closes a warning and the box of a lost
+// connection (built as their callers build them) with OK. A question keeps Cancel as its
+// default.
+TEST_F(PopupsUnderWindowManager, ReturnPressesTheDefaultButton) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  struct Case {
+    const char* what;
+    std::function<void()> show;
+    int expected;
+  };
+  const Case cases[] = {
+      {"warning",
+       [] {
+         CMessagePopup popup(nullptr, wxID_ANY, TranslateKey("kWarning").Upper(), wxEmptyString,
+                             TranslateKey("kChangesNotSaved"), TranslateKey("kOk"), wxDefaultPosition,
+                             wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
+         popup.ShowModal();
+       },
+       kPopupOk},
+      {"connection_lost",
+       [] {
+         CMessagePopup popup(nullptr, wxID_ANY, "Zantrel Tarvo Vururazir Driver", wxEmptyString,
+                             TranslateKey("The connection to the Server has been interrupted. Exiting..."),
+                             TranslateKey("kOk"));
+         popup.ShowModal();
+       },
+       kPopupOk},
+      {"question",
+       [] {
+         CInfoPopup popup(nullptr, wxID_ANY, "CONFIRM", wxEmptyString, TranslateKey("SaveChangesConfirm"),
+                          TranslateKey("No"), TranslateKey("Yes"));
+         popup.ShowModal();
+       },
+       kPopupCancel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PressReturnIn(c.show, std::string("popup_return_") + c.what), c.expected);
+  }
 }
 
 TEST(BaseWindows, WhiteCentredDialogAndLabelledView) {

@@ -23,12 +23,14 @@ namespace {
 // Tabs above the pages, drawn as images only.
 constexpr long kBookStyle = 260;
 
-// The first shown, enabled control under the window that takes the focus.
-wxWindow* FirstFocusable(wxWindow* window) {
+// The first control on the screen under the window that takes the keyboard focus itself. A
+// panel only hands the focus on to its children, and where none of them can take it, the focus
+// ends up nowhere, with the keys lost.
+wxWindow* FirstFocusableControl(wxWindow* window) {
   for (wxWindow* child : window->GetChildren()) {
-    if (!child->IsShown() || !child->IsEnabled() || child->IsTopLevel()) continue;
-    if (child->CanAcceptFocus()) return child;
-    if (wxWindow* const found = FirstFocusable(child)) return found;
+    if (child->IsTopLevel() || !child->IsShownOnScreen() || !child->IsEnabled()) continue;
+    if (wxWindow* const found = FirstFocusableControl(child)) return found;
+    if (child->GetChildren().empty() && child->AcceptsFocusFromKeyboard()) return child;
   }
   return nullptr;
 }
@@ -233,13 +235,18 @@ void CPropertyManager::OnUpdateButtons(wxUpdateUIEvent&) {
 }
 
 // A focused button that disables itself leaves nothing in the window with the focus, and the
-// keyboard (Escape too) with nowhere to go: the focus moves to a control of the shown page.
+// keyboard (Escape too) with nowhere to go: the focus moves to a control of the shown page, or
+// to the tabs above it.
 void CPropertyManager::KeepFocusOffTheButtons() {
   const wxWindow* const focus = wxWindow::FindFocus();
   if (focus != m_saveButton && focus != m_cancelButton) return;
   const int index = m_book->GetSelection();
-  if (index < 0 || index >= static_cast<int>(m_pages.size())) return;
-  if (wxWindow* const control = FirstFocusable(m_pages[static_cast<size_t>(index)])) control->SetFocus();
+  wxWindow* control = nullptr;
+  if (index >= 0 && index < static_cast<int>(m_pages.size()))
+    control = FirstFocusableControl(m_pages[static_cast<size_t>(index)]);
+  // A page of closed sections offers no control: the tabs above it take the focus then.
+  if (control == nullptr) control = FirstFocusableControl(m_book);
+  if (control != nullptr) control->SetFocus();
 }
 
 void CPropertyManager::OnSaveShortcut(wxCommandEvent&) {

@@ -23,22 +23,49 @@
 
 namespace {
 
-// A dialog centred on a window near the screen's edge would open partly off it: it moves
-// inside the screen's work area, as far as its size allows. A dialog whose window is not made
-// yet has the toolkit first ask the window manager for the frame's size, and the window is then
-// mapped where it was made, at the screen's corner, not where the dialog was moved to: the
-// window is made here and moved there before it is shown.
-void PlaceOnScreen(wxDialog& dialog) {
-  // A native message box makes its window only inside its loop and places it itself.
-  if (dialog.GetHandle() == nullptr || dialog.IsShown()) return;
+// A dialog larger than the work area of the screen it opens on takes the area's size. Where its
+// contents cannot shrink to that, they scroll between its title and its own buttons (the
+// toolkit's layout adaptation). A dialog centred on a window near the screen's edge would open
+// partly off it: it moves inside the area, as far as its size allows.
+void FitOnScreen(wxDialog& dialog) {
   const int display = wxDisplay::GetFromWindow(&dialog);
   const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
   wxRect rect = dialog.GetRect();
+  if (rect.width > area.width || rect.height > area.height) {
+    const wxSize frame = rect.GetSize() - dialog.GetClientSize();
+    const wxSize room = area.GetSize() - frame;
+    const wxSize least = dialog.GetSizer() != nullptr ? dialog.GetSizer()->GetMinSize() : wxSize();
+    if ((least.x > room.x || least.y > room.y) && !dialog.GetLayoutAdaptationDone()) {
+      dialog.SetLayoutAdaptationMode(wxDIALOG_ADAPTATION_MODE_ENABLED);
+      dialog.DoLayoutAdaptation();
+    }
+    wxSize size = rect.GetSize();
+    size.DecTo(area.GetSize());
+    // The adaptation's least size may be the screen's whole height.
+    wxSize smallest = dialog.GetMinSize();
+    smallest.DecTo(size);
+    dialog.SetMinSize(smallest);
+    dialog.SetSize(size);
+    rect.SetSize(dialog.GetSize());
+  }
   rect.x = std::max(area.x, std::min(rect.x, area.GetRight() + 1 - rect.width));
   rect.y = std::max(area.y, std::min(rect.y, area.GetBottom() + 1 - rect.height));
   if (rect.GetPosition() != dialog.GetPosition()) dialog.Move(rect.GetPosition());
+}
+
+// A dialog whose window is not made yet has the toolkit first ask the window manager for the
+// frame's size, and the window is then mapped where it was made, at the screen's corner, not
+// where the dialog was moved to: the window is made here and moved there before it is shown. A
+// dialog still sizes itself when it is shown (its init event fills it): once its loop runs, it
+// fits again.
+void PlaceOnScreen(wxDialog& dialog) {
+  // A native message box makes its window only inside its loop and places it itself.
+  if (dialog.GetHandle() == nullptr || dialog.IsShown()) return;
+  FitOnScreen(dialog);
   gtk_widget_realize(dialog.GetHandle());
-  gdk_window_move(gtk_widget_get_window(dialog.GetHandle()), rect.x, rect.y);
+  const wxPoint at = dialog.GetPosition();
+  gdk_window_move(gtk_widget_get_window(dialog.GetHandle()), at.x, at.y);
+  dialog.CallAfter([&dialog] { FitOnScreen(dialog); });
 }
 
 }  // namespace

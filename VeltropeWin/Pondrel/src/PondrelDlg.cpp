@@ -25,6 +25,9 @@ void GrowToBestSizes(wxDialog& dialog) {
   dialog.SetClientSize(client);
 }
 
+// The template's status line and the margin the dialog keeps around its controls.
+constexpr int kStatusLeft = 17, kStatusTop = 56, kStatusWidth = 205, kStatusHeight = 8, kMargin = 7;
+
 }  // namespace
 
 PondrelDlg::PondrelDlg(std::unique_ptr<PondrelController> controller, wxWindow* parent)
@@ -38,11 +41,16 @@ PondrelDlg::PondrelDlg(std::unique_ptr<PondrelController> controller, wxWindow* 
   // A name longer than the field would show its end, where the toolkit leaves the cursor.
   name_->SetInsertionPoint(0);
   new wxStaticText(this, wxID_ANY, "Printer name:", at(this, 38, 13), size(this, 44, 8));
-  status_ = new wxStaticText(this, kIdStatus, "", at(this, 17, 56), size(this, 205, 8), wxST_NO_AUTORESIZE);
+  status_ = new wxStaticText(this, kIdStatus, "", at(this, kStatusLeft, kStatusTop),
+                             size(this, kStatusWidth, kStatusHeight), wxST_NO_AUTORESIZE);
   new wxButton(this, kIdCleanup, "Cleanup", at(this, 69, 31), size(this, 64, 16));
   // What became of the printer's CUPS queue, which the status line's last text does not say.
-  cupsLine_ = new wxStaticText(this, kIdCupsLine, "", at(this, 17, 66), size(this, 205, 8), wxST_NO_AUTORESIZE);
+  cupsLine_ = new wxStaticText(this, kIdCupsLine, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+  FitNameField();
+  LayOutLines();
   install_->SetDefault();
+  // Escape is Exit, as the close box is.
+  SetEscapeId(kIdExit);
   // The first control of the tab order opens with the focus, as on the system this was
   // designed for; the toolkit would give it to the top row's field, scrolled to its end.
   install_->SetFocus();
@@ -64,25 +72,60 @@ bool PondrelDlg::WriteControls(const std::wstring& printerName, const std::wstri
   if (name_->GetValue().ToStdWstring() != printerName) {
     name_->ChangeValue(printerName);
     name_->SetInsertionPoint(0);
+    name_->SetToolTip(name_->GetValue());
   }
-  status_->SetLabel(status);
+  ShowStatus(status);
   // The set-up library blocks this thread: repaint the status line now.
-  status_->Update();
+  Update();
   return true;
+}
+
+// The field is as wide as the name it opens with; a longer name shows whole in its tooltip.
+void PondrelDlg::FitNameField() {
+  const wxString name = name_->GetValue();
+  wxSize fitted = name_->GetSize();
+  // With room for the cursor after the last letter.
+  const int text = name_->GetTextExtent(name).x + name_->GetCharWidth();
+  fitted.IncTo(wxSize(name_->GetSizeFromTextSize(text).x, 0));
+  name_->SetSize(fitted);
+  name_->SetToolTip(name);
+  wxSize client = GetClientSize();
+  client.IncTo(wxSize(name_->GetRect().GetRight() + 1 + size(this, kMargin, kMargin).x, 0));
+  SetClientSize(client);
+}
+
+// The status line and the CUPS line below it wrap inside the dialog's width, and the dialog grows
+// to show all their lines: the library's texts are told whole.
+void PondrelDlg::ShowStatus(const wxString& status) {
+  statusText_ = status;
+  LayOutLines();
+}
+
+void PondrelDlg::LayOutLines() {
+  const wxPoint origin = at(this, kStatusLeft, kStatusTop);
+  const int width = GetClientSize().x - 2 * origin.x;
+  const auto place = [&](wxStaticText* line, const wxString& text, int top) {
+    line->SetLabel(text);
+    line->Wrap(width);
+    // A line that does not resize itself keeps its first best size.
+    line->InvalidateBestSize();
+    wxSize shown(width, line->GetBestSize().y);
+    shown.IncTo(size(this, kStatusWidth, kStatusHeight));
+    line->SetSize(wxRect(wxPoint(origin.x, top), shown));
+    return line->GetRect().GetBottom() + 1;
+  };
+  const int statusBottom = place(status_, statusText_, origin.y);
+  const int bottom = place(cupsLine_, cupsText_, statusBottom + size(this, 0, 2).y);
+  wxSize client = GetClientSize();
+  client.IncTo(wxSize(0, bottom + size(this, kMargin, kMargin).y));
+  if (client != GetClientSize()) SetClientSize(client);
 }
 
 void PondrelDlg::SetInstallCaption(const std::wstring& caption) { install_->SetLabel(caption); }
 
 void PondrelDlg::WriteCupsLine(const std::wstring& line) {
-  cupsLine_->SetLabel(line);
-  // A long line widens the dialog rather than lose its end (the toolkit would wrap it out of
-  // sight).
-  const int width = cupsLine_->GetTextExtent(cupsLine_->GetLabel()).x;
-  if (width > cupsLine_->GetSize().x) {
-    cupsLine_->SetSize(wxSize(width, cupsLine_->GetSize().y));
-    const int right = cupsLine_->GetRect().GetRight() + 1 + size(this, 7, 7).x;
-    if (right > GetClientSize().x) SetClientSize(wxSize(right, GetClientSize().y));
-  }
+  cupsText_ = line;
+  LayOutLines();
   cupsLine_->Update();
 }
 
@@ -112,6 +155,7 @@ void PondrelDlg::OnExit(wxCommandEvent&) {
 
 void PondrelDlg::OnEnChangeEdit2(wxCommandEvent&) {
   try {
+    name_->SetToolTip(name_->GetValue());
     controller_->OnNameChanged();
   } catch (...) {
   }

@@ -44,12 +44,18 @@ class PondrelDlg : public wxDialog, public PondrelView {
   void OnEnChangeEdit2(wxCommandEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
   void OnAbout(wxCommandEvent& event);
+  void FitNameField();
+  void ShowStatus(const wxString& status);
+  void LayOutLines();
 
   std::unique_ptr<PondrelController> controller_;
   wxButton* install_ = nullptr;
   wxTextCtrl* name_ = nullptr;
   wxStaticText* status_ = nullptr;
   wxStaticText* cupsLine_ = nullptr;
+  // The two lines' texts as given, before they wrap to the dialog's width.
+  wxString statusText_;
+  wxString cupsText_;
 };
 
 // The about box.

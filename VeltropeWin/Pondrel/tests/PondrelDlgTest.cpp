@@ -4,13 +4,17 @@
 #include <wx/imagpng.h>
 #include <wx/utils.h>
 #include <wx/init.h>
+#include <wx/dcclient.h>
 #include <wx/stattext.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "PondrelDlg.h"
+#include "RealInput.h"
 #include "StallordFixture.h"
+#include "WindowManager.h"
 #include "platform/spooler.h"
 
 namespace {
@@ -78,26 +82,57 @@ TEST_F(Dialog, ShowsItsControlsWithInstallAsTheDefault) {
   dialog->Destroy();
 }
 
-// The default name is wider than its field: the field opens on the name's start.
-TEST_F(Dialog, TheNameFieldShowsTheStartOfTheName) {
+// The field shows the default name whole; a longer name written back opens on its start, and
+// the field's tooltip holds it whole.
+TEST_F(Dialog, TheNameFieldShowsTheWholeNameAndALongerOneFromItsStart) {
   auto* dialog = open();
   settle();
   capture(dialog, "pondrel_dialog");
   wxTextCtrl* const field = dialog->NameField();
   GtkEntry* const entry = GTK_ENTRY(field->GetHandle());
+  const auto textWidth = [entry] {
+    int width = 0;
+    pango_layout_get_pixel_size(gtk_entry_get_layout(entry), &width, nullptr);
+    return width;
+  };
   GdkRectangle area;
   gtk_entry_get_text_area(entry, &area);
-  int textWidth = 0;
-  pango_layout_get_pixel_size(gtk_entry_get_layout(entry), &textWidth, nullptr);
-  ASSERT_GT(textWidth, area.width) << "the name must not fit";
+  EXPECT_LE(textWidth(), area.width) << "the name is cut";
+  EXPECT_LE(field->GetRect().GetRight(), dialog->GetClientSize().x);
+  EXPECT_EQ(field->GetToolTipText(), "Zantrel Tarvo Vururazir Driver");
+
+  const wxString longer = "Zantrel Tarvo Vururazir Driver on the second floor";
+  dialog->WriteControls(longer.ToStdWstring(), L"");
+  settle();
+  ASSERT_GT(textWidth(), area.width) << "the longer name must not fit";
   gint offset = -1;
   g_object_get(entry, "scroll-offset", &offset, nullptr);
-  EXPECT_EQ(offset, 0) << "the field is scrolled towards the name's end";
+  EXPECT_EQ(offset, 0) << "a name written back opens on its start";
+  EXPECT_EQ(field->GetToolTipText(), longer);
+  dialog->Destroy();
+}
 
-  dialog->WriteControls(L"Zantrel Tarvo Vururazir Driver on the second floor", L"");
+// A library's text longer than the line wraps inside the dialog, which grows to show it whole.
+TEST_F(Dialog, TheStatusLineShowsALongTextWhole) {
+  auto* dialog = open();
   settle();
-  g_object_get(entry, "scroll-offset", &offset, nullptr);
-  EXPECT_EQ(offset, 0) << "a name written back opens on its start too";
+  const wxSize before = dialog->GetClientSize();
+  dialog->NameField()->SetValue("Plotter;2");
+  click(dialog->InstallButton());
+  settle();
+  capture(dialog, "pondrel_long_status");
+  wxStaticText* const status = dialog->StatusLine();
+  wxString shown = status->GetLabel();
+  shown.Replace("\n", " ");
+  EXPECT_TRUE(shown.StartsWith("Error: The printer name \"Plotter;2\" cannot be used: a printer's name")) << shown;
+  EXPECT_EQ(shown, wxString(dialog->Controller().Status())) << "the text as the library gave it";
+  EXPECT_GT(status->GetLabel().Freq('\n'), 0) << "wrapped";
+  status->InvalidateBestSize();
+  EXPECT_GE(status->GetSize().y, status->GetBestSize().y) << "a line is cut";
+  EXPECT_GE(status->GetSize().y, 2 * status->GetCharHeight());
+  EXPECT_LE(status->GetRect().GetRight(), dialog->GetClientSize().x);
+  EXPECT_LE(status->GetRect().GetBottom(), dialog->GetClientSize().y);
+  EXPECT_EQ(dialog->GetClientSize().x, before.x) << "as wide as before";
   dialog->Destroy();
 }
 
@@ -160,18 +195,66 @@ TEST_F(Dialog, TheCupsLineSaysWhetherTheQueueWasMade) {
   EXPECT_LE(line->GetRect().GetBottom(), dialog->GetClientSize().GetHeight());
   EXPECT_GT(line->GetRect().GetTop(), dialog->StatusLine()->GetRect().GetBottom()) << "the line covers the status line";
 
-  // A queue's failure can take more room than the line has: the dialog widens.
-  dialog->WriteCupsLine(
-      L"Error: CUPS queue Example_roll_printer_on_the_second_floor not made: lpadmin: Unable to copy PPD file code:1");
+  // A queue's failure can take more room than the line has: it wraps, the dialog grows to show it.
+  const wxString failure =
+      "Error: CUPS queue Example_roll_printer_on_the_second_floor not made: lpadmin: Unable to copy PPD file code:1";
+  dialog->WriteCupsLine(failure.ToStdWstring());
   settle();
   capture(dialog, "pondrel_cups_line_long");
-  EXPECT_GE(line->GetSize().GetWidth(), line->GetTextExtent(line->GetLabel()).GetWidth()) << "the line is cut";
+  wxString shown = line->GetLabel();
+  shown.Replace("\n", " ");
+  EXPECT_EQ(shown, failure);
+  wxClientDC dc(line);
+  dc.SetFont(line->GetFont());
+  const wxSize needed = dc.GetMultiLineTextExtent(line->GetLabel());
+  EXPECT_GE(line->GetSize().GetWidth(), needed.GetWidth()) << "the line is cut";
+  EXPECT_GE(line->GetSize().GetHeight(), needed.GetHeight()) << "the line is cut";
   EXPECT_LE(line->GetRect().GetRight(), dialog->GetClientSize().GetWidth());
+  EXPECT_LE(line->GetRect().GetBottom(), dialog->GetClientSize().GetHeight());
 
   // A clean-up without a scheduler has nothing to say of a queue.
   click(dialog->FindWindow(pondrel::kIdCleanup));
   EXPECT_EQ(line->GetLabel(), "");
   dialog->Destroy();
+}
+
+// The dialog as a person meets it: under a window manager, the keys pressed on the keyboard.
+class DialogUnderWindowManager : public Dialog {
+ protected:
+  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
+  static void TearDownTestSuite() {
+    delete s_windowManager;
+    s_windowManager = nullptr;
+  }
+  void SetUp() override {
+    Dialog::SetUp();
+    ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
+    ASSERT_TRUE(m_input.Available()) << "the display offers no XTest";
+  }
+
+  vtwm::RealInput m_input;
+  static vtwm::WindowManager* s_windowManager;
+};
+vtwm::WindowManager* DialogUnderWindowManager::s_windowManager = nullptr;
+
+// Escape is Exit: the modal dialog ends, and with it the program.
+TEST_F(DialogUnderWindowManager, EscapeEndsTheDialog) {
+  pondrel::PondrelDlg dialog(std::make_unique<pondrel::PondrelController>());
+  bool active = false;
+  bool ended = false;
+  dialog.CallAfter([&] {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!(active = gtk_window_is_active(GTK_WINDOW(dialog.GetHandle()))) && std::chrono::steady_clock::now() < end)
+      settle();
+    settle();
+    m_input.Press(vtwm::Key::Escape);
+    for (int round = 0; round < 100 && dialog.IsModal(); ++round) settle();
+    ended = !dialog.IsModal();
+    if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+  EXPECT_TRUE(active) << "the dialog never had the keyboard";
+  EXPECT_TRUE(ended) << "Escape left the dialog open";
 }
 
 }  // namespace

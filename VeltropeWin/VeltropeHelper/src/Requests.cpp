@@ -37,6 +37,9 @@ constexpr const wchar_t* kTextNotConfigured =
 constexpr const wchar_t* kTextFailed = L"Failed to send job";
 constexpr const wchar_t* kTextUnreachable = L"Failed to send job. The server cannot be reached";
 constexpr const char* kUpdatePapersEvent = "Global\\VarnockVeltropeQuentaUpdatePapersevent";
+// The settings request's result when the user cancelled its login dialog: the user ended the
+// request, as with the window's own Cancel.
+constexpr int kLoginCancelled = 101;
 // The port of the driver's monitor: printers on it are this driver's printers.
 constexpr const char* kDriverPort = "Zantrel_Veltrope";
 // The printer set-up refuses names longer than this, or holding the ';' the request splits at.
@@ -476,11 +479,12 @@ std::optional<plat::SettingsOutcome> HandleDisplayUIRequest(const std::wstring& 
   table.setInUse(uniqueId, false);
   table.setDisplayUI(uniqueId, false);
   mark.Remove();
-  if (result != 0)
+  const bool closed = result == 0 || result == kLoginCancelled;
+  if (!closed)
     LogWrite(1, L"HandleDisplayUIRequest: the settings request of \"%s\" failed (%d)", EscapeForLog(printerName).c_str(),
              result);
   SendDisplayClosedEvent(printerName);
-  return result == 0 ? plat::SettingsOutcome::Closed : plat::SettingsOutcome::Failed;
+  return closed ? plat::SettingsOutcome::Closed : plat::SettingsOutcome::Failed;
 }
 
 bool HandleUpdatePapersCommand(const std::wstring& request) {

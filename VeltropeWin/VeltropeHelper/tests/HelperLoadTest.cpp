@@ -221,11 +221,15 @@ TEST_F(HelperTest, EachSettingsCallerIsToldItsOwnOutcome) {
   ASSERT_TRUE(first.process.wait(10000));
   EXPECT_EQ(first.process.exitCode(), 0);
 
-  driverSettings("display_delay_ms=0\ndisplay_result=102\n");
-  Started failed{*plat::spawnProcess({PrintCommand(), "--timeout", "60", "--settings", "Office"}, nullptr, &work_)};
-  ASSERT_TRUE(failed.process.wait(10000));
-  EXPECT_EQ(failed.process.exitCode(), 1);
-  EXPECT_EQ(Count(driverCalls(), "DisplayUI end"), 2u);
+  // A window that could not be shown failed; a login the user cancelled ended as the user chose.
+  for (const auto& [result, exitCode] : {std::pair{102, 1}, std::pair{101, 0}}) {
+    SCOPED_TRACE(result);
+    driverSettings("display_delay_ms=0\ndisplay_result=" + std::to_string(result) + "\n");
+    Started ended{*plat::spawnProcess({PrintCommand(), "--timeout", "60", "--settings", "Office"}, nullptr, &work_)};
+    ASSERT_TRUE(ended.process.wait(10000));
+    EXPECT_EQ(ended.process.exitCode(), exitCode);
+  }
+  EXPECT_EQ(Count(driverCalls(), "DisplayUI end"), 3u);
 }
 
 // Twenty jobs each to the window's printer, to one that shares its session and to one that logs

@@ -53,7 +53,7 @@ class CInfoPopup : public wxDialog {
   wxDECLARE_EVENT_TABLE();
 };
 
-// One button (the OK side); the Cancel side exists hidden.
+// One button (the OK side), the default that Return presses; the Cancel side exists hidden.
 class CMessagePopup : public CInfoPopup {
  public:
   CMessagePopup(wxWindow* parent, wxWindowID id, const wxString& title, const wxString& heading,

@@ -235,16 +235,31 @@ std::function<int(wxDialog&)> PickColour(const wxColour& colour) {
   };
 }
 
-int ShowModalAndThen(wxDialog& dialog, std::function<void(wxDialog&)> whileShown) {
+namespace {
+
+// whileShown runs once, from the first idle event of the dialog's loop.
+void ActOnceShown(wxDialog& dialog, std::function<void(wxDialog&)> whileShown, bool endLeftOpen) {
   auto pending = std::make_shared<bool>(true);
-  dialog.Bind(wxEVT_IDLE, [&dialog, pending, whileShown = std::move(whileShown)](wxIdleEvent& event) {
+  dialog.Bind(wxEVT_IDLE, [&dialog, pending, endLeftOpen, whileShown = std::move(whileShown)](wxIdleEvent& event) {
     event.Skip();
     if (!*pending || !dialog.IsModal()) return;
     *pending = false;
     whileShown(dialog);
+    if (endLeftOpen && dialog.IsModal()) dialog.EndModal(wxID_ABORT);
   });
   wxTheApp->CallAfter([] { wxWakeUpIdle(); });
+}
+
+}  // namespace
+
+int ShowModalAndThen(wxDialog& dialog, std::function<void(wxDialog&)> whileShown) {
+  ActOnceShown(dialog, std::move(whileShown), false);
   return ShowModalDialog(dialog);
+}
+
+int RunModalLoop(wxDialog& dialog, std::function<void(wxDialog&)> whileShown) {
+  ActOnceShown(dialog, std::move(whileShown), true);
+  return dialog.wxDialog::ShowModal();
 }
 
 namespace {

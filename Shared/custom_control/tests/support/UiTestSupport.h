@@ -94,6 +94,9 @@ std::function<int(wxDialog&)> PickColour(const wxColour& colour);
 // Shows the dialog in a real modal loop; once the loop runs, whileShown acts on the dialog
 // from an idle event (it has to end the loop). Returns the loop's result.
 int ShowModalAndThen(wxDialog& dialog, std::function<void(wxDialog&)> whileShown);
+// The same past the modal seam, for a ModalAnswer that lets a dialog run its real loop; a loop
+// that whileShown leaves running is ended with wxID_ABORT once it returns.
+int RunModalLoop(wxDialog& dialog, std::function<void(wxDialog&)> whileShown);
 
 // The first window of type T at or under `window`, depth first; null when there is none.
 template <class T>

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/timer.h>
@@ -43,7 +45,9 @@
 #include "custom_control/ModalSeam.h"
 #include "VeltropeAdapter.h"
 #include "ModelFixture.h"
+#include "RealInput.h"
 #include "UiTestSupport.h"
+#include "WindowManager.h"
 #include "settara/ISettara.h"
 
 namespace {
@@ -326,6 +330,10 @@ TEST_F(DeviceSelectorTest, Screenshot) {
 // ---- the property dialogs and the driver's inspectors
 
 constexpr const char* kEditedKey = "Workflow/Description";
+constexpr const char* kEditedMediaKey = "MediaPreset/Description";
+constexpr int kCopiesField = 1001;  // in the workflow printer tab's print settings
+constexpr int kManageSourceProfiles = 1004;  // in the workflow colour tab's colour management
+constexpr int kSourceProfilesOk = 16523;
 constexpr const char* kWorkflowFlag = "Veltrope/Workflow/UseLocalSettings";
 
 // A panel that refuses its input: a page that cannot be saved.
@@ -419,12 +427,21 @@ class PropertyDialogsTest : public DeviceSelectorTest {
     uitest::Pump();
   }
   // The saved local copy's text, "<none>" without a file.
-  std::string CustomText() {
-    STICKET_ACCESS* custom = LoadCustomTicket(CustomTicketFolder::GetInstance(), TT_WORKFLOW);
+  std::string CustomText(int type = TT_WORKFLOW, const char* key = kEditedKey) {
+    STICKET_ACCESS* custom = LoadCustomTicket(CustomTicketFolder::GetInstance(), type);
     if (custom == nullptr) return "<none>";
-    const std::string text = TextOf(custom, kEditedKey);
+    const std::string text = TextOf(custom, key);
     veltrope::DriverTicketTable()->ReleaseTicket(&custom);
     return text;
+  }
+  // The saved local copy's number, -1 without a file or the key.
+  int CustomInt(int type, const char* key) {
+    STICKET_ACCESS* custom = LoadCustomTicket(CustomTicketFolder::GetInstance(), type);
+    if (custom == nullptr) return -1;
+    int value = -1;
+    if (!IntOf(custom, key, value)) value = -1;
+    veltrope::DriverTicketTable()->ReleaseTicket(&custom);
+    return value;
   }
   void WriteCustomCopy(const char* text) {
     CustomTicketFolder::GetInstance().SetDeviceGUID("DEV-UID-0001");
@@ -619,40 +636,263 @@ TEST_F(PropertyDialogsTest, EscapeAsksAboutPendingEditsBeforeClosing) {
   EXPECT_EQ(closed->GetReturnCode(), 5101);
 }
 
-// Save disables itself; the focus it had goes to a control of the shown page, so that Escape
-// still reaches the dialog and closes it as the close box does.
-TEST_F(PropertyDialogsTest, AfterSaveTheFocusStaysInThePageAndEscapeCloses) {
+// The property dialogs as a desktop shows them: under a window manager, in their real modal
+// loops, with keys and clicks through the X server.
+class PropertyDialogsUnderWindowManager : public PropertyDialogsTest {
+ protected:
+  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
+  static void TearDownTestSuite() {
+    delete s_windowManager;
+    s_windowManager = nullptr;
+  }
+  void SetUp() override {
+    PropertyDialogsTest::SetUp();
+    // A folder of the suite's own: the program's other suites run beside this one, each in its
+    // own process, and the others share one folder.
+    const std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    CustomTicketFolder::GetInstance().SetDataFolder(wxString::FromUTF8("PRN-SELECTOR-" + suite));
+    std::filesystem::create_directories(CustomTicketFolder::GetInstance().GetDataFolder().utf8_string());
+    ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
+    ASSERT_TRUE(m_input.Available()) << "the display offers no XTest";
+  }
+  // Clicks a Customize button; the property dialog runs its real modal loop, in which `act`
+  // plays the user (the loop must end by what it does, else it is ended and the case fails).
+  void CustomizeShown(int button, const std::function<void(wxDialog&)>& act) {
+    uitest::ModalAnswer modal([&](wxDialog& dialog) {
+      if (auto* popup = dynamic_cast<CSaveConfirmationPopup*>(&dialog)) {
+        m_questions.emplace_back(popup->GetTitle(), popup->GetName());
+        return kConfirmDiscard;
+      }
+      return uitest::RunModalLoop(dialog, act);
+    });
+    uitest::SendButtonClick(Control(button));
+  }
+  static CPropertyManager* Inspector(wxDialog& dialog) {
+    if (auto* workflow = dynamic_cast<CWorkflowPropertiesDlg*>(&dialog)) return workflow->GetView()->GetManager();
+    if (auto* media = dynamic_cast<CMediaPropertiesDlg*>(&dialog)) return media->GetView()->GetManager();
+    return nullptr;
+  }
+  // The user's click in the middle of the window.
+  void ClickOn(wxWindow* window) {
+    const wxPoint at = window->GetScreenRect().GetPosition() + window->GetSize() / 2;
+    m_input.Click(at.x, at.y);
+  }
+
+  // The user's click on a tab of the list above the pages (every tab before it shown).
+  void ClickOnTab(CPropertyManager& inspector, int index) {
+    wxWindow* const list = uitest::FindDescendant<CListView>(inspector.GetListBook());
+    ASSERT_NE(list, nullptr);
+    const wxPoint at = list->GetScreenPosition() + wxPoint(kTabWidth * index + kTabWidth / 2, list->GetSize().y / 2);
+    m_input.Click(at.x, at.y);
+  }
+  static constexpr int kTabWidth = 48;
+
+  vtwm::RealInput m_input;
+  static vtwm::WindowManager* s_windowManager;
+};
+vtwm::WindowManager* PropertyDialogsUnderWindowManager::s_windowManager = nullptr;
+
+// Save clicked with the mouse greys itself and Cancel; the focus it took goes to a control that
+// takes keys, so that a real Escape closes the window as the close box does, once: nothing is
+// left to ask about. The workflow's copies are typed on its printer tab; the media preset's
+// Device Settings tab shows its one section closed, with no control in it.
+TEST_F(PropertyDialogsUnderWindowManager, EscapeAfterAClickOnSaveClosesTheWindow) {
+  struct Case {
+    const char* what;
+    int button;
+    int page;
+    std::function<void(CPropertyManager&)> edit;
+    std::function<bool()> saved;
+  };
+  const Case cases[] = {
+      {"workflow", CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, 2,
+       [this](CPropertyManager& inspector) {
+         wxWindow* const copies = inspector.GetPages()[2]->FindWindow(kCopiesField);
+         ASSERT_NE(copies, nullptr);
+         wxTextCtrl* const text = uitest::FindDescendant<wxTextCtrl>(copies);
+         ASSERT_NE(text, nullptr);
+         // The print settings open with a click on the arrow of their caption.
+         auto* const section = uitest::FindDescendant<CFoldPanelItem>(inspector.GetPages()[2]);
+         ASSERT_NE(section, nullptr);
+         wxWindow* const caption = section->GetChildren().front();
+         const wxPoint arrow = caption->GetScreenPosition() + wxPoint(12, caption->GetSize().y / 2);
+         m_input.Click(arrow.x, arrow.y);
+         ASSERT_TRUE(uitest::PumpUntil([text] { return text->IsShownOnScreen(); }));
+         ASSERT_TRUE(uitest::PumpPaints(text, 1));
+         ClickOn(text);
+         ASSERT_TRUE(uitest::PumpUntil([text] { return wxWindow::FindFocus() == text; }));
+         m_input.Press(vtwm::Key::End);
+         for (int i = 0; i < 4; ++i) m_input.Press(vtwm::Key::BackSpace);
+         m_input.Type("2");
+       },
+       [this] { return CustomInt(TT_WORKFLOW, "Output/CopyCount") == 2; }},
+      {"media", CDeviceSelectorView::ID_CUSTOMIZE_MEDIA, 1,
+       [](CPropertyManager&) {
+         BasePropertyAdapter().SetStringValue(TT_MEDIAPRESET, kOtherMedia, kEditedMediaKey, "edited", -1);
+       },
+       [this] { return CustomText(TT_MEDIAPRESET, kEditedMediaKey) == "edited"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(Open());
+    const CVeltropeProcessKeysListener listener;
+    int escapes = 0;
+    bool closed = false;
+    CustomizeShown(c.button, [&](wxDialog& dialog) {
+      CPropertyManager* const inspector = Inspector(dialog);
+      ASSERT_NE(inspector, nullptr);
+      ASSERT_TRUE(uitest::PumpPaints(&dialog, 2));
+      ClickOnTab(*inspector, c.page);
+      ASSERT_TRUE(uitest::PumpUntil([&] { return inspector->GetListBook()->GetSelection() == c.page; }));
+      ASSERT_TRUE(uitest::PumpPaints(&dialog, 1));
+      c.edit(*inspector);
+      uitest::Pump();
+      wxWindow* const save = inspector->FindWindow(kPropertyManagerSaveId);
+      ASSERT_TRUE(uitest::PumpUntil([save] { return save->IsEnabled(); }));
+      uitest::PumpPaints(&dialog, 1);
+      ClickOn(save);
+      ASSERT_TRUE(uitest::PumpUntil([save] { return !save->IsEnabled(); })) << "the click did not save";
+      EXPECT_FALSE(inspector->IsModified());
+      uitest::SaveCapture(&dialog, std::string("property_dialog_saved_") + c.what);
+      // A person presses again when nothing happened.
+      while (escapes < 2 && !closed) {
+        m_input.Press(vtwm::Key::Escape);
+        ++escapes;
+        closed = uitest::PumpUntil([&dialog] { return !dialog.IsModal(); }, 1500);
+      }
+    });
+    EXPECT_TRUE(closed) << "Escape left the window open";
+    EXPECT_EQ(escapes, 1) << "one Escape closes it";
+    EXPECT_TRUE(m_questions.empty()) << "nothing was left to ask about";
+    EXPECT_TRUE(c.saved()) << "the local copy holds the saved edit";
+    m_dialog.reset();
+  }
+}
+
+// The windows of the settings window on a screen of 1280 x 720, a laptop's: each opens with its
+// frame inside the screen, and with its buttons on it. Manage Source Profiles needs more height
+// than the screen has: its rows scroll between its title and its buttons.
+class PropertyDialogsOnASmallScreen : public PropertyDialogsUnderWindowManager {
+ protected:
+  // The window with its frame, where the window manager put it.
+  static wxRect Frame(wxWindow& window) {
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(gtk_widget_get_window(window.GetHandle()), &frame);
+    return wxRect(frame.x, frame.y, frame.width, frame.height);
+  }
+  // Until the window manager has placed the window and it has drawn itself.
+  static void Settle(wxDialog& dialog) {
+    uitest::PumpUntil([&dialog] { return gtk_widget_get_mapped(dialog.GetHandle()); });
+    wxRect last;
+    uitest::PumpUntil([&] {
+      uitest::PumpFor(100);
+      const wxRect now = Frame(dialog);
+      return std::exchange(last, now) == now;
+    });
+    uitest::PumpPaints(&dialog, 1);
+  }
+  // The part of the window that the screen shows, whatever scrolls inside it.
+  static bool OnTheScreen(wxWindow& window) {
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    const wxRect rect = window.GetScreenRect();
+    for (wxWindow* parent = window.GetParent(); parent != nullptr; parent = parent->GetParent()) {
+      if (!parent->GetScreenRect().Contains(rect)) return false;
+      if (parent->IsTopLevel()) break;
+    }
+    return window.IsShownOnScreen() && screen.Contains(rect);
+  }
+  struct Placed {
+    std::string window;
+    wxRect frame;
+    bool buttonsShown = false;
+  };
+  void Record(wxDialog& dialog, const std::string& name, std::initializer_list<wxWindow*> buttons) {
+    Settle(dialog);
+    SaveScreen("small_screen_" + name);
+    bool shown = true;
+    for (wxWindow* button : buttons) shown = shown && button != nullptr && OnTheScreen(*button);
+    m_placed.push_back({name, Frame(dialog), shown});
+  }
+  static void SaveScreen(const std::string& name) {
+    GdkWindow* const root = gdk_get_default_root_window();
+    GdkPixbuf* const shot =
+        gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+    if (shot == nullptr) return;
+    std::filesystem::create_directories("captures");
+    gdk_pixbuf_save(shot, ("captures/" + name + ".png").c_str(), "png", nullptr, nullptr);
+    g_object_unref(shot);
+  }
+
+  std::vector<Placed> m_placed;
+};
+
+TEST_F(PropertyDialogsOnASmallScreen, EveryWindowOpensInsideTheScreenWithItsButtonsOnIt) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  const wxRect screen = wxDisplay(0u).GetGeometry();
+  ASSERT_EQ(screen.GetSize(), wxSize(1280, 720));
   ASSERT_TRUE(Open());
   const CVeltropeProcessKeysListener listener;
-  wxDialog* closed = nullptr;
-  Customize(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, [&](wxDialog& dialog) {
-    closed = &dialog;
-    dialog.SetReturnCode(0);
-    dialog.Show();
-    uitest::PumpPaints(&dialog, 2);
-    CPropertyManager* const inspector = WorkflowInspector(dialog);
-    Edit("edited");
-    wxWindow* const save = inspector->FindWindow(kPropertyManagerSaveId);
-    ASSERT_NE(save, nullptr);
-    ASSERT_TRUE(uitest::PumpUntil([save] { return save->IsEnabled(); }));
-    save->SetFocus();
-    ASSERT_TRUE(uitest::PumpUntil([save] { return wxWindow::FindFocus() == save; }));
-    uitest::SendButtonClick(save);
-    ASSERT_TRUE(uitest::PumpUntil([save] { return !save->IsEnabled(); }));
-    EXPECT_FALSE(inspector->IsModified());
-    wxWindow* const focus = wxWindow::FindFocus();
-    ASSERT_NE(focus, nullptr) << "nothing has the focus";
-    const auto& pages = inspector->GetPages();
-    const int shown = inspector->GetListBook()->GetSelection();
-    ASSERT_GE(shown, 0);
-    EXPECT_TRUE(pages[static_cast<size_t>(shown)]->IsDescendant(focus)) << focus->GetName();
-    uitest::SendKey(focus, wxEVT_CHAR_HOOK, WXK_ESCAPE);
+  bool profilesOpened = false;
+  const uitest::ModalAnswer modal([&](wxDialog& dialog) {
+    // Leaving the workflow window drops the colour management turned on to get here.
+    if (dynamic_cast<CSaveConfirmationPopup*>(&dialog) != nullptr) return kConfirmDiscard;
+    return uitest::RunModalLoop(dialog, [&](wxDialog& shown) {
+      if (wxWindow* const ok = shown.FindWindow(kSourceProfilesOk)) {
+        profilesOpened = true;
+        wxWindow* const cancel = shown.FindWindow(wxID_CANCEL);
+        Record(shown, "source_profiles", {cancel, ok});
+        ClickOn(cancel);
+        uitest::PumpUntil([&shown] { return !shown.IsModal(); });
+        return;
+      }
+      CPropertyManager* const inspector = Inspector(shown);
+      ASSERT_NE(inspector, nullptr) << shown.GetName();
+      const bool workflow = dynamic_cast<CWorkflowPropertiesDlg*>(&shown) != nullptr;
+      Record(shown, workflow ? "workflow" : "media",
+             {inspector->FindWindow(kPropertyManagerSaveId), inspector->FindWindow(kPropertyManagerCancelId)});
+      if (workflow) {
+        // Colour tab, its section opened, Manage Source Profiles.
+        ClickOnTab(*inspector, 1);
+        ASSERT_TRUE(uitest::PumpUntil([&] { return inspector->GetListBook()->GetSelection() == 1; }));
+        uitest::PumpPaints(&shown, 1);
+        CPropertyPage* const colour = inspector->GetPages()[1];
+        wxWindow* const button = colour->FindWindow(kManageSourceProfiles);
+        ASSERT_NE(button, nullptr);
+        if (!button->IsShownOnScreen()) {
+          auto* const section = uitest::FindDescendant<CFoldPanelItem>(colour);
+          ASSERT_NE(section, nullptr);
+          wxWindow* const caption = section->GetChildren().front();
+          const wxPoint arrow = caption->GetScreenPosition() + wxPoint(12, caption->GetSize().y / 2);
+          m_input.Click(arrow.x, arrow.y);
+          ASSERT_TRUE(uitest::PumpUntil([button] { return button->IsShownOnScreen(); }));
+          uitest::PumpPaints(&shown, 1);
+        }
+        // Colour management is off in this workflow: its caption's box turns it on.
+        if (!button->IsEnabled()) {
+          auto* const section = uitest::FindDescendant<CFoldPanelItem>(colour);
+          wxCheckBox* const on = uitest::FindDescendant<wxCheckBox>(section->GetChildren().front());
+          ASSERT_NE(on, nullptr);
+          ClickOn(on);
+          ASSERT_TRUE(uitest::PumpUntil([button] { return button->IsEnabled(); })) << "colour management stays off";
+          uitest::PumpPaints(&shown, 1);
+        }
+        ClickOn(button);
+        ASSERT_TRUE(uitest::PumpUntil([&] { return profilesOpened; }, 5000)) << "Manage Source Profiles did not open";
+      }
+      m_input.Press(vtwm::Key::Escape);
+      uitest::PumpUntil([&shown] { return !shown.IsModal(); });
+    });
   });
-  ASSERT_NE(closed, nullptr);
-  EXPECT_EQ(closed->GetReturnCode(), 5101);
-  EXPECT_FALSE(closed->IsShown());
-  EXPECT_TRUE(m_questions.empty()) << "nothing was left to ask about";
-  EXPECT_EQ(CustomText(), "edited");
+  for (const int button : {CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, CDeviceSelectorView::ID_CUSTOMIZE_MEDIA})
+    uitest::SendButtonClick(Control(button));
+  ASSERT_EQ(m_placed.size(), 3u);
+  for (const Placed& placed : m_placed) {
+    SCOPED_TRACE(placed.window);
+    EXPECT_TRUE(screen.Contains(placed.frame)) << placed.frame.x << "," << placed.frame.y << " " << placed.frame.width
+                                               << "x" << placed.frame.height;
+    EXPECT_TRUE(placed.buttonsShown) << "a button lies off the screen";
+  }
 }
 
 struct CloseCase {

@@ -146,12 +146,14 @@ class DriverMediaPanelsWheel : public DriverMediaPanelsTest {
     delete s_windowManager;
     s_windowManager = nullptr;
   }
+  vtwm::RealInput m_input;
   static vtwm::WindowManager* s_windowManager;
 };
 vtwm::WindowManager* DriverMediaPanelsWheel::s_windowManager = nullptr;
 
 TEST_F(DriverMediaPanelsWheel, TheWheelOverAChoiceScrollsThePageAndChangesTheChoiceOnlyWithTheFocus) {
   ASSERT_TRUE(s_windowManager->Running());
+  ASSERT_TRUE(m_input.Available());
   Open(kCalibrated);
   m_frame->Frame()->SetSize(wxSize(720, 420));
   m_frame->Frame()->Raise();
@@ -161,13 +163,13 @@ TEST_F(DriverMediaPanelsWheel, TheWheelOverAChoiceScrollsThePageAndChangesTheCho
   const wxString chosen = choice->GetStringSelection();
   ASSERT_GT(choice->GetCount(), 1u);
   ASSERT_EQ(bar->GetViewStart().y, 0);
-  const auto pointAtChoice = [choice] {
+  const auto pointAtChoice = [this, choice] {
     const wxRect shown = choice->GetScreenRect();
-    vtwm::MovePointer(shown.x + shown.width / 2, shown.y + shown.height / 2);
+    m_input.MovePointer(shown.x + shown.width / 2, shown.y + shown.height / 2);
     uitest::PumpFor(100);
   };
   pointAtChoice();
-  vtwm::TurnWheel(1);
+  m_input.TurnWheel(1);
   EXPECT_TRUE(uitest::PumpUntil([&] { return bar->GetViewStart().y > 0; })) << "the page scrolled down";
   EXPECT_EQ(choice->GetStringSelection(), chosen) << "the wheel passed over it";
   EXPECT_FALSE(m_manager->IsModified());
@@ -178,7 +180,7 @@ TEST_F(DriverMediaPanelsWheel, TheWheelOverAChoiceScrollsThePageAndChangesTheCho
   choice->SetFocus();
   ASSERT_TRUE(uitest::PumpUntil([&] { return choice->HasFocus(); }));
   pointAtChoice();
-  vtwm::TurnWheel(1);
+  m_input.TurnWheel(1);
   EXPECT_TRUE(uitest::PumpUntil([&] { return choice->GetStringSelection() != chosen; }));
   EXPECT_EQ(bar->GetViewStart().y, 0);
 }
