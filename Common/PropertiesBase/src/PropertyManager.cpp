@@ -49,10 +49,13 @@ wxEND_EVENT_TABLE()
 CPropertyManager::CPropertyManager(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                    long style, const wxString& name)
     : AUTLLabelledT<CPropertyManager, wxPanel>(parent, id, pos, size, style, name),
-      m_editing(std::make_unique<EditingWindow>([this]() -> EditingWindow::Tickets {
-        if (m_ticketType < 0) return {};
-        return {{m_ticketType, m_ticketId}};
-      })) {
+      // A manager its view hides (the devices view keeps all three) claims nothing.
+      m_editing(std::make_unique<EditingWindow>(
+          [this]() -> EditingWindow::Tickets {
+            if (m_ticketType < 0 || !IsShown()) return {};
+            return {{m_ticketType, m_ticketId}};
+          },
+          this)) {
   SetLabel(name);
   m_mainSizer = new wxBoxSizer(wxVERTICAL);
 
@@ -135,6 +138,7 @@ void CPropertyManager::RefreshPanelLayouts() {
 }
 
 void CPropertyManager::LoadTicket(int type, int id) {
+  const EditingWindow::Scope editing(*m_editing);
   m_ticketType = type;
   m_ticketId = id;
   InitializePages();
@@ -170,6 +174,7 @@ bool CPropertyManager::ValidatePages() {
 }
 
 bool CPropertyManager::ValidateAndSave() {
+  const EditingWindow::Scope editing(*m_editing);
   if (!ValidatePages()) return false;
   Save();
   // A save that went through leaves nothing to save.
@@ -187,6 +192,7 @@ void CPropertyManager::ShowServerSaveFailure() { ShowServerFailure(this, "kWarni
 
 bool CPropertyManager::Discard() {
   QTRACE_PERF_SCOPE();
+  const EditingWindow::Scope editing(*m_editing);
   Revert();
   InitializePages();
   return true;

@@ -42,8 +42,9 @@ class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
   // Loads the stored ticket into every page.
   virtual void InitializePages();
   // The tickets this inspector edits, as (type, id): its Save commits, IsModified tests and
-  // Cancel drops only these. The loaded ticket and what its pages wrote beside it, never a
-  // ticket another open window edits.
+  // Cancel drops only these. The loaded ticket and what was written while it was the editing
+  // window (its pages' input, its load and save), never a ticket another open window loaded;
+  // nothing while it is hidden.
   std::vector<std::pair<int, int>> GetEditedTickets() const;
 
   void AddPage(CPropertyPage* page);
