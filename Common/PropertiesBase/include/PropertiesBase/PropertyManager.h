@@ -73,6 +73,10 @@ class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
   void ShowSaveFailure(const char* reasonKey);
   // The popup of a save the server did not take, saying why (the changes stay pending).
   void ShowServerSaveFailure();
+  // Save of an inspector whose tickets are the server's: every change goes there. When not all
+  // got through, the user is told which tickets were stored, which were not and why; those
+  // stay pending for another Save.
+  void SaveOnServer();
 
  private:
   bool IsGroupVisible(CPropertyPage* page);
