@@ -803,6 +803,47 @@ TEST_F(DevicesViewTest, AHiddenManagerLeavesTheShownOneItsMediaEdit) {
   EXPECT_FALSE(inspector.IsModified());
 }
 
+// A Save the server takes only in part says what was stored and what was not, and why; what was
+// not stays pending for the next Save.
+TEST_F(DevicesViewRefusalTest, APartlyRefusedSaveSaysWhatWasStored) {
+  constexpr const char* kVerifyMode = "Output/Prn/Specific/Measurement/VerifyMode";
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open();
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {1});
+  CWorkspacePresetsPropertyManager& inspector = *m_view->GetWorkflowManager();
+  ASSERT_EQ(inspector.GetTicketId(), kStoppedWorkflow);
+  uitest::SendFocus(inspector.GetPages().front(), true);
+  BasePropertyAdapter().SetStringValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Description", "typed", -1);
+  BasePropertyAdapter().SetIntValue(TT_MEDIAPRESET, kWorkflowMedia, kVerifyMode, 1, -1);
+  Server().failCommand("write:17", COMERR_ACCESS_DENIED);
+  Script({[&](wxDialog& popup) {
+    popup.Show();
+    uitest::PumpPaints(&popup, 3);
+    uitest::SaveCapture(&popup, "DevicesViewPartlyRefusedSave");
+    popup.Hide();
+    return static_cast<int>(kPopupOk);
+  }});
+  PressSave(inspector);
+  Server().clearFaults();
+  ASSERT_EQ(m_seen.size(), 1u);
+  EXPECT_EQ(m_seen[0].kind, "message");
+  EXPECT_EQ(m_seen[0].text,
+            "The changes of the workflow \"Night workflow\" were saved; those of the media preset \"Photo matte 180\" "
+            "were not.\nThe server refused the changes: access denied. They were not saved.");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Description"), "'typed'");
+  EXPECT_NE(ServerValue(TT_MEDIAPRESET, kWorkflowMedia, kVerifyMode), "1");
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kStoppedWorkflow));
+  EXPECT_TRUE(Pending(TT_MEDIAPRESET, kWorkflowMedia));
+  EXPECT_TRUE(inspector.IsModified());
+
+  Script({});
+  PressSave(inspector);
+  EXPECT_TRUE(m_seen.empty());
+  EXPECT_EQ(ServerValue(TT_MEDIAPRESET, kWorkflowMedia, kVerifyMode), "1");
+  EXPECT_FALSE(inspector.IsModified());
+}
+
 // A child workflow's inspector beside the view: the parent's copy count the child's Copies write
 // is the inspector's. Leaving a device in the view asks nothing and drops nothing; the
 // inspector's Save stores child and parent alike.
