@@ -120,6 +120,7 @@ bool TICKET_UPDATE_LIST::SetParameter(int type, int id, const char* key, int val
     Entry* entry = GetOrCreate(m_Pending, type, id);
     if (!entry || !key) return false;
     entry->stamp = ++m_LastStamp;
+    if (!entry->claimant) entry->claimant = m_Claimant;
     Entry* removedValues = nullptr;
     if (value) {
       entry->removed.erase(key);
@@ -417,6 +418,31 @@ void TICKET_UPDATE_LIST::TicketState::Free() {
 void TICKET_UPDATE_LIST::GetPendingTickets(std::vector<std::pair<int, int>>& out) {
   const Lock lock(m_Mutex);
   for (const auto& [address, entry] : m_Pending) out.push_back(address);
+}
+
+TICKET_UPDATE_LIST::Claimant TICKET_UPDATE_LIST::SetClaimant(Claimant claimant) {
+  const Lock lock(m_Mutex);
+  const Claimant before = m_Claimant;
+  m_Claimant = claimant;
+  return before;
+}
+
+TICKET_UPDATE_LIST::Claimant TICKET_UPDATE_LIST::GetClaimant() {
+  const Lock lock(m_Mutex);
+  return m_Claimant;
+}
+
+void TICKET_UPDATE_LIST::GetPendingClaims(Claims& out) {
+  const Lock lock(m_Mutex);
+  for (const auto& [address, entry] : m_Pending) out.emplace_back(address, entry.claimant);
+}
+
+void TICKET_UPDATE_LIST::ForgetClaimant(Claimant claimant) {
+  if (!claimant) return;
+  const Lock lock(m_Mutex);
+  if (m_Claimant == claimant) m_Claimant = nullptr;
+  for (auto& [address, entry] : m_Pending)
+    if (entry.claimant == claimant) entry.claimant = nullptr;
 }
 
 bool TICKET_UPDATE_LIST::SetChangedCallback(ChangedCallback callback) {

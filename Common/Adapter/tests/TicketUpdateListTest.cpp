@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "Adapter/DravixLink.h"
@@ -640,27 +641,51 @@ TEST_F(PendingList, WritersAndAReaderOnFiveThreads) {
   for (int w = 0; w < 5; ++w) EXPECT_EQ(Int(TT_LOCALSTATUS, 0, ("Status/" + std::to_string(w)).c_str()), 299);
 }
 
-// A window edits its own tickets and what its pages wrote beside them, never a ticket another
-// open window edits; once that window closes, its ticket is no longer held back.
-TEST(EditingWindows, AWindowTakesItsOwnTicketsAndWhatNoOtherOpenWindowEdits) {
+// A window claims its own tickets and what was written while it was the editing window, never
+// a ticket another open window loaded; hidden it claims nothing, and what it leaves pending when
+// it ends is dropped, but not what another open window wrote. A panel outside any window takes
+// only what no open window claims.
+TEST(EditingWindows, AWindowClaimsWhatWasWrittenWhileItWasTheEditingWindow) {
   CDravixLink::GetInstance();
   using Tickets = EditingWindow::Tickets;
   TICKET_UPDATE_LIST& list = *GetTicketUpdateList();
-  const int one = 1;
-  for (const auto& [type, id] : Tickets{{2, 1}, {2, 4}, {17, 5}, {TT_LOCALSTATUS, 0}})
+  const auto write = [&list](int type, int id) {
+    const int one = 1;
     list.SetParameter(type, id, "Any/Key", 2, &one, -1, false);
-  const EditingWindow inspector(Tickets{{2, 1}});
+  };
+  bool shown = true;
+  auto inspector =
+      std::make_unique<EditingWindow>([&shown] { return shown ? Tickets{{2, 1}, {2, 3}} : Tickets{}; });
   const EditingWindow other(Tickets{{2, 4}});
-  EXPECT_EQ(inspector.Edited(), (Tickets{{2, 1}, {17, 5}})) << "the media its page wrote comes along";
-  EXPECT_EQ(other.Edited(), (Tickets{{2, 4}, {17, 5}}));
+  {
+    const EditingWindow::Scope editing(*inspector);
+    for (const auto& [type, id] : Tickets{{2, 1}, {17, 5}, {2, 4}, {TT_LOCALSTATUS, 0}}) write(type, id);
+  }
+  write(2, 9);
+  {
+    const EditingWindow::Scope editing(other);
+    for (const auto& [type, id] : Tickets{{17, 5}, {2, 7}, {2, 3}}) write(type, id);
+  }
+  EXPECT_EQ(list.GetClaimant(), nullptr) << "the scopes gave the role back";
+  EXPECT_EQ(inspector->Edited(), (Tickets{{2, 1}, {2, 3}, {17, 5}})) << "the media its page wrote, not 2/4";
+  EXPECT_EQ(other.Edited(), (Tickets{{2, 4}, {2, 7}})) << "a ticket written first elsewhere stays that window's";
+  EXPECT_EQ(EditingWindow::Unclaimed({{30, 2}}), (Tickets{{30, 2}, {2, 9}})) << "own tickets first";
   {
     const EditingWindow media(Tickets{{17, 5}});
-    EXPECT_EQ(inspector.Edited(), (Tickets{{2, 1}})) << "the media inspector edits it now";
-    EXPECT_EQ(media.Edited(), (Tickets{{17, 5}}));
+    EXPECT_EQ(inspector->Edited(), (Tickets{{2, 1}, {2, 3}})) << "the media inspector has it loaded";
   }
-  EXPECT_EQ(inspector.Edited(), (Tickets{{2, 1}, {17, 5}}));
+  shown = false;
+  EXPECT_EQ(inspector->Edited(), Tickets{});
+  EXPECT_EQ(other.Edited(), (Tickets{{2, 4}, {2, 3}, {2, 7}})) << "its ticket held nothing back; 17/5 stays its claim";
+  shown = true;
+  inspector.reset();
+  EXPECT_TRUE(list.HasNoChanges(2, 1));
+  EXPECT_TRUE(list.HasNoChanges(17, 5));
+  EXPECT_FALSE(list.HasNoChanges(2, 4)) << "the other window's ticket stays";
+  EXPECT_FALSE(list.HasNoChanges(2, 3)) << "and so does what it wrote into the ended window's";
+  EXPECT_FALSE(list.HasNoChanges(2, 9));
+  EXPECT_EQ(EditingWindow::Unclaimed({}), (Tickets{{2, 9}})) << "the other window loaded 2/4 and wrote 2/7";
   EXPECT_EQ(EditingWindow(Tickets{}).Edited(), Tickets{}) << "no ticket loaded, nothing edited";
-  EXPECT_EQ(EditingWindow(Tickets{{30, 2}}).Edited(), (Tickets{{30, 2}, {17, 5}})) << "own tickets first";
   list.Reset();
 }
 

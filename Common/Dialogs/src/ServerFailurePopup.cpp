@@ -13,11 +13,12 @@ void OfferLoginAfter(ServerFailure failure) {
   if (failure == ServerFailure::kLoginRefused) CLoginApp::GetInstance()->OfferLogin();
 }
 
-void ShowServerFailure(wxWindow* parent, const char* titleKey, bool kept) {
+void ShowServerFailure(wxWindow* parent, const char* titleKey, bool kept, const wxString& done) {
   const ServerFailure failure = TakeServerFailure();
+  const wxString reason = ServerFailureMessage(failure, kept);
   CMessagePopup popup(parent, wxID_ANY, ToUpperLocaleAware(TranslateKey(titleKey)), wxEmptyString,
-                      ServerFailureMessage(failure, kept), TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize,
-                      wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
+                      done.empty() ? reason : done + "\n" + reason, TranslateKey("kOk"), wxDefaultPosition,
+                      wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
   popup.ShowModal();
   OfferLoginAfter(failure);
 }

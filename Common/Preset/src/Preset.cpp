@@ -160,4 +160,8 @@ void Preset::ClearPreset(int type, int id) {
   if (GetIntValue(type, id, m_idKey.c_str(), 0) != -1) SetIntValue(type, id, m_idKey.c_str(), -1, -1);
 }
 
-void Preset::DeletePreset(int presetId) { DeleteTicket(m_presetType, presetId); }
+bool Preset::DeletePreset(int presetId) {
+  if (DeleteTicket(m_presetType, presetId)) return true;
+  QLOG(1, "Preset::DeletePreset(), the server kept preset %d of type %d", presetId, m_presetType);
+  return false;
+}

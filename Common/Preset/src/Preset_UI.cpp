@@ -13,6 +13,7 @@
 #include "CustomControl/Button.h"
 #include "CustomControl/ControlFactory.h"
 #include "Dialogs/PresetDeleteDialog.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
 #include "Event/ViewEvents.h"
 #include "HelperClass/UiResources.h"
@@ -258,7 +259,11 @@ void CPreset_UI::OnDeletePreset() {
   dialog.Centre(wxBOTH);
   if (ShowModalDialog(dialog) != wxID_OK) return;
   const wxArrayInt chosen = dialog.GetSelectedPresetIds();
-  for (const int presetId : chosen) m_adapter->DeletePreset(presetId);
+  // The choice follows the server's notifications: a preset the server kept stays listed.
+  RunTellingRefusal(*this, [&](bool* refused) {
+    for (const int presetId : chosen)
+      if (!m_adapter->DeletePreset(presetId)) *refused = true;
+  });
 }
 
 CPreset_UISubscriber::CPreset_UISubscriber(CPreset_UI* bar, const char* createdKey, int presetType,

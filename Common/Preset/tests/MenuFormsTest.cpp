@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 
 #include "CustomControl/AnalyticsManager.h"
@@ -21,6 +23,7 @@
 #include "Dialogs/PresetDeleteDialog.h"
 #include "Dialogs/SaveConfirmationPopup.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
+#include "Localization/ProgramFolder.h"
 #include "NelbyAnalytics/NelbyAnalyticsRecord.h"
 #include "Preset/MediaPresetMenu.h"
 #include "Preset/Preset_UI.h"
@@ -138,7 +141,16 @@ void ExpectInside(wxWindow* child, wxWindow* top) {
   EXPECT_TRUE(wxRect(top->GetClientSize()).Contains(inside)) << child->GetName();
 }
 
-TEST(PresetBarScreenshot, BarDeleteDialogNameDialogAndConfirmation) {
+// The buttons' pictures lie beside the program, as they do beside the driver library.
+class PresetBarScreenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramFolder(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_SEPARATOR));
+  }
+  void TearDown() override { SetProgramFolder(""); }
+};
+
+TEST_F(PresetBarScreenshot, BarDeleteDialogNameDialogAndConfirmation) {
   const DeliveredEnglish english;
   ASSERT_TRUE(english.Loaded());
   uitest::TestFrame frame(wxSize(360, 110));
@@ -156,6 +168,8 @@ TEST(PresetBarScreenshot, BarDeleteDialogNameDialogAndConfirmation) {
     ExpectInside(control, bar);
   EXPECT_GT(bar->GetChoice()->GetSize().x, bar->GetChoice()->GetBestSize().x - 40) << "the choice takes the row";
   EXPECT_LE(bar->GetPresetsLabel()->GetRect().GetBottom(), bar->GetChoice()->GetRect().GetTop());
+  for (wxWindow* button : {static_cast<wxWindow*>(bar->GetSaveButton()), static_cast<wxWindow*>(bar->GetDeleteButton())})
+    EXPECT_GE(button->GetSize().GetHeight(), 16) << button->GetName() << " shows its picture";
   uitest::SaveCapture(frame.Frame(), "PresetBarScreenshot");
 
   PresetDeleteDialog deletion(frame.Frame(), wxID_ANY, {1, 2, 3},

@@ -1,6 +1,7 @@
 // The preset bar of the colour-management family over the seeded simulated server: listing,
 // applying, saving and deleting presets; creation and deletion reach the server at once, the
 // edited workflow's reference stays a pending change.
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -8,8 +9,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 
 #include "../../Adapter/tests/SeededServerFixture.h"
@@ -22,6 +25,7 @@
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
 #include "Event/Broadcaster.h"
 #include "Event/ViewEvents.h"
+#include "Localization/ProgramFolder.h"
 #include "Localization/TranslationDictionary.h"
 #include "Preset/Preset.h"
 #include "Preset/Preset_UI.h"
@@ -58,6 +62,8 @@ class PresetBar : public SeededServerFixture {
   // The seeded spare workflow takes colour management with the seeded preset "Vivid".
   void SetUp() override {
     SeededServerFixture::SetUp();
+    // The buttons' pictures lie beside the program, as they do beside the driver library.
+    SetProgramFolder(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_SEPARATOR));
     SetInt(kWorkflow, kColourWorkflow, "CMM/Active", 1);
     SetText(kWorkflow, kColourWorkflow, "CMM/PresetName", "Vivid");
     SetInt(kWorkflow, kColourWorkflow, "CMM/PresetID", 2);
@@ -67,6 +73,7 @@ class PresetBar : public SeededServerFixture {
   }
   void TearDown() override {
     m_frame.reset();  // the bar goes before the session
+    SetProgramFolder("");
     SeededServerFixture::TearDown();
   }
 
@@ -397,7 +404,10 @@ class DeleteScript {
  public:
   DeleteScript(std::vector<int> chosen, int confirmation)
       : m_answer([this, chosen = std::move(chosen), confirmation](wxDialog& dialog) {
-          if (dynamic_cast<CInfoPopup*>(&dialog)) return confirmation;
+          if (auto* const popup = dynamic_cast<CInfoPopup*>(&dialog)) {
+            told.push_back(popup->GetMessage()->GetLabel().utf8_string());
+            return confirmation;
+          }
           auto& deletion = dynamic_cast<PresetDeleteDialog&>(dialog);
           title = dialog.GetTitle();
           size = dialog.GetSize();
@@ -416,6 +426,8 @@ class DeleteScript {
           return deletion.GetReturnCode();
         }) {}
   std::vector<int> listed;
+  // The messages of the popups that came after the dialog.
+  std::vector<std::string> told;
   wxString title;
   wxSize size;
   bool deleteEnabled = false;
@@ -460,16 +472,41 @@ TEST_F(PresetBar, AFactoryShippedRowOrANoKeepsThePresets) {
   EXPECT_EQ(EntryIds(), (std::vector<int>{-1, 1, 2, 3}));
 }
 
+// A deletion the server refuses, or one that finds it stopped, says so in the words of what
+// happened; the preset stays on the server and in the list.
 TEST_F(PresetBar, ARefusedDeletionLeavesTheListAsItWas) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
   StartBar();
-  Server().failCommand("delete:18", 5);
-  {
-    DeleteScript script({3}, kPopupOk);
-    uitest::SendButtonClick(m_bar->GetDeleteButton());
+  const struct {
+    const char* what;
+    std::function<void()> fault;
+    const char* told;
+    bool restart;
+  } cases[] = {
+      {"refused", [this] { Server().failCommand("delete:18", COMERR_ACCESS_DENIED); },
+       "The server refused the change: access denied. It was not made.", false},
+      {"server stopped", [this] { Server().stop(); },
+       "The server could not be reached. The change was not made: make it again when the server answers.",
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.fault();
+    {
+      DeleteScript script({3}, kPopupOk);
+      uitest::SendButtonClick(m_bar->GetDeleteButton());
+      EXPECT_EQ(script.told, (std::vector<std::string>{"Delete the selected presets?", c.told}));
+    }
+    uitest::PumpFor(200);
+    EXPECT_EQ(Server().ticketIds(kColourPresets), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(EntryIds(), (std::vector<int>{-1, 1, 2, 3}));
+    Server().clearFaults();
+    if (c.restart) {
+      ASSERT_TRUE(Server().start());
+    }
   }
-  uitest::PumpFor(200);
-  EXPECT_EQ(Server().ticketIds(kColourPresets), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(EntryIds(), (std::vector<int>{-1, 1, 2, 3}));
+  uitest::SaveCapture(m_frame->Frame(), "PresetBarAfterARefusedDeletion");
 }
 
 // A preset deleted by another client goes from the choice; the last one disables Delete.

@@ -5,6 +5,9 @@
 #include <wx/wupdlock.h>
 
 #include "Adapter/EditingWindow.h"
+#include "Adapter/SaveAdapter.h"
+#include "Adapter/ServerFailure.h"
+#include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "CustomControl/BaseWindows.h"
 #include "CustomControl/FlatButton.h"
@@ -35,6 +38,36 @@ wxWindow* FirstFocusableControl(wxWindow* window) {
   return nullptr;
 }
 
+using Tickets = std::vector<std::pair<int, int>>;
+
+// The tickets as the user knows them: "the workflow "Proof", the media preset "Matte"".
+wxString TicketsText(const Tickets& tickets, IModel* model) {
+  wxString text;
+  for (const auto& [type, id] : tickets) {
+    const char* kind = "kItemOther";
+    wxString name;
+    if (type == TT_WORKFLOW) {
+      kind = "kItemWorkflow";
+      if (model) name = model->GetWorkflowName(id);
+    } else if (type == TT_MEDIAPRESET) {
+      kind = "kItemMediaPreset";
+      if (model) name = model->GetMediaPresetName(id);
+    } else if (type == TT_OUTPUTDEVICE) {
+      kind = "kItemOutputDevice";
+      if (model) name = model->GetDeviceName(id);
+    } else if (type == TT_USER) {
+      kind = "kItemUser";
+      if (model) name = model->GetUserName(id);
+    }
+    const wxString item =
+        name.empty() ? TranslateKey(kind) : wxString::Format(TranslateKey("kItemNamed"), TranslateKey(kind), name);
+    if (text.Contains(item)) continue;
+    if (!text.empty()) text += ", ";
+    text += item;
+  }
+  return text;
+}
+
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(CPropertyManager, wxPanel)
@@ -51,10 +84,13 @@ wxEND_EVENT_TABLE()
 CPropertyManager::CPropertyManager(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                    long style, const wxString& name)
     : AUTLLabelledT<CPropertyManager, wxPanel>(parent, id, pos, size, style, name),
-      m_editing(std::make_unique<EditingWindow>([this]() -> EditingWindow::Tickets {
-        if (m_ticketType < 0) return {};
-        return {{m_ticketType, m_ticketId}};
-      })) {
+      // A manager its view hides (the devices view keeps all three) claims nothing.
+      m_editing(std::make_unique<EditingWindow>(
+          [this]() -> EditingWindow::Tickets {
+            if (m_ticketType < 0 || !IsShown()) return {};
+            return {{m_ticketType, m_ticketId}};
+          },
+          this)) {
   SetLabel(name);
   m_mainSizer = new wxBoxSizer(wxVERTICAL);
 
@@ -137,6 +173,7 @@ void CPropertyManager::RefreshPanelLayouts() {
 }
 
 void CPropertyManager::LoadTicket(int type, int id) {
+  const EditingWindow::Scope editing(*m_editing);
   m_ticketType = type;
   m_ticketId = id;
   InitializePages();
@@ -172,6 +209,7 @@ bool CPropertyManager::ValidatePages() {
 }
 
 bool CPropertyManager::ValidateAndSave() {
+  const EditingWindow::Scope editing(*m_editing);
   if (!ValidatePages()) return false;
   Save();
   // A save that went through leaves nothing to save.
@@ -187,8 +225,26 @@ void CPropertyManager::ShowSaveFailure(const char* reasonKey) {
 
 void CPropertyManager::ShowServerSaveFailure() { ShowServerFailure(this, "kWarning", true); }
 
+void CPropertyManager::SaveOnServer() {
+  const Tickets tickets = GetEditedTickets();
+  TICKET_UPDATE_LIST& pending = *GetTicketUpdateList();
+  Tickets changed;
+  for (const auto& [type, id] : tickets)
+    if (type != TT_LOCALSTATUS && !pending.HasNoChanges(type, id)) changed.emplace_back(type, id);
+  TakeServerFailure();  // the reason told is this save's
+  if (CSaveAdapter(tickets).AcceptChangesOnServer() == 0) return;
+  Tickets stored, kept;
+  for (const auto& [type, id] : changed) (pending.HasNoChanges(type, id) ? stored : kept).emplace_back(type, id);
+  wxString done;
+  if (!stored.empty() && !kept.empty())
+    done = wxString::Format(TranslateKey("kChangesPartlySaved"), TicketsText(stored, m_model),
+                            TicketsText(kept, m_model));
+  ShowServerFailure(this, "kWarning", true, done);
+}
+
 bool CPropertyManager::Discard() {
   QTRACE_PERF_SCOPE();
+  const EditingWindow::Scope editing(*m_editing);
   Revert();
   InitializePages();
   return true;

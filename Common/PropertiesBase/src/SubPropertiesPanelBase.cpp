@@ -76,7 +76,7 @@ void SubPropertiesPanelBase::GetTicket(int& type, int& id) const {
 std::vector<std::pair<int, int>> SubPropertiesPanelBase::GetInspectorTickets() const {
   for (wxWindow* window = GetParent(); window; window = window->GetParent())
     if (auto* const inspector = dynamic_cast<CPropertyManager*>(window)) return inspector->GetEditedTickets();
-  return EditingWindow(EditingWindow::Tickets{{m_ticketType, m_ticketId}}).Edited();
+  return EditingWindow::Unclaimed({{m_ticketType, m_ticketId}});
 }
 
 void SubPropertiesPanelBase::SetTicket(int type, int id) {

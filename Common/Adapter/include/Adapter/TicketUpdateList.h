@@ -94,6 +94,18 @@ class TICKET_UPDATE_LIST {
   // discard does.
   void RestoreTicketState(const TicketState& state);
   void GetPendingTickets(std::vector<std::pair<int, int>>& out);
+
+  // Who claims a pending ticket: the window that was the editing window when the ticket was
+  // first written since it was last committed or dropped; null for none.
+  using Claimant = const void*;
+  using Claims = std::vector<std::pair<std::pair<int, int>, Claimant>>;
+  // The claimant of the writes from now on; answers the one before.
+  Claimant SetClaimant(Claimant claimant);
+  Claimant GetClaimant();
+  // Every pending ticket with its claimant.
+  void GetPendingClaims(Claims& out);
+  // A claimant that ends: its tickets are claimed by nobody, and it no longer claims writes.
+  void ForgetClaimant(Claimant claimant);
   void MergeToList(int type, int id, const STICKET_ACCESS* source, const char* const* keys);
   bool SetChangedCallback(ChangedCallback callback);
   bool SetDiscardedCallback(DiscardedCallback callback);
@@ -116,6 +128,7 @@ class TICKET_UPDATE_LIST {
     // or its elements beyond the new ones would stay.
     std::set<std::string> replaced;
     STICKET_ACCESS* ticket = nullptr;
+    Claimant claimant = nullptr;
   };
   using Map = std::map<std::pair<int, int>, Entry>;
   struct Committed {
@@ -187,6 +200,7 @@ class TICKET_UPDATE_LIST {
   Map m_RemovedValues;
   ClientContainer* m_Container;
   ClientContainer* m_FirstContainer = nullptr;
+  Claimant m_Claimant = nullptr;
   uint64_t m_LastStamp = 0;
   ChangedCallback m_Changed = nullptr;
   DiscardedCallback m_Discarded = nullptr;

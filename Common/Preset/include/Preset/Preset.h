@@ -32,7 +32,8 @@ class Preset : public BasePropertyAdapter {
   void ApplyPreset(const int& type, const int& id, const int& presetId);
   // Drops the edited ticket's reference: name "" and id -1, each only when not so already.
   void ClearPreset(int type, int id);
-  void DeletePreset(int presetId);
+  // False when the server did not delete it (the reason noted).
+  bool DeletePreset(int presetId);
 
   int GetPresetType() const { return m_presetType; }
   const char* const* GetKeys() const { return m_keys; }

@@ -42,8 +42,9 @@ class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
   // Loads the stored ticket into every page.
   virtual void InitializePages();
   // The tickets this inspector edits, as (type, id): its Save commits, IsModified tests and
-  // Cancel drops only these. The loaded ticket and what its pages wrote beside it, never a
-  // ticket another open window edits.
+  // Cancel drops only these. The loaded ticket and what was written while it was the editing
+  // window (its pages' input, its load and save), never a ticket another open window loaded;
+  // nothing while it is hidden.
   std::vector<std::pair<int, int>> GetEditedTickets() const;
 
   void AddPage(CPropertyPage* page);
@@ -72,6 +73,10 @@ class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
   void ShowSaveFailure(const char* reasonKey);
   // The popup of a save the server did not take, saying why (the changes stay pending).
   void ShowServerSaveFailure();
+  // Save of an inspector whose tickets are the server's: every change goes there. When not all
+  // got through, the user is told which tickets were stored, which were not and why; those
+  // stay pending for another Save.
+  void SaveOnServer();
 
  private:
   bool IsGroupVisible(CPropertyPage* page);

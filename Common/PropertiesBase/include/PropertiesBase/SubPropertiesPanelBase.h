@@ -67,8 +67,8 @@ class SubPropertiesPanelBase : public AUTLLabelledT<SubPropertiesPanelBase, wxPa
   void SetTicket(int type, int id);
   void SetTicketIdList(const std::vector<int>& ids);
   void GetTicketIdList(std::vector<int>& out) const { out = m_ticketIds; }
-  // The tickets of the inspector the panel sits in (outside one, its own ticket as if it were
-  // a window of its own): what a commit of the panel's own may take along.
+  // The tickets of the inspector the panel sits in (outside one, its own ticket and what no
+  // open window claims): what a commit of the panel's own may take along.
   std::vector<std::pair<int, int>> GetInspectorTickets() const;
   IModel* GetModel() const { return m_model; }
   void SetModel(IModel* model);

@@ -8,7 +8,7 @@ vt_test(usersenv_tests
     ${CMAKE_CURRENT_LIST_DIR}/TemplateDialogsTest.cpp ${CMAKE_CURRENT_LIST_DIR}/OwnChangesTest.cpp
   LIBS ${VT_CONTROL_TEST_SUPPORT} qorvik_users qorvik_device_management_dialog qorvik_workspace_management_dialog
     qorvik_save_environment_dialog qorvik_restore_environment_dialog qorvik_workflow_template_dialog
-    qorvik_save_as_template_dialog qorvik_server_views qorvik_workflow_pages qorvik_file_panels
+    qorvik_save_as_template_dialog qorvik_server_views qorvik_workflow_pages qorvik_file_panels qorvik_output_panels
     properties_base common_treelist common_dialogs app_model server_tasks veltrope_adapters common_custom_control
     common_helper common_localization driver_login gatekin_test_support NelbyAnalytics Settara Quillet
   TIMEOUT 300)

@@ -44,8 +44,9 @@ constexpr const char* kSixtyFourPs = "94D558E493C54FC79AD27CA75DF5037F";
 constexpr const char* kOtherDigest = "795F3202B17CB6BC3D4B771D8C6C9EAF";   // "other"
 constexpr const char* kSecretDigest = "E002921A4C0A23C035ED44005C979955";  // "Secret-1"
 constexpr const char* kTrickyDigest = "74AC2FB30BF6F730B4572DDFF583C11F";  // "Tr1cky Pass"
-constexpr const char* kRefused =
-    "The server did not accept the changes of this user. They are kept until you save or discard them.";
+constexpr const char* kRefused = "The server refused the changes: access denied. They were not saved.";
+constexpr const char* kNotReached =
+    "The changes could not be saved on the server. They are kept: save them again when the server answers.";
 
 std::string Quoted(const char* text) { return std::string("'") + text + "'"; }
 
@@ -477,7 +478,7 @@ TEST_F(UsersView, AnOperatorSeesTheOthersReadOnlyAndChangesOnlyTheirOwnPasswordS
 }
 
 // A server that refuses what the client offered: Anna logged in as an administrator and lost the
-// role since. The page says so and keeps the edits; the selection stays with them.
+// role since. The Save says why and keeps the edits; the selection stays with them.
 TEST_F(UsersView, ARefusedSaveIsShownAndKeepsTheEdits) {
   DeliveredEnglish english;
   SetText(TT_USER, kAnna, "User/Password", kSecretDigest);
@@ -520,6 +521,25 @@ TEST_F(UsersView, ARefusedSaveIsShownAndKeepsTheEdits) {
   EXPECT_EQ(m_view->GetSelectedUsers(), Ids{kBen});
   EXPECT_EQ(PendingText(TT_USER, kBen, "User/Name"), "Mallory");
   EXPECT_EQ(ServerValue(TT_USER, kBen, "User/Name"), "'Ben'");
+}
+
+// A server that does not answer has refused nothing: the Save says so and keeps the edit, which
+// the next Save stores once the server answers again.
+TEST_F(UsersView, ASaveTheServerDoesNotAnswerIsToldAsSuchAndKeepsTheEdit) {
+  DeliveredEnglish english;
+  Start();
+  SelectUser(kBen);
+  Type(Page()->GetUserNameField(), "Benedikt");
+  Server().stop();
+  EXPECT_EQ(Press(SaveButton()), Texts{"CMessagePopup"});
+  EXPECT_EQ(messages, Texts{kNotReached});
+  EXPECT_EQ(PendingText(TT_USER, kBen, "User/Name"), "Benedikt");
+  EXPECT_TRUE(m_view->GetPropertyManager()->IsModified());
+  StartServerAgain();
+  messages.clear();
+  EXPECT_TRUE(Press(SaveButton()).empty());
+  EXPECT_EQ(ServerValue(TT_USER, kBen, "User/Name"), "'Benedikt'");
+  EXPECT_FALSE(m_view->GetPropertyManager()->IsModified());
 }
 
 TEST_F(UsersView, TheLastAdministratorKeepsTheRole) {

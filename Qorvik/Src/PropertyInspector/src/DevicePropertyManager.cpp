@@ -51,5 +51,5 @@ void CDevicePropertyManager::CreateCtrls() {
 
 bool CDevicePropertyManager::IsModified() { return CSaveAdapter(GetEditedTickets()).HasChanges(); }
 // The device is the server's: its changes go there, not into a working copy.
-void CDevicePropertyManager::Save() { CSaveAdapter(GetEditedTickets()).AcceptChangesOnServer(); }
+void CDevicePropertyManager::Save() { SaveOnServer(); }
 void CDevicePropertyManager::Revert() { CSaveAdapter(GetEditedTickets()).DiscardChanges(); }

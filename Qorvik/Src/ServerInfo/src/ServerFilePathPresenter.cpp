@@ -89,7 +89,7 @@ void CServerFilePathSubscriber::ExportJDFFolderpathChanged(CFilePathEvent&) {
 
 CServerFilePathPresenter::CServerFilePathPresenter(CServerFilePath* view, IModel* model)
     : m_view(view), m_model(model), m_subscriber(std::make_unique<CServerFilePathSubscriber>(this)),
-      m_editing(CServerInfoAdapter::SystemTickets()) {
+      m_editing(CServerInfoAdapter::SystemTickets(), view) {
   m_view->PushEventHandler(m_subscriber.get());
 }
 

@@ -101,7 +101,7 @@ void CServerInfoSubscriber::OnMonitorProfileSelected(CSelectFileEvent&) { m_pres
 
 CServerInfoPresenter::CServerInfoPresenter(CServerInfo* view, IModel* model)
     : m_view(view), m_model(model), m_subscriber(std::make_unique<CServerInfoSubscriber>(this)),
-      m_editing(CServerInfoAdapter::SystemTickets()) {
+      m_editing(CServerInfoAdapter::SystemTickets(), view) {
   m_view->PushEventHandler(m_subscriber.get());
 }
 

@@ -6,6 +6,7 @@
 #include <settara/SetMultiParList.h>
 
 #include "Adapter/SaveAdapter.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/TicketUpdateList.h"
 #include "Adapter/ToUpperLocaleAware.h"
@@ -79,14 +80,16 @@ void CUserPropertyManager::CreateCtrls() {
 }
 
 bool CUserPropertyManager::IsModified() { return CSaveAdapter(GetEditedTickets()).HasChanges(); }
-// The accepted changes go on into the driver's copy of the server's tickets.
+// The accepted changes go on into the driver's copy of the server's tickets. What did not get
+// through is told in the words of why, as the other inspectors tell it.
 void CUserPropertyManager::Save() {
+  TakeServerFailure();
   if (!SendUserChanges(GetTicketId())) {
-    QLOG(1, "CUserPropertyManager::Save(): the server refused the changes of user ticket %d; they stay pending",
+    QLOG(1, "CUserPropertyManager::Save(): the changes of user ticket %d did not reach the server; they stay pending",
          GetTicketId());
-    if (m_page && m_page->GetInformation()) m_page->GetInformation()->ShowMessage("kUserChangesRefused");
+    ShowServerSaveFailure();
     return;
   }
-  CSaveAdapter(GetEditedTickets()).AcceptChanges();
+  if (CSaveAdapter(GetEditedTickets()).AcceptChanges() != 0) ShowServerSaveFailure();
 }
 void CUserPropertyManager::Revert() { CSaveAdapter(GetEditedTickets()).DiscardChanges(); }

@@ -1167,10 +1167,12 @@ TEST_F(PropertyDialogsTest, TheFullWorkflowInspectorHasSixTabsInOrder) {
   // Every tab with all its sections (their order is tested with the workflow pages).
   const size_t sections[] = {5, 5, 2, 3, 2, 3};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(pages[i]->GetFoldPanelBar()->GetCount(), sections[i]) << titles[i];
-  // Save and the modification test cover every pending change.
+  // Save and the modification test cover what is written while the inspector is the editing
+  // window (after input in it), its loaded ticket's or not.
   inspector->SetModel(m_Model.get());
   inspector->LoadTicket(TT_WORKFLOW, 1);
   EXPECT_FALSE(inspector->IsModified());
+  uitest::SendFocus(pages[0], true);
   Edit("pending");
   EXPECT_TRUE(inspector->IsModified());
   inspector->Revert();

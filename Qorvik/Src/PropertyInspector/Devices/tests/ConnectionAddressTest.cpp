@@ -1,6 +1,7 @@
 // The connection page saved through the devices view's manager: a JDF address typed over
 // reaches the server only whole, and a raw port only within the address control's port range.
-// A partial address or a port out of range stops Save with its message and stores nothing.
+// A partial address or a port out of range stops Save with its message and stores nothing; a
+// Save the server refuses or does not answer says why.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -152,6 +153,41 @@ TEST_F(ConnectionAddressTest, ARawPortIsSavedOnlyWithinThePortRange) {
       EXPECT_EQ(message, "The raw port is invalid.");
       EXPECT_EQ(ServerGet(kNetworkDevice, "Port/Ip/Raw/Port"), before);
     }
+  }
+}
+
+// A Save the server refuses, or one that finds the server stopped, says so in the words of what
+// happened and keeps the edit, which the next Save stores once the server takes it.
+TEST_F(ConnectionAddressTest, ASaveTheServerDidNotTakeSaysWhyAndKeepsTheEdit) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  const struct {
+    const char* what;
+    const char* fault;
+    const char* mend;
+    const char* message;
+    const char* capture;
+  } cases[] = {
+      {"refused", "fail write:7 -2040", "clear-faults",
+       "The server refused the changes: access denied. They were not saved.", "DeviceSaveRefused"},
+      {"server stopped", "stop", "start",
+       "The changes could not be saved on the server. They are kept: save them again when the server answers.",
+       "DeviceSaveUnanswered"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(OpenInManager(kNetworkDevice, wxSize(820, 960)), nullptr);
+    const std::string before = ServerGet(kNetworkDevice, "Port/Ip/Raw/Port");
+    Form()->m_rawPortText->SetValue("9300");
+    uitest::Pump();
+    ASSERT_EQ(m_control.handleLine(c.fault), "OK");
+    EXPECT_EQ(SaveAndReadMessage(c.capture), c.message);
+    EXPECT_EQ(ServerGet(kNetworkDevice, "Port/Ip/Raw/Port"), before);
+    EXPECT_TRUE(Modified()) << "the edit stays for another Save";
+    ASSERT_EQ(m_control.handleLine(c.mend).rfind("OK", 0), 0u);
+    EXPECT_EQ(SaveAndReadMessage(), "");
+    EXPECT_EQ(ServerGet(kNetworkDevice, "Port/Ip/Raw/Port"), "double 9300");
+    EXPECT_FALSE(Modified());
   }
 }
 

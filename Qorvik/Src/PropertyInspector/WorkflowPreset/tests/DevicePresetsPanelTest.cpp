@@ -28,6 +28,7 @@
 #include "CustomControl/CaptionBar.h"
 #include "CustomControl/FoldPanelBar.h"
 #include "CustomControl/FlatButton.h"
+#include "CustomControl/ListBook.h"
 #include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/SaveConfirmationPopup.h"
@@ -37,6 +38,8 @@
 #include "MediaPropertyPages/MediaPresetsPropertyManager.h"
 #include "MenuCommands/WorkFlowPresetMenu_Factory.h"
 #include "ModelFixture.h"
+#include "Output/QorvikOutputPrintSettings5_0.h"
+#include "Output/QorvikOutputPrintsettingsProperties.h"
 #include "PropertiesBase/PropertyPage.h"
 #include "PropertyInspector/DeviceMenu.h"
 #include "PropertyInspector/DevicePresetsPanel.h"
@@ -46,6 +49,7 @@
 #include "Preset/MediaPresetMenu.h"
 #include "PropertyPages/WorkspacePresetsPropertyManager.h"
 #include "SaveAsTemplateDlg/SaveAsTemplateDlg.h"
+#include "SpinControl/SpinCtrlDbl.h"
 #include "TreeListView/MainWindow.h"
 #include "TreeListView/wxNewTreelistctrl2.h"
 #include "UiTestSupport.h"
@@ -749,6 +753,123 @@ TEST_F(DevicesViewRefusalTest, RefusedDuplicateScreenshot) {
   PickFromMenu(Workflows(kSpareDevice)->GetTree(), kWorkflowPresetDuplicate);
   EXPECT_EQ(Kinds(), std::vector<std::string>{"message"});
   EXPECT_TRUE(wxFileName::FileExists(path));
+}
+
+// The user's edits in a workflow inspector: what they type, then a click on its Save.
+void TypeInto(wxTextCtrl* field, const wxString& text) {
+  field->ChangeValue(text);
+  wxCommandEvent typed(wxEVT_TEXT, field->GetId());
+  typed.SetEventObject(field);
+  typed.SetString(text);
+  field->GetEventHandler()->ProcessEvent(typed);
+  uitest::Pump();
+}
+void TypeCopies(CPropertyManager& inspector, const char* count) {
+  inspector.GetListBook()->GetListView()->SetSelection(4);
+  uitest::Pump();
+  auto* const panel = uitest::FindDescendant<QorvikOutputPrintsettingsProperties>(&inspector);
+  ASSERT_NE(panel, nullptr);
+  TypeInto(panel->GetForm()->m_copies->GetTextCtrl(), count);
+}
+void PressSave(CPropertyManager& inspector) {
+  uitest::SendButtonClick(inspector.FindWindow(kPropertyManagerSaveId));
+  uitest::Pump();
+}
+
+// A manager the view does not show claims nothing: the media manager, hidden since the user left
+// media 2 for a workflow printing on it, holds back none of the media's changes the workflow's
+// pages make.
+TEST_F(DevicesViewTest, AHiddenManagerLeavesTheShownOneItsMediaEdit) {
+  constexpr const char* kVerifyMode = "Output/Prn/Specific/Measurement/VerifyMode";
+  Open();
+  SelectRows(Media(kSpareDevice)->GetTree(), {0});
+  ASSERT_EQ(m_view->GetMediaManager()->GetTicketId(), kWorkflowMedia);
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {1});
+  CWorkspacePresetsPropertyManager& inspector = *m_view->GetWorkflowManager();
+  ASSERT_EQ(inspector.GetTicketId(), kStoppedWorkflow);
+  ASSERT_FALSE(m_view->GetMediaManager()->IsShown());
+  // The pages' writes, the workflow's description and its media's verify mode, made after the
+  // user's input in the inspector.
+  uitest::SendFocus(inspector.GetPages().front(), true);
+  BasePropertyAdapter().SetStringValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Description", "typed", -1);
+  BasePropertyAdapter().SetIntValue(TT_MEDIAPRESET, kWorkflowMedia, kVerifyMode, 1, -1);
+  ASSERT_TRUE(inspector.IsModified());
+  Script({});
+  PressSave(inspector);
+  EXPECT_TRUE(m_seen.empty()) << "nothing to tell";
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Description"), "'typed'");
+  EXPECT_EQ(ServerValue(TT_MEDIAPRESET, kWorkflowMedia, kVerifyMode), "1") << "the media edit went with the Save";
+  EXPECT_FALSE(Pending(TT_MEDIAPRESET, kWorkflowMedia));
+  EXPECT_FALSE(inspector.IsModified());
+}
+
+// A Save the server takes only in part says what was stored and what was not, and why; what was
+// not stays pending for the next Save.
+TEST_F(DevicesViewRefusalTest, APartlyRefusedSaveSaysWhatWasStored) {
+  constexpr const char* kVerifyMode = "Output/Prn/Specific/Measurement/VerifyMode";
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open();
+  SelectRows(Workflows(kSpareDevice)->GetTree(), {1});
+  CWorkspacePresetsPropertyManager& inspector = *m_view->GetWorkflowManager();
+  ASSERT_EQ(inspector.GetTicketId(), kStoppedWorkflow);
+  uitest::SendFocus(inspector.GetPages().front(), true);
+  BasePropertyAdapter().SetStringValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Description", "typed", -1);
+  BasePropertyAdapter().SetIntValue(TT_MEDIAPRESET, kWorkflowMedia, kVerifyMode, 1, -1);
+  Server().failCommand("write:17", COMERR_ACCESS_DENIED);
+  Script({[&](wxDialog& popup) {
+    popup.Show();
+    uitest::PumpPaints(&popup, 3);
+    uitest::SaveCapture(&popup, "DevicesViewPartlyRefusedSave");
+    popup.Hide();
+    return static_cast<int>(kPopupOk);
+  }});
+  PressSave(inspector);
+  Server().clearFaults();
+  ASSERT_EQ(m_seen.size(), 1u);
+  EXPECT_EQ(m_seen[0].kind, "message");
+  EXPECT_EQ(m_seen[0].text,
+            "The changes of the workflow \"Night workflow\" were saved; those of the media preset \"Photo matte 180\" "
+            "were not.\nThe server refused the changes: access denied. They were not saved.");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Description"), "'typed'");
+  EXPECT_NE(ServerValue(TT_MEDIAPRESET, kWorkflowMedia, kVerifyMode), "1");
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kStoppedWorkflow));
+  EXPECT_TRUE(Pending(TT_MEDIAPRESET, kWorkflowMedia));
+  EXPECT_TRUE(inspector.IsModified());
+
+  Script({});
+  PressSave(inspector);
+  EXPECT_TRUE(m_seen.empty());
+  EXPECT_EQ(ServerValue(TT_MEDIAPRESET, kWorkflowMedia, kVerifyMode), "1");
+  EXPECT_FALSE(inspector.IsModified());
+}
+
+// A child workflow's inspector beside the view: the parent's copy count the child's Copies write
+// is the inspector's. Leaving a device in the view asks nothing and drops nothing; the
+// inspector's Save stores child and parent alike.
+TEST_F(DevicesViewTest, AChildsInspectorBesideKeepsTheParentsCount) {
+  SetInt(TT_WORKFLOW, kStoppedWorkflow, "General/ParentID", kRunningWorkflow);
+  SetInt(TT_WORKFLOW, kRunningWorkflow, "Output/CopyCount", 1);
+  Open(wxSize(1180, 700));
+  ClickDevice(kJobsDevice);
+  uitest::TestFrame frame(wxSize(720, 800), wxPoint(0, 0));
+  auto* const inspector = new CWorkspacePresetsPropertyManager(frame.Panel());
+  inspector->CreateCtrls();
+  frame.ShowAlone(inspector, wxEXPAND, 0);
+  inspector->SetModel(m_Model.get());
+  inspector->LoadTicket(TT_WORKFLOW, kStoppedWorkflow);
+  TypeCopies(*inspector, "3");
+  ASSERT_EQ(BasePropertyAdapter().GetIntValue(TT_WORKFLOW, kRunningWorkflow, "Output/CopyCount", 0), 3);
+
+  Script({Returns(kConfirmDiscard)});
+  ClickDevice(kFreeDevice);
+  EXPECT_TRUE(m_seen.empty()) << "the view has nothing to ask about";
+  EXPECT_EQ(m_view->GetSelectedDevices(), std::vector<int>{kFreeDevice});
+  EXPECT_EQ(BasePropertyAdapter().GetIntValue(TT_WORKFLOW, kRunningWorkflow, "Output/CopyCount", 0), 3);
+  PressSave(*inspector);
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kStoppedWorkflow, "Output/CopyCount"), "3");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kRunningWorkflow, "Output/CopyCount"), "3") << "child and parent print alike";
+  EXPECT_FALSE(inspector->IsModified());
 }
 
 TEST_F(DevicesViewTest, DevicesViewScreenshot) {

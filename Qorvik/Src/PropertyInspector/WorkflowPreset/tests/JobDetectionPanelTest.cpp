@@ -244,7 +244,7 @@ TEST_F(JobDetectionPanel, LoadBalancingTheServerDidNotTakeStartsNothing) {
 }
 
 // Start and Stop commit the page's changes, and what it wrote beside its workflow, but never
-// the change of a ticket another open window edits.
+// the change of a ticket another open window edits; that window drops it when it ends.
 TEST_F(JobDetectionPanel, StartAndStopCommitThePagesChangesButNotAnotherOpenWindows) {
   SetText(TT_WORKFLOW, kWorkflow, kHotFolder, m_freeFolder);
   Open(kJobDetection);
@@ -255,11 +255,12 @@ TEST_F(JobDetectionPanel, StartAndStopCommitThePagesChangesButNotAnotherOpenWind
   {
     const EditingWindow siblingsInspector(EditingWindow::Tickets{{TT_WORKFLOW, kSibling}});
     Press(f.m_startStop);
+    EXPECT_TRUE(AnyPending(kSibling)) << "the other window's change stays its own";
   }
   EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 1");
   EXPECT_EQ(OnServer(kWorkflow, "Workflow/HoldJob"), "double 0");
-  EXPECT_EQ(OnServer(kSibling, "Workflow/Description"), stored) << "the other window's change stays its own";
-  EXPECT_TRUE(AnyPending(kSibling));
+  EXPECT_EQ(OnServer(kSibling, "Workflow/Description"), stored);
+  EXPECT_FALSE(AnyPending(kSibling)) << "the window ended without a save";
   EXPECT_FALSE(AnyPending());
   EXPECT_EQ(f.m_startStop->GetLabel(), "Stop input");
   for (wxWindow* window : std::initializer_list<wxWindow*>{f.m_choose, f.m_reset, f.m_loadBalancing,
@@ -268,6 +269,7 @@ TEST_F(JobDetectionPanel, StartAndStopCommitThePagesChangesButNotAnotherOpenWind
   Load(kWorkflow);
   EXPECT_EQ(f.m_startStop->GetLabel(), "Stop input") << "read back from the server";
 
+  Change(TT_WORKFLOW, kSibling, "Workflow/Description", wxString("Changed elsewhere"));
   Press(f.m_startStop);
   EXPECT_EQ(OnServer(kWorkflow, kInputState), "double 0");
   EXPECT_EQ(OnServer(kSibling, "Workflow/Description"), "string Changed elsewhere")

@@ -60,6 +60,7 @@ class CServerFilePathPresenter : public IServerPageHandler {
   CServerFilePath* m_view;
   IModel* m_model;
   std::unique_ptr<CServerFilePathSubscriber> m_subscriber;
-  // The system tickets are this view's: no inspector's Save or Cancel takes them along.
+  // The system tickets are this view's: no inspector's Save or Cancel takes them along, and
+  // what the view leaves pending when its host closes is dropped.
   EditingWindow m_editing;
 };

@@ -98,6 +98,7 @@ class CServerInfoPresenter : public IServerPageHandler {
   CServerInfo* m_view;
   IModel* m_model;
   std::unique_ptr<CServerInfoSubscriber> m_subscriber;
-  // The system tickets are this view's: no inspector's Save or Cancel takes them along.
+  // The system tickets are this view's: no inspector's Save or Cancel takes them along, and
+  // what the view leaves pending when its host closes is dropped.
   EditingWindow m_editing;
 };

@@ -30,10 +30,7 @@ void CMediaPresetsPropertyManager::CreateCtrls() {
 
 bool CMediaPresetsPropertyManager::IsModified() { return CSaveAdapter(GetEditedTickets()).HasChanges(); }
 
-// The preset is the server's (the driver's own inspector replaces this Save); what the server
-// did not take stays pending for another Save.
-void CMediaPresetsPropertyManager::Save() {
-  if (CSaveAdapter(GetEditedTickets()).AcceptChangesOnServer() != 0) ShowServerSaveFailure();
-}
+// The preset is the server's (the driver's own inspector replaces this Save).
+void CMediaPresetsPropertyManager::Save() { SaveOnServer(); }
 
 void CMediaPresetsPropertyManager::Revert() { CSaveAdapter(GetEditedTickets()).DiscardChanges(); }

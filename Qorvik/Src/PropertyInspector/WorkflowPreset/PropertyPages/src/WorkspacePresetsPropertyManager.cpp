@@ -32,10 +32,7 @@ void CWorkspacePresetsPropertyManager::CreateCtrls() {
 
 bool CWorkspacePresetsPropertyManager::IsModified() { return CSaveAdapter(GetEditedTickets()).HasChanges(); }
 
-// The workflow is the server's: its changes go there, not into a working copy. What the server
-// did not take stays pending for another Save.
-void CWorkspacePresetsPropertyManager::Save() {
-  if (CSaveAdapter(GetEditedTickets()).AcceptChangesOnServer() != 0) ShowServerSaveFailure();
-}
+// The workflow is the server's: its changes go there, not into a working copy.
+void CWorkspacePresetsPropertyManager::Save() { SaveOnServer(); }
 
 void CWorkspacePresetsPropertyManager::Revert() { CSaveAdapter(GetEditedTickets()).DiscardChanges(); }
