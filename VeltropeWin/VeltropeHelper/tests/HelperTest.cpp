@@ -57,11 +57,20 @@ struct ResultCase {
 
 TEST_F(HelperTest, AJobIsHandedToTheDriverAndItsOutcomeSetOnTheSpoolerJob) {
   startHelper({"-t"});
-  const std::vector<ResultCase> cases = {{0, 0x80, kSent, true},
-                                         {103, 3, kNotConfigured, false},
-                                         {101, 3, kFailed, false},
-                                         {104, 3, kFailed, false},
-                                         {7, 3, kFailed, false}};
+  // Not configured and a refused stored login are an administrator's to mend (0x400); an
+  // unreachable server leaves the job to be sent again (0x20); a cancelled job leaves the queue.
+  const std::vector<ResultCase> cases = {
+      {0, 0x80, kSent, true},
+      {103, 0x403, kNotConfigured, false},
+      {101, 3, kFailed, false},
+      {104, 3, kFailed, false},
+      {7, 3, kFailed, false},
+      {105, 0x23, "Failed to send job. The server cannot be reached", false},
+      {106, 0x100, "Job cancelled", true},
+      {107, 0x403,
+       "Failed to send job. The server refused the printer's stored login: log in again through Change Settings on "
+       "Printer Dialog",
+       false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.result);
     driverSettings("result=" + std::to_string(c.result) + "\n");
