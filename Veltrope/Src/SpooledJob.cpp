@@ -77,10 +77,9 @@ CancelWatch::~CancelWatch() {
 
 void CancelWatch::Watch() {
   std::unique_lock lock(m_lock);
-  while (!m_stop.wait_for(lock, kCancelCheck, [this] { return m_stopping; })) {
+  do {
     lock.unlock();
-    const bool cancelled = m_job.CancelRequested();
-    if (cancelled) {
+    if (m_job.CancelRequested()) {
       m_seen = true;
       try {
         m_onCancel();
@@ -90,5 +89,5 @@ void CancelWatch::Watch() {
       return;
     }
     lock.lock();
-  }
+  } while (!m_stop.wait_for(lock, kCancelCheck, [this] { return m_stopping; }));
 }

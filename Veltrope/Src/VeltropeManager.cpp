@@ -507,7 +507,12 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
     // The upload cannot look for the cancel itself: the watch stops it, now or once it starts.
     std::optional<CancelWatch> watch;
     const wxString name = wxString::FromUTF8(std::filesystem::path(Utf8(jobFile)).filename().native());
-    if (m_spooledJob) watch.emplace(*m_spooledJob, [name] { CLoginApp::GetInstance()->StopJob(name); });
+    if (m_spooledJob) {
+      watch.emplace(*m_spooledJob, [name] {
+        const int stopped = CLoginApp::GetInstance()->StopJob(name);
+        LogF(2, "CVeltropeManager::SendJob(): the print was cancelled; its upload is stopped (%d)", stopped);
+      });
+    }
     result = streamResult == VR_SUCCESS ? ProcessFile(1, std::move(stream), jobFile.utf8_str()) : UploadJob(jobFile);
   }
   if (CancelRequested()) return EndCancelled(result == VR_SUCCESS && m_iJobID >= 0);
