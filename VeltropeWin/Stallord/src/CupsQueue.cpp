@@ -102,8 +102,10 @@ std::optional<std::wstring> MakeQueue(const std::string& printer, const std::str
   if (MachineScheduler()) {
     if (auto failed = InstallMachineBackend()) return failed;
   }
+  // A job the server refused fails alone: the queue prints on for everyone else.
   const ToolRun made = RunTool({"lpadmin", "-p", queue, "-v", cupsbackend::deviceUri(printer), "-P",
-                                OwnCupsFile("veltrope.ppd"), "-D", printer, "-E"});
+                                OwnCupsFile("veltrope.ppd"), "-D", printer, "-o", "printer-error-policy=abort-job",
+                                "-E"});
   if (!made.ran) return L"lpadmin cannot be run";
   // The queue must be there with our device: lpadmin's own code says less.
   if (made.code != 0 || QueueDevice(queue) != cupsbackend::deviceUri(printer)) return L"lpadmin: " + FirstLine(made);
