@@ -98,6 +98,35 @@ TEST_F(HelperTest, AJobIsHandedToTheDriverAndItsOutcomeSetOnTheSpoolerJob) {
   EXPECT_TRUE(contains(log, "Changing job status of " + uid + ", job id = 1 to File sent successfully"));
 }
 
+// A print cancelled before the helper takes its job: the job leaves the queue cancelled and the
+// driver never sees it, unless it was left by an earlier helper, when the driver must settle it
+// with the server; it ends cancelled all the same.
+TEST_F(HelperTest, AJobCancelledBeforeItIsTakenLeavesTheQueueCancelled) {
+  startHelper({"-t"});
+  driverSettings("result=7\n");
+  struct Case {
+    std::uint32_t status;
+    bool handed;
+  };
+  for (const Case c : {Case{plat::kJobStatusDeleting, false},
+                       Case{plat::kJobStatusDeleting | plat::kJobStatusRestart, true}}) {
+    SCOPED_TRACE(c.status);
+    const std::size_t before = driverCalls().size();
+    const auto [id, file] = spoolJob();
+    ASSERT_TRUE(plat::Printer::open("Office")->setJob(id, c.status, ""));
+    auto processed = plat::NamedEvent::create("Global\\Office" + std::to_string(id) + "JobProcessedEvent");
+    ASSERT_TRUE(send("SEND_FILE_COMMAND;Office;" + std::to_string(id) + ";" + file));
+    ASSERT_TRUE(processed->wait(10000));
+    bool queued = true;
+    const auto job = plat::spooler::findJob(id, &queued);
+    ASSERT_TRUE(job);
+    EXPECT_FALSE(queued);
+    EXPECT_EQ(job->status, plat::kJobStatusDeleted);
+    EXPECT_EQ(job->statusText, "Job cancelled");
+    EXPECT_EQ(contains(driverCalls().substr(before), "SendJob ctx"), c.handed) << driverCalls();
+  }
+}
+
 TEST_F(HelperTest, IncompleteRequestsAreDroppedWithOneLogLineEachAndTheHelperServesOn) {
   startHelper({"-t"});
   const auto [id, file] = spoolJob();
