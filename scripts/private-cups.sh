@@ -6,6 +6,7 @@
 #   private-cups.sh start FOLDER BACKEND [NAME=VALUE...]   prints CUPS_SERVER=<socket> once it answers
 #   private-cups.sh stop FOLDER
 #   VT_CUPS_RETRY_SECONDS   how long a job the backend could not send waits (default 30)
+#   VT_CUPS_RETRY_LIMIT     how often CUPS tries such a job before it aborts it (default 1000)
 set -euo pipefail
 
 mode=${1:-}
@@ -54,7 +55,7 @@ ln -sfn "$(readlink -f "$backend")" "$folder/serverbin/backend/veltrope"
   echo "DefaultAuthType None"
   echo "WebInterface No"
   echo "JobRetryInterval ${VT_CUPS_RETRY_SECONDS:-30}"
-  echo "JobRetryLimit 1000"
+  echo "JobRetryLimit ${VT_CUPS_RETRY_LIMIT:-1000}"
   echo "<Policy default>"
   echo "  <Limit All>"
   echo "    Order deny,allow"

@@ -16,10 +16,11 @@ int CVeltropeMain::SendJob(const VeltropeRequest& request, const wxString& jobFi
   veltrope::Log(3, "CVeltropeMain::SendJob");
   if (result == VR_SUCCESS) result = manager->IsVeltropeConfigured();
   manager->SetJobLogin(true);
-  if (result == VR_SUCCESS) result = manager->DoLogin(false);
+  manager->BeginJob(jobFile);
+  if (result == VR_SUCCESS) result = manager->JobLoginResult(manager->DoLogin(false));
   if (result == VR_LOGGED_IN) {
     result = manager->SendJob(jobFile);
-    if (result == VR_SUCCESS && !manager->WaitForJobTaken(veltrope::JobStatusTimeout())) result = VR_FAILED;
+    if (result == VR_SUCCESS) result = manager->AwaitJobTaken(veltrope::JobStatusTimeout());
     manager->DoLogOff();
   }
   manager->Cleanup();
@@ -34,8 +35,9 @@ int CVeltropeMain::SendJobBeside(const VeltropeRequest& request, const wxString&
   if (result == VR_SUCCESS) result = manager->IsVeltropeConfigured();
   if (result == VR_SUCCESS && !manager->SharesOpenSession()) result = kNotBeside;
   if (result == VR_SUCCESS) {
+    manager->BeginJob(jobFile);
     result = manager->SendJob(jobFile);
-    if (result == VR_SUCCESS && !manager->WaitForJobTaken(veltrope::JobStatusTimeout())) result = VR_FAILED;
+    if (result == VR_SUCCESS) result = manager->AwaitJobTaken(veltrope::JobStatusTimeout());
   }
   manager->Cleanup();
   return result;

@@ -137,44 +137,38 @@ int CheckPasswordOnSession(const CLoginDetails& details) {
   }
 }
 
-// The spooler's job of a spooled job file.
-std::optional<plat::JobInfo> SpooledJobOf(const std::string& jobFile) {
-  std::error_code ec;
-  const std::filesystem::path file = std::filesystem::weakly_canonical(jobFile, ec);
-  if (ec) return std::nullopt;
-  for (const plat::JobInfo& job : plat::spooler::snapshot().jobs) {
-    if (std::filesystem::weakly_canonical(job.spoolFile, ec) == file && !ec) return job;
-  }
-  return std::nullopt;
-}
+constexpr int kAbortJob = 81;  // the value "remote.job.abort" carries, as the model sends it
 
-// Once the server holds all of a job, its spooler job says so: a helper that ends before it
-// reports the outcome leaves the job to whoever takes over as sent, not failed.
-void MarkSpooledJobSent(const std::string& jobFile) {
-  const auto job = SpooledJobOf(jobFile);
-  if (!job) return;
-  auto printer = plat::Printer::open(job->printerName);
-  const auto current = printer ? printer->getJob(job->id) : std::nullopt;
-  if (!current || !printer->setJob(job->id, current->status | plat::kJobStatusComplete, current->statusText))
-    LogF(2, "CVeltropeManager::SendJob(): the spooler job %u cannot be marked as sent", job->id);
-}
+// What the server answered when asked whether it holds a job of that name.
+struct StoredJob {
+  bool answered = false;
+  int id = -1;  // -1: it holds none
+};
 
-// The helper taking over from one that ended while it sent the job marks it so.
-bool SpooledJobRestarted(const std::string& jobFile) {
-  const auto job = SpooledJobOf(jobFile);
-  return job && (job->status & plat::kJobStatusRestart) != 0;
-}
-
-// The server's id of the job this user stored under the job file's name; -1 when it holds none
-// or cannot say.
-int StoredJobId(const std::string& jobFile) {
+// The job this user stored under the job file's name.
+StoredJob FindStoredJob(const std::string& jobFile) {
   RemoteCommandBlock block;
   InitRemoteCommandBlock(block);
   block.objectId = -1;
   SetRemoteCommandText(block.text2, std::filesystem::path(jobFile).filename().native());
   if (CLoginApp::GetInstance()->SendCommand("remote.job.findbyname", REMOTE_COMMAND_BLOCK_SIZE, &block) != 0)
-    return -1;
-  return block.result == 1 ? block.objectId : -1;
+    return {};
+  return {true, block.result == 1 ? block.objectId : -1};
+}
+
+// The server's refusal of a job, in words.
+wxString RefusalText(int code) {
+  const char* what = nullptr;
+  switch (code) {
+    case COMERR_ACCESS_DENIED: what = "the user may not send it"; break;
+    case COMERR_REMOTE_FILE: what = "it cannot store the job's file"; break;
+    case COMERR_UNKNOWN_JOB: what = "it does not know the job"; break;
+    case COMERR_LOCAL_FILE: what = "the job file cannot be read"; break;
+    case COMERR_SESSION_JOB_FAILED: what = "it made no job for it"; break;
+    default: break;
+  }
+  const wxString number = wxString::Format("error %d", code);
+  return "The server refused the job: " + (what ? wxString::FromUTF8(what) + " (" + number + ")" : number);
 }
 
 }  // namespace
@@ -411,6 +405,9 @@ int CVeltropeManager::Login(CLoginDetails& details) {
     }
     // The dialog says why it asks, also after a stored login that nobody was told of.
     const wxString reason = GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName());
+    // The stored login itself was refused: a job that gets no other ends for an administrator.
+    if (m_jobLogin && m_quiet == -1 && m_storedLoginRefusal.empty())
+      m_storedLoginRefusal = GetLoginResultMessage(result, details.GetServer(), details.GetUserName());
     if (!m_quiet) {
       const wxString title = TranslateKey("Login");
       WaitForUser([&] { veltrope::ShowMessage(reason, title); });
@@ -452,8 +449,30 @@ void CVeltropeManager::RestrictConfigFile() const {
 
 // --- the job ---------------------------------------------------------------------------------
 
+void CVeltropeManager::BeginJob(const wxString& jobFile) { m_spooledJob = SpooledJob::Of(Utf8(jobFile)); }
+
+void CVeltropeManager::NoteReason(const wxString& reason) const {
+  if (m_spooledJob) m_spooledJob->NoteReason(Utf8(reason));
+}
+
+int CVeltropeManager::FailJob(const wxString& reason) {
+  Log(0, "CVeltropeManager::SendJob(): " + reason + "; job not sent");
+  NoteReason(reason);
+  return VR_FAILED;
+}
+
+int CVeltropeManager::JobLoginResult(int loginResult) {
+  if (loginResult == VR_LOGGED_IN || m_storedLoginRefusal.empty()) return loginResult;
+  if (loginResult != VR_FAILED && loginResult != VR_LOGIN_CANCELLED) return loginResult;
+  Log(0, "CVeltropeManager::Login(): the server refused the printer's stored login; the job is not sent");
+  NoteReason("The server refused the printer's stored login (" + m_storedLoginRefusal +
+             "): log in again through Change Settings on Printer Dialog");
+  return VR_LOGIN_REFUSED;
+}
+
 int CVeltropeManager::SendJob(const wxString& jobFile) {
   Log(3, "CVeltropeManager::SendJob(): Entered ");
+  if (!m_spooledJob) BeginJob(jobFile);
   CDravixLink::GetInstance();
   const int deviceId = m_config->GetOutputDeviceId();
   const wxString deviceUniqueId = CVeltropeAdapter(TT_OUTPUTDEVICE, deviceId).GetPrinterUniqueID();
@@ -462,7 +481,12 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
     Log(0, "CVeltropeManager::SendJob(): Printer not configured yet or it is invalid. Returning without sending the Job.");
     return VR_NOT_CONFIGURED;
   }
-  if (SpooledJobRestarted(Utf8(jobFile))) return SettleRestartedJob(jobFile);
+  if (m_spooledJob && m_spooledJob->Restarted()) {
+    bool sendAgain = false;
+    const int settled = SettleRestartedJob(jobFile, sendAgain);
+    if (!sendAgain) return settled;
+  }
+  if (CancelRequested()) return EndCancelled(false);
   const int workflowId = m_config->GetWorkflowId();
   const int mediaId = m_config->GetMediaId();
   m_deviceDetails.m_iDeviceId = deviceId;
@@ -470,44 +494,97 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
   m_deviceDetails.m_iMediaId = mediaId;
   if (veltrope::IsEmptyJobFile(Utf8(jobFile))) {
     Log(0, "CVeltropeManager::SendJob(): the job file is empty; job not sent");
+    NoteReason("The job is empty");
     return VR_FAILED;
   }
 
   // Only "no local settings at all" (102) sends the job as it is.
   std::string stream;
   const int streamResult = GetBinStreamAndForget(stream);
-  if (streamResult == kStreamFailed) return VR_FAILED;
-  const int result = streamResult == VR_SUCCESS ? ProcessFile(1, std::move(stream), jobFile.utf8_str())
-                                                : UploadJob(jobFile);
+  if (streamResult == kStreamFailed) {
+    NoteReason("The printer's customised settings cannot be read whole; the job does not go without them");
+    return VR_FAILED;
+  }
+  int result = VR_FAILED;
+  {
+    // The upload cannot look for the cancel itself: the watch stops it, now or once it starts.
+    std::optional<CancelWatch> watch;
+    const wxString name = wxString::FromUTF8(std::filesystem::path(Utf8(jobFile)).filename().native());
+    if (m_spooledJob) {
+      watch.emplace(*m_spooledJob, [name] {
+        const int stopped = CLoginApp::GetInstance()->StopJob(name);
+        LogF(2, "CVeltropeManager::SendJob(): the print was cancelled; its upload is stopped (%d)", stopped);
+      });
+    }
+    result = streamResult == VR_SUCCESS ? ProcessFile(1, std::move(stream), jobFile.utf8_str()) : UploadJob(jobFile);
+  }
+  if (CancelRequested()) return EndCancelled(result == VR_SUCCESS && m_iJobID >= 0);
   if (result != VR_SUCCESS) return result;
-  MarkSpooledJobSent(Utf8(jobFile));
+  if (m_spooledJob) m_spooledJob->MarkSent();
   Log(3, "CVeltropeManager::SendJob(): Successful. Exiting ");
   return VR_SUCCESS;
 }
 
-// An earlier helper ended while it sent the job, perhaps after the server had stored it: the
-// server says whether it holds the job, and nothing is sent twice. One it does not hold fails,
-// as the print did; it is printed again.
-int CVeltropeManager::SettleRestartedJob(const wxString& jobFile) {
-  m_iJobID = StoredJobId(Utf8(jobFile));
-  if (m_iJobID < 0) {
-    Log(0, "CVeltropeManager::SendJob(): the job did not reach the server before an earlier helper ended; not sent again");
-    return VR_FAILED;
+// An earlier try ended before the server said whether it holds the job (a helper that ended, a
+// lost connection), perhaps after the server had stored it: the server says whether it holds
+// it, and nothing is sent twice. One it does not hold is sent now.
+int CVeltropeManager::SettleRestartedJob(const wxString& jobFile, bool& sendAgain) {
+  const StoredJob stored = FindStoredJob(Utf8(jobFile));
+  if (!stored.answered) {
+    if (ConnectionLost()) {
+      Log(0, "CVeltropeManager::SendJob(): the server cannot be asked whether it holds the job; it is asked again later");
+      NoteReason("The server cannot be reached");
+      return VR_SERVER_UNREACHABLE;
+    }
+    return FailJob("The server cannot say whether it holds the job already, so it is not sent twice");
   }
-  LogF(2, "CVeltropeManager::SendJob(): the server holds the job as job %d: an earlier helper ended before it said so",
+  if (stored.id < 0) {
+    Log(2, "CVeltropeManager::SendJob(): the server does not hold the job that an earlier try left unfinished: it is sent");
+    sendAgain = true;
+    return VR_SUCCESS;
+  }
+  m_iJobID = stored.id;
+  LogF(2, "CVeltropeManager::SendJob(): the server holds the job as job %d: an earlier try ended before it said so",
        m_iJobID);
-  MarkSpooledJobSent(Utf8(jobFile));
+  if (m_spooledJob) m_spooledJob->MarkSent();
+  if (CancelRequested()) return EndCancelled(true);
+  return VR_SUCCESS;
+}
+
+int CVeltropeManager::EndCancelled(bool stored) {
+  if (!stored) {
+    Log(2, "CVeltropeManager::SendJob(): the print was cancelled; the job was not sent");
+    m_iJobID = -1;
+    return VR_CANCELLED;
+  }
+  RemoteCommandBlock block;
+  InitRemoteCommandBlock(block);
+  block.objectId = m_iJobID;
+  block.objectType = TT_JOB;
+  block.result = kAbortJob;
+  if (CLoginApp::GetInstance()->SendCommand("remote.job.abort", REMOTE_COMMAND_BLOCK_SIZE, &block) == 0) {
+    LogF(2, "CVeltropeManager::SendJob(): the print was cancelled; the server aborted job %d", m_iJobID);
+    return VR_CANCELLED;
+  }
+  // The server keeps it: it is printed, and the print says so.
+  LogF(0, "CVeltropeManager::SendJob(): the print was cancelled, but the server did not abort job %d", m_iJobID);
+  if (m_spooledJob) m_spooledJob->MarkSent();
   return VR_SUCCESS;
 }
 
 int CVeltropeManager::UploadJob(const wxString& path) {
   const int sent = CLoginApp::GetInstance()->SendJob(m_deviceDetails.m_iDeviceId, m_deviceDetails.m_iWorkflowId,
                                                      m_deviceDetails.m_iMediaId, path, &m_iJobID);
-  if (sent != 0) {
-    Log(0, "CVeltropeManager::SendJob(): loginApp->SendJob failed. Exiting.");
-    return VR_FAILED;
+  if (sent == 0) return VR_SUCCESS;
+  Log(0, "CVeltropeManager::SendJob(): loginApp->SendJob failed. Exiting.");
+  if (CancelRequested()) return VR_CANCELLED;
+  // A connection lost on the way may have lost only the answer: the next try asks first.
+  if (ConnectionLost()) {
+    NoteReason("The connection to the server was lost while the job was sent");
+    return VR_SERVER_UNREACHABLE;
   }
-  return VR_SUCCESS;
+  NoteReason(RefusalText(sent));
+  return VR_FAILED;
 }
 
 int CVeltropeManager::GetBinStream(std::string& out) {
@@ -593,6 +670,7 @@ int CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* 
   switch (embedding.Started()) {
     case EmbeddingStream::Start::Failed:
       Log(0, "CVeltropeManager::ProcessFile(): embedding the binary ticket failed; job not sent");
+      NoteReason("The printer's customised settings cannot be embedded in the job");
       return VR_FAILED;
     case EmbeddingStream::Start::Skipped:
       return UploadJob(wxString::FromUTF8(jobFile));
@@ -608,6 +686,7 @@ int CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* 
     if (CDravixLink::GetInstance()->DeleteTicket(TT_JOB, m_iJobID) != 1)
       LogF(0, "CVeltropeManager::ProcessFile(): the server's job %d cannot be deleted", m_iJobID);
     m_iJobID = -1;
+    NoteReason("The job could not be read whole on its way to the server");
     return VR_FAILED;
   }
   if (embedded == EmbedResult::NoPlaceholder)
@@ -634,21 +713,31 @@ bool CVeltropeManager::ConnectionLost() {
   return CLoginApp::GetInstance()->SendCommand("remote.system.isalive", REMOTE_COMMAND_BLOCK_SIZE, &block) != 0;
 }
 
-bool CVeltropeManager::WaitForJobTaken(std::chrono::milliseconds bound) {
-  const auto period = veltrope::JobStatusPollPeriod();
-  const auto end = std::chrono::steady_clock::now() + bound;
+int CVeltropeManager::AwaitJobTaken(std::chrono::milliseconds bound) {
+  using SteadyClock = std::chrono::steady_clock;
+  // The cancel of the print is looked for more often than the server's status.
+  constexpr SteadyClock::duration kCancelCheck = std::chrono::milliseconds(250);
+  const SteadyClock::duration period = veltrope::JobStatusPollPeriod();
+  const auto end = SteadyClock::now() + bound;
+  auto nextLook = SteadyClock::now();
   for (;;) {
-    if (IsJobUploaded()) return true;
-    if (ConnectionLost()) {
-      LogF(0, "CVeltropeManager::WaitForJobTaken(): the connection to the server is lost; job %d not confirmed", m_iJobID);
-      return false;
+    if (CancelRequested()) return EndCancelled(m_iJobID >= 0);
+    const auto now = SteadyClock::now();
+    if (now >= nextLook) {
+      if (IsJobUploaded()) return VR_SUCCESS;
+      if (ConnectionLost()) {
+        LogF(0, "CVeltropeManager::WaitForJobTaken(): the connection to the server is lost; job %d not confirmed", m_iJobID);
+        NoteReason("The connection to the server was lost before it took the job");
+        return VR_SERVER_UNREACHABLE;
+      }
+      if (now >= end) {
+        LogF(0, "CVeltropeManager::WaitForJobTaken(): the server did not take job %d in time", m_iJobID);
+        NoteReason("The server did not take the job in time");
+        return VR_FAILED;
+      }
+      nextLook = std::min(now + period, end);
     }
-    const auto now = std::chrono::steady_clock::now();
-    if (now >= end) {
-      LogF(0, "CVeltropeManager::WaitForJobTaken(): the server did not take job %d in time", m_iJobID);
-      return false;
-    }
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(period, end - now));
+    std::this_thread::sleep_for(std::min(kCancelCheck, nextLook - now));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "DeviceSelection/VeltropeProcessKeysListener.h"
 #include "LoginDetails.h"
 #include "LoginDialog.h"
+#include "SpooledJob.h"
 #include "VeltropeRequest.h"
 
 class CDeviceSelectorDlg;
@@ -40,6 +41,11 @@ class CVeltropeManager {
   // A job's login: when the server cannot be reached with the stored login, nobody is asked
   // for another (the login is not what failed) and the job ends at once.
   void SetJobLogin(bool job) { m_jobLogin = job; }
+  // The job file the request sends, and its spooler job where the spooler holds one.
+  void BeginJob(const wxString& jobFile);
+  // A job login's result as the job ends with it: VR_LOGIN_REFUSED when the server refused the
+  // stored login and no other got in (nobody could be asked, or nobody gave one).
+  int JobLoginResult(int loginResult);
   // 100 logged in, 101 cancelled, 102 the user cannot be asked (no display or no dialog
   // library), 104 already logged in. While the device selector is shown, a new login is only
   // kept: OK stores it with the choice, anything else leaves the stored one.
@@ -50,8 +56,14 @@ class CVeltropeManager {
   int GetLoginDetailsFromUser(CLoginDetails& details, const wxString& reason = wxString());
   int Login(CLoginDetails& details);
 
-  // 0 sent, 102 not sent, 103 the configured device is not the printer's any more.
+  // 0 sent, 102 not sent, 103 the configured device is not the printer's any more, 105 the
+  // server cannot be reached (or was lost before it said whether it holds the job), 106 the
+  // print was cancelled. A job marked for the restart is sent only when the server does not
+  // hold it already.
   int SendJob(const wxString& jobFile);
+  // Ends the job unsent for the reason given in words (logged, and left on the spooler job for
+  // the helper's status): VR_FAILED.
+  int FailJob(const wxString& reason);
   // GetBinStream's result when local settings are in use but cannot be gathered (logged).
   static constexpr int kStreamFailed = -1;
   // 0 with the stream (maybe empty), 102 when no local settings are in use, kStreamFailed.
@@ -64,9 +76,11 @@ class CVeltropeManager {
   int ProcessFile(int flag, std::string ticket, const char* jobFile);
   // True once the server's job ticket carries a status (or the job id is invalid).
   bool IsJobUploaded();
-  // Polls IsJobUploaded once a second until it holds; false when the bound passed or the
-  // connection to the server is lost.
-  bool WaitForJobTaken(std::chrono::milliseconds bound);
+  // Polls IsJobUploaded once a second until it holds: VR_SUCCESS. VR_FAILED when the bound
+  // passed, VR_SERVER_UNREACHABLE when the connection to the server is lost (the server holds
+  // the job, but did not say that it took it), VR_CANCELLED when the print was cancelled and
+  // the server aborted the job.
+  int AwaitJobTaken(std::chrono::milliseconds bound);
   void DoLogOff();
   // Shows the device selector and stores the choice made with OK. 0 when the dialog closed
   // (OK or not), 102 when it could not be shown, the user had no device and gave up the login,
@@ -87,10 +101,16 @@ class CVeltropeManager {
   void StoreCredentials(const CLoginDetails& details);
   void RestrictConfigFile() const;
   bool ConnectionLost();
-  // The file's upload as the job of the configured device, workflow and media; VR_SUCCESS or
-  // VR_FAILED (logged).
+  // The file's upload as the job of the configured device, workflow and media; VR_SUCCESS, or
+  // why it did not go (logged): VR_FAILED, VR_SERVER_UNREACHABLE, VR_CANCELLED.
   int UploadJob(const wxString& path);
-  int SettleRestartedJob(const wxString& jobFile);
+  // A restarted job: VR_SUCCESS with `sendAgain` when the server does not hold it; otherwise
+  // the job's end (the server holds it, or cannot say).
+  int SettleRestartedJob(const wxString& jobFile, bool& sendAgain);
+  bool CancelRequested() const { return m_spooledJob && m_spooledJob->CancelRequested(); }
+  // The job's end once its print is cancelled: a job the server holds is aborted there.
+  int EndCancelled(bool stored);
+  void NoteReason(const wxString& reason) const;
   // SelectDevice's work on the GUI thread.
   int RunDeviceSelector();
   // The login and choice of the device selector, stored once OK confirmed a choice a job can use.
@@ -115,6 +135,9 @@ class CVeltropeManager {
   // While the settings window lives; made and destroyed on the GUI thread.
   std::unique_ptr<CVeltropeProcessKeysListener> m_keysListener;
   int m_quiet = -1;
+  // The message of the server's refusal of the stored login, when it refused it.
+  wxString m_storedLoginRefusal;
+  std::optional<SpooledJob> m_spooledJob;
   int m_iJobID = -1;
   std::string m_configFile;
 };

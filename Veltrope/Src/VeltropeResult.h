@@ -8,5 +8,8 @@ enum VeltropeResult : int {
   VR_FAILED = 102,            // no manager, the job not sent, or the device selection failed
   VR_NOT_CONFIGURED = 103,    // server, user or device not configured, or the device changed
   VR_ALREADY_LOGGED_IN = 104, // the server says the user is already logged in; nothing sent
-  VR_SERVER_UNREACHABLE = 105, // a job's server cannot be reached; nothing sent, nobody asked
+  VR_SERVER_UNREACHABLE = 105, // a job's server cannot be reached, or the connection was lost
+                               // before it said whether it holds the job; nobody asked
+  VR_CANCELLED = 106,          // the job's print was cancelled: not sent, or aborted on the server
+  VR_LOGIN_REFUSED = 107,      // the server refused the printer's stored login; nothing sent
 };

@@ -213,7 +213,8 @@ TEST_F(JobRoadTest, AnEmptyJobIsNotSent) {
   EXPECT_NE(DriverLog().find("the job file is empty; job not sent"), std::string::npos) << DriverLog();
 }
 
-TEST_F(JobRoadTest, AWrongPasswordWithoutADialogIsAFailedLogin) {
+// The stored login refused, and nobody to ask for another: only an administrator can mend it.
+TEST_F(JobRoadTest, AWrongPasswordWithoutADialogIsARefusedLogin) {
   // Without a display no dialog can ask the user.
   ::unsetenv("DISPLAY");
   ::unsetenv("WAYLAND_DISPLAY");
@@ -223,7 +224,7 @@ TEST_F(JobRoadTest, AWrongPasswordWithoutADialogIsAFailedLogin) {
   WritePrinter(setup);
   WriteJob();
 
-  EXPECT_EQ(SendJob(), VR_FAILED) << "nobody cancelled";
+  EXPECT_EQ(SendJob(), VR_LOGIN_REFUSED) << "nobody cancelled";
   EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
   EXPECT_TRUE(m_server->preparedJobs().empty());
 }
@@ -243,6 +244,8 @@ TEST_F(JobRoadTest, AJobTheServerNeverTakesEndsAtTheBound) {
   EXPECT_EQ(RecordsOf(Kind::SendJob).size(), 1u);
 }
 
+// The server holds the job but was lost before it said that it took it: the job's outcome is not
+// known, as with a server that cannot be reached (the next try asks the server first).
 TEST_F(JobRoadTest, AServerLostDuringTheWaitEndsItPromptly) {
   StartServer(std::chrono::hours(1));
   WritePrinter({});  // the default bound of ten minutes
@@ -257,7 +260,7 @@ TEST_F(JobRoadTest, AServerLostDuringTheWaitEndsItPromptly) {
   const auto start = std::chrono::steady_clock::now();
   const int result = SendJob();
   stopper.join();
-  EXPECT_EQ(result, VR_FAILED);
+  EXPECT_EQ(result, VR_SERVER_UNREACHABLE);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
@@ -377,7 +380,11 @@ TEST_F(JobRoadTest, AFailedUploadLeavesNoStreamBehind) {
   const std::string job = WriteJob();
   const struct {
     const char* failing;  // the command that fails; null: the connection drops during the upload
-  } cases[] = {{"remote.get.sendjob.handle"}, {"remote.system.createticket"}, {"remote.job.prepare"}, {nullptr}};
+    int result;           // a connection lost on the way leaves the outcome unknown
+  } cases[] = {{"remote.get.sendjob.handle", VR_FAILED},
+               {"remote.system.createticket", VR_FAILED},
+               {"remote.job.prepare", VR_FAILED},
+               {nullptr, VR_SERVER_UNREACHABLE}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failing ? c.failing : "dropped upload");
     m_server->clearFaults();
@@ -390,7 +397,7 @@ TEST_F(JobRoadTest, AFailedUploadLeavesNoStreamBehind) {
       m_server->dropUploadsAfter(256 * 1024);
     }
 
-    EXPECT_EQ(SendJob(), VR_FAILED);
+    EXPECT_EQ(SendJob(), c.result);
     EXPECT_EQ(SpoolEntries(), std::vector<std::string>{"job 1.ps"});
     EXPECT_TRUE(StoredUploads().empty());
   }

@@ -113,14 +113,22 @@ class CupsPrint : public ::testing::Test {
     // The backend CUPS runs keeps a copy of what CUPS handed it, named by the CUPS job, and runs
     // ours on it.
     const std::string backend = m_root + "/backend";
+    // A file handed over stays a file, the filters' output stays the input: the backend makes
+    // the copies only of a file.
     WriteFile(backend,
               "#!/bin/sh\n"
               "[ $# -ge 5 ] || exec '" + BinFolder() + "/cups/veltrope' \"$@\"\n"
               "copy='" + Captured() + "'/$1-$(date +%s%N)\n"
-              "if [ $# -ge 6 ]; then cp \"$6\" \"$copy\"; else cat >\"$copy\"; fi\n"
-              "exec '" + BinFolder() + "/cups/veltrope' \"$1\" \"$2\" \"$3\" \"$4\" \"$5\" \"$copy\"\n",
+              "if [ $# -ge 6 ]; then\n"
+              "  cp \"$6\" \"$copy\"\n"
+              "  exec '" + BinFolder() + "/cups/veltrope' \"$1\" \"$2\" \"$3\" \"$4\" \"$5\" \"$copy\"\n"
+              "fi\n"
+              "cat >\"$copy\"\n"
+              "exec '" + BinFolder() + "/cups/veltrope' \"$1\" \"$2\" \"$3\" \"$4\" \"$5\" <\"$copy\"\n",
               fs::perms::owner_all);
+    // A job the backend gave back would be aborted at CUPS's first retry.
     ::setenv("VT_CUPS_RETRY_SECONDS", "1", 1);
+    ::setenv("VT_CUPS_RETRY_LIMIT", "1", 1);
     const ToolResult started =
         RunTool({"bash", std::string(SCRIPTS_DIR) + "/private-cups.sh", "start", Scheduler(), backend,
                  "VELTROPE_PLATFORM_ROOT=" + m_machine, std::string(DRAVIX_PORT_OVERRIDE_ENV) + "=" + port,
@@ -151,23 +159,30 @@ class CupsPrint : public ::testing::Test {
   ToolResult Install(const std::string& printer) {
     return RunTool({BinFolder() + "/veltrope-install-printer", "install", m_root + "/medium", printer});
   }
-  // The example printer installed with its queue and configured for the example server; the
-  // driver asks for a sent job's status at a short period.
-  void InstallConfigured() {
-    const ToolResult installed = Install(kPrinter);
+  // A printer installed with its queue and configured for the example server; the driver asks
+  // for a sent job's status at a short period.
+  void InstallConfigured(const std::string& printer = kPrinter) {
+    const ToolResult installed = Install(printer);
     ASSERT_EQ(installed.code, 0) << installed.output;
-    ASSERT_NE(installed.output.find(std::string("Success: CUPS queue ") + kQueue + " code:0"), std::string::npos)
+    ASSERT_NE(installed.output.find("Success: CUPS queue " + QueueOf(printer) + " code:0"), std::string::npos)
         << installed.output;
-    const ToolResult configured = RunTool({BinFolder() + "/veltrope-configure-printer", kPrinter, EXAMPLES_DIR});
+    const ToolResult configured = RunTool({BinFolder() + "/veltrope-configure-printer", printer, EXAMPLES_DIR});
     ASSERT_EQ(configured.code, 0) << configured.output;
     std::ofstream(DataFolder() + "/Config.ini", std::ios::app) << kShortPoll;
   }
+  static std::string QueueOf(std::string printer) {
+    std::replace(printer.begin(), printer.end(), ' ', '_');
+    return printer;
+  }
 
-  // Prints a file with `lp`: the CUPS job's id.
-  int Lp(const fs::path& file) {
-    const ToolResult lp = RunTool({"lp", "-d", kQueue, "-t", file.filename().string(), file.string()});
+  // Prints a file with `lp` and its options: the CUPS job's id.
+  int Lp(const fs::path& file, const std::vector<std::string>& options = {}, const std::string& queue = kQueue) {
+    std::vector<std::string> argv = {"lp", "-d", queue, "-t", file.filename().string()};
+    argv.insert(argv.end(), options.begin(), options.end());
+    argv.push_back(file.string());
+    const ToolResult lp = RunTool(argv);
     EXPECT_EQ(lp.code, 0) << lp.output;
-    const std::string prefix = std::string("request id is ") + kQueue + "-";
+    const std::string prefix = "request id is " + queue + "-";
     const auto at = lp.output.find(prefix);
     if (at == std::string::npos) {
       ADD_FAILURE() << lp.output;
@@ -188,6 +203,52 @@ class CupsPrint : public ::testing::Test {
   }
   static bool Completed(int id) { return JobState(id) == IPP_JSTATE_COMPLETED; }
 
+  // What the scheduler shows of a queue: its state, its reasons and its message (the backend's
+  // last STATE, WARNING or ERROR line).
+  struct QueueShown {
+    ipp_pstate_t state = IPP_PSTATE_STOPPED;
+    std::vector<std::string> reasons;
+    std::string message;
+    bool has(const std::string& reason) const {
+      return std::find(reasons.begin(), reasons.end(), reason) != reasons.end();
+    }
+  };
+  static QueueShown Queue(const std::string& queue = kQueue) {
+    QueueShown shown;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", queue.c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM))
+      shown.state = static_cast<ipp_pstate_t>(ippGetInteger(state, 0));
+    if (ipp_attribute_t* reasons = ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD)) {
+      for (int i = 0; i < ippGetCount(reasons); ++i) shown.reasons.emplace_back(ippGetString(reasons, i, nullptr));
+    }
+    if (ipp_attribute_t* message = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+      shown.message = ippGetString(message, 0, nullptr);
+    ippDelete(response);
+    return shown;
+  }
+  // The job's last message from the backend.
+  static std::string JobMessage(int id) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d", id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    std::string text;
+    if (ipp_attribute_t* message = ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT))
+      text = ippGetString(message, 0, nullptr);
+    ippDelete(response);
+    return text;
+  }
+  // Every queue prints on: none was stopped by an ending of a send.
+  static void ExpectQueuePrintsOn(const std::string& queue = kQueue) {
+    const QueueShown shown = Queue(queue);
+    EXPECT_NE(shown.state, IPP_PSTATE_STOPPED) << queue << ": " << shown.message;
+  }
+
   // The copies CUPS handed the backend for a job, oldest first.
   std::vector<fs::path> HandedOver(int id) const {
     std::vector<fs::path> copies;
@@ -197,9 +258,24 @@ class CupsPrint : public ::testing::Test {
     return copies;
   }
 
-  // The spooled files go in the background once their jobs have left the spooler.
+  // The spool folder, files and folders (the driver's streams) alike.
+  std::vector<std::string> SpoolEntries() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(SpoolFolder(), ec)) names.push_back(entry.path().filename());
+    return names;
+  }
+  // The spooled files go in the background once their jobs have left the spooler, and the
+  // driver's streams beside them with them.
   bool SpoolEmpty() const {
-    return plat::spooler::snapshot().jobs.empty() && Eventually([&] { return FilesIn(SpoolFolder()).empty(); }, 10s);
+    const bool empty = Eventually(
+        [&] { return plat::spooler::snapshot().jobs.empty() && SpoolEntries().empty(); }, 20s);
+    if (!empty) {
+      std::string left;
+      for (const std::string& name : SpoolEntries()) left += " " + name;
+      ADD_FAILURE() << plat::spooler::snapshot().jobs.size() << " jobs queued; left in the spool folder:" << left;
+    }
+    return empty;
   }
 
   std::string m_root, m_machine;
@@ -240,27 +316,33 @@ TEST_F(CupsPrint, DocumentsPrintedWithLpReachTheServerOnceWithTheirTicketAndPage
   EXPECT_TRUE(SpoolEmpty());
 }
 
-// With the server stopped the backend asks CUPS to retry: the job is held, and nothing stays
-// in our spooler. Once the server listens again CUPS's retry sends it once, byte for byte what
-// CUPS handed over with the ticket block in place of the placeholder.
-TEST_F(CupsPrint, AJobForAStoppedServerIsHeldByCupsAndSentOnceWhenItStarts) {
+// With the server down the backend stays with its job, as CUPS's own network backends do: the
+// job stays "processing" and the queue says that the RIP is being reached. CUPS would abort a job
+// given back to it at its first retry here; this one goes once when the server is back, byte for
+// byte what CUPS handed over with the ticket block in place of the placeholder.
+TEST_F(CupsPrint, AJobWaitsForAStoppedServerAndGoesOnceWhenItIsBack) {
   InstallConfigured();
   m_server->stop();
   const int id = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
   ASSERT_TRUE(Eventually([&] {
-    const auto state = JobState(id);
-    return !HandedOver(id).empty() && (state == IPP_JSTATE_PENDING || state == IPP_JSTATE_HELD);
-  })) << "CUPS job " << id << " was not held for a retry";
+    const QueueShown shown = Queue();
+    return shown.has("connecting-to-device") && shown.message.find("cannot be reached") != std::string::npos;
+  }, 60s)) << Queue().message;
+  // Longer than CUPS's retry interval times its limit.
+  std::this_thread::sleep_for(6s);
+  EXPECT_EQ(JobState(id), IPP_JSTATE_PROCESSING);
   EXPECT_TRUE(FilesIn(Stored()).empty());
-  EXPECT_TRUE(SpoolEmpty());
 
   ASSERT_TRUE(m_server->start());
+  const auto back = std::chrono::steady_clock::now();
   ASSERT_TRUE(Eventually([&] { return Completed(id); })) << "CUPS job " << id << " is not completed";
+  EXPECT_LT(std::chrono::steady_clock::now() - back, 20s) << "sent long after the server was back";
+  EXPECT_FALSE(Queue().has("connecting-to-device"));
   const std::vector<fs::path> stored = FilesIn(Stored());
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(m_server->preparedJobs().size(), 1u);
   const std::vector<fs::path> handed = HandedOver(id);
-  ASSERT_GE(handed.size(), 2u) << "the backend ran once for each try";
+  ASSERT_EQ(handed.size(), 1u) << "CUPS never tried the job again";
   const std::string sent = ReadFile(handed.back());
   const std::string job = ReadFile(stored[0]);
   // The job as handed over, the ticket block in place of its placeholder line (the example
@@ -273,6 +355,148 @@ TEST_F(CupsPrint, AJobForAStoppedServerIsHeldByCupsAndSentOnceWhenItStarts) {
   EXPECT_EQ(job.substr(job.size() - (sent.size() - to)), sent.substr(to));
   const ToolResult ticket = RunTool({BinFolder() + "/veltrope-ticket-dump", stored[0].string()});
   EXPECT_NE(ticket.output.find(kCustomised), std::string::npos) << ticket.output;
+  ExpectQueuePrintsOn();
+  EXPECT_TRUE(SpoolEmpty());
+}
+
+// A cancel reaches the job wherever it is: one the server is still preparing is stopped before
+// its upload, and one the server has stored already is aborted there. Nothing is printed; CUPS shows the job cancelled, and the queue prints on.
+TEST_F(CupsPrint, ACancelledJobIsNotPrinted) {
+  InstallConfigured();
+  const struct {
+    const char* held;  // where the server keeps the job waiting when the cancel comes
+    bool stored;       // the server stored it by then
+  } cases[] = {{"remote.job.prepare", false}, {"job.end", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held);
+    const std::size_t storedBefore = FilesIn(Stored()).size();
+    dravix::SimScript hold;
+    hold.hold = true;
+    m_server->scriptCommand(c.held, hold);
+    const int id = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
+    ASSERT_EQ(m_server->waitHeld(c.held, 1, 60s), 1u);
+    ASSERT_EQ(RunTool({"cancel", std::string(kQueue) + "-" + std::to_string(id)}).code, 0);
+    // The backend passes the cancel to the print path, where the helper that sends the job looks.
+    ASSERT_TRUE(Eventually([&] {
+      const auto queued = plat::spooler::snapshot().jobs;
+      return queued.size() == 1 && (queued[0].status & plat::kJobStatusDeleting) != 0;
+    }, 30s)) << "the cancel did not reach the print path";
+    // The server answers a while later, as a busy RIP does.
+    std::this_thread::sleep_for(1s);
+    m_server->clearScript(c.held);
+    while (m_server->release(c.held)) {
+    }
+    ASSERT_TRUE(Eventually([&] { return JobState(id) == IPP_JSTATE_CANCELED; }, 60s));
+    EXPECT_TRUE(SpoolEmpty());
+    ASSERT_FALSE(m_server->preparedJobs().empty());
+    const int serverJob = m_server->preparedJobs().back().jobId;
+    const bool stored = FilesIn(Stored()).size() > storedBefore;
+    EXPECT_EQ(stored, c.stored) << "a job stopped before its upload was stored";
+    if (stored) {
+      EXPECT_TRUE(Eventually([&] {
+        const auto status = m_server->key(3, serverJob, "Job/Display/Status");
+        return status && !status->elements.empty() && status->elements[0].asDouble() == 4096;
+      }, 20s)) << "the stored job is not cancelled on the server";
+    } else {
+      EXPECT_FALSE(m_server->hasTicket(3, serverJob)) << "the cancelled job's ticket stays on the server";
+    }
+    ExpectQueuePrintsOn();
+  }
+}
+
+// The server takes the whole job and the connection drops before its answer (a RIP restarting).
+// The outcome is not known: the backend waits for the server, asks it whether it holds the job,
+// and reports it sent. Nothing goes twice, the queue prints on.
+TEST_F(CupsPrint, AnAnswerLostAfterTheWholeUploadIsSettledWithTheServer) {
+  InstallConfigured();
+  dravix::SimScript hold;
+  hold.hold = true;
+  m_server->scriptCommand("job.end", hold);
+  const int id = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
+  ASSERT_EQ(m_server->waitHeld("job.end", 1, 60s), 1u);
+  ASSERT_EQ(FilesIn(Stored()).size(), 1u) << "the server stores the job before it answers";
+  m_server->stop();
+  std::this_thread::sleep_for(2s);
+  m_server->clearFaults();
+  ASSERT_TRUE(m_server->start());
+  ASSERT_TRUE(Eventually([&] { return Completed(id); })) << "CUPS job " << id << " is not completed";
+  EXPECT_EQ(FilesIn(Stored()).size(), 1u) << "the job was stored twice";
+  EXPECT_EQ(m_server->preparedJobs().size(), 1u);
+  bool asked = false;
+  for (const dravix::SimRecord& record : m_server->records())
+    asked = asked || record.name == "remote.job.findbyname";
+  EXPECT_TRUE(asked) << "the server was not asked whether it holds the job";
+  EXPECT_EQ(HandedOver(id).size(), 1u);
+  ExpectQueuePrintsOn();
+  EXPECT_TRUE(SpoolEmpty());
+}
+
+// A job the server refuses fails alone, with the server's reason in the queue's message; the
+// queue is not stopped and prints the next job.
+TEST_F(CupsPrint, ARefusedJobFailsWithTheServersReasonAndTheQueuePrintsOn) {
+  InstallConfigured();
+  m_server->failCommand("remote.job.prepare", COMERR_ACCESS_DENIED);
+  const int refused = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
+  ASSERT_TRUE(Eventually([&] { return JobState(refused) == IPP_JSTATE_ABORTED; }, 60s))
+      << "CUPS job " << refused << ": " << JobMessage(refused);
+  const std::string reason = "The server refused the job: the user may not send it";
+  EXPECT_NE(JobMessage(refused).find(reason), std::string::npos) << JobMessage(refused);
+  EXPECT_NE(Queue().message.find(reason), std::string::npos) << Queue().message;
+  ExpectQueuePrintsOn();
+  EXPECT_TRUE(FilesIn(Stored()).empty());
+
+  m_server->clearFaults();
+  const int next = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
+  ASSERT_TRUE(Eventually([&] { return Completed(next); })) << "CUPS job " << next << " is not completed";
+  EXPECT_EQ(FilesIn(Stored()).size(), 1u);
+  EXPECT_TRUE(SpoolEmpty());
+}
+
+// A raw job with copies: CUPS hands the backend the file and the count, and the RIP gets that
+// many jobs, each once.
+TEST_F(CupsPrint, EachCopyOfARawJobReachesTheServer) {
+  InstallConfigured();
+  const int id = Lp(fs::path(EXAMPLES_DIR) / "job.ps", {"-o", "raw", "-n", "2"});
+  ASSERT_TRUE(Eventually([&] { return Completed(id); })) << "CUPS job " << id << " is not completed";
+  const std::vector<fs::path> stored = FilesIn(Stored());
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(m_server->preparedJobs().size(), 2u);
+  EXPECT_EQ(HandedOver(id).size(), 1u);
+  EXPECT_TRUE(SpoolEmpty());
+}
+
+// A helper killed while it holds three jobs (one being sent, two waiting for the driver): the
+// next helper settles each with the server, which holds none of them, and sends each once.
+// No print is reported failed, and no stream the killed driver had made is left.
+TEST_F(CupsPrint, AHelperKilledHoldingThreeJobsLeavesEachToItsSuccessorToSendOnce) {
+  const std::vector<std::string> printers = {kPrinter, "Studio roll", "Proof roll"};
+  for (const std::string& printer : printers) {
+    InstallConfigured(printer);
+    if (HasFatalFailure()) return;
+  }
+  dravix::SimScript hold;
+  hold.hold = true;
+  m_server->scriptCommand("remote.job.prepare", hold);
+  std::vector<std::pair<std::string, int>> jobs;
+  for (const std::string& printer : printers)
+    jobs.emplace_back(QueueOf(printer), Lp(fs::path(EXAMPLES_DIR) / "job.ps", {}, QueueOf(printer)));
+  ASSERT_EQ(m_server->waitHeld("remote.job.prepare", 1, 60s), 1u);
+  ASSERT_TRUE(Eventually([&] {
+    const auto queued = plat::spooler::snapshot().jobs;
+    return queued.size() == 3 && std::all_of(queued.begin(), queued.end(), [](const plat::JobInfo& job) {
+             return (job.status & plat::kJobStatusPrinting) != 0;
+           });
+  }, 60s)) << "the helper did not take all three jobs";
+  ASSERT_EQ(plat::killRegisteredProcesses("Tolvane.exe"), 1);
+  m_server->clearFaults();
+  for (const auto& [queue, id] : jobs) {
+    SCOPED_TRACE(queue);
+    ASSERT_TRUE(Eventually([&] { return Completed(id); }))
+        << "CUPS job " << id << " is not completed: " << JobMessage(id);
+    EXPECT_EQ(HandedOver(id).size(), 1u);
+    ExpectQueuePrintsOn(queue);
+  }
+  EXPECT_EQ(FilesIn(Stored()).size(), 3u);
   EXPECT_TRUE(SpoolEmpty());
 }
 

@@ -217,10 +217,10 @@ TEST_F(PrinterConfiguration, AConfigurationThatCannotBeSavedFailsAndChangesNothi
 }
 
 // A helper that dies while it uploads a job: the next helper learns from the server that the job
-// did not arrive, the print ends at once with the failure instead of waiting out its time-out,
-// the server keeps nothing of the cut upload, the job leaves the spooler with its file, and the
-// reprint is stored once.
-TEST_F(PrinterConfiguration, AHelperKilledMidUploadFailsItsPrintAtOnceAndTheReprintIsStoredOnce) {
+// did not arrive and sends it, once; the print ends with that instead of waiting out its
+// time-out, the server keeps nothing of the cut upload, and the job leaves the spooler with its
+// file and the driver's stream folder.
+TEST_F(PrinterConfiguration, AHelperKilledMidUploadLeavesTheJobToTheNextHelperWhichStoresItOnce) {
   ASSERT_EQ(Install("Roll one"), 0);
   ASSERT_EQ(Configure("Roll one"), 0);
   std::string output;
@@ -247,16 +247,15 @@ TEST_F(PrinterConfiguration, AHelperKilledMidUploadFailsItsPrintAtOnceAndTheRepr
   plat::killRegisteredProcesses("Tolvane.exe");
   // Far within the print's own time-out of 300 seconds.
   ASSERT_TRUE(print->wait(60000)) << "the print still waits for a helper that has gone";
-  EXPECT_EQ(print->exitCode(), 1) << ReadFile(log);
-  EXPECT_NE(ReadFile(log).find("the helper ended before it finished job"), std::string::npos) << ReadFile(log);
+  EXPECT_EQ(print->exitCode(), 0) << ReadFile(log);
+  EXPECT_NE(ReadFile(log).find("the helper ended before it reported it"), std::string::npos) << ReadFile(log);
   EXPECT_NE(ReadFile(log).find("(removed from the queue)"), std::string::npos) << ReadFile(log);
   EXPECT_TRUE(plat::spooler::snapshot().jobs.empty());
 
-  EXPECT_EQ(Print("Roll one", &output), 0) << output;
   const auto partsGone = [&] { return FilesNamed(server, ".part").empty(); };
   for (int i = 0; i < 500 && !partsGone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(partsGone());
-  EXPECT_EQ(FilesNamed(server, ".ps").size(), 2u) << "the first print and the reprint, once each";
+  EXPECT_EQ(FilesNamed(server, ".ps").size(), 2u) << "the first print and the killed helper's job, once each";
   EXPECT_TRUE(SpoolFolderEmpty()) << FilesNamed(SpoolFolder(), "").front();
 }
 

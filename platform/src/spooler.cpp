@@ -227,6 +227,25 @@ void reloadPorts(pugi::xml_node root) {
   }
 }
 
+// Drops the printer's jobs; their spooled files, for the caller to remove once the store is
+// written.
+std::vector<std::string> dropJobsOf(pugi::xml_node root, std::string_view printer) {
+  std::vector<std::string> files;
+  for (pugi::xml_node job : root.children("job")) {
+    if (sameName(str(job, "printer"), printer) && !str(job, "file").empty()) files.push_back(str(job, "file"));
+  }
+  removeOwned(root, "job", "printer", printer);
+  return files;
+}
+
+// A job's spooled file and the folders beside it go with the job.
+void removeJobFiles(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    removeInBackground(file);
+    spooler::removeJobFolders(file);
+  }
+}
+
 // Moves a job out of its queue. The last status stays readable for the print path after the
 // job has left the queue, for the recent ones only: the record is for its last look at its job.
 void finishJob(pugi::xml_node root, pugi::xml_node job) {
@@ -480,6 +499,22 @@ void deleteLeftSpoolFiles() {
   });
 }
 
+void removeJobFolders(const std::string& spoolFile) {
+  const fs::path file(spoolFile);
+  const std::string prefix = file.filename().string() + ".";
+  constexpr std::size_t kUniquePart = 6;  // mkdtemp's XXXXXX
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + kUniquePart || name.compare(0, prefix.size(), prefix) != 0) continue;
+    // A link is not followed: only a real folder of that name goes.
+    std::error_code kind;
+    if (!fs::is_directory(entry.symlink_status(kind))) continue;
+    std::error_code removed;
+    fs::remove_all(entry.path(), removed);
+  }
+}
+
 Snapshot snapshot() {
   Snapshot s;
   detail::readStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
@@ -572,11 +607,13 @@ bool Printer::setInfo(const PrinterInfo& info) {
 bool Printer::purge() {
   if (!open_ || name_.empty()) return fail(kInvalidHandle);
   if (!available()) return false;
+  std::vector<std::string> files;
   detail::updateStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
-    removeOwned(root, "job", "printer", name_);
+    files = dropJobsOf(root, name_);
     return true;
   });
   if (detail::lastUpdateLost()) return false;
+  removeJobFiles(files);
   setLastError(kSuccess);
   return true;
 }
@@ -585,16 +622,18 @@ bool Printer::remove() {
   if (!open_ || name_.empty()) return fail(kInvalidHandle);
   if (!available()) return false;
   bool removed = false;
+  std::vector<std::string> files;
   detail::updateStore(kSpoolerStore, kSpoolerRoot, [&](pugi::xml_node root) {
     pugi::xml_node node = findNamed(root, "printer", name_);
     if (!node) return false;
     root.remove_child(node);
-    removeOwned(root, "job", "printer", name_);
+    files = dropJobsOf(root, name_);
     registryDeleteTree(printerKey(name_));
     removed = true;
     return true;
   });
   if (detail::lastUpdateLost()) return false;
+  removeJobFiles(files);
   setLastError(removed ? kSuccess : kInvalidPrinterName);
   return removed;
 }
@@ -631,8 +670,8 @@ bool Printer::deleteJobIf(std::uint32_t id, std::uint32_t expected, std::uint32_
   return changeJob(id, expected, status, statusText, JobChange::Delete);
 }
 
-bool Printer::adoptJob(std::uint32_t id, std::uint32_t expected) {
-  return changeJob(id, expected, 0, "", JobChange::Adopt);
+bool Printer::adoptJob(std::uint32_t id, std::uint32_t expected, std::uint32_t status) {
+  return changeJob(id, expected, status, "", JobChange::Adopt);
 }
 
 bool Printer::changeJob(std::uint32_t id, std::optional<std::uint32_t> expected, std::optional<std::uint32_t> status,
@@ -659,7 +698,7 @@ bool Printer::changeJob(std::uint32_t id, std::optional<std::uint32_t> expected,
   });
   if (detail::lastUpdateLost()) return false;
   // The spooled file goes with its job.
-  if (found && !spoolFile.empty()) removeInBackground(spoolFile);
+  if (found && !spoolFile.empty()) removeJobFiles({spoolFile});
   setLastError(found ? kSuccess : kInvalidParameter);
   return found;
 }

@@ -29,6 +29,7 @@ struct Answer {
 struct Request {
   std::vector<std::string> fields;
   std::string spooled;  // the spooled file as the helper found it
+  std::uint32_t status = 0;  // the job's status as the helper found it
 };
 
 class PrintCommand : public MachineRootTest {
@@ -79,6 +80,7 @@ class PrintCommand : public MachineRootTest {
         requests_.push_back(request);
         auto printer = plat::Printer::open(request.fields[1]);
         const auto id = static_cast<std::uint32_t>(std::stoul(request.fields[2]));
+        if (const auto job = printer->getJob(id)) requests_.back().status = job->status;
         if (answer.kind == Answer::CloseTaken || answer.kind == Answer::HoldTaken) {
           printer->setJob(id, plat::kJobStatusPrinting, "");
         }
@@ -191,6 +193,9 @@ TEST_F(PrintCommand, AFailedJobLeavesTheQueueAndOneTheServerCouldNotTakeGoesWith
   EXPECT_EQ(code, 0) << output;
   ASSERT_EQ(requests_.size(), 2u);
   EXPECT_EQ(requests_[0].fields[2], std::to_string(kept.id)) << "the kept job goes first";
+  // The server may hold it already (the connection lost after the whole job): it is asked first.
+  EXPECT_EQ(requests_[0].status, plat::kJobStatusRestart);
+  EXPECT_EQ(requests_[1].status, 0u);
   EXPECT_EQ(requests_[1].spooled, "%!PS-Adobe-3.0\n" + kPlaceholderLine + "showpage\n");
   EXPECT_NE(output.find("Job " + std::to_string(kept.id) + ": status 0x80"), std::string::npos) << output;
   ASSERT_EQ(queued().size(), 1u);

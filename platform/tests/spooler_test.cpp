@@ -206,6 +206,39 @@ TEST_F(Spooler, ConditionalJobChangesHoldOnlyWhileTheStatusIsTheOneExpected) {
   EXPECT_FALSE(handle->deleteJobIf(*id, 0x3, 0x3, "again"));
 }
 
+// A job that leaves its queue takes its spooled file and the private folders beside it (where the
+// driver streams it) along, whichever way it leaves: deleted, purged or with its printer. A link
+// of such a name, and another job's folder, stay.
+TEST_F(Spooler, AJobTakesItsSpooledFileAndItsFoldersAlong) {
+  installBasics();
+  namespace fs = std::filesystem;
+  const std::string folder = plat::windowsFolder() + "/System32/spool/PRINTERS";
+  fs::create_directories(folder);
+  const auto spool = [&](const std::string& name) {
+    writeFile(folder + "/" + name, "%!PS\n");
+    fs::create_directories(folder + "/" + name + ".Ab12Cd");
+    EXPECT_EQ(::mkfifo((folder + "/" + name + ".Ab12Cd/" + name).c_str(), 0600), 0);
+    return *plat::spooler::submitJob("Office", name, "anna", folder + "/" + name);
+  };
+  const std::uint32_t deleted = spool("deleted.ps");
+  spool("purged.ps");
+  fs::create_directory_symlink(folder, folder + "/deleted.ps.Link00");
+  fs::create_directories(folder + "/other.ps.Ab12Cd");
+  auto handle = plat::Printer::open("Office");
+  ASSERT_TRUE(handle->deleteJob(deleted));
+  EXPECT_FALSE(fs::exists(folder + "/deleted.ps"));
+  EXPECT_FALSE(fs::exists(folder + "/deleted.ps.Ab12Cd"));
+  EXPECT_TRUE(fs::is_symlink(folder + "/deleted.ps.Link00"));
+  ASSERT_TRUE(handle->purge());
+  EXPECT_FALSE(fs::exists(folder + "/purged.ps"));
+  EXPECT_FALSE(fs::exists(folder + "/purged.ps.Ab12Cd"));
+  spool("removed.ps");
+  ASSERT_TRUE(handle->remove());
+  EXPECT_FALSE(fs::exists(folder + "/removed.ps"));
+  EXPECT_FALSE(fs::exists(folder + "/removed.ps.Ab12Cd"));
+  EXPECT_TRUE(fs::exists(folder + "/other.ps.Ab12Cd"));
+}
+
 // Spooled files left for deletion at the restart go when the spooler starts, except those of
 // jobs still in a queue: they go with their jobs.
 TEST_F(Spooler, SpooledFilesOfQueuedJobsOutliveTheSpoolersStart) {

@@ -259,6 +259,11 @@ int CLoginApp::SendJob(int deviceId, int workflowId, int mediaId, const wxString
                           : COMERR_INVALID_SESSION;
 }
 
+int CLoginApp::StopJob(const wxString& uniqueFileName) {
+  return m_SessionManager ? m_SessionManager->StopJob(GetSessionKey(), Utf8(uniqueFileName).c_str())
+                          : COMERR_INVALID_SESSION;
+}
+
 int CLoginApp::GetTicketData(int ticketType, int request, int ticketId, int* bufferSize, void* buffer) {
   return m_SessionManager ? m_SessionManager->GetTicketData(GetSessionKey(), ticketType, request, ticketId,
                                                             bufferSize, buffer)

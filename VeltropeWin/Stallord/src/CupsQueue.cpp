@@ -139,8 +139,9 @@ std::optional<std::wstring> MakeQueue(CupsScheduler& cups, const std::string& pr
     if (auto failed = InstallMachineBackend()) return failed;
   }
   const std::string device = cupsbackend::deviceUri(printer);
-  const ToolRun made =
-      RunTool({"lpadmin", "-p", queue, "-v", device, "-P", OwnCupsFile("veltrope.ppd"), "-D", printer, "-E"});
+  // A job the server refused fails alone: the queue prints on for everyone else.
+  const ToolRun made = RunTool({"lpadmin", "-p", queue, "-v", device, "-P", OwnCupsFile("veltrope.ppd"), "-D", printer,
+                                "-o", "printer-error-policy=abort-job", "-E"});
   if (!made.ran) return L"lpadmin cannot be run";
   // The queue must be there with our device: lpadmin's own code says less.
   const auto queues = cups.Queues();

@@ -10,6 +10,8 @@ namespace {
 constexpr const char* kDriverLibrary = "Veltrope.dll";
 constexpr int kNotConfigured = 103;
 constexpr int kServerUnreachable = 105;
+constexpr int kCancelled = 106;
+constexpr int kLoginRefused = 107;
 }  // namespace
 
 DriverLibrary::DriverLibrary(std::wstring uniqueId, std::wstring printerName)
@@ -46,8 +48,13 @@ SendResult DriverLibrary::SendJob(const std::wstring& jobFile) {
   }
   const int result = pfnSendJob_(pContext_, pszUniqueID_.c_str(), jobFile.c_str(), 0, 0, pszPrinterName_.c_str());
   if (result == 0) return SEND_OK;
-  if (result == kServerUnreachable) return SEND_SERVER_UNREACHABLE;
-  return result == kNotConfigured ? SEND_NOT_CONFIGURED : SEND_FAILED;
+  switch (result) {
+    case kServerUnreachable: return SEND_SERVER_UNREACHABLE;
+    case kNotConfigured: return SEND_NOT_CONFIGURED;
+    case kCancelled: return SEND_CANCELLED;
+    case kLoginRefused: return SEND_LOGIN_REFUSED;
+    default: return SEND_FAILED;
+  }
 }
 
 void DriverLibrary::Unload() {

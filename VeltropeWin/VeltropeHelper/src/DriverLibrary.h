@@ -8,8 +8,18 @@
 
 namespace tolvane {
 
-// SEND_SERVER_UNREACHABLE: failed, because the printer's server could not be reached.
-enum SendResult { SEND_OK = 0, SEND_FAILED = 1, SEND_NOT_CONFIGURED = 2, SEND_SERVER_UNREACHABLE = 3 };
+// SEND_SERVER_UNREACHABLE: failed, because the printer's server could not be reached (or the
+// connection was lost before it said whether it holds the job). SEND_CANCELLED: the print was
+// cancelled and the job is not printed. SEND_LOGIN_REFUSED: the server refused the printer's
+// stored login.
+enum SendResult {
+  SEND_OK = 0,
+  SEND_FAILED = 1,
+  SEND_NOT_CONFIGURED = 2,
+  SEND_SERVER_UNREACHABLE = 3,
+  SEND_CANCELLED = 4,
+  SEND_LOGIN_REFUSED = 5,
+};
 
 class DriverLibrary {
  public:

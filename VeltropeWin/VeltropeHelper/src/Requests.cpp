@@ -36,6 +36,10 @@ constexpr const wchar_t* kTextNotConfigured =
     L"Job Failed. Configure the Printer through Change Settings on Printer Dialog";
 constexpr const wchar_t* kTextFailed = L"Failed to send job";
 constexpr const wchar_t* kTextUnreachable = L"Failed to send job. The server cannot be reached";
+constexpr const wchar_t* kTextLoginRefused =
+    L"Failed to send job. The server refused the printer's stored login: log in again through Change Settings on "
+    L"Printer Dialog";
+constexpr const wchar_t* kTextCancelled = L"Job cancelled";
 constexpr const char* kUpdatePapersEvent = "Global\\VarnockVeltropeQuentaUpdatePapersevent";
 // The settings request's result when the user cancelled its login dialog: the user ended the
 // request, as with the window's own Cancel.
@@ -185,16 +189,57 @@ bool CheckJob(const plat::Printer& printer, long jobId, const std::wstring& jobF
   return true;
 }
 
-// Marks the job as being sent; false when a request has taken it already (a replay).
-bool TakeJob(plat::Printer& printer, long jobId) {
+enum class Take { Taken, Refused, Cancelled };
+
+// Marks the job as being sent; refused when a request has taken it already (a replay). A job
+// whose print was cancelled before anyone took it is not taken: it leaves the queue cancelled.
+// One marked for the restart is taken all the same, so that the server is asked about it.
+Take TakeJob(plat::Printer& printer, long jobId) {
   const std::lock_guard guard(gTakeJobs);
-  const auto job = printer.getJob(static_cast<std::uint32_t>(jobId));
-  // A job with its outcome already (sent, or failed by an earlier request or by the restart after
-  // a helper ended with it) is not sent again: a print that hands its request over once more
-  // after the restart must not send it twice.
-  constexpr std::uint32_t kTakenOrEnded = plat::kJobStatusPrinting | plat::kJobStatusPrinted | plat::kJobStatusError;
-  if (!job || (job->status & kTakenOrEnded) != 0) return false;
-  return printer.setJob(static_cast<std::uint32_t>(jobId), job->status | plat::kJobStatusPrinting, job->statusText);
+  const auto id = static_cast<std::uint32_t>(jobId);
+  for (;;) {
+    const auto job = printer.getJob(id);
+    // A job with its outcome already (sent, or failed by an earlier request or by the restart
+    // after a helper ended with it) is not sent again: a print that hands its request over once
+    // more after the restart must not send it twice.
+    constexpr std::uint32_t kTakenOrEnded = plat::kJobStatusPrinting | plat::kJobStatusPrinted | plat::kJobStatusError;
+    if (!job || (job->status & kTakenOrEnded) != 0) return Take::Refused;
+    if ((job->status & plat::kJobStatusDeleting) != 0 && (job->status & plat::kJobStatusRestart) == 0) {
+      printer.deleteJobIf(id, job->status, plat::kJobStatusDeleted, Utf8(kTextCancelled));
+      return Take::Cancelled;
+    }
+    // The print path may mark the cancel meanwhile: the mark is made on the status read.
+    // What the driver says of its send is the job's status text from here on.
+    if (printer.setJobIf(id, job->status, job->status | plat::kJobStatusPrinting, "")) return Take::Taken;
+  }
+}
+
+// The job's status once the driver has done with it, and its text: the driver's reason (the
+// text it left on the job), where it gave one. A job whose print was cancelled meanwhile and
+// that is not sent ends cancelled.
+struct JobEnding {
+  std::uint32_t status = 0;
+  std::wstring text;
+};
+
+JobEnding EndingOf(SendResult outcome, const std::optional<plat::JobInfo>& job) {
+  const std::wstring reason = job ? plat::utf8ToWideLenient(job->statusText) : std::wstring();
+  const auto withReason = [&](const wchar_t* fallback) {
+    return reason.empty() ? std::wstring(fallback) : std::wstring(kTextFailed) + L". " + reason;
+  };
+  const bool cancelled = job && (job->status & plat::kJobStatusDeleting) != 0;
+  if (outcome != SEND_OK && cancelled) outcome = SEND_CANCELLED;
+  constexpr std::uint32_t kFailed = plat::kJobStatusPaused | plat::kJobStatusError;
+  switch (outcome) {
+    case SEND_OK: return {plat::kJobStatusPrinted, kTextSent};
+    case SEND_CANCELLED: return {plat::kJobStatusDeleted, kTextCancelled};
+    case SEND_NOT_CONFIGURED: return {kFailed | plat::kJobStatusUserIntervention, kTextNotConfigured};
+    case SEND_LOGIN_REFUSED: return {kFailed | plat::kJobStatusUserIntervention, withReason(kTextLoginRefused)};
+    // A server that cannot be reached leaves the job for the print path to send again: it says so.
+    case SEND_SERVER_UNREACHABLE: return {kFailed | plat::kJobStatusOffline, withReason(kTextUnreachable)};
+    case SEND_FAILED: break;
+  }
+  return {kFailed, withReason(kTextFailed)};
 }
 
 void SetJobProcessedEvent(const std::wstring& printerName, const std::wstring& jobIdText) {
@@ -284,7 +329,8 @@ void SetPrinterJobStatus(const std::wstring& printerName, std::uint32_t jobId, s
   if (!printer) return;
   if (printer->getJob(jobId)) {
     printer->setJob(jobId, status, Utf8(text));
-    if (status == plat::kJobStatusPrinted) printer->deleteJob(jobId);
+    // A sent or cancelled job leaves the queue; a failed one stays with its error.
+    if (status == plat::kJobStatusPrinted || status == plat::kJobStatusDeleted) printer->deleteJob(jobId);
   }
   printer->close();
 }
@@ -319,10 +365,16 @@ bool HandleSendJobRequest(const std::wstring& request) {
     RefuseJob(printerName, jobIdText);
     return false;
   }
-  if (!TakeJob(*printer, jobId)) {
-    // Its own request reports the outcome; a replay changes nothing.
-    LogWrite(1, L"HandleSendJobRequest: request refused, job %ld is already taken or ended", jobId);
-    return false;
+  switch (TakeJob(*printer, jobId)) {
+    case Take::Taken: break;
+    case Take::Refused:
+      // Its own request reports the outcome; a replay changes nothing.
+      LogWrite(1, L"HandleSendJobRequest: request refused, job %ld is already taken or ended", jobId);
+      return false;
+    case Take::Cancelled:
+      LogWrite(2, L"HandleSendJobRequest: job %ld was cancelled before it was sent", jobId);
+      SetJobProcessedEvent(printerName, jobIdText);
+      return true;
   }
   printer->close();
 
@@ -353,18 +405,12 @@ bool HandleSendJobRequest(const std::wstring& request) {
   {
     const std::lock_guard guard(table.lock());
     table.setInUse(uniqueId, false);
-    // A server that cannot be reached leaves the job for the print path to send again: it says so.
-    const std::uint32_t status = outcome == SEND_OK ? plat::kJobStatusPrinted
-                                 : outcome == SEND_SERVER_UNREACHABLE
-                                     ? plat::kJobStatusPaused | plat::kJobStatusError | plat::kJobStatusOffline
-                                     : plat::kJobStatusPaused | plat::kJobStatusError;
-    const wchar_t* text = outcome == SEND_OK                   ? kTextSent
-                          : outcome == SEND_NOT_CONFIGURED     ? kTextNotConfigured
-                          : outcome == SEND_SERVER_UNREACHABLE ? kTextUnreachable
-                                                               : kTextFailed;
-    SetPrinterJobStatus(printerName, static_cast<std::uint32_t>(jobId), status, text);
+    const auto printerNow = plat::Printer::open(Utf8(printerName));
+    const JobEnding ending =
+        EndingOf(outcome, printerNow ? printerNow->getJob(static_cast<std::uint32_t>(jobId)) : std::nullopt);
+    SetPrinterJobStatus(printerName, static_cast<std::uint32_t>(jobId), ending.status, ending.text);
     LogWrite(5, L"HandleSendJobRequest: : Changing job status of %s, job id = %d to %s", uniqueId.c_str(),
-             static_cast<int>(jobId), text);
+             static_cast<int>(jobId), EscapeForLog(ending.text).c_str());
     LogWrite(5, L"HandleSendJobRequest: LeaveCriticalSection");
   }
   SetJobProcessedEvent(printerName, jobIdText);
@@ -382,13 +428,18 @@ std::vector<std::wstring> ReleaseAbandonedJobs() {
     const auto info = printer ? printer->getInfo() : std::nullopt;
     if (!info || info->portName != kDriverPort) continue;
     const std::wstring printerName = plat::utf8ToWideLenient(job.printerName);
-    if ((job.status & plat::kJobStatusComplete) != 0) {
+    // The stream of the driver that sent it has gone with its helper.
+    plat::spooler::removeJobFolders(job.spoolFile);
+    const bool cancelled = (job.status & plat::kJobStatusDeleting) != 0;
+    if ((job.status & plat::kJobStatusComplete) != 0 && !cancelled) {
       // The server holds the whole job: its helper ended only before it could say so.
       SetPrinterJobStatus(printerName, job.id, plat::kJobStatusPrinted, kTextSent);
       LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" reached the server before an earlier helper ended: %s",
                job.id, EscapeForLog(printerName).c_str(), kTextSent);
       SetJobProcessedEvent(printerName, std::to_wstring(job.id));
-    } else if (printer->setJobIf(job.id, job.status, plat::kJobStatusRestart, job.statusText)) {
+    } else if (printer->setJobIf(job.id, job.status, plat::kJobStatusRestart | (job.status & plat::kJobStatusDeleting),
+                                 "")) {
+      // A cancelled one too: where the server holds it, the driver aborts it there.
       LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" was left unfinished by an earlier helper: the server is asked about it",
                job.id, EscapeForLog(printerName).c_str());
       restarted.push_back(L"SEND_FILE_COMMAND;" + printerName + L";" + std::to_wstring(job.id) + L";" +

@@ -178,6 +178,10 @@ TEST_F(HelperTest, AHelperKilledMidSendLeavesTheJobToItsSuccessorAndThePrintItsO
     const auto jobs = plat::spooler::snapshot().jobs;
     ASSERT_EQ(jobs.size(), 1u);
     const plat::JobInfo job = jobs[0];
+    // The driver's stream folder beside the spooled file, as a driver killed mid-send leaves it.
+    const std::string streamFolder = job.spoolFile + ".Ab12Cd";
+    fs::create_directories(streamFolder);
+    ASSERT_EQ(::mkfifo((streamFolder + "/stream").c_str(), 0600), 0);
     // The successor's driver answers at once.
     driverSettings("result=" + std::to_string(result) + "\n");
     plat::killRegisteredProcesses("Tolvane.exe");
@@ -192,6 +196,7 @@ TEST_F(HelperTest, AHelperKilledMidSendLeavesTheJobToItsSuccessorAndThePrintItsO
     EXPECT_FALSE(queued);
     EXPECT_EQ(last->status, result == 0 ? plat::kJobStatusPrinted : plat::kJobStatusPaused | plat::kJobStatusError);
     EXPECT_TRUE(eventually([&] { return !fs::exists(job.spoolFile); })) << job.spoolFile;
+    EXPECT_FALSE(fs::exists(streamFolder));
   }
 }
 

@@ -57,11 +57,20 @@ struct ResultCase {
 
 TEST_F(HelperTest, AJobIsHandedToTheDriverAndItsOutcomeSetOnTheSpoolerJob) {
   startHelper({"-t"});
-  const std::vector<ResultCase> cases = {{0, 0x80, kSent, true},
-                                         {103, 3, kNotConfigured, false},
-                                         {101, 3, kFailed, false},
-                                         {104, 3, kFailed, false},
-                                         {7, 3, kFailed, false}};
+  // Not configured and a refused stored login are an administrator's to mend (0x400); an
+  // unreachable server leaves the job to be sent again (0x20); a cancelled job leaves the queue.
+  const std::vector<ResultCase> cases = {
+      {0, 0x80, kSent, true},
+      {103, 0x403, kNotConfigured, false},
+      {101, 3, kFailed, false},
+      {104, 3, kFailed, false},
+      {7, 3, kFailed, false},
+      {105, 0x23, "Failed to send job. The server cannot be reached", false},
+      {106, 0x100, "Job cancelled", true},
+      {107, 0x403,
+       "Failed to send job. The server refused the printer's stored login: log in again through Change Settings on "
+       "Printer Dialog",
+       false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.result);
     driverSettings("result=" + std::to_string(c.result) + "\n");
@@ -87,6 +96,35 @@ TEST_F(HelperTest, AJobIsHandedToTheDriverAndItsOutcomeSetOnTheSpoolerJob) {
   const std::string log = helperLog();
   EXPECT_TRUE(contains(log, "HandleSendJobRequest: UniqueID:" + uid));
   EXPECT_TRUE(contains(log, "Changing job status of " + uid + ", job id = 1 to File sent successfully"));
+}
+
+// A print cancelled before the helper takes its job: the job leaves the queue cancelled and the
+// driver never sees it, unless it was left by an earlier helper, when the driver must settle it
+// with the server; it ends cancelled all the same.
+TEST_F(HelperTest, AJobCancelledBeforeItIsTakenLeavesTheQueueCancelled) {
+  startHelper({"-t"});
+  driverSettings("result=7\n");
+  struct Case {
+    std::uint32_t status;
+    bool handed;
+  };
+  for (const Case c : {Case{plat::kJobStatusDeleting, false},
+                       Case{plat::kJobStatusDeleting | plat::kJobStatusRestart, true}}) {
+    SCOPED_TRACE(c.status);
+    const std::size_t before = driverCalls().size();
+    const auto [id, file] = spoolJob();
+    ASSERT_TRUE(plat::Printer::open("Office")->setJob(id, c.status, ""));
+    auto processed = plat::NamedEvent::create("Global\\Office" + std::to_string(id) + "JobProcessedEvent");
+    ASSERT_TRUE(send("SEND_FILE_COMMAND;Office;" + std::to_string(id) + ";" + file));
+    ASSERT_TRUE(processed->wait(10000));
+    bool queued = true;
+    const auto job = plat::spooler::findJob(id, &queued);
+    ASSERT_TRUE(job);
+    EXPECT_FALSE(queued);
+    EXPECT_EQ(job->status, plat::kJobStatusDeleted);
+    EXPECT_EQ(job->statusText, "Job cancelled");
+    EXPECT_EQ(contains(driverCalls().substr(before), "SendJob ctx"), c.handed) << driverCalls();
+  }
 }
 
 TEST_F(HelperTest, IncompleteRequestsAreDroppedWithOneLogLineEachAndTheHelperServesOn) {

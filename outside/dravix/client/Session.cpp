@@ -402,9 +402,38 @@ private:
     int fd_;
 };
 
+// An upload under way, for the stop of its name; a stop asked for it goes with it.
+class Session::Uploading {
+public:
+    Uploading(Session& session, std::string name) : session_(session), name_(std::move(name)) {
+        std::lock_guard lk(session_.mu_);
+        ++session_.uploading_[name_];
+    }
+    ~Uploading() {
+        std::lock_guard lk(session_.mu_);
+        if (--session_.uploading_[name_] == 0) {
+            session_.uploading_.erase(name_);
+            session_.stopped_.erase(name_);
+        }
+    }
+    Uploading(const Uploading&) = delete;
+    Uploading& operator=(const Uploading&) = delete;
+
+private:
+    Session& session_;
+    const std::string name_;
+};
+
+bool Session::stopAsked(const std::string& name) {
+    std::lock_guard lk(mu_);
+    return stopped_.count(name) != 0;
+}
+
 int Session::sendJob(const TSendJobInfo& info, const std::string& local, const std::string& remoteName) {
     // The caller frees the folder text right after the call: it is copied here, at once.
     const std::string folder = info.cpUploadFolder ? info.cpUploadFolder : "$(UPLOADJOB)";
+    const Uploading uploading(*this, remoteName);
+    if (stopAsked(remoteName)) return COMERR_LOCAL_FILE;
     const JobFile file(local);
     if (!file.valid()) return COMERR_LOCAL_FILE;
     std::shared_ptr<Connection> connection;
@@ -426,17 +455,19 @@ int Session::sendJob(const TSendJobInfo& info, const std::string& local, const s
     const int code = r.i32();
     if (code != 0) return code;
     const uint32_t upload = r.u32();
-    if (file.fifo()) return streamFifo(*connection, file, upload);
-    return file.stream() ? streamBuffered(*connection, file, upload) : streamJob(*connection, file, upload);
+    if (file.fifo()) return streamFifo(*connection, file, upload, remoteName);
+    return file.stream() ? streamBuffered(*connection, file, upload, remoteName)
+                         : streamJob(*connection, file, upload, remoteName);
 }
 
 // The chunks go from the page cache to the socket, whatever the job's size. The size is asked
 // again after each chunk, so a job still growing is sent whole; one that shrinks or cannot be
 // read is made up with zeros and given up.
-int Session::streamJob(Connection& connection, const JobFile& file, uint32_t upload) {
+int Session::streamJob(Connection& connection, const JobFile& file, uint32_t upload, const std::string& name) {
     uint64_t total = 0;
     bool complete = true;
     for (int64_t size; complete && (size = file.size()) > int64_t(total);) {
+        if (stopAsked(name)) return endJob(connection, upload, total, false);
         const size_t want = size_t(std::min<uint64_t>(kJobChunk, uint64_t(size) - total));
         size_t read = 0;
         if (!connection.postFile(Op::JobData, reinterpret_cast<const uint8_t*>(&upload), 4, file.fd(), want, &read))
@@ -450,11 +481,12 @@ int Session::streamJob(Connection& connection, const JobFile& file, uint32_t upl
 
 // A stream other than a FIFO has no size to check against either: its bytes go in chunks of
 // what one buffer holds, and only a read that fails tells that the job is not whole.
-int Session::streamBuffered(Connection& connection, const JobFile& file, uint32_t upload) {
+int Session::streamBuffered(Connection& connection, const JobFile& file, uint32_t upload, const std::string& name) {
     std::vector<uint8_t> chunk(kJobChunk);
     std::memcpy(chunk.data(), &upload, sizeof upload);
     uint64_t total = 0;
     for (;;) {
+        if (stopAsked(name)) return endJob(connection, upload, total, false);
         size_t filled = sizeof upload;
         ssize_t n = 0;
         while (filled < chunk.size() && (n = ::read(file.fd(), chunk.data() + filled, chunk.size() - filled)) != 0) {
@@ -473,12 +505,15 @@ int Session::streamBuffered(Connection& connection, const JobFile& file, uint32_
 
 // What a FIFO holds goes as soon as it is there, moved from the pipe to the socket in the kernel,
 // until its writer closes it.
-int Session::streamFifo(Connection& connection, const JobFile& file, uint32_t upload) {
+int Session::streamFifo(Connection& connection, const JobFile& file, uint32_t upload, const std::string& name) {
+    // A writer that pauses does not keep a stop waiting.
+    constexpr int kStopCheckMs = 100;
     uint64_t total = 0;
     for (;;) {
+        if (stopAsked(name)) return endJob(connection, upload, total, false);
         pollfd fifo{file.fd(), POLLIN, 0};
-        const int ready = ::poll(&fifo, 1, -1);
-        if (ready < 0 && errno == EINTR) continue;
+        const int ready = ::poll(&fifo, 1, kStopCheckMs);
+        if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
         int held = 0;
         if (ready < 0 || (fifo.revents & (POLLERR | POLLNVAL)) || ::ioctl(file.fd(), FIONREAD, &held) != 0)
             return endJob(connection, upload, total, false);
@@ -504,6 +539,11 @@ int Session::endJob(Connection& connection, uint32_t upload, uint64_t total, boo
 }
 
 int Session::stopJob(const std::string& name) {
+    {
+        std::lock_guard lk(mu_);
+        stopped_.insert(name);
+        if (uploading_.count(name)) return 0;
+    }
     WireWriter w;
     w.bytes(name);
     return replyCode(request(Op::StopJob, w.take()));

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     int putFile(const std::string& local, const std::string& remote, bool wait);
     int getFile(const std::string& local, const std::string& remote, bool wait);
     int sendJob(const TSendJobInfo& info, const std::string& local, const std::string& remoteName);
+    // Stops the upload of that name in this session, the one under way or the next one to
+    // start (given up: the server keeps nothing of it); with none under way the server is asked
+    // to stop the stored job as well.
     int stopJob(const std::string& name);
     int ticketData(int type, int subType, int* sizeBytes, void* buffer);
 
@@ -74,9 +78,11 @@ private:
     void deliver(const std::vector<std::pair<int, Listener>>& targets, int kind, int param, int type, int id,
                  std::shared_ptr<MultiparArray> data);
     void shutdownConnection();
-    int streamJob(Connection& connection, const JobFile& file, uint32_t upload);
-    int streamBuffered(Connection& connection, const JobFile& file, uint32_t upload);
-    int streamFifo(Connection& connection, const JobFile& file, uint32_t upload);
+    int streamJob(Connection& connection, const JobFile& file, uint32_t upload, const std::string& name);
+    int streamBuffered(Connection& connection, const JobFile& file, uint32_t upload, const std::string& name);
+    int streamFifo(Connection& connection, const JobFile& file, uint32_t upload, const std::string& name);
+    bool stopAsked(const std::string& name);
+    class Uploading;
     int endJob(Connection& connection, uint32_t upload, uint64_t total, bool complete);
 
     const int64_t handle_;
@@ -89,6 +95,8 @@ private:
     ServerContainer* container_ = nullptr;  // kept by the graveyard
     MacroResolver* resolver_ = nullptr;     // kept by the graveyard
     std::map<int, Subscriber> subscribers_;
+    std::map<std::string, int> uploading_;  // the uploads under way, by name
+    std::set<std::string> stopped_;         // uploads to be given up, by name
     int nextSubscriberId_ = 1;
     std::string previewFolder_;
     std::string thumbnailFolder_;

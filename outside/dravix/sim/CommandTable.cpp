@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include "CommandLogic.h"
+#include "JobAbort.h"
 #include "TicketTypes.h"
 
 namespace dravix {
@@ -10,8 +11,7 @@ const std::vector<CommandRow>& modelCommandTable() {
     static const std::vector<CommandRow> rows{
         {.name = "set.jobstatus", .ticket = false, .effect = Effect::SetKey, .type = kJob, .id = Field::W2,
          .key = "Job/Display/Status", .value = Field::W5},
-        {.name = "job.abort", .ticket = false, .effect = Effect::SetKey, .type = kJob, .id = Field::W2,
-         .key = "Job/Display/Status", .value = Field::W5},
+        {.name = "job.abort", .ticket = false, .effect = Effect::Logic, .logic = abortJob},
         {.name = "job.delete", .ticket = false, .effect = Effect::Delete, .type = kJob, .id = Field::W2},
         {.name = "nesting.delete", .ticket = false, .effect = Effect::Delete, .type = kJob, .id = Field::W2},
         {.name = "nesting.job.moveback", .ticket = false, .effect = Effect::Logic, .logic = moveJobsBack},

@@ -614,6 +614,43 @@ TEST_F(DravixClientTest, AJobFromAFifoArrivesAsItsBytesComeAndGoesWithItsTicket)
     EXPECT_FALSE(fs::exists(root.path() + "/UploadJob/piped.ps"));
 }
 
+// A stop of an upload under way gives it up, even while its writer pauses; a stop asked before
+// the upload of that name begins keeps it from starting. The server keeps nothing of either.
+TEST_F(DravixClientTest, AStoppedUploadLeavesNothingStoredWhetherUnderWayOrNotYetBegun) {
+    TLogin& l = session();
+    TempDir local{"dravix-client"};
+    const std::string fifo = local.path() + "/stopped.ps";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string first(200000, 'x');
+    std::atomic<bool> written{false};
+    std::atomic<bool> stopped{false};
+    std::thread writer([&] {
+        std::ofstream out(fifo, std::ios::binary);
+        out.write(first.data(), static_cast<std::streamsize>(first.size()));
+        out.flush();
+        written = true;
+        while (!stopped) std::this_thread::sleep_for(10ms);
+    });
+    std::atomic<int> code{1};
+    TSendJobInfo info = jobInfo(l, local.path());
+    std::thread sender([&] { code = lib().ComSendJob(l.hSession, &info, fifo.c_str(), "stopped.ps"); });
+    ASSERT_TRUE(eventually([&] { return written.load(); }));
+    EXPECT_EQ(lib().ComStopJob(l.hSession, "stopped.ps"), 0);
+    sender.join();
+    stopped = true;
+    writer.join();
+    EXPECT_EQ(code, COMERR_LOCAL_FILE);
+    EXPECT_FALSE(fs::exists(root.path() + "/UploadJob/stopped.ps"));
+
+    const std::string src = local.path() + "/early.ps";
+    std::ofstream(src, std::ios::binary) << "%!PS\n";
+    lib().ComStopJob(l.hSession, "early.ps");
+    TSendJobInfo early = jobInfo(l, local.path());
+    EXPECT_EQ(lib().ComSendJob(l.hSession, &early, src.c_str(), "early.ps"), COMERR_LOCAL_FILE);
+    EXPECT_FALSE(fs::exists(root.path() + "/UploadJob/early.ps"));
+    EXPECT_TRUE(recordsOf(SimRecord::Kind::SendJob).empty());
+}
+
 TEST(DravixLibrary, RepliesTooShortForTheirFieldsGiveErrorResults) {
     CuttingPeer peer;
     setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(peer.port()).c_str(), 1);

@@ -125,8 +125,20 @@ std::vector<Case> cases() {
              EXPECT_EQ(rec(r).result, 0);
          }},
         {"JobStatusMissingJob", "remote.set.jobstatus", makeBlock(99, kJob, 0, 36), {}, true},
+        // "Cancelling" at once, "Cancelled" once the server has stopped the job.
         {"JobAbort", "remote.job.abort", makeBlock(1, kJob, 0, 81), {}, false, nullptr,
-         [](auto& s, auto&, auto&) { EXPECT_EQ(s.intKey(kJob, 1, "Job/Display/Status"), 81); }},
+         [](auto& s, auto&, auto&) {
+             const int now = s.intKey(kJob, 1, "Job/Display/Status");
+             EXPECT_TRUE(now == 81 || now == 4096) << now;
+             const auto until = std::chrono::steady_clock::now() + 5s;
+             while (s.intKey(kJob, 1, "Job/Display/Status") != 4096 && std::chrono::steady_clock::now() < until)
+                 std::this_thread::sleep_for(10ms);
+             EXPECT_EQ(s.intKey(kJob, 1, "Job/Display/Status"), 4096);
+         }},
+        {"JobAbortMissingJob", "remote.job.abort", makeBlock(99, kJob, 0, 81), {}, true},
+        {"JobAbortPrinted", "remote.job.abort", makeBlock(1, kJob, 0, 81), {}, true,
+         [](auto& s) { s.server.setKey(kJob, 1, KeyValue::scalar("Job/Display/Status", TicketValue::number(128))); },
+         [](auto& s, auto&, auto&) { EXPECT_EQ(s.intKey(kJob, 1, "Job/Display/Status"), 128); }},
         {"JobDeleteChild", "remote.job.delete", makeBlock(3, kJob, 0, 0), {}, false, nullptr,
          [](auto& s, auto&, auto&) {
              EXPECT_FALSE(s.server.hasTicket(kJob, 3));
@@ -541,7 +553,7 @@ TEST(ModelCommandScripts, ADelayedCommandLetsATicketReadOnTheSameConnectionPass)
     const auto abortReply = s.client->waitReply(abort, 2s);
     ASSERT_TRUE(abortReply);
     EXPECT_EQ(commandReply(*abortReply, block), 0);
-    EXPECT_EQ(s.intKey(kJob, 1, "Job/Display/Status"), 81);
+    EXPECT_NE(s.intKey(kJob, 1, "Job/Display/Status"), 0);
 }
 
 TEST(ModelCommandScripts, AHeldCommandArrivesAndIsAnsweredOnRelease) {
@@ -720,7 +732,8 @@ TEST(ModelCommandProgram, ControlLinesScriptTheCommands) {
     EXPECT_EQ(control(ctl, "delay remote.job.abort 50"), "OK");
     auto abort = makeBlock(1, kJob, 0, 81);
     EXPECT_EQ(client.command("remote.job.abort", abort), 0);
-    EXPECT_EQ(control(ctl, "get 3 1 Job/Display/Status"), "OK double 81");
+    const std::string aborted = control(ctl, "get 3 1 Job/Display/Status");
+    EXPECT_TRUE(aborted == "OK double 81" || aborted == "OK double 4096") << aborted;
     EXPECT_EQ(control(ctl, "answer remote.job.abort bogus"), "ERR bad answer part bogus");
 
     EXPECT_EQ(control(ctl, "quit"), "OK");

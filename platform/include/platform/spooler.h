@@ -17,9 +17,15 @@ inline constexpr const char* kMonitorsKey = "System\\CurrentControlSet\\Control\
 inline constexpr std::uint32_t kPrinterAttributeShared = 0x8;
 inline constexpr std::uint32_t kJobStatusPaused = 0x1;
 inline constexpr std::uint32_t kJobStatusError = 0x2;
+// The job's print was cancelled: a helper that has it stops it, and none takes it any more.
+inline constexpr std::uint32_t kJobStatusDeleting = 0x4;
 inline constexpr std::uint32_t kJobStatusPrinting = 0x10;
 inline constexpr std::uint32_t kJobStatusOffline = 0x20;
 inline constexpr std::uint32_t kJobStatusPrinted = 0x80;
+// Cancelled: it left the queue unsent, or the server that held it aborted it.
+inline constexpr std::uint32_t kJobStatusDeleted = 0x100;
+// Failed in a way only an administrator can mend (the printer's set-up, its stored login).
+inline constexpr std::uint32_t kJobStatusUserIntervention = 0x400;
 inline constexpr std::uint32_t kJobStatusRestart = 0x800;
 // The job has gone to the printer (the server holds it), though it may not be printed yet.
 inline constexpr std::uint32_t kJobStatusComplete = 0x1000;
@@ -134,6 +140,10 @@ std::optional<JobInfo> findJob(std::uint32_t id, bool* stillQueued = nullptr);
 // Deletes the spooled files left for deletion at the restart, but not those of queued jobs that
 // may still be sent (no error, or the server was out of reach): they go with their jobs.
 void deleteLeftSpoolFiles();
+// Removes the private folders made beside a spooled file ("<file>.XXXXXX/", where the driver
+// streams the job) with what they hold. They go with their job, or when a helper that ended
+// left them.
+void removeJobFolders(const std::string& spoolFile);
 
 struct Snapshot {
   std::vector<MonitorInfo> monitors;
@@ -158,8 +168,9 @@ class Printer {
   // Renames (kPrinterAlreadyExists when taken; the registry key moves with its values),
   // refuses sharing without a share name (kInvalidShareName) and an unknown port.
   bool setInfo(const PrinterInfo& info);
+  // Deletes the printer's jobs with their spooled files.
   bool purge();
-  // Deletes the printer with its jobs and registry key.
+  // Deletes the printer with its jobs (and their spooled files) and registry key.
   bool remove();
   // kInvalidParameter for a job this printer does not hold.
   std::optional<JobInfo> getJob(std::uint32_t id) const;
@@ -171,8 +182,8 @@ class Printer {
   // Deletes the job only while its status is `expected`, with `status` and its text as its last.
   bool deleteJobIf(std::uint32_t id, std::uint32_t expected, std::uint32_t status, std::string_view statusText);
   // Takes over a job whose process has ended: while its status is `expected`, it becomes the
-  // calling process's job, queued afresh (status 0, no text).
-  bool adoptJob(std::uint32_t id, std::uint32_t expected);
+  // calling process's job, queued afresh with `status` and no text.
+  bool adoptJob(std::uint32_t id, std::uint32_t expected, std::uint32_t status = 0);
   void close() { open_ = false; }
 
   const std::string& name() const { return name_; }

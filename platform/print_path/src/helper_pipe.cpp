@@ -37,7 +37,8 @@ std::string requestMessage(const std::string& request) {
   return plat::utf16ToLeBytes(utf16);
 }
 
-std::optional<plat::PipeConnection> startHelper(const std::string& helper, Clock::time_point until) {
+std::optional<plat::PipeConnection> startHelper(const std::string& helper, Clock::time_point until,
+                                                const StopAsked& stop) {
   auto startEvent = plat::NamedEvent::create(kStartEvent);
   const std::string folder = std::filesystem::path(helper).parent_path().string();
   auto process = plat::spawnProcess({helper, "-s"}, nullptr, &folder);
@@ -48,7 +49,7 @@ std::optional<plat::PipeConnection> startHelper(const std::string& helper, Clock
   process->wait(10000);
   for (;;) {
     if (auto conn = plat::connectPipe(kPipeName)) return conn;
-    if (Clock::now() >= until) return std::nullopt;
+    if (Clock::now() >= until || (stop && stop())) return std::nullopt;
     if (startEvent) {
       startEvent->wait(100);
     } else {
@@ -57,8 +58,10 @@ std::optional<plat::PipeConnection> startHelper(const std::string& helper, Clock
   }
 }
 
-Outcome awaitOutcome(plat::NamedEvent* processed, const plat::PipeConnection& connection, Clock::time_point until) {
+Outcome awaitOutcome(plat::NamedEvent* processed, const plat::PipeConnection& connection, Clock::time_point until,
+                     const StopAsked& stop) {
   for (;;) {
+    if (stop && stop()) return Outcome::Stopped;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
     const auto slice = static_cast<std::uint32_t>(std::clamp<long long>(left.count(), 0, 100));
     if (processed ? processed->wait(slice) : (std::this_thread::sleep_for(std::chrono::milliseconds(slice)), false)) {

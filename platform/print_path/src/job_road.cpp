@@ -19,6 +19,7 @@ constexpr std::uint32_t kFailedStatus = plat::kJobStatusPaused | plat::kJobStatu
 constexpr const char* kTextNoHelper = "Failed to send job. The helper cannot be reached";
 constexpr const char* kTextNoAnswer = "Failed to send job. No helper took it in time";
 constexpr const char* kTextRefused = "Failed to send job. The helper refused it";
+constexpr const char* kTextCancelled = "Job cancelled";
 constexpr auto kRetryPause = std::chrono::milliseconds(100);
 
 constexpr std::uint32_t kBeingSent = plat::kJobStatusPrinting | plat::kJobStatusRestart;
@@ -68,18 +69,23 @@ JobState stateOf(std::uint32_t id) {
   return state;
 }
 
+bool cancelAsked(const RoadSettings& settings) { return settings.cancelled && settings.cancelled(); }
+
+enum class Wait { Finished, TimedOut, Stopped };
+
 // Waits for a job another request of the helper holds: its event, or its status once no helper
 // works on it.
-bool awaitJob(plat::NamedEvent* processed, std::uint32_t id, Clock::time_point until) {
+Wait awaitJob(plat::NamedEvent* processed, std::uint32_t id, Clock::time_point until, const StopAsked& stop) {
   for (;;) {
-    if (processed ? processed->wait(100) : (std::this_thread::sleep_for(kRetryPause), false)) return true;
+    if (processed ? processed->wait(100) : (std::this_thread::sleep_for(kRetryPause), false)) return Wait::Finished;
     const JobState state = stateOf(id);
-    if (!state.job || finished(*state.job, state.queued)) return true;
-    if (Clock::now() >= until) return false;
+    if (!state.job || finished(*state.job, state.queued)) return Wait::Finished;
+    if (stop && stop()) return Wait::Stopped;
+    if (Clock::now() >= until) return Wait::TimedOut;
   }
 }
 
-enum class Road { Answered, NoHelper, TimedOut };
+enum class Road { Answered, NoHelper, TimedOut, Cancelled };
 
 // Hands the request over until a helper has answered it.
 Road handOver(const SpooledJob& job, const std::string& printer, const RoadSettings& settings, bool& helperEnded) {
@@ -87,16 +93,20 @@ Road handOver(const SpooledJob& job, const std::string& printer, const RoadSetti
   auto processed = plat::NamedEvent::create(cutName("Global\\" + printer + idText + "JobProcessedEvent"));
   plat::NamedEvent* event = processed ? &*processed : nullptr;
   const std::string message = requestMessage("SEND_FILE_COMMAND;" + printer + ";" + idText + ";" + job.spoolFile);
+  const StopAsked stop = [&settings] { return cancelAsked(settings); };
   bool handedAgain = false;
   for (;;) {
+    if (stop()) return Road::Cancelled;
     auto connection = plat::connectPipe(kPipeName);
-    if (!connection) connection = startHelper(settings.helper, settings.reachUntil);
-    if (!connection) return Road::NoHelper;
+    if (!connection) connection = startHelper(settings.helper, settings.reachUntil, stop);
+    if (!connection) return stop() ? Road::Cancelled : Road::NoHelper;
     handToServer(job.spoolFile, connection->peer());
-    const Outcome outcome =
-        connection->writeMessage(message) ? awaitOutcome(event, *connection, settings.answerUntil) : Outcome::Closed;
+    const Outcome outcome = connection->writeMessage(message)
+                                ? awaitOutcome(event, *connection, settings.answerUntil, stop)
+                                : Outcome::Closed;
     connection->close();
     if (outcome == Outcome::Processed) return Road::Answered;
+    if (outcome == Outcome::Stopped) return Road::Cancelled;
     if (outcome != Outcome::Closed) return Road::TimedOut;
     const JobState state = stateOf(job.id);
     if (!state.job || finished(*state.job, state.queued)) return Road::Answered;
@@ -110,7 +120,13 @@ Road handOver(const SpooledJob& job, const std::string& printer, const RoadSetti
     // job arrived and sends it again if not; the request goes to it once, and when another of
     // its requests has the job already, its outcome is waited for.
     helperEnded = true;
-    if (handedAgain) return awaitJob(event, job.id, settings.answerUntil) ? Road::Answered : Road::TimedOut;
+    if (handedAgain) {
+      switch (awaitJob(event, job.id, settings.answerUntil, stop)) {
+        case Wait::Finished: return Road::Answered;
+        case Wait::Stopped: return Road::Cancelled;
+        case Wait::TimedOut: return Road::TimedOut;
+      }
+    }
     handedAgain = true;
     std::this_thread::sleep_for(kRetryPause);
   }
@@ -123,10 +139,11 @@ bool withdraw(const std::string& printer, const plat::JobInfo& job, std::uint32_
   return handle && handle->deleteJobIf(job.id, job.status, status, text);
 }
 
-Delivery endingOf(std::uint32_t id, Ending how, bool helperEnded) {
+Delivery endingOf(std::uint32_t id, Ending how, bool helperEnded, bool cancelled = false) {
   Delivery delivery;
   delivery.ending = how;
   delivery.helperEnded = helperEnded;
+  delivery.cancelled = cancelled;
   const JobState state = stateOf(id);
   if (state.job) delivery.job = *state.job;
   delivery.job.id = id;
@@ -134,23 +151,60 @@ Delivery endingOf(std::uint32_t id, Ending how, bool helperEnded) {
   return delivery;
 }
 
-}  // namespace
+// Marks the job cancelled in the spooler, where the helper that has it looks: a mark the
+// helper's own status change does not lose, as each is made only on the status it read.
+void markCancelled(std::uint32_t id, const std::string& printer) {
+  auto handle = plat::Printer::open(printer);
+  for (int attempt = 0; handle && attempt < 100; ++attempt) {
+    const JobState state = stateOf(id);
+    if (!state.job || !state.queued || (state.job->status & plat::kJobStatusDeleting) != 0) return;
+    if (handle->setJobIf(id, state.job->status, state.job->status | plat::kJobStatusDeleting, state.job->statusText))
+      return;
+  }
+}
 
-Delivery deliver(const SpooledJob& job, const std::string& printer, const RoadSettings& settings) {
-  bool helperEnded = false;
-  const Road road = handOver(job, printer, settings, helperEnded);
+// A cancelled print: a job no helper has leaves the queue at once; the helper that has one
+// stops it (and aborts it where the server holds it already) and is waited for a while.
+Delivery cancel(const SpooledJob& job, const std::string& printer, const RoadSettings& settings, bool helperEnded) {
+  const auto ending = [&](Ending how) { return endingOf(job.id, how, helperEnded, true); };
+  markCancelled(job.id, printer);
+  JobState state = stateOf(job.id);
+  if (state.job && state.queued && (state.job->status & plat::kJobStatusPrinting) == 0 &&
+      withdraw(printer, *state.job, plat::kJobStatusDeleted, kTextCancelled))
+    return ending(Ending::Cancelled);
+  awaitJob(nullptr, job.id, Clock::now() + settings.cancelWait, {});
+  state = stateOf(job.id);
+  if (!state.job) return ending(Ending::Cancelled);
+  if ((state.job->status & plat::kJobStatusPrinted) != 0) return ending(Ending::Sent);
+  if (!state.queued) return ending(Ending::Cancelled);
+  if (!finished(*state.job, state.queued)) return ending(Ending::Cancelling);
+  // The helper ended with it unsent: it goes as cancelled.
+  withdraw(printer, *state.job, plat::kJobStatusDeleted, kTextCancelled);
+  return ending(Ending::Cancelled);
+}
+
+// What became of a job once the road's hand-over ended.
+Delivery settle(const SpooledJob& job, const std::string& printer, const RoadSettings& settings, Road road,
+                bool helperEnded) {
   const auto ending = [&](Ending how) { return endingOf(job.id, how, helperEnded); };
+  if (road == Road::Cancelled) return cancel(job, printer, settings, helperEnded);
   const JobState state = stateOf(job.id);
   if (!state.job) return ending(Ending::Failed);
   const plat::JobInfo& last = *state.job;
   if ((last.status & plat::kJobStatusPrinted) != 0) return ending(Ending::Sent);
+  if ((last.status & plat::kJobStatusDeleted) != 0) return endingOf(job.id, Ending::Cancelled, helperEnded, true);
   if (!state.queued) return ending(Ending::Failed);
   if (!taken(last)) {
     const bool noHelper = road == Road::NoHelper;
     const char* text = road == Road::Answered ? kTextRefused : noHelper ? kTextNoHelper : kTextNoAnswer;
     if (withdraw(printer, last, kFailedStatus, text))
       return ending(road == Road::Answered ? Ending::Failed : noHelper ? Ending::NoHelper : Ending::NoAnswer);
-    return ending(Ending::StillSending);  // a helper took it meanwhile
+    // A helper took it meanwhile: it is waited for as long as an answer is due.
+    switch (awaitJob(nullptr, job.id, settings.answerUntil, [&settings] { return cancelAsked(settings); })) {
+      case Wait::Finished: return settle(job, printer, settings, Road::Answered, helperEnded);
+      case Wait::Stopped: return cancel(job, printer, settings, helperEnded);
+      case Wait::TimedOut: return ending(Ending::StillSending);
+    }
   }
   if (!finished(last, state.queued)) return ending(Ending::StillSending);
   if ((last.status & plat::kJobStatusOffline) != 0) {
@@ -162,6 +216,27 @@ Delivery deliver(const SpooledJob& job, const std::string& printer, const RoadSe
   return ending(Ending::Failed);
 }
 
+}  // namespace
+
+Delivery deliver(const SpooledJob& job, const std::string& printer, const RoadSettings& settings) {
+  bool helperEnded = false;
+  const Road road = handOver(job, printer, settings, helperEnded);
+  return settle(job, printer, settings, road, helperEnded);
+}
+
+bool holdForRetry(const Delivery& kept, const std::string& printer) {
+  auto handle = plat::Printer::open(printer);
+  return handle && handle->setJobIf(kept.job.id, kept.job.status, plat::kJobStatusPaused, kept.job.statusText);
+}
+
+Delivery deliverAgain(const SpooledJob& job, const std::string& printer, const RoadSettings& settings) {
+  const JobState state = stateOf(job.id);
+  auto handle = plat::Printer::open(printer);
+  if (state.job && state.queued && handle)
+    handle->setJobIf(job.id, state.job->status, plat::kJobStatusRestart, "");
+  return deliver(job, printer, settings);
+}
+
 std::vector<Delivery> finishLeftJobs(const std::string& printer, const RoadSettings& settings) {
   std::vector<Delivery> resent;
   auto handle = plat::Printer::open(printer);
@@ -170,8 +245,11 @@ std::vector<Delivery> finishLeftJobs(const std::string& printer, const RoadSetti
     if (job.printerName != handle->name() || processRunning(job.clientProcess)) continue;
     // A helper has it, or will send it again after an earlier one ended with it.
     if ((job.status & kBeingSent) != 0) continue;
-    if ((job.status & plat::kJobStatusOffline) != 0 && (job.status & plat::kJobStatusPrinted) == 0) {
-      if (handle->adoptJob(job.id, job.status)) resent.push_back(deliver({job.id, job.spoolFile}, printer, settings));
+    const bool unsent = (job.status & (plat::kJobStatusPrinted | plat::kJobStatusDeleting)) == 0;
+    if ((job.status & plat::kJobStatusOffline) != 0 && unsent) {
+      // The connection may have been lost after the whole job went: the server is asked first.
+      if (handle->adoptJob(job.id, job.status, plat::kJobStatusRestart))
+        resent.push_back(deliver({job.id, job.spoolFile}, printer, settings));
     } else {
       handle->deleteJobIf(job.id, job.status, job.status, job.statusText);
     }

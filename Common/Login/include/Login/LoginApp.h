@@ -81,6 +81,9 @@ class CLoginApp {
   // Waits for the file: 0 once it is stored locally.
   int GetFileInSync(const wxString& local, const wxString& remote);
   int SendJob(int deviceId, int workflowId, int mediaId, const wxString& jobFile, int* jobId);
+  // Stops the upload of the job file of that name (the one under way, or the next to start):
+  // the server keeps nothing of it. May be called from another thread than SendJob's.
+  int StopJob(const wxString& uniqueFileName);
   int GetTicketData(int ticketType, int request, int ticketId, int* bufferSize, void* buffer);
   bool EnableDisableNotification(int ticketType, int ticketId, const char* const* keys);
   int SetAcceptNotification(bool accept);
