@@ -1,6 +1,7 @@
 // The crop-marks section of a workflow's finishing page: what an empty ticket shows, switching
 // marks on and off, the FOTOBA types' defaults and bleed minimum, the sign of the bleeds, the tombo
-// warning, white ink on devices with and without a spot colour (also through a preset), a unit
+// warning, white ink on devices with and without a spot colour (shown, picked over, through a
+// preset), a unit
 // change, stored types the choice does not offer, and its screenshots.
 #include <gtest/gtest.h>
 
@@ -208,7 +209,7 @@ TEST_F(CropPanel, TomboMarksWiderThanLongShowTheWarning) {
   EXPECT_EQ(f.m_warning->GetToolTipText(), "");
 }
 
-TEST_F(CropPanel, WhiteInkWithoutASpotColourTurnsIntoBlackOnLoadAndThroughAPreset) {
+TEST_F(CropPanel, WhiteInkWithoutASpotColourShowsAsBlackOnLoadAndTurnsIntoBlackThroughAPreset) {
   SeedCrop(1);
   SetInt(TT_WORKFLOW, kWorkflow, "Edit/CropMark/ColorType", 1);
   for (const char* channel : {"Red", "Green", "Blue"})
@@ -217,9 +218,10 @@ TEST_F(CropPanel, WhiteInkWithoutASpotColourTurnsIntoBlackOnLoadAndThroughAPrese
   CQorvikCropMarks& f = Form();
   EXPECT_FALSE(f.m_whiteInk->IsEnabled());
   EXPECT_TRUE(f.m_lineColour->GetValue());
-  EXPECT_EQ(IntOf("Edit/CropMark/ColorType"), 0);
-  EXPECT_EQ(IntOf("Edit/CropMark/Color/Red"), -12345) << "black removes the colour keys";
   EXPECT_EQ(f.m_colourPicker->GetColour(), *wxBLACK);
+  EXPECT_TRUE(f.m_colourPicker->IsEnabled());
+  EXPECT_EQ(IntOf("Edit/CropMark/ColorType"), 1) << "the load only shows it";
+  EXPECT_FALSE(AnyPending());
 
   // The white-ink preset applied through the bar.
   ASSERT_NE(f.m_presetUI, nullptr);
@@ -233,6 +235,19 @@ TEST_F(CropPanel, WhiteInkWithoutASpotColourTurnsIntoBlackOnLoadAndThroughAPrese
   EXPECT_EQ(presets->GetStringSelection(), "White corners");
   EXPECT_DOUBLE_EQ(f.m_distance->GetValue(), 3);
   EXPECT_TRUE(f.m_lineColour->GetValue());
+}
+
+// White ink shown as line colour on a device without it: the colour the user picks is stored as a
+// line colour.
+TEST_F(CropPanel, AColourPickedForUnprintableWhiteInkIsStoredAsLineColour) {
+  SeedCrop(1);
+  SetInt(TT_WORKFLOW, kWorkflow, "Edit/CropMark/ColorType", 1);
+  OpenWide();
+  const uitest::ModalAnswer answer(uitest::PickColour(*wxRED));
+  Form().m_colourPicker->OpenDialog();
+  uitest::Pump();
+  EXPECT_EQ(IntOf("Edit/CropMark/Color/Red"), 255);
+  EXPECT_EQ(IntOf("Edit/CropMark/ColorType"), 0);
 }
 
 TEST_F(CropPanel, WhiteInkIsGreyOnScreenAndLineColourGoesBackToBlack) {

@@ -1,7 +1,8 @@
 // The contour-cutting section of a workflow's finishing page: a fresh panel writes nothing, what
-// cut marks off disable, choosing no maker, what each cutter class offers, choosing a model, the
-// cut values stored, the cut-file folder, an empty model list, barcodes, grommet marks giving way,
-// the two dialogs, a unit change and its screenshot.
+// cut marks off disable, choosing no maker, what each cutter class offers (shown, not written),
+// choosing a model, the cut values stored, the cut-file folder, an empty model list, barcodes,
+// what a chosen cutter cannot do written off, grommet marks giving way, the two dialogs, a unit
+// change and its screenshot.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +71,7 @@ TEST_F(CuttingPanel, NoCutterRemovesTheCutterKeysAndDisablesWhatNeedsOne) {
   SeedCut("Zund", "Zund 1400", 1400);
   SetText(TT_WORKFLOW, kWorkflow, "Workflow/ContourCutMethod", "Route");
   SetInt(TT_WORKFLOW, kWorkflow, "ContourCutting/TarvoCutMarkID", 19);
+  SetInt(TT_WORKFLOW, kWorkflow, "Edit/Barcode/PrintState", 1);
   OpenWide();
   CQorvikFinishing_AdvancedCutting_Tab& f = Form();
   ASSERT_EQ(f.m_manufacturer->GetStringSelection(), "Zund");
@@ -80,6 +82,7 @@ TEST_F(CuttingPanel, NoCutterRemovesTheCutterKeysAndDisablesWhatNeedsOne) {
                           "ContourCutting/CutMarkID", "ContourCutting/TarvoCutMarkID", "Workflow/ContourCutMethod"})
     EXPECT_EQ(TextOf(key), "<none>") << key;
   EXPECT_EQ(IntOf("ContourCutting/CutterModelID"), -1);
+  EXPECT_EQ(IntOf("Edit/Barcode/PrintState"), 0) << "no cutter prints no barcode";
   for (wxWindow* window : std::initializer_list<wxWindow*>{f.m_model, f.m_type, f.m_exportPath, f.m_ipNetwork,
                                                              f.m_address, f.m_test})
     EXPECT_FALSE(window->IsEnabled()) << window->GetId();
@@ -105,8 +108,9 @@ TEST_F(CuttingPanel, TheCutterClassDecidesTheNetworkOutputAndThePlacement) {
     OpenWide();
     CQorvikFinishing_AdvancedCutting_Tab& f = Form();
     EXPECT_EQ(f.m_ipNetwork->IsEnabled(), c.network);
-    EXPECT_EQ(f.m_ipNetwork->GetValue(), c.network) << "without a network output the export path is chosen";
-    EXPECT_EQ(IntOf("ContourCutting/ZCC/OutputType"), c.network ? 1 : 0);
+    EXPECT_EQ(f.m_ipNetwork->GetValue(), c.network) << "without a network output the export path shows";
+    EXPECT_EQ(IntOf("ContourCutting/ZCC/OutputType"), 1) << "showing stores nothing";
+    EXPECT_FALSE(AnyPending());
     EXPECT_EQ(f.m_numberOfMarks->IsEnabled(), c.relativePlacement);
     EXPECT_EQ(f.m_test->IsEnabled(), c.network);
     BasePropertyAdapter().DiscardAllChanges();
@@ -223,11 +227,35 @@ TEST_F(CuttingPanel, BarcodesOnlyForTheCuttersThatPrintThem) {
     SetInt(TT_WORKFLOW, kWorkflow, "Edit/Barcode/PrintState", 1);
     OpenWide();
     EXPECT_EQ(Form().m_barcode->IsEnabled(), c.barcode);
-    EXPECT_EQ(IntOf("Edit/Barcode/PrintState"), c.barcode ? 1 : 0);
+    EXPECT_EQ(IntOf("Edit/Barcode/PrintState"), 1) << "showing stores nothing";
+    EXPECT_FALSE(AnyPending());
     BasePropertyAdapter().DiscardAllChanges();
     m_frame.reset();
     uitest::Pump();
   }
+}
+
+// The user's choice of a cutter without barcodes, network output and white cut marks writes them
+// off, as pending changes of the workflow.
+TEST_F(CuttingPanel, ChoosingACutterWritesOffWhatItCannotDo) {
+  SetDevice(7, {"White"});
+  SeedCut("Zund", "Zund 1400", 1400);
+  SetInt(TT_WORKFLOW, kWorkflow, "Edit/Barcode/PrintState", 1);
+  SetInt(TT_WORKFLOW, kWorkflow, "ContourCutting/ZCC/OutputType", 1);
+  SetInt(TT_WORKFLOW, kWorkflow, "ContourCutting/CutMarkBackgroundColor", 2);
+  OpenWide();
+  CQorvikFinishing_AdvancedCutting_Tab& f = Form();
+  ASSERT_TRUE(f.m_barcode->IsEnabled());
+  ASSERT_TRUE(f.m_ipNetwork->GetValue());
+  ASSERT_EQ(f.m_colour->GetSelection(), 2) << "white offered";
+  ASSERT_TRUE(Pick(f.m_model, "Zund 1200"));
+  EXPECT_FALSE(f.m_barcode->IsEnabled());
+  EXPECT_TRUE(f.m_exportPath->GetValue());
+  EXPECT_EQ(f.m_colour->GetSelection(), 0);
+  EXPECT_EQ(IntOf("Edit/Barcode/PrintState"), 0);
+  EXPECT_EQ(IntOf("ContourCutting/ZCC/OutputType"), 0);
+  EXPECT_EQ(IntOf("ContourCutting/CutMarkBackgroundColor"), 0);
+  EXPECT_EQ(ServerInt("ContourCutting/CutMarkBackgroundColor"), 2) << "not written to the server at once";
 }
 
 TEST_F(CuttingPanel, SwitchingCutMarksOnSwitchesGrommetMarksOffWithoutFeature7) {

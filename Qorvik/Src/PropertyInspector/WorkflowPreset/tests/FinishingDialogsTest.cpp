@@ -1,15 +1,21 @@
-// The finishing dialogs opened from an open workflow inspector: what their OK and Cancel leave on
-// the server and in the inspector. A contour-source rename reaches the server alone, and its
-// Cancel takes it back there; Cancel in the grommet and barcode dialogs leaves nothing pending.
-// The inspector's own edit stays the inspector's throughout, and each outcome is read from the
-// server's ticket.
+// The Finishing tab of an open workflow inspector and the dialogs it opens: what showing the tab,
+// and the dialogs' OK and Cancel, leave on the server and in the inspector. Showing the tab stores
+// nothing of what the device or cutter cannot do; a contour-source rename reaches the server
+// alone, and its Cancel takes it back there; Cancel in the grommet and barcode dialogs leaves
+// nothing pending. The inspector's own edit stays the inspector's throughout, and each outcome is
+// read from the server's ticket.
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/grid.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -18,7 +24,10 @@
 #include "File/QorvikWorkflowBasicInformation.h"
 #include "File/WorkflowBasicInformationProperties.h"
 #include "FilePageFixture.h"
+#include "CustomControl/ColorPicker.h"
 #include "Finishing/ContourCuttingForm.h"
+#include "Finishing/CropMarksForm.h"
+#include "Finishing/CropMarksProperties.h"
 #include "Finishing/CuttingProperties.h"
 #include "Finishing/GrommetMarksForm.h"
 #include "Finishing/GrommetMarksProperties.h"
@@ -271,6 +280,89 @@ TEST_F(FinishingDialogs, CancelInTheGrommetOrBarcodeDialogLeavesNothingForTheIns
     EXPECT_EQ(ChangedOnServer(), std::vector<std::string>{kDescription});
   }
 }
+
+// A value the workflow holds that its device or cutter cannot do: the Finishing tab shows it off.
+// Grommet marks off let the marks section show the cut marks.
+constexpr const char* kGrommets = "Edit/GrommetMark/PrintState";
+struct Unmet {
+  const char* name;
+  int cutterModelId;
+  std::vector<std::pair<const char*, int>> stored;
+  const char* key;
+  bool (*shownOff)(CPropertyManager*);
+};
+
+void PrintTo(const Unmet& unmet, std::ostream* out) { *out << unmet.name; }
+
+CQorvikFinishing_AdvancedCutting_Tab* CutForm(CPropertyManager* manager) {
+  auto* const panel = uitest::FindDescendant<QorvikFinishingCuttingProperties>(manager);
+  return panel && panel->IsShownOnScreen() ? panel->GetForm() : nullptr;
+}
+CQorvikCropMarks* CropForm(CPropertyManager* manager) {
+  auto* const panel = uitest::FindDescendant<QorvikFinishingCropMarksProperties>(manager);
+  return panel && panel->IsShownOnScreen() ? panel->GetForm() : nullptr;
+}
+
+const Unmet kUnmet[] = {
+    {"BarcodeOnACutterWithoutBarcodes", 3200, {{kGrommets, 0}, {"Edit/Barcode/PrintState", 1}}, "Edit/Barcode/PrintState",
+     [](CPropertyManager* m) { return CutForm(m) && !CutForm(m)->m_barcode->IsEnabled(); }},
+    {"NetworkOutputOnACutterWithout", 1200, {{kGrommets, 0}, {"ContourCutting/ZCC/OutputType", 1}}, "ContourCutting/ZCC/OutputType",
+     [](CPropertyManager* m) {
+       return CutForm(m) && CutForm(m)->m_exportPath->GetValue() && !CutForm(m)->m_ipNetwork->IsEnabled();
+     }},
+    {"WhiteCutMarksOnADeviceWithoutWhite", 1400, {{kGrommets, 0}, {"ContourCutting/CutMarkBackgroundColor", 2}},
+     "ContourCutting/CutMarkBackgroundColor",
+     [](CPropertyManager* m) {
+       return CutForm(m) && CutForm(m)->m_colour->GetCount() == 2 && CutForm(m)->m_colour->GetSelection() == 0;
+     }},
+    {"WhiteCropMarksOnADeviceWithoutWhite",
+     1400,
+     {{"ContourCutting/PrintState", 0},
+      {"Edit/CropMark/PrintState", 1},
+      {"Edit/CropMark/Type", 1},
+      {"Edit/CropMark/ColorType", 1},
+      {"Edit/CropMark/Color/Red", 200},
+      {"Edit/CropMark/Color/Green", 200},
+      {"Edit/CropMark/Color/Blue", 200}},
+     "Edit/CropMark/ColorType",
+     [](CPropertyManager* m) {
+       return CropForm(m) && CropForm(m)->m_lineColour->GetValue() && !CropForm(m)->m_whiteInk->IsEnabled() &&
+              CropForm(m)->m_colourPicker->GetColour() == *wxBLACK;
+     }},
+};
+
+class FinishingShown : public FinishingDialogs, public ::testing::WithParamInterface<Unmet> {};
+
+// The tab shown leaves the server's ticket as seeded and the inspector unmodified; its Save then
+// stores the user's description and nothing else.
+TEST_P(FinishingShown, ShowsWhatTheDeviceCannotDoAsOffAndStoresNothingOfIt) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  const Unmet& c = GetParam();
+  SetInt(TT_WORKFLOW, kWorkflow, "ContourCutting/CutterModelID", c.cutterModelId);
+  for (const auto& [key, value] : c.stored) SetInt(TT_WORKFLOW, kWorkflow, key, value);
+  // Judged against the ticket as seeded, before the inspector opened.
+  const Ticket seeded = ServerTicket();
+  const std::string stored = Get(TT_WORKFLOW, kWorkflow, c.key);
+  OpenInspector();
+  m_before = seeded;
+  m_manager->SelectPage(kFinishingTab);
+  m_frame->Frame()->Layout();
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  EXPECT_TRUE(c.shownOff(m_manager));
+  EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), std::string("FinishingShown") + c.name).empty());
+  EXPECT_EQ(ChangedOnServer(), std::vector<std::string>{}) << "showing the tab wrote to the server";
+  EXPECT_FALSE(m_manager->IsModified());
+
+  TypeDescription();
+  Press(kPropertyManagerSaveId);
+  EXPECT_FALSE(m_manager->IsModified());
+  EXPECT_EQ(Get(TT_WORKFLOW, kWorkflow, c.key), stored);
+  EXPECT_EQ(ChangedOnServer(), std::vector<std::string>{kDescription});
+}
+
+INSTANTIATE_TEST_SUITE_P(Unmet, FinishingShown, ::testing::ValuesIn(kUnmet),
+                         [](const ::testing::TestParamInfo<Unmet>& info) { return std::string(info.param.name); });
 
 }  // namespace finishing_dialogs
 }  // namespace file_page_test

@@ -107,7 +107,7 @@ void QorvikFinishingCropMarksProperties::ApplyTypeLayout(bool on, int type) {
 
   if (f.m_presetUI) f.m_presetUI->Enable(on);
   EnableAll({f.m_limitToCollection, f.m_typeChoice, f.m_typeText}, on);
-  f.m_colourPicker->Enable(on && m_adapter.GetCropMarkColorType() == 0);
+  f.m_colourPicker->Enable(on && ShownColourType() == 0);
 
   double gap = m_adapter.GetCropMarkGap();
   if (gap == -1) gap = type == kFotoba ? 4 : 5;
@@ -166,9 +166,9 @@ void QorvikFinishingCropMarksProperties::ApplyTypeLayout(bool on, int type) {
 
   if (!fotoba) {
     (m_adapter.GetCropMarkBleedingType() == 1 ? f.m_cutImage : f.m_addFrame)->SetValue(true);
-    ApplyWhiteInkFallback(true);
+    ShowWhiteInkFallback();
     SelectColourRadio();
-    f.m_colourPicker->Enable(on && m_adapter.GetCropMarkColorType() == 0);
+    f.m_colourPicker->Enable(on && ShownColourType() == 0);
   } else {
     f.m_addFrame->SetValue(true);
   }
@@ -199,7 +199,7 @@ void QorvikFinishingCropMarksProperties::ApplyActiveState(int type) {
             on);
   // White ink only where the device has a spot colour, as the load and layout have it.
   f.m_whiteInk->Enable(on && DoesConnectedDeviceSupportWhiteInk());
-  f.m_colourPicker->Enable(on && m_adapter.GetCropMarkColorType() == 0);
+  f.m_colourPicker->Enable(on && ShownColourType() == 0);
 
   const auto lengthAndDistanceOff = [&] {
     EnableAll({f.m_length, f.m_lengthText, f.m_lengthUnit, f.m_distance}, false);

@@ -268,20 +268,29 @@ void QorvikFinishingCropMarksProperties::Load() {
   ApplyTypeLayout(m_adapter.GetCropMarkPrintState() > 0, m_adapter.GetCropMarkTypeFromName(name));
   if (IsFotoba(stored)) LoadFotoba();
   UpdateWarning();
-  ApplyWhiteInkFallback(true);
+  ShowWhiteInkFallback();
   SelectColourRadio();
   SetVerticalLabel(stored);
 }
 
+int QorvikFinishingCropMarksProperties::ShownColourType() {
+  const int stored = m_adapter.GetCropMarkColorType();
+  return stored != 0 && !DoesConnectedDeviceSupportWhiteInk() ? 0 : stored;
+}
+
+void QorvikFinishingCropMarksProperties::ShowWhiteInkFallback() {
+  if (ShownColourType() != m_adapter.GetCropMarkColorType()) m_form->m_colourPicker->SetColour(*wxBLACK);
+}
+
 void QorvikFinishingCropMarksProperties::ApplyWhiteInkFallback(bool notify) {
-  if (DoesConnectedDeviceSupportWhiteInk() || m_adapter.GetCropMarkColorType() == 0) return;
+  if (ShownColourType() == m_adapter.GetCropMarkColorType()) return;
   m_form->m_colourPicker->SetColour(*wxBLACK);
   m_adapter.SetCropMarkColor(0, 0, 0, notify);
   m_adapter.SetCropMarkColorType(0, notify);
 }
 
 void QorvikFinishingCropMarksProperties::SelectColourRadio() {
-  const int colourType = m_adapter.GetCropMarkColorType();
+  const int colourType = ShownColourType();
   if (colourType == 0) m_form->m_lineColour->SetValue(true);
   if (colourType == 1) m_form->m_whiteInk->SetValue(true);
 }
@@ -393,6 +402,8 @@ void QorvikFinishingCropMarksProperties::OnCutSlug(wxCommandEvent&) {
 void QorvikFinishingCropMarksProperties::OnColourPicked(wxCommandEvent&) {
   const wxColour colour = m_form->m_colourPicker->GetColour();
   m_adapter.SetCropMarkColor(colour.Red(), colour.Green(), colour.Blue(), true);
+  // A colour picked for white ink shown as line colour makes it line colour.
+  if (ShownColourType() != m_adapter.GetCropMarkColorType()) m_adapter.SetCropMarkColorType(0, true);
 }
 
 void QorvikFinishingCropMarksProperties::OnColourType(wxCommandEvent&) {

@@ -56,7 +56,7 @@ void QorvikFinishingCuttingProperties::RefreshControlStates() {
   const int modelId = m_adapter.GetCutterModelId();
   const bool barcodes = finishing::CanPrintBarcodes(modelId);
   f.m_barcode->Enable(barcodes);
-  if (!barcodes && m_bound) {
+  if (!barcodes && m_storingCutterLimits) {
     CBarcodeAdapter barcode(GetTicketType(), GetTicketId());
     if (barcode.GetBarcodePrintState() > 0) barcode.SetBarcodePrintState(0);
   }
@@ -156,6 +156,6 @@ void QorvikFinishingCuttingProperties::ApplyOutputRules(int cutterClass, bool en
   EnableAll({f.m_ipNetwork, f.m_portText, f.m_address, f.m_port, f.m_test}, enable);
   if (!enable && f.m_ipNetwork->GetValue()) {
     f.m_exportPath->SetValue(true);
-    if (m_bound) m_adapter.SetZCCOutputType(0);
+    if (m_storingCutterLimits) m_adapter.SetZCCOutputType(0);
   }
 }

@@ -76,6 +76,7 @@ void QorvikFinishingCuttingProperties::OnManufacturerChanged(wxCommandEvent&) {
       CutMarkAdapter methods;
       methods.Attach(GetTicketType(), GetTicketId());
       methods.RemoveContourCutSettings(-1);
+      StoreCutterLimits();
     }
   }
   ValidateBarcodeType();
@@ -118,6 +119,16 @@ void QorvikFinishingCuttingProperties::OnModelChanged(wxCommandEvent&) {
   }
   FillCutMarkTypes(true);
   FillColourChoice();
+  if (!model.empty() && m_bound) StoreCutterLimits();
+}
+
+void QorvikFinishingCuttingProperties::StoreCutterLimits() {
+  if (!m_bound) return;
+  m_storingCutterLimits = true;
+  RefreshControlStates();
+  m_storingCutterLimits = false;
+  if (m_adapter.GetCutMarkBackgroundColor() == kWhiteColour && !WhiteCutMarksOffered())
+    m_adapter.SetCutMarkBackgroundColor(0, false);
 }
 
 void QorvikFinishingCuttingProperties::OnCutMarkTypeChanged(wxCommandEvent&) {

@@ -494,12 +494,9 @@ void QorvikFinishingCuttingProperties::FillColourChoice() {
   colour->Append(TranslateKey("kBlack_with_yellow_background"), ClientData(1));
   const bool white = WhiteCutMarksOffered();
   if (white) colour->Append(TranslateKey("kWhite_without_background"), ClientData(kWhiteColour));
-  int stored = m_adapter.GetCutMarkBackgroundColor();
-  if (stored == kWhiteColour && !white) {
-    // Straight into the workflow on the server, not as a pending change.
-    if (m_bound) m_adapter.SetCutMarkBackgroundColor(0, true);
-    stored = 0;
-  }
+  // White that cannot be printed shows as black; it is written only with the user's choice of
+  // cutter.
+  const int stored = ShownColour();
   if (stored >= 0 && stored < static_cast<int>(colour->GetCount())) colour->SetSelection(stored);
 }
 

@@ -43,6 +43,10 @@ class QorvikFinishingCropMarksProperties : public SubPropertiesPanelBase {
   void SetBleedRanges(int type);
   void ShowFotobaUnitNames();
   void UpdateWarning();
+  // White ink the device cannot print shows as a black line colour; ApplyWhiteInkFallback also
+  // writes it so, as an applied preset's values are written.
+  int ShownColourType();
+  void ShowWhiteInkFallback();
   void ApplyWhiteInkFallback(bool notify);
   void SelectColourRadio();
   void SetVerticalLabel(int type);

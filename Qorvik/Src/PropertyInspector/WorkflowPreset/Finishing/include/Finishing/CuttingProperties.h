@@ -47,8 +47,12 @@ class QorvikFinishingCuttingProperties : public SubPropertiesPanelBase {
   bool WhiteCutMarksOffered();
   int ShownColour();
 
-  // Enabling by print state, cutter class and the chosen options.
+  // Enabling by print state, cutter class and the chosen options. It shows what the cutter or
+  // the device cannot do as off and writes nothing.
   void RefreshControlStates();
+  // After the user's own choice of cutter: what the cutter or the device then cannot do (the
+  // barcode, the network output, white cut marks) is written as off, as a pending change.
+  void StoreCutterLimits();
   void ApplyCutterClassRules(int cutterClass);
   void ApplyMarkOptionRules(int cutterClass, bool disableSendToCutServer);
   void ApplyOutputRules(int cutterClass, bool enable);
@@ -117,6 +121,8 @@ class QorvikFinishingCuttingProperties : public SubPropertiesPanelBase {
   bool m_manufacturerChangedByUser = false;
   // Set once the adapter is pointed at the panel's ticket; writes wait for it.
   bool m_bound = false;
+  // Set while a refresh follows the user's choice of cutter: only then are its limits written.
+  bool m_storingCutterLimits = false;
   bool m_testing = false;
 
   wxDECLARE_EVENT_TABLE();
