@@ -205,7 +205,8 @@ EmbedResult CopyJobWithTicket(int job, off_t size, int out, const char* outName,
 
 JobToEmbed OpenJobToEmbed(const std::string& ticket, const char* jobPath) {
   JobToEmbed job;
-  if (jobPath == nullptr || ticket.size() < kMinEmbeddedTicketSize)
+  // An empty stream carries no setting; any other, however short, holds what the user saved.
+  if (jobPath == nullptr || ticket.empty())
     return job;
   FileDescriptor fd(::open(jobPath, O_RDONLY | O_CLOEXEC));
   if (fd.Get() < 0 || ::fstat(fd.Get(), &job.status) != 0) {

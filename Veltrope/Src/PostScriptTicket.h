@@ -14,13 +14,11 @@
 // The text whose line the ticket block replaces (the first such line only), as the print path
 // writes it.
 inline constexpr std::string_view kTicketPlaceholder = printpath::kTicketPlaceholder;
-// Tickets shorter than this are not embedded.
-inline constexpr std::size_t kMinEmbeddedTicketSize = 100;
 
 enum class EmbedResult {
   Embedded,       // the placeholder line was replaced
   NoPlaceholder,  // the job was rewritten byte-identical
-  Skipped,        // nothing to do: no path, a short ticket, or a missing or empty job
+  Skipped,        // nothing to do: no path, an empty ticket, or a missing or empty job
   Failed,         // an I/O error; the job file is untouched and the reason was logged
 };
 

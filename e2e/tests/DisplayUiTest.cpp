@@ -792,6 +792,55 @@ TEST_F(DisplayUiTest, AChildWorkflowsLocalCopyHoldsOnlyTheChild) {
   EXPECT_EQ(ticket.find("WF-UID-0003"), std::string::npos) << ticket;
 }
 
+// One setting changed and nothing else, the question answered Yes: the local copy holds only a
+// few bytes of settings, and the next job carries them all the same.
+TEST_F(DisplayUiTest, OneSettingAloneReachesTheNextJob) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  struct Case {
+    const char* name;
+    std::function<void(wxDialog&)> edit;
+    const char* carried;  // "Print in reverse order" is the inverse order 0
+  };
+  const Case cases[] = {
+      {"copies", [](wxDialog& dialog) { TypeCopies(dialog, "5"); }, "Output/CopyCount = 5\n"},
+      {"reverse", [](wxDialog& dialog) { Tick(PrinterTab(dialog), kReverseOrder); }, "Output/InverseOrder = 0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(m_printerFolder, ec);
+    fs::create_directories(m_printerFolder);
+    fs::remove_all(m_root + "/server/UploadJob", ec);
+    Configure();
+    auto settings = StartSettings();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { PressLater(dialog, kCustomizeWorkflow); }));
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog&) {}));
+    std::this_thread::sleep_for(700ms);
+    for (int tab = 0; tab < 2; ++tab) {
+      ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { NextTab(dialog); }));
+      std::this_thread::sleep_for(300ms);
+    }
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { c.edit(dialog); }));
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+      SaveCapture(dialog, std::string("displayui_one_setting_") + c.name);
+      dialog.CallAfter([&dialog] { dialog.Close(); });
+    }));
+    ASSERT_TRUE(WhenShown("CSaveConfirmationPopup", [&](wxDialog& dialog) { Press(dialog, kConfirmSave); }));
+    ASSERT_TRUE(WhenGone(kPropertiesDialog));
+    ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+    EXPECT_EQ(Finish(settings), 0);
+    EXPECT_TRUE(ReadStored().localWorkflow);
+
+    const std::size_t before = m_server->preparedJobs().size();
+    EXPECT_EQ(PrintTo(kQueue), 0);
+    ASSERT_EQ(m_server->preparedJobs().size(), before + 1);
+    const std::string ticket = StoredJobTicket(m_root + "/server");
+    EXPECT_NE(ticket.find(c.carried), std::string::npos) << ticket;
+  }
+}
+
 // A job for another printer does not wait for the open window, and the window's session and
 // pending edits outlive it.
 TEST_F(DisplayUiTest, AJobOnAnotherPrinterRunsBesideTheOpenWindow) {
