@@ -9,4 +9,5 @@ enum VeltropeResult : int {
   VR_NOT_CONFIGURED = 103,    // server, user or device not configured, or the device changed
   VR_ALREADY_LOGGED_IN = 104, // the server says the user is already logged in; nothing sent
   VR_SERVER_UNREACHABLE = 105, // a job's server cannot be reached; nothing sent, nobody asked
+  VR_SETTINGS_NOT_CARRIED = 106, // the job has no place for the local settings (not PostScript); nothing sent
 };

@@ -152,6 +152,41 @@ TEST_F(JobRoadTest, WithoutLocalSettingsTheJobGoesUnchanged) {
   EXPECT_NE(DriverLog().find("CVeltropeManager::SendJob(): Entered"), std::string::npos);
 }
 
+// A job with no placeholder (a PDF, or PostScript spooled by another road) has no place for the
+// local settings: with settings to carry it is refused before anything is sent, without any it
+// goes byte for byte.
+TEST_F(JobRoadTest, AJobWithoutAPlaceholderIsRefusedWhenItWouldLoseTheLocalSettings) {
+  const std::string pdf = std::string("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<<>>\nendobj\n", 37) +
+                          std::string(5000, '\0') + "%%EOF\n";
+  const std::string postscript = "%!PS-Adobe-3.0\r\n%%EndComments\r\n%%Page: 1 1\r\nshowpage\r\n%%EOF\r\n";
+  for (const std::string& content : {pdf, postscript}) {
+    for (const bool local : {true, false}) {
+      SCOPED_TRACE(content.substr(0, 8) + (local ? " with local settings" : " without"));
+      std::error_code ec;
+      fs::remove_all(m_driverFolder + "Log", ec);
+      StartServer();
+      PrinterSetup setup;
+      setup.useLocalSettings = local;
+      WritePrinter(setup);
+      WriteJob();
+      std::ofstream(m_jobFile, std::ios::binary | std::ios::trunc) << content;
+
+      if (local) {
+        EXPECT_EQ(SendJob(), VR_SETTINGS_NOT_CARRIED);
+        EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
+        EXPECT_TRUE(m_server->preparedJobs().empty());
+        EXPECT_NE(DriverLog().find("the local settings cannot go with it; job not sent"), std::string::npos)
+            << DriverLog();
+      } else {
+        EXPECT_EQ(SendJob(), VR_SUCCESS);
+        EXPECT_EQ(UploadedJob(), content);
+      }
+      EXPECT_FALSE(TemporaryLeft());
+      m_server->stop();
+    }
+  }
+}
+
 TEST_F(JobRoadTest, AnEmptyConfigurationIsNotConfigured) {
   StartServer();
   PrinterSetup setup;

@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kDriverLibrary = "Veltrope.dll";
 constexpr int kNotConfigured = 103;
 constexpr int kServerUnreachable = 105;
+constexpr int kSettingsNotCarried = 106;
 }  // namespace
 
 DriverLibrary::DriverLibrary(std::wstring uniqueId, std::wstring printerName)
@@ -47,6 +48,7 @@ SendResult DriverLibrary::SendJob(const std::wstring& jobFile) {
   const int result = pfnSendJob_(pContext_, pszUniqueID_.c_str(), jobFile.c_str(), 0, 0, pszPrinterName_.c_str());
   if (result == 0) return SEND_OK;
   if (result == kServerUnreachable) return SEND_SERVER_UNREACHABLE;
+  if (result == kSettingsNotCarried) return SEND_SETTINGS_NOT_CARRIED;
   return result == kNotConfigured ? SEND_NOT_CONFIGURED : SEND_FAILED;
 }
 

@@ -9,7 +9,14 @@
 namespace tolvane {
 
 // SEND_SERVER_UNREACHABLE: failed, because the printer's server could not be reached.
-enum SendResult { SEND_OK = 0, SEND_FAILED = 1, SEND_NOT_CONFIGURED = 2, SEND_SERVER_UNREACHABLE = 3 };
+// SEND_SETTINGS_NOT_CARRIED: refused, because the job has no place for the local settings.
+enum SendResult {
+  SEND_OK = 0,
+  SEND_FAILED = 1,
+  SEND_NOT_CONFIGURED = 2,
+  SEND_SERVER_UNREACHABLE = 3,
+  SEND_SETTINGS_NOT_CARRIED = 4,
+};
 
 class DriverLibrary {
  public:

@@ -36,6 +36,9 @@ constexpr const wchar_t* kTextNotConfigured =
     L"Job Failed. Configure the Printer through Change Settings on Printer Dialog";
 constexpr const wchar_t* kTextFailed = L"Failed to send job";
 constexpr const wchar_t* kTextUnreachable = L"Failed to send job. The server cannot be reached";
+constexpr const wchar_t* kTextSettingsNotCarried =
+    L"Job Failed. The printer's local settings cannot go with this job: it is not PostScript. Print it from an "
+    L"application, or through the printer's CUPS queue without the raw option, or clear \"Use local settings\"";
 constexpr const char* kUpdatePapersEvent = "Global\\VarnockVeltropeQuentaUpdatePapersevent";
 // The port of the driver's monitor: printers on it are this driver's printers.
 constexpr const char* kDriverPort = "Zantrel_Veltrope";
@@ -358,6 +361,7 @@ bool HandleSendJobRequest(const std::wstring& request) {
     const wchar_t* text = outcome == SEND_OK                   ? kTextSent
                           : outcome == SEND_NOT_CONFIGURED     ? kTextNotConfigured
                           : outcome == SEND_SERVER_UNREACHABLE ? kTextUnreachable
+                          : outcome == SEND_SETTINGS_NOT_CARRIED ? kTextSettingsNotCarried
                                                                : kTextFailed;
     SetPrinterJobStatus(printerName, static_cast<std::uint32_t>(jobId), status, text);
     LogWrite(5, L"HandleSendJobRequest: : Changing job status of %s, job id = %d to %s", uniqueId.c_str(),
