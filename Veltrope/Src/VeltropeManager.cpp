@@ -298,7 +298,7 @@ int CVeltropeManager::IsVeltropeConfigured() {
   // The store reads such an id as 0: the job would go to no preset the printer names.
   if (const std::string damaged = veltrope::UnreadableConfiguredId(m_configFile); !damaged.empty()) {
     Log(0, "CVeltropeManager::IsVeltropeConfigured(): the configuration's " + wxString::FromUTF8(damaged) +
-               " is no number; the configuration is damaged. Returning Failed");
+               " does not read as a whole number; the configuration is damaged. Returning Failed");
     return VR_NOT_CONFIGURED;
   }
   Log(3, "CVeltropeManager::IsVeltropeConfigured(): Server/Printer is configured.");

@@ -385,8 +385,8 @@ TEST_F(PrinterConfiguration, APdfThatCannotCarryTheCustomisedSettingsIsRefusedAn
   ASSERT_EQ(Install("Roll one"), 0);
   ASSERT_EQ(Configure("Roll one"), 0);
   const std::string pdf = m_root + "/doc.pdf";
-  std::ofstream(pdf, std::ios::binary) << "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\ntrailer\n<< /Root 1 0 R >>\n"
-                                           "%%EOF\n";
+  std::ofstream(pdf, std::ios::binary)
+      << "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\ntrailer\n<< /Root 1 0 R >>\n%%EOF\n";
   const auto before = FilesNamed(m_root + "/server", "");
   std::string output;
   EXPECT_EQ(Print("Roll one", &output, pdf), 1) << output;
