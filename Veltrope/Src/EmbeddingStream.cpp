@@ -31,7 +31,9 @@ EmbeddingStream::EmbeddingStream(std::string ticket, const char* jobPath)
     : m_ticket(std::move(ticket)), m_jobPath(jobPath != nullptr ? jobPath : ""),
       m_job(OpenJobToEmbed(m_ticket, jobPath)) {
   if (m_job.fd.Get() < 0) {
-    m_start = m_job.early == EmbedResult::Failed ? Start::Failed : Start::Skipped;
+    m_start = m_job.early == EmbedResult::Failed          ? Start::Failed
+              : m_job.early == EmbedResult::NoPlaceholder ? Start::NoPlaceholder
+                                                          : Start::Skipped;
     return;
   }
   if (!MakeFifo(m_jobPath))
@@ -123,7 +125,9 @@ void EmbeddingStream::StopFeeder() {
 
 EmbedResult EmbeddingStream::Finish() {
   if (m_start != Start::Streaming)
-    return m_start == Start::Skipped ? EmbedResult::Skipped : EmbedResult::Failed;
+    return m_start == Start::Skipped          ? EmbedResult::Skipped
+           : m_start == Start::NoPlaceholder ? EmbedResult::NoPlaceholder
+                                             : EmbedResult::Failed;
   StopFeeder();
   if (m_result == EmbedResult::Failed)
     QLOG(1, "EmbeddingStream: %s (job %s)", m_error.c_str(), m_jobPath.c_str());

@@ -13,8 +13,9 @@ class EmbeddingStream {
  public:
   enum class Start {
     Streaming,  // the upload reads Path()
-    Skipped,    // nothing to embed (EmbedBinTicket's Skipped): the job goes as it is
-    Failed,     // the job cannot be embedded or no stream can be made (logged)
+    Skipped,        // nothing to embed (EmbedBinTicket's Skipped): the job goes as it is
+    NoPlaceholder,  // the job has no place for the ticket: it cannot go with it
+    Failed,         // the job cannot be embedded or no stream can be made (logged)
   };
 
   EmbeddingStream(std::string ticket, const char* jobPath);
@@ -26,8 +27,9 @@ class EmbeddingStream {
 
   Start Started() const { return m_start; }
   const std::string& Path() const { return m_fifo; }
-  // Once the upload has returned: Embedded or NoPlaceholder when the whole job went into the
-  // stream, Failed (logged) when it could not be read or written whole.
+  // Once the upload has returned: Embedded when the whole job went into the stream with its
+  // ticket, NoPlaceholder when it went without (the job changed meanwhile), Failed (logged) when
+  // it could not be read or written whole.
   EmbedResult Finish();
 
  private:

@@ -5,10 +5,23 @@
 #include <fstream>
 #include <iterator>
 
+#include "settara/Numbers.h"
 #include "settara/SticketTypes.h"
 #include "settara/TicketXml.h"
 
 namespace veltrope {
+
+namespace {
+
+// A number value whose text reads as one whole id: "seven", which the store reads as 0, and
+// "7abc" or "7.5", which it cuts or rounds, do not.
+bool ReadsAsWholeId(const TicketXmlValue& value) {
+  return (value.type == STICKET_TYPE_INT || value.type == STICKET_TYPE_DOUBLE || value.type == STICKET_TYPE_INT64 ||
+          value.type == STICKET_TYPE_UINT64) &&
+         IsWholeInt32Text(value.numberText);
+}
+
+}  // namespace
 
 bool IsEmptyJobFile(const std::string& path) {
   struct stat info {};
@@ -21,9 +34,7 @@ std::string UnreadableConfiguredId(const std::string& configFile) {
   const std::string text((std::istreambuf_iterator<char>(in)), {});
   std::string unreadable;
   ReadTicketXml(text, [&unreadable](const TicketXmlValue& value) {
-    if (!unreadable.empty() || value.type == STICKET_TYPE_INT || value.type == STICKET_TYPE_DOUBLE ||
-        value.type == STICKET_TYPE_INT64 || value.type == STICKET_TYPE_UINT64)
-      return;
+    if (!unreadable.empty() || ReadsAsWholeId(value)) return;
     for (const char* key : kIdKeys)
       if (value.key == key) unreadable = key;
   });

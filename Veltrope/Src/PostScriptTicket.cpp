@@ -62,25 +62,25 @@ class JobScanner {
  public:
   explicit JobScanner(int fd) : m_fd(fd) { m_buffer.reserve(kCopyChunk + kLookAhead); }
 
-  // Writes the bytes before the first placeholder piece to out and skips that piece; false,
-  // with every byte of the job written, when there is none.
-  bool CopyToPlaceholder(const CopyTarget& out) {
+  // Writes the bytes before the first placeholder piece to out (nowhere when out is null) and
+  // skips that piece; false, with every byte of the job written, when there is none.
+  bool CopyToPlaceholder(const CopyTarget* out) {
     for (;;) {
       Fill();
       const std::size_t window = m_eof ? m_buffer.size() : m_buffer.size() - kLookAhead;
       if (const auto piece = FindPiece(window)) {
-        WriteAll(out, std::string_view(m_buffer).substr(0, piece->first));
+        Write(out, std::string_view(m_buffer).substr(0, piece->first));
         m_buffer.erase(0, piece->second);
         return true;
       }
       if (m_eof) {
-        WriteAll(out, m_buffer);
+        Write(out, m_buffer);
         m_buffer.clear();
         return false;
       }
       // A piece holding a later match starts at most one piece before the window's end.
       const std::size_t done = window - kLinePiece;
-      WriteAll(out, std::string_view(m_buffer).substr(0, done));
+      Write(out, std::string_view(m_buffer).substr(0, done));
       m_offset = PieceOffset(done);
       m_buffer.erase(0, done);
     }
@@ -96,6 +96,10 @@ class JobScanner {
   }
 
  private:
+  static void Write(const CopyTarget* out, std::string_view bytes) {
+    if (out != nullptr) WriteAll(*out, bytes);
+  }
+
   void Fill() {
     while (!m_eof && m_buffer.size() < kCopyChunk + kLookAhead)
       m_eof = !ReadMore(m_fd, m_buffer, kCopyChunk + kLookAhead - m_buffer.size());
@@ -191,7 +195,7 @@ std::string MakeTicketBlock(std::string_view ticket) {
 EmbedResult CopyJobWithTicket(int job, off_t size, int out, const char* outName, std::string_view ticket) {
   const CopyTarget target{out, outName};
   JobScanner scanner(job);
-  const bool replaced = scanner.CopyToPlaceholder(target);
+  const bool replaced = scanner.CopyToPlaceholder(&target);
   if (replaced)
     WriteAll(target, MakeTicketBlock(ticket));
   scanner.CopyRest(target);
@@ -205,7 +209,8 @@ EmbedResult CopyJobWithTicket(int job, off_t size, int out, const char* outName,
 
 JobToEmbed OpenJobToEmbed(const std::string& ticket, const char* jobPath) {
   JobToEmbed job;
-  if (jobPath == nullptr || ticket.size() < kMinEmbeddedTicketSize)
+  // An empty stream carries no setting; any other, however short, holds what the user saved.
+  if (jobPath == nullptr || ticket.empty())
     return job;
   FileDescriptor fd(::open(jobPath, O_RDONLY | O_CLOEXEC));
   if (fd.Get() < 0 || ::fstat(fd.Get(), &job.status) != 0) {
@@ -218,8 +223,25 @@ JobToEmbed OpenJobToEmbed(const std::string& ticket, const char* jobPath) {
     job.early = EmbedResult::Failed;
     return job;
   }
-  if (job.status.st_size > 0)
-    job.fd = std::move(fd);
+  if (job.status.st_size == 0)
+    return job;
+  // A job without a place for the ticket (not PostScript, say) cannot carry the settings: it
+  // is told before anything is sent. The scan ends at the placeholder, near the job's start.
+  try {
+    JobScanner scanner(fd.Get());
+    const bool holds = scanner.CopyToPlaceholder(nullptr);
+    if (::lseek(fd.Get(), 0, SEEK_SET) != 0)
+      throw IoError("cannot rewind the job file", errno);
+    if (!holds) {
+      job.early = EmbedResult::NoPlaceholder;
+      return job;
+    }
+  } catch (const std::exception& e) {
+    QLOG(1, "EmbedBinTicket(): %s (job %s left as it is)", e.what(), jobPath);
+    job.early = EmbedResult::Failed;
+    return job;
+  }
+  job.fd = std::move(fd);
   return job;
 }
 

@@ -14,13 +14,11 @@
 // The text whose line the ticket block replaces (the first such line only), as the print path
 // writes it.
 inline constexpr std::string_view kTicketPlaceholder = printpath::kTicketPlaceholder;
-// Tickets shorter than this are not embedded.
-inline constexpr std::size_t kMinEmbeddedTicketSize = 100;
 
 enum class EmbedResult {
   Embedded,       // the placeholder line was replaced
-  NoPlaceholder,  // the job was rewritten byte-identical
-  Skipped,        // nothing to do: no path, a short ticket, or a missing or empty job
+  NoPlaceholder,  // the job holds no placeholder, so no place for the ticket: left as it is
+  Skipped,        // nothing to do: no path, an empty ticket, or a missing or empty job
   Failed,         // an I/O error; the job file is untouched and the reason was logged
 };
 
@@ -28,9 +26,9 @@ enum class EmbedResult {
 // name, and renames that over the job. The job file is never changed in place: on any failure it stays as it was.
 EmbedResult EmbedBinTicket(const std::string& ticket, const char* jobPath);
 
-// The job EmbedBinTicket copies, open at its start. Without a descriptor there is nothing to
-// copy, and `early` is what EmbedBinTicket answers (Skipped, or Failed for a job that is not a
-// regular file; logged).
+// The job EmbedBinTicket copies, open at its start; it holds a placeholder. Without a descriptor
+// there is nothing to copy, and `early` is what EmbedBinTicket answers: Skipped, NoPlaceholder,
+// or Failed for a job that is not a regular file or cannot be read (logged).
 struct JobToEmbed {
   FileDescriptor fd;
   struct stat status {};

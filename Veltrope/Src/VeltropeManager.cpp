@@ -292,7 +292,7 @@ int CVeltropeManager::IsVeltropeConfigured() {
   // The store reads such an id as 0: the job would go to no preset the printer names.
   if (const std::string damaged = veltrope::UnreadableConfiguredId(m_configFile); !damaged.empty()) {
     Log(0, "CVeltropeManager::IsVeltropeConfigured(): the configuration's " + wxString::FromUTF8(damaged) +
-               " is no number; the configuration is damaged. Returning Failed");
+               " does not read as a whole number; the configuration is damaged. Returning Failed");
     return VR_NOT_CONFIGURED;
   }
   Log(3, "CVeltropeManager::IsVeltropeConfigured(): Server/Printer is configured.");
@@ -674,14 +674,20 @@ int CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* 
       return VR_FAILED;
     case EmbeddingStream::Start::Skipped:
       return UploadJob(wxString::FromUTF8(jobFile));
+    case EmbeddingStream::Start::NoPlaceholder:
+      // Sent as it is, the job would print without what the user saved for it.
+      Log(0, "CVeltropeManager::ProcessFile(): the job has no ticket placeholder (it is not PostScript), so the "
+             "local settings cannot go with it; job not sent");
+      return VR_SETTINGS_NOT_CARRIED;
     case EmbeddingStream::Start::Streaming:
       break;
   }
   const int sent = UploadJob(wxString::FromUTF8(embedding.Path()));
   const EmbedResult embedded = embedding.Finish();
   if (sent != VR_SUCCESS) return sent;
-  if (embedded == EmbedResult::Failed) {
-    // The server may hold what arrived of the job as if it were all of it.
+  if (embedded != EmbedResult::Embedded) {
+    // The server may hold what arrived of the job as if it were all of it, or the job without
+    // its ticket.
     Log(0, "CVeltropeManager::ProcessFile(): embedding the binary ticket failed part-way; job not sent");
     if (CDravixLink::GetInstance()->DeleteTicket(TT_JOB, m_iJobID) != 1)
       LogF(0, "CVeltropeManager::ProcessFile(): the server's job %d cannot be deleted", m_iJobID);
@@ -689,8 +695,6 @@ int CVeltropeManager::ProcessFile(int /*flag*/, std::string ticket, const char* 
     NoteReason("The job could not be read whole on its way to the server");
     return VR_FAILED;
   }
-  if (embedded == EmbedResult::NoPlaceholder)
-    Log(2, "CVeltropeManager::ProcessFile(): the job has no ticket placeholder; sent without the local settings");
   Log(3, "CVeltropeManager::ProcessFile(): EXIT ");
   return VR_SUCCESS;
 }

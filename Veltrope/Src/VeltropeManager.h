@@ -58,7 +58,8 @@ class CVeltropeManager {
 
   // 0 sent, 102 not sent, 103 the configured device is not the printer's any more, 105 the
   // server cannot be reached (or was lost before it said whether it holds the job), 106 the
-  // print was cancelled. A job marked for the restart is sent only when the server does not
+  // print was cancelled, 107 the stored login refused, 108 the job has no place for the local
+  // settings. A job marked for the restart is sent only when the server does not
   // hold it already.
   int SendJob(const wxString& jobFile);
   // Ends the job unsent for the reason given in words (logged, and left on the spooler job for

@@ -12,4 +12,5 @@ enum VeltropeResult : int {
                                // before it said whether it holds the job; nobody asked
   VR_CANCELLED = 106,          // the job's print was cancelled: not sent, or aborted on the server
   VR_LOGIN_REFUSED = 107,      // the server refused the printer's stored login; nothing sent
+  VR_SETTINGS_NOT_CARRIED = 108, // the job has no place for the local settings (not PostScript); nothing sent
 };

@@ -36,7 +36,7 @@ TEST_F(JobRoadTest, JobReachesTheServerWithTheEmbeddedTicket) {
   const std::string uploaded = UploadedJob();
   std::string stream;
   ASSERT_TRUE(FindEmbeddedBinTicket(uploaded, &stream));
-  ASSERT_GE(stream.size(), kMinEmbeddedTicketSize);
+  ASSERT_FALSE(stream.empty());
   EXPECT_EQ(uploaded, ReplacePlaceholder(job, MakeTicketBlock(stream)));
 
   std::vector<BinTicketEntry> entries;
@@ -86,7 +86,7 @@ TEST_F(JobRoadTest, AStaleTemporaryFileBesideTheJobDoesNotBlockTheTicket) {
   ASSERT_EQ(SendJob(), VR_SUCCESS);
   std::string stream;
   EXPECT_TRUE(FindEmbeddedBinTicket(UploadedJob(), &stream));
-  EXPECT_GE(stream.size(), kMinEmbeddedTicketSize);
+  EXPECT_FALSE(stream.empty());
   std::ifstream stale(m_jobFile + ".tmp");
   std::string staleText;
   std::getline(stale, staleText);
@@ -152,6 +152,41 @@ TEST_F(JobRoadTest, WithoutLocalSettingsTheJobGoesUnchanged) {
   EXPECT_NE(DriverLog().find("CVeltropeManager::SendJob(): Entered"), std::string::npos);
 }
 
+// A job with no placeholder (a PDF, or PostScript spooled by another road) has no place for the
+// local settings: with settings to carry it is refused before anything is sent, without any it
+// goes byte for byte.
+TEST_F(JobRoadTest, AJobWithoutAPlaceholderIsRefusedWhenItWouldLoseTheLocalSettings) {
+  const std::string pdf = std::string("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<<>>\nendobj\n", 37) +
+                          std::string(5000, '\0') + "%%EOF\n";
+  const std::string postscript = "%!PS-Adobe-3.0\r\n%%EndComments\r\n%%Page: 1 1\r\nshowpage\r\n%%EOF\r\n";
+  for (const std::string& content : {pdf, postscript}) {
+    for (const bool local : {true, false}) {
+      SCOPED_TRACE(content.substr(0, 8) + (local ? " with local settings" : " without"));
+      std::error_code ec;
+      fs::remove_all(m_driverFolder + "Log", ec);
+      StartServer();
+      PrinterSetup setup;
+      setup.useLocalSettings = local;
+      WritePrinter(setup);
+      WriteJob();
+      std::ofstream(m_jobFile, std::ios::binary | std::ios::trunc) << content;
+
+      if (local) {
+        EXPECT_EQ(SendJob(), VR_SETTINGS_NOT_CARRIED);
+        EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
+        EXPECT_TRUE(m_server->preparedJobs().empty());
+        EXPECT_NE(DriverLog().find("the local settings cannot go with it; job not sent"), std::string::npos)
+            << DriverLog();
+      } else {
+        EXPECT_EQ(SendJob(), VR_SUCCESS);
+        EXPECT_EQ(UploadedJob(), content);
+      }
+      EXPECT_FALSE(TemporaryLeft());
+      m_server->stop();
+    }
+  }
+}
+
 TEST_F(JobRoadTest, AnEmptyConfigurationIsNotConfigured) {
   StartServer();
   PrinterSetup setup;
@@ -179,24 +214,60 @@ TEST_F(JobRoadTest, AReplacedDeviceIsNotConfigured) {
   EXPECT_EQ(RecordsOf(Kind::Logout).size(), 1u);
 }
 
-// An id of another kind reads as 0: the job would go with no media while the configuration
-// still names the preset.
-TEST_F(JobRoadTest, AnIdThatIsNoNumberIsADamagedConfiguration) {
-  StartServer();
-  WritePrinter({});
-  WriteJob();
-  {
-    const std::string file = m_printerFolder + "Veltrope_Config.xml";
-    TicketPtr config(CreateTicket(file.c_str()));
-    ASSERT_TRUE(config->SetParameter(config->handle, "Veltrope/Media/ID", STICKET_TYPE_STRING, "seven", -1));
-    ASSERT_TRUE(config->Operation(config->handle, 0, nullptr));
-  }
+// The configuration file with one id element of a section rewritten as it is given.
+void RewriteId(const std::string& file, const std::string& section, const std::string& element) {
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+  const std::size_t at = text.find("<" + section + ">");
+  const std::size_t id = text.find("<ID ", at);
+  const std::size_t end = text.find("</ID>", id);
+  ASSERT_NE(at, std::string::npos) << text;
+  ASSERT_LT(id, text.find("</" + section + ">", at)) << text;
+  text.replace(id, end + 5 - id, element);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
 
-  EXPECT_EQ(SendJob(), VR_NOT_CONFIGURED);
-  EXPECT_TRUE(RecordsOf(Kind::Login).empty());
-  EXPECT_TRUE(m_server->preparedJobs().empty());
-  EXPECT_NE(DriverLog().find("Veltrope/Media/ID is no number; the configuration is damaged"), std::string::npos)
-      << DriverLog();
+// An id that does not read as a whole number reads as 0 or is cut: the job would go with no
+// media, or another one, while the configuration still names the preset.
+TEST_F(JobRoadTest, AnIdThatIsNoWholeNumberIsADamagedConfiguration) {
+  struct Case {
+    const char* section;
+    std::string element;
+    const char* key;  // nullptr: the id reads, and the job goes
+  };
+  const Case cases[] = {
+      {"Media", "<ID type=\"string\">seven</ID>", "Veltrope/Media/ID"},
+      {"Media", "<ID type=\"int\">seven</ID>", "Veltrope/Media/ID"},
+      {"Workflow", "<ID type=\"int\">" + std::to_string(kWorkflowId) + "abc</ID>", "Veltrope/Workflow/ID"},
+      {"OutputDevice", "<ID type=\"double\">" + std::to_string(kDeviceId) + ".5</ID>", "Veltrope/OutputDevice/ID"},
+      {"Media", "<ID type=\"double\"> " + std::to_string(kMediaId) + ".0 </ID>", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element);
+    std::error_code ec;
+    fs::remove_all(m_driverFolder + "Log", ec);
+    StartServer();
+    WritePrinter({});
+    WriteJob();
+    RewriteId(m_printerFolder + "Veltrope_Config.xml", c.section, c.element);
+
+    if (c.key == nullptr) {
+      EXPECT_EQ(SendJob(), VR_SUCCESS);
+      ASSERT_EQ(m_server->preparedJobs().size(), 1u);
+      EXPECT_EQ(m_server->preparedJobs()[0].media, std::to_string(kMediaId));
+    } else {
+      // Also the next job: the refusal leaves the id as it was written.
+      EXPECT_EQ(SendJob(), VR_NOT_CONFIGURED);
+      EXPECT_EQ(SendJob(), VR_NOT_CONFIGURED);
+      EXPECT_TRUE(RecordsOf(Kind::Login).empty());
+      EXPECT_TRUE(m_server->preparedJobs().empty());
+      EXPECT_NE(DriverLog().find(std::string(c.key) + " does not read as a whole number; the configuration is damaged"),
+                std::string::npos)
+          << DriverLog();
+    }
+    m_server->stop();
+  }
 }
 
 // The server would store an empty file as a job and the road would report it sent.

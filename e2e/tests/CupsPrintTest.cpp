@@ -487,7 +487,8 @@ TEST_F(CupsPrint, AHelperKilledHoldingThreeJobsLeavesEachToItsSuccessorToSendOnc
              return (job.status & plat::kJobStatusPrinting) != 0;
            });
   }, 60s)) << "the helper did not take all three jobs";
-  ASSERT_EQ(plat::killRegisteredProcesses("Tolvane.exe"), 1);
+  // Three backends starting at once may each have started a helper before one served the pipe.
+  ASSERT_GE(plat::killRegisteredProcesses("Tolvane.exe"), 1);
   m_server->clearFaults();
   for (const auto& [queue, id] : jobs) {
     SCOPED_TRACE(queue);
@@ -533,6 +534,37 @@ TEST_F(CupsPrint, ARenamedPrinterTakesItsQueueAlong) {
   ASSERT_TRUE(Eventually([&] { return Completed(id); })) << "CUPS job " << id << " is not completed";
   EXPECT_EQ(FilesIn(Stored()).size(), 1u);
   ::dlclose(library);
+}
+
+// A PDF printed raw reaches the backend as it is, with no place for the printer's customised
+// settings: CUPS is told why and how to print it, the job does not complete, and the server
+// stores nothing.
+TEST_F(CupsPrint, ARawPdfIsRefusedWithTheReasonInsteadOfPrintingWithoutTheSettings) {
+  InstallConfigured();
+  const e2e::Documents made = e2e::MakeDocuments(m_root + "/docs");
+  const ToolResult lp = RunTool({"lp", "-d", kQueue, "-o", "raw", made.pdf.string()});
+  ASSERT_EQ(lp.code, 0) << lp.output;
+  const std::string prefix = std::string("request id is ") + kQueue + "-";
+  ASSERT_NE(lp.output.find(prefix), std::string::npos) << lp.output;
+  const int id = std::stoi(lp.output.substr(lp.output.find(prefix) + prefix.size()));
+  const std::string line = "[Job " + std::to_string(id) +
+                           "] Job Failed. The printer's local settings cannot go with this job: it is not PostScript. "
+                           "Print it from an application, or through the printer's CUPS queue without the raw "
+                           "option, or clear \"Use local settings\"";
+  // The scheduler's log, its quotes unescaped.
+  const auto logged = [&] {
+    std::string text = ReadFile(Scheduler() + "/log/error_log");
+    std::erase(text, '\\');
+    return text;
+  };
+  ASSERT_TRUE(Eventually([&] { return logged().find(line) != std::string::npos; }, 60s)) << logged();
+  EXPECT_FALSE(Completed(id));
+  const std::vector<fs::path> handed = HandedOver(id);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(ReadFile(handed[0]), ReadFile(made.pdf)) << "CUPS handed over the PDF as it is";
+  EXPECT_TRUE(FilesIn(Stored()).empty());
+  EXPECT_TRUE(m_server->preparedJobs().empty());
+  EXPECT_TRUE(SpoolEmpty());
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "ContextTable.h"
 #include "DeviceSelection/DeviceSelectorView.h"
 #include "PipeServerThread.h"
+#include "ServerControl.h"
 #include "Stallord/PrinterUniqueId.h"
 #include "dravix/DravixInterface.h"
 #include "dravix/SimServer.h"
@@ -796,6 +797,178 @@ TEST_F(DisplayUiTest, AChildWorkflowsLocalCopyHoldsOnlyTheChild) {
   EXPECT_NE(ticket.find("Workflow/UniqueID = \"WF-UID-0001\""), std::string::npos) << ticket;
   EXPECT_EQ(ticket.find("Spare workflow"), std::string::npos) << ticket;
   EXPECT_EQ(ticket.find("WF-UID-0003"), std::string::npos) << ticket;
+}
+
+// One setting changed and nothing else, the question answered Yes: the local copy holds only a
+// few bytes of settings, and the next job carries them all the same.
+TEST_F(DisplayUiTest, OneSettingAloneReachesTheNextJob) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  struct Case {
+    const char* name;
+    std::function<void(wxDialog&)> edit;
+    const char* carried;  // "Print in reverse order" is the inverse order 0
+  };
+  const Case cases[] = {
+      {"copies", [](wxDialog& dialog) { TypeCopies(dialog, "5"); }, "Output/CopyCount = 5\n"},
+      {"reverse", [](wxDialog& dialog) { Tick(PrinterTab(dialog), kReverseOrder); }, "Output/InverseOrder = 0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(m_printerFolder, ec);
+    fs::create_directories(m_printerFolder);
+    fs::remove_all(m_root + "/server/UploadJob", ec);
+    Configure();
+    auto settings = StartSettings();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { PressLater(dialog, kCustomizeWorkflow); }));
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog&) {}));
+    std::this_thread::sleep_for(700ms);
+    for (int tab = 0; tab < 2; ++tab) {
+      ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { NextTab(dialog); }));
+      std::this_thread::sleep_for(300ms);
+    }
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { c.edit(dialog); }));
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+      SaveCapture(dialog, std::string("displayui_one_setting_") + c.name);
+      dialog.CallAfter([&dialog] { dialog.Close(); });
+    }));
+    ASSERT_TRUE(WhenShown("CSaveConfirmationPopup", [&](wxDialog& dialog) { Press(dialog, kConfirmSave); }));
+    ASSERT_TRUE(WhenGone(kPropertiesDialog));
+    ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+    EXPECT_EQ(Finish(settings), 0);
+    EXPECT_TRUE(ReadStored().localWorkflow);
+
+    const std::size_t before = m_server->preparedJobs().size();
+    EXPECT_EQ(PrintTo(kQueue), 0);
+    ASSERT_EQ(m_server->preparedJobs().size(), before + 1);
+    const std::string ticket = StoredJobTicket(m_root + "/server");
+    EXPECT_NE(ticket.find(c.carried), std::string::npos) << ticket;
+  }
+}
+
+// The modal dialog that holds a window of that id.
+wxDialog* ModalDialogWith(int id) {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog != nullptr && dialog->IsModal() && dialog->FindWindow(id) != nullptr) return dialog;
+  }
+  return nullptr;
+}
+
+// The user picks an entry of a choice below a window.
+void PickIn(wxWindow& parent, int id, const wxString& entry) {
+  auto* choice = Find<wxChoice>(parent, id);
+  ASSERT_NE(choice, nullptr) << id;
+  std::string entries;
+  for (unsigned i = 0; i < choice->GetCount(); ++i) entries += " [" + choice->GetString(i).utf8_string() + "]";
+  ASSERT_TRUE(choice->SetStringSelection(entry)) << entry << " not among" << entries;
+  wxCommandEvent event(wxEVT_CHOICE, id);
+  event.SetEventObject(choice);
+  event.SetInt(choice->GetSelection());
+  event.SetString(entry);
+  choice->GetEventHandler()->ProcessEvent(event);
+}
+
+constexpr int kCalibrationChoice = 1022;
+constexpr int kManageSourceProfiles = 1004, kRgbProfileChoice = 16161, kSourceProfilesOk = 16523;
+
+// Files chosen in the windows, a calibration on the media dialog's first page and an RGB source
+// profile in "Manage Source Profiles", are kept as the server names its files, by its folder
+// macros: the local copies and the next job carry those names, as the server's presets do.
+TEST_F(DisplayUiTest, ChosenFilesAreKeptInTheServersOwnForm) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { PressLater(dialog, kCustomizeMedia); }));
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog&) {}));
+  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { PickIn(dialog, kCalibrationChoice, "Matte.bpl"); }));
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    // Shown by its name, as the server's own calibrations are.
+    auto* calibration = Find<wxChoice>(dialog, kCalibrationChoice);
+    ASSERT_NE(calibration, nullptr);
+    EXPECT_EQ(calibration->GetStringSelection(), "Matte.bpl");
+    SaveCapture(dialog, "displayui_media_calibration_chosen");
+    dialog.CallAfter([&dialog] { dialog.Close(); });
+  }));
+  ASSERT_TRUE(WhenShown("CSaveConfirmationPopup", [&](wxDialog& dialog) { Press(dialog, kConfirmSave); }));
+  ASSERT_TRUE(WhenGone(kPropertiesDialog));
+
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { PressLater(dialog, kCustomizeWorkflow); }));
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog&) {}));
+  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { NextTab(dialog); }));
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    wxWindow* colour = dialog.FindWindow("CVeltropeWorkSpacePresetColourPage");
+    ASSERT_NE(colour, nullptr);
+    wxWindow* button = colour->FindWindow(kManageSourceProfiles);
+    ASSERT_NE(button, nullptr);
+    dialog.CallAfter([button] {
+      wxCommandEvent click(wxEVT_BUTTON, kManageSourceProfiles);
+      click.SetEventObject(button);
+      button->GetEventHandler()->ProcessEvent(click);
+    });
+  }));
+  bool open = false;
+  for (int i = 0; i < 100 && !open; ++i) {
+    std::this_thread::sleep_for(100ms);
+    OnGuiThread([&] { open = ModalDialogWith(kSourceProfilesOk) != nullptr; });
+  }
+  ASSERT_TRUE(open) << "Manage Source Profiles did not open";
+  std::this_thread::sleep_for(700ms);
+  OnGuiThread([&] {
+    if (wxDialog* profiles = ModalDialogWith(kSourceProfilesOk))
+      PickIn(*profiles, kRgbProfileChoice, "AdobeRGB1998.icc");
+  });
+  std::this_thread::sleep_for(400ms);
+  bool picked = false;
+  OnGuiThread([&] {
+    wxDialog* profiles = ModalDialogWith(kSourceProfilesOk);
+    if (!profiles) return;
+    auto* rgb = Find<wxChoice>(*profiles, kRgbProfileChoice);
+    picked = rgb && rgb->GetStringSelection() == "AdobeRGB1998.icc";
+    SaveCapture(*profiles, "displayui_source_profiles_chosen");
+    PressLater(*profiles, kSourceProfilesOk);
+  });
+  ASSERT_TRUE(picked) << "the RGB profile was not chosen";
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
+    ASSERT_EQ(ModalDialogWith(kSourceProfilesOk), nullptr);
+    dialog.CallAfter([&dialog] { dialog.Close(); });
+  }));
+  ASSERT_TRUE(WhenShown("CSaveConfirmationPopup", [&](wxDialog& dialog) { Press(dialog, kConfirmSave); }));
+  ASSERT_TRUE(WhenGone(kPropertiesDialog));
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(settings), 0);
+  const Stored stored = ReadStored();
+  EXPECT_TRUE(stored.localMedia);
+  EXPECT_TRUE(stored.localWorkflow);
+
+  // The forms the server's own tickets use for the same files.
+  ASSERT_EQ(ServerKey(*m_server, 10, 2, "Output/Prn/Linearization/BPLPath"),
+            "string $(PAPERPROFILES)/Roll44/Matte.bpl");
+  ASSERT_NE(ServerKey(*m_server, 0, 1, "System/ReferenceProfile/RGB").find("string $(REFPROFILES)/AdobeRGB1998.icc"),
+            std::string::npos);
+  const std::string media = FileText(m_printerFolder + "CUSTOM_MED_MP-UID-0001.xml");
+  EXPECT_NE(media.find("<BPLPath type=\"string\">$(PAPERPROFILES)/Roll44/Matte.bpl</BPLPath>"), std::string::npos)
+      << media;
+  const std::string workflow = FileText(m_printerFolder + "CUSTOM_WRK_WF-UID-0001.xml");
+  EXPECT_NE(workflow.find("<ReferenceProfileRGB type=\"string\">$(REFPROFILES)/AdobeRGB1998.icc</ReferenceProfileRGB>"),
+            std::string::npos)
+      << workflow;
+  EXPECT_EQ(PrintTo(kQueue), 0);
+  const std::string ticket = StoredJobTicket(m_root + "/server");
+  EXPECT_NE(ticket.find("Output/Prn/Linearization/BPLPath = \"$(PAPERPROFILES)/Roll44/Matte.bpl\""),
+            std::string::npos)
+      << ticket;
+  EXPECT_NE(ticket.find("CMM/ReferenceProfileRGB = \"$(REFPROFILES)/AdobeRGB1998.icc\""), std::string::npos) << ticket;
+  // The values, past the dump's first line that names the stored job.
+  EXPECT_EQ(ticket.find(m_root + "/server", ticket.find('\n')), std::string::npos) << ticket;
 }
 
 // A job for another printer does not wait for the open window, and the window's session and

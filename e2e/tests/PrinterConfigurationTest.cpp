@@ -378,6 +378,27 @@ TEST_F(PrinterConfiguration, JobsWithoutAPlaceholderCarryTheCustomisedSettings) 
   }
 }
 
+// A PDF printed as it is has no place for the printer's customised settings: the print fails
+// and its status says how to print it; the server stores nothing and the spooler keeps nothing.
+TEST_F(PrinterConfiguration, APdfThatCannotCarryTheCustomisedSettingsIsRefusedAndSaysHow) {
+  ASSERT_EQ(Install("Roll one"), 0);
+  ASSERT_EQ(Configure("Roll one"), 0);
+  const std::string pdf = m_root + "/doc.pdf";
+  std::ofstream(pdf, std::ios::binary)
+      << "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\ntrailer\n<< /Root 1 0 R >>\n%%EOF\n";
+  const auto before = FilesNamed(m_root + "/server", "");
+  std::string output;
+  EXPECT_EQ(Print("Roll one", &output, pdf), 1) << output;
+  EXPECT_NE(output.find("\"Job Failed. The printer's local settings cannot go with this job: it is not PostScript. "
+                        "Print it from an application, or through the printer's CUPS queue without the raw option, "
+                        "or clear \"Use local settings\"\" (removed from the queue)"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(FilesNamed(m_root + "/server", ""), before);
+  EXPECT_TRUE(m_server->preparedJobs().empty());
+  EXPECT_TRUE(SpoolFolderEmpty());
+}
+
 // A job for a server that cannot be reached stays queued for the printer's next print, which
 // sends it first once the server answers; a print that gives up waiting leaves its job to the
 // helper, which finishes it. Nothing stays in the spooler.

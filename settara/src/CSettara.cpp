@@ -1,12 +1,18 @@
 // The configuration store behind ISettara and the library's export GetSettara.
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Quillet/Quillet.h"
 #include "settara/ConfigSupport.h"
 #include "settara/ISettara.h"
+#include "settara/Numbers.h"
 #include "settara/Sticket.h"
+#include "settara/TicketXml.h"
 #include "settara/TicketLog.h"
 
 namespace {
@@ -179,12 +185,34 @@ CSettara::~CSettara() {
   if (gInstance == this) gInstance = nullptr;
 }
 
+// An id whose number element holds no whole number ("seven", which the load reads as 0) keeps
+// its text as a string: no save turns it into the id the load made of it, and a job still finds
+// the configuration damaged.
+void KeepUnreadableIds(STICKET_ACCESS* ticket, const std::string& path) {
+  static const char* const kIdKeys[] = {"Veltrope/OutputDevice/ID", "Veltrope/Workflow/ID", "Veltrope/Media/ID"};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::vector<std::pair<const char*, std::string>> kept;
+  ReadTicketXml(text, [&kept](const TicketXmlValue& value) {
+    const bool number = value.type == STICKET_TYPE_INT || value.type == STICKET_TYPE_DOUBLE ||
+                        value.type == STICKET_TYPE_INT64 || value.type == STICKET_TYPE_UINT64;
+    if (!number || IsWholeInt32Text(value.numberText)) return;
+    for (const char* key : kIdKeys)
+      if (value.key == key) kept.emplace_back(key, std::string(value.numberText));
+  });
+  for (const auto& [key, original] : kept)
+    ticket->SetParameter(ticket->handle, key, STICKET_TYPE_STRING, original.c_str(), -1);
+}
+
 bool CSettara::OpenTicket() {
   std::lock_guard<std::mutex> lock(m_Mutex);
   if (m_Ticket == nullptr) {
     try {
       m_Ticket = CreateTicket(m_Path.c_str());
+      if (m_Ticket != nullptr) KeepUnreadableIds(m_Ticket, m_Path);
     } catch (...) {
+      if (m_Ticket != nullptr) ReleaseTicket(&m_Ticket);
       m_Ticket = nullptr;
     }
   }

@@ -1,6 +1,7 @@
 #include "settara/Numbers.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -60,4 +61,13 @@ double UInt64ToDouble(uint64_t v) {
   constexpr uint64_t kLargest = 0xFFFFFFFFFFFFF800ULL;
   if (v >= kLargest + 1024) return static_cast<double>(kLargest);
   return static_cast<double>((v + 1024) & ~uint64_t{2047});
+}
+
+bool IsWholeInt32Text(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return false;
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(number) &&
+         number == std::trunc(number) && number >= -2147483648.0 && number <= 2147483647.0;
 }

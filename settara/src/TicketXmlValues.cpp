@@ -161,25 +161,25 @@ void TicketXmlValues::Value(const ElementFacts& element) {
     StoreUnescaped(STICKET_TYPE_STRING, text, plain);
   } else if (type == "int") {
     const int32_t v = ReadNumber<int32_t>(text);
-    Store(STICKET_TYPE_INT, &v);
+    Store(STICKET_TYPE_INT, &v, 0, text);
   } else if (type == "double") {
     const double v = text == "1.#QNAN" ? std::bit_cast<double>(0x7FF8000000000000ULL) : ReadNumber<double>(text);
-    Store(STICKET_TYPE_DOUBLE, &v);
+    Store(STICKET_TYPE_DOUBLE, &v, 0, text);
   } else if (type == "binstr") {
     StoreUnescaped(STICKET_TYPE_BINSTR, text, plain);
   } else if (type == "int64") {
     const int64_t v = ReadNumber<int64_t>(text);
-    Store(STICKET_TYPE_INT64, &v);
+    Store(STICKET_TYPE_INT64, &v, 0, text);
   } else if (type == "uint64") {
     const uint64_t v = ReadNumber<uint64_t>(text);
-    Store(STICKET_TYPE_UINT64, &v);
+    Store(STICKET_TYPE_UINT64, &v, 0, text);
   }
 }
 
-void TicketXmlValues::Store(int32_t type, const void* value, std::size_t textLength) {
+void TicketXmlValues::Store(int32_t type, const void* value, std::size_t textLength, std::string_view numberText) {
   // A key the writer cannot write back (empty, or ending with "/") is no value.
   if (m_Key.empty() || m_Key.back() == '/') return;
-  m_Store(TicketXmlValue{m_Key, type, value, textLength});
+  m_Store(TicketXmlValue{m_Key, type, value, textLength, numberText});
 }
 
 // plain: text is known to hold no backslash.

@@ -41,7 +41,7 @@ class TicketXmlValues {
 
  private:
   void Value(const ElementFacts& element);
-  void Store(int32_t type, const void* value, std::size_t textLength = 0);
+  void Store(int32_t type, const void* value, std::size_t textLength = 0, std::string_view numberText = {});
   void StoreUnescaped(int32_t type, std::string_view text, bool plain);
 
   const TicketValueSink& m_Store;

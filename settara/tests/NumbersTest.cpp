@@ -42,6 +42,14 @@ TEST(Numbers, RoundingTable) {
   EXPECT_FALSE(IsNanOrInfinite(std::numeric_limits<double>::max()));
 }
 
+TEST(Numbers, WholeInt32Texts) {
+  for (const char* whole : {"7", "+7", "-7", "0", "7.0", "7e0", "2147483647", "-2147483648"})
+    EXPECT_TRUE(IsWholeInt32Text(whole)) << whole;
+  for (const char* other : {"seven", "7abc", "7.5", "", "+", "2147483648", "-2147483649", "nan", "1.#QNAN", "inf",
+                            "0x7", " 7"})
+    EXPECT_FALSE(IsWholeInt32Text(other)) << other;
+}
+
 TEST(Numbers, UInt64ToDouble) {
   struct Case {
     uint64_t v;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -248,6 +249,26 @@ TEST_F(SettaraLibrary, ReleaseGivesAFreshObjectAndSavesTheFile) {
   EXPECT_EQ(store->GetLogLevel(), -1);
   ASSERT_TRUE(store->Initialize(dir.File("second.xml")));
   EXPECT_EQ(store->GetPrinterName(), "");
+}
+
+// An id whose number element holds text reads as 0; a save keeps the text, never that 0, until
+// an id is set.
+TEST_F(SettaraLibrary, AnIdThatIsNoNumberKeepsItsTextThroughASave) {
+  std::ofstream(path, std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ticket>\r\n\t<Veltrope>\r\n"
+         "\t\t<Media>\r\n\t\t\t<ID type=\"int\">seven</ID>\r\n\t\t</Media>\r\n"
+         "\t\t<Workflow>\r\n\t\t\t<ID type=\"int\">4</ID>\r\n\t\t</Workflow>\r\n"
+         "\t</Veltrope>\r\n</ticket>\r\n";
+  ASSERT_TRUE(store->Initialize(path));
+  store->SetPrinterName("Printer A");
+  ASSERT_TRUE(store->Save(true));
+  const std::string saved = ReadFile(path);
+  EXPECT_NE(saved.find("<ID type=\"string\">seven</ID>"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("<ID type=\"int\">4</ID>"), std::string::npos) << saved;
+  store->SetMediaId(2);
+  store->Release();
+  store = nullptr;
+  EXPECT_NE(ReadFile(path).find("<ID type=\"int\">2</ID>"), std::string::npos) << ReadFile(path);
 }
 
 TEST_F(SettaraLibrary, GetSettaraFromTwoThreadsGivesOneObject) {

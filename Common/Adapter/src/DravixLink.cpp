@@ -10,6 +10,7 @@
 #include <platform/machine.h>
 #include <wx/log.h>
 
+#include "Adapter/ServerMacroForm.h"
 #include "Adapter/TicketWrappers.h"
 #include "Login/LoginApp.h"
 
@@ -114,6 +115,18 @@ int CDravixLink::GetValue(int type, int id, const char* key, int valueType, void
 
 int CDravixLink::GetStringValue(int type, int id, const char* key, wxString& out, int index) {
   return WithContainer(0, [&](ClientContainer* c) { return GetContainerString(c, type, id, key, out, index) ? 1 : 0; });
+}
+
+wxString CDravixLink::GetServerMacroForm(const wxString& path) {
+  return WithContainer(path, [&](ClientContainer* c) {
+    return wxString::FromUTF8(ContainerMacroFormUtf8(c, path.utf8_string()));
+  });
+}
+
+wxString CDravixLink::ExpandMacro(const wxString& text) {
+  return WithContainer(text, [&](ClientContainer* c) {
+    return wxString::FromUTF8(ExpandContainerMacroUtf8(c, text.utf8_string()));
+  });
 }
 
 wxArrayString CDravixLink::GetStringArray(int type, int id, const char* key) {

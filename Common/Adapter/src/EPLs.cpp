@@ -4,6 +4,7 @@
 
 #include <Localization/TranslationDictionary.h>
 
+#include "Adapter/DravixLink.h"
 #include "Adapter/EPLPropsReader.h"
 
 namespace {
@@ -51,7 +52,8 @@ std::vector<int> CEPLs::ReadIds() {
 }
 
 int CEPLs::FindLinearisationByPath(const wxString& path) {
-  const wxString wanted = path.Lower();
+  // A path still pending or in a local copy may name its folder by the server's macro.
+  const wxString wanted = CDravixLink::GetInstance()->ExpandMacro(path).Lower();
   for (int id : ReadIds())
     if (CEPLPropsReader(id).GetBPLPath().Lower() == wanted) return id;
   return -1;

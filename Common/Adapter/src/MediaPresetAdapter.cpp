@@ -7,6 +7,7 @@
 #include <Quillet/Quillet.h>
 
 #include "Adapter/CustomPaperAdapter.h"
+#include "Adapter/DravixLink.h"
 #include "Adapter/EPLs.h"
 #include "Adapter/ExternalMedia.h"
 #include "Adapter/FindPrnPresetAdapter.h"
@@ -102,7 +103,9 @@ int CMediaPresetAdapter::GetModelGroupId() {
 }
 
 void CMediaPresetAdapter::SetBPLPath(const wxString& path) {
-  SetStringValue(TT_MEDIAPRESET, m_PresetId, "Output/Prn/Linearization/BPLPath", path, -1);
+  // Stored as the server's own presets name their calibrations.
+  SetStringValue(TT_MEDIAPRESET, m_PresetId, "Output/Prn/Linearization/BPLPath",
+                 CDravixLink::GetInstance()->GetServerMacroForm(path), -1);
 }
 
 int CMediaPresetAdapter::GetPrintDirection() { return GetIntValue(TT_MEDIAPRESET, m_PresetId, kPrintDirection, -1); }

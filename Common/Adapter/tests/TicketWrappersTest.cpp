@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Adapter/ServerMacroForm.h"
 #include "Adapter/TicketWrappers.h"
 #include "MemContainer.h"
 
@@ -69,6 +70,32 @@ TEST(Macros, OnlyTextsOfFourBytesAndMoreAreExpanded) {
   c.table.hasMacroResolver = 0;
   EXPECT_EQ(ExpandContainerMacro(c.get(), "$(JOB)/a"), "$(JOB)/a") << "no resolver: unchanged";
   EXPECT_EQ(ExpandContainerMacro(c.get(), nullptr), "");
+}
+
+TEST(Macros, AServerPathTakesTheMacroOfItsFolder) {
+  MemContainer c;
+  c.SetText(0, 0, "System/Folders/Job", "$(JOB)");
+  c.SetText(0, 0, "System/Folders/PaperProfiles", "$(PAPERPROFILES)");  // unknown to the resolver
+  c.SetText(0, 0, "System/Folders/JobMoveLoc", "/srv");                 // no macro
+  const struct {
+    const char* path;
+    const char* expected;
+  } cases[] = {
+      {"/srv/job/a.ps", "$(JOB)/a.ps"},
+      {"/srv/job/sub/b.icc", "$(JOB)/sub/b.icc"},
+      {"/srv/job", "$(JOB)"},
+      {"/srv/jobs/a.ps", "/srv/jobs/a.ps"},  // a longer name, not the folder
+      {"/srv/a.ps", "/srv/a.ps"},
+      {"$(JOB)/a.ps", "$(JOB)/a.ps"},
+      {"$(PAPERPROFILES)/a.bpl", "$(PAPERPROFILES)/a.bpl"},
+      {"a.ps", "a.ps"},
+      {"", ""},
+  };
+  for (const auto& k : cases) EXPECT_EQ(ContainerMacroFormUtf8(c.get(), k.path), k.expected) << k.path;
+
+  EXPECT_EQ(ContainerMacroFormUtf8(nullptr, "/srv/job/a.ps"), "/srv/job/a.ps");
+  c.table.hasMacroResolver = 0;
+  EXPECT_EQ(ContainerMacroFormUtf8(c.get(), "/srv/job/a.ps"), "/srv/job/a.ps") << "no resolver: unchanged";
 }
 
 TEST(ContainerStrings, AReadThatFailsGivesTheFallback) {

@@ -34,6 +34,9 @@ wxString COrvanAppModel::GetSpotColorLinearisationPath() {
 wxString COrvanAppModel::GetVisualLinearisationPath() { return ServerFolder("System/Folders/Linearisation/Visual"); }
 wxString COrvanAppModel::GetSPTPath() { return ServerFolder("System/Folders/SPT"); }
 wxString COrvanAppModel::GetPaperProfilesPath() { return ServerFolder("System/Folders/PaperProfiles"); }
+wxString COrvanAppModel::GetServerMacroForm(const wxString& path) {
+  return CDravixLink::GetInstance()->GetServerMacroForm(path);
+}
 
 wxArrayString COrvanAppModel::GetLabReferenceProfiles() { return ServerList("System/ReferenceProfile/LAB"); }
 wxArrayString COrvanAppModel::GetCMYKReferenceProfileList() { return ServerList("System/ReferenceProfile/CMYK"); }

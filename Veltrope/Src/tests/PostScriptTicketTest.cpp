@@ -149,10 +149,21 @@ TEST_F(PostScriptTicketTest, JobsWithoutPlaceholderComeOutIdentical) {
   }
 }
 
+// A ticket of one local setting is a few bytes long: the user's copy count alone.
+TEST_F(PostScriptTicketTest, AShortTicketIsEmbeddedAsAnyOther) {
+  for (const std::size_t size : {1u, 20u, 99u}) {
+    SCOPED_TRACE(size);
+    const std::string job = WriteJob("%!PS\n" + kPlaceholder + "\nshowpage\n");
+    ASSERT_EQ(EmbedBinTicket(Ticket(size), job.c_str()), EmbedResult::Embedded);
+    std::string found;
+    EXPECT_TRUE(FindEmbeddedBinTicket(Read(job), &found));
+    EXPECT_EQ(found, Ticket(size));
+  }
+}
+
 TEST_F(PostScriptTicketTest, LeavesTheJobAloneWhenThereIsNothingToDo) {
   const std::string content = "%!PS\n" + kPlaceholder + "\n";
   const std::string job = WriteJob(content);
-  EXPECT_EQ(EmbedBinTicket(Ticket(99), job.c_str()), EmbedResult::Skipped);
   EXPECT_EQ(EmbedBinTicket("", job.c_str()), EmbedResult::Skipped);
   EXPECT_EQ(EmbedBinTicket(Ticket(100), nullptr), EmbedResult::Skipped);
   EXPECT_EQ(Read(job), content);

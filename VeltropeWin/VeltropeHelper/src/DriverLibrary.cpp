@@ -12,6 +12,7 @@ constexpr int kNotConfigured = 103;
 constexpr int kServerUnreachable = 105;
 constexpr int kCancelled = 106;
 constexpr int kLoginRefused = 107;
+constexpr int kSettingsNotCarried = 108;
 }  // namespace
 
 DriverLibrary::DriverLibrary(std::wstring uniqueId, std::wstring printerName)
@@ -53,6 +54,7 @@ SendResult DriverLibrary::SendJob(const std::wstring& jobFile) {
     case kNotConfigured: return SEND_NOT_CONFIGURED;
     case kCancelled: return SEND_CANCELLED;
     case kLoginRefused: return SEND_LOGIN_REFUSED;
+    case kSettingsNotCarried: return SEND_SETTINGS_NOT_CARRIED;
     default: return SEND_FAILED;
   }
 }

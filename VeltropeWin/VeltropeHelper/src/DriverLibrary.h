@@ -11,7 +11,8 @@ namespace tolvane {
 // SEND_SERVER_UNREACHABLE: failed, because the printer's server could not be reached (or the
 // connection was lost before it said whether it holds the job). SEND_CANCELLED: the print was
 // cancelled and the job is not printed. SEND_LOGIN_REFUSED: the server refused the printer's
-// stored login.
+// stored login. SEND_SETTINGS_NOT_CARRIED: refused, because the job has no place for the local
+// settings.
 enum SendResult {
   SEND_OK = 0,
   SEND_FAILED = 1,
@@ -19,6 +20,7 @@ enum SendResult {
   SEND_SERVER_UNREACHABLE = 3,
   SEND_CANCELLED = 4,
   SEND_LOGIN_REFUSED = 5,
+  SEND_SETTINGS_NOT_CARRIED = 6,
 };
 
 class DriverLibrary {

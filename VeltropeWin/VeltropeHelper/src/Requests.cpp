@@ -40,6 +40,9 @@ constexpr const wchar_t* kTextLoginRefused =
     L"Failed to send job. The server refused the printer's stored login: log in again through Change Settings on "
     L"Printer Dialog";
 constexpr const wchar_t* kTextCancelled = L"Job cancelled";
+constexpr const wchar_t* kTextSettingsNotCarried =
+    L"Job Failed. The printer's local settings cannot go with this job: it is not PostScript. Print it from an "
+    L"application, or through the printer's CUPS queue without the raw option, or clear \"Use local settings\"";
 constexpr const char* kUpdatePapersEvent = "Global\\VarnockVeltropeQuentaUpdatePapersevent";
 // The settings request's result when the user cancelled its login dialog: the user ended the
 // request, as with the window's own Cancel.
@@ -237,6 +240,7 @@ JobEnding EndingOf(SendResult outcome, const std::optional<plat::JobInfo>& job) 
     case SEND_LOGIN_REFUSED: return {kFailed | plat::kJobStatusUserIntervention, withReason(kTextLoginRefused)};
     // A server that cannot be reached leaves the job for the print path to send again: it says so.
     case SEND_SERVER_UNREACHABLE: return {kFailed | plat::kJobStatusOffline, withReason(kTextUnreachable)};
+    case SEND_SETTINGS_NOT_CARRIED: return {kFailed, kTextSettingsNotCarried};
     case SEND_FAILED: break;
   }
   return {kFailed, withReason(kTextFailed)};

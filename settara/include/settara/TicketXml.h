@@ -43,12 +43,14 @@ inline constexpr std::size_t kTicketXmlKeyDepthLimit = kTicketXmlDepthLimit - 1;
 enum class TicketXmlRead { Whole, Damaged, TooDeep };
 
 // One value as the reader hands it out. The key is zero-terminated; value points as for
-// SetParameter, a string value's text zero-terminated and textLength bytes long.
+// SetParameter, a string value's text zero-terminated and textLength bytes long. A number's
+// text is what it was read from (trimmed and folded): a text that is no number reads as 0.
 struct TicketXmlValue {
   std::string_view key;
   int32_t type;
   const void* value;
   std::size_t textLength;
+  std::string_view numberText = {};
 };
 
 // Reads a file's text, handing every value to store. A damaged file yields the values before

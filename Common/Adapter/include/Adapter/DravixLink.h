@@ -39,6 +39,10 @@ class CDravixLink {
   int GetDoubleArray(int type, int id, const char* key, std::vector<double>& out);  // -2005
   int GetStringArray(int type, int id, const char* key, std::vector<wxString>& out);  // -2005
   int RemoveValue(int type, int id, const char* key, int index);  // 0
+  // A file path as the server names it, its folder as a macro (ServerMacroForm.h); the path.
+  wxString GetServerMacroForm(const wxString& path);
+  // A "$(" text expanded through the session's resolver; any other text, and without one, as it is.
+  wxString ExpandMacro(const wxString& text);
   // The map emptied and filled from the server; 0, or -2005 without a container.
   int GetNameValueMap(int type, int id, const char* nameKey, const char* valueKey, NameValueMap& out);
   // The same with int ids.

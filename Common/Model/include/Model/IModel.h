@@ -981,6 +981,9 @@ class IModel {
   virtual wxString GetVisualLinearisationPath() = 0;
   virtual wxString GetSPTPath() = 0;
   virtual wxString GetPaperProfilesPath() = 0;
+  // A file in one of those folders as the server's tickets name it, the folder's macro in its
+  // place ("$(REFPROFILES)/sRGB.icc"): the form to store a chosen file in. Any other text as it is.
+  virtual wxString GetServerMacroForm(const wxString& path) = 0;
   virtual wxArrayString GetLabReferenceProfiles() = 0;
   virtual wxArrayString GetCMYKReferenceProfileList() = 0;
   virtual wxArrayString GetRGBReferenceProfileList() = 0;

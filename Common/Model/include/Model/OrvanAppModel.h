@@ -774,6 +774,7 @@ class COrvanAppModel : public IModel {
   wxString GetVisualLinearisationPath() override;
   wxString GetSPTPath() override;
   wxString GetPaperProfilesPath() override;
+  wxString GetServerMacroForm(const wxString& path) override;
   wxArrayString GetLabReferenceProfiles() override;
   wxArrayString GetCMYKReferenceProfileList() override;
   wxArrayString GetRGBReferenceProfileList() override;

@@ -1,11 +1,13 @@
 // The source profiles of a seeded workflow: what the dialog shows, what OK leaves pending on
 // the workflow, and which intent choices it enables.
+#include <filesystem>
 #include <functional>
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 
 #include "Adapter/ColorAdapter.h"
+#include "Adapter/SaveAdapter.h"
 #include "Adapter/TicketUpdateList.h"
 #include "ColorDlg/ColorMgmSourceProfileView.h"
 #include "ColorDlg/ColorMgmSourceProfileViewDlg.h"
@@ -14,6 +16,7 @@
 #include "DeliveredEnglish.h"
 #include "Localization/TranslationDictionary.h"
 #include "PageLayoutColourFixture.h"
+#include "ServerControl.h"
 #include "ShippedTextsOnly.h"
 
 namespace layout_test {
@@ -132,6 +135,33 @@ TEST_F(SourceProfileDialog, ProfileChoicesWriteTheirPaths) {
   EXPECT_EQ(PendingText("CMM/ReferenceProfileCMYK"), "$(REFPROFILES)/PSO_Uncoated.icc");
   EXPECT_TRUE(IsPending("CMM/ReferenceProfileRGB"));
   EXPECT_NE(PendingText("CMM/ReferenceProfileRGB"), "$(REFPROFILES)/sRGB.icc");
+}
+
+// With the server's folder macros known to the session, the listed profiles read as full paths;
+// a chosen one is saved as the server names its files, behind the folder's macro.
+TEST_F(SourceProfileDialog, AChosenProfileIsSavedAsTheServerNamesIt) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  // Macro folders can only be seeded while the server does not listen.
+  Server().stop();
+  const gatekin::test::TempFolder seed;
+  std::filesystem::copy_file(std::filesystem::path(DRAVIX_MODEL_SEED) / "macros.txt",
+                             std::filesystem::path(seed.Path()) / "macros.txt");
+  LoadSeedCopy(DRAVIX_MODEL_SEED, seed.Path());
+  ASSERT_TRUE(Server().start());
+  SetTexts(TT_SYSTEM, 1, "System/ReferenceProfile/CMYK", {"/elsewhere/Outside.icc"});
+  Build();
+  const int result = ShowAndOk([&] {
+    EXPECT_TRUE(Pick(View()->RGBProfileChoice(), "AdobeRGB1998.icc"));
+    EXPECT_EQ(View()->GetRGBProfilePath().rfind("/", 0), 0u) << View()->GetRGBProfilePath();
+    EXPECT_TRUE(Pick(View()->CMYKProfileChoice(), "Outside.icc"));
+  });
+  ASSERT_EQ(result, wxID_OK);
+  ASSERT_EQ(CSaveAdapter(TT_WORKFLOW, kWorkflow).AcceptChangesOnServer(), 0);
+  EXPECT_EQ(ServerKey(Server(), TT_WORKFLOW, kWorkflow, "CMM/ReferenceProfileRGB"),
+            "string $(REFPROFILES)/AdobeRGB1998.icc");
+  EXPECT_EQ(ServerKey(Server(), TT_WORKFLOW, kWorkflow, "CMM/ReferenceProfileCMYK"), "string /elsewhere/Outside.icc")
+      << "a file outside the server's folders keeps its path";
 }
 
 TEST_F(SourceProfileDialog, MediaProfileWritesTheKeyItselfAndSwitchesTheSimulationIntent) {

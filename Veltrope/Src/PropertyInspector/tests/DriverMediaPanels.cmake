@@ -8,7 +8,7 @@ vt_test(driver_media_panels_tests
   TIMEOUT 180)
 vt_wx_pch(driver_media_panels_tests)
 target_include_directories(driver_media_panels_tests PRIVATE ${PROJECT_SOURCE_DIR}/Common/Adapter/tests
-  ${PROJECT_SOURCE_DIR}/Common/Model/tests)
+  ${PROJECT_SOURCE_DIR}/Common/Model/tests ${PROJECT_SOURCE_DIR}/outside/dravix/sim)
 target_compile_definitions(driver_media_panels_tests PRIVATE
   DRAVIX_MODEL_SEED="${PROJECT_SOURCE_DIR}/outside/dravix/testdata/media-pages-seed")
 add_dependencies(driver_media_panels_tests Dravix Gatekin)

@@ -30,6 +30,7 @@
 #include "PropertyInspector/VeltropeMediaPanels.h"
 #include "PropertyInspector/VeltropeMediaPresetsPropertyManager.h"
 #include "RealInput.h"
+#include "ServerControl.h"
 #include "UiTestSupport.h"
 #include "WindowManager.h"
 
@@ -122,10 +123,13 @@ TEST_F(DriverMediaPanelsTest, ACalibrationChosenInTheDriverIsSavedToTheServer) {
   uitest::SendButtonClick(m_manager->FindWindow(kPropertyManagerSaveId));
   uitest::Pump();
   EXPECT_FALSE(m_manager->IsModified());
-  EXPECT_EQ(CopiedText(TT_MEDIAPRESET, kCalibrated, "Output/Prn/Linearization/BPLPath").find("Matte.bpl") !=
-                std::string::npos,
-            true)
-      << CopiedText(TT_MEDIAPRESET, kCalibrated, "Output/Prn/Linearization/BPLPath");
+  // Stored as the server names the calibration in its own ticket, and still shown by its name.
+  const std::string serverForm = ServerKey(Server(), TT_LINEARIZATION, 2, "Output/Prn/Linearization/BPLPath");
+  ASSERT_EQ(serverForm, "string $(PAPERPROFILES)/Roll44/Matte.bpl");
+  EXPECT_EQ(CopiedText(TT_MEDIAPRESET, kCalibrated, "Output/Prn/Linearization/BPLPath"),
+            "'" + serverForm.substr(7) + "'");
+  Panel()->UpdateProperties();
+  EXPECT_EQ(f.m_calibrationChoice->GetStringSelection(), "Matte.bpl");
   EXPECT_EQ(CopiedNumber(TT_MEDIAPRESET, kCalibrated, "Output/Prn/Printer/ResolutionX"), "1440");
 }
 

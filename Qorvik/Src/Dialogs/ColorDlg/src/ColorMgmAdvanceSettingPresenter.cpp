@@ -224,7 +224,7 @@ void CQorvikColorMgmAdvanceSettingPresenter::OnLabCorrectionChanged() {
     m_changes.AddString("CMM/LabCorrectionProfile", wxString(), -1);
   } else if (i >= 1 && i <= static_cast<int>(m_labFiles.size())) {
     m_changes.AddInt("CMM/UseLabCorrectionProfile", 1, -1);
-    m_changes.AddString("CMM/LabCorrectionProfile", m_labFiles[i - 1], -1);
+    m_changes.AddString("CMM/LabCorrectionProfile", m_model->GetServerMacroForm(m_labFiles[i - 1]), -1);
   }
 }
 
@@ -233,7 +233,9 @@ void CQorvikColorMgmAdvanceSettingPresenter::OnSpotColorOptimizationChanged() {
   m_view->SetSpotColorOptimizationToolTip(text);
   if (text != TranslateKey("kNone"))
     m_changes.AddString("CMM/Spotcolor_LabCorrection",
-                        m_model->GetSpotColorLinearisationPath() + wxFileName::GetPathSeparator() + text, -1);
+                        m_model->GetServerMacroForm(m_model->GetSpotColorLinearisationPath() +
+                                                    wxFileName::GetPathSeparator() + text),
+                        -1);
   else
     m_changes.AddBool("CMM/Spotcolor_LabCorrection", true, -1);
 }
@@ -279,7 +281,7 @@ void CQorvikColorMgmAdvanceSettingPresenter::OnPlateCompensationChanged() {
     m_changes.AddString("CMM/PlateCompensation", wxString(), -1);
   } else if (i >= 1 && i <= static_cast<int>(m_plateFiles.size())) {
     m_changes.AddInt("CMM/UsePlateCompensation", 1, -1);
-    m_changes.AddString("CMM/PlateCompensation", m_plateFiles[i - 1], -1);
+    m_changes.AddString("CMM/PlateCompensation", m_model->GetServerMacroForm(m_plateFiles[i - 1]), -1);
   }
 }
 

@@ -108,7 +108,8 @@ void CQorvikColorMgmSourceProfileViewPresenter::AddProfile(const char* key, cons
   // An entry appended for a stored profile the server no longer lists has no path: choosing
   // it again keeps what is stored.
   if (path.empty()) return;
-  m_changes.AddString(key, path == TranslateKey("kNone") ? wxString() : path, -1);
+  // A chosen file is stored as the server names it, its folder as a macro.
+  m_changes.AddString(key, path == TranslateKey("kNone") ? wxString() : m_model->GetServerMacroForm(path), -1);
 }
 
 void CQorvikColorMgmSourceProfileViewPresenter::OnRGBProfileChanged() {

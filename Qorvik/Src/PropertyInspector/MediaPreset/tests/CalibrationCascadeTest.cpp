@@ -3,13 +3,17 @@
 // chosen calibration into the preset's pending changes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <wx/button.h>
 
 #include "Adapter/EPLPropsReader.h"
+#include "Adapter/SaveAdapter.h"
+#include "DeliveredEnglish.h"
 #include "PrintConfigurationFixture.h"
+#include "ServerControl.h"
 
 namespace printconfig_test {
 namespace {
@@ -163,6 +167,33 @@ TEST_F(CalibrationCascadeTest, APrinterWithoutPaperProfilesKeepsTheNameAndWrites
   EXPECT_EQ(CalibrationTexts(), (Strings{"", "", ""}));
   EXPECT_EQ(f.m_visualCorrectionChoice->GetCount(), 3u) << "the curves are listed all the same";
   EXPECT_FALSE(Pending(TT_MEDIAPRESET, kUncalibrated));
+}
+
+// With the server's folder macros known to the session, the calibrations read as full paths; a
+// chosen one is saved as the server's own tickets name it, and is still shown as chosen.
+TEST_F(CalibrationCascadeTest, AChosenCalibrationIsSavedAsTheServerNamesIt) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  // Macro folders can only be seeded while the server does not listen.
+  Server().stop();
+  const gatekin::test::TempFolder seed;
+  std::filesystem::copy_file(std::filesystem::path(DRAVIX_MODEL_SEED) / "macros.txt",
+                             std::filesystem::path(seed.Path()) / "macros.txt");
+  LoadSeedCopy(DRAVIX_MODEL_SEED, seed.Path());
+  ASSERT_TRUE(Server().start());
+  Open(kCalibrated);
+  ASSERT_EQ(CEPLPropsReader(2).GetBPLPath().rfind("/", 0), 0u) << CEPLPropsReader(2).GetBPLPath();
+  Choose(Form().m_inkTypeChoice, "Eco-Solvent");
+  Choose(Form().m_calibrationChoice, "Matte.bpl");
+  uitest::Pump();
+  m_panel->UpdateProperties();
+  EXPECT_EQ(Selected(Form().m_calibrationChoice), "Matte.bpl");
+  EXPECT_FALSE(WarningShown());
+  uitest::SaveCapture(m_frame->Frame(), "calibration_chosen_from_full_paths");
+
+  ASSERT_EQ(CSaveAdapter(TT_MEDIAPRESET, kCalibrated).AcceptChangesOnServer(), 0);
+  EXPECT_EQ(ServerKey(Server(), TT_MEDIAPRESET, kCalibrated, kBplPath), std::string("string ") + kMatte);
+  EXPECT_EQ(ServerKey(Server(), TT_LINEARIZATION, 2, kBplPath), std::string("string ") + kMatte);
 }
 
 }  // namespace
