@@ -1,6 +1,7 @@
 #include "CommandLogic.h"
 #include "LogoProcessing.h"
 #include "TicketTypes.h"
+#include "UserRights.h"
 
 #include <dravix/SimServer.h>
 
@@ -130,9 +131,15 @@ int saveWorkflow(SimServer& server, CommandCall& call) {
     for (const auto& kv : server.keys(type, source))
         if (type != kJob || !isJobOwnKey(kv.key)) saved.push_back(kv);
     saved = withKey(std::move(saved), textKey("Workflow/Name", name));
-    // A workflow saved into keeps its identity.
+    // A workflow saved into keeps its identity and the users it serves (those are an
+    // administrator's to change, not what a save copies).
     const auto unique = replace ? server.key(kWorkflow, into, "Workflow/UniqueID") : std::nullopt;
     if (unique) saved = withKey(std::move(saved), *unique);
+    if (replace) {
+        const char* const users = userListKeyOf(kWorkflow);
+        std::erase_if(saved, [&](const KeyValue& kv) { return kv.key == users; });
+        if (const auto served = server.key(kWorkflow, into, users)) saved.push_back(*served);
+    }
     if (const int refused = server.changeRefusal(call.caller(), kWorkflow, replace ? into : -1, saved)) return refused;
     const int id = replace ? into : server.createTicket(kWorkflow);
     if (!replace) server.madeBy(call.caller(), kWorkflow, id);
