@@ -110,14 +110,26 @@ struct Row {
     const char* folder = nullptr;
     int operatorCode = 0;
     int adminCode = 0;
-    std::function<void(SimServer&)> before = nullptr;
+    std::function<void(SeedServer&)> before = nullptr;
 };
 
 constexpr int kDenied = COMERR_ACCESS_DENIED, kBad = COMERR_BAD_ARGUMENT;
 
 std::vector<Row> rows() {
     // Device 5 serves the operator alone; workflow 3 does in the seed.
-    const auto operatorsOwn = [](SimServer& s) { s.setKey(kDevice, 5, ints("Output/Prn/ConnectedUser/ID", {2})); };
+    const auto operatorsOwn = [](SeedServer& s) {
+        s.server.setKey(kDevice, 5, ints("Output/Prn/ConnectedUser/ID", {2}));
+    };
+    // A backup of the server's making; the environment of device 1, saved, then the device gone.
+    const auto backedUp = [](SeedServer& s) {
+        auto block = makeBlock(0, 0, 0, 0, "TIK", "Nightly");
+        ASSERT_EQ(s.admin->command("remote.system.backup", block), 0);
+    };
+    const auto deviceSaved = [](SeedServer& s) {
+        auto block = makeBlock(1, 0, 0, -1, "env1");
+        ASSERT_EQ(s.admin->command("remote.system.save.environment", block), 0);
+        ASSERT_TRUE(s.server.deleteTicket(kDevice, 1));
+    };
     return {
         {"job status of another's job", "remote.set.jobstatus", makeBlock(1, kJob, 0, 50), {}, kJob, nullptr, kDenied, 0},
         {"job status of their own job", "remote.set.jobstatus", makeBlock(3, kJob, 0, 50), {}, kJob, nullptr, 0, 0},
@@ -166,7 +178,11 @@ std::vector<Row> rows() {
          nullptr, 0, 0},
         {"backup", "remote.system.backup", makeBlock(0, 0, 0, 0, "TIK", "Nightly"), {}, kSystem, nullptr, 0, 0},
         {"restore reset", "remote.system.restorereset", makeBlock(0, 0, 0, -1), {}, kSystem, nullptr, 0, 0,
-         [](SimServer& s) { s.setKey(kSystem, 0, num("System/RestoreAtStartup", 1)); }},
+         [](SeedServer& s) { s.server.setKey(kSystem, 0, num("System/RestoreAtStartup", 1)); }},
+        {"restore", "remote.system.restore", makeBlock(1, 0, 0, 0, "$(BACKUP)/Nightly"), {}, kSystem, nullptr, 0, 0,
+         backedUp},
+        {"environment restored", "remote.system.restore.environment", makeBlock(1, 0, 0, -1, "$(ENVIRONMENTS)/env1"),
+         {}, kDevice, nullptr, 0, 0, deviceSaved},
         {"JDF connection", "remote.system.jdfconnection", makeBlock(1, 0, 0, -1), {}, kSystem, nullptr, 0, 0},
     };
 }
@@ -181,7 +197,7 @@ TEST_P(ModelCommandRights, AreTheRawRequestsRights) {
     const Row& row = GetParam();
     for (const bool fromAdmin : {false, true}) {
         SeedServer s;
-        if (row.before) row.before(s.server);
+        if (row.before) row.before(s);
         const fs::path file = row.folder ? s.folder(row.folder) / "kept.txt" : fs::path();
         if (row.folder) std::ofstream(file) << "x";
         const Tickets before = row.watched >= 0 ? fetchAll(*s.admin, row.watched) : Tickets{};
