@@ -132,7 +132,7 @@ int CheckPasswordOnSession(const CLoginDetails& details) {
     case COMERR_USER_IS_LOCKED: return USER_LOCKED;
     case COMERR_UNKNOWN_USER: return UNKNOWN_USER;
     // The server did not check the password (too many failed checks): not a right one.
-    case COMERR_ACCESS_DENIED: return LOGIN_FAILED;
+    case COMERR_ACCESS_DENIED: return USER_HELD;
     default: return LOGIN_SUCCESS;  // anything else is the session library's to answer
   }
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <cstdio>
@@ -404,6 +405,10 @@ class DisplayUiTest : public ::testing::Test {
     dravix::SimServer::Options options;
     options.root = m_root + "/server";
     options.statusDelay = 30ms;
+    // Failed logins are answered late, growing; short here (the server's own tests keep the
+    // given waits).
+    options.failureDelay = 10ms;
+    options.failureDelayMax = 40ms;
     m_server = std::make_unique<dravix::SimServer>(options);
     std::string why;
     ASSERT_TRUE(m_server->loadSeed(m_root + "/seed", &why)) << why;
@@ -1180,12 +1185,45 @@ TEST_F(DisplayUiTest, LeavingTheSelectorAnyWayButOkKeepsNothingItsDialogsSaved) 
 // or Cancel. The login's message boxes are the toolkit's own: answered with OK as they open.
 class LoginAnswers : public wxModalDialogHook {
  public:
+  // letThrough: the text of a message left to show as the user sees it (CloseShownMessage).
+  explicit LoginAnswers(wxString letThrough = wxString()) : m_letThrough(std::move(letThrough)) {}
   int Enter(wxDialog* dialog) override {
-    if (dynamic_cast<wxMessageDialog*>(dialog) == nullptr) return wxID_NONE;
+    auto* const message = dynamic_cast<wxMessageDialog*>(dialog);
+    if (message == nullptr) return wxID_NONE;
+    {
+      std::lock_guard lock(m_mutex);
+      m_texts.push_back(message->GetMessage());
+    }
     ++m_messages;
-    return wxID_OK;
+    return message->GetMessage() == m_letThrough ? wxID_NONE : wxID_OK;
   }
   int Messages() const { return m_messages; }
+  std::vector<wxString> Texts() const {
+    std::lock_guard lock(m_mutex);
+    return m_texts;
+  }
+  // Waits for the message shown by the toolkit, saves the screen as captures/<capture>.png and
+  // answers it with OK; false when none came within 30 s.
+  static bool CloseShownMessage(const std::string& capture) {
+    for (int i = 0; i < 300; ++i) {
+      std::this_thread::sleep_for(100ms);
+      bool closed = false;
+      OnGuiThread([&] {
+        GList* const windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w != nullptr && !closed; w = w->next) {
+          GtkWidget* const widget = GTK_WIDGET(w->data);
+          if (!GTK_IS_MESSAGE_DIALOG(widget) || !gtk_widget_get_mapped(widget)) continue;
+          while (gtk_events_pending()) gtk_main_iteration_do(false);  // painted
+          SaveScreen(capture);
+          gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_OK);
+          closed = true;
+        }
+        g_list_free(windows);
+      });
+      if (closed) return true;
+    }
+    return false;
+  }
   // Whether the login dialog came and took the password.
   static bool TypePassword(const char* password) {
     return ActOnLoginDialog([&](wxDialog& login) {
@@ -1218,6 +1256,9 @@ class LoginAnswers : public wxModalDialogHook {
     return acted;
   }
 
+  const wxString m_letThrough;
+  mutable std::mutex m_mutex;
+  std::vector<wxString> m_texts;
   std::atomic<int> m_messages{0};
   int m_answered = 0;
 };
@@ -1261,8 +1302,12 @@ TEST_F(DisplayUiTest, ChangeServerToTheServerInUseChecksThePassword) {
   EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
 }
 
+constexpr const char* kWrongPasswordText = "The password is invalid.";
+constexpr const char* kHeldText = "Too many failed logins: the server refuses this user for a while. Try again later.";
+
 // Once the server stops checking passwords on the session (three failed checks within a
-// minute), a further wrong password is refused as well, never taken as right.
+// minute), a further wrong password is refused as well, never taken as right, and the user is
+// told why.
 TEST_F(DisplayUiTest, ChangeServerPastTheServersLimitOfChecksIsRefused) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   Configure();
@@ -1283,7 +1328,45 @@ TEST_F(DisplayUiTest, ChangeServerPastTheServersLimitOfChecksIsRefused) {
   EXPECT_EQ(Finish(settings), 0);
   OnGuiThread([&] { messages.Unregister(); });
   EXPECT_EQ(messages.Messages(), 4);
+  EXPECT_EQ(messages.Texts(), (std::vector<wxString>{kWrongPasswordText, kWrongPasswordText, kWrongPasswordText,
+                                                     kHeldText}));
   EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
+}
+
+// Five failed logins of a user hold it on the server, whatever the password: the login with the
+// right one after them is refused, and the message says why; nothing is stored. (The driver's own
+// first login, without a stored password, is one of the five.)
+TEST_F(DisplayUiTest, AUserHeldAfterFiveFailedLoginsIsToldWhy) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure(false);
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  LoginAnswers messages(kHeldText);
+  ASSERT_TRUE(WhenShown("", [&](wxDialog& dialog) {
+    ASSERT_NE(dialog.FindWindow(kPasswordField), nullptr) << dialog.GetName();
+    messages.Register();
+  }));
+  for (const char* password : {"wrong-1", "wrong-2", "wrong-3", "wrong-4"}) {
+    ASSERT_TRUE(LoginAnswers::TypePassword(password)) << password;
+    ASSERT_TRUE(messages.AnswerMessage()) << password;
+  }
+  ASSERT_TRUE(LoginAnswers::TypePassword(kPassword));
+  ASSERT_TRUE(LoginAnswers::CloseShownMessage("displayui_login_user_held"));
+  ASSERT_TRUE(messages.AnswerMessage());
+  ASSERT_TRUE(LoginAnswers::Cancel());
+  const int exitCode = Finish(settings);
+  OnGuiThread([&] { messages.Unregister(); });
+  EXPECT_NE(exitCode, -1);
+  std::vector<wxString> expected(4, kWrongPasswordText);
+  expected.push_back(kHeldText);
+  EXPECT_EQ(messages.Texts(), expected);
+  std::vector<int> logins;
+  for (const auto& record : m_server->records())
+    if (record.kind == dravix::SimRecord::Kind::Login) logins.push_back(record.code);
+  std::vector<int> answered(5, COMERR_WRONG_PASSWORD);
+  answered.push_back(COMERR_ACCESS_DENIED);
+  EXPECT_EQ(logins, answered);
+  EXPECT_TRUE(ReadStored().deviceUid.empty());
 }
 
 // The inspector of an open workflow dialog.

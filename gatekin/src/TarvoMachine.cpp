@@ -149,6 +149,12 @@ LOGIN_RV MapLoginError(const std::string& serverAddress, int code) {
            "operation. Error code = COMERR_USER_IS_LOCKED",
            ip);
       return USER_LOCKED;
+    case COMERR_ACCESS_DENIED:
+      QLOG(2,
+           "CTarvoMachine::Login(): Login to %s server refused: too many failed logins of the user. "
+           "Error code = COMERR_ACCESS_DENIED",
+           ip);
+      return USER_HELD;
     case COMERR_CREATE_TICKETCONTAINER:
       QLOG(2,
            "CTarvoMachine::Login(): Login to %s server failed while creating the ticket container. "
@@ -275,6 +281,7 @@ LOGIN_RV CTarvoMachine::ValidateUser(const std::string& userName, const std::str
     case COMERR_WRONG_PASSWORD: result = WRONG_PASSWORD; break;
     case COMERR_USER_IS_LOCKED: result = USER_LOCKED; break;
     case COMERR_UNKNOWN_USER: result = UNKNOWN_USER; break;
+    case COMERR_ACCESS_DENIED: result = USER_HELD; break;  // too many failed checks of the user
     default: result = UNSUPPORTED_SERVER; break;
   }
   QLOG(6, "CTarvoMachine::ValidateUser(): CMD_VALIDATE_USER return value = %d; returning %d",

@@ -63,6 +63,9 @@ TEST(LoginMapping, LibraryCodesMapToResultsWithTheirWarningLines) {
       {-2033, USER_LOCKED,
        "CTarvoMachine::Login(): Login to 10.0.0.9 server failed because the user is locked to do "
        "any operation. Error code = COMERR_USER_IS_LOCKED"},
+      {-2040, USER_HELD,
+       "CTarvoMachine::Login(): Login to 10.0.0.9 server refused: too many failed logins of the "
+       "user. Error code = COMERR_ACCESS_DENIED"},
       {-2007, CREATE_TICKETCONTAINER_FAILED,
        "CTarvoMachine::Login(): Login to 10.0.0.9 server failed while creating the ticket "
        "container. Error code = COMERR_CREATE_TICKETCONTAINER"},
@@ -163,6 +166,9 @@ TEST_F(Machine, ValidationCodes) {
   EXPECT_EQ(std::strlen(block.text2), 257u);
   EXPECT_EQ(block.objectType, DRAVIX_VALIDATE_USER_CODE);
 
+  // A server holding the user after too many failed checks refuses it unchecked.
+  sim.Server().failCommand("remote.validate.user", COMERR_ACCESS_DENIED);
+  EXPECT_EQ(machine->ValidateUser(kAdmin, kAdminPassword), USER_HELD);
   sim.Server().failCommand("remote.validate.user", COMERR_UNKNOWN_COMMAND);
   EXPECT_EQ(machine->ValidateUser(kAdmin, kAdminPassword), UNSUPPORTED_SERVER);
   // Every other status, an unreachable server's -2005 among them, is "unsupported".

@@ -200,10 +200,10 @@ TEST_F(UserRights, AnOperatorReadsNoDigestAndGuessesNoPasswordAtSpeed) {
   ASSERT_NE(LogIn(kUser, kPassword), nullptr);
   std::vector<LOGIN_RV> answers;
   for (int i = 0; i < 10; ++i) answers.push_back(Relogin(kAdmin, "guess-" + std::to_string(i)));
-  std::vector<LOGIN_RV> expected(10, UNSUPPORTED_SERVER);  // the session maps the refusal so
+  std::vector<LOGIN_RV> expected(10, USER_HELD);  // refused unchecked
   std::fill_n(expected.begin(), 3, WRONG_PASSWORD);
   EXPECT_EQ(answers, expected);
-  EXPECT_EQ(Relogin(kAdmin, "0per-New"), UNSUPPORTED_SERVER) << "the right one too";
+  EXPECT_EQ(Relogin(kAdmin, "0per-New"), USER_HELD) << "the right one too";
   EXPECT_EQ(gatekin->GetcpUserName(key), kUser) << "the operator's session stays";
 }
 

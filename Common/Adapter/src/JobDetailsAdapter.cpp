@@ -6,6 +6,7 @@
 #include <Quillet/Quillet.h>
 
 #include "Adapter/JobTypeAdapter.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 
 namespace {
@@ -29,7 +30,9 @@ bool CJobDetailsAdapter::DeleteJob() {
   // A job inside a nesting stays on the server: it only leaves the nesting.
   if (IsNestingChild()) return CNestingJobDetailsAdapter(m_JobId).RemoveJobsFromNesting({m_JobId}) == 0;
   RemoteCommandBlock record = JobRecord(m_JobId);
-  if (SendCommand("remote.job.delete", REMOTE_COMMAND_BLOCK_SIZE, &record) == 0) return true;
+  const int result = SendCommand("remote.job.delete", REMOTE_COMMAND_BLOCK_SIZE, &record);
+  if (result == 0) return true;
+  NoteCommandFailure(result);
   QLOG(1, "CJobDetailsAdapter::DeleteJob(), Failed to delete job -> %d ", m_JobId);
   return false;
 }
@@ -48,6 +51,7 @@ CNestingJobDetailsAdapter::CNestingJobDetailsAdapter(int nestingId) : m_NestingI
 int CNestingJobDetailsAdapter::DeleteNestingJob() {
   RemoteCommandBlock record = JobRecord(m_NestingId);
   const int result = SendCommand("remote.nesting.delete", REMOTE_COMMAND_BLOCK_SIZE, &record);
+  NoteCommandFailure(result);
   if (result != 0) QLOG(1, "CNestingJobDetailsAdapter::DeleteNestingJob(), Deletion of Nesting with ID -> %d failed", m_NestingId);
   return result;
 }
@@ -57,6 +61,7 @@ int CNestingJobDetailsAdapter::RemoveJobsFromNesting(const std::vector<int>& job
   command.block()->objectId = m_NestingId;
   command.block()->objectType = TT_JOB;
   const int result = SendCommand("remote.nesting.job.moveback", static_cast<int>(command.size()), command.block());
+  NoteCommandFailure(result);
   if (result != 0)
     QLOG(1, "CNestingJobDetailsAdapter::RemoveJobsFromNesting(), Move back job from nesting with ID-> %d failed",
          m_NestingId);

@@ -5,6 +5,7 @@
 
 #include "Adapter/JobDetailsAdapter.h"
 #include "Adapter/ProductionAdapter.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "Login/LoginApp.h"
 
@@ -100,5 +101,6 @@ bool ProductionAdapter::DeleteLogo(const wxString& name) {
     if (!BaseName(GetStringValue(TT_JOB, id, "Input/Filename", wxString())).IsSameAs(wanted, false)) continue;
     return CJobDetailsAdapter(id).DeleteJob();
   }
+  NoteServerFailure(ServerFailure::kNoSuchTicket);  // gone already
   return false;
 }

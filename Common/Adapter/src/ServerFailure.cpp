@@ -49,6 +49,10 @@ ServerFailure TakeServerFailure() {
 
 void NoteServerFailure(ServerFailure failure) { tLastFailure = failure; }
 
+void NoteCommandFailure(int code) {
+  if (code != 0) tLastFailure = FailureOfCode(code);
+}
+
 void UndoKeepingFailure(const std::function<void()>& undo) {
   const ServerFailure failure = TakeServerFailure();
   undo();

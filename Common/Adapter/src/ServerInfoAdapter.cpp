@@ -109,6 +109,8 @@ wxString CServerInfoAdapter::GetCleanUpStatusMessage() { return Message(*this, "
 bool CServerInfoAdapter::SetCleanUpStatusMessage(const wxString& message) {
   return SetMessage(*this, "CleanUp/Status/Message", message);
 }
+int CServerInfoAdapter::GetDeleteStatus() { return Status(*this, "Delete/Status"); }
+bool CServerInfoAdapter::SetDeleteStatus(int status) { return SetStatus(*this, "Delete/Status", status); }
 int CServerInfoAdapter::GetCreatePrinterStatus() { return Status(*this, "CreatePrinter/Status"); }
 bool CServerInfoAdapter::SetCreatePrinterStatus(int status) { return SetStatus(*this, "CreatePrinter/Status", status); }
 int CServerInfoAdapter::GetCreatedPrinterID() {

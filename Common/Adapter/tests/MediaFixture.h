@@ -16,7 +16,7 @@
 
 class MediaFixture : public ::testing::Test {
  protected:
-  explicit MediaFixture(int operatorUserId = 7) : m_Sim(operatorUserId) {}
+  explicit MediaFixture(int operatorUserId = 7) : m_OperatorUserId(operatorUserId), m_Sim(operatorUserId) {}
 
   void TearDown() override {
     if (!m_App) return;
@@ -77,6 +77,7 @@ class MediaFixture : public ::testing::Test {
     return out;
   }
 
+  const int m_OperatorUserId;
   gatekin::test::SimFixture m_Sim;
   CLoginApp* m_App = nullptr;
 };

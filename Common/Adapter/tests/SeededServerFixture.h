@@ -10,14 +10,25 @@
 #include <settara/SticketTypes.h>
 
 #include "Adapter/DravixLink.h"
+#include "Adapter/TicketTypes.h"
 #include "Adapter/TicketUpdateList.h"
 #include "MediaFixture.h"
 
 class SeededServerFixture : public MediaFixture {
  protected:
+  // A job is changed by its own user only: the seed's jobs, and those a test made without a
+  // user, are the operator's.
   void SetUp() override {
     LoadSeedCopy(DRAVIX_MODEL_SEED, m_Seed.Path());
+    for (const int job : Server().ticketIds(TT_JOB)) GiveToOperator(job);
   }
+  void LogIn(const char* user = gatekin::test::kUser, const char* password = gatekin::test::kPassword) {
+    for (const int job : Server().ticketIds(TT_JOB))
+      if (!Server().key(TT_JOB, job, kJobUserKey)) GiveToOperator(job);
+    MediaFixture::LogIn(user, password);
+  }
+  void GiveToOperator(int job) { SetInt(TT_JOB, job, kJobUserKey, m_OperatorUserId); }
+  static constexpr const char* kJobUserKey = "Job/Identification/UserID";
 
   // The driver's list keeps its local copy of the server's tickets across log-offs.
   void TearDown() override {

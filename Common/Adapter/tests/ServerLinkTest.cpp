@@ -44,6 +44,8 @@ class ServerLink : public ::testing::Test {
     sim.Server().setKey(TT_JOB, 5, KeyValue::scalar("Job/Display/Status", TicketValue::number(1)));
     KeyValue ids{"General/ChildIDs", true, true, {TicketValue::number(6), TicketValue::number(7)}};
     sim.Server().setKey(TT_JOB, 5, ids);
+    // The operator's own job: a job is changed and deleted by its user only.
+    sim.Server().setKey(TT_JOB, 5, KeyValue::scalar("Job/Identification/UserID", TicketValue::number(7)));
     sim.Server().setKey(TT_SYSTEM, 0, KeyValue::scalar("System/Folder", TicketValue::text("$(JOB)/x")));
     app = CLoginApp::GetInstance();
     ASSERT_EQ(app->DoLogin(nullptr, gatekin::test::kUser, gatekin::test::kPassword, "127.0.0.1"), LOGIN_SUCCESS);

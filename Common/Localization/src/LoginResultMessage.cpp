@@ -18,6 +18,8 @@ wxString GetLoginResultMessage(int32_t loginResult, const wxString& server, cons
       return TranslateKey("kInvalidPassword");
     case 13:
       return TranslateKey("kUserAccountLockedByAdmin");
+    case 14:  // too many failed logins: the server holds the user for a while
+      return TranslateKey("kUserLoginsHeld");
     default:
       return TranslateKey("kUnknownErrorCode");
   }

@@ -38,6 +38,7 @@ const char* kEnglishText =
     "  <String Name=\"kSameUserAlreadyLoggedin\" Value=\"Already logged in\"/>\r\n"
     "  <String Name=\"kInvalidPassword\" Value=\"Wrong password\"/>\r\n"
     "  <String Name=\"kUserAccountLockedByAdmin\" Value=\"Locked\"/>\r\n"
+    "  <String Name=\"kUserLoginsHeld\" Value=\"Held\"/>\r\n"
     "  <String Name=\"kUnknownErrorCode\" Value=\"Unknown error\"/>\r\n"
     "  <String Name=\"kConfirm\" Value=\"Confirm!\"/>\r\n"
     "  <String Name=\"kLAB\" Value=\"L*a*b*\"/>\r\n"
@@ -176,6 +177,7 @@ TEST_F(Dictionaries, LoginResultMessages) {
       {10, "rip01 is not supported %d %n %s"},  // extra conversions stay text
       {11, "Wrong password"},
       {13, "Locked"},
+      {14, "Held"},
       {4, "Unknown error"},
       {0, "Unknown error"},
       {-7, "Unknown error"},

@@ -115,6 +115,8 @@ bool COrvanAppModel::SetCleanUpStatus(int value) { return m_serverInfo.SetCleanU
 bool COrvanAppModel::SetCleanUpStatusMessage(const wxString& text) {
   return m_serverInfo.SetCleanUpStatusMessage(text);
 }
+int COrvanAppModel::GetDeleteStatus() { return m_serverInfo.GetDeleteStatus(); }
+bool COrvanAppModel::SetDeleteStatus(int value) { return m_serverInfo.SetDeleteStatus(value); }
 void COrvanAppModel::ReloadSystemValues() { m_serverInfo.ReloadSystemValues(); }
 int COrvanAppModel::GetBackUpStatus() { return m_serverInfo.GetBackUpStatus(); }
 wxString COrvanAppModel::GetBackUpStatusMessage() { return m_serverInfo.GetBackUpStatusMessage(); }

@@ -221,7 +221,7 @@ TEST_F(ModelDevices, CreateTasksMakeTheTicketsTheirRecordsAsk) {
 }
 
 TEST_F(ModelDevices, DeleteTasksSendOneCommandPerIdInOrder) {
-  StartModel();
+  StartModelAsAdmin();  // they serve other users too
   m_Model->DeleteDevices({3, 2});
   m_Model->DeleteWorkflows({3});
   m_Model->DeleteMediaPresets({2});

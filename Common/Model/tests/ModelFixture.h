@@ -28,6 +28,11 @@ class ModelFixture : public SeededServerFixture {
     LogIn();
     m_Model = std::make_unique<COrvanAppModel>();
   }
+  // For what only an administrator may do: the clean-ups, deleting what serves other users.
+  void StartModelAsAdmin() {
+    LogIn(gatekin::test::kAdmin, gatekin::test::kAdminPassword);
+    m_Model = std::make_unique<COrvanAppModel>();
+  }
   // The same server logged in under an address that is not this computer's.
   void StartModelOnRemoteServer(const char* address = "192.0.2.77") {
     m_App = CLoginApp::GetInstance();

@@ -92,6 +92,7 @@ void CCleanUpTask::Execute() {
   QTRACE_PERF_SCOPE();
   Guarded([this] {
     wxString failedSteps;
+    bool denied = false;
     for (size_t i = 0; i < std::size(kCleanSteps); ++i) {
       if (!m_chosen[i]) continue;
       const wxString step = TranslateKey(kCleanSteps[i].message);
@@ -100,7 +101,9 @@ void CCleanUpTask::Execute() {
       r.block.objectId = -1;
       r.block.result = -1;
       // The server answers 0 in the result once the step is done; a sent command is not enough.
-      const bool sent = r.Send(*Session(), kCleanSteps[i].command) == 0;
+      const int code = r.Send(*Session(), kCleanSteps[i].command);
+      const bool sent = code == 0;
+      denied = denied || code == COMERR_ACCESS_DENIED;
       if (!sent) QLOG(1, "SendCommand with null value failed");
       else if (r.block.result != 0) QLOG(1, "%s: the server answered %d", kCleanSteps[i].command, r.block.result);
       if (sent && r.block.result == 0) continue;
@@ -111,7 +114,9 @@ void CCleanUpTask::Execute() {
       Model()->SetCleanUpStatus(1);
       return;
     }
-    // The message names the steps that failed, not the last one announced.
+    // The message names the steps that failed, not the last one announced, and why when the
+    // server said: the clean-ups are an administrator's.
+    if (denied) failedSteps += "\n" + TranslateKey("kCleanUpAccessDenied");
     Model()->SetCleanUpStatusMessage(failedSteps);
     Model()->SetCleanUpStatus(2);
   });

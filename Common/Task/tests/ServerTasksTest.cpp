@@ -143,7 +143,7 @@ TEST_F(ServerTasks, BackupIntoNoFolderOrAMissingOneIsAFailure) {
 // ---- clean-up
 
 TEST_F(ServerTasks, CleanUpSendsTheChosenCommandsInOrder) {
-  StartModel();
+  StartModelAsAdmin();  // an administrator's work
   const std::pair<const char*, const char*> steps[] = {
       {"remote.system.cleanoutput", "Cleaning Output files"},
       {"remote.system.cleantemporary", "Cleaning Temporary files"},
@@ -171,7 +171,7 @@ TEST_F(ServerTasks, CleanUpSendsTheChosenCommandsInOrder) {
 }
 
 TEST_F(ServerTasks, CleanUpWithNothingChosenOrOneFailing) {
-  StartModel();
+  StartModelAsAdmin();  // an administrator's work
   m_Model->PerformCleanUp(false, false, false, false, false, false);
   ASSERT_TRUE(WaitChanged(&COrvanAppModel::GetCleanUpStatus, 0));
   EXPECT_EQ(m_Model->GetCleanUpStatus(), 1);
@@ -191,7 +191,7 @@ TEST_F(ServerTasks, CleanUpWithNothingChosenOrOneFailing) {
 // A step counts as done only when the server answers it so; the message then names the steps
 // that were not done, whichever was announced last.
 TEST_F(ServerTasks, CleanUpNamesTheStepsTheServerDidNotDo) {
-  StartModel();
+  StartModelAsAdmin();  // an administrator's work
   const auto fileIn = [&](const char* macro, const char* name) {
     const fs::path path = *Server().localPath(std::string("$(") + macro + ")/" + name);
     fs::create_directories(path.parent_path());
@@ -224,6 +224,21 @@ TEST_F(ServerTasks, CleanUpNamesTheStepsTheServerDidNotDo) {
     EXPECT_EQ(fs::exists(temp), c.tempKept);
     for (const auto& [command, script] : c.scripts) Server().clearScript(command);
   }
+}
+
+// An operator's clean-up is refused: no step is done, the message names them all.
+TEST_F(ServerTasks, AnOperatorsCleanUpIsRefused) {
+  StartModel();
+  const fs::path output = *Server().localPath("$(OUTPUT)/job1.prn");
+  fs::create_directories(output.parent_path());
+  std::ofstream(output) << "data";
+  const size_t jobs = Server().ticketIds(TT_JOB).size();
+  m_Model->PerformCleanUp(true, false, false, false, true, true);
+  ASSERT_TRUE(WaitChanged(&COrvanAppModel::GetCleanUpStatus, 0));
+  EXPECT_EQ(m_Model->GetCleanUpStatus(), 2);
+  EXPECT_EQ(m_Model->GetCleanUpStatusMessage(), "Cleaning Output files\nCleaning Job Tickets\nCleaning Log files\nkCleanUpAccessDenied");
+  EXPECT_TRUE(fs::exists(output));
+  EXPECT_EQ(Server().ticketIds(TT_JOB).size(), jobs);
 }
 
 // ---- restore
@@ -524,7 +539,7 @@ TEST_F(ServerTasks, CreatePrinterReportsTheAnswer) {
 }
 
 TEST_F(ServerTasks, DeletesOnePerIdInOrder) {
-  StartModel();
+  StartModelAsAdmin();  // an administrator's work
   const std::tuple<const char*, int, const char*> kinds[] = {
       {"remote.device.delete", TT_OUTPUTDEVICE, "Delete device failed"},
       {"remote.workflow.delete", TT_WORKFLOW, "Delete workflow failed"},

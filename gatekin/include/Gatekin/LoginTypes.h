@@ -18,6 +18,8 @@ enum LOGIN_RV : int {
   UNSUPPORTED_SERVER = 10,
   WRONG_PASSWORD = 11,
   USER_LOCKED = 13,
+  // The server refuses the user's logins for a while, unchecked: too many of them failed.
+  USER_HELD = 14,
   CREATE_TICKETCONTAINER_FAILED = 16,
 };
 

@@ -109,4 +109,11 @@ KeyValue textsKey(const std::string& key, const std::vector<std::string>& texts)
     return kv;
 }
 
+std::vector<KeyValue> withKey(std::vector<KeyValue> keys, const KeyValue& kv) {
+    const auto it = std::find_if(keys.begin(), keys.end(), [&](const KeyValue& k) { return k.key == kv.key; });
+    if (it != keys.end()) *it = kv;
+    else keys.push_back(kv);
+    return keys;
+}
+
 }  // namespace dravix

@@ -1,8 +1,9 @@
 // One model command as the table's effects see it: the record form (540-byte record, or 540 + 4n
-// with an id list) or the ticket form (request keys in, answer keys out).
+// with an id list) or the ticket form (request keys in, answer keys out), and who sends it.
 #pragma once
 
 #include <dravix/DravixInterface.h>
+#include <dravix/SimServer.h>
 #include <dravix/TicketValues.h>
 
 #include <optional>
@@ -16,8 +17,11 @@ enum class Field { None, W2, W3, W5, T1, T2 };
 
 class CommandCall {
 public:
-    explicit CommandCall(std::vector<uint8_t>& block) : block_(&block) {}
-    CommandCall(const std::vector<KeyValue>& in, std::vector<KeyValue>& out) : in_(&in), out_(&out) {}
+    CommandCall(std::vector<uint8_t>& block, const SimCaller& caller) : block_(&block), caller_(caller) {}
+    CommandCall(const std::vector<KeyValue>& in, std::vector<KeyValue>& out, const SimCaller& caller)
+        : in_(&in), out_(&out), caller_(caller) {}
+
+    const SimCaller& caller() const { return caller_; }
 
     bool isRecord() const { return block_ != nullptr; }
     // The record is at least 540 bytes long.
@@ -44,6 +48,7 @@ private:
     std::vector<uint8_t>* block_ = nullptr;
     const std::vector<KeyValue>* in_ = nullptr;
     std::vector<KeyValue>* out_ = nullptr;
+    SimCaller caller_;
 };
 
 // Small helpers over whole key values.
@@ -54,5 +59,7 @@ KeyValue intKey(const std::string& key, int value);
 KeyValue intsKey(const std::string& key, const std::vector<int>& values);
 KeyValue textKey(const std::string& key, const std::string& text);
 KeyValue textsKey(const std::string& key, const std::vector<std::string>& texts);
+// The keys with kv in place of the key of its name, or added.
+std::vector<KeyValue> withKey(std::vector<KeyValue> keys, const KeyValue& kv);
 
 }  // namespace dravix

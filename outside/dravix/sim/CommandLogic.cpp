@@ -1,6 +1,7 @@
 #include "CommandLogic.h"
 #include "LogoProcessing.h"
 #include "TicketTypes.h"
+#include "UserRights.h"
 
 #include <dravix/SimServer.h>
 
@@ -12,6 +13,12 @@ int intKeyOr(const SimServer& server, int type, int id, const std::string& key, 
     const auto kv = server.key(type, id, key);
     const auto value = kv ? intOf(*kv) : std::nullopt;
     return value.value_or(fallback);
+}
+
+int setRefusal(SimServer& server, const CommandCall& call, int type, int id, const std::vector<KeyValue>& set) {
+    auto after = server.keys(type, id);
+    for (const auto& kv : set) after = withKey(std::move(after), kv);
+    return server.changeRefusal(call.caller(), type, id, after);
 }
 
 namespace {
@@ -72,6 +79,8 @@ int moveJobsBack(SimServer& server, CommandCall& call) {
     const auto ids = call.listedIds();
     for (int id : ids)
         if (!server.hasTicket(kJob, id)) return COMERR_BAD_ARGUMENT;
+    for (int id : ids)
+        if (const int refused = server.jobRefusal(call.caller(), id)) return refused;
     for (int id : ids) leaveParent(server, id);
     return 0;
 }
@@ -83,8 +92,10 @@ int createPrinterTicket(SimServer& server, CommandCall& call) {
         call.setField(Field::W5, 0);
         return COMERR_BAD_ARGUMENT;
     }
+    const auto keys = server.keys(kPrinter, model);
+    if (const int refused = server.changeRefusal(call.caller(), kPrinter, -1, keys)) return refused;
     const int id = nextSinglePrinterId(server);
-    for (const auto& kv : server.keys(kPrinter, model)) server.setKey(kPrinter, id, kv);
+    for (const auto& kv : keys) server.setKey(kPrinter, id, kv);
     call.setField(Field::W2, id);
     call.setField(Field::W5, 1);
     return 0;
@@ -97,7 +108,9 @@ int createDeviceFromKeys(SimServer& server, CommandCall& call) {
     const auto parent = call.requestKey("Output/Prn/Info/Parent/ID");
     const auto parentId = parent ? intOf(*parent) : std::nullopt;
     if (parent && (!parentId || !server.hasTicket(kPrinter, *parentId))) return COMERR_BAD_ARGUMENT;
+    if (const int refused = server.changeRefusal(call.caller(), kDevice, -1, keys)) return refused;
     const int id = server.createTicket(kDevice);
+    server.madeBy(call.caller(), kDevice, id);
     for (const auto& kv : keys) server.setKey(kDevice, id, kv);
     if (!call.requestKey("Output/Prn/Config/UniqueID"))
         server.setKey(kDevice, id, textKey("Output/Prn/Config/UniqueID", newUniqueId(kDevice, id)));
@@ -105,25 +118,37 @@ int createDeviceFromKeys(SimServer& server, CommandCall& call) {
     return 0;
 }
 
-// The settings of (w3, w2) saved as the workflow named t2: into workflow w5 when it names one,
-// else into a new workflow; w5 answers its id, -1 when there is nothing to save.
+// The settings of (w3, w2), a workflow or a job, saved as the workflow named t2: into workflow
+// w5 when it names one, else into a new workflow; w5 answers its id, -1 when nothing is saved.
 int saveWorkflow(SimServer& server, CommandCall& call) {
     const int type = call.field(Field::W3), source = call.field(Field::W2), into = call.field(Field::W5);
     const std::string name = call.text(Field::T2);
-    if (source < 0 || !server.hasTicket(type, source) || name.empty()) {
-        call.setField(Field::W5, -1);
+    call.setField(Field::W5, -1);
+    if ((type != kWorkflow && type != kJob) || source < 0 || !server.hasTicket(type, source) || name.empty())
         return COMERR_BAD_ARGUMENT;
-    }
     const bool replace = into >= 0 && server.hasTicket(kWorkflow, into);
-    // Read before the target is emptied: a workflow saved into itself keeps its settings.
-    const auto settings = server.keys(type, source);
+    std::vector<KeyValue> saved;
+    for (const auto& kv : server.keys(type, source))
+        if (type != kJob || !isJobOwnKey(kv.key)) saved.push_back(kv);
+    saved = withKey(std::move(saved), textKey("Workflow/Name", name));
+    // A workflow saved into keeps its identity and the users it serves (those are an
+    // administrator's to change, not what a save copies).
+    const auto unique = replace ? server.key(kWorkflow, into, "Workflow/UniqueID") : std::nullopt;
+    if (unique) saved = withKey(std::move(saved), *unique);
+    if (replace) {
+        const char* const users = userListKeyOf(kWorkflow);
+        std::erase_if(saved, [&](const KeyValue& kv) { return kv.key == users; });
+        if (const auto served = server.key(kWorkflow, into, users)) saved.push_back(*served);
+    }
+    if (const int refused = server.changeRefusal(call.caller(), kWorkflow, replace ? into : -1, saved)) return refused;
     const int id = replace ? into : server.createTicket(kWorkflow);
-    const auto unique = server.key(kWorkflow, id, "Workflow/UniqueID");
-    for (const auto& kv : server.keys(kWorkflow, id)) server.setKey(kWorkflow, id, KeyValue::absent(kv.key));
-    for (const auto& kv : settings)
-        if (type != kJob || !isJobOwnKey(kv.key)) server.setKey(kWorkflow, id, kv);
-    server.setKey(kWorkflow, id, textKey("Workflow/Name", name));
-    server.setKey(kWorkflow, id, unique ? *unique : textKey("Workflow/UniqueID", newUniqueId(kWorkflow, id)));
+    if (!replace) server.madeBy(call.caller(), kWorkflow, id);
+    if (!unique) saved = withKey(std::move(saved), textKey("Workflow/UniqueID", newUniqueId(kWorkflow, id)));
+    // The workflow holds what was saved, and nothing of what it held before.
+    for (const auto& kv : server.keys(kWorkflow, id))
+        if (std::none_of(saved.begin(), saved.end(), [&](const KeyValue& s) { return s.key == kv.key; }))
+            server.setKey(kWorkflow, id, KeyValue::absent(kv.key));
+    for (const auto& kv : saved) server.setKey(kWorkflow, id, kv);
     call.setField(Field::W5, id);
     return 0;
 }

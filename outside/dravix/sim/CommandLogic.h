@@ -1,4 +1,5 @@
-// The model commands whose effect is real logic rather than one kind of the command table.
+// The model commands whose effect is real logic rather than one kind of the command table. Each
+// asks the server's rights before it changes a ticket.
 #pragma once
 
 #include "CommandCall.h"
@@ -13,6 +14,8 @@ bool deleteJob(SimServer& server, int jobId);
 std::string newUniqueId(int type, int id);
 // The ticket's key as an int; `fallback` when it is missing or holds no number.
 int intKeyOr(const SimServer& server, int type, int id, const std::string& key, int fallback);
+// The server's refusal of the caller's change of the ticket (type, id) by the keys `set`.
+int setRefusal(SimServer& server, const CommandCall& call, int type, int id, const std::vector<KeyValue>& set);
 
 int moveJobsBack(SimServer& server, CommandCall& call);
 int createPrinterTicket(SimServer& server, CommandCall& call);

@@ -1,6 +1,7 @@
 // The model's remote commands as data: for each name, the kind of effect it has on the server's
 // tickets and files and the request fields that effect reads. Commands whose effect is more than
-// one of these kinds name a function of CommandLogic.h.
+// one of these kinds name a function of CommandLogic.h. Every effect that writes a ticket asks the
+// server's rights first (SimServer::changeRefusal), as the sessions' own writes do.
 #pragma once
 
 #include "CommandCall.h"
@@ -57,6 +58,7 @@ struct CommandRow {
     Field answerId = Field::None;  // Create: where the new id is answered
     std::vector<const char*> folders = {};
     CommandLogic logic = nullptr;
+    bool administrators = false;  // only an administrator's session sends it
 };
 
 const std::vector<CommandRow>& modelCommandTable();

@@ -102,7 +102,7 @@ void synchronisePort(SimServer& server, int options, int number) {
 }  // namespace
 
 int customActionPrinterRequest(SimServer& server, SimCommand& cmd) {
-    CommandCall call(cmd.block);
+    CommandCall call(cmd.block, cmd.caller());
     if (!call.complete()) return COMERR_BAD_ARGUMENT;
     const int device = call.field(Field::W2);
     const int code = call.field(Field::W5);

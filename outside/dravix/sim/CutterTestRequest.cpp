@@ -67,7 +67,7 @@ int cutterStatusTicket(SimServer& server, int workflow) {
 }  // namespace
 
 bool isCutterTestRequest(const SimServer& server, const SimCommand& cmd) {
-    CommandCall call(cmd.block);
+    CommandCall call(cmd.block, cmd.caller());
     if (!call.complete()) return false;
     const int workflow = call.field(Field::W2);
     if (workflow < 0 || !server.hasTicket(kWorkflow, workflow)) return false;
@@ -77,7 +77,7 @@ bool isCutterTestRequest(const SimServer& server, const SimCommand& cmd) {
 }
 
 int cutterTestRequest(SimServer& server, SimCommand& cmd) {
-    CommandCall call(cmd.block);
+    CommandCall call(cmd.block, cmd.caller());
     const int workflow = call.field(Field::W2);
     const int model = call.field(Field::W5);
     std::optional<int> scripted;

@@ -48,7 +48,7 @@ bool printerReachable(const SimServer& server, int device) {
 }  // namespace
 
 int devicePrinterRequest(SimServer& server, SimCommand& cmd) {
-    CommandCall call(cmd.block);
+    CommandCall call(cmd.block, cmd.caller());
     if (!call.complete()) return COMERR_BAD_ARGUMENT;
     const int device = call.field(Field::W2);
     if (device < 0 || !server.hasTicket(kDevice, device)) return COMERR_BAD_ARGUMENT;
@@ -79,7 +79,7 @@ bool folderExists(const SimServer& server, const std::string& folder) {
 }
 
 int deviceShareRequest(SimServer& server, SimCommand& cmd) {
-    CommandCall call(cmd.block);
+    CommandCall call(cmd.block, cmd.caller());
     if (!call.complete()) return COMERR_BAD_ARGUMENT;
     const int device = call.field(Field::W2);
     if (device < 0 || !server.hasTicket(kDevice, device) || call.field(Field::W5) != kShareTest)

@@ -35,6 +35,7 @@ int jdfConnection(SimServer& server, CommandCall& call) {
   const int request = call.field(Field::W2);
   for (const Move& move : kMoves) {
     if (move.request != request) continue;
+    if (const int refused = setRefusal(server, call, kSystem, 0, {intKey(kStateKey, move.passing)})) return refused;
     server.setKey(kSystem, 0, intKey(kStateKey, move.passing));
     server.runStep(kStep, server.statusDelay(), [&server, move] {
       if (stateOf(server) == move.passing) server.setKey(kSystem, 0, intKey(kStateKey, move.to));

@@ -20,6 +20,8 @@ bool printed(int status) { return status == 49 || status == 128; }
 int abortJob(SimServer& server, CommandCall& call) {
     const int jobId = call.field(Field::W2);
     if (jobId < 0 || !server.hasTicket(kJob, jobId)) return COMERR_BAD_ARGUMENT;
+    // Only the job's user or an administrator stops it.
+    if (const int refused = server.jobRefusal(call.caller(), jobId)) return refused;
     const int status = intKeyOr(server, kJob, jobId, kDisplayStatus, -1);
     if (printed(status)) return COMERR_BAD_ARGUMENT;
     call.setField(Field::W5, 0);

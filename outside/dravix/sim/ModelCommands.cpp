@@ -21,13 +21,16 @@ int setKey(SimServer& server, const CommandRow& row, CommandCall& call) {
     const int id = call.field(row.id);
     if (!isHeld(server, row.type, id)) return COMERR_BAD_ARGUMENT;
     const int value = row.value == Field::None ? row.constant : call.field(row.value);
-    server.setKey(row.type, id, intKey(row.key, value));
+    const KeyValue kv = intKey(row.key, value);
+    if (const int refused = setRefusal(server, call, row.type, id, {kv})) return refused;
+    server.setKey(row.type, id, kv);
     call.setField(Field::W5, row.yes);
     return 0;
 }
 
 int deleteOne(SimServer& server, const CommandRow& row, CommandCall& call) {
     const int id = call.field(row.id);
+    if (const int refused = server.changeRefusal(call.caller(), row.type, id, std::nullopt)) return refused;
     const bool gone = row.type == kJob ? deleteJob(server, id) : id >= 0 && server.deleteTicket(row.type, id);
     if (!gone) return COMERR_BAD_ARGUMENT;
     call.setField(Field::W5, row.yes);
@@ -41,6 +44,8 @@ int deleteListed(SimServer& server, const CommandRow& row, CommandCall& call) {
     if (ids.empty()) return COMERR_BAD_ARGUMENT;
     for (int id : ids)
         if (!isHeld(server, row.type, id)) return COMERR_BAD_ARGUMENT;
+    for (int id : ids)
+        if (const int refused = server.changeRefusal(call.caller(), row.type, id, std::nullopt)) return refused;
     for (int id : ids) server.deleteTicket(row.type, id);
     return 0;
 }
@@ -65,7 +70,9 @@ int create(SimServer& server, const CommandRow& row, CommandCall& call) {
     for (const auto& f : row.fields)
         keys.push_back(f.from == Field::T1 || f.from == Field::T2 ? textKey(f.key, call.text(f.from))
                                                                  : intKey(f.key, call.field(f.from)));
+    if (const int refused = server.changeRefusal(call.caller(), row.type, -1, keys)) return refused;
     const int id = server.createTicket(row.type);
+    server.madeBy(call.caller(), row.type, id);
     if (row.uniqueKey) keys.push_back(textKey(row.uniqueKey, newUniqueId(row.type, id)));
     for (const auto& kv : keys) server.setKey(row.type, id, kv);
     call.setField(row.answerId, id);
@@ -125,6 +132,7 @@ int emptyFolders(SimServer& server, const CommandRow& row, CommandCall& call) {
 
 int run(SimServer& server, const CommandRow& row, CommandCall& call) {
     if (call.isRecord() && !call.complete()) return COMERR_BAD_ARGUMENT;
+    if (row.administrators && !server.isAdministrator(call.caller())) return COMERR_ACCESS_DENIED;
     switch (row.effect) {
     case Effect::SetKey: return setKey(server, row, call);
     case Effect::Delete: return deleteOne(server, row, call);
@@ -146,13 +154,14 @@ void installModelCommands(SimServer& server) {
     for (const CommandRow& row : modelCommandTable()) {
         const std::string name = std::string("remote.") + row.name;
         if (row.ticket) {
-            server.onTicketCommand(name, [&server, &row](const std::vector<KeyValue>& in, std::vector<KeyValue>& out) {
-                CommandCall call(in, out);
+            server.onTicketCommand(name, [&server, &row](const SimCaller& caller, const std::vector<KeyValue>& in,
+                                                         std::vector<KeyValue>& out) {
+                CommandCall call(in, out, caller);
                 return run(server, row, call);
             });
         } else {
             server.onCommand(name, [&server, &row](SimCommand& cmd) {
-                CommandCall call(cmd.block);
+                CommandCall call(cmd.block, cmd.caller());
                 return run(server, row, call);
             });
         }

@@ -11,6 +11,8 @@
 #include "UserLogins.h"
 #include "UserRights.h"
 #include "ValidationLimit.h"
+#include "AccountLimit.h"
+#include "TicketTypes.h"
 #include "../protocol/Frame.h"
 #include "../protocol/Messages.h"
 #include "../protocol/RemotePaths.h"
@@ -18,6 +20,7 @@
 #include "../protocol/TicketIO.h"
 #include "../protocol/Wire.h"
 
+#include <dravix/PasswordDigest.h>
 #include <settara/Sticket.h>
 
 // Records are built with designated initializers; the fields left out keep their defaults.
@@ -79,6 +82,10 @@ struct SimServer::Impl {
         std::thread thread;
         std::atomic<bool> finished{false};
         std::atomic<bool> ending{false};  // its user was locked or deleted: it closes
+        // Too many of its logins were refused: it closes once the last refusal is sent, and
+        // takes no request meanwhile.
+        std::atomic<bool> closing{false};
+        int refusedLogins = 0;  // touched by the connection's own thread only
         bool loggedIn = false;
         std::string user;
         int sessionTicket = -1;  // the connection ticket of the logged-in session
@@ -110,6 +117,7 @@ struct SimServer::Impl {
         std::pair<int, int> key;
         const STICKET_ACCESS* ticket;
         std::vector<uint8_t> keys;  // empty until made
+        bool holdsPassword = false;  // made with the keys
     };
     std::vector<SnapshotEntry> snapshot;
     // The first entry not below (type, id).
@@ -136,8 +144,10 @@ struct SimServer::Impl {
     std::map<std::pair<int, int>, int> madeBy;
     UserLogins logins;
     ValidationLimit validations{options.validationFailures, options.validationPeriod};
+    AccountLimit accounts{{options.accountFailures, options.accountPeriod, options.accountHold, options.failureDelay,
+                           options.failureDelayMax}};
     std::map<std::string, CommandHandler> commands;
-    std::map<std::string, TicketCommandHandler> ticketCommands;
+    std::map<std::string, CallerTicketCommandHandler> ticketCommands;
     std::vector<FileHandler> fileHandlers;
     std::map<std::string, int> failures;
     std::map<std::string, std::vector<std::pair<int, int32_t>>> overrides;
@@ -312,7 +322,7 @@ struct SimServer::Impl {
     // Under mu.
     void broadcastTicket(Op op, int type, int id, const std::vector<KeyValue>& keys) {
         const auto payload = ticketPayload(type, id, keys);
-        if (type != DRAVIX_TT_USER || !holdsPassword(keys)) return broadcast(op, payload);
+        if (!holdsPassword(keys)) return broadcast(op, payload);
         // Only an administrator's session is shown a password's digest.
         const auto shown = withoutPassword(keys);
         const auto shownPayload = ticketPayload(type, id, shown);
@@ -368,12 +378,12 @@ struct SimServer::Impl {
         return true;
     }
 
-    // The one guard of the users and their grants: the refusal code of a session's change to
-    // ticket (type, id), 0 when it may be made. after: the keys the ticket would then hold, none
-    // when it goes. Tickets of other types pass. Under mu.
+    // The one guard of the users, their grants and their jobs, for every request and command: the
+    // refusal code of a session's change to ticket (type, id), 0 when it may be made. after: the
+    // keys the ticket would then hold, none when it goes. Tickets of other types pass. Under mu.
     int rightsRefusal(const UserSession& session, int type, int id, const std::function<UserTicketKeys()>& after) {
         const char* list = userListKeyOf(type);
-        if (type != DRAVIX_TT_USER && !list) return 0;
+        if (type != DRAVIX_TT_USER && type != DRAVIX_TT_JOB && !list) return 0;
         // A request that was under way when its user was locked or deleted changes nothing.
         if (userEnded(session.ticketId)) return COMERR_ACCESS_DENIED;
         const STICKET_ACCESS* t = id >= 0 ? ticket(type, id) : nullptr;
@@ -387,8 +397,9 @@ struct SimServer::Impl {
             code = userChangeRefusal(levels, session, {id, before, after()});
         } else {
             const auto maker = madeBy.find({type, id});
-            const bool theirs = maker != madeBy.end() && maker->second == session.ticketId;
-            code = grantChangeRefusal(isAdminSession(session), theirs, list, before, after());
+            const TicketAsker asker{isAdminSession(session), session.userId,
+                                    maker != madeBy.end() && maker->second == session.ticketId};
+            code = list ? grantChangeRefusal(asker, list, before, after()) : jobChangeRefusal(asker, before, after());
         }
         if (code != 0)
             log("change of ticket (" + std::to_string(type) + ", " + std::to_string(id) +
@@ -422,14 +433,15 @@ struct SimServer::Impl {
         return t && accessLevelOf({readKey(t, "User/AccessLevel")}) == DRAVIX_ACCESS_ADMIN;
     }
 
-    // A ticket a session made, so that it may give the ticket its first user list. Under mu.
+    // A ticket a session made, so that it may give the ticket its first user list, and a job
+    // that names no user is theirs. Under mu.
     void madeBySession(int type, int id, const UserSession& session) {
-        if (userListKeyOf(type) && id >= 0) madeBy[{type, id}] = session.ticketId;
+        if ((userListKeyOf(type) || type == DRAVIX_TT_JOB) && id >= 0) madeBy[{type, id}] = session.ticketId;
     }
 
-    // A user ticket's keys as the session may be shown them. Under mu.
-    std::vector<KeyValue> shownTo(const UserSession& session, int type, std::vector<KeyValue> keys) const {
-        if (type != DRAVIX_TT_USER || !holdsPassword(keys) || isAdminSession(session)) return keys;
+    // A ticket's keys as the session may be shown them. Under mu.
+    std::vector<KeyValue> shownTo(const UserSession& session, std::vector<KeyValue> keys) const {
+        if (!holdsPassword(keys) || isAdminSession(session)) return keys;
         return withoutPassword(std::move(keys));
     }
 
@@ -594,6 +606,7 @@ struct SimServer::Impl {
 
     // false closes the connection.
     bool handle(Connection& c, const Frame& f) {
+        if (c.closing) return true;  // its last answer is on its way
         WireReader r(f.payload);
         WireWriter w;
         const Op op = static_cast<Op>(f.op);
@@ -641,7 +654,7 @@ struct SimServer::Impl {
                         });
                     });
                 if (known && !refused) results = applyWrites(type, id, writes, changed);
-                changed = shownTo(c.userSession, type, std::move(changed));
+                changed = shownTo(c.userSession, std::move(changed));
             }
             record({.kind = SimRecord::Kind::Write, .user = c.user, .writes = writes, .type = type, .id = id,
                     .code = refused});
@@ -727,7 +740,7 @@ struct SimServer::Impl {
             std::lock_guard lk(mu);
             auto* t = ticket(type, id);
             w.i32(t ? 0 : COMERR_BAD_ARGUMENT);
-            dravix::putKeys(w, t ? shownTo(c.userSession, type, readAllKeys(t)) : std::vector<KeyValue>{});
+            dravix::putKeys(w, t ? shownTo(c.userSession, readAllKeys(t)) : std::vector<KeyValue>{});
             break;
         }
         case Op::TicketIds: {
@@ -820,6 +833,22 @@ struct SimServer::Impl {
         return logins.check(users, name, password, guiType, checkKind);
     }
 
+    // A login or validation of the name, bounded per account: a held name is refused unchecked.
+    // wait: how long the answer waits.
+    LoginCheck checkAccount(const std::string& name, const std::string& password, uint32_t guiType, bool checkKind,
+                            std::chrono::milliseconds& wait) {
+        std::lock_guard lk(mu);  // the count and the check as one
+        if (accounts.held(name)) {
+            log("login or validation of " + name + " refused unchecked: too many failed ones");
+            wait = accounts.heldDelay();
+            return {COMERR_ACCESS_DENIED};
+        }
+        LoginCheck cred = checkUser(name, password, guiType, checkKind);
+        if (cred.code == COMERR_WRONG_PASSWORD || cred.code == COMERR_UNKNOWN_USER) wait = accounts.failed(name);
+        else if (cred.code == 0) accounts.passed(name);
+        return cred;
+    }
+
     // Each logged-in session has a connection ticket naming its user, while it lasts.
     void openSessionTicket(Connection& c, int userId) {
         c.sessionTicket =
@@ -840,14 +869,23 @@ struct SimServer::Impl {
         r.i32();
         r.i32();  // the client's local port
         r.expectEnd();
-        const LoginCheck cred =
-            c.loggedIn ? LoginCheck{COMERR_BAD_ARGUMENT} : checkUser(user, password, static_cast<uint32_t>(guiType), true);
+        std::chrono::milliseconds wait{0};
+        const LoginCheck cred = c.loggedIn ? LoginCheck{COMERR_BAD_ARGUMENT}
+                                           : checkAccount(user, password, static_cast<uint32_t>(guiType), true, wait);
         const int code = cred.code;
         record({.kind = SimRecord::Kind::Login, .user = user, .name = kMasked, .code = code, .guiType = guiType});
         log("login of " + user + ": " + std::to_string(code));
         WireWriter w;
         w.i32(code);
-        if (code != 0) return send(c, FrameKind::Reply, f.seq, Op::Login, w.take());
+        if (code != 0) {
+            const bool close =
+                !c.loggedIn && options.connectionLoginFailures > 0 && ++c.refusedLogins >= options.connectionLoginFailures;
+            if (close) {
+                c.closing = true;
+                log("connection " + std::to_string(c.serial) + " closes: too many refused logins");
+            }
+            return sendAfter(c, wait, f.seq, Op::Login, w.take(), close);
+        }
         w.i32(cred.userId);
         w.i32(cred.accessLevel);
         w.u32(static_cast<uint32_t>(paths.macros().size()));
@@ -878,6 +916,12 @@ struct SimServer::Impl {
                         WireWriter keys;
                         dravix::putAllKeys(keys, it->ticket);
                         it->keys = keys.take();
+                        it->holdsPassword = readKey(it->ticket, DRAVIX_PASSWORD_KEY).present;
+                    }
+                    // A digest is an administrator's to see, in a ticket of any type.
+                    if (!admin && it->holdsPassword) {
+                        dravix::putKeys(batch, withoutPassword(readAllKeys(it->ticket)));
+                        continue;
                     }
                     batch.raw(it->keys.data(), it->keys.size());
                 }
@@ -968,8 +1012,9 @@ struct SimServer::Impl {
         return 0;
     }
 
-    int runCommand(const std::string& name, std::vector<uint8_t>& block, const std::string& user, int userTicket,
-                   uint64_t session) {
+    // delay: how long the answer waits.
+    int runCommand(const std::string& name, std::vector<uint8_t>& block, const Connection& c,
+                   std::chrono::milliseconds& delay) {
         std::lock_guard lk(mu);
         int code = 0;
         std::vector<KeyValue> keys;
@@ -982,8 +1027,10 @@ struct SimServer::Impl {
         } else if (handler == commands.end()) {
             code = COMERR_UNKNOWN_COMMAND;
         } else {
-            SimCommand cmd{name, block, user, keyedEffect ? &keys : nullptr, userTicket, session};
+            SimCommand cmd{name,       block, c.user, keyedEffect ? &keys : nullptr, c.userSession.ticketId, c.serial,
+                           c.userSession.userId};
             code = handler->second(cmd);
+            delay = cmd.answerDelay;
         }
         const auto ov = overrides.find(name);
         if (ov != overrides.end())
@@ -994,14 +1041,29 @@ struct SimServer::Impl {
 
     bool answerCommand(Connection& c, uint32_t seq, const std::string& name, std::vector<uint8_t> block) {
         const std::vector<uint8_t> request = block;
-        const int code = runCommand(name, block, c.user, c.userSession.ticketId, c.serial);
+        std::chrono::milliseconds delay{0};
+        const int code = runCommand(name, block, c, delay);
         record({.kind = SimRecord::Kind::Command, .user = c.user, .name = name,
                 .request = maskedBlock(name, request), .reply = maskedBlock(name, block), .code = code});
         log("command " + name + ": " + std::to_string(code));
         WireWriter w;
         w.i32(code);
         w.bytes(std::string(block.begin(), block.end()));
-        return send(c, FrameKind::Reply, seq, Op::Command, w.take());
+        return sendAfter(c, delay, seq, Op::Command, w.take());
+    }
+
+    // A reply that waits is sent from the timer thread: neither this connection's thread nor
+    // any other waits for it.
+    bool sendAfter(Connection& c, std::chrono::milliseconds delay, uint32_t seq, Op op, std::vector<uint8_t> payload,
+                   bool thenClose = false) {
+        if (delay.count() <= 0) return send(c, FrameKind::Reply, seq, op, std::move(payload)) && !thenClose;
+        schedule(delay, [this, weak = sharedOf(c), seq, op, payload = std::move(payload), thenClose]() mutable {
+            const auto conn = weak.lock();
+            if (!conn) return;
+            send(*conn, FrameKind::Reply, seq, op, std::move(payload));
+            if (thenClose) conn->sock.shutdown();
+        });
+        return true;
     }
 
     bool handleCommand(Connection& c, const Frame& f, WireReader& r) {
@@ -1018,16 +1080,20 @@ struct SimServer::Impl {
         });
     }
 
-    int runTicketCommand(const std::string& name, const std::vector<KeyValue>& in, std::vector<KeyValue>& out) {
+    int runTicketCommand(const std::string& name, const UserSession& session, const std::vector<KeyValue>& in,
+                         std::vector<KeyValue>& out) {
         std::lock_guard lk(mu);
         if (const auto scripted = scriptedCode(name, nullptr, &out)) return *scripted;
         const auto handler = ticketCommands.find(name);
-        return handler == ticketCommands.end() ? int(COMERR_UNKNOWN_COMMAND) : handler->second(in, out);
+        if (handler == ticketCommands.end()) return COMERR_UNKNOWN_COMMAND;
+        const int code = handler->second({session.ticketId, session.userId}, in, out);
+        out = shownTo(session, std::move(out));
+        return code;
     }
 
     bool answerTicketCommand(Connection& c, uint32_t seq, const std::string& name, const std::vector<KeyValue>& in) {
         std::vector<KeyValue> out;
-        const int code = runTicketCommand(name, in, out);
+        const int code = runTicketCommand(name, c.userSession, in, out);
         record({.kind = SimRecord::Kind::TicketCommand, .user = c.user, .name = name, .keys = in, .answer = out, .code = code});
         log("ticket command " + name + ": " + std::to_string(code));
         WireWriter w;
@@ -1177,17 +1243,19 @@ struct SimServer::Impl {
                 b->result = COMERR_ACCESS_DENIED;
                 return 0;
             }
-            b->result = checkUser(fieldText(b->text2), fieldText(b->text1), 0, false).code;
-            if (b->result != 0) validations.failed(cmd.session);
+            b->result = checkAccount(fieldText(b->text2), fieldText(b->text1), 0, false, cmd.answerDelay).code;
+            // A held name was not checked.
+            if (b->result != 0 && b->result != COMERR_ACCESS_DENIED) validations.failed(cmd.session);
             return 0;
         };
         commands["remote.system.createticket"] = [this](SimCommand& cmd) {
             auto* b = cmd.record();
             if (!b) return int(COMERR_BAD_ARGUMENT);
             // Creating is an administrator's, whoever the session's user is otherwise.
-            if (const int refused = rightsRefusal({cmd.userTicket, -1}, b->objectType, -1, noKeys)) return refused;
+            if (const int refused = rightsRefusal({cmd.userTicket, cmd.userId}, b->objectType, -1, noKeys))
+                return refused;
             b->objectId = createTicket(b->objectType);
-            madeBySession(b->objectType, b->objectId, {cmd.userTicket, -1});
+            madeBySession(b->objectType, b->objectId, {cmd.userTicket, cmd.userId});
             b->result = 1;
             return 0;
         };
@@ -1393,8 +1461,36 @@ void SimServer::runStep(const std::string& name, std::chrono::milliseconds delay
 }
 
 void SimServer::onTicketCommand(const std::string& name, TicketCommandHandler handler) {
+    onTicketCommand(name, [handler = std::move(handler)](const SimCaller&, const std::vector<KeyValue>& in,
+                                                         std::vector<KeyValue>& out) { return handler(in, out); });
+}
+
+void SimServer::onTicketCommand(const std::string& name, CallerTicketCommandHandler handler) {
     std::lock_guard lk(impl_->mu);
     impl_->ticketCommands[name] = std::move(handler);
+}
+
+int SimServer::changeRefusal(const SimCaller& caller, int type, int id,
+                             const std::optional<std::vector<KeyValue>>& after) {
+    std::lock_guard lk(impl_->mu);
+    return impl_->rightsRefusal({caller.userTicket, caller.userId}, type, id, [&] { return after; });
+}
+
+int SimServer::jobRefusal(const SimCaller& caller, int jobId) {
+    std::lock_guard lk(impl_->mu);
+    const auto* job = impl_->ticket(DRAVIX_TT_JOB, jobId);
+    const UserTicketKeys keys = job ? UserTicketKeys(readAllKeys(job)) : std::nullopt;
+    return impl_->rightsRefusal({caller.userTicket, caller.userId}, DRAVIX_TT_JOB, jobId, [&] { return keys; });
+}
+
+bool SimServer::isAdministrator(const SimCaller& caller) const {
+    std::lock_guard lk(impl_->mu);
+    return impl_->isAdminSession({caller.userTicket, caller.userId});
+}
+
+void SimServer::madeBy(const SimCaller& caller, int type, int id) {
+    std::lock_guard lk(impl_->mu);
+    impl_->madeBySession(type, id, {caller.userTicket, caller.userId});
 }
 
 std::vector<SimCommandName> SimServer::commandNames() const {

@@ -88,11 +88,13 @@ bool connectedTo(const SimServer& server, int type, int id, const char* key, int
     return kv && intOf(*kv) == device;
 }
 
-// The saved device comes back as a new device; its presets and workflows follow it.
-int recreate(SimServer& server, const std::vector<SavedTicket>& tickets) {
+// The saved device comes back as a new device made by the caller; its presets and workflows
+// follow it.
+int recreate(SimServer& server, const CommandCall& call, const std::vector<SavedTicket>& tickets) {
     const auto device = std::find_if(tickets.begin(), tickets.end(), [](const auto& t) { return t.type == kDevice; });
     if (device == tickets.end()) return -1;
     const int deviceId = server.createTicket(kDevice);
+    server.madeBy(call.caller(), kDevice, deviceId);
     for (const auto& kv : device->keys) server.setKey(kDevice, deviceId, kv);
     server.setKey(kDevice, deviceId, textKey("Output/Prn/Config/UniqueID", newUniqueId(kDevice, deviceId)));
     std::map<int, int> presets;
@@ -106,6 +108,7 @@ int recreate(SimServer& server, const std::vector<SavedTicket>& tickets) {
     for (const auto& t : tickets) {
         if (t.type != kWorkflow) continue;
         const int id = server.createTicket(kWorkflow);
+        server.madeBy(call.caller(), kWorkflow, id);
         for (const auto& kv : t.keys) server.setKey(kWorkflow, id, kv);
         server.setKey(kWorkflow, id, intKey("Workflow/ConnectedPrinter/ID", deviceId));
         server.setKey(kWorkflow, id, textKey("Workflow/UniqueID", newUniqueId(kWorkflow, id)));
@@ -126,17 +129,19 @@ int backupSystem(SimServer& server, CommandCall& call) {
         return 0;
     }
     const std::string remote = "$(BACKUP)/" + name;
-    const auto local = server.localPath(remote);
-    if (!knownParts(parts) || !local || !writeFileAtomically(*local, kBackupMagic + ("parts " + parts + "\n"))) {
-        call.setField(Field::W5, kUnknownError);
-        return 0;
-    }
     const auto sets = server.key(kSystem, 1, "System/BackupSets");
     std::vector<std::string> names;
     if (sets)
         for (const auto& e : sets->elements) names.push_back(e.bytes);
     if (std::find(names.begin(), names.end(), remote) == names.end()) names.push_back(remote);
-    server.setKey(kSystem, 1, textsKey("System/BackupSets", names));
+    const KeyValue listed = textsKey("System/BackupSets", names);
+    if (const int refused = setRefusal(server, call, kSystem, 1, {listed})) return refused;
+    const auto local = server.localPath(remote);
+    if (!knownParts(parts) || !local || !writeFileAtomically(*local, kBackupMagic + ("parts " + parts + "\n"))) {
+        call.setField(Field::W5, kUnknownError);
+        return 0;
+    }
+    server.setKey(kSystem, 1, listed);
     call.setText(Field::T2, remote);
     call.setField(Field::W5, 0);
     return 0;
@@ -153,8 +158,9 @@ int restoreSystem(SimServer& server, CommandCall& call) {
     else if (!fs::is_regular_file(*local, ec)) result = kNoFile;
     else if (const auto data = readWholeFile(*local); !data || data->rfind(kBackupMagic, 0) != 0) result = kInvalidFile;
     if (result == 0) {
-        server.setKey(kSystem, 0, intKey("System/RestoreAtStartup", 1));
-        server.setKey(kSystem, 0, textKey("System/RestoreFilename", remote));
+        const std::vector<KeyValue> restore{intKey("System/RestoreAtStartup", 1), textKey("System/RestoreFilename", remote)};
+        if (const int refused = setRefusal(server, call, kSystem, 0, restore)) return refused;
+        for (const auto& kv : restore) server.setKey(kSystem, 0, kv);
     }
     call.setField(Field::W5, result);
     return 0;
@@ -163,8 +169,9 @@ int restoreSystem(SimServer& server, CommandCall& call) {
 // w2 non-zero takes a pending restore back.
 // Takes a pending restore back, whatever the flag (the clients' undo sends 0).
 int resetRestore(SimServer& server, CommandCall& call) {
-    server.setKey(kSystem, 0, intKey("System/RestoreAtStartup", 0));
-    server.setKey(kSystem, 0, textKey("System/RestoreFilename", ""));
+    const std::vector<KeyValue> reset{intKey("System/RestoreAtStartup", 0), textKey("System/RestoreFilename", "")};
+    if (const int refused = setRefusal(server, call, kSystem, 0, reset)) return refused;
+    for (const auto& kv : reset) server.setKey(kSystem, 0, kv);
     call.setField(Field::W5, 0);
     return 0;
 }
@@ -226,7 +233,10 @@ int restoreEnvironment(SimServer& server, CommandCall& call) {
             return 0;
         }
     }
-    const int device = tickets ? recreate(server, *tickets) : -1;
+    if (tickets)
+        for (const auto& t : *tickets)
+            if (const int refused = server.changeRefusal(call.caller(), t.type, -1, t.keys)) return refused;
+    const int device = tickets ? recreate(server, call, *tickets) : -1;
     if (device < 0) {
         call.setField(Field::W5, kInvalidFile);
         return 0;

@@ -1,5 +1,6 @@
 #include "UserRights.h"
 
+#include "CommandCall.h"
 #include "TicketTypes.h"
 
 #include <dravix/DravixInterface.h>
@@ -23,6 +24,8 @@ constexpr const char* kOwnKeys[] = {DRAVIX_PASSWORD_KEY, "workspace/subgroup/exp
 // only hide more, and a user may give their own ticket the layout keys it lacks (as the clients
 // do for a user without a layout).
 constexpr std::string_view kLayoutPrefix = "workspace/";
+
+constexpr const char* kJobUserKey = "Job/Identification/UserID";
 
 const KeyValue* find(const std::vector<KeyValue>& keys, const std::string& key) {
     const auto it = std::find_if(keys.begin(), keys.end(), [&](const KeyValue& kv) { return kv.key == key; });
@@ -119,14 +122,30 @@ const char* userListKeyOf(int type) {
     }
 }
 
-int grantChangeRefusal(bool admin, bool madeByThem, const char* listKey, const UserTicketKeys& before,
+int grantChangeRefusal(const TicketAsker& asker, const char* listKey, const UserTicketKeys& before,
                        const UserTicketKeys& after) {
-    // Making or deleting a device or workflow grants nothing.
-    if (admin || !before || !after) return 0;
+    // Making a device or workflow grants nothing.
+    if (asker.admin || !before) return 0;
     const KeyValue* old = find(*before, listKey);
+    if (!after) {
+        const std::vector<int> served = old ? intsOf(*old) : std::vector<int>{};
+        const bool others =
+            std::any_of(served.begin(), served.end(), [&](int user) { return user != asker.userId; });
+        return others ? COMERR_ACCESS_DENIED : 0;
+    }
     const KeyValue* now = find(*after, listKey);
     if (old ? now && *old == *now : !now) return 0;
-    return madeByThem && !old ? 0 : COMERR_ACCESS_DENIED;
+    return asker.madeByThem && !old ? 0 : COMERR_ACCESS_DENIED;
+}
+
+int jobChangeRefusal(const TicketAsker& asker, const UserTicketKeys& before, const UserTicketKeys& after) {
+    if (asker.admin || !before) return 0;
+    const auto theirs = [&](const std::vector<KeyValue>& keys) {
+        const auto user = numberOf(keys, kJobUserKey);
+        return user ? *user == asker.userId : asker.madeByThem;
+    };
+    // Nor is a job of theirs given to another user.
+    return theirs(*before) && (!after || theirs(*after)) ? 0 : COMERR_ACCESS_DENIED;
 }
 
 bool holdsPassword(const std::vector<KeyValue>& keys) {

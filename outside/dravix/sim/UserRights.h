@@ -11,7 +11,11 @@
 //
 // The users a device or workflow serves (its list of user ids) are an administrator's to change;
 // another user may only give a ticket they made the first list it holds, as the clients do when
-// they copy a workflow.
+// they copy a workflow. Deleting a device or workflow takes it from every user it serves, so one
+// that serves another user is an administrator's to delete too.
+//
+// A job is its user's ("Job/Identification/UserID"; for a job that names none, the user whose
+// session made it): only that user or an administrator changes, aborts or deletes it.
 #pragma once
 
 #include <dravix/TicketValues.h>
@@ -47,13 +51,24 @@ int userChangeRefusal(const std::map<int, int>& levels, const UserSession& sessi
 // The key of the user ids a ticket of the type serves; null for a type without one.
 const char* userListKeyOf(int type);
 
+// What a session asks of a device, workflow or job ticket besides the keys.
+struct TicketAsker {
+    bool admin = false;
+    int userId = -1;
+    bool madeByThem = false;  // the session's user made the ticket
+};
+
 // 0 when the session may make the change of a device or workflow ticket, else
-// COMERR_ACCESS_DENIED. madeByThem: the session's user made the ticket.
-int grantChangeRefusal(bool admin, bool madeByThem, const char* listKey, const UserTicketKeys& before,
+// COMERR_ACCESS_DENIED.
+int grantChangeRefusal(const TicketAsker& asker, const char* listKey, const UserTicketKeys& before,
                        const UserTicketKeys& after);
 
-// A user ticket's keys as a session that is not an administrator's is shown them: without the
-// password's digest.
+// 0 when the session may make the change of a job ticket, else COMERR_ACCESS_DENIED. A job no
+// session made and that names no user is an administrator's.
+int jobChangeRefusal(const TicketAsker& asker, const UserTicketKeys& before, const UserTicketKeys& after);
+
+// A ticket's keys as a session that is not an administrator's is shown them: without a
+// password's digest, whatever the ticket's type.
 bool holdsPassword(const std::vector<KeyValue>& keys);
 std::vector<KeyValue> withoutPassword(std::vector<KeyValue> keys);
 

@@ -255,6 +255,8 @@ std::vector<Case> cases() {
              EXPECT_EQ(s.textKey(kWorkflow, 2, "Workflow/Name"), "Tiles");
              EXPECT_EQ(s.textKey(kWorkflow, 2, "Workflow/UniqueID"), "WF-UID-0002");
              EXPECT_EQ(s.intKey(kWorkflow, 2, "Workflow/Tiling/Active"), 1);
+             // Who it serves is no setting a save copies.
+             EXPECT_EQ(intsOf(s.server.key(kWorkflow, 2, "Workflow/ConnectedUser/ID")), std::vector<int>{1});
          }},
         {"SaveWorkflowIntoItself", "remote.save.workflow", makeBlock(2, kWorkflow, 0, 2, "", "Same"), {}, false,
          nullptr,

@@ -263,11 +263,14 @@ TEST_F(UserLoginServer, ASessionGuessesNoPasswordAtSpeed) {
     EXPECT_EQ(validate(other, "admin", "admin-pw"), 0);
     EXPECT_EQ(validate(other, "nobody", "x"), COMERR_UNKNOWN_USER);
 
-    // The failures count within the period the server is given; with none, none counts.
+    // The failures count within the period the server is given; with none, none counts (nor
+    // are the account's failures bounded here).
     TempDir otherRoot{"dravix-logins-period"};
     SimServer::Options o;
     o.root = otherRoot.path();
     o.validationPeriod = std::chrono::milliseconds(0);
+    o.accountFailures = 0;
+    o.failureDelay = std::chrono::milliseconds(0);
     SimServer unlimited(o);
     unlimited.addUser({"admin", "admin-pw", 1, 16});
     ASSERT_TRUE(unlimited.start());

@@ -493,7 +493,8 @@ class ProductionAdapter : public BasePropertyAdapter {
   bool IsLogoJob(int jobId);
   // Copies the logo's preview image from the server to the local path.
   void LoadLogoPreview(const wxString& localPath);
-  // Deletes the first logo job of that base name, ignoring case and extension.
+  // Deletes the first logo job of that base name, ignoring case and extension; when it does not,
+  // the reason is noted (Adapter/ServerFailure.h).
   bool DeleteLogo(const wxString& name);
 
  private:

@@ -18,6 +18,8 @@ enum class ServerFailure {
 // The reason of this thread's last change through the adapters that failed, and clears it.
 ServerFailure TakeServerFailure();
 void NoteServerFailure(ServerFailure failure);
+// Notes the reason a command's answer code gives; 0 notes nothing.
+void NoteCommandFailure(int code);
 // Takes back what a failed operation made before its failure; the reason noted stays that
 // failure's, whatever the undo meets.
 void UndoKeepingFailure(const std::function<void()>& undo);

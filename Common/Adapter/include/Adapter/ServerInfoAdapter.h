@@ -25,6 +25,9 @@ class CServerInfoAdapter : public BasePropertyAdapter {
   bool SetCleanUpStatus(int status);
   wxString GetCleanUpStatusMessage();
   bool SetCleanUpStatusMessage(const wxString& message);
+  // Why the server did not do the last queued deletion (a ServerFailure); 0 while it did.
+  int GetDeleteStatus();
+  bool SetDeleteStatus(int status);
   int GetCreatePrinterStatus();
   bool SetCreatePrinterStatus(int status);
   // The printer ticket the last creation made; -1 when it made none.

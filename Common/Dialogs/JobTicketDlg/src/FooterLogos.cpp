@@ -20,6 +20,7 @@
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Event/ServerNotification.h"
 #include "Event/ViewEvents.h"
 #include "JobTicketDlg/FooterJobTicket.h"
@@ -233,7 +234,11 @@ void FooterJobTicket::OnLogoDeleteButtonClicked(wxCommandEvent&) {
                       TranslateKey("Do you wish to delete the selected logo?"), TranslateKey("No"),
                       TranslateKey("Yes"), wxDefaultPosition, wxDefaultSize, 0x20001800, "CInfoPopup");
   if (question.ShowModal() != kPopupOk) return;
-  if (!m_ticketAdapter.DeleteLogo(selected)) return;
+  if (!m_ticketAdapter.DeleteLogo(selected)) {
+    // The server kept it (a logo is everyone's: an administrator's to delete); it stays listed.
+    ShowServerFailure(this, "Delete", false);
+    return;
+  }
   if (index != wxNOT_FOUND) m_logoChoice->Delete(static_cast<unsigned>(index));
   m_logoChoice->SetSelection(0);
   SetLogoFileKey(wxString());

@@ -122,7 +122,10 @@ void FooterDialogFixture::SeedLogos() {
 
 FooterJobTicket* FooterDialogFixture::Open(int type, int id, bool normal) {
   if (!m_loggedIn) {
-    StartModel();
+    if (m_asAdministrator)
+      StartModelAsAdmin();
+    else
+      StartModel();
     CLoginApp::GetInstance()->SubscribeNotifications();  // as the driver does after its login
     m_loggedIn = true;
     m_frame = std::make_unique<uitest::TestFrame>(wxSize(200, 100));

@@ -60,6 +60,8 @@ class FooterDialogFixture : public ModelFixture {
   std::unique_ptr<uitest::TestFrame> m_frame;
   FooterJobTicket* m_dialog = nullptr;
   uitest::LogCapture m_trace;
+  // Open logs in as the administrator: logos are everyone's, an administrator's to delete.
+  bool m_asAdministrator = false;
 
  private:
   void SeedPresets();

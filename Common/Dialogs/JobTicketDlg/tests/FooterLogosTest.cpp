@@ -206,10 +206,12 @@ TEST_F(FooterLogos, AFileReceivedOutsideTheLogoFolderChangesNothing) {
 TEST_F(FooterLogos, DeletingRemovesTheLocalCopyOnlyWhenTheServerDeleted) {
   SetText(TT_WORKFLOW, kWorkflow, "Logo/LogoFile", "$(LOGO)/Brand.jpg");
   WriteImage(Local("Brand.jpg"), 20, 10);
+  m_asAdministrator = true;
   Open(TT_WORKFLOW, kWorkflow);
   uitest::ModalAnswer yes(5100);
   Server().failCommand("remote.job.delete", 7);
   Press(1020);
+  EXPECT_EQ(yes.Count(), 2) << "the question, then why the logo stays";
   EXPECT_TRUE(fs::exists(Local("Brand.jpg")));
   EXPECT_EQ(Choice(1018)->GetStringSelection(), "Brand.jpg");
   EXPECT_TRUE(Server().hasTicket(TT_JOB, kBrandJob));
@@ -224,12 +226,47 @@ TEST_F(FooterLogos, DeletingRemovesTheLocalCopyOnlyWhenTheServerDeleted) {
   EXPECT_FALSE(Button(1020)->IsEnabled());
 }
 
+// A logo is everyone's: an operator's delete is refused, told in the dictionary's words, and the
+// logo stays listed, selected and on the server.
+TEST_F(FooterLogos, AnOperatorDeletingALogoIsToldWhyItStays) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  SetText(TT_WORKFLOW, kWorkflow, "Logo/LogoFile", "$(LOGO)/Brand.jpg");
+  WriteImage(Local("Brand.jpg"), 20, 10);
+  Open(TT_WORKFLOW, kWorkflow);
+  wxString told;
+  uitest::ModalAnswer answer([&](wxDialog& d) {
+    auto* popup = dynamic_cast<CMessagePopup*>(&d);
+    if (popup == nullptr) return 5100;  // yes, delete it
+    told = popup->GetMessage()->GetLabel();
+    d.Show();
+    uitest::PumpPaints(&d, 3);
+    uitest::SaveCapture(&d, "FooterLogoDeleteRefused");
+    d.Hide();
+    return 5100;
+  });
+  Press(1020);
+  EXPECT_EQ(answer.Count(), 2);
+  EXPECT_EQ(told, "The server refused the change: access denied. It was not made.");
+  EXPECT_TRUE(Server().hasTicket(TT_JOB, kBrandJob));
+  EXPECT_TRUE(fs::exists(ServerFile("$(LOGO)/Brand.jpg")));
+  EXPECT_TRUE(fs::exists(Local("Brand.jpg")));
+  EXPECT_EQ(Choice(1018)->GetStringSelection(), "Brand.jpg");
+  EXPECT_TRUE(Button(1020)->IsEnabled());
+  m_dialog->Raise();
+  ASSERT_TRUE(uitest::PumpPaints(m_dialog, 2));
+  uitest::SaveCapture(m_dialog, "FooterLogoKeptAfterRefusal");
+  EXPECT_EQ(PressOk(), 5100);
+  EXPECT_FALSE(IsPending(TT_WORKFLOW, kWorkflow, "Logo/LogoFile")) << "the choice stays as it was";
+}
+
 TEST_F(FooterLogos, AServerNameWithAFolderPartNeverReachesALocalPath) {
   SetText(TT_JOB, 43, "Input/Filename", "..\\escape.jpg");
   SetInt(TT_JOB, 43, "Job/Identification/UserID", 0xFFFFFF);
   SetNumbers<int>(TT_SYSTEM, 1, "System/Logo/TicketID", {kBrandJob, kSealJob, kStampJob, 43});
   const std::string outside = Local("..\\escape.jpg");
   WriteImage(outside, 20, 20);
+  m_asAdministrator = true;
   Open(TT_WORKFLOW, kWorkflow);
   const size_t gets = Gets();
   uitest::ModalAnswer ok(5100);
@@ -238,6 +275,7 @@ TEST_F(FooterLogos, AServerNameWithAFolderPartNeverReachesALocalPath) {
   EXPECT_EQ(PreviewSize(), wxSize(64, 64));
   EXPECT_EQ(Gets(), gets);  // no preview asked for
   Press(1020);              // the server's logo goes; no local file is touched
+  EXPECT_FALSE(Server().hasTicket(TT_JOB, 43));
   EXPECT_TRUE(fs::exists(outside));
 }
 

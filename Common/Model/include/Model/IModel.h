@@ -156,6 +156,10 @@ class IModel {
   virtual wxString GetCleanUpStatusMessage() = 0;
   virtual bool SetCleanUpStatus(int value) = 0;
   virtual bool SetCleanUpStatusMessage(const wxString& text) = 0;
+  // Why the server did not do the last queued deletion of devices, workflows or media presets
+  // (a ServerFailure, Adapter/ServerFailure.h); 0 while it did. Its key is "Delete/Status".
+  virtual int GetDeleteStatus() = 0;
+  virtual bool SetDeleteStatus(int value) = 0;
   // Forgets every status value.
   virtual void ReloadSystemValues() = 0;
   virtual int GetBackUpStatus() = 0;

@@ -114,6 +114,8 @@ class COrvanAppModel : public IModel {
   wxString GetCleanUpStatusMessage() override;
   bool SetCleanUpStatus(int value) override;
   bool SetCleanUpStatusMessage(const wxString& text) override;
+  int GetDeleteStatus() override;
+  bool SetDeleteStatus(int value) override;
   void ReloadSystemValues() override;
   int GetBackUpStatus() override;
   wxString GetBackUpStatusMessage() override;

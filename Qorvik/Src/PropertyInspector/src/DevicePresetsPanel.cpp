@@ -65,7 +65,9 @@ constexpr int kBarWidth = 300;
 constexpr int kNoMediaPrinterTypes[] = {5, 8, 15};
 
 const char kDeviceNameKey[] = "Output/Prn/Info/Manufacturer/PrnName";
-const char* const kNameKeys[] = {kDeviceNameKey, "Workflow/Name", "MediaPreset/Name", nullptr};
+// With the names, the model's word on the queued deletions.
+const char kDeleteStatusKey[] = "Delete/Status";
+const char* const kNameKeys[] = {kDeviceNameKey, "Workflow/Name", "MediaPreset/Name", kDeleteStatusKey, nullptr};
 
 int DeviceIdOf(const CFoldPanel& panel) {
   const auto* const data =
@@ -401,7 +403,9 @@ void CDevicePresetsPanel::DeleteSelectedDevices() {
       if (m_model->GetWorkflowInputState(workflow))
         return ShowMessage(this, "Please deactivate the workflow before deleting");
   }
-  if (Confirm(this, "Are you sure you want to delete selected device(s)?")) m_model->DeleteDevices(devices);
+  if (!Confirm(this, "Are you sure you want to delete selected device(s)?")) return;
+  m_model->SetDeleteStatus(0);
+  m_model->DeleteDevices(devices);
 }
 
 void CDevicePresetsPanel::OnDeviceSelected(FBCaptionBarEvent& event) {
@@ -521,7 +525,9 @@ void CDevicePresetsPanel::OnRemoveWorkflows(wxRemovePresetEvent& event) {
       return ShowMessage(this, "The workflow you are trying to delete is set as default.");
     if (m_model->GetWorkflowInputState(id)) return ShowMessage(this, "Please deactivate the workflow before deleting");
   }
-  if (Confirm(this, "Are you sure you want to delete selected workflow(s)?")) m_model->DeleteWorkflows(ids);
+  if (!Confirm(this, "Are you sure you want to delete selected workflow(s)?")) return;
+  m_model->SetDeleteStatus(0);
+  m_model->DeleteWorkflows(ids);
 }
 
 // ---- media presets
@@ -567,10 +573,22 @@ void CDevicePresetsPanel::OnRemoveMedia(wxRemoveMediaPresetEvent& event) {
   if (usedByWorkflows)
     return ShowMessage(this, "The media you are trying to delete is referenced by printer workflow(s).");
   if (referencedByJobs) return ShowMessage(this, "The media you are trying to delete is referenced by job(s).");
-  if (Confirm(this, "Are you sure you want to delete selected media(s)?")) m_model->DeleteMediaPresets(ids);
+  if (!Confirm(this, "Are you sure you want to delete selected media(s)?")) return;
+  m_model->SetDeleteStatus(0);
+  m_model->DeleteMediaPresets(ids);
 }
 
 // ---- layout and the server's news
+
+// A deletion the server refused leaves the bar and the lists as they are (they show what the
+// server holds); the user is told why, once for the whole deletion.
+void CDevicePresetsPanel::TellRefusedDeletion() {
+  const int status = m_model->GetDeleteStatus();
+  if (status == 0) return;
+  m_model->SetDeleteStatus(0);
+  NoteServerFailure(static_cast<ServerFailure>(status));
+  ShowServerFailure(this, "kWarning", false);
+}
 
 void CDevicePresetsPanel::OnRelayoutDeviceBar(wxCommandEvent&) { m_deviceBar->RequestLayout(); }
 
@@ -597,6 +615,7 @@ void CDevicePresetsPanel::OnServerNotification(wxCommandEvent& event) {
 void CDevicePresetsPanel::OnNameChanged(wxCommandEvent& event) {
   const auto* const update = dynamic_cast<const UpdateViewEvent*>(&event);
   if (!update || !m_model) return;
+  if (update->GetKey() == kDeleteStatusKey) return TellRefusedDeletion();
   if (update->GetTicketType() == TT_OUTPUTDEVICE && update->GetKey() == kDeviceNameKey) {
     for (size_t i = 0; i < m_deviceBar->GetCount(); ++i) {
       const CFoldPanel fold = m_deviceBar->GetFoldPanel(i);

@@ -26,7 +26,11 @@ class Maintenance : public ServerViewFixture {
  protected:
   void SetUp() override {
     ServerViewFixture::SetUp();
-    StartModel();
+    // The clean-ups are an administrator's.
+    if (AsAdministrator())
+      StartModelAsAdmin();
+    else
+      StartModel();
     wxWindow* const host = Host(wxSize(420, 420));
     m_view = wxDynamicCast(wxCreateDynamicObject("CMaintainance"), CMaintainance);
     ASSERT_NE(m_view, nullptr);
@@ -58,7 +62,14 @@ class Maintenance : public ServerViewFixture {
     return dialog.wxDialog::ShowModal();
   }
 
+  virtual bool AsAdministrator() const { return true; }
+
   CMaintainance* m_view = nullptr;
+};
+
+class MaintenanceAsOperator : public Maintenance {
+ protected:
+  bool AsAdministrator() const override { return false; }
 };
 
 TEST_F(Maintenance, DeleteAllMirrorsTheCategories) {
@@ -167,6 +178,36 @@ TEST_F(Maintenance, AFailedCleanUpIsReported) {
     EXPECT_TRUE(IsEmpty(temp));
     Server().clearScript("remote.system.cleanoutput");
   }
+}
+
+// An operator's clean-up is refused: told which steps were not done and why, the folders full.
+TEST_F(MaintenanceAsOperator, ARefusedCleanUpSaysOnlyAnAdministratorCleansUp) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  const fs::path output = PutServerFile("OUTPUT", "job1.prn");
+  const fs::path temp = PutServerFile("TEMP", "scratch.tmp");
+  Check(m_view->GetCategoryBox(C::kOutput), true);
+  Check(m_view->GetCategoryBox(C::kTemporary), true);
+  std::vector<wxString> titles, messages;
+  {
+    uitest::ModalAnswer answer([&](wxDialog& dialog) {
+      titles.push_back(dialog.GetTitle());
+      if (dynamic_cast<CIndefiniteMessageDlg*>(&dialog)) return WaitForTheEnd(dialog);
+      if (auto* const popup = dynamic_cast<CInfoPopup*>(&dialog)) messages.push_back(popup->GetMessage()->GetLabel());
+      dialog.Show();
+      Capture(&dialog, "CleanUpRefusedScreenshot");
+      dialog.Hide();
+      return 5100;
+    });
+    uitest::SendButtonClick(m_view->GetDeleteNowButton());
+    uitest::PumpUntil([&] { return titles.size() >= 2; });
+  }
+  EXPECT_EQ(m_Model->GetCleanUpStatus(), 2);
+  EXPECT_EQ(titles, (std::vector<wxString>{"MAINTENANCE STATUS", "ERROR"}));
+  EXPECT_EQ(messages, (std::vector<wxString>{"The server task failed.\nCleaning Output files\nCleaning Temporary files\n"
+                                             "Access denied: only an administrator may clean up the server."}));
+  EXPECT_FALSE(IsEmpty(output));
+  EXPECT_FALSE(IsEmpty(temp));
 }
 
 TEST_F(Maintenance, MaintenanceScreenshot) {

@@ -49,6 +49,13 @@ struct SimRecord {
     uint64_t bytes = 0;
 };
 
+// Who sends a request: the user ticket its session logged in with and the user id the login gave;
+// -1 for neither (a request of no session).
+struct SimCaller {
+    int userTicket = -1;
+    int userId = -1;
+};
+
 struct SimPreparedJob {
     int jobId = -1;
     int deviceId = -1;
@@ -71,6 +78,11 @@ struct SimCommand {
     int userTicket = -1;
     // The session's connection, for what the server counts per session.
     uint64_t session = 0;
+    // The user id the session's login gave; -1 without one.
+    int userId = -1;
+    // The answer waits this long; the connection goes on meanwhile.
+    std::chrono::milliseconds answerDelay{0};
+    SimCaller caller() const { return {userTicket, userId}; }
     // The fixed 540-byte record, or null when the block is shorter.
     RemoteCommandBlock* record() const {
         return block.size() >= REMOTE_COMMAND_BLOCK_SIZE ? reinterpret_cast<RemoteCommandBlock*>(block.data())
@@ -108,6 +120,17 @@ public:
         // the period; beyond them it refuses every validation unchecked.
         int validationFailures = 3;
         std::chrono::milliseconds validationPeriod{std::chrono::minutes(1)};
+        // Failed logins and validations of one account name, from any session or connection:
+        // each failed answer waits longer than the last (`failureDelay`, doubled each time up to
+        // `failureDelayMax`), and `accountFailures` of them within `accountPeriod` hold the name
+        // for `accountHold`, every login and validation of it then refused unchecked.
+        int accountFailures = 5;
+        std::chrono::milliseconds accountPeriod{std::chrono::minutes(5)};
+        std::chrono::milliseconds accountHold{std::chrono::minutes(5)};
+        std::chrono::milliseconds failureDelay{125};
+        std::chrono::milliseconds failureDelayMax{2000};
+        // A connection is closed once this many of its logins were refused.
+        int connectionLoginFailures = 5;
         std::function<void(const std::string&)> log;  // one line per call, no "\n"
     };
     enum class ProbeMode { Answer, Negative, Silent };
@@ -115,6 +138,9 @@ public:
     // Returns the command's code (0 = done); it may change the block.
     using CommandHandler = std::function<int(SimCommand&)>;
     using TicketCommandHandler = std::function<int(const std::vector<KeyValue>& in, std::vector<KeyValue>& out)>;
+    // A ticket command that asks who sends it.
+    using CallerTicketCommandHandler =
+        std::function<int(const SimCaller& caller, const std::vector<KeyValue>& in, std::vector<KeyValue>& out)>;
 
     explicit SimServer(Options options);
     ~SimServer();
@@ -156,6 +182,19 @@ public:
     // until release) applies as it does to a command.
     void runStep(const std::string& name, std::chrono::milliseconds delay, std::function<void()> fn);
     void onTicketCommand(const std::string& name, TicketCommandHandler handler);
+    void onTicketCommand(const std::string& name, CallerTicketCommandHandler handler);
+
+    // The rights the sessions' requests obey, for the commands' handlers (a handler runs under the
+    // server's lock, so a check and the change it allows see the same tickets).
+    // 0 when the caller may change ticket (type, id) so that it holds `after` (none: it goes; id
+    // -1: a new ticket), else COMERR_ACCESS_DENIED.
+    int changeRefusal(const SimCaller& caller, int type, int id, const std::optional<std::vector<KeyValue>>& after);
+    // 0 when the caller may delete, abort or change the job: its user or an administrator.
+    int jobRefusal(const SimCaller& caller, int jobId);
+    // Whether the caller's user is an administrator now.
+    bool isAdministrator(const SimCaller& caller) const;
+    // The caller made the ticket: it may give it its first user list, and a job is its user's.
+    void madeBy(const SimCaller& caller, int type, int id);
     std::vector<SimCommandName> commandNames() const;
 
     // Scripting: the script stays until it is replaced or cleared (clearFaults clears all).

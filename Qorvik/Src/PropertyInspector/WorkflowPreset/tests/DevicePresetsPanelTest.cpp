@@ -97,7 +97,10 @@ class DevicesViewTest : public ModelFixture {
     for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
              {"kName", "Name"}, {"Media", "Media"}, {"kOk", "OK"}, {"kInformation", "Information"}})
       Translate(key, text);
-    StartModel();
+    if (AsAdministrator())
+      StartModelAsAdmin();
+    else
+      StartModel();
     CLoginApp::GetInstance()->SubscribeNotifications();  // as the driver does after its login
   }
   void TearDown() override {
@@ -107,6 +110,9 @@ class DevicesViewTest : public ModelFixture {
     SetProgramFolder("");
     ModelFixture::TearDown();
   }
+
+  // Deleting devices that serve other users is an administrator's.
+  virtual bool AsAdministrator() const { return false; }
 
   void AddWorkflow(int id, int device, const std::string& name, int media, bool isDefault) {
     SetText(TT_WORKFLOW, id, "Workflow/Name", name);
@@ -348,7 +354,12 @@ TEST_F(DevicesViewTest, UnsavedChangesAreAskedAboutFirst) {
 // view's two halves run beside each other.
 class DevicesViewEditTest : public DevicesViewTest {};
 
-TEST_F(DevicesViewEditTest, DevicesWithJobsOrRunningWorkflowsAreNotDeleted) {
+class DevicesViewAdminTest : public DevicesViewTest {
+ protected:
+  bool AsAdministrator() const override { return true; }
+};
+
+TEST_F(DevicesViewAdminTest, DevicesWithJobsOrRunningWorkflowsAreNotDeleted) {
   Open();
   Script({});
   m_view->DeleteSelectedDevices();
@@ -727,6 +738,56 @@ TEST_F(DevicesViewRefusalTest, ARefusedCopyRenameOrDefaultLeavesTheListsAndSaysW
   EXPECT_EQ(m_seen.back().text, denied);
   EXPECT_EQ(ServerValue(TT_OUTPUTDEVICE, kSpareDevice, "Output/Prn/Info/Manufacturer/PrnName"), "'Roll printer spooler'");
   EXPECT_EQ(Caption(kFreeDevice).GetParent()->GetCaptionBar()->GetCaptionText(), "Roll printer URL");
+}
+
+// Deleting a device or a workflow that serves another user is an administrator's: the operator
+// is told once the queued deletion comes back refused, and the device or workflow stays listed.
+TEST_F(DevicesViewRefusalTest, ADeletionTakingFromOtherUsersIsRefusedAndSaysWhy) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  SetNumbers(TT_WORKFLOW, kStoppedWorkflow, "Workflow/ConnectedUser/ID", std::vector<int>{2, 7});
+  Open();
+  const struct {
+    const char* label;
+    const char* command;
+    int type, id;
+    std::function<void()> remove;
+  } cases[] = {
+      {"device", "remote.device.delete", TT_OUTPUTDEVICE, kFreeDevice,
+       [&] {
+         ClickDevice(kFreeDevice);
+         m_view->DeleteSelectedDevices();
+       }},
+      {"workflow", "remote.workflow.delete", TT_WORKFLOW, kStoppedWorkflow,
+       [&] {
+         SelectRows(Workflows(kSpareDevice)->GetTree(), {1});
+         uitest::SendButtonClick(Workflows(kSpareDevice)->GetRemoveButton());
+       }},
+  };
+  for (const auto& c : cases) {
+    const auto rows = AllRows();
+    const size_t devices = m_view->GetDeviceBar()->GetCount();
+    Script({Returns(kPopupOk), [&](wxDialog& popup) {
+              popup.Show();
+              uitest::PumpPaints(&popup, 3);
+              uitest::SaveCapture(&popup, std::string("devices-view-refused-delete-") + c.label);
+              popup.Hide();
+              return static_cast<int>(kPopupOk);
+            }});
+    c.remove();
+    ASSERT_TRUE(WaitForCommand(c.command)) << c.label;
+    EXPECT_TRUE(uitest::PumpUntil([&] { return m_seen.size() >= 2u; }, 10000)) << c.label;
+    ASSERT_EQ(Kinds(), (std::vector<std::string>{"question", "message"})) << c.label;
+    EXPECT_EQ(m_seen[1].text, "The server refused the change: access denied. It was not made.") << c.label;
+    uitest::PumpFor(300);
+    EXPECT_TRUE(Server().hasTicket(c.type, c.id)) << c.label;
+    EXPECT_EQ(m_view->GetDeviceBar()->GetCount(), devices) << c.label;
+    EXPECT_TRUE(Caption(kFreeDevice).IsOk()) << c.label;
+    EXPECT_EQ(AllRows(), rows) << c.label;
+    Server().clearRecords();
+  }
+  uitest::PumpPaints(m_frame->Frame(), 3);
+  uitest::SaveCapture(m_frame->Frame(), "devices-view-after-refused-delete");
 }
 
 // The popup over the view it speaks for; the popup centres itself on the screen, which the

@@ -114,6 +114,7 @@ class CDevicePresetsPanel : public wxPanel {
   // The server's news of devices, workflows and media presets made, renamed and deleted.
   void OnServerNotification(wxCommandEvent& event);
   void OnNameChanged(wxCommandEvent& event);
+  void TellRefusedDeletion();
   void OnIdle(wxIdleEvent& event);
   bool InNestedLoop() const;
 
