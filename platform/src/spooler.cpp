@@ -670,6 +670,10 @@ bool Printer::deleteJobIf(std::uint32_t id, std::uint32_t expected, std::uint32_
   return changeJob(id, expected, status, statusText, JobChange::Delete);
 }
 
+bool Printer::endJob(std::uint32_t id, std::uint32_t status, std::string_view statusText) {
+  return changeJob(id, std::nullopt, status, statusText, JobChange::Delete);
+}
+
 bool Printer::adoptJob(std::uint32_t id, std::uint32_t expected, std::uint32_t status) {
   return changeJob(id, expected, status, "", JobChange::Adopt);
 }

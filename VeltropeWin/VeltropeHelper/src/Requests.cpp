@@ -332,9 +332,11 @@ void SetPrinterJobStatus(const std::wstring& printerName, std::uint32_t jobId, s
   auto printer = plat::Printer::open(Utf8(printerName));
   if (!printer) return;
   if (printer->getJob(jobId)) {
-    printer->setJob(jobId, status, Utf8(text));
     // A sent or cancelled job leaves the queue; a failed one stays with its error.
-    if (status == plat::kJobStatusPrinted || status == plat::kJobStatusDeleted) printer->deleteJob(jobId);
+    if (status == plat::kJobStatusPrinted || status == plat::kJobStatusDeleted)
+      printer->endJob(jobId, status, Utf8(text));
+    else
+      printer->setJob(jobId, status, Utf8(text));
   }
   printer->close();
 }

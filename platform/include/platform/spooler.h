@@ -181,6 +181,9 @@ class Printer {
   bool deleteJob(std::uint32_t id);
   // Deletes the job only while its status is `expected`, with `status` and its text as its last.
   bool deleteJobIf(std::uint32_t id, std::uint32_t expected, std::uint32_t status, std::string_view statusText);
+  // Records the job's last status and takes it out of the queue in one step: nobody reads it
+  // ended and still queued.
+  bool endJob(std::uint32_t id, std::uint32_t status, std::string_view statusText);
   // Takes over a job whose process has ended: while its status is `expected`, it becomes the
   // calling process's job, queued afresh with `status` and no text.
   bool adoptJob(std::uint32_t id, std::uint32_t expected, std::uint32_t status = 0);
