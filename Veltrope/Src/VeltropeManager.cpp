@@ -376,9 +376,13 @@ int CVeltropeManager::Login(CLoginDetails& details) {
     CLoginApp* loginApp = CLoginApp::GetInstance();
     // What the user typed for the session in use is checked all the same.
     const int checked = !m_quiet && SessionIsFor(details) ? CheckPasswordOnSession(details) : LOGIN_SUCCESS;
-    const int result = checked != LOGIN_SUCCESS
-                           ? checked
-                           : loginApp->DoLogin(nullptr, details.GetUserName(), details.GetPassword(), details.GetServer());
+    // No stored password is no password the server takes: it is not asked, so that the start
+    // costs the account none of the few failed logins the server allows it.
+    const bool nothingStored = m_quiet == -1 && details.GetPassword().empty();
+    const int result = nothingStored              ? WRONG_PASSWORD
+                       : checked != LOGIN_SUCCESS ? checked
+                                                  : loginApp->DoLogin(nullptr, details.GetUserName(),
+                                                                      details.GetPassword(), details.GetServer());
     LogF(3, "CVeltropeManager::Login(): Attempt %d: ResultCode=%d", attempt, result);
     if (result == LOGIN_SUCCESS) {
       loginApp->SubscribeNotifications();
@@ -403,8 +407,10 @@ int CVeltropeManager::Login(CLoginDetails& details) {
       Log(3, "CVeltropeManager::Login(): EXIT for Server IP = " + details.GetServer());
       return VR_ALREADY_LOGGED_IN;
     }
-    // The dialog says why it asks, also after a stored login that nobody was told of.
-    const wxString reason = GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName());
+    // The dialog says why it asks, also after a stored login that nobody was told of; with no
+    // password stored there is nothing to tell.
+    const wxString reason =
+        nothingStored ? wxString() : GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName());
     // The stored login itself was refused: a job that gets no other ends for an administrator.
     if (m_jobLogin && m_quiet == -1 && m_storedLoginRefusal.empty())
       m_storedLoginRefusal = GetLoginResultMessage(result, details.GetServer(), details.GetUserName());

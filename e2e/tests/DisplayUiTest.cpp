@@ -1334,8 +1334,8 @@ TEST_F(DisplayUiTest, ChangeServerPastTheServersLimitOfChecksIsRefused) {
 }
 
 // Five failed logins of a user hold it on the server, whatever the password: the login with the
-// right one after them is refused, and the message says why; nothing is stored. (The driver's own
-// first login, without a stored password, is one of the five.)
+// right one after them is refused, and the message says why; nothing is stored. Without a stored
+// password the driver asks before it tries: only the user's five guesses reach the server.
 TEST_F(DisplayUiTest, AUserHeldAfterFiveFailedLoginsIsToldWhy) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   Configure(false);
@@ -1346,7 +1346,7 @@ TEST_F(DisplayUiTest, AUserHeldAfterFiveFailedLoginsIsToldWhy) {
     ASSERT_NE(dialog.FindWindow(kPasswordField), nullptr) << dialog.GetName();
     messages.Register();
   }));
-  for (const char* password : {"wrong-1", "wrong-2", "wrong-3", "wrong-4"}) {
+  for (const char* password : {"wrong-1", "wrong-2", "wrong-3", "wrong-4", "wrong-5"}) {
     ASSERT_TRUE(LoginAnswers::TypePassword(password)) << password;
     ASSERT_TRUE(messages.AnswerMessage()) << password;
   }
@@ -1357,7 +1357,7 @@ TEST_F(DisplayUiTest, AUserHeldAfterFiveFailedLoginsIsToldWhy) {
   const int exitCode = Finish(settings);
   OnGuiThread([&] { messages.Unregister(); });
   EXPECT_NE(exitCode, -1);
-  std::vector<wxString> expected(4, kWrongPasswordText);
+  std::vector<wxString> expected(5, kWrongPasswordText);
   expected.push_back(kHeldText);
   EXPECT_EQ(messages.Texts(), expected);
   std::vector<int> logins;
