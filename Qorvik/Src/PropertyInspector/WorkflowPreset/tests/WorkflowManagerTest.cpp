@@ -3,11 +3,13 @@
 // tab.
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include "Adapter/PropertyAdapter.h"
 #include "Adapter/SaveAdapter.h"
@@ -26,9 +28,12 @@
 #include "File/QorvikRIPResolutionPanel.h"
 #include "File/WorkflowBasicInformationProperties.h"
 #include "FilePageFixture.h"
+#include "HelperClass/UnitConverter.h"
 #include "Finishing/FinishingMarksProperties.h"
 #include "Finishing/GrommetMarksProperties.h"
 #include "Layout/LayoutPropertiesPanel.h"
+#include "Layout/LayoutPropertiesView.h"
+#include "Layout/PageLayoutTab_5_0.h"
 #include "Layout/QorvikLayoutFooterProperty.h"
 #include "Layout/QorvikNestingProperties.h"
 #include "Layout/QorvikTilingProperties.h"
@@ -44,10 +49,13 @@
 #include "PropertiesBase/PropertyPage.h"
 #include "PropertiesBase/SubPropertiesPanelBase.h"
 #include "PropertyPages/WorkspacePresetsPropertyManager.h"
+#include "RealInput.h"
 #include "ServerControl.h"
 #include "ShippedTextsOnly.h"
+#include "SpinControl/SpinCtrlDbl.h"
 #include "Verify/QorvikQualityControlStripProperties.h"
 #include "Verify/QorvikQualityVerifierProperties.h"
+#include "WindowManager.h"
 
 namespace file_page_test {
 namespace {
@@ -451,6 +459,80 @@ TEST_F(WorkflowManager, ColourCaptionSwitchesStandInsideThePage) {
   bar->Scroll(0, unitY > 0 ? bottom / unitY : 0);
   uitest::PumpPaints(m_frame->Frame(), 2);
   EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), "workflow_manager_colour_shipped_texts_spot").empty());
+}
+
+// A person typing into the inspector's fields with the keyboard, through the X server under a
+// window manager: the click gives the field the focus, the keys reach it as keys.
+class WorkflowManagerTyping : public WorkflowManager {
+ protected:
+  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
+  static void TearDownTestSuite() {
+    delete s_windowManager;
+    s_windowManager = nullptr;
+  }
+  void SetUp() override {
+    WorkflowManager::SetUp();
+    ASSERT_TRUE(m_input.Available()) << "the display offers no XTest";
+    // Twice, so that the previous unit is millimetres as well.
+    GetUnitConverter().SetUnit(UNIT_MM);
+    GetUnitConverter().SetUnit(UNIT_MM);
+  }
+  void TearDown() override {
+    WorkflowManager::TearDown();
+    GetUnitConverter().SetUnit(UNIT_INCH);
+    GetUnitConverter().SetUnit(UNIT_INCH);
+  }
+  wxSpinCtrlDbl* LeftMargin() {
+    CPropertyPage* const page = ShowTab(kLayoutTab);
+    auto* const layout = dynamic_cast<CQorvikLayoutPropertiesPanel*>(PanelOf(page, IndexOf(page, 1)));
+    return layout ? layout->GetView()->Form()->m_marginLeft : nullptr;
+  }
+  // Clicks into the field, clears it from its end and types the text.
+  void TypeInto(wxSpinCtrlDbl* field, const std::string& typed) {
+    wxTextCtrl* const text = field->GetTextCtrl();
+    const wxRect shown = text->GetScreenRect();
+    m_input.Click(shown.x + shown.width / 2, shown.y + shown.height / 2);
+    ASSERT_TRUE(uitest::PumpUntil([&] { return text->HasFocus(); })) << "the click gave the field the focus";
+    m_input.Press(vtwm::Key::End);
+    for (size_t n = text->GetValue().length(); n > 0; --n) m_input.Press(vtwm::Key::BackSpace);
+    m_input.Type(typed);
+    uitest::Pump();
+  }
+  vtwm::RealInput m_input;
+  static vtwm::WindowManager* s_windowManager;
+};
+vtwm::WindowManager* WorkflowManagerTyping::s_windowManager = nullptr;
+
+// "12,5" typed into a margin: the comma is the decimal separator; the field shows the value it
+// holds in its own format once the edit is committed (by its timer or by Tab); Save stores that
+// value on the server, and the page shows it still when the tab is shown again.
+TEST_F(WorkflowManagerTyping, ADecimalCommaTypedIntoAMarginIsShownAndStoredAsTyped) {
+  ASSERT_TRUE(s_windowManager->Running());
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  OpenManager();
+  m_frame->Frame()->Raise();
+  wxSpinCtrlDbl* const margin = LeftMargin();
+  ASSERT_NE(margin, nullptr);
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  TypeInto(margin, "12,5");
+  wxTextCtrl* const text = margin->GetTextCtrl();
+  EXPECT_EQ(text->GetValue().utf8_string(), "12.5") << "the comma typed as the separator";
+
+  uitest::PumpFor(1600);  // past the commit timer
+  EXPECT_EQ(text->GetValue().utf8_string(), "12.50");
+  EXPECT_DOUBLE_EQ(margin->GetValue(), 12.5);
+  m_input.Press(vtwm::Key::Tab);
+  EXPECT_TRUE(uitest::PumpUntil([&] { return !text->HasFocus(); })) << "Tab left the field";
+  EXPECT_EQ(text->GetValue().utf8_string(), "12.50");
+  EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), "workflow_manager_margin_typed").empty());
+
+  ClickButton(kPropertyManagerSaveId);
+  EXPECT_TRUE(WaitUntil([&] { return ServerValue("Edit/JobLeftMargin") == 12.5; }))
+      << "the server holds " << ServerValue("Edit/JobLeftMargin");
+  ShowTab(kFileTab);
+  EXPECT_EQ(LeftMargin()->GetTextCtrl()->GetValue().utf8_string(), "12.50") << "shown again as stored";
+  EXPECT_DOUBLE_EQ(LeftMargin()->GetValue(), 12.5);
 }
 
 }  // namespace
