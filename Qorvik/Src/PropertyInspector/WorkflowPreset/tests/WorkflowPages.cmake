@@ -20,8 +20,10 @@ vt_test(workflowpages_tests BY_SUITE
     qorvik_verify_panels qorvik_file_panels qorvik_color_panel qorvik_color_dialogs common_preset
     properties_base common_media_catalog common_treelist common_helper_controls common_dialogs common_custom_control
     common_analytics app_model server_tasks veltrope_adapters common_helper common_localization common_event
-    gatekin_test_support NelbyAnalytics Settara Quillet
-  TIMEOUT 300)
+    gatekin_test_support NelbyAnalytics Settara Quillet veltrope_window_manager_test_support
+  TIMEOUT 300
+  # Keys, clicks and the wheel through the X server need the keyboard focus and a window manager.
+  OWN_DISPLAY_SUITES DevicesViewTyping)
 vt_wx_pch(workflowpages_tests)
 target_include_directories(workflowpages_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}
   ${PROJECT_SOURCE_DIR}/Common/Adapter/tests ${PROJECT_SOURCE_DIR}/Common/Model/tests
