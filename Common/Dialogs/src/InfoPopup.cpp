@@ -1,11 +1,43 @@
 #include "Dialogs/InfoPopup.h"
 
+#include <algorithm>
+#include <memory>
+
+#include <gtk/gtk.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "CustomControl/FlatButton.h"
 #include "custom_control/ModalSeam.h"
+
+namespace {
+
+// A message wider than this breaks between words onto further lines, as a message box does,
+// so that a long message keeps the popup readable beside its parent.
+constexpr int kMessageWrapWidth = 480;
+
+// The label keeps its text as given (callers read it back); the toolkit breaks its lines within
+// the width given here. The height is that of the label's own text laid out in that width: the
+// toolkit's size request of a label not yet shown still answers for one line.
+void WrapMessage(wxStaticText* message) {
+  const int width = message->FromDIP(kMessageWrapWidth);
+  if (message->GetBestSize().x <= width) return;
+  GtkWidget* const label = message->GetHandle();
+  if (!label || !GTK_IS_LABEL(label)) return;
+  gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+  gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
+  const std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(
+      pango_layout_copy(gtk_label_get_layout(GTK_LABEL(label))), &g_object_unref);
+  pango_layout_set_width(layout.get(), width * PANGO_SCALE);
+  pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  int wrappedWidth = 0;
+  int wrappedHeight = 0;
+  pango_layout_get_pixel_size(layout.get(), &wrappedWidth, &wrappedHeight);
+  message->SetMinSize(wxSize(width, std::max(wrappedHeight, message->GetBestSize().y)));
+}
+
+}  // namespace
 
 wxBEGIN_EVENT_TABLE(CInfoPopup, wxDialog)
   EVT_BUTTON(kPopupCancel, CInfoPopup::OnCancelClicked)
@@ -23,6 +55,7 @@ CInfoPopup::CInfoPopup(wxWindow* parent, wxWindowID id, const wxString& title, c
   SetBackgroundColour(*wxWHITE);
   m_heading = new wxStaticText(this, wxID_ANY, heading);
   m_message = new wxStaticText(this, wxID_ANY, message);
+  WrapMessage(m_message);
   m_buttonPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
   m_buttonPanel->SetOwnBackgroundColour(wxColour(242, 242, 242));
   auto* const separator = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(1, 1));

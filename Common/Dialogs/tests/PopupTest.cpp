@@ -130,6 +130,49 @@ TEST(Popups, MessagePopupHidesItsCancelSideAndGrowsWithTheMessage) {
   EXPECT_EQ(longPopup.GetMessage()->GetSize().y, shortPopup.GetMessage()->GetSize().y) << "not wrapped";
 }
 
+// A long message, as a partly stored Save tells it, breaks onto lines of a readable width: the
+// popup fits beside its parent, the toolkit shows every line of the text, and the text read back
+// is the one given.
+TEST(Popups, ALongMessageBreaksOntoLinesAndShowsAllItsText) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  const auto named = [](const char* kind, const char* name) {
+    return wxString::Format(TranslateKey("kItemNamed"), TranslateKey(kind), name);
+  };
+  const wxString message = wxString::Format(TranslateKey("kChangesPartlySaved"),
+                                            named("kItemWorkflow", "Night workflow"),
+                                            named("kItemMediaPreset", "Photo matte 180")) +
+                           "\n" + TranslateKey("kChangesRefusedAccessDenied");
+  ASSERT_EQ(message,
+            "The changes of the workflow \"Night workflow\" were saved; those of the media preset \"Photo matte 180\" "
+            "were not.\nThe server refused the changes: access denied. They were not saved.");
+  CMessagePopup popup(nullptr, wxID_ANY, TranslateKey("kWarning").Upper(), wxEmptyString, message,
+                      TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
+  popup.Show();
+  popup.Raise();
+  uitest::PumpUntil([&popup] { return popup.IsShownOnScreen(); });
+  uitest::PumpPaints(&popup);
+  EXPECT_FALSE(uitest::SaveCapture(&popup, "MessagePopupLongMessage").empty());
+  EXPECT_LE(popup.GetSize().x, 640);
+  EXPECT_EQ(popup.GetMessage()->GetLabel(), message);
+  // What the toolkit lays out in the label, against the room the label has.
+  PangoLayout* const layout = gtk_label_get_layout(GTK_LABEL(popup.GetMessage()->GetHandle()));
+  int width = 0;
+  int height = 0;
+  pango_layout_get_pixel_size(layout, &width, &height);
+  const wxSize room = popup.GetMessage()->GetSize();
+  EXPECT_LE(width, room.x);
+  EXPECT_LE(height, room.y) << "every line shown";
+  EXPECT_GE(pango_layout_get_line_count(layout), 3) << "the first sentence goes on to a second line";
+  EXPECT_FALSE(pango_layout_is_ellipsized(layout));
+  EXPECT_EQ(wxString::FromUTF8(pango_layout_get_text(layout)), message);
+  // The message and the button fit inside the popup.
+  const wxRect inside(popup.GetClientSize());
+  for (wxWindow* shown : {static_cast<wxWindow*>(popup.GetMessage()), static_cast<wxWindow*>(popup.GetOkButton())})
+    EXPECT_TRUE(inside.Contains(popup.ScreenToClient(shown->GetScreenRect().GetBottomRight())));
+  popup.Hide();
+}
+
 TEST(Popups, ValidationComesFirstAndInitTransfersNothing) {
   for (const bool valid : {false, true}) {
     CInfoPopup popup(nullptr, wxID_ANY, "WARNING", "", "Continue?", "No", "Yes");

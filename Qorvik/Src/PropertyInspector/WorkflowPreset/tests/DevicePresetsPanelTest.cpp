@@ -33,6 +33,8 @@
 #include "Dialogs/InfoPopup.h"
 #include "Dialogs/SaveConfirmationPopup.h"
 #include "Dialogs/UserInputWithErrorDisplayStringDlg.h"
+#include "File/QorvikWorkflowBasicInformation.h"
+#include "File/WorkflowBasicInformationProperties.h"
 #include "Localization/ProgramFolder.h"
 #include "Login/LoginApp.h"
 #include "MediaPropertyPages/MediaPresetsPropertyManager.h"
@@ -48,11 +50,13 @@
 #include "PropertyInspector/WorkflowPresetListCtrl.h"
 #include "Preset/MediaPresetMenu.h"
 #include "PropertyPages/WorkspacePresetsPropertyManager.h"
+#include "RealInput.h"
 #include "SaveAsTemplateDlg/SaveAsTemplateDlg.h"
 #include "SpinControl/SpinCtrlDbl.h"
 #include "TreeListView/MainWindow.h"
 #include "TreeListView/wxNewTreelistctrl2.h"
 #include "UiTestSupport.h"
+#include "WindowManager.h"
 #include "Wizards/AddDeviceWizard.h"
 #include "WorkflowPresetTemplateDlg/WorkflowPresetTemplateDlg.h"
 #include "WorkflowPresetTemplateDlg/WorkflowPresetTemplateView.h"
@@ -949,6 +953,101 @@ TEST_F(DevicesViewTest, DevicesViewScreenshot) {
   uitest::PumpPaints(m_frame->Frame(), 3);
   const std::string path = uitest::SaveCapture(m_frame->Frame(), "devices-view-workflow");
   EXPECT_TRUE(wxFileName::FileExists(path));
+}
+
+// The devices view as a person uses it, under a window manager: the wheel, clicks and keys go
+// through the X server.
+class DevicesViewTyping : public DevicesViewTest {
+ protected:
+  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
+  static void TearDownTestSuite() {
+    delete s_windowManager;
+    s_windowManager = nullptr;
+  }
+  void SetUp() override {
+    DevicesViewTest::SetUp();
+    ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
+    ASSERT_TRUE(m_input.Available()) << "the display offers no XTest";
+  }
+  // A click at the point of the window (its own coordinates).
+  void ClickOn(wxWindow* window, wxPoint at) {
+    const wxPoint screen = window->ClientToScreen(at);
+    m_input.Click(screen.x, screen.y);
+    uitest::PumpFor(150);
+  }
+  void ClickCentre(wxWindow* window) { ClickOn(window, wxPoint(window->GetSize().x / 2, window->GetSize().y / 2)); }
+  // The list's row, the device bar turned by the wheel until the row shows.
+  void ClickRow(ADVCTRLSNEW::wxNewTreeListCtrl2* tree, int row) {
+    wxTreeItemIdValue cookie;
+    wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    for (int i = 0; i < row; ++i) item = tree->GetNextChild(tree->GetRootItem(), cookie);
+    ASSERT_TRUE(item.IsOk());
+    const wxRect bar = m_view->GetDeviceBar()->GetScreenRect();
+    wxRect rect;
+    const auto shown = [&] {
+      tree->GetMainWindow()->GetBoundingRect(item, rect);
+      const wxPoint at = tree->GetMainWindow()->ClientToScreen(rect.GetPosition());
+      return bar.Contains(wxRect(at, rect.GetSize()));
+    };
+    // Over the bar's scroll bar: the lists under the pointer would scroll themselves.
+    m_input.MovePointer(bar.GetRight() - 2, bar.y + bar.height / 2);
+    for (int turns = 0; !shown() && turns < 40; ++turns) {
+      m_input.TurnWheel(1);
+      uitest::PumpFor(30);
+    }
+    ASSERT_TRUE(shown());
+    ClickOn(tree->GetMainWindow(), wxPoint(rect.x + 20, rect.y + rect.height / 2));
+  }
+
+  vtwm::RealInput m_input;
+  static vtwm::WindowManager* s_windowManager;
+};
+vtwm::WindowManager* DevicesViewTyping::s_windowManager = nullptr;
+
+// The description typed into the workflow manager's File page is the workflow's: Save stores it
+// on the server, Cancel takes back what was typed after and stores nothing.
+TEST_F(DevicesViewTyping, TheDescriptionTypedIsStoredBySaveAndDroppedByCancel) {
+  constexpr const char* kDescription = "Workflow/Description";
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open();
+  m_frame->Frame()->Raise();
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  ClickRow(Workflows(kSpareDevice)->GetTree(), 1);
+  CWorkspacePresetsPropertyManager& inspector = *m_view->GetWorkflowManager();
+  ASSERT_EQ(m_view->GetShownManager(), &inspector);
+  ASSERT_EQ(inspector.GetTicketId(), kStoppedWorkflow);
+  CFoldPanelItem* const section = inspector.GetPages().front()->GetFoldPanelBar()->GetFoldPanel(0).GetParent();
+  if (!section->IsExpanded()) {
+    FBCaptionBar* const caption = section->GetCaptionBar();
+    ClickOn(caption, wxPoint(12, caption->GetSize().y / 2));  // the arrow
+  }
+  ASSERT_TRUE(section->IsExpanded());
+  auto* const panel = uitest::FindDescendant<WorkflowBasicInformationProperties>(section);
+  ASSERT_NE(panel, nullptr);
+  wxTextCtrl* const field = panel->GetForm()->m_description;
+  ClickCentre(field);
+  ASSERT_TRUE(uitest::PumpUntil([field] { return field->HasFocus(); }));
+  m_input.Type("Matte rolls overnight");
+  ASSERT_TRUE(uitest::PumpUntil([field] { return field->GetValue() == "Matte rolls overnight"; }));
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  uitest::SaveCapture(m_frame->Frame(), "devices-view-description-typed");
+  Script({});
+  ClickCentre(inspector.FindWindow(kPropertyManagerSaveId));
+  EXPECT_TRUE(m_seen.empty()) << "nothing to tell";
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kStoppedWorkflow, kDescription), "'Matte rolls overnight'");
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kStoppedWorkflow));
+
+  ClickOn(field, wxPoint(field->GetSize().x - 8, field->GetSize().y - 8));
+  m_input.Press(vtwm::Key::End);
+  m_input.Type(", then gloss");
+  ASSERT_TRUE(uitest::PumpUntil([field] { return field->GetValue().EndsWith(", then gloss"); }));
+  ASSERT_TRUE(inspector.IsModified());
+  ClickCentre(inspector.FindWindow(kPropertyManagerCancelId));
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kStoppedWorkflow, kDescription), "'Matte rolls overnight'");
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kStoppedWorkflow));
+  EXPECT_EQ(field->GetValue(), "Matte rolls overnight");
+  EXPECT_TRUE(m_seen.empty());
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ vt_test(workflowpages_tests BY_SUITE
     properties_base common_media_catalog common_treelist common_helper_controls common_dialogs common_custom_control
     common_analytics app_model server_tasks veltrope_adapters common_helper common_localization common_event
     gatekin_test_support NelbyAnalytics Settara Quillet veltrope_window_manager_test_support
-  OWN_DISPLAY_SUITES WorkflowManagerTyping
-  TIMEOUT 300)
+  TIMEOUT 300
+  # Keys, clicks and the wheel through the X server need the keyboard focus and a window manager.
+  OWN_DISPLAY_SUITES WorkflowManagerTyping DevicesViewTyping)
 vt_wx_pch(workflowpages_tests)
 target_include_directories(workflowpages_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}
   ${PROJECT_SOURCE_DIR}/Common/Adapter/tests ${PROJECT_SOURCE_DIR}/Common/Model/tests
