@@ -6,6 +6,8 @@
 #   VT_BENCH_SERVER_DELAY_MS  how long the simulated server takes to report a job's status (20)
 # The settings window's pairs run on a large seed (bench-seed; its counts in VT_BENCH_SEED_FLAGS,
 # e.g. "--devices 50 --jobs 1000") and their windows on a virtual display of their own each.
+# The CUPS road's pairs come last: they need root (a private scheduler runs the backends as root)
+# and 5 GiB free in the scratch folder.
 # Figures from a machine that is busy with other work are only indicative.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,9 +30,16 @@ simd=
 large_simd=
 model_simd=
 sampler=
+cups_server=
 finish() {
   set +e
   [ -n "$sampler" ] && kill "$sampler" 2>/dev/null
+  # The CUPS road's printer goes with its queue, then the private scheduler.
+  if [ -n "$cups_server" ]; then
+    [ -d "$scratch/cups-medium" ] && CUPS_SERVER=$cups_server VELTROPE_PLATFORM_ROOT="$scratch/cups-root" \
+      VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" remove "$scratch/cups-medium" >/dev/null 2>&1
+    bash "$here/scripts/private-cups.sh" stop "$scratch/cups"
+  fi
   # Each installed printer's medium beside its machine root.
   for installed in "$scratch/medium:$scratch/root" "$scratch/model/medium:$scratch/model/machine" \
     "$scratch/large/medium:$scratch/large/machine"; do
@@ -60,7 +69,7 @@ report() {  # what reference unit ours-file theirs-file [goal]
   b=$(median <"$5")
   awk -v w="$1" -v r="$2" -v u="$3" -v a="$a" -v b="$b" -v g="${6:-}" \
     'BEGIN {printf "%-44s ours %9.3f %s   %-22s %9.3f %s   ratio %6.2f", w, a, u, r, b, u, a/b
-            if (g != "") printf "   goal <= %.1f: %s", g, (a/b <= g) ? "met" : "missed"
+            if (g != "") printf "   goal <= %s: %s", (g == sprintf("%.1f", g) + 0) ? sprintf("%.1f", g) : g, (a/b <= g) ? "met" : "missed"
             printf "\n"}'
 }
 
@@ -83,6 +92,7 @@ mkdir -p "$scratch/server" "$VELTROPE_PLATFORM_ROOT"
 # which stands for the server's work, not the job road's: the figures are for a short one.
 start_simd "$bin" "$scratch" "$here/examples/server-seed" --status-delay-ms "${VT_BENCH_SERVER_DELAY_MS:-20}"
 export DRAVIX_PORT_OVERRIDE=$port
+job_port=$port
 VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$scratch/medium" "$printer" >/dev/null
 "$bin/veltrope-configure-printer" "$printer" "$here/examples" >/dev/null
 # The driver asks for the job's status once a second by default; the figures are for the
@@ -184,6 +194,7 @@ report "1 GiB job printed" "cp of the file" s "$scratch/print.t" "$scratch/cp.t"
 report "1 GiB job printed" "spool copy + loopback TCP" s "$scratch/print.t" "$scratch/cptcp.t" 1.2
 report "1 GiB job printed" "loopback TCP to a file" s "$scratch/print.t" "$scratch/tcp.t" 2
 report "1 GiB job embedded (ticket block)" "cp of the file" s "$scratch/embed.t" "$scratch/cp2.t"
+rm -f "$scratch/job.ps"
 
 echo "== The settings window at a production server's scale"
 large="$scratch/large"
@@ -248,4 +259,111 @@ if [ -n "$large_peak" ] && [ -n "$model_peak" ]; then
       "Helper peak, large less model seed", d, "the large seed tickets", t, d / t, d / t <= 1.5 ? "met" : "missed" }'
 else
   echo "the memory pair failed"
+fi
+
+echo "== The CUPS road: lp -> CUPS's filters -> the backend veltrope -> helper -> simulated server"
+# The scheduler runs its backends as root: the pairs run as root, on a private scheduler as the
+# CUPS tests start one, never the machine's. What they write at most: the job, the scheduler's
+# copy of it, the backend's spool copy, and the server's or the reference's file.
+free_kb=$(df --output=avail -k "$scratch" | tail -n 1)
+if [ "$(id -u)" -ne 0 ] || ! command -v cupsd >/dev/null; then
+  echo "the CUPS road's pairs need root and cupsd: left out"
+elif [ "$free_kb" -lt $((5 * 1024 * 1024)) ]; then
+  echo "the CUPS road's pairs need 5 GiB free in $scratch: left out"
+else
+  export VELTROPE_PLATFORM_ROOT="$scratch/cups-root"
+  # The job road's server, with its short status delay.
+  export DRAVIX_PORT_OVERRIDE=$job_port
+  mkdir -p "$VELTROPE_PLATFORM_ROOT" "$scratch/reference"
+  # The scheduler's filters run as lp, which enters the scratch folder to reach the scheduler's own.
+  chmod 0711 "$scratch"
+  started=$(bash "$here/scripts/private-cups.sh" start "$scratch/cups" "$bin/cups/veltrope" \
+    "VELTROPE_PLATFORM_ROOT=$VELTROPE_PLATFORM_ROOT" "DRAVIX_PORT_OVERRIDE=$job_port" VELTROPE_PLATFORM_SLEEP_SCALE=0)
+  cups_server=${started#CUPS_SERVER=}
+  on_cups() { CUPS_SERVER=$cups_server "$@"; }
+  cups_printer="Bench CUPS printer"
+  cups_queue=Bench_CUPS_printer
+  installed=$(on_cups env VELTROPE_PLATFORM_SLEEP_SCALE=0 "$bin/veltrope-install-printer" install "$scratch/cups-medium" "$cups_printer")
+  grep -q "Success: CUPS queue $cups_queue code:0" <<<"$installed" || { echo "the CUPS queue $cups_queue was not made"; exit 1; }
+  "$bin/veltrope-configure-printer" "$cups_printer" "$here/examples" >/dev/null
+  [ -z "$poll" ] || set_status_poll "$poll"
+  # The reference: the same PPD, so the same filters, into a backend that only writes the job
+  # into the file its device names; run as root, as ours is.
+  cat >"$scratch/file-backend" <<'BACKEND'
+#!/bin/sh
+[ $# -ge 5 ] || { echo 'direct benchfile "Unknown" "File"'; exit 0; }
+exec cat >"${DEVICE_URI#*:}"
+BACKEND
+  chmod 0700 "$scratch/file-backend"
+  ln -s "$scratch/file-backend" "$scratch/cups/serverbin/backend/benchfile"
+  reference_file="$scratch/reference/job.ps"
+  on_cups lpadmin -p Bench_file_backend -v "benchfile:$reference_file" -P "$bin/cups/veltrope.ppd" -E 2>/dev/null ||
+    { echo "the reference's queue was not made"; exit 1; }
+  # CUPS's filters keep a page's lines and drop what follows the end of the document: the bytes
+  # go inside the page, as comment lines.
+  cups_job="$scratch/cups-job.ps"
+  {
+    sed -n '1,/^%%Page:/p' "$here/examples/job.ps"
+    (yes "%$(printf '0%.0s' $(seq 126))" || true) | head -c $((1024 * 1024 * 1024))
+    sed '1,/^%%Page:/d' "$here/examples/job.ps"
+  } >"$cups_job"
+  cups_job_bytes=$(stat -c %s "$cups_job")
+  # The scheduler keeps each job's files a day; the pairs keep none.
+  purge_cups_jobs() { on_cups cancel -a -x 2>/dev/null || true; }
+  cups_print() {  # queue file: a print as lp makes it, until the scheduler has it completed
+    on_cups "$bin/bench-cups-job" "$1" "$2" || { echo "the CUPS job of $2 on $1 did not complete"; exit 1; }
+  }
+  stored_whole() {  # file: the server or the reference holds the whole job
+    [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge "$cups_job_bytes" ] || { echo "$1 does not hold the whole job"; exit 1; }
+  }
+
+  # The helper's resident size before its first job: started as the backend starts it, in the
+  # backend's environment, serving its pipe with no driver library loaded yet.
+  program="$VELTROPE_PLATFORM_ROOT/Program Files/Zantrel/Zantrel Tarvo Vururazir Driver/Driver"
+  (cd "$program" && VELTROPE_PLATFORM_SLEEP_SCALE=0 ./Tolvane -s)
+  for _ in $(seq 100); do [ -S "$VELTROPE_PLATFORM_ROOT/pipe/Varnock_Veltrope" ] && break; sleep 0.05; done
+  sleep 0.5
+  cups_idle=0
+  for pid in $(pgrep -x Tolvane); do
+    grep -qz "^VELTROPE_PLATFORM_ROOT=$VELTROPE_PLATFORM_ROOT\$" "/proc/$pid/environ" 2>/dev/null || continue
+    cups_idle=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+  done
+  [ "$cups_idle" -gt 0 ] || echo "the helper did not start before the first CUPS job"
+  cups_peak_for() {  # file
+    echo 0 >"$scratch/helper.peak"
+    sample_helper &
+    sampler=$!
+    cups_print "$cups_queue" "$1"
+    sleep 0.1
+    kill "$sampler"
+    wait "$sampler" 2>/dev/null || true
+    sampler=
+    remove_server_jobs
+    purge_cups_jobs
+    cat "$scratch/helper.peak"
+  }
+  cups_small=$(cups_peak_for "$here/examples/job.ps")
+  cups_peak=$(cups_peak_for "$cups_job")
+  awk -v i="$cups_idle" -v s="$cups_small" -v p="$cups_peak" 'BEGIN {
+    printf "peak resident memory, 1024 MiB CUPS print: helper %6.1f MiB (+%5.1f over a small job), %5.1f MiB idle before its first job\n",
+      p/1024, (p-s)/1024, i/1024
+    d = (p - i) / 1024
+    printf "%-44s ours %9.1f MiB   goal <= 64 MiB: %s\n", "Helper peak over idle, 1 GiB CUPS print", d, (i > 0 && d <= 64) ? "met" : "missed" }'
+
+  : >"$scratch/cups.t"
+  : >"$scratch/cupsfile.t"
+  for _ in $(seq 1 "$runs"); do
+    settle
+    t0=$(now); cups_print "$cups_queue" "$cups_job"; since "$t0" >>"$scratch/cups.t"
+    stored_whole "$(ls "$scratch"/server/UploadJob/*.ps | head -n 1)"
+    remove_server_jobs
+    purge_cups_jobs
+    settle
+    t0=$(now); cups_print Bench_file_backend "$cups_job"; since "$t0" >>"$scratch/cupsfile.t"
+    stored_whole "$reference_file"
+    rm -f "$reference_file"
+    purge_cups_jobs
+  done
+  rm -f "$cups_job"
+  report "1 GiB printed through the CUPS queue" "CUPS into a file backend" s "$scratch/cups.t" "$scratch/cupsfile.t" 1.25
 fi
