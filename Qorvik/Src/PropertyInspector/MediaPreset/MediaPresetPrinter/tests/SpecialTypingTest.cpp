@@ -135,12 +135,13 @@ TEST_F(SpecialTyping, ADecimalCommaTypedIntoAWholeNumberFieldIsNotTaken) {
        {{"print speed", [](DeviceSpecialProperties* p) { return p->GetForm()->m_printSpeedSpin; }, "5,5", "10",
          "PrintSpeed", "double 10"}}},
   };
+  // Saving asks nothing; a question would be recorded and answered with Cancel.
   std::vector<std::string> asked;
   const uitest::ModalAnswer answer([&](wxDialog& dialog) {
     auto* const popup = dynamic_cast<CInfoPopup*>(&dialog);
     asked.push_back(dialog.GetTitle().utf8_string() + "/" + (popup ? popup->GetMessage()->GetLabel().utf8_string() : ""));
     return static_cast<int>(wxID_CANCEL);
-  });  // Save asks nothing
+  });
   for (const auto& preset : presets) {
     SCOPED_TRACE(preset.preset);
     DeviceSpecialProperties* page = OpenDeviceSettings(preset.preset);
