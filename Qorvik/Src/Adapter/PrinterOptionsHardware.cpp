@@ -1,5 +1,6 @@
 // The printer hardware and output settings of a media preset and the printer's limits for them.
 #include <algorithm>
+#include <cmath>
 
 #include "Adapter/EPLPropsReader.h"
 #include "Adapter/MediaSettingsAdapter.h"
@@ -14,10 +15,10 @@ using Adapter = QorvikMediaSpecialSettingsAdapter;
 #define VT_HW_DOUBLE(Name, key, defaultValue)                             \
   double Adapter::Get##Name() { return PresetDouble(key, defaultValue); } \
   void Adapter::Set##Name(double value) { SetPresetDouble(key, value); }
-// Read as an int, written as a double: the ticket store converts between the two.
-#define VT_HW_INT_READ_DOUBLE_WRITTEN(Name, key)         \
+// A whole number the fields hand over as a double: it is written as the int it is read as.
+#define VT_HW_WHOLE_FROM_FIELD(Name, key)                 \
   int Adapter::Get##Name() { return PresetInt(key, -1); } \
-  void Adapter::Set##Name(double value) { SetPresetDouble(key, value); }
+  void Adapter::Set##Name(double value) { SetPresetInt(key, static_cast<int>(std::lround(value))); }
 // Whether the preset leaves a value to the printer: anything but a stored 0.
 #define VT_HW_USES_PRINTER_DEFAULTS(Is, Set, key)              \
   bool Adapter::Is() { return PresetInt(key, -1) != 0; }       \
@@ -28,16 +29,16 @@ using Adapter = QorvikMediaSpecialSettingsAdapter;
 #define VT_SPECIFIC "Output/Prn/Specific/"
 VT_HW_INT(DryerEndOfPlot, VT_SPECIFIC "Dryer/EndOfPlot", 2)
 VT_HW_INT(DryerControl, VT_SPECIFIC "Dryer/Control", 0)
-VT_HW_INT_READ_DOUBLE_WRITTEN(CutterForce, VT_SPECIFIC "CutterParameters/Force")
+VT_HW_WHOLE_FROM_FIELD(CutterForce, VT_SPECIFIC "CutterParameters/Force")
 VT_HW_DOUBLE(CutterOffset, VT_SPECIFIC "CutterParameters/Offset", -1.0)
-VT_HW_INT_READ_DOUBLE_WRITTEN(CutterRepetitions, VT_SPECIFIC "CutterParameters/Repetitions")
-VT_HW_INT_READ_DOUBLE_WRITTEN(CutterVelocity, VT_SPECIFIC "CutterParameters/Velocity")
+VT_HW_WHOLE_FROM_FIELD(CutterRepetitions, VT_SPECIFIC "CutterParameters/Repetitions")
+VT_HW_WHOLE_FROM_FIELD(CutterVelocity, VT_SPECIFIC "CutterParameters/Velocity")
 VT_HW_USES_PRINTER_DEFAULTS(IsCutterUsingPrinterDefaults, SetCutterUsePrinterDefaults,
                             VT_SPECIFIC "CutterParameters/UsePrinterDefaults")
-VT_HW_INT_READ_DOUBLE_WRITTEN(PrintheadSpeed, VT_SPECIFIC "Printheadspeed/Printheadspeed")
+VT_HW_WHOLE_FROM_FIELD(PrintheadSpeed, VT_SPECIFIC "Printheadspeed/Printheadspeed")
 VT_HW_USES_PRINTER_DEFAULTS(IsPrintheadSpeedUsingPrinterDefaults, SetPrintheadSpeedUsePrinterDefaults,
                             VT_SPECIFIC "Printheadspeed/UsePrinterDefaults")
-VT_HW_INT_READ_DOUBLE_WRITTEN(PageSpace, VT_SPECIFIC "Pagespacing/Pagespace")
+VT_HW_WHOLE_FROM_FIELD(PageSpace, VT_SPECIFIC "Pagespacing/Pagespace")
 VT_HW_USES_PRINTER_DEFAULTS(IsPageSpaceUsingPrinterDefaults, SetPageSpaceUsePrinterDefaults,
                             VT_SPECIFIC "Pagespacing/UsePrinterDefaults")
 VT_HW_DOUBLE(PrintHeadCtrlBarJobDistance, VT_SPECIFIC "PrintHeadCtrlBar/JobDistance", 5.0)

@@ -162,4 +162,29 @@ TEST_F(MediaHardware, MixedTypeKeysRoundTrip) {
   EXPECT_EQ(Read(kPreset, "Output/Prn/Specific/Dryer/Time"), std::vector<double>{12});
 }
 
+// The whole-number options the fields hand over as doubles are written as the ints they are read
+// as, so that a field never shows a value the preset does not hold.
+TEST_F(MediaHardware, WholeNumberOptionsAreWrittenAsTheIntsTheyAreReadAs) {
+  LogIn();
+  auto preset = Preset();
+  const struct {
+    const char* key;
+    void (Adapter::*set)(double);
+    int (Adapter::*get)();
+  } options[] = {
+      {"CutterParameters/Force", &Adapter::SetCutterForce, &Adapter::GetCutterForce},
+      {"CutterParameters/Repetitions", &Adapter::SetCutterRepetitions, &Adapter::GetCutterRepetitions},
+      {"CutterParameters/Velocity", &Adapter::SetCutterVelocity, &Adapter::GetCutterVelocity},
+      {"Printheadspeed/Printheadspeed", &Adapter::SetPrintheadSpeed, &Adapter::GetPrintheadSpeed},
+      {"Pagespacing/Pagespace", &Adapter::SetPageSpace, &Adapter::GetPageSpace},
+  };
+  for (const auto& option : options) (preset.*option.set)(12.5);
+  Accept();
+  for (const auto& option : options) {
+    SCOPED_TRACE(option.key);
+    EXPECT_EQ(Read(kPreset, (std::string("Output/Prn/Specific/") + option.key).c_str()), std::vector<double>{13});
+    EXPECT_EQ((preset.*option.get)(), 13);
+  }
+}
+
 }  // namespace

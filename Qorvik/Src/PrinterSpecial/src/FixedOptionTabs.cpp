@@ -51,9 +51,14 @@ Form* PlaceForm(wxWindow* tab, wxWindowID formId) {
   return form;
 }
 
-void SetSpin(wxSpinCtrlDbl* spin, const OptionLimits& limits, double increment) {
+enum class Values { Whole, Decimal };
+
+// The printer's limits of a whole-number option come as ints and the value is stored as one: its
+// field takes no decimal separator.
+void SetSpin(wxSpinCtrlDbl* spin, const OptionLimits& limits, double increment, Values values = Values::Whole) {
   spin->SetRange(limits.minimum, limits.maximum);
   spin->SetIncrement(increment);
+  if (values == Values::Whole) spin->SetIntegerValidator(limits.minimum < 0);
 }
 
 // A stored -1 means none is stored: the printer's default shows instead.
@@ -127,7 +132,7 @@ void CQorvikCutterSettings::CreateControls() {
   m_repetitions = m_form->m_repeat;
   SetSpin(m_force, m_forceLimits, 1);
   SetSpin(m_velocity, m_velocityLimits, 1);
-  SetSpin(m_offset, m_offsetLimits, 0.25);
+  SetSpin(m_offset, m_offsetLimits, 0.25, Values::Decimal);
   m_offset->SetFormat("%.2f");
   SetSpin(m_repetitions, m_repetitionsLimits, 1);
   TranslateLabels(this, m_form, kCutterLabels, static_cast<int>(std::size(kCutterLabels)));

@@ -8,13 +8,16 @@
 #include <wx/frame.h>
 #include <wx/radiobut.h>
 
+#include "Adapter/SaveAdapter.h"
 #include "ColorDlg/ColorMgmAdvanceSettingPresenter.h"
 #include "ColorDlg/ColorMgmAdvancedSettingDlg.h"
 #include "ColorDlg/ColorMgmAdvancedSettingView.h"
 #include "DeliveredEnglish.h"
 #include "Localization/TranslationDictionary.h"
 #include "PageLayoutColourFixture.h"
+#include "RealTyping.h"
 #include "SpinControl/SpinCtrlDbl.h"
+#include "WindowManager.h"
 
 namespace layout_test {
 namespace {
@@ -296,6 +299,55 @@ TEST_F(AdvancedColourDialog, AdvancedColourDialogScreenshot) {
     EXPECT_LE(rect.GetBottom(), View()->GetClientSize().y) << child->GetId();
   }
   m_dialog->Hide();
+}
+
+// A person typing into the dialog with the keyboard, through the X server under a window
+// manager.
+class AdvancedColourTyping : public AdvancedColourDialog {
+ protected:
+  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
+  static void TearDownTestSuite() {
+    delete s_windowManager;
+    s_windowManager = nullptr;
+  }
+  vtwm::RealInput m_input;
+  static vtwm::WindowManager* s_windowManager;
+};
+vtwm::WindowManager* AdvancedColourTyping::s_windowManager = nullptr;
+
+// The percentage is stored whole: the comma of "12,5" is not taken, the 125 left is held to the
+// field's 100 once committed, and the workflow saved stores what the field shows.
+TEST_F(AdvancedColourTyping, ACleaningPercentageTypedWithADecimalCommaIsShownAsStored) {
+  ASSERT_TRUE(s_windowManager->Running());
+  ASSERT_TRUE(m_input.Available());
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  SetInt(TT_WORKFLOW, kWorkflow, "CMM/SolidBlack", 1);
+  SetInt(TT_WORKFLOW, kWorkflow, "CMM/SolidBlackLimit", 80);
+  Build();
+  wxSpinCtrlDbl* const field = View()->CleaningField();
+  const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& dialog) {
+    dialog.Raise();
+    uitest::PumpPaints(&dialog, 2);
+    ASSERT_TRUE(field->IsEnabled());
+    ASSERT_TRUE(vtwm::Retype(m_input, field, "12,5"));
+    EXPECT_EQ(vtwm::Shown(field), "125");
+    uitest::PumpFor(1600);  // past the commit timer
+    EXPECT_EQ(vtwm::Shown(field), "100.0");
+    m_input.Press(vtwm::Key::Tab);
+    EXPECT_TRUE(uitest::PumpUntil([&] { return !field->GetTextCtrl()->HasFocus(); })) << "Tab left the field";
+    EXPECT_EQ(vtwm::Shown(field), "100.0");
+    uitest::PumpPaints(&dialog, 2);
+    EXPECT_FALSE(uitest::SaveCapture(&dialog, "advanced_colour_cleaning_typed").empty());
+    PressOk();
+  });
+  EXPECT_EQ(result, wxID_OK);
+  CSaveAdapter(TT_WORKFLOW, kWorkflow).AcceptChanges();  // the inspector's Save
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "CMM/SolidBlackLimit"), "100");
+  m_dialog = std::make_unique<CQorvikColorMgmAdvancedSettingDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY, kWorkflow,
+                                                                 "ADVANCED SETTINGS");
+  m_dialog->InitDialog();
+  EXPECT_EQ(vtwm::Shown(View()->CleaningField()), "100.0") << "shown again as stored";
 }
 
 }  // namespace

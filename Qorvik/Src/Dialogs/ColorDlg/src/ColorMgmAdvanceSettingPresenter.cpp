@@ -1,6 +1,7 @@
 #include "ColorDlg/ColorMgmAdvanceSettingPresenter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <wx/filename.h>
 
@@ -269,8 +270,9 @@ void CQorvikColorMgmAdvanceSettingPresenter::OnRadiosCleanColorsChanged() {
   m_view->EnableCustomCleaningValue(manual);
 }
 
+// The limit is a whole percentage: it is read back as an int.
 void CQorvikColorMgmAdvanceSettingPresenter::OnSolidBlackPercentageChanged() {
-  m_changes.AddDouble("CMM/SolidBlackLimit", m_view->GetCustomCleaningValue(), -1);
+  m_changes.AddInt("CMM/SolidBlackLimit", static_cast<int>(std::lround(m_view->GetCustomCleaningValue())), -1);
 }
 
 void CQorvikColorMgmAdvanceSettingPresenter::OnPlateCompensationChanged() {

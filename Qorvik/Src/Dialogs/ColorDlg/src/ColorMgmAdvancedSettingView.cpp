@@ -56,6 +56,8 @@ CColorMgmAdvancedSettingView::CColorMgmAdvancedSettingView(wxWindow* parent, wxW
     : ColorMgmAdvancedSettingPanel(parent, id, pos, size, style) {
   TranslateWindowLabels(this, kLabels, static_cast<int>(std::size(kLabels)));
   SetUpNumber(m_customCleaningValue, 0, 100, false, 1);
+  // The cleaning percentage is stored whole: its field takes no decimal separator.
+  m_customCleaningValue->SetIntegerValidator(false);
   SetUpNumber(m_lightL, 0, 100, false, 0.1);
   SetUpNumber(m_lightA, -100, 100, true, 0.1);
   SetUpNumber(m_lightB, -100, 100, true, 0.1);

@@ -180,9 +180,11 @@ DeviceConnectionProperties::DeviceConnectionProperties(wxWindow* parent, wxWindo
   m_databaseHostText = f->m_databaseHostText;
   m_testDatabaseButton = f->m_testDatabaseButton;
   TranslateWindowLabels(m_form, kLabels, static_cast<int>(std::size(kLabels)));
-  // Resolutions are whole dots per inch; the form's 0 to 100 would hold none of them.
+  // Resolutions are whole dots per inch; the form's 0 to 100 would hold none of them, and the
+  // page reads them back whole, so the field takes no decimal separator.
   m_resolutionSpin->SetRange(1, 9600);
   m_resolutionSpin->SetIncrement(1);
+  m_resolutionSpin->SetIntegerValidator(false);
   RegisterKeyListeners(kLiveKeys, this);
 }
 

@@ -179,10 +179,15 @@ double Millimetres(const wxSpinCtrlDbl* spin) {
 }  // namespace
 
 void DeviceSpecialProperties::BindChangeHandlers() {
-  for (const SimpleHandler& handler : kSimpleHandlers)
+  for (const SimpleHandler& handler : kSimpleHandlers) {
     Bind(
         wxEventTypeTag<wxCommandEvent>(handler.type),
         [this, id = handler.id](wxCommandEvent&) { OnSimpleControlChanged(id); }, handler.id);
+    // A row whose key holds an int takes no decimal separator: it shows what is stored.
+    if (handler.read == Read::Integer)
+      if (auto* const spin = dynamic_cast<wxSpinCtrlDbl*>(m_form->FindWindow(handler.id)))
+        spin->SetIntegerValidator(false);
+  }
   Bind(wxEVT_CHECKBOX, &DeviceSpecialProperties::OnPrintHeadControlBarChanged, this, 10000);
   Bind(wxEVT_TEXT, &DeviceSpecialProperties::OnDuplexAdjustChanged, this, 10075);
   Bind(wxEVT_TEXT, &DeviceSpecialProperties::OnDuplexAdjustChanged, this, 10077);

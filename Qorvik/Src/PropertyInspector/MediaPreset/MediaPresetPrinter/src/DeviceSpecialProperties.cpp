@@ -360,7 +360,9 @@ void DeviceSpecialProperties::SetupControls() {
   for (wxSpinCtrlDbl* spin : {f->m_whiteTintingCSpin, f->m_whiteTintingMSpin, f->m_whiteTintingYSpin,
                               f->m_whiteTintingKSpin, f->m_whiteOpacitySpin})
     spin->SetNumericValidator(true);
-  f->m_dryerTimeSpin->SetIntegerValidator(false);
+  // The speed is stored whole; the whole-number rows of the change handlers' table, the dryer
+  // time among them, get the same filter where they are bound.
+  f->m_printSpeedSpin->SetIntegerValidator(false);
   const UnitConverter& units = GetUnitConverter();
   for (wxSpinCtrlDbl* spin : {f->m_duplexHorizontalAdjustSpin, f->m_duplexVerticalAdjustSpin})
     spin->SetRange(units.ConvertToCurrent(-kDuplexAdjustLimitMm, UNIT_MM),

@@ -1,0 +1,177 @@
+// The whole-number fields of a media preset's Device Settings page typed with real keys in the
+// media-preset inspector: the ink rows, the print speed and the fixed option tabs. Judged by the
+// server's ticket after Save and by the page opened again.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/sizer.h>
+
+#include "Adapter/PropertyAdapter.h"
+#include "DeliveredEnglish.h"
+#include "Dialogs/InfoPopup.h"
+#include "MediaPresetPrinter/SpecialPageForm.h"
+#include "MediaPropertyPages/MediaPresetsPropertyManager.h"
+#include "PrinterSpecial/FixedOptionTabs.h"
+#include "PrinterSpecial/PrinterSpecialForms.h"
+#include "PropertiesBase/PropertyManager.h"
+#include "RealTyping.h"
+#include "ServerControl.h"
+#include "SpecialLayerPrinters.h"
+#include "WindowManager.h"
+
+namespace special_test {
+namespace typing {
+namespace {
+
+constexpr int kDeviceSettingsTab = 1;
+constexpr const char* kSpecific = "Output/Prn/Specific/";
+
+// A person typing into the page with the keyboard, through the X server under a window manager.
+class SpecialTyping : public SpecialLayerPrinters {
+ protected:
+  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
+  static void TearDownTestSuite() {
+    delete s_windowManager;
+    s_windowManager = nullptr;
+  }
+  void SetUp() override {
+    SpecialLayerPrinters::SetUp();
+    // The ink-layer printer offers the cutter, page spacing and head speed, all set at the RIP.
+    const std::vector<std::pair<const char*, double>> limits = {
+        {"CutterParameters/ForceMin", 10},        {"CutterParameters/ForceMax", 400},
+        {"CutterParameters/ForceDefault", 80},    {"CutterParameters/VelocityMin", 1},
+        {"CutterParameters/VelocityMax", 60},     {"CutterParameters/VelocityDefault", 30},
+        {"CutterParameters/OffsetMin", 0},        {"CutterParameters/OffsetMax", 2},
+        {"CutterParameters/OffsetDefault", 0.5},  {"CutterParameters/RepetitionsMin", 1},
+        {"CutterParameters/RepetitionsMax", 5},   {"CutterParameters/RepetitionsDefault", 1},
+        {"Pagespacing/PagespaceMin", 0},          {"Pagespacing/PagespaceMax", 500},
+        {"Pagespacing/Pagespace", 20},            {"Printheadspeed/PrintheadspeedMin", 100},
+        {"Printheadspeed/PrintheadspeedMax", 900}, {"Printheadspeed/PrintheadspeedDefault", 400}};
+    for (const auto& [key, value] : limits)
+      SetDouble(TT_PRINTEROPTIONS, kInkLayerPrinter, std::string("Output/Prn/Info/") + key, value);
+    // A preset without a name is not saved.
+    SetText(TT_MEDIAPRESET, kInkLayerPrinter, "MediaPreset/Name", "Ink layers");
+    SetText(TT_MEDIAPRESET, kRollPrinter, "MediaPreset/Name", "Roll");
+    for (const char* mode : {"CutterParameters/UsePrinterDefaults", "Pagespacing/UsePrinterDefaults",
+                             "Printheadspeed/UsePrinterDefaults"})
+      SetInt(TT_MEDIAPRESET, kInkLayerPrinter, std::string(kSpecific) + mode, 0);
+  }
+  void TearDown() override {
+    BasePropertyAdapter().DiscardAllChanges();
+    m_manager = nullptr;
+    SpecialLayerPrinters::TearDown();
+  }
+  // The inspector on the preset with its Device Settings tab shown, in front.
+  DeviceSpecialProperties* OpenDeviceSettings(int preset) {
+    if (!m_Model) StartModel();
+    m_manager = nullptr;
+    m_frame = std::make_unique<uitest::TestFrame>(wxSize(760, 900));
+    m_manager = new CMediaPresetsPropertyManager(m_frame->Panel());
+    auto* const sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_manager, 1, wxEXPAND);
+    m_frame->Panel()->SetSizer(sizer);
+    m_manager->CreateCtrls();
+    m_frame->Show();
+    m_manager->SetModel(m_Model.get());
+    m_manager->LoadTicket(TT_MEDIAPRESET, preset);
+    m_manager->SelectPage(kDeviceSettingsTab);
+    m_frame->Frame()->Layout();
+    m_frame->Frame()->Raise();
+    uitest::PumpPaints(m_frame->Frame(), 2);
+    return uitest::FindDescendant<DeviceSpecialProperties>(m_manager);
+  }
+  void PressSave() {
+    m_manager->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxWindow* const save = m_manager->FindWindow(kPropertyManagerSaveId);
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->IsEnabled());
+    uitest::SendButtonClick(save);
+    uitest::Pump();
+  }
+
+  vtwm::RealInput m_input;
+  CMediaPresetsPropertyManager* m_manager = nullptr;
+  static vtwm::WindowManager* s_windowManager;
+};
+vtwm::WindowManager* SpecialTyping::s_windowManager = nullptr;
+
+using FieldOf = std::function<wxSpinCtrlDbl*(DeviceSpecialProperties*)>;
+
+template <class Tab>
+Tab* TabOf(DeviceSpecialProperties* page) {
+  return uitest::FindDescendant<Tab>(page);
+}
+
+// A decimal comma typed into a field whose key holds an int: the comma is not taken, the digits
+// left are held to the field's range once committed, and Save stores what the field shows.
+TEST_F(SpecialTyping, ADecimalCommaTypedIntoAWholeNumberFieldIsNotTaken) {
+  ASSERT_TRUE(s_windowManager->Running());
+  ASSERT_TRUE(m_input.Available());
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  struct Row {
+    const char* what;
+    FieldOf field;
+    const char* typed;
+    const char* shown;  // once committed, and after the page is opened again
+    const char* key;
+    const char* stored;
+  };
+  const struct {
+    int preset;
+    std::vector<Row> rows;
+  } presets[] = {
+      {kInkLayerPrinter,
+       {{"CMYK coverage", [](DeviceSpecialProperties* p) { return p->GetForm()->m_cmykCoverageSpin; }, "12,5", "100",
+         "CMYK/Coverage", "double 100"},
+        {"CMYK passes", [](DeviceSpecialProperties* p) { return p->GetForm()->m_cmykPassesSpin; }, "2,5", "4",
+         "CMYK/Passes", "double 4"},
+        {"page spacing", [](DeviceSpecialProperties* p) { return TabOf<CQorvikPageSpacing>(p)->GetForm()->m_spacing; },
+         "12,5", "125", "Pagespacing/Pagespace", "double 125"},
+        {"cutter force", [](DeviceSpecialProperties* p) { return TabOf<CQorvikCutterSettings>(p)->GetForm()->m_force; },
+         "12,5", "125", "CutterParameters/Force", "double 125"}}},
+      {kRollPrinter,
+       {{"print speed", [](DeviceSpecialProperties* p) { return p->GetForm()->m_printSpeedSpin; }, "5,5", "10",
+         "PrintSpeed", "double 10"}}},
+  };
+  // Saving asks nothing; a question would be recorded and answered with Cancel.
+  std::vector<std::string> asked;
+  const uitest::ModalAnswer answer([&](wxDialog& dialog) {
+    auto* const popup = dynamic_cast<CInfoPopup*>(&dialog);
+    asked.push_back(dialog.GetTitle().utf8_string() + "/" + (popup ? popup->GetMessage()->GetLabel().utf8_string() : ""));
+    return static_cast<int>(wxID_CANCEL);
+  });
+  for (const auto& preset : presets) {
+    SCOPED_TRACE(preset.preset);
+    DeviceSpecialProperties* page = OpenDeviceSettings(preset.preset);
+    ASSERT_NE(page, nullptr);
+    for (const Row& row : preset.rows) {
+      SCOPED_TRACE(row.what);
+      wxSpinCtrlDbl* const field = row.field(page);
+      ASSERT_TRUE(field->IsShownOnScreen() && field->IsEnabled());
+      ASSERT_TRUE(vtwm::Retype(m_input, field, row.typed));
+      uitest::PumpFor(1600);  // past the commit timer
+      EXPECT_EQ(vtwm::Shown(field), row.shown);
+      m_input.Press(vtwm::Key::Tab);
+      EXPECT_TRUE(uitest::PumpUntil([&] { return !field->GetTextCtrl()->HasFocus(); })) << "Tab left the field";
+      EXPECT_EQ(vtwm::Shown(field), row.shown);
+    }
+    uitest::PumpPaints(m_frame->Frame(), 2);
+    EXPECT_FALSE(
+        uitest::SaveCapture(m_frame->Frame(), "special_settings_whole_typed_" + std::to_string(preset.preset)).empty());
+    PressSave();
+    page = OpenDeviceSettings(preset.preset);
+    ASSERT_NE(page, nullptr);
+    for (const Row& row : preset.rows) {
+      SCOPED_TRACE(row.what);
+      EXPECT_EQ(ServerKey(Server(), TT_MEDIAPRESET, preset.preset, std::string(kSpecific) + row.key), row.stored);
+      EXPECT_EQ(vtwm::Shown(row.field(page)), row.shown) << "shown again as stored";
+    }
+  }
+  EXPECT_TRUE(asked.empty()) << asked.front();
+}
+
+}  // namespace
+}  // namespace typing
+}  // namespace special_test
