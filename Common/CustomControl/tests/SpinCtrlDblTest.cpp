@@ -279,6 +279,29 @@ TEST_F(SpinTest, PasteCheckTakesThePointOnly) {
   }
 }
 
+TEST_F(SpinTest, AWholeNumberFieldRefusesAPastedDecimal) {
+  spin->SetFormat("%.0f");
+  spin->SetIntegerValidator(false);
+  spin->ChangeValue(3);
+  struct Case {
+    const char* pasted;
+    bool valid;
+  };
+  const Case cases[] = {{"12.5", false}, {".5", false}, {"-7", false}, {"125", true}};
+  for (const Case& c : cases) {
+    text->SelectAll();
+    {
+      wxClipboardLocker clipboard;
+      ASSERT_FALSE(!clipboard);
+      wxTheClipboard->SetData(new wxTextDataObject(c.pasted));
+    }
+    EXPECT_EQ(wxSpinCtrlDblTextCtrl::IsPasteValid(*text), c.valid) << c.pasted;
+    EXPECT_EQ(KeyConsumed(text, WXK_CONTROL_V), !c.valid) << c.pasted;
+  }
+  wxTheClipboard->Clear();
+  EXPECT_EQ(text->GetValue(), "3") << "nothing refused reached the field";
+}
+
 // Switches the C library and the toolkit to a German locale for one test, and back.
 class CommaLocale {
  public:

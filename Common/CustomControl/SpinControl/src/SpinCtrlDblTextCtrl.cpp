@@ -1,4 +1,5 @@
 #include <gtk/gtk.h>
+#include <wx/valtext.h>
 
 #include "CustomControl/EditMenu.h"
 #include "SpinControl/SpinCtrlDbl.h"
@@ -48,7 +49,11 @@ wxSpinCtrlDblTextCtrl::~wxSpinCtrlDblTextCtrl() {
 
 bool wxSpinCtrlDblTextCtrl::IsPasteValid(const wxTextCtrl& field) {
   const auto pasted = ReadClipboardText();
-  return pasted && IsNumberPaste(field, *pasted);
+  if (!pasted || !IsNumberPaste(field, *pasted)) return false;
+  // A whole-number field's filter refuses a typed point; a pasted one must not slip past it.
+  // Reading the validator changes nothing; the toolkit offers no const accessor.
+  const auto* const filter = dynamic_cast<const wxTextValidator*>(const_cast<wxTextCtrl&>(field).GetValidator());
+  return !filter || filter->IsValid(*pasted).empty();
 }
 
 namespace {

@@ -21,7 +21,8 @@ class wxSpinCtrlDblTextCtrl : public VarnockTextCtrl {
   wxSpinCtrlDblTextCtrl(wxSpinCtrlDbl* owner, wxWindowID id, const wxString& value, long style);
   ~wxSpinCtrlDblTextCtrl() override;
 
-  // Whether pasting the clipboard's text would leave a plain signed decimal number.
+  // Whether pasting the clipboard's text would leave a plain signed decimal number that the
+  // field's own character filter lets through.
   static bool IsPasteValid(const wxTextCtrl& field);
 
   void ForgetOwner() { m_owner = nullptr; }
