@@ -552,13 +552,8 @@ TEST_F(LoginDialogBusy, CancelShowsTheBusyMessageWhileItWaits) {
 }
 
 // The dialog as a person meets it: under a window manager, typed into through the X server.
-class LoginDialogUnderWindowManager : public LoginDialog {
+class LoginDialogUnderWindowManager : public vtwm::UnderWindowManager<LoginDialog> {
 protected:
-  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
-  static void TearDownTestSuite() {
-    delete s_windowManager;
-    s_windowManager = nullptr;
-  }
   void SetUp() override {
     LoginDialog::SetUp();
     ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
@@ -585,9 +580,7 @@ protected:
   }
 
   vtwm::RealInput m_input;
-  static vtwm::WindowManager* s_windowManager;
 };
-vtwm::WindowManager* LoginDialogUnderWindowManager::s_windowManager = nullptr;
 
 // A refused password is asked for again with the reason above the fields: the field is empty
 // and has the keyboard, so that what the user types is the password; Return is OK.

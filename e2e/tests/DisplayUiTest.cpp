@@ -1701,17 +1701,8 @@ bool WhenOnScreen(const char* name) {
 }
 
 // The settings window as a desktop runs it: under a window manager of its own display.
-class DisplayUiUnderWindowManager : public DisplayUiTest {
+class DisplayUiUnderWindowManager : public vtwm::UnderWindowManager<DisplayUiTest> {
  protected:
-  static void SetUpTestSuite() {
-    DisplayUiTest::SetUpTestSuite();
-    s_windowManager = new vtwm::WindowManager;
-  }
-  static void TearDownTestSuite() {
-    DisplayUiTest::TearDownTestSuite();
-    delete s_windowManager;
-    s_windowManager = nullptr;
-  }
   void SetUp() override {
     DisplayUiTest::SetUp();
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
@@ -1727,9 +1718,7 @@ class DisplayUiUnderWindowManager : public DisplayUiTest {
     EXPECT_EQ(Finish(next), 0);
     EXPECT_EQ(ReadStored().deviceUid, "DEV-UID-0001");
   }
-  static vtwm::WindowManager* s_windowManager;
 };
-vtwm::WindowManager* DisplayUiUnderWindowManager::s_windowManager = nullptr;
 
 // The server stops and drops its connections under the workflow dialog, or under its save
 // question, and starts again on its port: each request ends as a failure once the message is

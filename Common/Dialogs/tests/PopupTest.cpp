@@ -215,13 +215,8 @@ TEST(Popups, MessagePopupScreenshot) {
 }
 
 // The popups as a person meets them: under a window manager, Return pressed on the keyboard.
-class PopupsUnderWindowManager : public ::testing::Test {
+class PopupsUnderWindowManager : public vtwm::UnderWindowManager<::testing::Test> {
  protected:
-  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
-  static void TearDownTestSuite() {
-    delete s_windowManager;
-    s_windowManager = nullptr;
-  }
   void SetUp() override {
     ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
     ASSERT_TRUE(m_input.Available()) << "the display offers no XTest";
@@ -244,9 +239,7 @@ class PopupsUnderWindowManager : public ::testing::Test {
   }
 
   vtwm::RealInput m_input;
-  static vtwm::WindowManager* s_windowManager;
 };
-vtwm::WindowManager* PopupsUnderWindowManager::s_windowManager = nullptr;
 
 // A message's one button is the default: Return closes a warning and the box of a lost
 // connection (built as their callers build them) with OK. A question keeps Cancel as its

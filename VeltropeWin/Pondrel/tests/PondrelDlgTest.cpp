@@ -219,13 +219,8 @@ TEST_F(Dialog, TheCupsLineSaysWhetherTheQueueWasMade) {
 }
 
 // The dialog as a person meets it: under a window manager, the keys pressed on the keyboard.
-class DialogUnderWindowManager : public Dialog {
+class DialogUnderWindowManager : public vtwm::UnderWindowManager<Dialog> {
  protected:
-  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
-  static void TearDownTestSuite() {
-    delete s_windowManager;
-    s_windowManager = nullptr;
-  }
   void SetUp() override {
     Dialog::SetUp();
     ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
@@ -233,9 +228,7 @@ class DialogUnderWindowManager : public Dialog {
   }
 
   vtwm::RealInput m_input;
-  static vtwm::WindowManager* s_windowManager;
 };
-vtwm::WindowManager* DialogUnderWindowManager::s_windowManager = nullptr;
 
 // Escape is Exit: the modal dialog ends, and with it the program.
 TEST_F(DialogUnderWindowManager, EscapeEndsTheDialog) {

@@ -303,17 +303,10 @@ TEST_F(AdvancedColourDialog, AdvancedColourDialogScreenshot) {
 
 // A person typing into the dialog with the keyboard, through the X server under a window
 // manager.
-class AdvancedColourTyping : public AdvancedColourDialog {
+class AdvancedColourTyping : public vtwm::UnderWindowManager<AdvancedColourDialog> {
  protected:
-  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
-  static void TearDownTestSuite() {
-    delete s_windowManager;
-    s_windowManager = nullptr;
-  }
   vtwm::RealInput m_input;
-  static vtwm::WindowManager* s_windowManager;
 };
-vtwm::WindowManager* AdvancedColourTyping::s_windowManager = nullptr;
 
 // The percentage is stored whole: the comma of "12,5" is not taken, the 125 left is held to the
 // field's 100 once committed, and the workflow saved stores what the field shows.

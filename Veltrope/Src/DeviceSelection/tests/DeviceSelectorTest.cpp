@@ -638,13 +638,8 @@ TEST_F(PropertyDialogsTest, EscapeAsksAboutPendingEditsBeforeClosing) {
 
 // The property dialogs as a desktop shows them: under a window manager, in their real modal
 // loops, with keys and clicks through the X server.
-class PropertyDialogsUnderWindowManager : public PropertyDialogsTest {
+class PropertyDialogsUnderWindowManager : public vtwm::UnderWindowManager<PropertyDialogsTest> {
  protected:
-  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
-  static void TearDownTestSuite() {
-    delete s_windowManager;
-    s_windowManager = nullptr;
-  }
   void SetUp() override {
     PropertyDialogsTest::SetUp();
     // A folder of the suite's own: the program's other suites run beside this one, each in its
@@ -688,9 +683,7 @@ class PropertyDialogsUnderWindowManager : public PropertyDialogsTest {
   static constexpr int kTabWidth = 48;
 
   vtwm::RealInput m_input;
-  static vtwm::WindowManager* s_windowManager;
 };
-vtwm::WindowManager* PropertyDialogsUnderWindowManager::s_windowManager = nullptr;
 
 // Save clicked with the mouse greys itself and Cancel; the focus it took goes to a control that
 // takes keys, so that a real Escape closes the window as the close box does, once: nothing is

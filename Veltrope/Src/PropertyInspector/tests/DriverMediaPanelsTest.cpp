@@ -143,17 +143,10 @@ TEST_F(DriverMediaPanelsTest, DriverMediaTabScreenshot) {
 }
 
 // A person scrolling down the page with the wheel, the pointer passing over a choice.
-class DriverMediaPanelsWheel : public DriverMediaPanelsTest {
+class DriverMediaPanelsWheel : public vtwm::UnderWindowManager<DriverMediaPanelsTest> {
  protected:
-  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
-  static void TearDownTestSuite() {
-    delete s_windowManager;
-    s_windowManager = nullptr;
-  }
   vtwm::RealInput m_input;
-  static vtwm::WindowManager* s_windowManager;
 };
-vtwm::WindowManager* DriverMediaPanelsWheel::s_windowManager = nullptr;
 
 TEST_F(DriverMediaPanelsWheel, TheWheelOverAChoiceScrollsThePageAndChangesTheChoiceOnlyWithTheFocus) {
   ASSERT_TRUE(s_windowManager->Running());

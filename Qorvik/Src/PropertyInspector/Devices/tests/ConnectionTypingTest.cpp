@@ -16,13 +16,8 @@
 namespace devicepages_test {
 namespace {
 
-class ConnectionTyping : public DevicePagesFixture {
+class ConnectionTyping : public vtwm::UnderWindowManager<DevicePagesFixture> {
  protected:
-  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
-  static void TearDownTestSuite() {
-    delete s_windowManager;
-    s_windowManager = nullptr;
-  }
   wxSpinCtrlDbl* OpenResolution(int device) {
     if (OpenInManager(device) == nullptr) return nullptr;
     m_frame->Frame()->Raise();
@@ -31,9 +26,7 @@ class ConnectionTyping : public DevicePagesFixture {
   }
 
   vtwm::RealInput m_input;
-  static vtwm::WindowManager* s_windowManager;
 };
-vtwm::WindowManager* ConnectionTyping::s_windowManager = nullptr;
 
 // Resolutions are whole dots per inch: the comma of "12,5" is not taken, so the field shows what
 // the server stores (doubled for a printer of type 8) and what the page reads back.

@@ -957,13 +957,8 @@ TEST_F(DevicesViewTest, DevicesViewScreenshot) {
 
 // The devices view as a person uses it, under a window manager: the wheel, clicks and keys go
 // through the X server.
-class DevicesViewTyping : public DevicesViewTest {
+class DevicesViewTyping : public vtwm::UnderWindowManager<DevicesViewTest> {
  protected:
-  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
-  static void TearDownTestSuite() {
-    delete s_windowManager;
-    s_windowManager = nullptr;
-  }
   void SetUp() override {
     DevicesViewTest::SetUp();
     ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
@@ -1000,9 +995,7 @@ class DevicesViewTyping : public DevicesViewTest {
   }
 
   vtwm::RealInput m_input;
-  static vtwm::WindowManager* s_windowManager;
 };
-vtwm::WindowManager* DevicesViewTyping::s_windowManager = nullptr;
 
 // The description typed into the workflow manager's File page is the workflow's: Save stores it
 // on the server, Cancel takes back what was typed after and stores nothing.

@@ -463,13 +463,8 @@ TEST_F(WorkflowManager, ColourCaptionSwitchesStandInsideThePage) {
 
 // A person typing into the inspector's fields with the keyboard, through the X server under a
 // window manager: the click gives the field the focus, the keys reach it as keys.
-class WorkflowManagerTyping : public WorkflowManager {
+class WorkflowManagerTyping : public vtwm::UnderWindowManager<WorkflowManager> {
  protected:
-  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
-  static void TearDownTestSuite() {
-    delete s_windowManager;
-    s_windowManager = nullptr;
-  }
   void SetUp() override {
     WorkflowManager::SetUp();
     ASSERT_TRUE(m_input.Available()) << "the display offers no XTest";
@@ -499,9 +494,7 @@ class WorkflowManagerTyping : public WorkflowManager {
     uitest::Pump();
   }
   vtwm::RealInput m_input;
-  static vtwm::WindowManager* s_windowManager;
 };
-vtwm::WindowManager* WorkflowManagerTyping::s_windowManager = nullptr;
 
 // "12,5" typed into a margin: the comma is the decimal separator; the field shows the value it
 // holds in its own format once the edit is committed (by its timer or by Tab); Save stores that

@@ -28,13 +28,8 @@ constexpr int kDeviceSettingsTab = 1;
 constexpr const char* kSpecific = "Output/Prn/Specific/";
 
 // A person typing into the page with the keyboard, through the X server under a window manager.
-class SpecialTyping : public SpecialLayerPrinters {
+class SpecialTyping : public vtwm::UnderWindowManager<SpecialLayerPrinters> {
  protected:
-  static void SetUpTestSuite() { s_windowManager = new vtwm::WindowManager; }
-  static void TearDownTestSuite() {
-    delete s_windowManager;
-    s_windowManager = nullptr;
-  }
   void SetUp() override {
     SpecialLayerPrinters::SetUp();
     // The ink-layer printer offers the cutter, page spacing and head speed, all set at the RIP.
@@ -92,9 +87,7 @@ class SpecialTyping : public SpecialLayerPrinters {
 
   vtwm::RealInput m_input;
   CMediaPresetsPropertyManager* m_manager = nullptr;
-  static vtwm::WindowManager* s_windowManager;
 };
-vtwm::WindowManager* SpecialTyping::s_windowManager = nullptr;
 
 using FieldOf = std::function<wxSpinCtrlDbl*(DeviceSpecialProperties*)>;
 
