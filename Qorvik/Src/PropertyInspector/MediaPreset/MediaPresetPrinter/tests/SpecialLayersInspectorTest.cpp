@@ -14,12 +14,11 @@
 #include "MediaPropertyPages/MediaPresetsPropertyManager.h"
 #include "PropertiesBase/PropertyManager.h"
 #include "ServerControl.h"
-#include "SpecialLayerPrinters.h"
+#include "DeviceSettingsInspector.h"
 
 namespace special_test {
 namespace {
 
-constexpr int kDeviceSettingsTab = 1;
 // Presets on the print-mode layer printer: their layer keys stored under the page's own
 // configuration, and under another resolution.
 constexpr int kStoredPreset = 222;
@@ -27,17 +26,12 @@ constexpr int kOtherResolutionPreset = 223;
 const char* const kLayerKeys[] = {"Output/Prn/Specific/Layer/IDs", "Output/Prn/Specific/Layer/PrintModeIDs",
                                   "Output/Prn/Specific/Layer/MasterID"};
 
-class SpecialLayersInTheInspector : public SpecialLayerPrinters {
+class SpecialLayersInTheInspector : public DeviceSettingsInspector {
  protected:
   void SetUp() override {
-    SpecialLayerPrinters::SetUp();
+    DeviceSettingsInspector::SetUp();
     AddLayerPreset(kStoredPreset, "_X_7.2e+02_Y_7.2e+02_P_1001_L_2_L_1_V_2_V_1");
     AddLayerPreset(kOtherResolutionPreset, "_X_6e+02_Y_6e+02_P_1001_L_2_L_1_V_2_V_1");
-  }
-  void TearDown() override {
-    BasePropertyAdapter().DiscardAllChanges();
-    m_manager = nullptr;
-    SpecialLayerPrinters::TearDown();
   }
   // A preset of the print-mode layer printer holding layer modes 13 and 14 under the MasterID.
   void AddLayerPreset(int preset, const std::string& master) {
@@ -53,32 +47,6 @@ class SpecialLayersInTheInspector : public SpecialLayerPrinters {
     SetText(TT_MEDIAPRESET, preset, kLayerKeys[2], master);
   }
 
-  // The inspector on the preset with its Device Settings tab shown.
-  DeviceSpecialProperties* OpenDeviceSettings(int preset) {
-    if (!m_Model) StartModel();
-    m_manager = nullptr;
-    m_frame = std::make_unique<uitest::TestFrame>(wxSize(760, 900));
-    m_manager = new CMediaPresetsPropertyManager(m_frame->Panel());
-    auto* const sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_manager, 1, wxEXPAND);
-    m_frame->Panel()->SetSizer(sizer);
-    m_manager->CreateCtrls();
-    m_frame->Show();
-    m_manager->SetModel(m_Model.get());
-    m_manager->LoadTicket(TT_MEDIAPRESET, preset);
-    m_manager->SelectPage(kDeviceSettingsTab);
-    m_frame->Frame()->Layout();
-    uitest::Pump();
-    return uitest::FindDescendant<DeviceSpecialProperties>(m_manager);
-  }
-  void Press(int id) {
-    m_manager->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    wxWindow* const button = m_manager->FindWindow(id);
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->IsEnabled());
-    uitest::SendButtonClick(button);
-    uitest::Pump();
-  }
   // The three layer keys as the server answers `get` for them.
   std::vector<std::string> ServerLayerKeys(int preset) {
     std::vector<std::string> keys;
@@ -86,7 +54,6 @@ class SpecialLayersInTheInspector : public SpecialLayerPrinters {
     return keys;
   }
 
-  CMediaPresetsPropertyManager* m_manager = nullptr;
 };
 
 TEST_F(SpecialLayersInTheInspector, ShowingTheDeviceSettingsLeavesTheServersTicketAsItIs) {

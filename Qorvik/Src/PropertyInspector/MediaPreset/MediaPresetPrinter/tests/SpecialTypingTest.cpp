@@ -17,21 +17,20 @@
 #include "PropertiesBase/PropertyManager.h"
 #include "RealTyping.h"
 #include "ServerControl.h"
-#include "SpecialLayerPrinters.h"
+#include "DeviceSettingsInspector.h"
 #include "WindowManager.h"
 
 namespace special_test {
 namespace typing {
 namespace {
 
-constexpr int kDeviceSettingsTab = 1;
 constexpr const char* kSpecific = "Output/Prn/Specific/";
 
 // A person typing into the page with the keyboard, through the X server under a window manager.
-class SpecialTyping : public vtwm::UnderWindowManager<SpecialLayerPrinters> {
+class SpecialTyping : public vtwm::UnderWindowManager<DeviceSettingsInspector> {
  protected:
   void SetUp() override {
-    SpecialLayerPrinters::SetUp();
+    DeviceSettingsInspector::SetUp();
     // The ink-layer printer offers the cutter, page spacing and head speed, all set at the RIP.
     const std::vector<std::pair<const char*, double>> limits = {
         {"CutterParameters/ForceMin", 10},        {"CutterParameters/ForceMax", 400},
@@ -52,41 +51,9 @@ class SpecialTyping : public vtwm::UnderWindowManager<SpecialLayerPrinters> {
                              "Printheadspeed/UsePrinterDefaults"})
       SetInt(TT_MEDIAPRESET, kInkLayerPrinter, std::string(kSpecific) + mode, 0);
   }
-  void TearDown() override {
-    BasePropertyAdapter().DiscardAllChanges();
-    m_manager = nullptr;
-    SpecialLayerPrinters::TearDown();
-  }
-  // The inspector on the preset with its Device Settings tab shown, in front.
-  DeviceSpecialProperties* OpenDeviceSettings(int preset) {
-    if (!m_Model) StartModel();
-    m_manager = nullptr;
-    m_frame = std::make_unique<uitest::TestFrame>(wxSize(760, 900));
-    m_manager = new CMediaPresetsPropertyManager(m_frame->Panel());
-    auto* const sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_manager, 1, wxEXPAND);
-    m_frame->Panel()->SetSizer(sizer);
-    m_manager->CreateCtrls();
-    m_frame->Show();
-    m_manager->SetModel(m_Model.get());
-    m_manager->LoadTicket(TT_MEDIAPRESET, preset);
-    m_manager->SelectPage(kDeviceSettingsTab);
-    m_frame->Frame()->Layout();
-    m_frame->Frame()->Raise();
-    uitest::PumpPaints(m_frame->Frame(), 2);
-    return uitest::FindDescendant<DeviceSpecialProperties>(m_manager);
-  }
-  void PressSave() {
-    m_manager->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    wxWindow* const save = m_manager->FindWindow(kPropertyManagerSaveId);
-    ASSERT_NE(save, nullptr);
-    ASSERT_TRUE(save->IsEnabled());
-    uitest::SendButtonClick(save);
-    uitest::Pump();
-  }
+  void PressSave() { Press(kPropertyManagerSaveId); }
 
   vtwm::RealInput m_input;
-  CMediaPresetsPropertyManager* m_manager = nullptr;
 };
 
 using FieldOf = std::function<wxSpinCtrlDbl*(DeviceSpecialProperties*)>;
