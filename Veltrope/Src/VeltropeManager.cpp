@@ -156,19 +156,28 @@ StoredJob FindStoredJob(const std::string& jobFile) {
   return {true, block.result == 1 ? block.objectId : -1};
 }
 
-// The server's refusal of a job, in words.
+// The server's refusal of a job, in words, its code after them.
 wxString RefusalText(int code) {
-  const char* what = nullptr;
+  const char* what = "the server gave no reason";
   switch (code) {
-    case COMERR_ACCESS_DENIED: what = "the user may not send it"; break;
+    case COMERR_SESSION_JOB_FAILED: what = "it made no job for it"; break;
+    case COMERR_INVALID_SESSION: what = "the session the job was sent on has ended"; break;
+    case COMERR_BAD_ARGUMENT: what = "it could not read the job's request"; break;
+    case COMERR_SERVER_UNAVAIL:
+      return wxString::Format("The server did not answer in time (error %d)", code);
+    case COMERR_CREATE_TICKETCONTAINER: what = "it could not make the job's ticket"; break;
+    case COMERR_LOCAL_FILE: what = "the job file cannot be read"; break;
     case COMERR_REMOTE_FILE: what = "it cannot store the job's file"; break;
     case COMERR_UNKNOWN_JOB: what = "it does not know the job"; break;
-    case COMERR_LOCAL_FILE: what = "the job file cannot be read"; break;
-    case COMERR_SESSION_JOB_FAILED: what = "it made no job for it"; break;
+    case COMERR_UNKNOWN_COMMAND: what = "it does not know the command that sends a job"; break;
+    case COMERR_UNKNOWN_USER: what = "it does not know the printer's user"; break;
+    case COMERR_WRONG_PASSWORD: what = "the printer's password is wrong"; break;
+    case COMERR_USER_IS_LOCKED: what = "the printer's user is locked"; break;
+    case COMERR_NO_MATCHINGGUI_TYPE: what = "the printer's user may not print from the driver"; break;
+    case COMERR_ACCESS_DENIED: what = "the user may not send it"; break;
     default: break;
   }
-  const wxString number = wxString::Format("error %d", code);
-  return "The server refused the job: " + (what ? wxString::FromUTF8(what) + " (" + number + ")" : number);
+  return "The server refused the job: " + wxString::FromUTF8(what) + wxString::Format(" (error %d)", code);
 }
 
 }  // namespace
@@ -289,10 +298,10 @@ int CVeltropeManager::IsVeltropeConfigured() {
     Log(0, "CVeltropeManager::IsVeltropeConfigured(): Server/User/Printer not configured yet. Returning Failed");
     return VR_NOT_CONFIGURED;
   }
-  // The store reads such an id as 0: the job would go to no preset the printer names.
-  if (const std::string damaged = veltrope::UnreadableConfiguredId(m_configFile); !damaged.empty()) {
+  // The job would go to no preset the printer names, or with an id the server never gave.
+  if (const std::string damaged = veltrope::InvalidConfiguredId(m_configFile); !damaged.empty()) {
     Log(0, "CVeltropeManager::IsVeltropeConfigured(): the configuration's " + wxString::FromUTF8(damaged) +
-               " does not read as a whole number; the configuration is damaged. Returning Failed");
+               " is not a whole number above 0; the configuration is damaged. Returning Failed");
     return VR_NOT_CONFIGURED;
   }
   Log(3, "CVeltropeManager::IsVeltropeConfigured(): Server/Printer is configured.");
@@ -589,8 +598,7 @@ int CVeltropeManager::UploadJob(const wxString& path) {
     NoteReason("The connection to the server was lost while the job was sent");
     return VR_SERVER_UNREACHABLE;
   }
-  NoteReason(RefusalText(sent));
-  return VR_FAILED;
+  return FailJob(RefusalText(sent));
 }
 
 int CVeltropeManager::GetBinStream(std::string& out) {
