@@ -41,12 +41,14 @@
 #include "PasswordProtector.h"
 #include "PathPart.h"
 #include "PostScriptTicket.h"
+#include "RefusedPassword.h"
 #include "TicketTable.h"
 #include "VeltropeAdapter.h"
 #include "VeltropeResult.h"
 #include "dravix/DravixInterface.h"
 #include "platform/process.h"
 #include "platform/spooler.h"
+#include "queue_start.h"
 #include "settara/ISettara.h"
 #include "settara/Sticket.h"
 #include "settara/TicketXml.h"
@@ -388,7 +390,11 @@ int CVeltropeManager::Login(CLoginDetails& details) {
     // No stored password is no password the server takes: it is not asked, so that the start
     // costs the account none of the few failed logins the server allows it.
     const bool nothingStored = m_quiet == -1 && details.GetPassword().empty();
-    const int result = nothingStored              ? WRONG_PASSWORD
+    // Nor is a stored password it refused as wrong before: every job would cost the account
+    // another failed login, until the server held it for everyone.
+    const bool refusedBefore = !nothingStored && m_quiet == -1 && m_jobLogin &&
+                               veltrope::IsRefusedPassword(Utf8(GetVeltropeDataFolder()), m_config->GetLoginPassword());
+    const int result = nothingStored || refusedBefore ? WRONG_PASSWORD
                        : checked != LOGIN_SUCCESS ? checked
                                                   : loginApp->DoLogin(nullptr, details.GetUserName(),
                                                                       details.GetPassword(), details.GetServer());
@@ -407,6 +413,15 @@ int CVeltropeManager::Login(CLoginDetails& details) {
       Log(0, "CVeltropeManager::Login(): the server " + details.GetServer() + " cannot be reached; the job is not sent");
       return VR_SERVER_UNREACHABLE;
     }
+    // Held after too many failed logins, by anyone: the stored login is not what failed, and the
+    // job waits for the hold to end as for a server that cannot be reached.
+    if (result == USER_HELD && m_jobLogin && m_quiet == -1) {
+      Log(0, "CVeltropeManager::Login(): the server holds the logins of " + details.GetUserName() +
+                 " after too many failed ones; the job waits");
+      NoteReason("The server holds the logins of the printer's user \"" + details.GetUserName() +
+                 "\" for a while after too many failed ones; the job goes when the hold ends");
+      return VR_SERVER_UNREACHABLE;
+    }
     if (result == ALREADY_LOGGEDIN) {
       if (!m_quiet) {
         const wxString text = TranslateKey("The user is already logged in."), title = TranslateKey("Login");
@@ -421,8 +436,11 @@ int CVeltropeManager::Login(CLoginDetails& details) {
     const wxString reason =
         nothingStored ? wxString() : GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName());
     // The stored login itself was refused: a job that gets no other ends for an administrator.
-    if (m_jobLogin && m_quiet == -1 && m_storedLoginRefusal.empty())
-      m_storedLoginRefusal = GetLoginResultMessage(result, details.GetServer(), details.GetUserName());
+    if (m_jobLogin && m_quiet == -1 && m_storedLoginRefusal.empty()) {
+      m_storedLoginResult = result;
+      m_storedLoginRefusal = refusedBefore ? wxString("it refused this password before, so it is not tried again")
+                                           : GetLoginResultMessage(result, details.GetServer(), details.GetUserName());
+    }
     if (!m_quiet) {
       const wxString title = TranslateKey("Login");
       WaitForUser([&] { veltrope::ShowMessage(reason, title); });
@@ -480,6 +498,10 @@ int CVeltropeManager::JobLoginResult(int loginResult) {
   if (loginResult == VR_LOGGED_IN || m_storedLoginRefusal.empty()) return loginResult;
   if (loginResult != VR_FAILED && loginResult != VR_LOGIN_CANCELLED) return loginResult;
   Log(0, "CVeltropeManager::Login(): the server refused the printer's stored login; the job is not sent");
+  // A password the server found wrong counts against the account: no job tries it again.
+  if ((m_storedLoginResult == WRONG_PASSWORD || m_storedLoginResult == UNKNOWN_USER) &&
+      !veltrope::MarkRefusedPassword(Utf8(GetVeltropeDataFolder()), m_config->GetLoginPassword()))
+    Log(0, "CVeltropeManager::Login(): the refused password cannot be marked; the next job tries it again");
   NoteReason("The server refused the printer's stored login (" + m_storedLoginRefusal +
              "): log in again through Change Settings on Printer Dialog");
   return VR_LOGIN_REFUSED;
@@ -855,6 +877,11 @@ void CVeltropeManager::StoreSelection(const CDeviceSelectorDlg& dialog) {
   m_config->SetOutputDeviceUniqueId(Utf8(dialog.GetSelectedDeviceUniqueId()));
   m_config->SetWorkflowUniqueId(Utf8(dialog.GetSelectedWorkflowUniqueId()));
   m_config->SetMediaUniqueId(Utf8(dialog.GetSelectedMediaUniqueId()));
+  // The next job reads the configuration from its file: saved before the queue starts again.
+  m_config->Save(false);
+  RestrictConfigFile();
+  // A queue the print path stopped for the printer's set-up prints again, as its message said.
+  cupsbackend::startQueuesStoppedForSetUp(Utf8(m_PrintQueueName));
 }
 
 void CVeltropeManager::Cleanup() {

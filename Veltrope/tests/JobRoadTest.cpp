@@ -331,6 +331,8 @@ TEST_F(JobRoadTest, AnEmptyJobIsNotSent) {
 }
 
 // The stored login refused, and nobody to ask for another: only an administrator can mend it.
+// The next job does not try that password again (each try would count against the account);
+// a password stored again is tried.
 TEST_F(JobRoadTest, AWrongPasswordWithoutADialogIsARefusedLogin) {
   // Without a display no dialog can ask the user.
   ::unsetenv("DISPLAY");
@@ -342,8 +344,14 @@ TEST_F(JobRoadTest, AWrongPasswordWithoutADialogIsARefusedLogin) {
   WriteJob();
 
   EXPECT_EQ(SendJob(), VR_LOGIN_REFUSED) << "nobody cancelled";
+  EXPECT_EQ(SendJob(), VR_LOGIN_REFUSED);
+  EXPECT_EQ(RecordsOf(Kind::Login).size(), 1u) << "the refused password was tried again";
   EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
   EXPECT_TRUE(m_server->preparedJobs().empty());
+
+  WritePrinter({});
+  EXPECT_EQ(SendJob(), VR_SUCCESS);
+  EXPECT_EQ(RecordsOf(Kind::Login).size(), 2u);
 }
 
 TEST_F(JobRoadTest, AJobTheServerNeverTakesEndsAtTheBound) {
