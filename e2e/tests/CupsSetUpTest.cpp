@@ -211,7 +211,7 @@ TEST_F(CupsSetUp, AStalePasswordCostsOneFailedLoginAndConfiguringStartsTheQueue)
 
 // A job printed before the printer is configured stops the queue, saying that configuring
 // starts it again; configuring the printer then sends that job and the one behind it, without
-// `cupsenable`.
+// `cupsenable`. A queue an administrator stopped is left stopped.
 TEST_F(CupsSetUp, JobsPrintedBeforeConfiguringGoOnceThePrinterIsConfigured) {
   InstallOnly();
   const int first = Lp(kQueue, Job());
@@ -225,6 +225,12 @@ TEST_F(CupsSetUp, JobsPrintedBeforeConfiguringGoOnceThePrinterIsConfigured) {
   EXPECT_TRUE(Eventually([&] { return Completed(first) && Completed(second); }, 120s)) << QueueNow().message;
   EXPECT_EQ(Stored().size(), 2u);
   EXPECT_EQ(m_server->preparedJobs().size(), 2u);
+
+  // A queue an administrator stopped stays stopped.
+  ASSERT_EQ(RunTool({"cupsdisable", "-r", "Maintenance", kQueue}).code, 0);
+  Configure(kPrinter);
+  EXPECT_TRUE(QueueStopped());
+  EXPECT_EQ(QueueNow().message, "Maintenance");
 }
 
 // The example job as applications send it, without the placeholder, after a Ctrl-D, a PJL header,
