@@ -41,12 +41,14 @@
 #include "PasswordProtector.h"
 #include "PathPart.h"
 #include "PostScriptTicket.h"
+#include "RefusedPassword.h"
 #include "TicketTable.h"
 #include "VeltropeAdapter.h"
 #include "VeltropeResult.h"
 #include "dravix/DravixInterface.h"
 #include "platform/process.h"
 #include "platform/spooler.h"
+#include "queue_start.h"
 #include "settara/ISettara.h"
 #include "settara/Sticket.h"
 #include "settara/TicketXml.h"
@@ -156,19 +158,28 @@ StoredJob FindStoredJob(const std::string& jobFile) {
   return {true, block.result == 1 ? block.objectId : -1};
 }
 
-// The server's refusal of a job, in words.
+// The server's refusal of a job, in words, its code after them.
 wxString RefusalText(int code) {
-  const char* what = nullptr;
+  const char* what = "the server gave no reason";
   switch (code) {
-    case COMERR_ACCESS_DENIED: what = "the user may not send it"; break;
+    case COMERR_SESSION_JOB_FAILED: what = "it made no job for it"; break;
+    case COMERR_INVALID_SESSION: what = "the session the job was sent on has ended"; break;
+    case COMERR_BAD_ARGUMENT: what = "it could not read the job's request"; break;
+    case COMERR_SERVER_UNAVAIL:
+      return wxString::Format("The server did not answer in time (error %d)", code);
+    case COMERR_CREATE_TICKETCONTAINER: what = "it could not make the job's ticket"; break;
+    case COMERR_LOCAL_FILE: what = "the job file cannot be read"; break;
     case COMERR_REMOTE_FILE: what = "it cannot store the job's file"; break;
     case COMERR_UNKNOWN_JOB: what = "it does not know the job"; break;
-    case COMERR_LOCAL_FILE: what = "the job file cannot be read"; break;
-    case COMERR_SESSION_JOB_FAILED: what = "it made no job for it"; break;
+    case COMERR_UNKNOWN_COMMAND: what = "it does not know the command that sends a job"; break;
+    case COMERR_UNKNOWN_USER: what = "it does not know the printer's user"; break;
+    case COMERR_WRONG_PASSWORD: what = "the printer's password is wrong"; break;
+    case COMERR_USER_IS_LOCKED: what = "the printer's user is locked"; break;
+    case COMERR_NO_MATCHINGGUI_TYPE: what = "the printer's user may not print from the driver"; break;
+    case COMERR_ACCESS_DENIED: what = "the user may not send it"; break;
     default: break;
   }
-  const wxString number = wxString::Format("error %d", code);
-  return "The server refused the job: " + (what ? wxString::FromUTF8(what) + " (" + number + ")" : number);
+  return "The server refused the job: " + wxString::FromUTF8(what) + wxString::Format(" (error %d)", code);
 }
 
 }  // namespace
@@ -289,10 +300,10 @@ int CVeltropeManager::IsVeltropeConfigured() {
     Log(0, "CVeltropeManager::IsVeltropeConfigured(): Server/User/Printer not configured yet. Returning Failed");
     return VR_NOT_CONFIGURED;
   }
-  // The store reads such an id as 0: the job would go to no preset the printer names.
-  if (const std::string damaged = veltrope::UnreadableConfiguredId(m_configFile); !damaged.empty()) {
+  // The job would go to no preset the printer names, or with an id the server never gave.
+  if (const std::string damaged = veltrope::InvalidConfiguredId(m_configFile); !damaged.empty()) {
     Log(0, "CVeltropeManager::IsVeltropeConfigured(): the configuration's " + wxString::FromUTF8(damaged) +
-               " does not read as a whole number; the configuration is damaged. Returning Failed");
+               " is not a whole number above 0; the configuration is damaged. Returning Failed");
     return VR_NOT_CONFIGURED;
   }
   Log(3, "CVeltropeManager::IsVeltropeConfigured(): Server/Printer is configured.");
@@ -379,7 +390,11 @@ int CVeltropeManager::Login(CLoginDetails& details) {
     // No stored password is no password the server takes: it is not asked, so that the start
     // costs the account none of the few failed logins the server allows it.
     const bool nothingStored = m_quiet == -1 && details.GetPassword().empty();
-    const int result = nothingStored              ? WRONG_PASSWORD
+    // Nor is a stored password it refused as wrong before: every job would cost the account
+    // another failed login, until the server held it for everyone.
+    const bool refusedBefore = !nothingStored && m_quiet == -1 && m_jobLogin &&
+                               veltrope::IsRefusedPassword(Utf8(GetVeltropeDataFolder()), m_config->GetLoginPassword());
+    const int result = nothingStored || refusedBefore ? WRONG_PASSWORD
                        : checked != LOGIN_SUCCESS ? checked
                                                   : loginApp->DoLogin(nullptr, details.GetUserName(),
                                                                       details.GetPassword(), details.GetServer());
@@ -398,6 +413,15 @@ int CVeltropeManager::Login(CLoginDetails& details) {
       Log(0, "CVeltropeManager::Login(): the server " + details.GetServer() + " cannot be reached; the job is not sent");
       return VR_SERVER_UNREACHABLE;
     }
+    // Held after too many failed logins, by anyone: the stored login is not what failed, and the
+    // job waits for the hold to end as for a server that cannot be reached.
+    if (result == USER_HELD && m_jobLogin && m_quiet == -1) {
+      Log(0, "CVeltropeManager::Login(): the server holds the logins of " + details.GetUserName() +
+                 " after too many failed ones; the job waits");
+      NoteReason("The server holds the logins of the printer's user \"" + details.GetUserName() +
+                 "\" for a while after too many failed ones; the job goes when the hold ends");
+      return VR_SERVER_UNREACHABLE;
+    }
     if (result == ALREADY_LOGGEDIN) {
       if (!m_quiet) {
         const wxString text = TranslateKey("The user is already logged in."), title = TranslateKey("Login");
@@ -412,8 +436,11 @@ int CVeltropeManager::Login(CLoginDetails& details) {
     const wxString reason =
         nothingStored ? wxString() : GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName());
     // The stored login itself was refused: a job that gets no other ends for an administrator.
-    if (m_jobLogin && m_quiet == -1 && m_storedLoginRefusal.empty())
-      m_storedLoginRefusal = GetLoginResultMessage(result, details.GetServer(), details.GetUserName());
+    if (m_jobLogin && m_quiet == -1 && m_storedLoginRefusal.empty()) {
+      m_storedLoginResult = result;
+      m_storedLoginRefusal = refusedBefore ? wxString("it refused this password before, so it is not tried again")
+                                           : GetLoginResultMessage(result, details.GetServer(), details.GetUserName());
+    }
     if (!m_quiet) {
       const wxString title = TranslateKey("Login");
       WaitForUser([&] { veltrope::ShowMessage(reason, title); });
@@ -471,6 +498,10 @@ int CVeltropeManager::JobLoginResult(int loginResult) {
   if (loginResult == VR_LOGGED_IN || m_storedLoginRefusal.empty()) return loginResult;
   if (loginResult != VR_FAILED && loginResult != VR_LOGIN_CANCELLED) return loginResult;
   Log(0, "CVeltropeManager::Login(): the server refused the printer's stored login; the job is not sent");
+  // A password the server found wrong counts against the account: no job tries it again.
+  if ((m_storedLoginResult == WRONG_PASSWORD || m_storedLoginResult == UNKNOWN_USER) &&
+      !veltrope::MarkRefusedPassword(Utf8(GetVeltropeDataFolder()), m_config->GetLoginPassword()))
+    Log(0, "CVeltropeManager::Login(): the refused password cannot be marked; the next job tries it again");
   NoteReason("The server refused the printer's stored login (" + m_storedLoginRefusal +
              "): log in again through Change Settings on Printer Dialog");
   return VR_LOGIN_REFUSED;
@@ -589,8 +620,7 @@ int CVeltropeManager::UploadJob(const wxString& path) {
     NoteReason("The connection to the server was lost while the job was sent");
     return VR_SERVER_UNREACHABLE;
   }
-  NoteReason(RefusalText(sent));
-  return VR_FAILED;
+  return FailJob(RefusalText(sent));
 }
 
 int CVeltropeManager::GetBinStream(std::string& out) {
@@ -847,6 +877,11 @@ void CVeltropeManager::StoreSelection(const CDeviceSelectorDlg& dialog) {
   m_config->SetOutputDeviceUniqueId(Utf8(dialog.GetSelectedDeviceUniqueId()));
   m_config->SetWorkflowUniqueId(Utf8(dialog.GetSelectedWorkflowUniqueId()));
   m_config->SetMediaUniqueId(Utf8(dialog.GetSelectedMediaUniqueId()));
+  // The next job reads the configuration from its file: saved before the queue starts again.
+  m_config->Save(false);
+  RestrictConfigFile();
+  // A queue the print path stopped for the printer's set-up prints again, as its message said.
+  cupsbackend::startQueuesStoppedForSetUp(Utf8(m_PrintQueueName));
 }
 
 void CVeltropeManager::Cleanup() {

@@ -138,6 +138,7 @@ class CVeltropeManager {
   int m_quiet = -1;
   // The message of the server's refusal of the stored login, when it refused it.
   wxString m_storedLoginRefusal;
+  int m_storedLoginResult = 0;
   std::optional<SpooledJob> m_spooledJob;
   int m_iJobID = -1;
   std::string m_configFile;

@@ -10,6 +10,7 @@
 #include "BinTicketReader.h"
 #include "JobRoadFixture.h"
 #include "PostScriptTicket.h"
+#include "dravix/DravixInterface.h"
 
 namespace jobroad_test {
 namespace {
@@ -228,9 +229,10 @@ void RewriteId(const std::string& file, const std::string& section, const std::s
   std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
-// An id that does not read as a whole number reads as 0 or is cut: the job would go with no
-// media, or another one, while the configuration still names the preset.
-TEST_F(JobRoadTest, AnIdThatIsNoWholeNumberIsADamagedConfiguration) {
+// An id that does not read as a whole number above 0 reads as 0, is cut or names nothing the
+// server gave: the job would go with no media, or another one, while the configuration still
+// names the preset.
+TEST_F(JobRoadTest, AnIdThatIsNoWholeNumberAboveZeroIsADamagedConfiguration) {
   struct Case {
     const char* section;
     std::string element;
@@ -241,6 +243,10 @@ TEST_F(JobRoadTest, AnIdThatIsNoWholeNumberIsADamagedConfiguration) {
       {"Media", "<ID type=\"int\">seven</ID>", "Veltrope/Media/ID"},
       {"Workflow", "<ID type=\"int\">" + std::to_string(kWorkflowId) + "abc</ID>", "Veltrope/Workflow/ID"},
       {"OutputDevice", "<ID type=\"double\">" + std::to_string(kDeviceId) + ".5</ID>", "Veltrope/OutputDevice/ID"},
+      {"Media", "<ID type=\"int\"></ID>", "Veltrope/Media/ID"},
+      {"Media", "<ID type=\"int\">-" + std::to_string(kMediaId) + "</ID>", "Veltrope/Media/ID"},
+      {"Workflow", "<ID type=\"int\">0</ID>", "Veltrope/Workflow/ID"},
+      {"OutputDevice", "<ID type=\"double\">-1</ID>", "Veltrope/OutputDevice/ID"},
       {"Media", "<ID type=\"double\"> " + std::to_string(kMediaId) + ".0 </ID>", nullptr},
   };
   for (const Case& c : cases) {
@@ -262,10 +268,50 @@ TEST_F(JobRoadTest, AnIdThatIsNoWholeNumberIsADamagedConfiguration) {
       EXPECT_EQ(SendJob(), VR_NOT_CONFIGURED);
       EXPECT_TRUE(RecordsOf(Kind::Login).empty());
       EXPECT_TRUE(m_server->preparedJobs().empty());
-      EXPECT_NE(DriverLog().find(std::string(c.key) + " does not read as a whole number; the configuration is damaged"),
+      EXPECT_NE(DriverLog().find(std::string(c.key) + " is not a whole number above 0; the configuration is damaged"),
                 std::string::npos)
           << DriverLog();
     }
+    m_server->stop();
+  }
+}
+
+// A job the server refuses fails with the cause in words and the server's code after them,
+// also for a code the driver has no words for.
+TEST_F(JobRoadTest, ARefusedJobNamesItsCauseInWords) {
+  const struct {
+    int code;
+    const char* words;
+  } cases[] = {
+      {COMERR_SESSION_JOB_FAILED, "it made no job for it"},
+      {COMERR_BAD_ARGUMENT, "it could not read the job's request"},
+      {COMERR_CREATE_TICKETCONTAINER, "it could not make the job's ticket"},
+      {COMERR_LOCAL_FILE, "the job file cannot be read"},
+      {COMERR_REMOTE_FILE, "it cannot store the job's file"},
+      {COMERR_UNKNOWN_JOB, "it does not know the job"},
+      {COMERR_UNKNOWN_COMMAND, "it does not know the command that sends a job"},
+      {COMERR_UNKNOWN_USER, "it does not know the printer's user"},
+      {COMERR_WRONG_PASSWORD, "the printer's password is wrong"},
+      {COMERR_USER_IS_LOCKED, "the printer's user is locked"},
+      {COMERR_NO_MATCHINGGUI_TYPE, "the printer's user may not print from the driver"},
+      {COMERR_ACCESS_DENIED, "the user may not send it"},
+      {5, "the server gave no reason"},
+      {-1, "the server gave no reason"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    std::error_code ec;
+    fs::remove_all(m_driverFolder + "Log", ec);
+    StartServer();
+    WritePrinter({});
+    WriteJob();
+    m_server->failCommand("remote.job.prepare", c.code);
+
+    EXPECT_EQ(SendJob(), VR_FAILED);
+    EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
+    const std::string reason =
+        "The server refused the job: " + std::string(c.words) + " (error " + std::to_string(c.code) + "); job not sent";
+    EXPECT_NE(DriverLog().find(reason), std::string::npos) << DriverLog();
     m_server->stop();
   }
 }
@@ -285,6 +331,8 @@ TEST_F(JobRoadTest, AnEmptyJobIsNotSent) {
 }
 
 // The stored login refused, and nobody to ask for another: only an administrator can mend it.
+// The next job does not try that password again (each try would count against the account);
+// a password stored again is tried.
 TEST_F(JobRoadTest, AWrongPasswordWithoutADialogIsARefusedLogin) {
   // Without a display no dialog can ask the user.
   ::unsetenv("DISPLAY");
@@ -296,8 +344,14 @@ TEST_F(JobRoadTest, AWrongPasswordWithoutADialogIsARefusedLogin) {
   WriteJob();
 
   EXPECT_EQ(SendJob(), VR_LOGIN_REFUSED) << "nobody cancelled";
+  EXPECT_EQ(SendJob(), VR_LOGIN_REFUSED);
+  EXPECT_EQ(RecordsOf(Kind::Login).size(), 1u) << "the refused password was tried again";
   EXPECT_TRUE(RecordsOf(Kind::SendJob).empty());
   EXPECT_TRUE(m_server->preparedJobs().empty());
+
+  WritePrinter({});
+  EXPECT_EQ(SendJob(), VR_SUCCESS);
+  EXPECT_EQ(RecordsOf(Kind::Login).size(), 2u);
 }
 
 TEST_F(JobRoadTest, AJobTheServerNeverTakesEndsAtTheBound) {

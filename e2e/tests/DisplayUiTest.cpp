@@ -3,6 +3,8 @@
 // the login dialog run real modal loops on the driver's GUI thread, where this test plays the
 // user and captures the windows. The simulated server runs in this process too. Under Xvfb.
 #include <gtk/gtk.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -549,6 +551,54 @@ TEST_F(DisplayUiTest, TheChoiceMadeWithOkIsStoredAndTheWaitingClientIsTold) {
   EXPECT_EQ(jobs[0].deviceId, 1);
   EXPECT_EQ(jobs[0].workflowId, 3);
   EXPECT_EQ(jobs[0].media, "2");
+}
+
+// A CUPS queue of the printer that the backend stopped for its set-up (its message says that
+// configuring starts it again) prints again once the settings window's OK stored the choice.
+// The queue lives on a private scheduler, which runs as root.
+TEST_F(DisplayUiTest, OkStartsTheQueueStoppedForThePrintersSetUp) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  if (::geteuid() != 0) GTEST_SKIP() << "the scheduler runs as root";
+  // The scheduler's filters run as `lp`, which enters the folder to reach the scheduler's own.
+  ASSERT_EQ(::chmod(m_root.c_str(), 0711), 0);
+  const std::string scheduler = m_root + "/cups";
+  const std::string script = std::string(VT_SCRIPTS_DIR) + "/private-cups.sh";
+  std::string output;
+  ASSERT_EQ(plat::runCapturing({"bash", script, "start", scheduler, BinFolder() + "/cups/veltrope"}, output, 60000), 0)
+      << output;
+  struct SchedulerStop {
+    std::string script, folder, noCups;
+    ~SchedulerStop() {
+      std::string ignored;
+      plat::runCapturing({"bash", script, "stop", folder}, ignored, 60000);
+      ::setenv("CUPS_SERVER", noCups.c_str(), 1);
+    }
+  } stop{script, scheduler, m_root + "/no-cups.sock"};
+  ASSERT_EQ(output.rfind("CUPS_SERVER=", 0), 0u) << output;
+  ::setenv("CUPS_SERVER", output.substr(12, output.find('\n') - 12).c_str(), 1);
+  const auto run = [](std::vector<std::string> argv) {
+    argv.insert(argv.begin(), {"env", "LC_ALL=C.UTF-8"});
+    std::string text;
+    const int code = plat::runCapturing(argv, text, 60000).value_or(-1);
+    return std::make_pair(code, text);
+  };
+  const std::string queue = "Example_roll_printer";
+  ASSERT_EQ(run({"lpadmin", "-p", queue, "-v", "veltrope:/Example%20roll%20printer", "-E"}).first, 0);
+  ASSERT_EQ(run({"cupsdisable", "-r",
+                 "Job Failed. Configure the Printer through Change Settings on Printer Dialog (configuring the printer "
+                 "starts its queue again)",
+                 queue})
+                .first,
+            0);
+  ASSERT_NE(run({"lpstat", "-p", queue}).second.find("disabled"), std::string::npos);
+
+  Configure();
+  auto settings = StartSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { Press(dialog, kOk); }));
+  EXPECT_EQ(Finish(settings), 0);
+  const std::string shown = run({"lpstat", "-p", queue}).second;
+  EXPECT_NE(shown.find("is idle"), std::string::npos) << shown;
 }
 
 TEST_F(DisplayUiTest, CancelStoresNothing) {

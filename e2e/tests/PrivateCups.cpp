@@ -62,6 +62,7 @@ void PrivateCups::SetUp() {
   dravix::SimServer::Options options;
   options.root = m_root + "/server";
   options.statusDelay = 30ms;
+  AdjustServer(options);
   m_server = std::make_unique<dravix::SimServer>(options);
   ASSERT_TRUE(m_server->loadSeed(std::string(EXAMPLES_DIR) + "/server-seed"));
   ASSERT_TRUE(m_server->start());

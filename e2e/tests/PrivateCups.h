@@ -30,6 +30,8 @@ class PrivateCups : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // A case's own settings of the simulated server, before it starts.
+  virtual void AdjustServer(dravix::SimServer::Options&) {}
 
   struct Queue {
     std::string name;

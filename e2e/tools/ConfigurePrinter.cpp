@@ -1,7 +1,8 @@
 // veltrope-configure-printer: writes what the settings dialog and the installation leave for an
 // installed printer, from the example server's seed: the installation's key pair for the stored
 // password (made on first use and named in the data folder's Config.ini), the printer's configuration (server, user, encrypted
-// password, device, workflow, media) and a customised workflow ticket.
+// password, device, workflow, media) and a customised workflow ticket; a CUPS queue of the printer
+// that the print path stopped for its set-up starts again.
 //   veltrope-configure-printer PRINTER EXAMPLES [SERVER]
 // The machine root is VELTROPE_PLATFORM_ROOT's.
 #include <fcntl.h>
@@ -27,6 +28,7 @@
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/text.h"
+#include "queue_start.h"
 #include "settara/ISettara.h"
 
 namespace {
@@ -227,11 +229,15 @@ int main(int argc, char** argv) {
   if (!workflowSource.is_open() || !plat::replaceFileContents(workflowFile, workflowText, 0600))
     return Fail("cannot write the customised workflow " + workflowFile);
 
+  // A queue the print path stopped for the printer's set-up prints again, as its message said.
+  const int started = cupsbackend::startQueuesStoppedForSetUp(argv[1]);
+
   // The first lines are for a person; the last names the files, for the logs.
   std::printf("printer \"%s\" sends to %s as user %s\n", argv[1], server.c_str(), user.c_str());
   std::printf("  device %d \"%s\" (unique id %s)\n", device.id, device.name.c_str(), device.uniqueId.c_str());
   std::printf("  workflow %d \"%s\" (unique id %s)\n", workflow.id, workflow.name.c_str(), workflow.uniqueId.c_str());
   std::printf("  media %d \"%s\" (unique id %s)\n", media.id, media.name.c_str(), media.uniqueId.c_str());
+  if (started > 0) std::printf("  its CUPS queue, stopped for the set-up, prints again\n");
   std::printf("printer unique id %s; configuration %sVeltrope_Config.xml; password stored encrypted with %s\n",
               uniqueId.c_str(), printerFolder.c_str(), keys.Current().publicKeyFile.c_str());
   return 0;

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "device_uri.h"
+#include "queue_start.h"
 #include "platform/errors.h"
 #include "platform/spooler.h"
 #include "print_path/job_road.h"
@@ -108,8 +109,10 @@ int endWith(const printpath::Delivery& delivery) {
   // A failed job: the queue's error policy decides, unless nothing prints before an
   // administrator has mended the printer's set-up.
   const std::string reason = text.empty() ? "Failed to send job. The print path gave no reason" : text;
-  report("ERROR", reason);
-  return (delivery.job.status & plat::kJobStatusUserIntervention) != 0 ? kBackendStop : kBackendFailed;
+  const bool forSetUp = (delivery.job.status & plat::kJobStatusUserIntervention) != 0;
+  // The queue's stop message: configuring the printer starts the queue again.
+  report("ERROR", forSetUp ? reason + std::string(cupsbackend::kStartsAgain) : reason);
+  return forSetUp ? kBackendStop : kBackendFailed;
 }
 
 // Sends one spooled job. While the server cannot be reached the job stays queued and goes

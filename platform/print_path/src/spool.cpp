@@ -68,7 +68,7 @@ bool copyWithPlaceholder(int in, int out, Placed* placed) {
 
   Placed what = Placed::Written;
   std::optional<std::size_t> at;
-  if (head.rfind("%!", 0) != 0) {
+  if (!postScriptStart(head)) {
     what = Placed::NotPostScript;
   } else if (holdsPlaceholder(head)) {
     what = Placed::AlreadyThere;

@@ -15,6 +15,9 @@
 namespace {
 
 const std::string kLine = std::string(printpath::kTicketPlaceholder);
+// A PJL header as printer drivers write one before PostScript.
+const std::string kPjl =
+    "\x1B%-12345X@PJL JOB NAME=\"job\"\r\n@PJL SET RESOLUTION=600\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n";
 
 class Placeholder : public ::testing::Test {
  protected:
@@ -99,6 +102,21 @@ TEST_F(Placeholder, GoesAfterTheHeaderCommentsOfEveryJobThatLacksOne) {
       // The driver library counts only a placeholder wholly inside one 1023-byte piece of a line.
       {"one the driver would not find", "%!PS\n%%EndComments\n%" + std::string(1000, ' ') + kLine + "\n",
        "%!PS\n%%EndComments\n" + kLine + "\n%" + std::string(1000, ' ') + kLine + "\n", printpath::Placed::Written},
+      // What printers take before the PostScript stays as it was; the placeholder follows the
+      // PostScript's own header comments.
+      {"after a Ctrl-D", "\x04%!PS-Adobe-3.0\r\n%%EndComments\r\nshowpage\r\n",
+       "\x04%!PS-Adobe-3.0\r\n%%EndComments\r\n" + kLine + "\r\nshowpage\r\n", printpath::Placed::Written},
+      {"after a PJL header", kPjl + "%!PS-Adobe-3.0\r\n%%Pages: 1\r\n/a 1 def\r\n",
+       kPjl + "%!PS-Adobe-3.0\r\n%%Pages: 1\r\n" + kLine + "\r\n/a 1 def\r\n", printpath::Placed::Written},
+      {"after a byte-order mark", "\xEF\xBB\xBF%!PS\n/a 1 def\n", "\xEF\xBB\xBF%!PS\n" + kLine + "\n/a 1 def\n",
+       printpath::Placed::Written},
+      {"after a blank line", "\r\n%!PS\r\n%%EndComments\r\n/a 1 def\r\n",
+       "\r\n%!PS\r\n%%EndComments\r\n" + kLine + "\r\n/a 1 def\r\n", printpath::Placed::Written},
+      {"PJL entering another language", "\x1B%-12345X@PJL ENTER LANGUAGE=PCL\r\n\x1B" "E text",
+       "\x1B%-12345X@PJL ENTER LANGUAGE=PCL\r\n\x1B" "E text", printpath::Placed::NotPostScript},
+      {"PJL lines without the exit before them", "@PJL JOB\n%!PS\n", "@PJL JOB\n%!PS\n",
+       printpath::Placed::NotPostScript},
+      {"a byte-order mark before text", "\xEF\xBB\xBFhello\n", "\xEF\xBB\xBFhello\n", printpath::Placed::NotPostScript},
       {"no PostScript", "%PDF-1.4\n%%EOF\n", "%PDF-1.4\n%%EOF\n", printpath::Placed::NotPostScript},
       {"an empty job", "", "", printpath::Placed::NotPostScript},
       {"carriage returns alone", "%!PS\r%%EndComments\r" + std::string(printpath::kHeaderWindow, 'y'),
@@ -118,6 +136,7 @@ TEST_F(Placeholder, HeaderCommentsEndAfterEndCommentsOrTheLeadingCommentLines) {
   EXPECT_EQ(printpath::headerCommentsEnd("%!PS\n%%A\n/x 1 def\n"), 9u);
   EXPECT_EQ(printpath::headerCommentsEnd("/x 1 def\n"), 0u);
   EXPECT_EQ(printpath::headerCommentsEnd("%!PS\n x%%EndComments\n"), 5u);
+  EXPECT_EQ(printpath::headerCommentsEnd("\x04\n%!PS\n%%A\n/x 1 def\n"), 11u);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ inline constexpr std::size_t kHeaderWindow = 64 * 1024;
 enum class Placed {
   Written,        // the placeholder line follows the header comments
   AlreadyThere,   // the job's start holds one: left as it is
-  NotPostScript,  // the job does not start with "%!": copied unchanged
+  NotPostScript,  // no "%!" starts the job or follows its header: copied unchanged
   NoLineEnd,      // no line ends where the header comments end: copied unchanged
 };
 
