@@ -236,15 +236,15 @@ TEST(AccountLimit, ManyAddressesGuessingTheAdministratorDoNotHoldHimOut) {
     EXPECT_EQ(s.login("admin", "admin-pw", "127.0.2.2"), 0);
 }
 
-// A flood of guessed names from many addresses: the server remembers no more of them, nor of the
-// addresses, than its tables hold.
+// A flood of guessed names from many addresses, three times what the tables hold, each address
+// short of its hold: the server remembers no more of them, nor of the addresses, than that.
 TEST(AccountLimit, AFloodOfNamesAndAddressesKeepsTheTablesBounded) {
     SimServer::Options o = AccountLimitServer::shortPeriods();
     o.failureDelay = 0ms;
     o.failureDelayMax = 0ms;
     AccountLimitServer s(o);
-    constexpr int kNames = 47137, kPerAddress = 4, kThreads = 8;
-    constexpr int kAddresses = (kNames + kPerAddress - 1) / kPerAddress;
+    const int kNames = 3 * static_cast<int>(o.guessTableSize) + 1, kPerAddress = 2, kThreads = 8;
+    const int kAddresses = (kNames + kPerAddress - 1) / kPerAddress;
     const auto refused = together(kThreads, [&](size_t t) {
         int n = 0;
         for (int a = static_cast<int>(t); a < kAddresses; a += kThreads) {
@@ -262,9 +262,9 @@ TEST(AccountLimit, AFloodOfNamesAndAddressesKeepsTheTablesBounded) {
     EXPECT_EQ(tables.names, o.guessTableSize);
     EXPECT_EQ(tables.sources, o.guessTableSize);
     // The bound still holds what it remembers: a recent address's fifth failure holds it.
-    const int recent = kAddresses - 2;  // one that failed four times
+    const int recent = kAddresses - 2;  // one that failed twice
     const std::string from = "127.1." + std::to_string(recent / 250) + "." + std::to_string(recent % 250 + 1);
-    EXPECT_EQ(s.login("guessed-again", "x", from), COMERR_WRONG_PASSWORD);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.login("guessed-again", "x", from), COMERR_WRONG_PASSWORD) << i;
     EXPECT_EQ(s.login("admin", "admin-pw", from), COMERR_ACCESS_DENIED);
 }
 
