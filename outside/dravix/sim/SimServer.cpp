@@ -1265,7 +1265,7 @@ struct SimServer::Impl {
             b->result = checkAccount(fieldText(b->text2), fieldText(b->text1), 0, false, sourceOf(cmd.session),
                                      cmd.answerDelay)
                             .code;
-            // A held name was not checked.
+            // A held address was not checked.
             if (b->result != 0 && b->result != COMERR_ACCESS_DENIED) validations.failed(cmd.session);
             return 0;
         };
