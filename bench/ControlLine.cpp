@@ -1,5 +1,7 @@
 #include "ControlLine.h"
 
+#include "ControlToken.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -13,10 +15,19 @@ ControlLine::ControlLine(int port) {
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<uint16_t>(port));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+  if (m_fd >= 0 && (::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || !Open(port))) {
     ::close(m_fd);
     m_fd = -1;
   }
+}
+
+bool ControlLine::Open(int port) {
+  const std::string token = dravix::readControlToken(port) + "\n";
+  if (::send(m_fd, token.data(), token.size(), MSG_NOSIGNAL) != ssize_t(token.size())) return false;
+  std::string answer;
+  char c;
+  while (::recv(m_fd, &c, 1, 0) == 1 && c != '\n') answer += c;
+  return answer == "OK";
 }
 
 ControlLine::~ControlLine() {

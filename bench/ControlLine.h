@@ -10,7 +10,8 @@ namespace bench {
 
 class ControlLine {
  public:
-  // Connects to the control port on 127.0.0.1; Ok() tells whether it did.
+  // Connects to the control port on 127.0.0.1 and sends the server's token; Ok() tells whether
+  // the server took it.
   explicit ControlLine(int port);
   ~ControlLine();
   ControlLine(const ControlLine&) = delete;
@@ -23,6 +24,8 @@ class ControlLine {
   bool Finish();
 
  private:
+  bool Open(int port);
+
   int m_fd = -1;
   std::thread m_writer;
   std::thread m_reader;

@@ -1,7 +1,7 @@
 # Sourced: start_simd BIN WORK SEED [OPTION...] starts dravix-simd on a free loopback port with
 # its root in WORK/server, and any further options, and waits until it is ready. It sets simd (the
-# pid), ready (its ready line), port and control; WORK/simd.out and WORK/simd.log keep what it
-# printed.
+# pid), ready (its ready line), port, control and control_token (the file of the token a control
+# connection opens with); WORK/simd.out and WORK/simd.log keep what it printed.
 start_simd() {
   "$1/dravix-simd" --port 0 --root "$2/server" --seed "$3" "${@:4}" >"$2/simd.out" 2>"$2/simd.log" &
   simd=$!
@@ -12,6 +12,7 @@ start_simd() {
   ready=$(grep '^ready ' "$2/simd.out") || { echo "the server did not start"; cat "$2/simd.log"; return 1; }
   port=$(sed -E 's/.* port=([0-9]+).*/\1/' <<<"$ready")
   control=$(sed -E 's/.* control=([0-9]+).*/\1/' <<<"$ready")
+  control_token=$(sed -E 's/.* token=([^ ]+).*/\1/' <<<"$ready")
 }
 
 # ask_simd LINE... sends each control line to the server started above and prints one answer line
@@ -19,6 +20,9 @@ start_simd() {
 ask_simd() {
   local answer
   exec 4<>"/dev/tcp/127.0.0.1/$control"
+  # The connection opens with the server's token, answered OK.
+  cat "$control_token" >&4
+  read -r -t 5 answer <&4 || true
   for line; do
     echo "$line" >&4
     answer=

@@ -86,10 +86,11 @@ TEST_F(SessionManager, LoginFailuresGiveTheirResultAndLeaveNoSession) {
     LOGIN_RV result;
     const char* line;  // level 2
   };
+  // The server answers an unknown name and a locked user as it answers a wrong password.
   const Case cases[] = {
-      {"ghost", "x", UNKNOWN_USER, "Error code = COMERR_UNKNOWN_USER"},
+      {"ghost", "x", WRONG_PASSWORD, "Error code = COMERR_WRONG_PASSWORD"},
       {kUser, "wrong", WRONG_PASSWORD, "Error code = COMERR_WRONG_PASSWORD"},
-      {"locked", "pw", USER_LOCKED, "Error code = COMERR_USER_IS_LOCKED"},
+      {"locked", "pw", WRONG_PASSWORD, "Error code = COMERR_WRONG_PASSWORD"},
       {"console", "pw", UNSUPPORTED_SERVER, "Error code =  COMERR_NO_MATCHINGGUI_TYPE"},
   };
   for (const auto& c : cases) {

@@ -123,6 +123,16 @@ uint32_t Socket::localAddressV4() const {
     return ntohl(a.sin_addr.s_addr);
 }
 
+std::string Socket::peerAddress() const {
+    sockaddr_in a{};
+    socklen_t len = sizeof(a);
+    char text[INET_ADDRSTRLEN];
+    if (getpeername(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0 || a.sin_family != AF_INET ||
+        !inet_ntop(AF_INET, &a.sin_addr, text, sizeof(text)))
+        return {};
+    return text;
+}
+
 namespace {
 
 bool sendFlagged(int fd, const void* data, size_t n, int flags) {

@@ -31,6 +31,8 @@ public:
     int localPort() const;
     // IPv4 of this socket's local side, first octet in the most significant byte.
     uint32_t localAddressV4() const;
+    // The peer's address as text ("127.0.0.1"); empty when there is none.
+    std::string peerAddress() const;
 
     bool sendAll(const void* data, size_t n) const;
     // Both parts in order, as one stream write where the kernel allows.

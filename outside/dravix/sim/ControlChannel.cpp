@@ -1,6 +1,7 @@
 #include "ControlChannel.h"
 
 #include "../protocol/Socket.h"
+#include "ControlToken.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,33 +63,54 @@ ControlChannel::~ControlChannel() {
         acceptThread_.join();
     }
     std::lock_guard lk(clientsMu_);
-    for (auto& [s, t] : clients_) s->shutdown();
-    for (auto& [s, t] : clients_) t.join();
+    for (auto& c : clients_) c.socket->shutdown();
+    for (auto& c : clients_) c.thread.join();
 }
 
 bool ControlChannel::listen(const std::string& bindAddress, int port) {
     listener_ = std::make_unique<Socket>(Socket::listenOn(bindAddress, port));
     if (!listener_->valid()) return false;
+    token_ = std::make_unique<ControlToken>(listener_->localPort());
+    if (!token_->valid()) {
+        listener_->close();
+        return false;
+    }
     running_ = true;
     acceptThread_ = std::thread([this] { acceptLoop(); });
     return true;
 }
 
 int ControlChannel::port() const { return listener_ ? listener_->localPort() : -1; }
+std::string ControlChannel::token() const { return token_ ? token_->text() : std::string(); }
+std::string ControlChannel::tokenPath() const { return token_ ? token_->path() : std::string(); }
 
 void ControlChannel::acceptLoop() {
     while (running_) {
         Socket s = listener_->accept();
         if (!s.valid()) continue;
-        auto shared = std::make_shared<Socket>(std::move(s));
         std::lock_guard lk(clientsMu_);
-        clients_.emplace_back(shared, std::thread([this, shared] { serve(shared); }));
+        for (auto it = clients_.begin(); it != clients_.end();) {
+            if (!it->done) {
+                ++it;
+                continue;
+            }
+            it->thread.join();
+            it = clients_.erase(it);
+        }
+        Client& c = clients_.emplace_back();
+        c.socket = std::make_shared<Socket>(std::move(s));
+        c.thread = std::thread([this, &c] {
+            serve(c.socket);
+            c.socket->shutdown();  // a refused peer sees the end at once
+            c.done = true;
+        });
     }
 }
 
 void ControlChannel::serve(std::shared_ptr<Socket> s) {
     std::string pending;
     char buf[512];
+    bool opened = false;  // the first line was the token
     for (;;) {
         const ssize_t n = ::recv(s->fd(), buf, sizeof(buf), 0);
         if (n <= 0) return;
@@ -98,14 +120,22 @@ void ControlChannel::serve(std::shared_ptr<Socket> s) {
             std::string line = pending.substr(0, nl);
             pending.erase(0, nl + 1);
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            const std::string answer = handleLine(line) + "\n";
+            const bool isToken = token_->matches(line);
+            if (!opened && !isToken) {
+                static const std::string refused = "ERR a control connection opens with the server's token\n";
+                s->sendAll(refused.data(), refused.size());
+                return;
+            }
+            opened = true;
+            const std::string answer = (isToken ? std::string("OK") : handleLine(line)) + "\n";
             if (!s->sendAll(answer.data(), answer.size())) return;
+            if (isToken) continue;
             // The program ends on a quit, and its end closes this connection: only after the answer.
             std::string word;
             std::istringstream{line} >> word;
             if (word == "quit" && onQuit_) onQuit_();
         }
-        if (pending.size() > 65536) return;
+        if (pending.size() > (opened ? 65536u : 1024u)) return;
     }
 }
 

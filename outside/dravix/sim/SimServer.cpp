@@ -91,6 +91,7 @@ struct SimServer::Impl {
         int sessionTicket = -1;  // the connection ticket of the logged-in session
         UserSession userSession;  // the user ticket it logged in with, and its user id
         uint64_t serial = 0;
+        std::string source;  // the peer's address, for the bound on guesses
         // Job uploads in progress, touched by the connection's own thread only.
         struct Upload {
             SimRecord rec;
@@ -145,7 +146,7 @@ struct SimServer::Impl {
     UserLogins logins;
     ValidationLimit validations{options.validationFailures, options.validationPeriod};
     AccountLimit accounts{{options.accountFailures, options.accountPeriod, options.accountHold, options.failureDelay,
-                           options.failureDelayMax}};
+                           options.failureDelayMax, options.guessTableSize}};
     std::map<std::string, CommandHandler> commands;
     std::map<std::string, CallerTicketCommandHandler> ticketCommands;
     std::vector<FileHandler> fileHandlers;
@@ -548,6 +549,7 @@ struct SimServer::Impl {
             reapFinished();
             auto c = std::make_shared<Connection>();
             c->sock = std::move(s);
+            c->source = c->sock.peerAddress();
             std::lock_guard lk(connMu);
             c->serial = nextSerial++;
             connections.push_back(c);
@@ -833,20 +835,36 @@ struct SimServer::Impl {
         return logins.check(users, name, password, guiType, checkKind);
     }
 
-    // A login or validation of the name, bounded per account: a held name is refused unchecked.
+    // A login or validation of the name from the source address, bounded (AccountLimit): a held
+    // address is refused unchecked. An unknown name, a wrong password and a locked user get one
+    // answer after one wait, so that no answer tells which names exist or which are locked.
     // wait: how long the answer waits.
     LoginCheck checkAccount(const std::string& name, const std::string& password, uint32_t guiType, bool checkKind,
-                            std::chrono::milliseconds& wait) {
+                            const std::string& source, std::chrono::milliseconds& wait) {
         std::lock_guard lk(mu);  // the count and the check as one
-        if (accounts.held(name)) {
-            log("login or validation of " + name + " refused unchecked: too many failed ones");
+        if (accounts.held(source)) {
+            log("login or validation from " + source + " refused unchecked: too many failed ones");
             wait = accounts.heldDelay();
             return {COMERR_ACCESS_DENIED};
         }
         LoginCheck cred = checkUser(name, password, guiType, checkKind);
-        if (cred.code == COMERR_WRONG_PASSWORD || cred.code == COMERR_UNKNOWN_USER) wait = accounts.failed(name);
-        else if (cred.code == 0) accounts.passed(name);
+        if (cred.code == 0) {
+            accounts.passed(name);
+        } else if (cred.code == COMERR_WRONG_PASSWORD || cred.code == COMERR_UNKNOWN_USER ||
+                   cred.code == COMERR_USER_IS_LOCKED) {
+            log("login or validation of " + name + " refused (" + std::to_string(cred.code) + ")");
+            wait = accounts.failed(name, source);
+            cred = {COMERR_WRONG_PASSWORD};
+        }
         return cred;
+    }
+
+    // The source address of a connection by its serial; empty when it is gone.
+    std::string sourceOf(uint64_t serial) {
+        std::lock_guard lk(connMu);
+        for (const auto& c : connections)
+            if (c->serial == serial) return c->source;
+        return {};
     }
 
     // Each logged-in session has a connection ticket naming its user, while it lasts.
@@ -871,7 +889,8 @@ struct SimServer::Impl {
         r.expectEnd();
         std::chrono::milliseconds wait{0};
         const LoginCheck cred = c.loggedIn ? LoginCheck{COMERR_BAD_ARGUMENT}
-                                           : checkAccount(user, password, static_cast<uint32_t>(guiType), true, wait);
+                                           : checkAccount(user, password, static_cast<uint32_t>(guiType), true,
+                                                          c.source, wait);
         const int code = cred.code;
         record({.kind = SimRecord::Kind::Login, .user = user, .name = kMasked, .code = code, .guiType = guiType});
         log("login of " + user + ": " + std::to_string(code));
@@ -1243,8 +1262,10 @@ struct SimServer::Impl {
                 b->result = COMERR_ACCESS_DENIED;
                 return 0;
             }
-            b->result = checkAccount(fieldText(b->text2), fieldText(b->text1), 0, false, cmd.answerDelay).code;
-            // A held name was not checked.
+            b->result = checkAccount(fieldText(b->text2), fieldText(b->text1), 0, false, sourceOf(cmd.session),
+                                     cmd.answerDelay)
+                            .code;
+            // A held address was not checked.
             if (b->result != 0 && b->result != COMERR_ACCESS_DENIED) validations.failed(cmd.session);
             return 0;
         };
@@ -1347,6 +1368,11 @@ size_t SimServer::sessionCount() const {
     for (const auto& c : impl_->connections)
         if (c->loggedIn && !c->finished) ++n;
     return n;
+}
+
+SimServer::GuessTables SimServer::guessTables() const {
+    const auto sizes = impl_->accounts.sizes();
+    return {sizes.names, sizes.sources};
 }
 
 bool SimServer::loadSeed(const std::string& folder, std::string* error) {

@@ -1,7 +1,8 @@
 // dravix-simd: the simulated RIP server as a program.
 //   dravix-simd [--port N] [--bind ADDR] [--root DIR] [--seed DIR] [--control-port N]
 //               [--status-delay-ms N] [--server-name TEXT]
-// Prints "ready port=<p> control=<c> root=<dir>" on stdout once it listens.
+// Prints "ready port=<p> control=<c> token=<file> root=<dir>" on stdout once it listens: a
+// control connection first sends the one line of <file>, which only this uid reads.
 #include "ControlChannel.h"
 
 #include <dravix/SimServer.h>
@@ -79,10 +80,11 @@ int main(int argc, char** argv) {
     if (!server.start()) return 1;
     dravix::ControlChannel control(server, requestQuit);
     if (!control.listen("127.0.0.1", controlPort)) {
-        std::cerr << "dravix-simd: cannot open the control port\n";
+        std::cerr << "dravix-simd: cannot open the control port or write its token\n";
         return 1;
     }
-    std::cout << "ready port=" << server.port() << " control=" << control.port() << " root=" << options.root << std::endl;
+    std::cout << "ready port=" << server.port() << " control=" << control.port() << " token=" << control.tokenPath()
+              << " root=" << options.root << std::endl;
 
     std::thread signalWaiter([&signals] {
         int sig = 0;

@@ -2,13 +2,38 @@
 
 #include <dravix/DravixInterface.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <cstring>
 
 namespace dravix {
 
 SimClient::SimClient(int port) : sock_(Socket::connectTo("127.0.0.1", port, std::chrono::seconds(2))) {}
+
+namespace {
+
+Socket connectFrom(const std::string& from, int port) {
+    Socket s(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in local{}, server{};
+    local.sin_family = server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<uint16_t>(port));
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (!s.valid() || inet_pton(AF_INET, from.c_str(), &local.sin_addr) != 1 ||
+        ::bind(s.fd(), reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0 ||
+        ::connect(s.fd(), reinterpret_cast<sockaddr*>(&server), sizeof(server)) != 0)
+        return {};
+    const int one = 1;
+    setsockopt(s.fd(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    return s;
+}
+
+}  // namespace
+
+SimClient::SimClient(int port, const std::string& from) : sock_(connectFrom(from, port)) {}
 
 bool SimClient::readOne(std::chrono::milliseconds timeout, Frame& f) {
     pollfd p{sock_.fd(), POLLIN, 0};

@@ -17,6 +17,8 @@ namespace dravix {
 class SimClient {
 public:
     explicit SimClient(int port);
+    // Connects from the given local address (any of 127.0.0.0/8 stands for another machine).
+    SimClient(int port, const std::string& from);
     bool connected() const { return sock_.valid(); }
     const Socket& socket() const { return sock_; }
 

@@ -1,6 +1,10 @@
 #include "SimProgram.h"
 
+#include "../sim/ControlToken.h"
+
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,13 +49,33 @@ int Program::wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string control(const Socket& s, const std::string& line) {
-    const std::string out = line + "\n";
-    s.sendAll(out.data(), out.size());
+namespace {
+
+std::string answerLine(const Socket& s) {
     std::string answer;
     char c;
     while (s.recvAll(&c, 1) && c != '\n') answer += c;
     return answer;
+}
+
+int peerPort(const Socket& s) {
+    sockaddr_in a{};
+    socklen_t len = sizeof(a);
+    return getpeername(s.fd(), reinterpret_cast<sockaddr*>(&a), &len) == 0 ? ntohs(a.sin_port) : -1;
+}
+
+}  // namespace
+
+std::string control(const Socket& s, const std::string& line) {
+    // The token line is answered too: taken again on an open connection, it changes nothing.
+    const std::string token = readControlToken(peerPort(s));
+    const std::string out = (token.empty() ? "" : token + "\n") + line + "\n";
+    s.sendAll(out.data(), out.size());
+    if (!token.empty()) {
+        const std::string opened = answerLine(s);
+        if (opened != "OK") return opened;
+    }
+    return answerLine(s);
 }
 
 }  // namespace dravix

@@ -35,7 +35,9 @@ inline std::string besideThisProgram(const std::string& name) {
     return (std::filesystem::canonical("/proc/self/exe").parent_path() / name).string();
 }
 
-// Sends one control line and returns the answer line without its "\n".
+// Sends one control line and returns the answer line without its "\n". The server's token (the
+// file of its control port that this uid reads) goes ahead of it, so that any connection to a
+// control port of this uid's server takes the line.
 std::string control(const Socket& s, const std::string& line);
 
 }  // namespace dravix

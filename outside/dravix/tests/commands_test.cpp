@@ -678,7 +678,7 @@ TEST(ModelSeed, HoldsWhatTheModelReadsAndItsFoldersResolve) {
     SimClient op(s.server.port());
     EXPECT_EQ(op.login("operator", "operator-pw", DRAVIX_CLIENT_KIND_DRIVER), 0);
     SimClient locked(s.server.port());
-    EXPECT_EQ(locked.login("locked", "locked-pw", DRAVIX_CLIENT_KIND_DRIVER), COMERR_USER_IS_LOCKED);
+    EXPECT_EQ(locked.login("locked", "locked-pw", DRAVIX_CLIENT_KIND_DRIVER), COMERR_WRONG_PASSWORD);
 }
 
 // --- the program ----------------------------------------------------------------------------

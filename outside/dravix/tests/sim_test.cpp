@@ -61,9 +61,10 @@ TEST_F(SimServerTest, LoginMatrix) {
         uint32_t kind;
         int code;
     } cases[] = {
-        {"nobody", "secret", DRAVIX_CLIENT_KIND_DRIVER, COMERR_UNKNOWN_USER},
+        // An unknown name and a locked user are answered as a wrong password is.
+        {"nobody", "secret", DRAVIX_CLIENT_KIND_DRIVER, COMERR_WRONG_PASSWORD},
         {"admin", "wrong", DRAVIX_CLIENT_KIND_DRIVER, COMERR_WRONG_PASSWORD},
-        {"gone", "pass", DRAVIX_CLIENT_KIND_DRIVER, COMERR_USER_IS_LOCKED},
+        {"gone", "pass", DRAVIX_CLIENT_KIND_DRIVER, COMERR_WRONG_PASSWORD},
         {"op", "pass", DRAVIX_CLIENT_KIND_DRIVER, COMERR_NO_MATCHINGGUI_TYPE},
         {"op", "pass", DRAVIX_CLIENT_KIND_CONSOLE, 0},
     };
@@ -96,8 +97,8 @@ TEST_F(SimServerTest, ValidateUserAnswersInTheResultAndMasksThePassword) {
         const char* user;
         const char* password;
         int result;
-    } cases[] = {{"op", "pass", 0}, {"op", "nope", COMERR_WRONG_PASSWORD}, {"gone", "pass", COMERR_USER_IS_LOCKED},
-                 {"who", "pass", COMERR_UNKNOWN_USER}};
+    } cases[] = {{"op", "pass", 0}, {"op", "nope", COMERR_WRONG_PASSWORD}, {"gone", "pass", COMERR_WRONG_PASSWORD},
+                 {"who", "pass", COMERR_WRONG_PASSWORD}};
     for (const auto& v : cases) {
         auto block = makeBlock(0, DRAVIX_VALIDATE_USER_CODE, 0, -1, v.password, v.user);
         ASSERT_EQ(c->command("remote.validate.user", block), 0);
@@ -475,7 +476,7 @@ TEST(SimServerSeed, LoadsUsersAndRefusesAMissingFolder) {
     ASSERT_TRUE(server.loadSeed(seed.path(), &error)) << error;
     EXPECT_EQ(server.key(DRAVIX_TT_USER, 2, "User/Name"), KeyValue::scalar("User/Name", TicketValue::text("op")));
     ASSERT_TRUE(server.start());
-    EXPECT_EQ(SimClient(server.port()).login("op", "pass", DRAVIX_CLIENT_KIND_DRIVER), COMERR_USER_IS_LOCKED);
+    EXPECT_EQ(SimClient(server.port()).login("op", "pass", DRAVIX_CLIENT_KIND_DRIVER), COMERR_WRONG_PASSWORD);
     EXPECT_EQ(SimClient(server.port()).login("admin", "secret", 1), 0);
     EXPECT_FALSE(server.loadSeed(root.path() + "/missing", &error));
 

@@ -69,6 +69,7 @@ protected:
     static SimServer::Options options(const std::string& root, std::vector<std::string>& lines, std::mutex& mu) {
         SimServer::Options o;
         o.root = root;
+        o.accountFailures = 0;  // many refusals from one address here: the bound has tests of its own
         o.log = [&lines, &mu](const std::string& line) {
             std::lock_guard lk(mu);
             lines.push_back(line);
@@ -117,18 +118,19 @@ TEST_F(UserLoginServer, TheUserTicketOfTheNameDecides) {
         uint32_t kind;
         int code;
     } cases[] = {
+        // An unknown name and a locked user are answered as a wrong password is.
         {"Guest", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER, 0},
         {"Guest", "guest-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_WRONG_PASSWORD},
-        {"guest", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_UNKNOWN_USER},
+        {"guest", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_WRONG_PASSWORD},
         {"Umlaut", "P\xc3\xa4ssw\xc3\xb6rd", DRAVIX_CLIENT_KIND_DRIVER, 0},
         {"Console", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_NO_MATCHINGGUI_TYPE},
         {"Console", "Guest-pw", DRAVIX_CLIENT_KIND_CONSOLE, 0},
-        {"Barred", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_USER_IS_LOCKED},
+        {"Barred", "Guest-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_WRONG_PASSWORD},
         // Without a password of its own a ticket takes its seeded account's, and has none else.
         {"NoSecret", "", DRAVIX_CLIENT_KIND_DRIVER, COMERR_WRONG_PASSWORD},
         {"admin", "admin-pw", DRAVIX_CLIENT_KIND_DRIVER, 0},
-        {"locked", "locked-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_USER_IS_LOCKED},
-        {"nobody", "admin-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_UNKNOWN_USER},
+        {"locked", "locked-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_WRONG_PASSWORD},
+        {"nobody", "admin-pw", DRAVIX_CLIENT_KIND_DRIVER, COMERR_WRONG_PASSWORD},
     };
     for (const auto& c : cases) EXPECT_EQ(login(c.user, c.password, c.kind), c.code) << c.user << "/" << c.kind;
 
@@ -150,16 +152,16 @@ TEST_F(UserLoginServer, RenamedTicketsMoveTheLoginAndDeletedOnesEndIt) {
     const int guest = addUser("Guest", {text("User/Password", kGuestDigest)});
     server.setKey(kUserType, guest, text("User/Name", "Visitor"));
     server.setKey(kUserType, 2, text("User/Name", "Night operator"));  // the seeded operator
-    EXPECT_EQ(login("Guest", "Guest-pw"), COMERR_UNKNOWN_USER);
+    EXPECT_EQ(login("Guest", "Guest-pw"), COMERR_WRONG_PASSWORD);
     EXPECT_EQ(login("Visitor", "Guest-pw"), 0);
-    EXPECT_EQ(login("operator", "operator-pw"), COMERR_UNKNOWN_USER);
+    EXPECT_EQ(login("operator", "operator-pw"), COMERR_WRONG_PASSWORD);
     EXPECT_EQ(login("Night operator", "operator-pw"), 0);
 
     ASSERT_TRUE(server.deleteTicket(kUserType, guest));
     ASSERT_TRUE(server.deleteTicket(kUserType, 2));
-    EXPECT_EQ(login("Visitor", "Guest-pw"), COMERR_UNKNOWN_USER);
-    EXPECT_EQ(login("Night operator", "operator-pw"), COMERR_UNKNOWN_USER);
-    EXPECT_EQ(login("operator", "operator-pw"), COMERR_UNKNOWN_USER);
+    EXPECT_EQ(login("Visitor", "Guest-pw"), COMERR_WRONG_PASSWORD);
+    EXPECT_EQ(login("Night operator", "operator-pw"), COMERR_WRONG_PASSWORD);
+    EXPECT_EQ(login("operator", "operator-pw"), COMERR_WRONG_PASSWORD);
 }
 
 TEST_F(UserLoginServer, ValidateUserFollowsTheTickets) {
@@ -261,7 +263,7 @@ TEST_F(UserLoginServer, ASessionGuessesNoPasswordAtSpeed) {
     EXPECT_EQ(answers, expected);
     EXPECT_EQ(validate(guesser, "admin", "admin-pw"), COMERR_ACCESS_DENIED);
     EXPECT_EQ(validate(other, "admin", "admin-pw"), 0);
-    EXPECT_EQ(validate(other, "nobody", "x"), COMERR_UNKNOWN_USER);
+    EXPECT_EQ(validate(other, "nobody", "x"), COMERR_WRONG_PASSWORD);
 
     // The failures count within the period the server is given; with none, none counts (nor
     // are the account's failures bounded here).
@@ -295,13 +297,13 @@ TEST_F(UserLoginServer, ALockedOrDeletedUsersSessionsEnd) {
         EXPECT_TRUE(c->waitClosed());
         EXPECT_FALSE(c->request(Op::Fetch, ticketAddress(kUserType, 1)));
     }
-    EXPECT_EQ(login("Guest", "Guest-pw"), COMERR_USER_IS_LOCKED);
+    EXPECT_EQ(login("Guest", "Guest-pw"), COMERR_WRONG_PASSWORD);
     // The administrator's session and the operator's go on.
     EXPECT_EQ(codeOf(operatorSession.request(Op::Fetch, ticketAddress(kUserType, 1))), 0);
 
     ASSERT_EQ(onTicket(adminSession, Op::Delete, 2), 0);
     EXPECT_TRUE(operatorSession.waitClosed());
-    EXPECT_EQ(login("operator", "operator-pw"), COMERR_UNKNOWN_USER);
+    EXPECT_EQ(login("operator", "operator-pw"), COMERR_WRONG_PASSWORD);
     EXPECT_EQ(codeOf(adminSession.request(Op::Fetch, ticketAddress(kUserType, 1))), 0);
 
     // A lock set on the server itself ends the sessions as well.

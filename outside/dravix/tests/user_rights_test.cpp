@@ -174,7 +174,7 @@ TEST_F(UserRights, AnOperatorChangesOnlyTheirOwnPassword) {
     }
     EXPECT_EQ(login("operator", "operator-pw"), COMERR_WRONG_PASSWORD);
     EXPECT_EQ(login("operator", "0per-New"), 0);
-    EXPECT_EQ(login("boss", "0per-New"), COMERR_UNKNOWN_USER);
+    EXPECT_EQ(login("boss", "0per-New"), COMERR_WRONG_PASSWORD);
 
     // A ticket with the operator's user id is theirs too, as the clients find their own.
     const int twin = addGuest();
@@ -300,7 +300,7 @@ TEST_F(UserRights, NobodySetsAPasswordThatIsNoDigestOfOne) {
     const int made = created(*adminSession, kUserType);
     ASSERT_GE(made, 0);
     EXPECT_EQ(putKeys(*adminSession, made, {text("User/Name", "Blank"), bad[0].second}), COMERR_ACCESS_DENIED);
-    EXPECT_EQ(login("Blank", ""), COMERR_UNKNOWN_USER);
+    EXPECT_EQ(login("Blank", ""), COMERR_WRONG_PASSWORD);
 }
 
 }  // namespace

@@ -120,15 +120,18 @@ public:
         // the period; beyond them it refuses every validation unchecked.
         int validationFailures = 3;
         std::chrono::milliseconds validationPeriod{std::chrono::minutes(1)};
-        // Failed logins and validations of one account name, from any session or connection:
-        // each failed answer waits longer than the last (`failureDelay`, doubled each time up to
-        // `failureDelayMax`), and `accountFailures` of them within `accountPeriod` hold the name
-        // for `accountHold`, every login and validation of it then refused unchecked.
+        // Refused logins and validations, from any session or connection. Each one of a name
+        // (an unknown one too) waits longer than the name's last (`failureDelay`, doubled each
+        // time up to `failureDelayMax`); a name is never held. `accountFailures` of them from
+        // one source address within `accountPeriod` hold that address for `accountHold`, every
+        // login and validation from it then refused unchecked (0: none is held). The server
+        // remembers at most `guessTableSize` names and as many addresses.
         int accountFailures = 5;
         std::chrono::milliseconds accountPeriod{std::chrono::minutes(5)};
         std::chrono::milliseconds accountHold{std::chrono::minutes(5)};
         std::chrono::milliseconds failureDelay{125};
         std::chrono::milliseconds failureDelayMax{2000};
+        size_t guessTableSize = 4096;
         // A connection is closed once this many of its logins were refused.
         int connectionLoginFailures = 5;
         std::function<void(const std::string&)> log;  // one line per call, no "\n"
@@ -156,6 +159,12 @@ public:
     const std::string& root() const;
     std::chrono::milliseconds statusDelay() const;
     size_t sessionCount() const;
+    // How many account names and source addresses the bound on guesses remembers now.
+    struct GuessTables {
+        size_t names = 0;
+        size_t sources = 0;
+    };
+    GuessTables guessTables() const;
 
     // Ticket XML files named <type>_<id>.xml plus an optional users.txt and macros.txt (see
     // SeedLoader). Macro folders can only be added while the server is not listening.
