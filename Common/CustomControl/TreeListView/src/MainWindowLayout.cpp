@@ -168,7 +168,9 @@ void MainWindow::ComputeLevelPositions(Item* item, wxDC& dc, int level, int& y, 
   if (IsLeftOut(item)) return;
   const int x = LevelX(level, columnX);
   if (!(level == 0 && HasFlag(wxTR_HIDE_ROOT))) {
-    ComputeItemSize(item, dc);
+    // A stale row keeps its measuring for its first need: its height is the rows' one here,
+    // and a layout after a long stream of changes would otherwise measure each changed text.
+    if (!item->IsSizeStale() || HasFlag(wxTR_HAS_VARIABLE_ROW_HEIGHT)) ComputeItemSize(item, dc);
     item->SetPosition(x, y);
     y += GetLineHeight(item);
     if (!item->IsExpanded()) return;
