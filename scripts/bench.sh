@@ -127,6 +127,41 @@ print_job() {  # file
   "$bin/veltrope-print" --timeout 600 "$printer" "$1" | grep -q 'File sent successfully' ||
     { echo "the job $1 did not print"; exit 1; }
 }
+# print_job_staged FILE START: print_job, and the ends of its steps in seconds from START: the
+# spool copy (the print command says the job is spooled), the hand-over (the server's upload file
+# appears), the upload (that file holds the whole job) and the status (the print command ends).
+print_job_staged() {
+  local size watcher
+  size=$(stat -c %s "$1")
+  rm -f "$scratch/print.done"
+  # Polled: the server writes the upload file under a name of its own.
+  (
+    appeared=
+    while [ ! -e "$scratch/print.done" ]; do
+      for file in "$scratch"/server/UploadJob/*; do
+        [ -e "$file" ] || continue
+        [ -n "$appeared" ] || appeared=$(now)
+        if [ "$(stat -c %s "$file" 2>/dev/null || echo 0)" -ge "$size" ]; then
+          echo "$appeared $(now)"
+          exit 0
+        fi
+      done
+      sleep 0.005
+    done
+    echo "${appeared:-0} 0"
+  ) >"$scratch/upload.at" &
+  watcher=$!
+  { "$bin/veltrope-print" --timeout 600 "$printer" "$1" || true; } | while IFS= read -r line; do echo "$(now) $line"; done \
+    >"$scratch/print.out"
+  local ended
+  ended=$(now)
+  touch "$scratch/print.done"
+  wait "$watcher"
+  grep -q 'File sent successfully' "$scratch/print.out" || { echo "the job $1 did not print"; exit 1; }
+  read -r appeared whole <"$scratch/upload.at"
+  awk -v s="$2" -v sp="$(awk '/ spooled to /{print $1; exit}' "$scratch/print.out")" -v a="$appeared" -v w="$whole" \
+    -v e="$ended" 'BEGIN {print sp - s, a - s, w - s, e - s}'
+}
 # Outside the timed print, as the copies of the references are removed outside theirs.
 remove_server_jobs() { rm -f "$scratch"/server/UploadJob/* "$scratch"/server/Job/* 2>/dev/null || true; }
 make_job() {  # file bytes
@@ -161,11 +196,12 @@ if want jobroad; then
   # its goal is against the copy and the TCP send of the same round together (1.2), and against the
   # TCP send alone (2).
   : >"$scratch/print.t"
+  : >"$scratch/stages.t"
   : >"$scratch/cp.t"
   : >"$scratch/tcp.t"
   for _ in $(seq 1 "$runs"); do
     settle
-    t0=$(now); print_job "$scratch/job.ps"; since "$t0" >>"$scratch/print.t"
+    t0=$(now); print_job_staged "$scratch/job.ps" "$t0" >>"$scratch/stages.t"; since "$t0" >>"$scratch/print.t"
     remove_server_jobs
     settle
     t0=$(now); cp "$scratch/job.ps" "$scratch/copy.ps"; since "$t0" >>"$scratch/cp.t"
@@ -202,6 +238,18 @@ if want jobroad; then
   report "1 GiB job printed" "cp of the file" s "$scratch/print.t" "$scratch/cp.t"
   report "1 GiB job printed" "spool copy + loopback TCP" s "$scratch/print.t" "$scratch/cptcp.t" 1.2
   report "1 GiB job printed" "loopback TCP to a file" s "$scratch/print.t" "$scratch/tcp.t" 2
+  # Each print's steps, and where the slowest one lost its time against the medians of the steps.
+  paste "$scratch/stages.t" "$scratch/cp.t" "$scratch/tcp.t" | awk '
+    { sp[NR] = $1; ho[NR] = $2 - $1; up[NR] = $3 - $2; st[NR] = $4 - $3; t[NR] = $4; ref[NR] = $5 + $6
+      printf "  print %d: %6.3f s = spool copy %6.3f + hand-over %6.3f + upload %6.3f + status %6.3f (against %6.3f s: %.2fx)\n",
+        NR, t[NR], sp[NR], ho[NR], up[NR], st[NR], ref[NR], t[NR] / ref[NR] }
+    function med(a,   n, i, j, v, b) { n = 0; for (i in a) b[++n] = a[i]
+      for (i = 2; i <= n; i++) { v = b[i]; for (j = i - 1; j >= 1 && b[j] > v; j--) b[j + 1] = b[j]; b[j + 1] = v }
+      return (n % 2) ? b[(n + 1) / 2] : (b[n / 2] + b[n / 2 + 1]) / 2 }
+    END { if (NR < 2) exit; s = 1; for (i = 2; i <= NR; i++) if (t[i] / ref[i] > t[s] / ref[s]) s = i
+      d["spool copy"] = sp[s] - med(sp); d["hand-over"] = ho[s] - med(ho); d["upload"] = up[s] - med(up); d["status"] = st[s] - med(st)
+      worst = "spool copy"; for (k in d) if (d[k] > d[worst]) worst = k
+      printf "  the slowest print against its reference, print %d, lost most in the %s: %+.3f s over that step'"'"'s median\n", s, worst, d[worst] }'
   report "1 GiB job embedded (ticket block)" "cp of the file" s "$scratch/embed.t" "$scratch/cp2.t"
   rm -f "$scratch/job.ps"
 fi
