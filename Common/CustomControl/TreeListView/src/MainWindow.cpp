@@ -279,8 +279,8 @@ void MainWindow::SetItemText(const wxTreeItemId& id, int column, const wxString&
   RefreshRow(item);
 }
 
-// Not known to be out of sight: the rows' places are up to date and the row is outside the
-// client area. Rows of their own heights place the rows after them and are always measured.
+// Whether the row is in the client area; not while the rows' places are out of date. Rows of
+// their own heights count as in sight: they place the rows after them.
 bool MainWindow::InSight(const Item* item) const {
   if (HasFlag(wxTR_HAS_VARIABLE_ROW_HEIGHT)) return true;
   if (m_dirty) return false;
