@@ -9,18 +9,28 @@
 namespace bench {
 
 DrawWatch::DrawWatch(wxWindow* window) : m_widget(window->GetHandle()) {
-  // After the widget's own handler, which draws its children too.
+  // Before and after the widget's own handler, which draws its children too.
+  m_beginHandler = g_signal_connect(G_OBJECT(m_widget), "draw", G_CALLBACK(&DrawWatch::OnDrawBegin), this);
   m_handler = g_signal_connect_after(G_OBJECT(m_widget), "draw", G_CALLBACK(&DrawWatch::OnDraw), this);
 }
 
 DrawWatch::~DrawWatch() {
-  if (m_widget && GTK_IS_WIDGET(m_widget)) g_signal_handler_disconnect(G_OBJECT(m_widget), m_handler);
+  if (m_widget && GTK_IS_WIDGET(m_widget)) {
+    g_signal_handler_disconnect(G_OBJECT(m_widget), m_beginHandler);
+    g_signal_handler_disconnect(G_OBJECT(m_widget), m_handler);
+  }
+}
+
+int DrawWatch::OnDrawBegin(void*, void*, void* self) {
+  static_cast<DrawWatch*>(self)->m_begin = Clock::now();
+  return FALSE;
 }
 
 void DrawWatch::OnDraw(void*, void*, void* self) {
   auto* watch = static_cast<DrawWatch*>(self);
   ++watch->m_draws;
   watch->m_end = Clock::now();
+  watch->m_drawing += watch->m_end - watch->m_begin;
 }
 
 bool DrawWatch::WaitForDrawAfter(int draws, std::chrono::milliseconds limit) const {

@@ -63,6 +63,6 @@ int main(int argc, char** argv) {
   double ours = 0, theirs = 0;
   if (!bench::pairedMedians(runs, [] { return ListOnce(); }, [&] { return bench::StreamSeconds(bytes); }, ours, theirs))
     return 1;
-  bench::report("Selector listing through the model", "loopback TCP stream", ours, theirs, 3.0);
+  bench::report("Selector listing through the model", "loopback TCP stream", ours, theirs, 2.0);
   return 0;
 }

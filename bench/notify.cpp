@@ -1,7 +1,9 @@
 // 10,000 key changes pushed by the server while a window shows the media list of every preset:
 // the changes applied to the rows and drawn, against the same changes received by the same
 // client with no window. A timer in the window's event loop tells how long the loop went
-// without answering.
+// without answering; the shares of the window's time say which step costs: applying the
+// changes to the rows, the rest of handling them (the view events each sets off), drawing, and
+// what is left (the loop waiting for the changes to arrive, its timers and the toolkit).
 //   bench-notify CONTROL_PORT RUNS
 // The server holds the large seed and runs on 127.0.0.1 at the port DRAVIX_PORT_OVERRIDE names.
 #include <wx/app.h>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "ControlLine.h"
+#include "Event/ServerNotification.h"
 #include "Event/Subscriber.h"
 #include "GuiBench.h"
 #include "Login/LoginApp.h"
@@ -74,6 +77,7 @@ class PresetRows : public CSubscriber {
   }
   size_t Applied() const { return m_applied; }
   bench::Clock::time_point LastAppliedAt() const { return m_lastApplied; }
+  bench::Clock::duration ApplyTime() const { return m_applying; }
   // The first rows that missed their change: what they show, what they should, and what the
   // session's mirror of the server holds, which tells where a change stopped.
   void PrintMissed() {
@@ -94,7 +98,9 @@ class PresetRows : public CSubscriber {
     if (event->GetTicketType() != kMediaPreset || !IsNotificationForKey(event, kNameKey)) return;
     const auto row = m_rows.find(event->GetTicketId());
     if (row == m_rows.end()) return;
+    const auto start = bench::Clock::now();
     m_list->SetItemText(row->second, 0, event->GetTextValue());
+    m_applying += bench::Clock::now() - start;
     const auto expected = m_expected.find(event->GetTicketId());
     if (expected != m_expected.end() && expected->second == event->GetTextValue()) {
       ++m_applied;
@@ -109,6 +115,28 @@ class PresetRows : public CSubscriber {
   std::map<int, wxString> m_expected;
   size_t m_applied = 0;
   bench::Clock::time_point m_lastApplied;
+  bench::Clock::duration m_applying{};
+};
+
+// Where a run's time went, in seconds.
+struct Shares {
+  double total = 0;
+  double applying = 0;
+  double handling = 0;  // applying included
+  double drawing = 0;
+  Shares& operator+=(const Shares& other) {
+    total += other.total;
+    applying += other.applying;
+    handling += other.handling;
+    drawing += other.drawing;
+    return *this;
+  }
+  void Print() const {
+    const auto share = [this](double part) { return total > 0 ? 100 * part / total : 0; };
+    std::printf("%-44s applying %4.1f%%, their view events %4.1f%%, drawing %4.1f%%, waiting and the rest %4.1f%%\n",
+                "  the window's time", share(applying), share(handling - applying), share(drawing),
+                share(total - handling - drawing));
+  }
 };
 
 // The reference: the library's own subscriber, counting what arrives on its thread.
@@ -185,7 +213,7 @@ class BenchApp : public wxApp {
   }
 
   // Seconds to the draw that shows the last change; negative when something failed.
-  double Ours(int run, double& worstPause) {
+  double Ours(int run, double& worstPause, Shares& shares) {
     if (!bench::LogIn(seed::kUser, seed::kPassword)) return -1;
     CLoginApp::GetInstance()->SubscribeNotifications();
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(420, 720));
@@ -207,13 +235,19 @@ class BenchApp : public wxApp {
       LoopProbe probe;
       bench::ControlLine control(m_control);
       probe.Begin();
+      GetServerNotificationHandler()->ResetTimes();
       const auto start = bench::Clock::now();
       control.SendInBackground(std::move(lines));
       const bool applied = bench::RunUntil([&] { return rows.Applied() == m_ids.size(); }, std::chrono::minutes(3));
       // The draw that shows the last change may have ended before the loop above returned.
-      if (applied && bench::RunUntil([&] { return watch.LastDrawEnd() > rows.LastAppliedAt(); }, std::chrono::seconds(5)))
+      if (applied && bench::RunUntil([&] { return watch.LastDrawEnd() > rows.LastAppliedAt(); }, std::chrono::seconds(5))) {
         seconds = bench::SecondsSince(start, watch.LastDrawEnd());
-      else if (applied)
+        const auto secondsOf = [](bench::Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+        shares.total = seconds;
+        shares.applying = secondsOf(rows.ApplyTime());
+        shares.handling = secondsOf(GetServerNotificationHandler()->Times().handling);
+        shares.drawing = secondsOf(watch.DrawTime());
+      } else if (applied)
         std::fprintf(stderr, "bench-notify: no draw after the last change\n");
       probe.Stop();
       worstPause = probe.WorstSeconds();
@@ -261,14 +295,17 @@ class BenchApp : public wxApp {
   bool Measure() {
     if (!ReadPresets()) return false;
     std::vector<double> pauses;
+    Shares shares;
     int run = 0;
     double ours = 0, theirs = 0;
     const bool done = bench::pairedMedians(
         m_runs,
         [&] {
           double pause = 0;
-          const double seconds = Ours(++run, pause);
+          Shares one;
+          const double seconds = Ours(++run, pause, one);
           pauses.push_back(pause);
+          shares += one;
           return seconds;
         },
         [&] { return Theirs(++run); }, ours, theirs);
@@ -277,10 +314,11 @@ class BenchApp : public wxApp {
       return false;
     }
     const std::string what = std::to_string(m_ids.size()) + " pushed changes applied, drawn";
-    bench::report(what, "received, no window", ours, theirs, 2.0);
+    bench::report(what, "received, no window", ours, theirs, 1.5);
     const double worst = *std::max_element(pauses.begin(), pauses.end());
     std::printf("%-44s worst %6.1f ms without answering its timer (goal <= 50 ms: %s)\n",
                 "  the window's event loop meanwhile", worst * 1000, worst <= 0.05 ? "met" : "missed");
+    shares.Print();
     return true;
   }
 

@@ -158,20 +158,24 @@ bool CServerNotificationHandler::DrainSlice() {
     m_slice = kFirstSlice;
   }
   m_sliceStart = now;
+  ++m_times.slices;
   for (std::size_t n = 0;; ++n) {
     std::unique_ptr<ServerNotificationEvent> event;
     {
       const std::lock_guard lock(m_queueLock);
+      const auto at = std::chrono::steady_clock::now();
       if (m_queue.empty()) {
+        m_times.handling += at - now;
         m_scheduled = false;
         m_continuing = false;
         return false;
       }
-      const bool late = n > 0 && std::chrono::steady_clock::now() - now > kLongest;
-      if (n == m_slice || late) {
+      if (n == m_slice || (n > 0 && at - now > kLongest)) {
+        m_times.handling += at - now;
         m_continuing = true;
         return true;
       }
+      ++m_times.notifications;
       event = std::move(m_queue.front());
       m_queue.pop_front();
     }

@@ -269,10 +269,24 @@ void MainWindow::SetItemText(const wxTreeItemId& id, int column, const wxString&
   }
   if (store) {
     texts[column] = text;
-    wxClientDC dc(this);
-    ComputeItemSize(item, dc);
+    // A row out of sight is measured when it is next needed (drawn, hit, edited or laid out):
+    // a stream of changes to a long list would otherwise spend its time measuring texts.
+    if (InSight(item))
+      MeasureStale(item);
+    else
+      item->MarkSizeStale();
   }
   RefreshRow(item);
+}
+
+// Whether the row is in the client area; not while the rows' places are out of date. Rows of
+// their own heights count as in sight: they place the rows after them.
+bool MainWindow::InSight(const Item* item) const {
+  if (HasFlag(wxTR_HAS_VARIABLE_ROW_HEIGHT)) return true;
+  if (m_dirty) return false;
+  int deviceY = 0;
+  CalcScrolledPosition(0, item->GetY(), nullptr, &deviceY);
+  return deviceY + GetLineHeight(item) > 0 && deviceY < GetClientSize().y;
 }
 
 wxTreeItemData* MainWindow::GetItemData(const wxTreeItemId& id) const {

@@ -83,6 +83,11 @@ wxFont MainWindow::ItemFont(const Item* item) const {
   return item->IsBold() ? m_boldFont : m_normalFont;
 }
 
+void MainWindow::MeasureStale(Item* item) {
+  wxClientDC dc(this);
+  ComputeItemSize(item, dc);
+}
+
 void MainWindow::ComputeItemSize(Item* item, wxDC& dc) {
   wxString text = CellText(item, m_mainColumn);
   if (text.empty()) text = " ";
@@ -163,7 +168,9 @@ void MainWindow::ComputeLevelPositions(Item* item, wxDC& dc, int level, int& y, 
   if (IsLeftOut(item)) return;
   const int x = LevelX(level, columnX);
   if (!(level == 0 && HasFlag(wxTR_HIDE_ROOT))) {
-    ComputeItemSize(item, dc);
+    // A stale row keeps its measuring for its first need: its height is the rows' one here,
+    // and a layout after a long stream of changes would otherwise measure each changed text.
+    if (!item->IsSizeStale() || HasFlag(wxTR_HAS_VARIABLE_ROW_HEIGHT)) ComputeItemSize(item, dc);
     item->SetPosition(x, y);
     y += GetLineHeight(item);
     if (!item->IsExpanded()) return;
@@ -402,6 +409,7 @@ void MainWindow::DrawSubtree(Item* item, wxDC& dc, int level, int& y, int mainCo
   // The box first: of thousands of rows, the few in it are asked about the region.
   const bool inBox = deviceY <= m_paintBox.GetBottom() && deviceY + h > m_paintBox.GetTop();
   if (inBox && IsExposed(0, deviceY, kFarEnough, h)) {
+    if (item->IsSizeStale()) ComputeItemSize(item, dc);
     if (HasFlag(wxTR_ROW_LINES)) {
       dc.SetPen(GetBackgroundColour() == *wxWHITE ? wxPen(GetRowLinesColour(), 1) : *wxWHITE_PEN);
       dc.DrawLine(0, top, header->GetWidth(), top);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Check.h"
+#include "TreeListView/MainWindow.h"
 
 namespace treelist {
 
@@ -37,6 +38,17 @@ wxString Item::GetText(int column) const {
 bool Item::HasText(int column, const wxString& text) const {
   if (column < 0 || static_cast<std::size_t>(column) >= m_texts.GetCount()) return text.empty();
   return m_texts[column] == text;
+}
+
+// Items are made by new and never const: a size read from a const path may measure.
+int Item::GetWidth() const {
+  if (m_sizeStale && m_owner) m_owner->MeasureStale(const_cast<Item*>(this));
+  return m_width;
+}
+
+int Item::GetHeight() const {
+  if (m_sizeStale && m_owner) m_owner->MeasureStale(const_cast<Item*>(this));
+  return m_height;
 }
 
 const Item::MeasuredText* Item::Measured(int column) const {

@@ -95,6 +95,16 @@ class CServerNotificationHandler : public wxEvtHandler {
   // server-notification event type.
   void OnServerNotification(ServerNotificationEvent& event);
 
+  // What the slices took on the user-interface thread since the last reset, the view events
+  // their notifications set off included: for the benchmark's account of a stream.
+  struct SliceTimes {
+    std::chrono::steady_clock::duration handling{};
+    std::size_t notifications = 0;
+    std::size_t slices = 0;
+  };
+  SliceTimes Times() const { return m_times; }
+  void ResetTimes() { m_times = SliceTimes(); }
+
  private:
   void OnQueuedNotification(wxCommandEvent& event);
   void OnIdle(wxIdleEvent& event);
@@ -111,6 +121,7 @@ class CServerNotificationHandler : public wxEvtHandler {
   std::size_t m_slice = kFirstSlice;
   std::chrono::steady_clock::time_point m_sliceStart;
   bool m_continuing = false;
+  SliceTimes m_times;
   wxDECLARE_EVENT_TABLE();
 };
 

@@ -152,6 +152,8 @@ class MainWindow : public wxScrolledWindow {
   void ComputeItemPositions();
   void ComputeLevelPositions(Item* item, wxDC& dc, int level, int& y, int columnX);
   void ComputeItemSize(Item* item, wxDC& dc);
+  // Measures a row whose size went stale.
+  void MeasureStale(Item* item);
   void RefreshRow(Item* item);
   void RefreshSelectedRows(Item* item);
   bool GetBoundingRect(const wxTreeItemId& item, wxRect& rect, bool textOnly = false) const;
@@ -354,6 +356,7 @@ class MainWindow : public wxScrolledWindow {
   wxTreeItemId FirstOfTree() const;
   bool Matches(const Item* item, const wxString& text, int mode) const;
   Item* HitTestFrom(Item* item, const wxPoint& point, int& flags, int& column, int level) const;
+  bool InSight(const Item* item) const;
   int ScrollHeight() const;
   void LargestBottom(const Item* item, int& bottom) const;
   int BestWidthOf(int column, Item* item, int limit) const;

@@ -95,9 +95,13 @@ class Item {
   void SetPosition(int x, int y) { m_x = x, m_y = y; }
   int GetTextX() const { return m_textX; }
   void SetTextX(int x) { m_textX = x; }
-  int GetWidth() const { return m_width; }
-  int GetHeight() const { return m_height; }
-  void SetSize(int width, int height) { m_width = width, m_height = height; }
+  // The size the owner measured; a row whose texts changed while out of sight is measured on
+  // its first need.
+  int GetWidth() const;
+  int GetHeight() const;
+  void SetSize(int width, int height) { m_width = width, m_height = height, m_sizeStale = false; }
+  bool IsSizeStale() const { return m_sizeStale; }
+  void MarkSizeStale() { m_sizeStale = true; }
 
  private:
   MainWindow* m_owner;
@@ -124,6 +128,7 @@ class Item {
   bool m_ownsAttributes = false;
   bool m_disabled = false;  // part of the attributes record
   bool m_hidden = false;
+  bool m_sizeStale = false;
 };
 
 inline wxTreeItemId IdOf(Item* item) { return wxTreeItemId(item); }
