@@ -294,8 +294,9 @@ TEST_F(FooterPanel, LoadsTheWorkflowWithoutWriting) {
   EXPECT_EQ(Form(0).m_pageSize->GetLabel(), "Must not exceed the page size");
   EXPECT_EQ(Form(0).m_edit->GetLabel(), "Edit...");
   EXPECT_FALSE(HasPendingChanges());
-  // The default logo's preview was fetched into the local logos folder.
-  EXPECT_TRUE(wxFileExists(GetLogosFolder() + "Zantrel_Logo.tif"));
+  // The default logo's preview is fetched into the local logos folder; the transfer runs on the
+  // communication library's thread.
+  EXPECT_TRUE(uitest::PumpUntil([] { return wxFileExists(GetLogosFolder() + "Zantrel_Logo.tif"); }, 10000));
 }
 
 TEST_F(FooterPanel, WithoutPresetsTheOneEntryMergesTheOwnTicket) {
