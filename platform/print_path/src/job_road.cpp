@@ -237,6 +237,40 @@ Delivery deliverAgain(const SpooledJob& job, const std::string& printer, const R
   return deliver(job, printer, settings);
 }
 
+std::optional<SpooledJob> queuedJobNamed(const std::string& printer, const std::string& fileName) {
+  auto handle = plat::Printer::open(printer);
+  if (!handle || fileName.empty()) return std::nullopt;
+  for (const plat::JobInfo& job : plat::spooler::snapshot().jobs) {
+    const auto slash = job.spoolFile.rfind('/');
+    const std::string name = slash == std::string::npos ? job.spoolFile : job.spoolFile.substr(slash + 1);
+    if (job.printerName == handle->name() && name == fileName) return SpooledJob{job.id, job.spoolFile};
+  }
+  return std::nullopt;
+}
+
+Delivery follow(const SpooledJob& job, const std::string& printer, const RoadSettings& settings) {
+  auto handle = plat::Printer::open(printer);
+  // Its status changes while a helper sends it: taken over on the status read.
+  for (int attempt = 0; handle && attempt < 100; ++attempt) {
+    const JobState state = stateOf(job.id);
+    if (!state.job || !state.queued) break;
+    if (handle->adoptJob(job.id, state.job->status, state.job->status)) break;
+  }
+  switch (awaitJob(nullptr, job.id, settings.answerUntil, [&settings] { return cancelAsked(settings); })) {
+    case Wait::Finished: break;
+    case Wait::Stopped: return cancel(job, printer, settings, true);
+    case Wait::TimedOut: return endingOf(job.id, Ending::StillSending, true);
+  }
+  return settle(job, printer, settings, Road::Answered, true);
+}
+
+bool askFirst(const SpooledJob& job, const std::string& printer) {
+  auto handle = plat::Printer::open(printer);
+  const JobState state = stateOf(job.id);
+  return handle && state.job && state.queued && !taken(*state.job) &&
+         handle->setJobIf(job.id, state.job->status, state.job->status | plat::kJobStatusRestart, "");
+}
+
 std::vector<Delivery> finishLeftJobs(const std::string& printer, const RoadSettings& settings) {
   std::vector<Delivery> resent;
   auto handle = plat::Printer::open(printer);
