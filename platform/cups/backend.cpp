@@ -23,7 +23,6 @@
 
 #include "device_uri.h"
 #include "platform/errors.h"
-#include "platform/folders.h"
 #include "platform/spooler.h"
 #include "print_path/driver_result.h"
 #include "print_path/job_road.h"
@@ -147,8 +146,9 @@ int send(printpath::Delivery delivery, const printpath::SpooledJob& job, const s
     if (inClass) {
       report("INFO", "Unable to contact printer, queuing on next printer in class.");
       pause(kClassPause);
-      known = false;
+      // The next member sends to a server of its own: nothing is left to ask this one.
       if (giveBack(delivery, printer)) return kBackendFailed;
+      known = false;
       break;  // another print took it meanwhile
     }
     if (!printpath::holdForRetry(delivery, printer)) break;
@@ -181,7 +181,7 @@ std::string jobUuid(const std::string& options) {
 class PrintMark {
  public:
   explicit PrintMark(const std::string& uuid)
-      : path_(uuid.empty() ? std::string() : plat::spoolFolder() + "/cups-" + uuid + ".print") {
+      : path_(uuid.empty() ? std::string() : printpath::spoolFolder() + "/cups-" + uuid + ".print") {
     if (path_.empty()) return;
     restarted_ = ::access(path_.c_str(), F_OK) == 0;
     const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);

@@ -88,7 +88,7 @@ bool copyWithPlaceholder(int in, int out, Placed* placed) {
   return ok && (whole || plat::copyDescriptorData(in, out));
 }
 
-std::string sharedSpoolFolder() {
+std::string spoolFolder() {
   // The session's helper rewrites the job beside itself and removes it: the folder is the
   // shared group's.
   const std::string folder = plat::spoolFolder();
@@ -101,7 +101,7 @@ std::string sharedSpoolFolder() {
 std::optional<SpooledJob> spoolJob(int in, const std::string& printer, const std::string& document,
                                    const std::string& user, std::string& error, const std::string& fileName) {
   SpooledJob job;
-  job.spoolFile = sharedSpoolFolder() + "/" +
+  job.spoolFile = spoolFolder() + "/" +
                   (fileName.empty() ? std::to_string(::getpid()) + "-" +
                                           std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) +
                                           ".ps"
