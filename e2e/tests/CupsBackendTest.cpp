@@ -132,8 +132,9 @@ class CupsBackend : public ::testing::Test {
   std::unique_ptr<dravix::SimServer> m_server;
 };
 
-// Listed for lpinfo, then a job sent, one refused by the server and one for a printer not yet
-// configured: the messages and exit codes CUPS acts on, each from one table of endings.
+// Listed for lpinfo, then a job for a printer not yet configured, one sent, one refused by the
+// server, one that waits for its server and one cancelled: the messages and exit codes CUPS acts
+// on, each from one table of endings.
 TEST_F(CupsBackend, EachEndingGivesItsMessageAndExitCode) {
   {
     auto lister = plat::spawnProcess({"/bin/bash", "-c", "'" + BinFolder() + "/cups/veltrope' >'" + m_root + "/list.out'"});
@@ -159,14 +160,48 @@ TEST_F(CupsBackend, EachEndingGivesItsMessageAndExitCode) {
             std::string::npos)
       << refused.messages;
   EXPECT_EQ(FilesIn(Stored()), 1u);
+  m_server->clearFaults();
+
+  // A server that cannot be reached: the job waits, says so in words of waiting, and goes once
+  // the server is back.
+  m_server->stop();
+  auto waiting = StartBackend("9e8d7c6b-5a49-4382-a1b0-c9d8e7f6a5b4");
+  ASSERT_TRUE(waiting);
+  const auto warned = [&] { return ReadFile(m_root + "/backend.err").find("WARNING: Waiting for the RIP server at ") != std::string::npos; };
+  for (auto until = std::chrono::steady_clock::now() + 60s; !warned() && std::chrono::steady_clock::now() < until;)
+    std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(warned()) << ReadFile(m_root + "/backend.err");
+  EXPECT_FALSE(waiting->wait(0));
+  ASSERT_TRUE(m_server->start());
+  BackendRun waited = Finish(*waiting);
+  EXPECT_EQ(waited.code, 0) << waited.messages;
+  EXPECT_TRUE(waited.says("STATE: +connecting-to-device")) << waited.messages;
+  EXPECT_TRUE(waited.says("STATE: -connecting-to-device")) << waited.messages;
+  EXPECT_EQ(waited.messages.find("Failed to send job"), std::string::npos) << waited.messages;
+  EXPECT_EQ(FilesIn(Stored()), 2u);
+
+  // SIGTERM is CUPS's cancel: a job the server still prepares is not stored; the backend ends 0.
+  dravix::SimScript hold;
+  hold.hold = true;
+  m_server->scriptCommand("remote.job.prepare", hold);
+  auto backend = StartBackend("0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0");
+  ASSERT_TRUE(backend);
+  ASSERT_EQ(m_server->waitHeld("remote.job.prepare", 1, 60s), 1u);
+  ASSERT_EQ(::kill(backend->pid(), SIGTERM), 0);
+  std::this_thread::sleep_for(500ms);
+  m_server->clearScript("remote.job.prepare");
+  while (m_server->release("remote.job.prepare")) {
+  }
+  BackendRun cancelled = Finish(*backend);
+  EXPECT_EQ(cancelled.code, 0) << cancelled.messages;
+  EXPECT_TRUE(cancelled.says("INFO: Job cancelled; the RIP server does not print it")) << cancelled.messages;
+  EXPECT_EQ(FilesIn(Stored()), 2u);
   EXPECT_TRUE(SpoolEmpty());
 }
 
 // In a class, a printer whose server cannot be reached gives the job back after a short try,
 // as CUPS's socket, ipp and lpd backends do: the job leaves the print path, the exit is 1.
-// The same printer on a queue of its own waits for its server, says so, and sends the job
-// once the server is back.
-TEST_F(CupsBackend, AClassMemberGivesBackAJobItsServerCannotTakeAndAQueueOfItsOwnWaits) {
+TEST_F(CupsBackend, AClassMemberGivesBackAJobItsServerCannotTake) {
   Configure();
   m_server->stop();
   ::setenv("CLASS", "Rolls", 1);
@@ -179,42 +214,6 @@ TEST_F(CupsBackend, AClassMemberGivesBackAJobItsServerCannotTakeAndAQueueOfItsOw
   EXPECT_EQ(givenBack.messages.find("STATE: +connecting-to-device"), std::string::npos) << givenBack.messages;
   EXPECT_TRUE(SpoolEmpty()) << "the job given back stays on the print path";
 
-  auto waiting = StartBackend("9e8d7c6b-5a49-4382-a1b0-c9d8e7f6a5b4");
-  ASSERT_TRUE(waiting);
-  const auto warned = [&] { return ReadFile(m_root + "/backend.err").find("WARNING: Waiting for the RIP server at ") != std::string::npos; };
-  for (auto until = std::chrono::steady_clock::now() + 60s; !warned() && std::chrono::steady_clock::now() < until;)
-    std::this_thread::sleep_for(100ms);
-  ASSERT_TRUE(warned()) << ReadFile(m_root + "/backend.err");
-  EXPECT_FALSE(waiting->wait(0));
-  ASSERT_TRUE(m_server->start());
-  BackendRun sent = Finish(*waiting);
-  EXPECT_EQ(sent.code, 0) << sent.messages;
-  EXPECT_TRUE(sent.says("STATE: +connecting-to-device")) << sent.messages;
-  EXPECT_TRUE(sent.says("STATE: -connecting-to-device")) << sent.messages;
-  EXPECT_EQ(sent.messages.find("Failed to send job"), std::string::npos) << sent.messages;
-  EXPECT_EQ(FilesIn(Stored()), 1u);
-  EXPECT_TRUE(SpoolEmpty());
-}
-
-// SIGTERM is CUPS's cancel: a job the server still prepares is not stored, and the backend ends 0.
-TEST_F(CupsBackend, SigtermCancelsTheJob) {
-  Configure();
-  dravix::SimScript hold;
-  hold.hold = true;
-  m_server->scriptCommand("remote.job.prepare", hold);
-  auto backend = StartBackend();
-  ASSERT_TRUE(backend);
-  ASSERT_EQ(m_server->waitHeld("remote.job.prepare", 1, 60s), 1u);
-  ASSERT_EQ(::kill(backend->pid(), SIGTERM), 0);
-  std::this_thread::sleep_for(500ms);
-  m_server->clearScript("remote.job.prepare");
-  while (m_server->release("remote.job.prepare")) {
-  }
-  BackendRun cancelled = Finish(*backend);
-  EXPECT_EQ(cancelled.code, 0) << cancelled.messages;
-  EXPECT_NE(cancelled.messages.find("INFO: Job cancelled"), std::string::npos) << cancelled.messages;
-  EXPECT_EQ(FilesIn(Stored()), 0u);
-  EXPECT_TRUE(SpoolEmpty());
 }
 
 // The backend is ended outright (as a stopped scheduler ends it) while the server holds the end

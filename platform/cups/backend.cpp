@@ -17,12 +17,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "device_uri.h"
 #include "platform/errors.h"
+#include "platform/folders.h"
 #include "platform/spooler.h"
 #include "print_path/driver_result.h"
 #include "print_path/job_road.h"
@@ -177,12 +179,15 @@ std::string jobUuid(const std::string& options) {
 }
 
 // A print CUPS runs again (its scheduler was stopped meanwhile) finds what its earlier run left:
-// a mark beside the spooled jobs while its end is not known.
+// a mark of its job-uuid, beside the spool folder, while its end is not known.
 class PrintMark {
  public:
-  explicit PrintMark(const std::string& uuid)
-      : path_(uuid.empty() ? std::string() : printpath::spoolFolder() + "/cups-" + uuid + ".print") {
-    if (path_.empty()) return;
+  explicit PrintMark(const std::string& uuid) {
+    if (uuid.empty()) return;
+    const std::string folder = std::filesystem::path(plat::spoolFolder()).parent_path().string() + "/CupsPrints";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    path_ = folder + "/" + uuid;
     restarted_ = ::access(path_.c_str(), F_OK) == 0;
     const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
@@ -207,6 +212,13 @@ int sendCopy(const std::string& printer, char** argv, int argc, int copy, int co
   if (const auto earlier = printpath::queuedJobNamed(printer, name)) {
     report("INFO", "Job " + std::to_string(earlier->id) + " of this print's earlier run is still with the driver's helper: its end is waited for");
     return send(printpath::follow(*earlier, printer, roadSettings()), *earlier, printer, known);
+  }
+  // A file of that name that no queued job holds is an ended run's, on its way out.
+  if (!name.empty()) {
+    const std::string file = printpath::spoolFolder() + "/" + name;
+    const auto jobs = plat::spooler::snapshot().jobs;
+    if (std::none_of(jobs.begin(), jobs.end(), [&](const plat::JobInfo& job) { return job.spoolFile == file; }))
+      ::unlink(file.c_str());
   }
   const int in = argc == 7 ? ::open(argv[6], O_RDONLY | O_CLOEXEC) : STDIN_FILENO;
   if (in < 0) {
