@@ -526,7 +526,7 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
     }
     result = streamResult == VR_SUCCESS ? ProcessFile(1, std::move(stream), jobFile.utf8_str()) : UploadJob(jobFile);
   }
-  if (CancelRequested()) return EndCancelled(result == VR_SUCCESS && m_iJobID >= 0);
+  if (CancelRequested() && result != VR_SERVER_UNREACHABLE) return EndCancelled(result == VR_SUCCESS && m_iJobID >= 0);
   if (result != VR_SUCCESS) return result;
   if (m_spooledJob) m_spooledJob->MarkSent();
   Log(3, "CVeltropeManager::SendJob(): Successful. Exiting ");
@@ -607,8 +607,11 @@ int CVeltropeManager::SettleCancelledSend(const wxString& path) {
     m_iJobID = stored.id;
     return VR_SUCCESS;
   }
-  if (!stored.answered)
-    Log(0, "CVeltropeManager::SendJob(): the print was cancelled and the server cannot say whether it holds the job");
+  if (!stored.answered && stored.answerLost) {
+    // Settled by name when the server next answers: the job stays, marked cancelled.
+    Log(0, "CVeltropeManager::SendJob(): the print was cancelled and the server did not say whether it holds the job");
+    return VR_SERVER_UNREACHABLE;
+  }
   return VR_CANCELLED;
 }
 

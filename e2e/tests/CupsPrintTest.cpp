@@ -717,6 +717,41 @@ TEST_F(CupsPrintSlowServer, ACancelDuringALateAnswerLeavesNoPrintOnTheServer) {
   }
 }
 
+// A cancel while the server holds the end of the upload, and then leaves the driver's question
+// about the job unanswered too: the job stays on the print path, marked cancelled, and the
+// printer's next print settles it by name, which aborts it on the server; that print goes.
+TEST_F(CupsPrintSlowServer, ACancelledJobTheServerSaidNothingAboutIsAbortedWhenItNextAnswers) {
+  InstallConfigured();
+  Hold("job.end");
+  const int id = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
+  ASSERT_EQ(m_server->waitHeld("job.end", 1, 60s), 1u);
+  Hold("remote.job.findbyname");
+  ASSERT_EQ(RunTool({"cancel", std::string(kQueue) + "-" + std::to_string(id)}).code, 0);
+  ASSERT_TRUE(Eventually([&] { return JobState(id) == IPP_JSTATE_CANCELED; }, 60s));
+  ASSERT_EQ(m_server->waitHeld("remote.job.findbyname", 1, 60s), 1u);
+  ASSERT_TRUE(Eventually([&] {
+    const auto queued = plat::spooler::snapshot().jobs;
+    return queued.size() == 1 && (queued[0].status & plat::kJobStatusDeleting) != 0 &&
+           (queued[0].status & plat::kJobStatusOffline) != 0 && (queued[0].status & plat::kJobStatusPrinting) == 0;
+  }, 30s)) << "the cancelled job whose end is not known left the print path";
+  for (const char* step : {"job.end", "remote.job.findbyname"}) {
+    m_server->clearScript(step);
+    while (m_server->release(step)) {
+    }
+  }
+  ASSERT_EQ(m_server->preparedJobs().size(), 1u);
+  const int serverJob = m_server->preparedJobs().back().jobId;
+  const int next = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
+  ASSERT_TRUE(Eventually([&] { return Completed(next); }, 90s)) << "CUPS job " << next << ": " << JobMessage(next);
+  EXPECT_TRUE(Eventually([&] {
+    const auto status = m_server->key(3, serverJob, "Job/Display/Status");
+    return status && !status->elements.empty() && status->elements[0].asDouble() == 4096;
+  }, 30s)) << "the cancelled job stays on the server";
+  EXPECT_EQ(FilesIn(Stored()).size(), 2u);
+  ExpectQueuePrintsOn();
+  EXPECT_TRUE(SpoolEmpty());
+}
+
 // A job left by a helper that ended while the server held the end of its upload: the next one
 // asks the server whether it holds the job, and the server leaves that question unanswered.
 // The job stays queued and waits, is asked about again, and goes once when the server answers.

@@ -99,7 +99,8 @@ int endWith(const printpath::Delivery& delivery) {
       report("INFO", "Job cancelled; the RIP server does not print it");
       return printpath::endingOfResult(VR_CANCELLED).backendExit;
     case printpath::Ending::Cancelling:
-      report("INFO", "Job cancelled; the driver's helper is stopping it");
+      report("INFO", "Job cancelled; the driver's helper is stopping it (where the RIP server may hold it, it is "
+                     "aborted there once the server answers)");
       return printpath::endingOfResult(VR_CANCELLED).backendExit;
     case printpath::Ending::NoHelper:
       report("ERROR", "Failed to send job. The driver's helper cannot be started or reached: install the printer again");
@@ -157,7 +158,10 @@ int send(printpath::Delivery delivery, const printpath::SpooledJob& job, const s
     if (!waiting) report("STATE", "+connecting-to-device");
     waiting = true;
     report("WARNING", delivery.job.statusText);
-    pause(kRetryPause);  // a cancel ends it: the next try withdraws the job
+    if (!pause(kRetryPause)) {
+      delivery = printpath::cancelKept(job, printer);
+      break;
+    }
     delivery = printpath::deliverAgain(job, printer, roadSettings());
   }
   if (waiting) report("STATE", "-connecting-to-device");

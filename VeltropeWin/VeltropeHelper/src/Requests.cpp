@@ -34,6 +34,9 @@ namespace fs = std::filesystem;
 
 constexpr const wchar_t* kTextFailed = L"Failed to send job";
 constexpr const wchar_t* kTextCancelled = L"Job cancelled";
+constexpr const wchar_t* kTextCancelledUnsettled =
+    L"Job cancelled; the RIP server did not say whether it holds it: it is asked, and the job aborted there, when it next "
+    L"answers";
 constexpr const char* kUpdatePapersEvent = "Global\\VarnockVeltropeQuentaUpdatePapersevent";
 // The settings request's result when the user cancelled its login dialog: the user ended the
 // request, as with the window's own Cancel.
@@ -218,6 +221,10 @@ struct JobEnding {
 
 JobEnding EndingOf(int driverResult, const std::optional<plat::JobInfo>& job) {
   const bool cancelled = job && (job->status & plat::kJobStatusDeleting) != 0;
+  // Whether the server holds a cancelled job is not known: it stays, to be settled by name (and
+  // aborted there) when the server next answers.
+  if (cancelled && driverResult == VR_SERVER_UNREACHABLE)
+    return {printpath::endingOfResult(driverResult).status | plat::kJobStatusDeleting, kTextCancelledUnsettled};
   if (driverResult != VR_SUCCESS && cancelled) driverResult = VR_CANCELLED;
   const printpath::JobEndingRow& row = printpath::endingOfResult(driverResult);
   const std::wstring reason = job ? plat::utf8ToWideLenient(job->statusText) : std::wstring();

@@ -68,6 +68,11 @@ Delivery follow(const SpooledJob& job, const std::string& printer, const RoadSet
 // Marks a job no helper has yet for the restart: whoever sends it asks the server first.
 bool askFirst(const SpooledJob& job, const std::string& printer);
 
+// A job kept for its print's next try whose print is cancelled meanwhile: whether the server
+// holds it is not known (the last try may have lost only its answer). It stays queued, marked
+// cancelled, for the printer's next print to settle by name (Cancelling).
+Delivery cancelKept(const SpooledJob& job, const std::string& printer);
+
 // Before a printer's next job: the jobs its ended prints left are finished. One the server
 // could not take goes to the helper again (oldest first; what became of each is returned),
 // asked about first as deliverAgain does; one that ended otherwise leaves the queue with its
