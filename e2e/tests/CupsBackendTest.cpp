@@ -247,4 +247,46 @@ TEST_F(CupsBackend, APrintRunAgainAfterItsBackendWasKilledIsSettledByNameAndStor
   EXPECT_TRUE(SpoolEmpty());
 }
 
+// The answer to the end of the upload comes after the library's reply time-out (shortened here):
+// the job waits, and the print is cancelled while it waits. The server may hold the job, so it
+// stays on the print path marked cancelled; the printer's next print asks the server by name and
+// aborts it there, then goes itself.
+TEST_F(CupsBackend, ACancelWhileTheJobWaitsForALostAnswerIsSettledByTheNextPrint) {
+  Configure();
+  ::setenv("DRAVIX_REPLY_TIMEOUT_MS", "2000", 1);
+  dravix::SimScript hold;
+  hold.hold = true;
+  m_server->scriptCommand("job.end", hold);
+  auto waiting = StartBackend();
+  ASSERT_TRUE(waiting);
+  ASSERT_EQ(m_server->waitHeld("job.end", 1, 60s), 1u);
+  const auto warned = [&] { return ReadFile(m_root + "/backend.err").find("WARNING: Waiting for the RIP server at ") != std::string::npos; };
+  for (auto until = std::chrono::steady_clock::now() + 60s; !warned() && std::chrono::steady_clock::now() < until;)
+    std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(warned()) << ReadFile(m_root + "/backend.err");
+  EXPECT_EQ(ReadFile(m_root + "/backend.err").find("refused"), std::string::npos) << ReadFile(m_root + "/backend.err");
+  ASSERT_EQ(::kill(waiting->pid(), SIGTERM), 0);
+  BackendRun cancelled = Finish(*waiting);
+  ::unsetenv("DRAVIX_REPLY_TIMEOUT_MS");
+  EXPECT_EQ(cancelled.code, 0) << cancelled.messages;
+  const auto queued = plat::spooler::snapshot().jobs;
+  ASSERT_EQ(queued.size(), 1u) << "the job whose end is not known left the print path";
+  EXPECT_NE(queued[0].status & plat::kJobStatusDeleting, 0u);
+  m_server->clearScript("job.end");
+  while (m_server->release("job.end")) {
+  }
+  ASSERT_EQ(m_server->preparedJobs().size(), 1u);
+  const int serverJob = m_server->preparedJobs().back().jobId;
+
+  auto nextPrint = StartBackend("5b6c7d8e-9fa0-41b2-83c4-d5e6f708192a");
+  ASSERT_TRUE(nextPrint);
+  BackendRun next = Finish(*nextPrint);
+  EXPECT_EQ(next.code, 0) << next.messages;
+  const auto status = m_server->key(3, serverJob, "Job/Display/Status");
+  ASSERT_TRUE(status && !status->elements.empty());
+  EXPECT_NE(status->elements[0].asDouble(), 1) << "the cancelled job is printed";
+  EXPECT_EQ(FilesIn(Stored()), 2u);
+  EXPECT_TRUE(SpoolEmpty());
+}
+
 }  // namespace
