@@ -91,7 +91,8 @@ class CupsBackend : public ::testing::Test {
     return process->exitCode().value_or(-1);
   }
   void Configure() {
-    ASSERT_EQ(Run({BinFolder() + "/veltrope-configure-printer", kPrinter, EXAMPLES_DIR}), 0) << ReadFile(m_root + "/tool.out");
+    ASSERT_EQ(Run({BinFolder() + "/veltrope-configure-printer", kPrinter, EXAMPLES_DIR}), 0)
+        << ReadFile(m_root + "/tool.out");
     std::ofstream(DataFolder() + "/Config.ini", std::ios::app) << kShortPoll;
   }
 
@@ -108,6 +109,15 @@ class CupsBackend : public ::testing::Test {
     if (backend.wait(120000)) run.code = backend.exitCode().value_or(-1);
     run.messages = ReadFile(m_root + "/backend.err");
     return run;
+  }
+  // Whether the running backend said that its job waits for the server, within a minute.
+  bool Warned() const {
+    const auto said = [&] {
+      return ReadFile(m_root + "/backend.err").find("WARNING: Waiting for the RIP server at ") != std::string::npos;
+    };
+    for (auto until = std::chrono::steady_clock::now() + 60s; !said() && std::chrono::steady_clock::now() < until;)
+      std::this_thread::sleep_for(100ms);
+    return said();
   }
   BackendRun RunBackend() {
     auto backend = StartBackend();
@@ -137,7 +147,8 @@ class CupsBackend : public ::testing::Test {
 // on, each from one table of endings.
 TEST_F(CupsBackend, EachEndingGivesItsMessageAndExitCode) {
   {
-    auto lister = plat::spawnProcess({"/bin/bash", "-c", "'" + BinFolder() + "/cups/veltrope' >'" + m_root + "/list.out'"});
+    auto lister =
+        plat::spawnProcess({"/bin/bash", "-c", "'" + BinFolder() + "/cups/veltrope' >'" + m_root + "/list.out'"});
     ASSERT_TRUE(lister && lister->wait(10000));
     EXPECT_EQ(lister->exitCode(), 0);
     EXPECT_EQ(ReadFile(m_root + "/list.out").rfind("direct veltrope ", 0), 0u);
@@ -167,10 +178,7 @@ TEST_F(CupsBackend, EachEndingGivesItsMessageAndExitCode) {
   m_server->stop();
   auto waiting = StartBackend("9e8d7c6b-5a49-4382-a1b0-c9d8e7f6a5b4");
   ASSERT_TRUE(waiting);
-  const auto warned = [&] { return ReadFile(m_root + "/backend.err").find("WARNING: Waiting for the RIP server at ") != std::string::npos; };
-  for (auto until = std::chrono::steady_clock::now() + 60s; !warned() && std::chrono::steady_clock::now() < until;)
-    std::this_thread::sleep_for(100ms);
-  ASSERT_TRUE(warned()) << ReadFile(m_root + "/backend.err");
+  ASSERT_TRUE(Warned()) << ReadFile(m_root + "/backend.err");
   EXPECT_FALSE(waiting->wait(0));
   ASSERT_TRUE(m_server->start());
   BackendRun waited = Finish(*waiting);
@@ -210,7 +218,8 @@ TEST_F(CupsBackend, AClassMemberGivesBackAJobItsServerCannotTake) {
   ::unsetenv("CLASS");
   EXPECT_EQ(givenBack.code, 1) << givenBack.messages;
   EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
-  EXPECT_TRUE(givenBack.says("INFO: Unable to contact printer, queuing on next printer in class.")) << givenBack.messages;
+  EXPECT_TRUE(givenBack.says("INFO: Unable to contact printer, queuing on next printer in class."))
+      << givenBack.messages;
   EXPECT_EQ(givenBack.messages.find("STATE: +connecting-to-device"), std::string::npos) << givenBack.messages;
   EXPECT_TRUE(SpoolEmpty()) << "the job given back stays on the print path";
 
@@ -260,10 +269,7 @@ TEST_F(CupsBackend, ACancelWhileTheJobWaitsForALostAnswerIsSettledByTheNextPrint
   auto waiting = StartBackend();
   ASSERT_TRUE(waiting);
   ASSERT_EQ(m_server->waitHeld("job.end", 1, 60s), 1u);
-  const auto warned = [&] { return ReadFile(m_root + "/backend.err").find("WARNING: Waiting for the RIP server at ") != std::string::npos; };
-  for (auto until = std::chrono::steady_clock::now() + 60s; !warned() && std::chrono::steady_clock::now() < until;)
-    std::this_thread::sleep_for(100ms);
-  ASSERT_TRUE(warned()) << ReadFile(m_root + "/backend.err");
+  ASSERT_TRUE(Warned()) << ReadFile(m_root + "/backend.err");
   EXPECT_EQ(ReadFile(m_root + "/backend.err").find("refused"), std::string::npos) << ReadFile(m_root + "/backend.err");
   ASSERT_EQ(::kill(waiting->pid(), SIGTERM), 0);
   BackendRun cancelled = Finish(*waiting);

@@ -214,7 +214,8 @@ int sendCopy(const std::string& printer, char** argv, int argc, int copy, int co
              const PrintMark& mark, bool& known) {
   const std::string name = uuid.empty() ? std::string() : "cups-" + uuid + "-" + std::to_string(copy) + ".ps";
   if (const auto earlier = printpath::queuedJobNamed(printer, name)) {
-    report("INFO", "Job " + std::to_string(earlier->id) + " of this print's earlier run is still with the driver's helper: its end is waited for");
+    report("INFO", "Job " + std::to_string(earlier->id) +
+                       " of this print's earlier run is still with the driver's helper: its end is waited for");
     return send(printpath::follow(*earlier, printer, roadSettings()), *earlier, printer, known);
   }
   // A file of that name that no queued job holds is an ended run's, on its way out.
