@@ -144,7 +144,8 @@ constexpr int kAbortJob = 81;  // the value "remote.job.abort" carries, as the m
 // What the server answered when asked whether it holds a job of that name.
 struct StoredJob {
   bool answered = false;
-  int id = -1;  // -1: it holds none
+  bool answerLost = false;  // the question ended without the server's answer
+  int id = -1;              // -1: it holds none
 };
 
 // The job this user stored under the job file's name.
@@ -153,9 +154,9 @@ StoredJob FindStoredJob(const std::string& jobFile) {
   InitRemoteCommandBlock(block);
   block.objectId = -1;
   SetRemoteCommandText(block.text2, std::filesystem::path(jobFile).filename().native());
-  if (CLoginApp::GetInstance()->SendCommand("remote.job.findbyname", REMOTE_COMMAND_BLOCK_SIZE, &block) != 0)
-    return {};
-  return {true, block.result == 1 ? block.objectId : -1};
+  const int asked = CLoginApp::GetInstance()->SendCommand("remote.job.findbyname", REMOTE_COMMAND_BLOCK_SIZE, &block);
+  if (asked != 0) return {false, asked == COMERR_SERVER_UNAVAIL, -1};
+  return {true, false, block.result == 1 ? block.objectId : -1};
 }
 
 // The server's refusal of a job, in words, its code after them.
@@ -495,6 +496,7 @@ int CVeltropeManager::FailJob(const wxString& reason) {
 }
 
 int CVeltropeManager::JobLoginResult(int loginResult) {
+  if (loginResult == VR_SERVER_UNREACHABLE) NoteWaiting("it cannot be reached");
   if (loginResult == VR_LOGGED_IN || m_storedLoginRefusal.empty()) return loginResult;
   if (loginResult != VR_FAILED && loginResult != VR_LOGIN_CANCELLED) return loginResult;
   Log(0, "CVeltropeManager::Login(): the server refused the printer's stored login; the job is not sent");
@@ -555,7 +557,7 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
     }
     result = streamResult == VR_SUCCESS ? ProcessFile(1, std::move(stream), jobFile.utf8_str()) : UploadJob(jobFile);
   }
-  if (CancelRequested()) return EndCancelled(result == VR_SUCCESS && m_iJobID >= 0);
+  if (CancelRequested() && result != VR_SERVER_UNREACHABLE) return EndCancelled(result == VR_SUCCESS && m_iJobID >= 0);
   if (result != VR_SUCCESS) return result;
   if (m_spooledJob) m_spooledJob->MarkSent();
   Log(3, "CVeltropeManager::SendJob(): Successful. Exiting ");
@@ -568,9 +570,10 @@ int CVeltropeManager::SendJob(const wxString& jobFile) {
 int CVeltropeManager::SettleRestartedJob(const wxString& jobFile, bool& sendAgain) {
   const StoredJob stored = FindStoredJob(Utf8(jobFile));
   if (!stored.answered) {
-    if (ConnectionLost()) {
-      Log(0, "CVeltropeManager::SendJob(): the server cannot be asked whether it holds the job; it is asked again later");
-      NoteReason("The server cannot be reached");
+    // A question left unanswered is a lost connection's case: the job waits and is asked about again.
+    if (stored.answerLost || ConnectionLost()) {
+      Log(0, "CVeltropeManager::SendJob(): the server did not answer whether it holds the job; it is asked again later");
+      NoteWaiting("it did not say in time whether it holds the job already");
       return VR_SERVER_UNREACHABLE;
     }
     return FailJob("The server cannot say whether it holds the job already, so it is not sent twice");
@@ -614,13 +617,37 @@ int CVeltropeManager::UploadJob(const wxString& path) {
                                                      m_deviceDetails.m_iMediaId, path, &m_iJobID);
   if (sent == 0) return VR_SUCCESS;
   Log(0, "CVeltropeManager::SendJob(): loginApp->SendJob failed. Exiting.");
-  if (CancelRequested()) return VR_CANCELLED;
-  // A connection lost on the way may have lost only the answer: the next try asks first.
-  if (ConnectionLost()) {
-    NoteReason("The connection to the server was lost while the job was sent");
+  // A send that ended without the server's answer (a lost connection, no reply in time) may
+  // have lost only the answer: the server may hold the whole job.
+  const bool answerLost = sent == COMERR_SERVER_UNAVAIL || ConnectionLost();
+  if (CancelRequested()) return answerLost ? SettleCancelledSend(path) : VR_CANCELLED;
+  if (answerLost) {
+    LogF(0, "CVeltropeManager::SendJob(): the send ended without the server's answer (%d); the next try asks first", sent);
+    NoteWaiting("the job's send ended without its answer");
     return VR_SERVER_UNREACHABLE;
   }
   return FailJob(RefusalText(sent));
+}
+
+// A cancelled print whose send ended without the answer: a job the server holds under its name
+// is aborted there (SendJob's cancel does it with the id found here).
+int CVeltropeManager::SettleCancelledSend(const wxString& path) {
+  const StoredJob stored = FindStoredJob(Utf8(path));
+  if (stored.answered && stored.id >= 0) {
+    m_iJobID = stored.id;
+    return VR_SUCCESS;
+  }
+  if (!stored.answered && stored.answerLost) {
+    // Settled by name when the server next answers: the job stays, marked cancelled.
+    Log(0, "CVeltropeManager::SendJob(): the print was cancelled and the server did not say whether it holds the job");
+    return VR_SERVER_UNREACHABLE;
+  }
+  return VR_CANCELLED;
+}
+
+void CVeltropeManager::NoteWaiting(const wxString& cause) const {
+  NoteReason("Waiting for the RIP server at " + wxString::FromUTF8(m_config->GetLoginServer()) +
+             ": the job goes when it answers (" + cause + ")");
 }
 
 int CVeltropeManager::GetBinStream(std::string& out) {
@@ -767,7 +794,7 @@ int CVeltropeManager::AwaitJobTaken(std::chrono::milliseconds bound) {
       if (IsJobUploaded()) return VR_SUCCESS;
       if (ConnectionLost()) {
         LogF(0, "CVeltropeManager::WaitForJobTaken(): the connection to the server is lost; job %d not confirmed", m_iJobID);
-        NoteReason("The connection to the server was lost before it took the job");
+        NoteWaiting("the connection was lost before it took the job");
         return VR_SERVER_UNREACHABLE;
       }
       if (now >= end) {

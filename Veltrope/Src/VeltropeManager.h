@@ -108,6 +108,12 @@ class CVeltropeManager {
   // A restarted job: VR_SUCCESS with `sendAgain` when the server does not hold it; otherwise
   // the job's end (the server holds it, or cannot say).
   int SettleRestartedJob(const wxString& jobFile, bool& sendAgain);
+  // A cancelled print's send that ended without the answer: VR_SUCCESS with m_iJobID when the
+  // server holds the job after all (to be aborted), VR_SERVER_UNREACHABLE when it did not say,
+  // VR_CANCELLED otherwise.
+  int SettleCancelledSend(const wxString& path);
+  // The job waits for the server: why, in words, for the job's status.
+  void NoteWaiting(const wxString& cause) const;
   bool CancelRequested() const { return m_spooledJob && m_spooledJob->CancelRequested(); }
   // The job's end once its print is cancelled: a job the server holds is aborted there.
   int EndCancelled(bool stored);

@@ -389,6 +389,33 @@ TEST_F(JobRoadTest, AServerLostDuringTheWaitEndsItPromptly) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
+// The server answers the job's prepare, or the end of its upload, after the communication
+// library stopped waiting (its time-out shortened here): no refusal, but a job whose outcome is
+// not known, as with a lost connection. A job the server may hold keeps its ticket there, so
+// that the next try finds it by name.
+TEST_F(JobRoadTest, AnAnswerAfterTheReplyTimeOutLeavesTheJobsOutcomeUnknown) {
+  StartServer();
+  WritePrinter({});
+  WriteJob();
+  ::setenv("DRAVIX_REPLY_TIMEOUT_MS", "1000", 1);
+  for (const char* step : {"remote.job.prepare", "job.end"}) {
+    SCOPED_TRACE(step);
+    const std::size_t prepared = m_server->preparedJobs().size();
+    dravix::SimScript hold;
+    hold.hold = true;
+    m_server->scriptCommand(step, hold);
+    EXPECT_EQ(SendJob(), VR_SERVER_UNREACHABLE);
+    m_server->clearScript(step);
+    while (m_server->release(step)) {
+    }
+    if (std::string(step) == "job.end") {
+      ASSERT_EQ(m_server->preparedJobs().size(), prepared + 1);
+      EXPECT_TRUE(m_server->hasTicket(3, m_server->preparedJobs().back().jobId)) << "the stored job's ticket was deleted";
+    }
+  }
+  ::unsetenv("DRAVIX_REPLY_TIMEOUT_MS");
+}
+
 TEST_F(JobRoadTest, AnUnsafePrinterIdIsRefused) {
   StartServer();
   WriteJob();

@@ -129,16 +129,25 @@ class CupsPrint : public ::testing::Test {
     // A job the backend gave back would be aborted at CUPS's first retry.
     ::setenv("VT_CUPS_RETRY_SECONDS", "1", 1);
     ::setenv("VT_CUPS_RETRY_LIMIT", "1", 1);
-    const ToolResult started =
-        RunTool({"bash", std::string(SCRIPTS_DIR) + "/private-cups.sh", "start", Scheduler(), backend,
-                 "VELTROPE_PLATFORM_ROOT=" + m_machine, std::string(DRAVIX_PORT_OVERRIDE_ENV) + "=" + port,
-                 "VELTROPE_PLATFORM_SLEEP_SCALE=0"});
+    m_schedulerArgs = {"bash", std::string(SCRIPTS_DIR) + "/private-cups.sh", "start", Scheduler(), backend,
+                       "VELTROPE_PLATFORM_ROOT=" + m_machine, std::string(DRAVIX_PORT_OVERRIDE_ENV) + "=" + port,
+                       "VELTROPE_PLATFORM_SLEEP_SCALE=0"};
+    // The communication library's reply time-out, shortened for the cases of a slow server.
+    if (m_replyTimeout.count() > 0)
+      m_schedulerArgs.push_back("DRAVIX_REPLY_TIMEOUT_MS=" + std::to_string(m_replyTimeout.count()));
+    StartScheduler();
+  }
+
+  void StartScheduler() {
+    const ToolResult started = RunTool(m_schedulerArgs);
     ASSERT_EQ(started.code, 0) << started.output;
     ASSERT_EQ(started.output.rfind("CUPS_SERVER=", 0), 0u) << started.output;
     const std::string socket = started.output.substr(12, started.output.find('\n') - 12);
     ::setenv("CUPS_SERVER", socket.c_str(), 1);
     cupsSetServer(socket.c_str());
   }
+  // As a package update or a restart of the service does: the scheduler ends its jobs' backends.
+  void StopScheduler() { RunTool({"bash", std::string(SCRIPTS_DIR) + "/private-cups.sh", "stop", Scheduler()}); }
 
   void TearDown() override {
     if (m_root.empty()) return;
@@ -161,12 +170,13 @@ class CupsPrint : public ::testing::Test {
   }
   // A printer installed with its queue and configured for the example server; the driver asks
   // for a sent job's status at a short period.
-  void InstallConfigured(const std::string& printer = kPrinter) {
+  void InstallConfigured(const std::string& printer = kPrinter, const std::string& server = "127.0.0.1") {
     const ToolResult installed = Install(printer);
     ASSERT_EQ(installed.code, 0) << installed.output;
     ASSERT_NE(installed.output.find("Success: CUPS queue " + QueueOf(printer) + " code:0"), std::string::npos)
         << installed.output;
-    const ToolResult configured = RunTool({BinFolder() + "/veltrope-configure-printer", printer, EXAMPLES_DIR});
+    const ToolResult configured =
+        RunTool({BinFolder() + "/veltrope-configure-printer", printer, EXAMPLES_DIR, server});
     ASSERT_EQ(configured.code, 0) << configured.output;
     std::ofstream(DataFolder() + "/Config.ini", std::ios::app) << kShortPoll;
   }
@@ -280,6 +290,8 @@ class CupsPrint : public ::testing::Test {
 
   std::string m_root, m_machine;
   std::unique_ptr<dravix::SimServer> m_server;
+  std::vector<std::string> m_schedulerArgs;
+  std::chrono::milliseconds m_replyTimeout{0};  // 0: the library's own
 };
 
 // PostScript made by groff and by Ghostscript's ps2write, and a PDF, each printed with `lp`:
@@ -564,6 +576,205 @@ TEST_F(CupsPrint, ARawPdfIsRefusedWithTheReasonInsteadOfPrintingWithoutTheSettin
   EXPECT_EQ(ReadFile(handed[0]), ReadFile(made.pdf)) << "CUPS handed over the PDF as it is";
   EXPECT_TRUE(FilesIn(Stored()).empty());
   EXPECT_TRUE(m_server->preparedJobs().empty());
+  EXPECT_TRUE(SpoolEmpty());
+}
+
+// The scheduler is stopped (as a package update or a restart of the service does) while the
+// server holds the end of the job's upload, and started again: CUPS runs the job again from the
+// start, with its job-uuid. The helper that was sending it goes on meanwhile, and the job's new
+// run waits for it: the job is stored once and completes once.
+TEST_F(CupsPrint, ASchedulerRestartedWhileTheServerHoldsTheEndOfTheUploadStoresTheJobOnce) {
+  InstallConfigured();
+  dravix::SimScript hold;
+  hold.hold = true;
+  m_server->scriptCommand("job.end", hold);
+  const int id = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
+  ASSERT_EQ(m_server->waitHeld("job.end", 1, 60s), 1u);
+  StopScheduler();
+  StartScheduler();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Eventually([&] { return HandedOver(id).size() == 2; }, 60s)) << "CUPS did not run the job again";
+  m_server->clearScript("job.end");
+  while (m_server->release("job.end")) {
+  }
+  ASSERT_TRUE(Eventually([&] { return Completed(id); })) << "CUPS job " << id << ": " << JobMessage(id);
+  EXPECT_EQ(FilesIn(Stored()).size(), 1u) << "the job was stored twice";
+  EXPECT_EQ(m_server->preparedJobs().size(), 1u);
+  ExpectQueuePrintsOn();
+  EXPECT_TRUE(SpoolEmpty());
+}
+
+// A class of two printers, the first one's RIP down: the member that cannot reach its RIP gives
+// the job back after a short try, as CUPS's own backends do, and the other member prints it.
+TEST_F(CupsPrint, AClassPrintsOnTheMemberWhoseRipAnswers) {
+  // Nothing answers on the IPv6 loopback: the first printer's RIP is down.
+  InstallConfigured(kPrinter, "::1");
+  InstallConfigured("Studio roll");
+  if (HasFatalFailure()) return;
+  // The scheduler starts a class's round at its second member: the printer whose RIP is down.
+  for (const char* queue : {"Studio_roll", kQueue})
+    ASSERT_EQ(RunTool({"lpadmin", "-p", queue, "-c", "Rolls"}).code, 0);
+  ASSERT_EQ(RunTool({"cupsenable", "Rolls"}).code, 0);
+  ASSERT_EQ(RunTool({"cupsaccept", "Rolls"}).code, 0);
+  const auto start = std::chrono::steady_clock::now();
+  const int id = Lp(fs::path(EXAMPLES_DIR) / "job.ps", {}, "Rolls");
+  ASSERT_TRUE(Eventually([&] { return Completed(id); }, 60s)) << "CUPS job " << id << ": " << JobMessage(id);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+  // The scheduler's word that the first member gave the job back.
+  EXPECT_NE(ReadFile(Scheduler() + "/log/error_log").find("Retrying job on another printer."), std::string::npos)
+      << "the printer whose RIP is down never had the job";
+  EXPECT_EQ(FilesIn(Stored()).size(), 1u);
+  EXPECT_EQ(m_server->preparedJobs().size(), 1u);
+  ExpectQueuePrintsOn();
+  ExpectQueuePrintsOn("Studio_roll");
+  EXPECT_TRUE(SpoolEmpty());
+}
+
+// A slow server: the communication library's reply time-out is a few seconds here, and a late
+// answer comes a while after it, as from a RIP busy for longer than the library waits.
+class CupsPrintSlowServer : public CupsPrint {
+ protected:
+  static constexpr auto kReplyTimeout = 3s;
+  void SetUp() override {
+    m_replyTimeout = kReplyTimeout;
+    CupsPrint::SetUp();
+  }
+  // The server holds its answer to the step until after the client's time-out; the step's next
+  // use is answered at once.
+  void AnswerLate(const std::string& step) {
+    m_server->clearScript(step);
+    std::this_thread::sleep_for(kReplyTimeout + 2s);
+    while (m_server->release(step)) {
+    }
+  }
+  void Hold(const std::string& step) {
+    dravix::SimScript hold;
+    hold.hold = true;
+    m_server->scriptCommand(step, hold);
+  }
+  std::string SchedulerLog() const {
+    std::string text = ReadFile(Scheduler() + "/log/error_log");
+    std::erase(text, '\\');
+    return text;
+  }
+};
+
+// The server answers the job's prepare, or the end of its upload, after the client stopped
+// waiting: no refusal. The job waits for the server and says so, the next try asks the server
+// whether it holds the job, and the job is stored once; the CUPS job completes.
+TEST_F(CupsPrintSlowServer, AnAnswerAfterTheTimeOutIsNoRefusalAndTheJobIsStoredOnce) {
+  InstallConfigured();
+  for (const char* step : {"remote.job.prepare", "job.end"}) {
+    SCOPED_TRACE(step);
+    const std::size_t stored = FilesIn(Stored()).size();
+    const std::size_t prepared = m_server->preparedJobs().size();
+    Hold(step);
+    const int id = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
+    ASSERT_EQ(m_server->waitHeld(step, 1, 60s), 1u);
+    AnswerLate(step);
+    ASSERT_TRUE(Eventually([&] { return Completed(id); }, 90s)) << "CUPS job " << id << ": " << JobMessage(id);
+    EXPECT_EQ(FilesIn(Stored()).size(), stored + 1) << "the job is not stored once";
+    EXPECT_EQ(m_server->preparedJobs().size(), prepared + 1);
+    EXPECT_EQ(HandedOver(id).size(), 1u);
+  }
+  const std::string log = SchedulerLog();
+  EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+  EXPECT_NE(log.find("Waiting for the RIP server at 127.0.0.1: the job goes when it answers"), std::string::npos)
+      << log;
+  ExpectQueuePrintsOn();
+  EXPECT_TRUE(SpoolEmpty());
+}
+
+// A cancel while the server holds its answer past the client's time-out: a job the server
+// stored is aborted there once the driver learns of it, and a prepare answered late leaves no
+// job. The CUPS job is cancelled and the queue prints on.
+TEST_F(CupsPrintSlowServer, ACancelDuringALateAnswerLeavesNoPrintOnTheServer) {
+  InstallConfigured();
+  for (const char* step : {"remote.job.prepare", "job.end"}) {
+    SCOPED_TRACE(step);
+    const std::size_t stored = FilesIn(Stored()).size();
+    const std::size_t prepared = m_server->preparedJobs().size();
+    Hold(step);
+    const int id = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
+    ASSERT_EQ(m_server->waitHeld(step, 1, 60s), 1u);
+    ASSERT_EQ(RunTool({"cancel", std::string(kQueue) + "-" + std::to_string(id)}).code, 0);
+    ASSERT_TRUE(Eventually([&] { return JobState(id) == IPP_JSTATE_CANCELED; }, 60s));
+    AnswerLate(step);
+    EXPECT_TRUE(SpoolEmpty());
+    if (std::string(step) == "job.end") {
+      ASSERT_EQ(FilesIn(Stored()).size(), stored + 1) << "the server stores an upload before it answers its end";
+      ASSERT_EQ(m_server->preparedJobs().size(), prepared + 1);
+      const int serverJob = m_server->preparedJobs().back().jobId;
+      EXPECT_TRUE(Eventually([&] {
+        const auto status = m_server->key(3, serverJob, "Job/Display/Status");
+        return status && !status->elements.empty() && status->elements[0].asDouble() == 4096;
+      }, 30s)) << "the cancelled job stays on the server";
+    } else {
+      EXPECT_EQ(FilesIn(Stored()).size(), stored);
+      EXPECT_EQ(m_server->preparedJobs().size(), prepared) << "the late prepare made a job";
+    }
+    ExpectQueuePrintsOn();
+  }
+}
+
+// A cancel while the server holds the end of the upload, and then leaves the driver's question
+// about the job unanswered too: the job stays on the print path, marked cancelled, and the
+// printer's next print settles it by name, which aborts it on the server; that print goes.
+TEST_F(CupsPrintSlowServer, ACancelledJobTheServerSaidNothingAboutIsAbortedWhenItNextAnswers) {
+  InstallConfigured();
+  Hold("job.end");
+  const int id = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
+  ASSERT_EQ(m_server->waitHeld("job.end", 1, 60s), 1u);
+  Hold("remote.job.findbyname");
+  ASSERT_EQ(RunTool({"cancel", std::string(kQueue) + "-" + std::to_string(id)}).code, 0);
+  ASSERT_TRUE(Eventually([&] { return JobState(id) == IPP_JSTATE_CANCELED; }, 60s));
+  ASSERT_EQ(m_server->waitHeld("remote.job.findbyname", 1, 60s), 1u);
+  ASSERT_TRUE(Eventually([&] {
+    const auto queued = plat::spooler::snapshot().jobs;
+    return queued.size() == 1 && (queued[0].status & plat::kJobStatusDeleting) != 0 &&
+           (queued[0].status & plat::kJobStatusOffline) != 0 && (queued[0].status & plat::kJobStatusPrinting) == 0;
+  }, 30s)) << "the cancelled job whose end is not known left the print path";
+  for (const char* step : {"job.end", "remote.job.findbyname"}) {
+    m_server->clearScript(step);
+    while (m_server->release(step)) {
+    }
+  }
+  ASSERT_EQ(m_server->preparedJobs().size(), 1u);
+  const int serverJob = m_server->preparedJobs().back().jobId;
+  const int next = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
+  ASSERT_TRUE(Eventually([&] { return Completed(next); }, 90s)) << "CUPS job " << next << ": " << JobMessage(next);
+  EXPECT_TRUE(Eventually([&] {
+    const auto status = m_server->key(3, serverJob, "Job/Display/Status");
+    return status && !status->elements.empty() && status->elements[0].asDouble() == 4096;
+  }, 30s)) << "the cancelled job stays on the server";
+  EXPECT_EQ(FilesIn(Stored()).size(), 2u);
+  ExpectQueuePrintsOn();
+  EXPECT_TRUE(SpoolEmpty());
+}
+
+// A job left by a helper that ended while the server held the end of its upload: the next one
+// asks the server whether it holds the job, and the server leaves that question unanswered.
+// The job stays queued and waits, is asked about again, and goes once when the server answers.
+TEST_F(CupsPrintSlowServer, AnUnansweredQuestionKeepsTheJobWhichIsAskedAgainAndGoesOnce) {
+  InstallConfigured();
+  Hold("job.end");
+  const int id = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
+  ASSERT_EQ(m_server->waitHeld("job.end", 1, 60s), 1u);
+  Hold("remote.job.findbyname");
+  ASSERT_GE(plat::killRegisteredProcesses("Tolvane.exe"), 1);
+  ASSERT_EQ(m_server->waitHeld("remote.job.findbyname", 2, 60s), 2u) << "the job was not asked about again: "
+                                                                       << JobMessage(id);
+  EXPECT_EQ(JobState(id), IPP_JSTATE_PROCESSING) << JobMessage(id);
+  EXPECT_NE(JobMessage(id).find("Waiting for the RIP server at 127.0.0.1"), std::string::npos) << JobMessage(id);
+  m_server->clearScript("job.end");
+  while (m_server->release("job.end")) {
+  }
+  AnswerLate("remote.job.findbyname");
+  ASSERT_TRUE(Eventually([&] { return Completed(id); }, 90s)) << "CUPS job " << id << ": " << JobMessage(id);
+  EXPECT_EQ(FilesIn(Stored()).size(), 1u) << "the job was stored twice";
+  EXPECT_EQ(m_server->preparedJobs().size(), 1u);
+  EXPECT_EQ(HandedOver(id).size(), 1u);
+  ExpectQueuePrintsOn();
   EXPECT_TRUE(SpoolEmpty());
 }
 

@@ -378,7 +378,9 @@ int DravixManager::SendJob(DravixMachine* machine, int deviceId, int workflowId,
   const int uploaded = UploadJob(machine, localFilePath, ticket, 0, handle, 0);
   if (uploaded != 0) {
     QLOG(1, "DravixManager::SendJob(): UploadJob Failed !!! Error code = %d", uploaded);
-    DeleteJobTicket(machine, ticket);
+    // Without the server's answer the server may hold the whole job: its ticket stays, so
+    // that the job is found by its name.
+    if (uploaded != kServerUnavailable) DeleteJobTicket(machine, ticket);
     return uploaded;
   }
   QLOG(6, "DravixManager::SendJob(): Job successfully created - JobID=%d", ticket);

@@ -2,17 +2,13 @@
 
 #include "TextLogger/TextLogger.h"
 #include "platform/errors.h"
+#include "print_path/driver_result.h"
 
 namespace tolvane {
 
 namespace {
 // A bare name: the library is looked up in the helper's own folder, never the working folder.
 constexpr const char* kDriverLibrary = "Veltrope.dll";
-constexpr int kNotConfigured = 103;
-constexpr int kServerUnreachable = 105;
-constexpr int kCancelled = 106;
-constexpr int kLoginRefused = 107;
-constexpr int kSettingsNotCarried = 108;
 }  // namespace
 
 DriverLibrary::DriverLibrary(std::wstring uniqueId, std::wstring printerName)
@@ -43,18 +39,19 @@ int DriverLibrary::DisplayUI() {
 }
 
 SendResult DriverLibrary::SendJob(const std::wstring& jobFile) {
+  lastResult_ = VR_FAILED;
   if (!hModule_ || pfnSendJob_ == nullptr) {
     if (hModule_) LogWrite(1, L"DriverLibrary::SendJob: the driver library has no Veltrope_SendJob");
     return SEND_FAILED;
   }
-  const int result = pfnSendJob_(pContext_, pszUniqueID_.c_str(), jobFile.c_str(), 0, 0, pszPrinterName_.c_str());
-  if (result == 0) return SEND_OK;
-  switch (result) {
-    case kServerUnreachable: return SEND_SERVER_UNREACHABLE;
-    case kNotConfigured: return SEND_NOT_CONFIGURED;
-    case kCancelled: return SEND_CANCELLED;
-    case kLoginRefused: return SEND_LOGIN_REFUSED;
-    case kSettingsNotCarried: return SEND_SETTINGS_NOT_CARRIED;
+  lastResult_ = pfnSendJob_(pContext_, pszUniqueID_.c_str(), jobFile.c_str(), 0, 0, pszPrinterName_.c_str());
+  switch (lastResult_) {
+    case VR_SUCCESS: return SEND_OK;
+    case VR_SERVER_UNREACHABLE: return SEND_SERVER_UNREACHABLE;
+    case VR_NOT_CONFIGURED: return SEND_NOT_CONFIGURED;
+    case VR_CANCELLED: return SEND_CANCELLED;
+    case VR_LOGIN_REFUSED: return SEND_LOGIN_REFUSED;
+    case VR_SETTINGS_NOT_CARRIED: return SEND_SETTINGS_NOT_CARRIED;
     default: return SEND_FAILED;
   }
 }

@@ -35,6 +35,8 @@ class DriverLibrary {
   int Cleanup();
   int DisplayUI();
   SendResult SendJob(const std::wstring& jobFile);
+  // What the driver's Veltrope_SendJob returned on the last SendJob (VR_FAILED without one).
+  int lastResult() const { return lastResult_; }
   void Unload();
   bool loaded() const { return hModule_.has_value(); }
 
@@ -51,6 +53,7 @@ class DriverLibrary {
   ContextFn pfnInitialize_ = nullptr;
   ContextFn pfnCleanup_ = nullptr;
   SendJobFn pfnSendJob_ = nullptr;
+  int lastResult_ = 102;
 };
 
 }  // namespace tolvane

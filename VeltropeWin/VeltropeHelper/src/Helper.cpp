@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cwctype>
 #include <mutex>
@@ -187,6 +188,9 @@ void ServiceMainProc() {
   LogWrite(5, L"ServiceMainProc: %s %s", self.c_str(), gCommandLine.c_str());
   const std::wstring option = gCommandLine.size() > kCommandLineField ? std::wstring() : Lower(gCommandLine);
   if (option == L"-t") {
+    // The helper serves every printer: it is no part of the print (a CUPS backend's process
+    // group) that started it, so a scheduler that stops that print does not end it meanwhile.
+    if (::setsid() < 0) LogWrite(2, L"ServiceMainProc: the helper keeps its starter's session (error %d)", errno);
     SetPipeOwnerStart(&TidyAfterEarlierHelpers);
     StartThreads();
   } else if (option == L"-s") {

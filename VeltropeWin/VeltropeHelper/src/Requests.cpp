@@ -24,6 +24,7 @@
 #include "platform/registry.h"
 #include "platform/spooler.h"
 #include "platform/text.h"
+#include "print_path/driver_result.h"
 #include "print_path/helper_pipe.h"
 
 namespace tolvane {
@@ -31,18 +32,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const wchar_t* kTextSent = L"File sent successfully";
-constexpr const wchar_t* kTextNotConfigured =
-    L"Job Failed. Configure the Printer through Change Settings on Printer Dialog";
 constexpr const wchar_t* kTextFailed = L"Failed to send job";
-constexpr const wchar_t* kTextUnreachable = L"Failed to send job. The server cannot be reached";
-constexpr const wchar_t* kTextLoginRefused =
-    L"Failed to send job. The server refused the printer's stored login: log in again through Change Settings on "
-    L"Printer Dialog";
 constexpr const wchar_t* kTextCancelled = L"Job cancelled";
-constexpr const wchar_t* kTextSettingsNotCarried =
-    L"Job Failed. The printer's local settings cannot go with this job: it is not PostScript. Print it from an "
-    L"application, or through the printer's CUPS queue without the raw option, or clear \"Use local settings\"";
+constexpr const wchar_t* kTextCancelledUnsettled =
+    L"Job cancelled; the RIP server did not say whether it holds it: it is asked, and the job aborted there, when it next "
+    L"answers";
 constexpr const char* kUpdatePapersEvent = "Global\\VarnockVeltropeQuentaUpdatePapersevent";
 // The settings request's result when the user cancelled its login dialog: the user ended the
 // request, as with the window's own Cancel.
@@ -225,25 +219,21 @@ struct JobEnding {
   std::wstring text;
 };
 
-JobEnding EndingOf(SendResult outcome, const std::optional<plat::JobInfo>& job) {
-  const std::wstring reason = job ? plat::utf8ToWideLenient(job->statusText) : std::wstring();
-  const auto withReason = [&](const wchar_t* fallback) {
-    return reason.empty() ? std::wstring(fallback) : std::wstring(kTextFailed) + L". " + reason;
-  };
+JobEnding EndingOf(int driverResult, const std::optional<plat::JobInfo>& job) {
   const bool cancelled = job && (job->status & plat::kJobStatusDeleting) != 0;
-  if (outcome != SEND_OK && cancelled) outcome = SEND_CANCELLED;
-  constexpr std::uint32_t kFailed = plat::kJobStatusPaused | plat::kJobStatusError;
-  switch (outcome) {
-    case SEND_OK: return {plat::kJobStatusPrinted, kTextSent};
-    case SEND_CANCELLED: return {plat::kJobStatusDeleted, kTextCancelled};
-    case SEND_NOT_CONFIGURED: return {kFailed | plat::kJobStatusUserIntervention, kTextNotConfigured};
-    case SEND_LOGIN_REFUSED: return {kFailed | plat::kJobStatusUserIntervention, withReason(kTextLoginRefused)};
-    // A server that cannot be reached leaves the job for the print path to send again: it says so.
-    case SEND_SERVER_UNREACHABLE: return {kFailed | plat::kJobStatusOffline, withReason(kTextUnreachable)};
-    case SEND_SETTINGS_NOT_CARRIED: return {kFailed, kTextSettingsNotCarried};
-    case SEND_FAILED: break;
-  }
-  return {kFailed, withReason(kTextFailed)};
+  // Whether the server holds a cancelled job is not known: it stays, to be settled by name (and
+  // aborted there) when the server next answers.
+  if (cancelled && driverResult == VR_SERVER_UNREACHABLE)
+    return {printpath::endingOfResult(driverResult).status | plat::kJobStatusDeleting, kTextCancelledUnsettled};
+  if (driverResult != VR_SUCCESS && cancelled) driverResult = VR_CANCELLED;
+  const printpath::JobEndingRow& row = printpath::endingOfResult(driverResult);
+  const std::wstring reason = job ? plat::utf8ToWideLenient(job->statusText) : std::wstring();
+  std::wstring text = plat::utf8ToWideLenient(row.text);
+  if (!reason.empty() && row.reason == printpath::Reason::AfterFailed)
+    text = std::wstring(kTextFailed) + L". " + reason;
+  else if (!reason.empty() && row.reason == printpath::Reason::Alone)
+    text = reason;
+  return {row.status, text};
 }
 
 void SetJobProcessedEvent(const std::wstring& printerName, const std::wstring& jobIdText) {
@@ -399,12 +389,13 @@ bool HandleSendJobRequest(const std::wstring& request) {
     table.setInUse(uniqueId, true);
   }
   // The driver sends one job at a time itself; it may keep this one waiting.
-  SendResult outcome = SEND_FAILED;
+  int outcome = VR_FAILED;
   {
     const SendInProgress sending;
     DriverLibrary library(uniqueId, printerName);
     library.Initialize();
-    outcome = library.SendJob(jobFile);
+    library.SendJob(jobFile);
+    outcome = library.lastResult();
     library.Cleanup();
     library.Unload();
   }
@@ -439,9 +430,10 @@ std::vector<std::wstring> ReleaseAbandonedJobs() {
     const bool cancelled = (job.status & plat::kJobStatusDeleting) != 0;
     if ((job.status & plat::kJobStatusComplete) != 0 && !cancelled) {
       // The server holds the whole job: its helper ended only before it could say so.
-      SetPrinterJobStatus(printerName, job.id, plat::kJobStatusPrinted, kTextSent);
+      const std::wstring sent = plat::utf8ToWideLenient(printpath::endingOfResult(VR_SUCCESS).text);
+      SetPrinterJobStatus(printerName, job.id, printpath::endingOfResult(VR_SUCCESS).status, sent);
       LogWrite(1, L"ReleaseAbandonedJobs: job %u of \"%s\" reached the server before an earlier helper ended: %s",
-               job.id, EscapeForLog(printerName).c_str(), kTextSent);
+               job.id, EscapeForLog(printerName).c_str(), sent.c_str());
       SetJobProcessedEvent(printerName, std::to_wstring(job.id));
     } else if (printer->setJobIf(job.id, job.status, plat::kJobStatusRestart | (job.status & plat::kJobStatusDeleting),
                                  "")) {

@@ -65,7 +65,7 @@ TEST_F(HelperTest, AJobIsHandedToTheDriverAndItsOutcomeSetOnTheSpoolerJob) {
       {101, 3, kFailed, false},
       {104, 3, kFailed, false},
       {7, 3, kFailed, false},
-      {105, 0x23, "Failed to send job. The server cannot be reached", false},
+      {105, 0x23, "Waiting for the RIP server: the job goes when it answers", false},
       {106, 0x100, "Job cancelled", true},
       {107, 0x403,
        "Failed to send job. The server refused the printer's stored login: log in again through Change Settings on "

@@ -169,7 +169,7 @@ Delivery cancel(const SpooledJob& job, const std::string& printer, const RoadSet
   const auto ending = [&](Ending how) { return endingOf(job.id, how, helperEnded, true); };
   markCancelled(job.id, printer);
   JobState state = stateOf(job.id);
-  if (state.job && state.queued && (state.job->status & plat::kJobStatusPrinting) == 0 &&
+  if (state.job && state.queued && (state.job->status & (plat::kJobStatusPrinting | plat::kJobStatusOffline)) == 0 &&
       withdraw(printer, *state.job, plat::kJobStatusDeleted, kTextCancelled))
     return ending(Ending::Cancelled);
   awaitJob(nullptr, job.id, Clock::now() + settings.cancelWait, {});
@@ -178,6 +178,9 @@ Delivery cancel(const SpooledJob& job, const std::string& printer, const RoadSet
   if ((state.job->status & plat::kJobStatusPrinted) != 0) return ending(Ending::Sent);
   if (!state.queued) return ending(Ending::Cancelled);
   if (!finished(*state.job, state.queued)) return ending(Ending::Cancelling);
+  // Whether the server holds it is not known: it stays, marked, for the printer's next print to
+  // settle by name.
+  if ((state.job->status & plat::kJobStatusOffline) != 0) return ending(Ending::Cancelling);
   // The helper ended with it unsent: it goes as cancelled.
   withdraw(printer, *state.job, plat::kJobStatusDeleted, kTextCancelled);
   return ending(Ending::Cancelled);
@@ -226,7 +229,9 @@ Delivery deliver(const SpooledJob& job, const std::string& printer, const RoadSe
 
 bool holdForRetry(const Delivery& kept, const std::string& printer) {
   auto handle = plat::Printer::open(printer);
-  return handle && handle->setJobIf(kept.job.id, kept.job.status, plat::kJobStatusPaused, kept.job.statusText);
+  // Still marked offline: the server may hold it (a lost answer), so a cancel settles it by name.
+  return handle && handle->setJobIf(kept.job.id, kept.job.status, plat::kJobStatusPaused | plat::kJobStatusOffline,
+                                    kept.job.statusText);
 }
 
 Delivery deliverAgain(const SpooledJob& job, const std::string& printer, const RoadSettings& settings) {
@@ -237,6 +242,45 @@ Delivery deliverAgain(const SpooledJob& job, const std::string& printer, const R
   return deliver(job, printer, settings);
 }
 
+Delivery cancelKept(const SpooledJob& job, const std::string& printer) {
+  markCancelled(job.id, printer);
+  return endingOf(job.id, Ending::Cancelling, false, true);
+}
+
+std::optional<SpooledJob> queuedJobNamed(const std::string& printer, const std::string& fileName) {
+  auto handle = plat::Printer::open(printer);
+  if (!handle || fileName.empty()) return std::nullopt;
+  for (const plat::JobInfo& job : plat::spooler::snapshot().jobs) {
+    const auto slash = job.spoolFile.rfind('/');
+    const std::string name = slash == std::string::npos ? job.spoolFile : job.spoolFile.substr(slash + 1);
+    if (job.printerName == handle->name() && name == fileName) return SpooledJob{job.id, job.spoolFile};
+  }
+  return std::nullopt;
+}
+
+Delivery follow(const SpooledJob& job, const std::string& printer, const RoadSettings& settings) {
+  auto handle = plat::Printer::open(printer);
+  // Its status changes while a helper sends it: taken over on the status read.
+  for (int attempt = 0; handle && attempt < 100; ++attempt) {
+    const JobState state = stateOf(job.id);
+    if (!state.job || !state.queued) break;
+    if (handle->adoptJob(job.id, state.job->status, state.job->status)) break;
+  }
+  switch (awaitJob(nullptr, job.id, settings.answerUntil, [&settings] { return cancelAsked(settings); })) {
+    case Wait::Finished: break;
+    case Wait::Stopped: return cancel(job, printer, settings, true);
+    case Wait::TimedOut: return endingOf(job.id, Ending::StillSending, true);
+  }
+  return settle(job, printer, settings, Road::Answered, true);
+}
+
+bool askFirst(const SpooledJob& job, const std::string& printer) {
+  auto handle = plat::Printer::open(printer);
+  const JobState state = stateOf(job.id);
+  return handle && state.job && state.queued && !taken(*state.job) &&
+         handle->setJobIf(job.id, state.job->status, state.job->status | plat::kJobStatusRestart, "");
+}
+
 std::vector<Delivery> finishLeftJobs(const std::string& printer, const RoadSettings& settings) {
   std::vector<Delivery> resent;
   auto handle = plat::Printer::open(printer);
@@ -245,10 +289,11 @@ std::vector<Delivery> finishLeftJobs(const std::string& printer, const RoadSetti
     if (job.printerName != handle->name() || processRunning(job.clientProcess)) continue;
     // A helper has it, or will send it again after an earlier one ended with it.
     if ((job.status & kBeingSent) != 0) continue;
-    const bool unsent = (job.status & (plat::kJobStatusPrinted | plat::kJobStatusDeleting)) == 0;
+    const bool unsent = (job.status & plat::kJobStatusPrinted) == 0;
     if ((job.status & plat::kJobStatusOffline) != 0 && unsent) {
-      // The connection may have been lost after the whole job went: the server is asked first.
-      if (handle->adoptJob(job.id, job.status, plat::kJobStatusRestart))
+      // The connection may have been lost after the whole job went: the server is asked first,
+      // and a cancelled one is aborted there where it holds it.
+      if (handle->adoptJob(job.id, job.status, plat::kJobStatusRestart | (job.status & plat::kJobStatusDeleting)))
         resent.push_back(deliver({job.id, job.spoolFile}, printer, settings));
     } else {
       handle->deleteJobIf(job.id, job.status, job.status, job.statusText);

@@ -88,7 +88,7 @@ bool copyWithPlaceholder(int in, int out, Placed* placed) {
   return ok && (whole || plat::copyDescriptorData(in, out));
 }
 
-std::string sharedSpoolFolder() {
+std::string spoolFolder() {
   // The session's helper rewrites the job beside itself and removes it: the folder is the
   // shared group's.
   const std::string folder = plat::spoolFolder();
@@ -99,10 +99,13 @@ std::string sharedSpoolFolder() {
 }
 
 std::optional<SpooledJob> spoolJob(int in, const std::string& printer, const std::string& document,
-                                   const std::string& user, std::string& error) {
+                                   const std::string& user, std::string& error, const std::string& fileName) {
   SpooledJob job;
-  job.spoolFile = sharedSpoolFolder() + "/" + std::to_string(::getpid()) + "-" +
-                  std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) + ".ps";
+  job.spoolFile = spoolFolder() + "/" +
+                  (fileName.empty() ? std::to_string(::getpid()) + "-" +
+                                          std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) +
+                                          ".ps"
+                                    : fileName);
   // The copy holds the user's document, so its owner alone reads it. It lives only as long as
   // its job, so it is not flushed to the disk.
   const int out = ::open(job.spoolFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

@@ -3,6 +3,7 @@
 // its outcome read from the job's status, and what the print path does with a job not sent.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,19 @@ bool holdForRetry(const Delivery& kept, const std::string& printer);
 // known (the connection may have been lost after the whole job went): whoever sends it asks the
 // server first, and sends it only when the server does not hold it.
 Delivery deliverAgain(const SpooledJob& job, const std::string& printer, const RoadSettings& settings);
+
+// The queued job of the printer whose spooled file has that name, if any.
+std::optional<SpooledJob> queuedJobNamed(const std::string& printer, const std::string& fileName);
+// A job an earlier print left to a helper (a print restarted after its process was ended):
+// it becomes this process's job, and its outcome is waited for as deliver waits for its own.
+Delivery follow(const SpooledJob& job, const std::string& printer, const RoadSettings& settings);
+// Marks a job no helper has yet for the restart: whoever sends it asks the server first.
+bool askFirst(const SpooledJob& job, const std::string& printer);
+
+// A job kept for its print's next try whose print is cancelled meanwhile: whether the server
+// holds it is not known (the last try may have lost only its answer). It stays queued, marked
+// cancelled, for the printer's next print to settle by name (Cancelling).
+Delivery cancelKept(const SpooledJob& job, const std::string& printer);
 
 // Before a printer's next job: the jobs its ended prints left are finished. One the server
 // could not take goes to the helper again (oldest first; what became of each is returned),

@@ -33,8 +33,10 @@ struct SpooledJob {
 };
 
 // Copies the job from `in` into a new file of the spool folder, which its owner alone reads, and
-// queues it for the printer. On failure nothing is left behind and `error` says why.
+// queues it for the printer. The file takes `fileName` where one is given (the server knows the
+// job by it): a name the folder holds already fails. On failure nothing is left behind and
+// `error` says why.
 std::optional<SpooledJob> spoolJob(int in, const std::string& printer, const std::string& document,
-                                   const std::string& user, std::string& error);
+                                   const std::string& user, std::string& error, const std::string& fileName = {});
 
 }  // namespace printpath
