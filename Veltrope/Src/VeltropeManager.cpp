@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
@@ -421,6 +422,7 @@ int CVeltropeManager::Login(CLoginDetails& details) {
                  " after too many failed ones; the job waits");
       NoteReason("The server holds the logins of the printer's user \"" + details.GetUserName() +
                  "\" for a while after too many failed ones; the job goes when the hold ends");
+      m_loginHeld = true;
       return VR_SERVER_UNREACHABLE;
     }
     if (result == ALREADY_LOGGEDIN) {
@@ -496,7 +498,8 @@ int CVeltropeManager::FailJob(const wxString& reason) {
 }
 
 int CVeltropeManager::JobLoginResult(int loginResult) {
-  if (loginResult == VR_SERVER_UNREACHABLE) NoteWaiting("it cannot be reached");
+  const bool held = std::exchange(m_loginHeld, false);
+  if (loginResult == VR_SERVER_UNREACHABLE && !held) NoteWaiting("it cannot be reached");
   if (loginResult == VR_LOGGED_IN || m_storedLoginRefusal.empty()) return loginResult;
   if (loginResult != VR_FAILED && loginResult != VR_LOGIN_CANCELLED) return loginResult;
   Log(0, "CVeltropeManager::Login(): the server refused the printer's stored login; the job is not sent");

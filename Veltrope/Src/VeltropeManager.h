@@ -145,6 +145,8 @@ class CVeltropeManager {
   // The message of the server's refusal of the stored login, when it refused it.
   wxString m_storedLoginRefusal;
   int m_storedLoginResult = 0;
+  // The job's login found the user held: the job waits with that reason.
+  bool m_loginHeld = false;
   std::optional<SpooledJob> m_spooledJob;
   int m_iJobID = -1;
   std::string m_configFile;

@@ -155,7 +155,8 @@ TEST_F(CupsBackend, EachEndingGivesItsMessageAndExitCode) {
   }
   BackendRun unconfigured = RunBackend();
   EXPECT_EQ(unconfigured.code, 4) << unconfigured.messages;
-  EXPECT_TRUE(unconfigured.says("ERROR: Job Failed. Configure the Printer through Change Settings on Printer Dialog"))
+  EXPECT_TRUE(unconfigured.says("ERROR: Job Failed. Configure the Printer through Change Settings on Printer Dialog"
+                                " (configuring the printer starts its queue again)"))
       << unconfigured.messages;
 
   Configure();
