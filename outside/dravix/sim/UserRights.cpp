@@ -172,7 +172,9 @@ int fileRefusal(const TicketAsker& asker, FileFolder folder, bool write, bool ex
     // Anyone adds a logo; one that serves everyone already is not replaced.
     case FileFolder::Logo: allowed = !write || !exists; break;
     case FileFolder::LogoPreview: allowed = !write; break;
-    case FileFolder::Job: allowed = theirs ? *theirs : !exists; break;
+    // A file no job or session claims (the server's own, or one left from before it started) is
+    // not handed out; writing it makes it the writer's.
+    case FileFolder::Job: allowed = theirs ? *theirs : write || !exists; break;
     }
     return allowed ? 0 : COMERR_ACCESS_DENIED;
 }

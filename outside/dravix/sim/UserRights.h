@@ -91,7 +91,7 @@ enum class FileFolder { Other, Job, Logo, LogoPreview, Backup, Environment };
 
 // 0 when the session may read (or write) the file, else COMERR_ACCESS_DENIED. theirs: whether a
 // job folder's file is the session's (its job's user, or who put it), none when no job or session
-// claims it; such a file that exists is the administrator's, as a job nobody made is.
+// claims it; such a file is read only by an administrator, as a job nobody made is theirs.
 int fileRefusal(const TicketAsker& asker, FileFolder folder, bool write, bool exists, std::optional<bool> theirs);
 
 // A ticket's keys as a session that is not an administrator's is shown them: without a

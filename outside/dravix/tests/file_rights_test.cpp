@@ -36,9 +36,9 @@ const RemoteCommandBlock& rec(const std::vector<uint8_t>& block) {
     return *reinterpret_cast<const RemoteCommandBlock*>(block.data());
 }
 
-// The model seed with its files: each session's upload and job file, the output the jobs' tickets
-// name, the server's own preview and thumbnail, a logo with its preview, a backup and a saved
-// environment.
+// The model seed with its files: each session's upload and job file, the output, preview and
+// thumbnail the jobs' tickets name, a preview no job claims, a logo with its preview, a backup and
+// a saved environment.
 class Server {
 public:
     Server() : server(options(root.path())) {
@@ -153,8 +153,11 @@ private:
         server.setKey(kJob, 1, text("Output/OutputFilePath", "$(OUTPUT)/admin.tif"));
         onDisk("$(OUTPUT)/operator.tif", "OPERATOR OUTPUT");
         server.setKey(kJob, 3, text("Output/OutputFilePath", "$(OUTPUT)/operator.tif"));
-        onDisk("$(PREVIEW)/admin.jpg", "SERVER PREVIEW");
-        onDisk("$(THUMBNAIL)/admin.jpg", "SERVER THUMBNAIL");
+        onDisk("$(PREVIEW)/admin.jpg", "ADMIN PREVIEW");
+        server.setKey(kJob, 1, text("Sim/Preview", "$(PREVIEW)/admin.jpg"));
+        onDisk("$(THUMBNAIL)/admin.jpg", "ADMIN THUMBNAIL");
+        server.setKey(kJob, 1, text("Sim/Thumbnail", "$(THUMBNAIL)/admin.jpg"));
+        onDisk("$(PREVIEW)/left.jpg", "LEFT FROM BEFORE");
         onDisk("$(LOGO)/Zantrel.jpg", "LOGO");
         onDisk("$(PREVIEW)/Logos/Zantrel.jpg", "LOGO PREVIEW");
         auto backup = makeBlock(0, 0, 0, 0, "TIK", "Nightly");
@@ -182,8 +185,9 @@ std::vector<FileRow> fileRows() {
         {"the operators job file", "$(JOB)/operator.ps", Operator | Admin, Operator | Admin},
         {"the administrators output", "$(OUTPUT)/admin.tif", Admin, Admin},
         {"the operators output", "$(OUTPUT)/operator.tif", Operator | Admin, Operator | Admin},
-        {"a preview of the servers", "$(PREVIEW)/admin.jpg", Admin, Admin},
-        {"a thumbnail of the servers", "$(THUMBNAIL)/admin.jpg", Admin, Admin},
+        {"the administrators preview", "$(PREVIEW)/admin.jpg", Admin, Admin},
+        {"the administrators thumbnail", "$(THUMBNAIL)/admin.jpg", Admin, Admin},
+        {"a preview no job claims", "$(PREVIEW)/left.jpg", Admin, kAll},
         {"a logo", "$(LOGO)/Zantrel.jpg", kAll, Admin},
         {"a new logo", "$(LOGO)/New.jpg", -1, kAll},
         {"a logos preview", "$(PREVIEW)/Logos/Zantrel.jpg", kAll, Admin},
