@@ -442,6 +442,7 @@ TEST_F(UsersView, AUserMadeHereLogsInAsItIsNamedUntilItIsDeleted) {
 TEST_F(UsersView, AnOperatorSeesTheOthersReadOnlyAndChangesOnlyTheirOwnPasswordScreenshot) {
   DeliveredEnglish english;
   ASSERT_TRUE(english.Loaded());
+  AsOperator();
   StartAs(gatekin::test::kUser, gatekin::test::kPassword);
   m_view = ShowUsersView();
   EXPECT_FALSE(m_view->GetAddButton()->IsEnabled());
