@@ -548,6 +548,7 @@ TEST_F(UsersView, TheLastAdministratorKeepsTheRole) {
   SetText(TT_USER, kAnna, "User/Password", kSecretDigest);
   SetInt(TT_USER, kAnna, "User/AccessLevel", 16);
   SetInt(TT_USER, 1, "User/AccessLevel", 1);
+  AsOperator();
   StartAs("Anna", "Secret-1");
   m_view = ShowUsersView();
   SelectUser(kAnna);
