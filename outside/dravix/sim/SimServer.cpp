@@ -433,22 +433,43 @@ struct SimServer::Impl {
         return users;
     }
 
-    // The job whose file the local path is: its upload, the file it was prepared from, or a file
-    // its ticket names. Under mu.
-    std::optional<int> jobOfFile(const std::string& local) const {
+    // The job whose stored upload, or the file it was prepared from, the local path is. Under mu.
+    std::optional<int> jobStoredAs(const std::string& local) const {
         for (const auto& [name, stored] : uploadedJobs)
             if (paths.resolve("$(UPLOADJOB)/" + name) == local && ticket(DRAVIX_TT_JOB, stored.jobId)) return stored.jobId;
         for (const auto& job : prepared)
             if (paths.resolve(job.remoteName) == local && ticket(DRAVIX_TT_JOB, job.jobId)) return job.jobId;
-        std::optional<int> named;
+        return std::nullopt;
+    }
+
+    // The jobs whose tickets name the local path (an output, a preview). Under mu.
+    std::vector<int> jobsNaming(const std::string& local) const {
+        std::vector<int> jobs;
         forEachOfType(DRAVIX_TT_JOB, [&](int id, const STICKET_ACCESS* t) {
-            if (named) return;
-            for (const auto& kv : readAllKeys(t))
-                for (const auto& v : kv.elements)
-                    if (v.kind == TicketValue::Kind::String && !v.bytes.empty() && paths.resolve(v.bytes) == local)
-                        named = id;
+            const auto keys = readAllKeys(t);
+            const bool names = std::any_of(keys.begin(), keys.end(), [&](const KeyValue& kv) {
+                return std::any_of(kv.elements.begin(), kv.elements.end(), [&](const TicketValue& v) {
+                    return v.kind == TicketValue::Kind::String && !v.bytes.empty() && paths.resolve(v.bytes) == local;
+                });
+            });
+            if (names) jobs.push_back(id);
         });
-        return named;
+        return jobs;
+    }
+
+    // Whether a job folder's file is the session's: its job's, else its writer's, else that of
+    // every job naming it (so naming another's file claims nothing); none when nothing claims it.
+    // Under mu.
+    std::optional<bool> jobFileIsTheirs(const UserSession& session, const std::string& local) const {
+        const auto theirs = [&](int job) {
+            const UserTicketKeys keys = readAllKeys(ticket(DRAVIX_TT_JOB, job));
+            return jobChangeRefusal(askerOf(session, DRAVIX_TT_JOB, job), keys, keys) == 0;
+        };
+        if (const auto job = jobStoredAs(local)) return theirs(*job);
+        if (const auto put = filePutBy.find(local); put != filePutBy.end()) return put->second == session.userId;
+        const auto naming = jobsNaming(local);
+        if (naming.empty()) return std::nullopt;
+        return std::all_of(naming.begin(), naming.end(), theirs);
     }
 
     FileFolder folderOf(const std::string& local) const {
@@ -468,20 +489,12 @@ struct SimServer::Impl {
     }
 
     // The refusal code of a session's read or write of the local file, 0 when it may. Under mu.
-    int fileRefusal(const UserSession& session, const std::string& local, bool write) {
+    int fileAccessRefusal(const UserSession& session, const std::string& local, bool write) {
         if (userEnded(session.ticketId)) return COMERR_ACCESS_DENIED;
         const FileFolder folder = folderOf(local);
-        std::optional<bool> theirs;
-        if (folder == FileFolder::Job) {
-            if (const auto job = jobOfFile(local)) {
-                const UserTicketKeys keys = readAllKeys(ticket(DRAVIX_TT_JOB, *job));
-                theirs = jobChangeRefusal(askerOf(session, DRAVIX_TT_JOB, *job), keys, keys) == 0;
-            } else if (const auto put = filePutBy.find(local); put != filePutBy.end()) {
-                theirs = put->second == session.userId;
-            }
-        }
+        const std::optional<bool> theirs = folder == FileFolder::Job ? jobFileIsTheirs(session, local) : std::nullopt;
         std::error_code ec;
-        const int code = dravix::fileRefusal(askerOf(session, -1, -1), folder, write, fs::exists(local, ec), theirs);
+        const int code = fileRefusal(askerOf(session, -1, -1), folder, write, fs::exists(local, ec), theirs);
         if (code != 0)
             log(std::string(write ? "write" : "read") + " of " + local + " refused to the session of user ticket " +
                 std::to_string(session.ticketId));
@@ -847,7 +860,7 @@ struct SimServer::Impl {
                 code = COMERR_REMOTE_FILE;
             } else {
                 std::lock_guard lk(mu);  // the check and the write as one
-                code = fileRefusal(c.userSession, *local, true);
+                code = fileAccessRefusal(c.userSession, *local, true);
                 if (!code && !writeFileAtomically(*local, data)) code = COMERR_REMOTE_FILE;
                 if (!code && folderOf(*local) == FileFolder::Job) filePutBy[*local] = c.userSession.userId;
             }
@@ -865,7 +878,7 @@ struct SimServer::Impl {
             int code = COMERR_REMOTE_FILE;
             if (local) {
                 std::lock_guard lk(mu);
-                code = fileRefusal(c.userSession, *local, false);
+                code = fileAccessRefusal(c.userSession, *local, false);
                 const auto read = code ? std::nullopt : readWholeFile(*local);
                 if (read) data = *read;
                 if (!code && !read) code = COMERR_REMOTE_FILE;
@@ -1246,7 +1259,7 @@ struct SimServer::Impl {
     // Whether the session may send into the job (it is theirs) and the local file. Under mu.
     int sendRefusal(const UserSession& session, int jobId, const std::string& local) {
         if (const int refused = jobRefusalOf(session, jobId)) return refused;
-        return fileRefusal(session, local, true);
+        return fileAccessRefusal(session, local, true);
     }
 
     // Whether the job is the session's to change, as it stands. Under mu.
@@ -1400,7 +1413,7 @@ struct SimServer::Impl {
             // A job is made only of the session's own job and a file it may read.
             const UserSession session{cmd.userTicket, cmd.userId};
             if (const int refused = jobRefusalOf(session, job.jobId)) return refused;
-            if (const int refused = fileRefusal(session, *local, false)) return refused;
+            if (const int refused = fileAccessRefusal(session, *local, false)) return refused;
             prepared.push_back(job);
             return 0;
         };

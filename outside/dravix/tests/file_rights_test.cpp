@@ -38,7 +38,7 @@ const RemoteCommandBlock& rec(const std::vector<uint8_t>& block) {
 
 // The model seed with its files: each session's upload and job file, the output, preview and
 // thumbnail the jobs' tickets name, a preview no job claims, a logo with its preview, a backup and
-// a saved environment.
+// a saved environment. The operator's job names the administrator's job file and preview too.
 class Server {
 public:
     Server() : server(options(root.path())) {
@@ -158,6 +158,9 @@ private:
         onDisk("$(THUMBNAIL)/admin.jpg", "ADMIN THUMBNAIL");
         server.setKey(kJob, 1, text("Sim/Thumbnail", "$(THUMBNAIL)/admin.jpg"));
         onDisk("$(PREVIEW)/left.jpg", "LEFT FROM BEFORE");
+        // Naming another's file in their own job's ticket claims nothing.
+        server.setKey(kJob, 3, text("Sim/Claimed", "$(JOB)/admin.ps"));
+        server.setKey(kJob, 3, text("Sim/ClaimedPreview", "$(PREVIEW)/admin.jpg"));
         onDisk("$(LOGO)/Zantrel.jpg", "LOGO");
         onDisk("$(PREVIEW)/Logos/Zantrel.jpg", "LOGO PREVIEW");
         auto backup = makeBlock(0, 0, 0, 0, "TIK", "Nightly");
