@@ -2,11 +2,15 @@
 // 7, not an administrator) changes no other user and makes none, but their own password, changes
 // no one's device grants, reads no other user's password digest and guesses no password at speed;
 // the administrator (ticket 1) changes the others. Nobody sends a password that is no digest of
-// one, and a locked or deleted user's session ends.
+// one, and a locked or deleted user's session ends. Another user's job file and the system ticket
+// are the operator's neither to read nor to replace.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -240,6 +244,51 @@ TEST_F(UserRights, ALockedOrDeletedUsersSessionEnds) {
   // The administrator's session goes on.
   EXPECT_TRUE(admin->SetParameter(admin->handle, kUserType, kAdminTicket, "User/Password", STICKET_TYPE_STRING,
                                   kNewDigest, STICKET_INDEX_WHOLE));
+  adminSession->Release();
+}
+
+// The administrator's job file, put through the session library, is neither fetched nor replaced
+// by the operator's session, in sync or not; nor does the operator change the system ticket. The
+// operator's own file goes and comes back.
+TEST_F(UserRights, AnOperatorReadsAndReplacesNoOtherUsersJobFile) {
+  TempFolder local;
+  const auto write = [&](const std::string& name, const std::string& data) {
+    const std::string path = local.Path() + "/" + name;
+    std::ofstream(path, std::ios::binary) << data;
+    return path;
+  };
+  const auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+  };
+  const std::string onServer = *sim.Server().localPath("$(JOB)/admin.ps");
+  CGatekin* const adminSession = new CGatekin();
+  std::string adminKey;
+  ASSERT_EQ(adminSession->LoginEx("127.0.0.1", kAdmin, kAdminPassword, adminKey, DRAVIX_CLIENT_KIND_DRIVER, 7, 3, 2, 0),
+            LOGIN_SUCCESS);
+  ASSERT_EQ(adminSession->PutFileInSync(adminKey, write("admin.ps", "%!PS admin").c_str(), "$(JOB)/admin.ps"), 0);
+
+  ClientContainer* const c = LogIn(kUser, kPassword);
+  ASSERT_NE(c, nullptr);
+  const std::string fetched = local.Path() + "/fetched.ps";
+  EXPECT_EQ(gatekin->GetFileInSync(key, fetched.c_str(), "$(JOB)/admin.ps"), COMERR_ACCESS_DENIED);
+  EXPECT_FALSE(std::filesystem::exists(fetched));
+  const std::string mine = write("mine.ps", "%!PS operator");
+  EXPECT_EQ(gatekin->PutFileInSync(key, mine.c_str(), "$(JOB)/admin.ps"), COMERR_ACCESS_DENIED);
+  EXPECT_EQ(read(onServer), "%!PS admin");
+  const char* name = "Mallory's server";
+  EXPECT_FALSE(c->SetParameter(c->handle, DRAVIX_TT_SYSTEM, 0, "System/ServerName", STICKET_TYPE_STRING, name,
+                               STICKET_INDEX_WHOLE));
+  EXPECT_EQ(sim.Server().key(DRAVIX_TT_SYSTEM, 0, "System/ServerName")->elements.front().bytes, "Tarvo-Server.Main");
+
+  EXPECT_EQ(gatekin->PutFileInSync(key, mine.c_str(), "$(JOB)/mine.ps"), 0);
+  EXPECT_EQ(gatekin->GetFileInSync(key, fetched.c_str(), "$(JOB)/mine.ps"), 0);
+  EXPECT_EQ(read(fetched), "%!PS operator");
+  const std::string back = local.Path() + "/back.ps";
+  EXPECT_EQ(adminSession->GetFileInSync(adminKey, back.c_str(), "$(JOB)/admin.ps"), 0);
+  EXPECT_EQ(read(back), "%!PS admin");
   adminSession->Release();
 }
 

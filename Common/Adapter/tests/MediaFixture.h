@@ -16,7 +16,14 @@
 
 class MediaFixture : public ::testing::Test {
  protected:
-  explicit MediaFixture(int operatorUserId = 7) : m_OperatorUserId(operatorUserId), m_Sim(operatorUserId) {}
+  // The adapters and windows tested here manage the server's devices, presets and settings, which
+  // the server leaves to an administrator: the fixture's operator is one unless a case says not.
+  explicit MediaFixture(int operatorUserId = 7) : m_OperatorUserId(operatorUserId), m_Sim(operatorUserId) {
+    SetInt(kUserTicketType, operatorUserId, "User/AccessLevel", DRAVIX_ACCESS_ADMIN);
+  }
+  // For the cases that show what the server refuses an operator; before the login.
+  void AsOperator() { SetInt(kUserTicketType, m_OperatorUserId, "User/AccessLevel", kOperatorLevel); }
+  static constexpr int kUserTicketType = 1, kOperatorLevel = 4;
 
   void TearDown() override {
     if (!m_App) return;

@@ -99,6 +99,7 @@ TEST_F(Users, DuplicateIsConnectedOnlyWhereTheSourceIs) {
 
 // A user the server keeps keeps its connections: the operator may not delete users.
 TEST_F(Users, ARefusedDeletionLeavesTheConnections) {
+  AsOperator();
   LogIn();
   const std::vector<Numbers> before = Connections();
   UserAdapter().DeleteUser(3);  // user id 4, connected to device 3 and workflow 2

@@ -36,8 +36,10 @@ class DeviceTickets : public ::testing::Test {
     ASSERT_GT(sim.Server().port(), 0);
     app = CLoginApp::GetInstance();
   }
+  // Printer tickets serve every user: an administrator's to change.
   void Login() {
-    ASSERT_EQ(app->DoLogin(nullptr, gatekin::test::kUser, gatekin::test::kPassword, "127.0.0.1"), LOGIN_SUCCESS);
+    ASSERT_EQ(app->DoLogin(nullptr, gatekin::test::kAdmin, gatekin::test::kAdminPassword, "127.0.0.1"),
+              LOGIN_SUCCESS);
   }
   void TearDown() override {
     app->DoLogoff();

@@ -228,6 +228,7 @@ TEST_F(ServerTasks, CleanUpNamesTheStepsTheServerDidNotDo) {
 
 // An operator's clean-up is refused: no step is done, the message names them all.
 TEST_F(ServerTasks, AnOperatorsCleanUpIsRefused) {
+  AsOperator();
   StartModel();
   const fs::path output = *Server().localPath("$(OUTPUT)/job1.prn");
   fs::create_directories(output.parent_path());

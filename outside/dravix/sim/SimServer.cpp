@@ -1,5 +1,6 @@
 #include <dravix/SimServer.h>
 
+#include "CommandCall.h"
 #include "FileIO.h"
 #include "JobUpload.h"
 #include "LogoProcessing.h"
@@ -158,8 +159,10 @@ struct SimServer::Impl {
     std::vector<SimPreparedJob> prepared;
     struct StoredUpload {
         int jobId;
-        std::string user;  // who stored it
+        int userId;  // who stored it
     };
+    // Who put a file into a job folder last (its user id), by its local path; under mu.
+    std::map<std::string, int> filePutBy;
     std::map<std::string, StoredUpload> uploadedJobs;  // remote name -> its job
     std::atomic<ProbeMode> probeMode{ProbeMode::Answer};
     std::atomic<uint64_t> dropUploadAfter{UINT64_MAX};
@@ -307,7 +310,10 @@ struct SimServer::Impl {
                 continue;
             }
             std::error_code ec;
-            if (const auto local = paths.resolve("$(UPLOADJOB)/" + it->first)) fs::remove(*local, ec);
+            if (const auto local = paths.resolve("$(UPLOADJOB)/" + it->first)) {
+                fs::remove(*local, ec);
+                filePutBy.erase(*local);
+            }
             it = uploadedJobs.erase(it);
         }
     }
@@ -384,7 +390,8 @@ struct SimServer::Impl {
     // keys the ticket would then hold, none when it goes. Tickets of other types pass. Under mu.
     int rightsRefusal(const UserSession& session, int type, int id, const std::function<UserTicketKeys()>& after) {
         const char* list = userListKeyOf(type);
-        if (type != DRAVIX_TT_USER && type != DRAVIX_TT_JOB && !list) return 0;
+        const bool shared = servesEveryone(type) || type == kMediaPreset;
+        if (type != DRAVIX_TT_USER && type != DRAVIX_TT_JOB && !list && !shared) return 0;
         // A request that was under way when its user was locked or deleted changes nothing.
         if (userEnded(session.ticketId)) return COMERR_ACCESS_DENIED;
         const STICKET_ACCESS* t = id >= 0 ? ticket(type, id) : nullptr;
@@ -397,14 +404,101 @@ struct SimServer::Impl {
             });
             code = userChangeRefusal(levels, session, {id, before, after()});
         } else {
-            const auto maker = madeBy.find({type, id});
-            const TicketAsker asker{isAdminSession(session), session.userId,
-                                    maker != madeBy.end() && maker->second == session.ticketId};
-            code = list ? grantChangeRefusal(asker, list, before, after()) : jobChangeRefusal(asker, before, after());
+            const TicketAsker asker = askerOf(session, type, id);
+            if (type == kMediaPreset) code = presetChangeRefusal(asker, usersOfPreset(id), before, after());
+            else if (shared) code = sharedChangeRefusal(asker, before, after());
+            else if (list) code = grantChangeRefusal(asker, list, before, after());
+            else code = jobChangeRefusal(asker, before, after());
         }
         if (code != 0)
             log("change of ticket (" + std::to_string(type) + ", " + std::to_string(id) +
                 ") refused to the session of user ticket " + std::to_string(session.ticketId));
+        return code;
+    }
+
+    // Under mu.
+    TicketAsker askerOf(const UserSession& session, int type, int id) const {
+        const auto maker = madeBy.find({type, id});
+        return {isAdminSession(session), session.userId, maker != madeBy.end() && maker->second == session.ticketId};
+    }
+
+    // The users the workflows that use the media preset serve. Under mu.
+    std::vector<int> usersOfPreset(int preset) const {
+        std::vector<int> users;
+        forEachOfType(kWorkflow, [&](int, const STICKET_ACCESS* w) {
+            const auto used = intsOf(readKey(w, "Workflow/MediaPresetId"));
+            if (std::find(used.begin(), used.end(), preset) == used.end()) return;
+            const auto served = intsOf(readKey(w, userListKeyOf(kWorkflow)));
+            users.insert(users.end(), served.begin(), served.end());
+        });
+        return users;
+    }
+
+    // The job whose stored upload, or the file it was prepared from, the local path is. Under mu.
+    std::optional<int> jobStoredAs(const std::string& local) const {
+        for (const auto& [name, stored] : uploadedJobs)
+            if (paths.resolve("$(UPLOADJOB)/" + name) == local && ticket(DRAVIX_TT_JOB, stored.jobId)) return stored.jobId;
+        for (const auto& job : prepared)
+            if (paths.resolve(job.remoteName) == local && ticket(DRAVIX_TT_JOB, job.jobId)) return job.jobId;
+        return std::nullopt;
+    }
+
+    // The jobs whose tickets name the local path (an output, a preview). Under mu.
+    std::vector<int> jobsNaming(const std::string& local) const {
+        std::vector<int> jobs;
+        forEachOfType(DRAVIX_TT_JOB, [&](int id, const STICKET_ACCESS* t) {
+            const auto keys = readAllKeys(t);
+            const bool names = std::any_of(keys.begin(), keys.end(), [&](const KeyValue& kv) {
+                return std::any_of(kv.elements.begin(), kv.elements.end(), [&](const TicketValue& v) {
+                    return v.kind == TicketValue::Kind::String && !v.bytes.empty() && paths.resolve(v.bytes) == local;
+                });
+            });
+            if (names) jobs.push_back(id);
+        });
+        return jobs;
+    }
+
+    // Whether a job folder's file is the session's: its job's, else its writer's, else that of
+    // every job naming it (so naming another's file claims nothing); none when nothing claims it.
+    // Under mu.
+    std::optional<bool> jobFileIsTheirs(const UserSession& session, const std::string& local) const {
+        const auto theirs = [&](int job) {
+            const UserTicketKeys keys = readAllKeys(ticket(DRAVIX_TT_JOB, job));
+            return jobChangeRefusal(askerOf(session, DRAVIX_TT_JOB, job), keys, keys) == 0;
+        };
+        if (const auto job = jobStoredAs(local)) return theirs(*job);
+        if (const auto put = filePutBy.find(local); put != filePutBy.end()) return put->second == session.userId;
+        const auto naming = jobsNaming(local);
+        if (naming.empty()) return std::nullopt;
+        return std::all_of(naming.begin(), naming.end(), theirs);
+    }
+
+    FileFolder folderOf(const std::string& local) const {
+        static const std::pair<const char*, FileFolder> kFolders[] = {
+            {"UPLOADJOB", FileFolder::Job},   {"JOB", FileFolder::Job},        {"OUTPUT", FileFolder::Job},
+            {"THUMBNAIL", FileFolder::Job},   {"LOGO", FileFolder::Logo},      {"BACKUP", FileFolder::Backup},
+            {"ENVIRONMENTS", FileFolder::Environment}};
+        const auto under = [&](const std::string& macro, const std::string& sub = "") {
+            const auto folder = paths.macros().find(macro);
+            return folder != paths.macros().end() && local.starts_with(folder->second + sub + "/");
+        };
+        for (const auto& [macro, folder] : kFolders)
+            if (under(macro)) return folder;
+        // The logos' previews serve every user; the others are their jobs'.
+        if (under("PREVIEW", "/Logos")) return FileFolder::LogoPreview;
+        return under("PREVIEW") ? FileFolder::Job : FileFolder::Other;
+    }
+
+    // The refusal code of a session's read or write of the local file, 0 when it may. Under mu.
+    int fileAccessRefusal(const UserSession& session, const std::string& local, bool write) {
+        if (userEnded(session.ticketId)) return COMERR_ACCESS_DENIED;
+        const FileFolder folder = folderOf(local);
+        const std::optional<bool> theirs = folder == FileFolder::Job ? jobFileIsTheirs(session, local) : std::nullopt;
+        std::error_code ec;
+        const int code = fileRefusal(askerOf(session, -1, -1), folder, write, fs::exists(local, ec), theirs);
+        if (code != 0)
+            log(std::string(write ? "write" : "read") + " of " + local + " refused to the session of user ticket " +
+                std::to_string(session.ticketId));
         return code;
     }
 
@@ -764,8 +858,14 @@ struct SimServer::Impl {
             r.expectEnd();
             const auto local = paths.resolve(remote);
             int code = 0;
-            if (!local) code = COMERR_REMOTE_FILE;
-            else if (!writeFileAtomically(*local, data)) code = COMERR_REMOTE_FILE;
+            if (!local) {
+                code = COMERR_REMOTE_FILE;
+            } else {
+                std::lock_guard lk(mu);  // the check and the write as one
+                code = fileAccessRefusal(c.userSession, *local, true);
+                if (!code && !writeFileAtomically(*local, data)) code = COMERR_REMOTE_FILE;
+                if (!code && folderOf(*local) == FileFolder::Job) filePutBy[*local] = c.userSession.userId;
+            }
             record({.kind = SimRecord::Kind::PutFile, .user = c.user, .name = remote, .code = code, .bytes = data.size()});
             log("put " + remote + " (" + std::to_string(data.size()) + " bytes): " + std::to_string(code));
             if (code == 0) filePut(remote);
@@ -777,9 +877,14 @@ struct SimServer::Impl {
             r.expectEnd();
             const auto local = paths.resolve(remote);
             std::string data;
-            const auto read = local ? readWholeFile(*local) : std::nullopt;
-            if (read) data = *read;
-            const int code = read ? 0 : COMERR_REMOTE_FILE;
+            int code = COMERR_REMOTE_FILE;
+            if (local) {
+                std::lock_guard lk(mu);
+                code = fileAccessRefusal(c.userSession, *local, false);
+                const auto read = code ? std::nullopt : readWholeFile(*local);
+                if (read) data = *read;
+                if (!code && !read) code = COMERR_REMOTE_FILE;
+            }
             record({.kind = SimRecord::Kind::GetFile, .user = c.user, .name = remote, .code = code, .bytes = data.size()});
             log("get " + remote + ": " + std::to_string(code));
             w.i32(code);
@@ -795,7 +900,12 @@ struct SimServer::Impl {
             int code;
             {
                 std::lock_guard lk(mu);
-                code = uploadedJobs.erase(name) ? 0 : COMERR_UNKNOWN_JOB;
+                // Only the session's user stops what they stored.
+                const auto it = uploadedJobs.find(name);
+                code = it == uploadedJobs.end()                         ? COMERR_UNKNOWN_JOB
+                       : it->second.userId != c.userSession.userId ? COMERR_ACCESS_DENIED
+                                                                       : 0;
+                if (code == 0) uploadedJobs.erase(it);
             }
             record({.kind = SimRecord::Kind::StopJob, .user = c.user, .name = name, .code = code});
             w.i32(code);
@@ -1149,6 +1259,8 @@ struct SimServer::Impl {
             const auto local = paths.resolve(rec.uploadFolder + "/" + rec.name);
             if (!sendJobHandles.count(rec.handle)) code = COMERR_UNKNOWN_JOB;
             else if (!local || rec.name.find('/') != std::string::npos) code = COMERR_REMOTE_FILE;
+            // The job and the file it goes into must be the session's.
+            else if (const int refused = sendRefusal(c.userSession, rec.id, *local)) code = refused;
             else file = std::make_unique<JobUpload>(*local, std::to_string(c.serial) + "-" + std::to_string(id));
             if (file && !file->valid()) code = COMERR_REMOTE_FILE;
         }
@@ -1158,9 +1270,22 @@ struct SimServer::Impl {
             w.u32(id);
             c.uploads[id] = {std::move(rec), std::move(file)};
         } else {
-            finishUpload(rec, code);
+            finishUpload(rec, code, c.userSession.userId);
         }
         return send(c, FrameKind::Reply, f.seq, Op::SendJob, w.take());
+    }
+
+    // Whether the session may send into the job (it is theirs) and the local file. Under mu.
+    int sendRefusal(const UserSession& session, int jobId, const std::string& local) {
+        if (const int refused = jobRefusalOf(session, jobId)) return refused;
+        return fileAccessRefusal(session, local, true);
+    }
+
+    // Whether the job is the session's to change, as it stands. Under mu.
+    int jobRefusalOf(const UserSession& session, int jobId) {
+        const STICKET_ACCESS* job = ticket(DRAVIX_TT_JOB, jobId);
+        const UserTicketKeys keys = job ? UserTicketKeys(readAllKeys(job)) : std::nullopt;
+        return rightsRefusal(session, DRAVIX_TT_JOB, jobId, [&] { return keys; });
     }
 
     // A chunk goes from the socket straight into its upload's file; false closes the connection.
@@ -1202,7 +1327,7 @@ struct SimServer::Impl {
         if (!complete) code = COMERR_LOCAL_FILE;  // the client could not read its file: nothing is kept
         else if (!upload.file->commit(total)) code = COMERR_REMOTE_FILE;
         upload.file.reset();
-        if (complete) finishUpload(upload.rec, code);
+        if (complete) finishUpload(upload.rec, code, c.userSession.userId);
         else log("job upload " + upload.rec.name + " given up by the client");
         // The job is stored before the client hears so: the step "job.end" scripts the answer.
         return answerOrDefer(c, "job.end", [this, seq = f.seq, code](Connection& to) {
@@ -1213,10 +1338,10 @@ struct SimServer::Impl {
     }
 
     // A job stored in full counts as taken: its status follows after the status delay.
-    void finishUpload(SimRecord& rec, int code) {
+    void finishUpload(SimRecord& rec, int code, int userId) {
         if (code == 0) {
             std::lock_guard lk(mu);
-            uploadedJobs[rec.name] = {rec.id, rec.user};
+            uploadedJobs[rec.name] = {rec.id, userId};
             const int jobId = rec.id;
             schedule(options.statusDelay, [this, jobId] {
                 std::lock_guard lk2(mu);
@@ -1294,7 +1419,7 @@ struct SimServer::Impl {
             if (!b) return int(COMERR_BAD_ARGUMENT);
             const auto it = uploadedJobs.find(fieldText(b->text2));
             const bool found =
-                it != uploadedJobs.end() && it->second.user == cmd.user && ticket(DRAVIX_TT_JOB, it->second.jobId);
+                it != uploadedJobs.end() && it->second.userId == cmd.userId && ticket(DRAVIX_TT_JOB, it->second.jobId);
             b->objectId = found ? it->second.jobId : -1;
             b->result = found ? 1 : 0;
             return 0;
@@ -1304,7 +1429,12 @@ struct SimServer::Impl {
             if (!b) return int(COMERR_BAD_ARGUMENT);
             if (!sendJobHandles.count(b->parameter) || !ticket(DRAVIX_TT_JOB, b->objectId)) return int(COMERR_UNKNOWN_JOB);
             SimPreparedJob job{b->objectId, b->objectType, b->parameter, b->result, fieldText(b->text1), fieldText(b->text2)};
-            if (!paths.resolve(job.remoteName)) return int(COMERR_REMOTE_FILE);
+            const auto local = paths.resolve(job.remoteName);
+            if (!local) return int(COMERR_REMOTE_FILE);
+            // A job is made only of the session's own job and a file it may read.
+            const UserSession session{cmd.userTicket, cmd.userId};
+            if (const int refused = jobRefusalOf(session, job.jobId)) return refused;
+            if (const int refused = fileAccessRefusal(session, *local, false)) return refused;
             prepared.push_back(job);
             return 0;
         };
@@ -1504,9 +1634,7 @@ int SimServer::changeRefusal(const SimCaller& caller, int type, int id,
 
 int SimServer::jobRefusal(const SimCaller& caller, int jobId) {
     std::lock_guard lk(impl_->mu);
-    const auto* job = impl_->ticket(DRAVIX_TT_JOB, jobId);
-    const UserTicketKeys keys = job ? UserTicketKeys(readAllKeys(job)) : std::nullopt;
-    return impl_->rightsRefusal({caller.userTicket, caller.userId}, DRAVIX_TT_JOB, jobId, [&] { return keys; });
+    return impl_->jobRefusalOf({caller.userTicket, caller.userId}, jobId);
 }
 
 bool SimServer::isAdministrator(const SimCaller& caller) const {

@@ -119,10 +119,16 @@ int recreate(SimServer& server, const CommandCall& call, const std::vector<Saved
     return deviceId;
 }
 
+// Backup and restore replace what every user has: an administrator's.
+int notAdministrator(const SimServer& server, const CommandCall& call) {
+    return server.isAdministrator(call.caller()) ? 0 : COMERR_ACCESS_DENIED;
+}
+
 }  // namespace
 
 // t1 names the parts, t2 the backup; t2 answers its server path.
 int backupSystem(SimServer& server, CommandCall& call) {
+    if (const int refused = notAdministrator(server, call)) return refused;
     const std::string parts = call.text(Field::T1), name = call.text(Field::T2);
     if (!plainFileName(name)) {
         call.setField(Field::W5, kInvalidFile);
@@ -149,6 +155,7 @@ int backupSystem(SimServer& server, CommandCall& call) {
 
 // Restores at the next start: only a backup of this server's own making.
 int restoreSystem(SimServer& server, CommandCall& call) {
+    if (const int refused = notAdministrator(server, call)) return refused;
     const std::string remote = call.text(Field::T1);
     const auto name = nameAfter(remote, "BACKUP");
     const auto local = name ? server.localPath(remote) : std::nullopt;
@@ -210,6 +217,7 @@ int saveEnvironment(SimServer& server, CommandCall& call) {
 // device's name stays as it is: -15, w2 that device. The request's w2 asks to overwrite files of
 // the same name; an environment holds tickets only, so it changes nothing here.
 int restoreEnvironment(SimServer& server, CommandCall& call) {
+    if (const int refused = notAdministrator(server, call)) return refused;
     const std::string remote = call.text(Field::T1);
     const auto name = nameAfter(remote, "ENVIRONMENTS");
     const auto local = name ? server.localPath(remote) : std::nullopt;

@@ -83,6 +83,15 @@ bool setsBadPassword(const UserTicketChange& change) {
            !isPasswordDigest(now->elements.front().bytes);
 }
 
+// A change after which the ticket holds what it held.
+bool unchanged(const UserTicketKeys& before, const UserTicketKeys& after) {
+    return before && after && changedKeys(*before, *after).empty();
+}
+
+bool othersIn(const TicketAsker& asker, const std::vector<int>& users) {
+    return std::any_of(users.begin(), users.end(), [&](int user) { return user != asker.userId; });
+}
+
 bool isAdmin(const UserTicketKeys& keys) { return keys && accessLevelOf(*keys) == DRAVIX_ACCESS_ADMIN; }
 
 bool anotherAdmin(const std::map<int, int>& levels, int ticketId) {
@@ -125,17 +134,49 @@ const char* userListKeyOf(int type) {
 int grantChangeRefusal(const TicketAsker& asker, const char* listKey, const UserTicketKeys& before,
                        const UserTicketKeys& after) {
     // Making a device or workflow grants nothing.
-    if (asker.admin || !before) return 0;
+    if (asker.admin || !before || unchanged(before, after)) return 0;
     const KeyValue* old = find(*before, listKey);
-    if (!after) {
-        const std::vector<int> served = old ? intsOf(*old) : std::vector<int>{};
-        const bool others =
-            std::any_of(served.begin(), served.end(), [&](int user) { return user != asker.userId; });
-        return others ? COMERR_ACCESS_DENIED : 0;
-    }
+    const std::vector<int> served = old ? intsOf(*old) : std::vector<int>{};
+    const bool theirs =
+        asker.madeByThem || std::find(served.begin(), served.end(), asker.userId) != served.end();
+    if (!theirs) return COMERR_ACCESS_DENIED;
+    if (!after) return othersIn(asker, served) ? COMERR_ACCESS_DENIED : 0;
     const KeyValue* now = find(*after, listKey);
     if (old ? now && *old == *now : !now) return 0;
     return asker.madeByThem && !old ? 0 : COMERR_ACCESS_DENIED;
+}
+
+bool servesEveryone(int type) {
+    return type == kSystem || type == kPrinter || type == kTemplate || type == kPrinterOptions;
+}
+
+int sharedChangeRefusal(const TicketAsker& asker, const UserTicketKeys& before, const UserTicketKeys& after) {
+    return asker.admin || !before || unchanged(before, after) ? 0 : COMERR_ACCESS_DENIED;
+}
+
+int presetChangeRefusal(const TicketAsker& asker, const std::vector<int>& users, const UserTicketKeys& before,
+                        const UserTicketKeys& after) {
+    if (!othersIn(asker, users)) return 0;
+    return sharedChangeRefusal(asker, before, after);
+}
+
+int fileRefusal(const TicketAsker& asker, FileFolder folder, bool write, bool exists, std::optional<bool> theirs) {
+    if (asker.admin) return 0;
+    bool allowed = true;
+    switch (folder) {
+    case FileFolder::Other: break;
+    // Backup and restore replace what every user has.
+    case FileFolder::Backup: allowed = false; break;
+    // Anyone saves an environment and reads it back; restoring one is an administrator's.
+    case FileFolder::Environment: allowed = !write; break;
+    // Anyone adds a logo; one that serves everyone already is not replaced.
+    case FileFolder::Logo: allowed = !write || !exists; break;
+    case FileFolder::LogoPreview: allowed = !write; break;
+    // A file no job or session claims (the server's own, or one left from before it started) is
+    // not handed out; writing it makes it the writer's.
+    case FileFolder::Job: allowed = theirs ? *theirs : write || !exists; break;
+    }
+    return allowed ? 0 : COMERR_ACCESS_DENIED;
 }
 
 int jobChangeRefusal(const TicketAsker& asker, const UserTicketKeys& before, const UserTicketKeys& after) {

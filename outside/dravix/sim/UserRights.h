@@ -15,7 +15,13 @@
 // that serves another user is an administrator's to delete too.
 //
 // A job is its user's ("Job/Identification/UserID"; for a job that names none, the user whose
-// session made it): only that user or an administrator changes, aborts or deletes it.
+// session made it): only that user or an administrator changes, aborts or deletes it, and reads
+// or writes its files.
+//
+// A device or workflow is changed by another user only where it serves them (or they made it).
+// What serves every user (the system tickets, printer models, workflow templates, printer options,
+// and a media preset that a workflow of another user uses) is an administrator's to change or
+// delete; anyone may make such a ticket. A change that alters nothing is no change.
 #pragma once
 
 #include <dravix/TicketValues.h>
@@ -66,6 +72,27 @@ int grantChangeRefusal(const TicketAsker& asker, const char* listKey, const User
 // 0 when the session may make the change of a job ticket, else COMERR_ACCESS_DENIED. A job no
 // session made and that names no user is an administrator's.
 int jobChangeRefusal(const TicketAsker& asker, const UserTicketKeys& before, const UserTicketKeys& after);
+
+// Whether tickets of the type serve every user.
+bool servesEveryone(int type);
+
+// 0 when the session may make the change of a ticket that serves every user, else
+// COMERR_ACCESS_DENIED.
+int sharedChangeRefusal(const TicketAsker& asker, const UserTicketKeys& before, const UserTicketKeys& after);
+
+// The same for a media preset whose workflows serve `users`: shared when one of them is another's.
+int presetChangeRefusal(const TicketAsker& asker, const std::vector<int>& users, const UserTicketKeys& before,
+                        const UserTicketKeys& after);
+
+// The server folders whose files the rights know. A job folder holds the jobs' files (uploads,
+// job files, output, previews, thumbnails); the logos, backups and saved environments serve
+// every user.
+enum class FileFolder { Other, Job, Logo, LogoPreview, Backup, Environment };
+
+// 0 when the session may read (or write) the file, else COMERR_ACCESS_DENIED. theirs: whether a
+// job folder's file is the session's (its job's user, or who put it), none when no job or session
+// claims it; such a file is read only by an administrator, as a job nobody made is theirs.
+int fileRefusal(const TicketAsker& asker, FileFolder folder, bool write, bool exists, std::optional<bool> theirs);
 
 // A ticket's keys as a session that is not an administrator's is shown them: without a
 // password's digest, whatever the ticket's type.

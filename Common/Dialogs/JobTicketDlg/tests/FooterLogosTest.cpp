@@ -229,6 +229,7 @@ TEST_F(FooterLogos, DeletingRemovesTheLocalCopyOnlyWhenTheServerDeleted) {
 // A logo is everyone's: an operator's delete is refused, told in the dictionary's words, and the
 // logo stays listed, selected and on the server.
 TEST_F(FooterLogos, AnOperatorDeletingALogoIsToldWhyItStays) {
+  AsOperator();
   const DeliveredEnglish english;
   ASSERT_TRUE(english.Loaded());
   SetText(TT_WORKFLOW, kWorkflow, "Logo/LogoFile", "$(LOGO)/Brand.jpg");

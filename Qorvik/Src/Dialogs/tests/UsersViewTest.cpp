@@ -442,6 +442,7 @@ TEST_F(UsersView, AUserMadeHereLogsInAsItIsNamedUntilItIsDeleted) {
 TEST_F(UsersView, AnOperatorSeesTheOthersReadOnlyAndChangesOnlyTheirOwnPasswordScreenshot) {
   DeliveredEnglish english;
   ASSERT_TRUE(english.Loaded());
+  AsOperator();
   StartAs(gatekin::test::kUser, gatekin::test::kPassword);
   m_view = ShowUsersView();
   EXPECT_FALSE(m_view->GetAddButton()->IsEnabled());
@@ -547,6 +548,7 @@ TEST_F(UsersView, TheLastAdministratorKeepsTheRole) {
   SetText(TT_USER, kAnna, "User/Password", kSecretDigest);
   SetInt(TT_USER, kAnna, "User/AccessLevel", 16);
   SetInt(TT_USER, 1, "User/AccessLevel", 1);
+  AsOperator();
   StartAs("Anna", "Secret-1");
   m_view = ShowUsersView();
   SelectUser(kAnna);

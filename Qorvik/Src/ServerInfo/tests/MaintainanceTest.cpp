@@ -27,10 +27,12 @@ class Maintenance : public ServerViewFixture {
   void SetUp() override {
     ServerViewFixture::SetUp();
     // The clean-ups are an administrator's.
-    if (AsAdministrator())
+    if (AsAdministrator()) {
       StartModelAsAdmin();
-    else
+    } else {
+      AsOperator();
       StartModel();
+    }
     wxWindow* const host = Host(wxSize(420, 420));
     m_view = wxDynamicCast(wxCreateDynamicObject("CMaintainance"), CMaintainance);
     ASSERT_NE(m_view, nullptr);

@@ -639,6 +639,10 @@ TEST_F(DevicesViewTest, ListsAreRebuiltOnlyOnceARunningDialogHasEnded) {
 // new row is selected, and one popup says why in the shipped words.
 class DevicesViewRefusalTest : public DevicesViewTest {
  protected:
+  void SetUp() override {
+    AsOperator();
+    DevicesViewTest::SetUp();
+  }
   using Tickets = std::map<std::pair<int, int>, std::vector<dravix::KeyValue>>;
   // Every workflow, template and media preset as the server holds it.
   Tickets PresetTickets() {
@@ -869,8 +873,9 @@ TEST_F(DevicesViewTest, AHiddenManagerLeavesTheShownOneItsMediaEdit) {
 }
 
 // A Save the server takes only in part says what was stored and what was not, and why; what was
-// not stays pending for the next Save.
-TEST_F(DevicesViewRefusalTest, APartlyRefusedSaveSaysWhatWasStored) {
+// not stays pending for the next Save. The scripted refusal is the only one: the session's user
+// administers the server.
+TEST_F(DevicesViewTest, APartlyRefusedSaveSaysWhatWasStored) {
   constexpr const char* kVerifyMode = "Output/Prn/Specific/Measurement/VerifyMode";
   const DeliveredEnglish english;
   ASSERT_TRUE(english.Loaded());
