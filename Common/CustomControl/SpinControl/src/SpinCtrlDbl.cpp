@@ -224,12 +224,15 @@ void wxSpinCtrlDbl::SetNumericValidator(bool allowMinus) {
   wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
   validator.SetCharIncludes(wxString("0123456789.,") + (allowMinus ? "-" : ""));
   SetValidator(validator);
+  m_wholeNumbers = false;
 }
 
 void wxSpinCtrlDbl::SetIntegerValidator(bool allowMinus) {
   wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
   validator.SetCharIncludes(wxString("0123456789") + (allowMinus ? "-" : ""));
   SetValidator(validator);
+  m_wholeNumbers = true;
+  SetFormat("%.0f");
 }
 
 void wxSpinCtrlDbl::SetValidator(const wxValidator& validator) {

@@ -63,8 +63,9 @@ Tab* TabOf(DeviceSpecialProperties* page) {
   return uitest::FindDescendant<Tab>(page);
 }
 
-// A decimal comma typed into a field whose key holds an int: the comma is not taken, the digits
-// left are held to the field's range once committed, and Save stores what the field shows.
+// A decimal mark typed into a field whose key holds an int: neither the mark nor the digits typed
+// after it are taken, so the whole part stays as typed; the field shows no decimal places and
+// Save stores what it shows.
 TEST_F(SpecialTyping, ADecimalCommaTypedIntoAWholeNumberFieldIsNotTaken) {
   ASSERT_TRUE(s_windowManager->Running());
   ASSERT_TRUE(m_input.Available());
@@ -83,17 +84,17 @@ TEST_F(SpecialTyping, ADecimalCommaTypedIntoAWholeNumberFieldIsNotTaken) {
     std::vector<Row> rows;
   } presets[] = {
       {kInkLayerPrinter,
-       {{"CMYK coverage", [](DeviceSpecialProperties* p) { return p->GetForm()->m_cmykCoverageSpin; }, "12,5", "100",
-         "CMYK/Coverage", "double 100"},
-        {"CMYK passes", [](DeviceSpecialProperties* p) { return p->GetForm()->m_cmykPassesSpin; }, "2,5", "4",
-         "CMYK/Passes", "double 4"},
+       {{"CMYK coverage", [](DeviceSpecialProperties* p) { return p->GetForm()->m_cmykCoverageSpin; }, "12,5", "12",
+         "CMYK/Coverage", "double 12"},
+        {"CMYK passes", [](DeviceSpecialProperties* p) { return p->GetForm()->m_cmykPassesSpin; }, "3,5", "3",
+         "CMYK/Passes", "double 3"},
         {"page spacing", [](DeviceSpecialProperties* p) { return TabOf<CQorvikPageSpacing>(p)->GetForm()->m_spacing; },
-         "12,5", "125", "Pagespacing/Pagespace", "double 125"},
+         "12.5", "12", "Pagespacing/Pagespace", "double 12"},
         {"cutter force", [](DeviceSpecialProperties* p) { return TabOf<CQorvikCutterSettings>(p)->GetForm()->m_force; },
-         "12,5", "125", "CutterParameters/Force", "double 125"}}},
+         "120,75", "120", "CutterParameters/Force", "double 120"}}},
       {kRollPrinter,
-       {{"print speed", [](DeviceSpecialProperties* p) { return p->GetForm()->m_printSpeedSpin; }, "5,5", "10",
-         "PrintSpeed", "double 10"}}},
+       {{"print speed", [](DeviceSpecialProperties* p) { return p->GetForm()->m_printSpeedSpin; }, "5,5", "5",
+         "PrintSpeed", "double 5"}}},
   };
   // Saving asks nothing; a question would be recorded and answered with Cancel.
   std::vector<std::string> asked;
