@@ -279,8 +279,13 @@ TEST_F(DeviceSelectorTest, TheKeysListenerFlagsThePresetOfAnEdit) {
   BasePropertyAdapter().SetStringValue(TT_WORKFLOW, 1, "Workflow/Description", "edited", -1);
   uitest::Pump();
   EXPECT_EQ(flags(), (std::vector<bool>{true, false, false}));
-  notify(TT_MEDIAPRESET, 1, "MediaPreset/Name", false);
+  BasePropertyAdapter().SetStringValue(TT_MEDIAPRESET, 1, "MediaPreset/Name", "edited", -1);
+  uitest::Pump();
   EXPECT_EQ(flags(), (std::vector<bool>{true, true, false}));
+  // The notice of an edit dropped before it arrives (or of a merged copy) marks nothing.
+  notify(TT_WORKFLOW, kOtherWorkflow, "Workflow/Description", false);
+  EXPECT_EQ(flags(), (std::vector<bool>{true, true, false}));
+  BasePropertyAdapter().DiscardAllChanges();
 }
 
 // A lost connection ends the shown dialog with its own code after telling the user; the
@@ -682,6 +687,30 @@ class PropertyDialogsUnderWindowManager : public vtwm::UnderWindowManager<Proper
   }
   static constexpr int kTabWidth = 48;
 
+  // The user types the copies on the printer tab, the section opened by a click on its arrow.
+  void TypeCopies(CPropertyManager& inspector, const std::string& copies) {
+    ClickOnTab(inspector, 2);
+    ASSERT_TRUE(uitest::PumpUntil([&] { return inspector.GetListBook()->GetSelection() == 2; }));
+    wxWindow* const field = inspector.GetPages()[2]->FindWindow(kCopiesField);
+    ASSERT_NE(field, nullptr);
+    wxTextCtrl* const text = uitest::FindDescendant<wxTextCtrl>(field);
+    ASSERT_NE(text, nullptr);
+    auto* const section = uitest::FindDescendant<CFoldPanelItem>(inspector.GetPages()[2]);
+    ASSERT_NE(section, nullptr);
+    if (!text->IsShownOnScreen()) {
+      wxWindow* const caption = section->GetChildren().front();
+      const wxPoint arrow = caption->GetScreenPosition() + wxPoint(12, caption->GetSize().y / 2);
+      m_input.Click(arrow.x, arrow.y);
+      ASSERT_TRUE(uitest::PumpUntil([text] { return text->IsShownOnScreen(); }));
+    }
+    ASSERT_TRUE(uitest::PumpPaints(text, 1));
+    ClickOn(text);
+    ASSERT_TRUE(uitest::PumpUntil([text] { return wxWindow::FindFocus() == text; }));
+    m_input.Press(vtwm::Key::End);
+    for (int i = 0; i < 4; ++i) m_input.Press(vtwm::Key::BackSpace);
+    m_input.Type(copies);
+  }
+
   vtwm::RealInput m_input;
 };
 
@@ -758,6 +787,56 @@ TEST_F(PropertyDialogsUnderWindowManager, EscapeAfterAClickOnSaveClosesTheWindow
     EXPECT_EQ(escapes, 1) << "one Escape closes it";
     EXPECT_TRUE(m_questions.empty()) << "nothing was left to ask about";
     EXPECT_TRUE(c.saved()) << "the local copy holds the saved edit";
+    m_dialog.reset();
+  }
+}
+
+// The box stays as the user clicked it: cleared, it is not ticked again by the edits the
+// reload brings; ticked again, the window holds what it held when opened, so Save and Cancel
+// are grey. Either start: local settings in use or not.
+TEST_F(PropertyDialogsUnderWindowManager, TheLocalSettingsBoxStaysAsClicked) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  WriteCustomCopy("custom text");
+  for (const bool useLocal : {true, false}) {
+    SCOPED_TRACE(useLocal ? "in use at opening" : "not in use at opening");
+    m_config->SetUseLocalSettings(true, useLocal);
+    ASSERT_TRUE(Open());
+    const CVeltropeProcessKeysListener listener;
+    bool checked = false;
+    CustomizeShown(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, [&](wxDialog& dialog) {
+      CPropertyManager* const inspector = Inspector(dialog);
+      ASSERT_NE(inspector, nullptr);
+      wxCheckBox* const box = Box(inspector);
+      ASSERT_NE(box, nullptr);
+      wxWindow* const save = inspector->FindWindow(kPropertyManagerSaveId);
+      wxWindow* const cancel = inspector->FindWindow(kPropertyManagerCancelId);
+      ASSERT_TRUE(uitest::PumpPaints(&dialog, 2));
+      ASSERT_EQ(box->GetValue(), useLocal);
+      const auto lit = [&] { return save->IsEnabled() || cancel->IsEnabled(); };
+      EXPECT_FALSE(lit());
+      if (useLocal) TypeCopies(*inspector, "2");
+      ClickOn(box);
+      ASSERT_TRUE(uitest::PumpUntil([&] { return box->GetValue() != useLocal; })) << "the click reached the box";
+      uitest::PumpFor(1500);  // the reload's notifications, the pages' commit timers
+      EXPECT_EQ(box->GetValue(), !useLocal) << "the box stays as clicked";
+      EXPECT_TRUE(lit()) << "a change to save";
+      uitest::SaveCapture(&dialog, std::string("local_settings_clicked_") + (useLocal ? "off" : "on"));
+      ClickOn(box);
+      ASSERT_TRUE(uitest::PumpUntil([&] { return box->GetValue() == useLocal; })) << "the second click";
+      uitest::PumpFor(1500);
+      EXPECT_EQ(box->GetValue(), useLocal);
+      EXPECT_FALSE(lit()) << "back as opened: nothing to save or cancel";
+      EXPECT_FALSE(inspector->IsModified());
+      EXPECT_EQ(Shown(), useLocal ? "custom text" : "server text");
+      uitest::SaveCapture(&dialog, std::string("local_settings_clicked_back_") + (useLocal ? "on" : "off"));
+      checked = true;
+      dialog.Close();
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(m_questions.empty()) << "closing asked about changes";
+    m_questions.clear();
+    EXPECT_EQ(m_config->GetUseLocalSettings(true), useLocal);
     m_dialog.reset();
   }
 }
