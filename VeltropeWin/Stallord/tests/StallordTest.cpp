@@ -167,9 +167,10 @@ TEST_F(Install, APrinterNameTheRequestCannotCarryIsRefusedAndNothingIsMade) {
     EXPECT_EQ(install(name.c_str()), 100);
     const auto texts = reportedUtf8();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0], "Error: The printer name \"" + plat::wideToUtf8(name) +
-                            "\" cannot be used: a printer's name holds no ';' and at most 263 characters code:" +
-                            std::to_string(plat::kInvalidPrinterName));
+    // The rule first; a name too long for a status line is shown by its start.
+    const std::string shown = name.size() > 40 ? std::string(39, 'P') + "\u2026" : plat::wideToUtf8(name);
+    EXPECT_EQ(texts[0], "Error: A printer's name holds no ';' and at most 263 characters: the printer name \"" +
+                            shown + "\" cannot be used code:" + std::to_string(plat::kInvalidPrinterName));
     const auto spooler = plat::spooler::snapshot();
     EXPECT_TRUE(spooler.printers.empty());
     EXPECT_TRUE(spooler.ports.empty());
