@@ -39,6 +39,7 @@
 #include "DeviceSelection/DeviceSelectorView.h"
 #include "PipeServerThread.h"
 #include "ServerControl.h"
+#include "SettingsEntry.h"
 #include "Stallord/PrinterUniqueId.h"
 #include "dravix/DravixInterface.h"
 #include "dravix/SimServer.h"
@@ -549,6 +550,32 @@ TEST_F(DisplayUiTest, TheChoiceMadeWithOkIsStoredAndTheWaitingClientIsTold) {
   EXPECT_EQ(jobs[0].deviceId, 1);
   EXPECT_EQ(jobs[0].workflowId, 3);
   EXPECT_EQ(jobs[0].media, "2");
+}
+
+// The desktop entry the installation writes for the printer, launched by GLib's launcher as a
+// desktop launches it: its command opens the printer's settings window through the helper.
+TEST_F(DisplayUiTest, ThePrintersDesktopEntryOpensItsSettingsWindow) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  const std::wstring printer(kQueue, kQueue + std::strlen(kQueue));
+  stallord::AddSettingsEntry(printer);
+  const std::string entry = stallord::SettingsEntryPath(printer);
+  ASSERT_TRUE(fs::exists(entry));
+  EXPECT_EQ(fs::path(entry).parent_path(), fs::path(m_root + "/machine/share/applications"));
+  const std::string folder = BinFolder();
+  auto launch = plat::spawnProcess({"gio", "launch", entry}, nullptr, &folder);
+  ASSERT_TRUE(launch);
+  wxString title;
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { title = dialog.GetTitle(); }));
+  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    SaveCapture(dialog, "displayui_from_desktop_entry");
+    Press(dialog, kCancel);
+  }));
+  EXPECT_EQ(Finish(launch), 0);
+  EXPECT_EQ(title, "EXAMPLE ROLL PRINTER");
+  stallord::RemoveSettingsEntry(printer);
+  EXPECT_FALSE(fs::exists(entry));
 }
 
 TEST_F(DisplayUiTest, CancelStoresNothing) {
