@@ -791,6 +791,55 @@ TEST_F(PropertyDialogsUnderWindowManager, EscapeAfterAClickOnSaveClosesTheWindow
   }
 }
 
+// Tab from the device list reaches every control that takes the keyboard once, in the order they
+// stand on the screen: top to bottom, and left to right in a row.
+TEST_F(PropertyDialogsUnderWindowManager, TabFollowsTheControlsAsTheyStandOnTheScreen) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  ASSERT_TRUE(Open());
+  std::vector<int> reached;
+  std::vector<int> onScreen;
+  uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& dialog) {
+    ASSERT_TRUE(uitest::PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(dialog.GetHandle())); }));
+    uitest::PumpPaints(&dialog, 2);
+    Control(CDeviceSelectorView::ID_DEVICE_CHOICE)->SetFocus();
+    ASSERT_TRUE(uitest::PumpUntil([&] { return wxWindow::FindFocus() == Control(CDeviceSelectorView::ID_DEVICE_CHOICE); }));
+    std::vector<std::pair<wxPoint, int>> places;
+    for (const int id : {CDeviceSelectorView::ID_DEVICE_CHOICE, CDeviceSelectorView::ID_WORKFLOW_CHOICE,
+                         CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, CDeviceSelectorView::ID_MEDIA_CHOICE,
+                         CDeviceSelectorView::ID_CUSTOMIZE_MEDIA, CDeviceSelectorView::ID_CHANGE_SERVER,
+                         CDeviceSelectorView::ID_CANCEL, CDeviceSelectorView::ID_OK}) {
+      const wxRect rect = Control(id)->GetScreenRect();
+      places.push_back({wxPoint(rect.x, rect.y + rect.height / 2), id});
+    }
+    // One row where the middles lie within a few pixels of each other.
+    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
+      if (std::abs(a.first.y - b.first.y) > 8) return a.first.y < b.first.y;
+      return a.first.x < b.first.x;
+    });
+    for (const auto& place : places) onScreen.push_back(place.second);
+    // The control whose widget holds the toolkit's focus (a choice's focus sits in its button).
+    const auto focusedControl = [&] {
+      GtkWidget* const focus = gtk_window_get_focus(GTK_WINDOW(dialog.GetHandle()));
+      for (const auto& place : places) {
+        GtkWidget* const widget = Control(place.second)->GetHandle();
+        if (focus != nullptr && (focus == widget || gtk_widget_is_ancestor(focus, widget))) return place.second;
+      }
+      return -1;
+    };
+    reached.push_back(focusedControl());
+    for (size_t i = 1; i < places.size(); ++i) {
+      GtkWidget* const before = gtk_window_get_focus(GTK_WINDOW(dialog.GetHandle()));
+      m_input.Press(vtwm::Key::Tab);
+      uitest::PumpUntil([&] { return gtk_window_get_focus(GTK_WINDOW(dialog.GetHandle())) != before; }, 1000);
+      reached.push_back(focusedControl());
+    }
+    uitest::SaveCapture(&dialog, "device_selector_tabbed");
+    dialog.EndModal(CDeviceSelectorView::ID_CANCEL);
+  });
+  EXPECT_EQ(reached, onScreen);
+}
+
 // The box stays as the user clicked it: cleared, it is not ticked again by the edits the
 // reload brings; ticked again, the window holds what it held when opened, so Save and Cancel
 // are grey. Either start: local settings in use or not.
