@@ -120,6 +120,8 @@ void wxSpinCtrlDbl::PutText(const wxString& text, bool withEvent) {
 }
 
 void wxSpinCtrlDbl::ShowValue(double value, bool force, bool withEvent) {
+  // A whole-number field holds the number it shows.
+  if (m_wholeNumbers && std::isfinite(value)) value = std::round(value);
   if (!m_text || !InRange(value)) return;
   if (m_snapToTicks && m_increment != 0) {
     const double steps = (value - m_default) / m_increment;

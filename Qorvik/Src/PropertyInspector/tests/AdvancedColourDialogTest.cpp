@@ -98,7 +98,7 @@ TEST_F(AdvancedColourDialog, OkWithoutChangesWritesNothing) {
   Build();
   const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog&) { PressOk(); });
   EXPECT_EQ(result, wxID_OK);
-  EXPECT_EQ(Text(View()->CleaningField()), "80.0");
+  EXPECT_EQ(Text(View()->CleaningField()), "80");
   EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
 }
 
