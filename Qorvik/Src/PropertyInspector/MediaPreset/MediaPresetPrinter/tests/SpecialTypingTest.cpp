@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 
 #include "Adapter/PropertyAdapter.h"
+#include "CustomControl/FoldPanelBar.h"
 #include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "MediaPresetPrinter/SpecialPageForm.h"
@@ -15,6 +16,7 @@
 #include "PrinterSpecial/FixedOptionTabs.h"
 #include "PrinterSpecial/PrinterSpecialForms.h"
 #include "PropertiesBase/PropertyManager.h"
+#include "PropertiesBase/PropertyPage.h"
 #include "RealTyping.h"
 #include "ServerControl.h"
 #include "DeviceSettingsInspector.h"
@@ -131,6 +133,61 @@ TEST_F(SpecialTyping, ADecimalCommaTypedIntoAWholeNumberFieldIsNotTaken) {
     }
   }
   EXPECT_TRUE(asked.empty()) << asked.front();
+}
+
+// Tab through the Media and Device Settings pages of the inspector, in a window lower than the
+// pages: every control the keyboard reaches in a page lies inside the page's visible area once
+// it has the focus, and the page scrolls to show it.
+TEST_F(SpecialTyping, TabBringsEveryControlItReachesIntoView) {
+  ASSERT_TRUE(s_windowManager->Running());
+  ASSERT_TRUE(m_input.Available());
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  ASSERT_NE(OpenDeviceSettings(kInkLayerPrinter), nullptr);
+  m_frame->Frame()->SetSize(wxSize(760, 560));
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  for (const int page : {0, kDeviceSettingsTab}) {
+    SCOPED_TRACE(page);
+    m_manager->SelectPage(page);
+    uitest::PumpPaints(m_frame->Frame(), 2);
+    CFoldPanelBar* const bar = m_manager->GetPages()[page]->GetFoldPanelBar();
+    ASSERT_NE(bar, nullptr);
+    bar->Scroll(0, 0);
+    // The first control of the page that takes the keyboard.
+    wxWindow* first = nullptr;
+    const std::function<void(wxWindow*)> find = [&](wxWindow* window) {
+      for (wxWindow* child : window->GetChildren()) {
+        if (first != nullptr) return;
+        if (child->IsShownOnScreen() && child->IsEnabled() && child->AcceptsFocus() && child->GetChildren().empty())
+          first = child;
+        else
+          find(child);
+      }
+    };
+    find(bar);
+    ASSERT_NE(first, nullptr);
+    first->SetFocus();
+    uitest::PumpPaints(m_frame->Frame(), 1);
+    int reached = 0;
+    bool scrolled = false;
+    for (int press = 0; press < 40; ++press) {
+      m_input.Press(vtwm::Key::Tab);
+      uitest::PumpFor(50);
+      wxWindow* const focused = wxWindow::FindFocus();
+      if (focused == nullptr || !bar->IsDescendant(focused)) continue;
+      ++reached;
+      const wxRect view = bar->GetClientRect();
+      const wxRect shown(bar->ScreenToClient(focused->GetScreenPosition()), focused->GetSize());
+      EXPECT_TRUE(view.Contains(shown)) << "Tab " << press + 1 << ": "
+                                        << wxString(focused->GetClassInfo()->GetClassName()).utf8_string() << " "
+                                        << focused->GetId() << " at " << shown.y << ".." << shown.GetBottom()
+                                        << " outside 0.." << view.GetBottom();
+      scrolled |= bar->GetViewStart().y > 0;
+    }
+    EXPECT_GT(reached, 5);
+    EXPECT_TRUE(scrolled) << "the page never had to scroll: the case shows nothing";
+    uitest::SaveCapture(m_frame->Frame(), "tabbed_into_view_media_" + std::to_string(page));
+  }
 }
 
 }  // namespace
