@@ -30,6 +30,7 @@
 #include <wx/display.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "BinTicketReader.h"
@@ -576,6 +577,49 @@ TEST_F(DisplayUiTest, ThePrintersDesktopEntryOpensItsSettingsWindow) {
   EXPECT_EQ(title, "EXAMPLE ROLL PRINTER");
   stallord::RemoveSettingsEntry(printer);
   EXPECT_FALSE(fs::exists(entry));
+}
+
+// A server that cannot be reached is told with the way it failed, as the login dialog's reason:
+// a name that no computer has, or a connection refused by the computer at the address (the
+// server stopped). This machine's network refuses every address it does not reach, so the third
+// way, no answer at all, is not played here.
+TEST_F(DisplayUiTest, CannotLogInSaysWhyTheServerWasNotReached) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  const struct {
+    const char* server;
+    bool stopServer;
+    const char* cause;
+  } cases[] = {
+      {"no-such-server.invalid", false, "No computer of that name was found."},
+      // Last: the server stays stopped.
+      {"127.0.0.1", true, "The computer at that address refused the connection: no server is running there."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.server);
+    Configure();
+    {
+      ISettara* config = GetSettara();
+      ASSERT_TRUE(config->Initialize(m_printerFolder + "Veltrope_Config.xml"));
+      config->SetLoginServer(c.server);
+      config->Release();
+    }
+    if (c.stopServer) m_server->stop();
+    auto settings = StartSettings();
+    ASSERT_TRUE(settings);
+    const wxString told = wxString::Format("Cannot log in to the server %s. %s", c.server, c.cause);
+    wxString reason;
+    ASSERT_TRUE(WhenShown("", [&](wxDialog& dialog) {
+      auto* label = dynamic_cast<wxStaticText*>(dialog.FindWindow(1007));
+      ASSERT_NE(label, nullptr) << dialog.GetName();
+      reason = label->GetLabel();
+      std::this_thread::sleep_for(300ms);
+      SaveCapture(dialog, std::string("displayui_cannot_log_in_") + (c.stopServer ? "refused" : "unknown_name"));
+      Press(dialog, kCancel);
+    }));
+    EXPECT_EQ(Finish(settings), 0) << "the login given up: the window closed";
+    reason.Replace("\n", " ");
+    EXPECT_EQ(reason.utf8_string(), told.utf8_string());
+  }
 }
 
 TEST_F(DisplayUiTest, CancelStoresNothing) {
