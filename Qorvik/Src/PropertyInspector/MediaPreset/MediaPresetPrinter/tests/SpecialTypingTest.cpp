@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
 #include <wx/sizer.h>
 
 #include "Adapter/PropertyAdapter.h"
@@ -59,6 +60,17 @@ class SpecialTyping : public vtwm::UnderWindowManager<DeviceSettingsInspector> {
 };
 
 using FieldOf = std::function<wxSpinCtrlDbl*(DeviceSpecialProperties*)>;
+
+// The window's pixels as the screen shows them.
+std::string ScreenPixels(wxWindow* window) {
+  const wxRect rect = window->GetScreenRect();
+  GdkPixbuf* const shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y, rect.width,
+                                                     rect.height);
+  if (shot == nullptr) return std::string();
+  const std::string pixels(reinterpret_cast<const char*>(gdk_pixbuf_read_pixels(shot)), gdk_pixbuf_get_byte_length(shot));
+  g_object_unref(shot);
+  return pixels;
+}
 
 template <class Tab>
 Tab* TabOf(DeviceSpecialProperties* page) {
@@ -137,7 +149,7 @@ TEST_F(SpecialTyping, ADecimalCommaTypedIntoAWholeNumberFieldIsNotTaken) {
 
 // Tab through the Media and Device Settings pages of the inspector, in a window lower than the
 // pages: every control the keyboard reaches in a page lies inside the page's visible area once
-// it has the focus, and the page scrolls to show it.
+// it has the focus, the page scrolls to show it, and it looks otherwise while it has the focus.
 TEST_F(SpecialTyping, TabBringsEveryControlItReachesIntoView) {
   ASSERT_TRUE(s_windowManager->Running());
   ASSERT_TRUE(m_input.Available());
@@ -170,10 +182,20 @@ TEST_F(SpecialTyping, TabBringsEveryControlItReachesIntoView) {
     uitest::PumpPaints(m_frame->Frame(), 1);
     int reached = 0;
     bool scrolled = false;
+    // The stop the focus left, with its pixels while it had the focus.
+    wxWindow* left = nullptr;
+    std::string leftFocused;
     for (int press = 0; press < 40; ++press) {
       m_input.Press(vtwm::Key::Tab);
       uitest::PumpFor(50);
       wxWindow* const focused = wxWindow::FindFocus();
+      if (left != nullptr) {
+        uitest::PumpPaints(left, 1);
+        EXPECT_NE(ScreenPixels(left), leftFocused)
+            << wxString(left->GetClassInfo()->GetClassName()).utf8_string() << " " << left->GetId()
+            << " looks the same with and without the focus";
+        left = nullptr;
+      }
       if (focused == nullptr || !bar->IsDescendant(focused)) continue;
       ++reached;
       const wxRect view = bar->GetClientRect();
@@ -183,6 +205,13 @@ TEST_F(SpecialTyping, TabBringsEveryControlItReachesIntoView) {
                                         << focused->GetId() << " at " << shown.y << ".." << shown.GetBottom()
                                         << " outside 0.." << view.GetBottom();
       scrolled |= bar->GetViewStart().y > 0;
+      uitest::PumpPaints(focused, 1);
+      uitest::PumpFor(100);
+      left = focused;
+      leftFocused = ScreenPixels(focused);
+      if (focused->GetId() == 1451) {
+        EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), "tabbed_onto_media_format_button").empty());
+      }
     }
     EXPECT_GT(reached, 5);
     EXPECT_TRUE(scrolled) << "the page never had to scroll: the case shows nothing";
