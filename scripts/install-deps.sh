@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   xvfb xauth openbox libxtst-dev openssl fonts-dejavu-core locales
   cups cups-client cups-filters poppler-utils libcups2-dev ghostscript groff
+  desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

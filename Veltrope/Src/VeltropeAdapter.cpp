@@ -39,6 +39,10 @@ void CVeltropeAdapter::SetMediaUseLocalSettings(bool use) {
   SetBoolValue(m_ticketType, m_ticketId, kMediaUseLocalKey, use, -1);
 }
 
+bool CVeltropeAdapter::IsKeyChanged(const char* key) {
+  return m_PendingList != nullptr && m_PendingList->IsKeyChanged(m_ticketType, m_ticketId, key);
+}
+
 bool CVeltropeAdapter::MergeToContainer(const STICKET_ACCESS* ticket) {
   return ParentBasePropertyAdapter::MergeToContainer(m_ticketType, m_ticketId, ticket);
 }

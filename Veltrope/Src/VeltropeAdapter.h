@@ -17,6 +17,8 @@ class CVeltropeAdapter : public BasePropertyAdapter {
   bool GetMediaUseLocalSettings();
   void SetWorkflowUseLocalSettings(bool use);
   void SetMediaUseLocalSettings(bool use);
+  // True when the key of the adapter's ticket has a pending value or removal.
+  bool IsKeyChanged(const char* key);
 
   // Merges the ticket's values into the driver's local copy of the adapter's ticket.
   bool MergeToContainer(const STICKET_ACCESS* ticket);

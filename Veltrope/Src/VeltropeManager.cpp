@@ -16,6 +16,7 @@
 #include "Adapter/ToUpperLocaleAware.h"
 #include "DeviceSelection/DeviceSelectorDlg.h"
 #include "DeviceSelection/DeviceSelectorView.h"
+#include "ServerReach.h"
 #include "DeviceSelection/StoredSettingsSnapshot.h"
 #include "HelperClass/DeviceTickets.h"
 #include "Model/OrvanAppModel.h"
@@ -436,8 +437,10 @@ int CVeltropeManager::Login(CLoginDetails& details) {
     }
     // The dialog says why it asks, also after a stored login that nobody was told of; with no
     // password stored there is nothing to tell.
-    const wxString reason =
+    wxString reason =
         nothingStored ? wxString() : GetLoginResultMessage(result, loginApp->GetServer(), loginApp->GetUserName());
+    // "Cannot log in" says which way the server could not be reached.
+    if (result == SERVER_NOT_ALIVE && !reason.empty()) reason += " " + UnreachedServerCause(details.GetServer());
     // The stored login itself was refused: a job that gets no other ends for an administrator.
     if (m_jobLogin && m_quiet == -1 && m_storedLoginRefusal.empty()) {
       m_storedLoginResult = result;

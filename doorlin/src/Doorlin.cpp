@@ -60,6 +60,7 @@ Doorlin::Doorlin(wxWindow* parent, TranslateCallback translate)
   layout->Add(m_panel, 1, wxEXPAND);
   SetSizer(layout);
   FitToContents();
+  m_plainClient = GetClientSize();
   CentreOnScreen();
 }
 
@@ -154,6 +155,17 @@ void Doorlin::SetReason(wxString reason) {
     shown->Show(!reason.empty());
     m_panel->Layout();
     FitToContents();
+    // The reason's lines come on top of the dialog as it opens without one: the fields and the
+    // buttons keep the room they had below them, whatever slack the first size left.
+    wxSize client = m_plainClient;
+    if (!reason.empty()) {
+      const wxSizerItem* const item = m_panel->GetSizer()->GetItem(shown);
+      client.IncBy(0, shown->GetBestSize().GetHeight() + (item != nullptr ? item->GetBorder() : 0));
+    }
+    client.IncTo(GetMinClientSize());
+    SetClientSize(client);
+    Layout();
+    CentreOnScreen();
   });
 }
 

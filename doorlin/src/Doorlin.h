@@ -50,6 +50,8 @@ private:
   wxString m_server;
   TranslateCallback m_translate;
   Doorlin_fbp* m_panel;
+  // The client size without a reason: a reason adds its own height to it.
+  wxSize m_plainClient;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -553,12 +553,18 @@ TEST_F(LoginDialogBusy, CancelShowsTheBusyMessageWhileItWaits) {
 
 // The dialog as a person meets it: under a window manager, typed into through the X server.
 class LoginDialogUnderWindowManager : public vtwm::UnderWindowManager<LoginDialog> {
+public:
+  using LoginDialog::dialog;
+  using LoginDialog::open;
+  using LoginDialog::release;
+
 protected:
   void SetUp() override {
     LoginDialog::SetUp();
     ASSERT_TRUE(s_windowManager->Running()) << "openbox did not start";
     ASSERT_TRUE(m_input.Available()) << "the display offers no XTest";
   }
+public:
   // Until the dialog is on the screen and has the keyboard.
   static void waitUntilTyped(wxDialog& shown) {
     const auto end = std::chrono::steady_clock::now() + 5s;
@@ -569,6 +575,7 @@ protected:
     }
     pumpEvents();
   }
+protected:
   // Pumps until the modal loop has ended.
   static bool waitUntilClosed(wxDialog& shown) {
     const auto end = std::chrono::steady_clock::now() + 3s;
@@ -613,6 +620,67 @@ TEST_F(LoginDialogUnderWindowManager, AReasonStandsAboveTheFieldsAndTheMissingPa
   EXPECT_EQ(doorlin->GetUser(), "operator");
   EXPECT_EQ(doorlin->GetPassword(), "other-pw");
   release(doorlin);
+}
+
+// A refused login's reason, one line or two, makes the dialog taller by the reason's own height:
+// the fields and the buttons keep the room they have below them without a reason, and the
+// dialog stays on the screen.
+void ExpectTheReasonAddsItsHeight(LoginDialogUnderWindowManager& fixture, const std::string& screen) {
+  struct Shown {
+    int clientHeight = 0, belowButtons = 0, reasonHeight = 0;
+    bool onScreen = false;
+  };
+  const auto show = [&](const wxString& reason, const std::string& name) {
+    IDoorlin* doorlin = fixture.open();
+    // The driver's texts, as its shipped dictionary gives them.
+    doorlin->SetTexts("Login", "Server Name or IP Address", "User name", "Password", "OK", "Cancel");
+    if (!reason.empty()) doorlin->SetReason(reason);
+    Shown seen;
+    whenModal(LoginDialogUnderWindowManager::dialog(doorlin), [&](wxDialog& shown) {
+      LoginDialogUnderWindowManager::waitUntilTyped(shown);
+      capture(shown, "doorlin_" + name + "_" + screen);
+      auto& ok = control<wxButton>(shown, kOk);
+      auto& cancel = control<wxButton>(shown, kCancel);
+      const int bottom = std::max(shown.ScreenToClient(ok.GetScreenRect().GetBottomLeft()).y,
+                                  shown.ScreenToClient(cancel.GetScreenRect().GetBottomLeft()).y);
+      seen.clientHeight = shown.GetClientSize().y;
+      seen.belowButtons = seen.clientHeight - 1 - bottom;
+      auto& label = control<wxStaticText>(shown, 1007);
+      seen.reasonHeight = label.IsShown() ? label.GetSize().y : 0;
+      seen.onScreen = wxRect(wxGetClientDisplayRect()).Contains(shown.GetScreenRect());
+      shown.EndModal(kCancel);
+    });
+    doorlin->Login("192.0.2.1", "operator", "");
+    fixture.release(doorlin);
+    return seen;
+  };
+  const Shown plain = show("", "plain");
+  EXPECT_TRUE(plain.onScreen);
+  EXPECT_GE(plain.belowButtons, 5) << "the buttons run into the bottom edge";
+  for (const auto& [reason, name] : {std::pair<wxString, std::string>{"The password is invalid.", "reason_line"},
+                                     {"The server refused the stored password: please type it again, "
+                                      "or ask the administrator for a new one.",
+                                      "reason_lines"}}) {
+    SCOPED_TRACE(name);
+    const Shown with = show(reason, name);
+    EXPECT_GT(with.reasonHeight, 0);
+    EXPECT_GE(with.clientHeight - plain.clientHeight, with.reasonHeight) << "the dialog grew less than its reason";
+    EXPECT_EQ(with.belowButtons, plain.belowButtons) << "the buttons moved towards the bottom edge";
+    EXPECT_TRUE(with.onScreen);
+  }
+}
+
+TEST_F(LoginDialogUnderWindowManager, AReasonMakesTheDialogTallerByItsOwnHeight) {
+  ASSERT_EQ(wxGetDisplaySize(), wxSize(1280, 1024));
+  ExpectTheReasonAddsItsHeight(*this, "1280x1024");
+}
+
+// A laptop's screen.
+class LoginDialogOnASmallScreen : public LoginDialogUnderWindowManager {};
+
+TEST_F(LoginDialogOnASmallScreen, AReasonMakesTheDialogTallerByItsOwnHeight) {
+  ASSERT_EQ(wxGetDisplaySize(), wxSize(1280, 720));
+  ExpectTheReasonAddsItsHeight(*this, "1280x720");
 }
 
 // Without a reason nothing stands above the fields; with the password given the user name has

@@ -518,7 +518,8 @@ TEST_F(CupsPrint, AHelperKilledHoldingThreeJobsLeavesEachToItsSuccessorToSendOnc
 TEST_F(CupsPrint, APrinterNamedPlotterSemicolon2GetsNeitherPrinterNorQueue) {
   const ToolResult refused = Install("Plotter;2");
   EXPECT_NE(refused.code, 0) << refused.output;
-  EXPECT_NE(refused.output.find("The printer name \"Plotter;2\" cannot be used: a printer's name holds no ';'"),
+  EXPECT_NE(refused.output.find("A printer's name holds no ';' and at most 263 characters: the printer name "
+                                "\"Plotter;2\" cannot be used"),
             std::string::npos)
       << refused.output;
   EXPECT_EQ(RunTool({"lpstat", "-v"}).output.find("Plotter"), std::string::npos);

@@ -112,7 +112,7 @@ TEST_F(CupsQueue, ANameThatCouldNotPrintIsRefusedBeforeAnythingIsMade) {
   const struct {
     std::string name;
     std::string shown;   // the name as the message shows it
-    std::string reason;  // after "a printer's name "
+    std::string reason;  // after "A printer's name "
   } cases[] = {
       {"", "", "is not empty"},
       {"Plotter\tA", "Plotter<U+0009>A", "holds no control character (U+0009)"},
@@ -126,7 +126,7 @@ TEST_F(CupsQueue, ANameThatCouldNotPrintIsRefusedBeforeAnythingIsMade) {
     const ToolResult refused = Install(c.name);
     EXPECT_NE(refused.code, 0);
     const std::string refusal =
-        "Error: The printer name \"" + c.shown + "\" cannot be used: a printer's name " + c.reason + " code:1801";
+        "Error: A printer's name " + c.reason + ": the printer name \"" + c.shown + "\" cannot be used code:1801";
     EXPECT_NE(refused.output.find(refusal), std::string::npos) << refused.output;
     const auto spooler = plat::spooler::snapshot();
     EXPECT_TRUE(spooler.printers.empty() && spooler.drivers.empty() && spooler.ports.empty() &&

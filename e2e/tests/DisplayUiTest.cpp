@@ -32,6 +32,7 @@
 #include <wx/display.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "BinTicketReader.h"
@@ -41,6 +42,7 @@
 #include "DeviceSelection/DeviceSelectorView.h"
 #include "PipeServerThread.h"
 #include "ServerControl.h"
+#include "SettingsEntry.h"
 #include "Stallord/PrinterUniqueId.h"
 #include "dravix/DravixInterface.h"
 #include "dravix/SimServer.h"
@@ -599,6 +601,75 @@ TEST_F(DisplayUiTest, OkStartsTheQueueStoppedForThePrintersSetUp) {
   EXPECT_EQ(Finish(settings), 0);
   const std::string shown = run({"lpstat", "-p", queue}).second;
   EXPECT_NE(shown.find("is idle"), std::string::npos) << shown;
+}
+
+// The desktop entry the installation writes for the printer, launched by GLib's launcher as a
+// desktop launches it: its command opens the printer's settings window through the helper.
+TEST_F(DisplayUiTest, ThePrintersDesktopEntryOpensItsSettingsWindow) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Configure();
+  const std::wstring printer(kQueue, kQueue + std::strlen(kQueue));
+  stallord::AddSettingsEntry(printer);
+  const std::string entry = stallord::SettingsEntryPath(printer);
+  ASSERT_TRUE(fs::exists(entry));
+  EXPECT_EQ(fs::path(entry).parent_path(), fs::path(m_root + "/machine/share/applications"));
+  const std::string folder = BinFolder();
+  auto launch = plat::spawnProcess({"gio", "launch", entry}, nullptr, &folder);
+  ASSERT_TRUE(launch);
+  wxString title;
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) { title = dialog.GetTitle(); }));
+  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(WhenShown("CDeviceSelectorDlg", [&](wxDialog& dialog) {
+    SaveCapture(dialog, "displayui_from_desktop_entry");
+    Press(dialog, kCancel);
+  }));
+  EXPECT_EQ(Finish(launch), 0);
+  EXPECT_EQ(title, "EXAMPLE ROLL PRINTER");
+  stallord::RemoveSettingsEntry(printer);
+  EXPECT_FALSE(fs::exists(entry));
+}
+
+// A server that cannot be reached is told with the way it failed, as the login dialog's reason:
+// a name that no computer has, or a connection refused by the computer at the address (the
+// server stopped). This machine's network refuses every address it does not reach, so the third
+// way, no answer at all, is not played here.
+TEST_F(DisplayUiTest, CannotLogInSaysWhyTheServerWasNotReached) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  const struct {
+    const char* server;
+    bool stopServer;
+    const char* cause;
+  } cases[] = {
+      {"no-such-server.invalid", false, "No computer of that name was found."},
+      // Last: the server stays stopped.
+      {"127.0.0.1", true, "The computer at that address refused the connection: no server is running there."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.server);
+    Configure();
+    {
+      ISettara* config = GetSettara();
+      ASSERT_TRUE(config->Initialize(m_printerFolder + "Veltrope_Config.xml"));
+      config->SetLoginServer(c.server);
+      config->Release();
+    }
+    if (c.stopServer) m_server->stop();
+    auto settings = StartSettings();
+    ASSERT_TRUE(settings);
+    const wxString told = wxString::Format("Cannot log in to the server %s. %s", c.server, c.cause);
+    wxString reason;
+    ASSERT_TRUE(WhenShown("", [&](wxDialog& dialog) {
+      auto* label = dynamic_cast<wxStaticText*>(dialog.FindWindow(1007));
+      ASSERT_NE(label, nullptr) << dialog.GetName();
+      reason = label->GetLabel();
+      std::this_thread::sleep_for(300ms);
+      SaveCapture(dialog, std::string("displayui_cannot_log_in_") + (c.stopServer ? "refused" : "unknown_name"));
+      Press(dialog, kCancel);
+    }));
+    EXPECT_EQ(Finish(settings), 0) << "the login given up: the window closed";
+    reason.Replace("\n", " ");
+    EXPECT_EQ(reason.utf8_string(), told.utf8_string());
+  }
 }
 
 TEST_F(DisplayUiTest, CancelStoresNothing) {

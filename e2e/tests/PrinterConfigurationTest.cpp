@@ -184,12 +184,13 @@ TEST_F(PrinterConfiguration, PrintersConfiguredInTurnKeepOneKeyPairAndEachPrints
   std::string output;
   EXPECT_EQ(Print(printers[1], &output), 0) << output;
 
-  // Nothing below the machine root that holds jobs, logs or settings is world-readable.
+  // Nothing below the machine root that holds jobs, logs or settings is world-readable; the
+  // printers' desktop entries are there for every user's desktop to read.
   std::vector<std::string> readable;
   for (const auto& entry : fs::recursive_directory_iterator(m_machine)) {
     const std::string path = entry.path().string();
     if (!entry.is_regular_file() || path.find("/Program Files/") != std::string::npos ||
-        path.find("/spool/drivers/") != std::string::npos)
+        path.find("/spool/drivers/") != std::string::npos || path.find("/share/applications/") != std::string::npos)
       continue;
     if ((entry.status().permissions() & fs::perms::others_read) != fs::perms::none) readable.push_back(path);
   }

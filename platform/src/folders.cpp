@@ -36,6 +36,7 @@ std::string programFiles() { return knownFolder("Program Files"); }
 std::string windowsFolder() { return knownFolder("Windows"); }
 std::string spoolFolder() { return windowsFolder() + "/System32/spool/PRINTERS"; }
 std::string driveRoot() { return knownFolder("drive_c"); }
+std::string applicationsFolder() { return knownFolder("share/applications"); }
 
 std::string userAppData(bool create) {
   const std::string path = rootPath("Users/" + userName() + "/AppData/Roaming");

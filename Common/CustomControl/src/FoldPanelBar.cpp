@@ -255,5 +255,29 @@ void CFoldPanelBar::OnSelectionChanged(FBCaptionBarEvent& event) {
 void CFoldPanelBar::OnCollapseAll(wxCommandEvent&) { FoldAll(true); }
 void CFoldPanelBar::OnExpandAll(wxCommandEvent&) { FoldAll(false); }
 
-// Ends here, so that focusing a control in a section does not scroll the bar.
-void CFoldPanelBar::OnChildFocus(wxChildFocusEvent&) {}
+// A control that gets the focus is scrolled into view, as the toolkit's scrolled windows do: a
+// control reached with Tab is seen where it is. One that shows whole already stays put, so a
+// click never moves the bar.
+void CFoldPanelBar::OnChildFocus(wxChildFocusEvent& event) {
+  wxWindow* const focused = event.GetWindow();
+  if (focused == nullptr || focused == this || focused == m_innerPanel || !IsDescendant(focused)) return;
+  int unitX = 0, unitY = 0;
+  GetScrollPixelsPerUnit(&unitX, &unitY);
+  if (unitY <= 0) return;
+  const int view = GetClientSize().GetHeight();
+  const int top = ScreenToClient(focused->GetScreenPosition()).y;
+  const int bottom = top + focused->GetSize().GetHeight();
+  int shift = 0;
+  if (top < 0 || bottom - top > view) {
+    shift = top;
+  } else if (bottom > view) {
+    shift = bottom - view;
+  } else {
+    return;
+  }
+  int startX = 0, startY = 0;
+  GetViewStart(&startX, &startY);
+  // Whole units, rounded away from the shown part so that the control ends up inside the view.
+  const int units = shift < 0 ? (shift - unitY + 1) / unitY : (shift + unitY - 1) / unitY;
+  Scroll(-1, std::max(0, startY + units));
+}

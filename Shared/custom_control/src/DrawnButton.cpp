@@ -1,6 +1,7 @@
 #include "custom_control/DrawnButton.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/settings.h>
 
 wxIMPLEMENT_ABSTRACT_CLASS(CDrawnButton, wxControl);
 
@@ -9,6 +10,8 @@ wxBEGIN_EVENT_TABLE(CDrawnButton, wxControl)
   EVT_LEFT_DOWN(CDrawnButton::OnLeftDown)
   EVT_LEFT_UP(CDrawnButton::OnLeftUp)
   EVT_KEY_UP(CDrawnButton::OnKeyUp)
+  EVT_SET_FOCUS(CDrawnButton::OnFocus)
+  EVT_KILL_FOCUS(CDrawnButton::OnFocus)
 wxEND_EVENT_TABLE()
 
 CDrawnButton::CDrawnButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position,
@@ -34,7 +37,19 @@ void CDrawnButton::SendClick() {
 
 void CDrawnButton::OnPaint(wxPaintEvent&) {
   wxAutoBufferedPaintDC dc(this);
-  DrawItem(dc, wxRect(GetClientSize()));
+  const wxRect item(GetClientSize());
+  DrawItem(dc, item);
+  // The keyboard's focus shows as a ring in the selection colour, inside the button's edge.
+  if (HasFocus() && item.width > 2 && item.height > 2) {
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), 1, wxPENSTYLE_SOLID));
+    dc.DrawRectangle(item);
+  }
+}
+
+void CDrawnButton::OnFocus(wxFocusEvent& event) {
+  Refresh();
+  event.Skip();
 }
 
 void CDrawnButton::OnLeftDown(wxMouseEvent& event) {

@@ -83,7 +83,10 @@ void CDeviceSelectorView::DoLayout() {
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->Add(m_changeServer, 0, wxLEFT, 15);
   buttons->AddStretchSpacer();
-  buttons->Add(new wxFlatButton(this, ID_CANCEL, TranslateKey("Cancel")), 0);
+  auto* const cancel = new wxFlatButton(this, ID_CANCEL, TranslateKey("Cancel"));
+  // Tab goes through the buttons as they stand on the screen, Cancel before OK.
+  cancel->MoveBeforeInTabOrder(m_okButton);
+  buttons->Add(cancel, 0);
   buttons->AddSpacer(10);
   buttons->Add(m_okButton, 0, wxRIGHT, 10);
   buttons->AddSpacer(10);

@@ -28,6 +28,9 @@ void CVeltropeProcessKeysListener::OnUpdateView(UpdateViewEvent& event) {
   // The flags themselves never count, or the write below would come back here.
   if (event.GetKey().IsSameAs(kMediaFlag, false) || event.GetKey().IsSameAs(kWorkflowFlag, false)) return;
   CVeltropeAdapter adapter(type, event.GetTicketId());
+  // Only an edit still pending counts: the notice of one that was dropped since (the box
+  // cleared, Cancel), or of a merge of the saved local copy, must not mark the preset again.
+  if (!adapter.IsKeyChanged(event.GetKey().utf8_str())) return;
   if (type == TT_WORKFLOW) {
     adapter.SetWorkflowUseLocalSettings(true);
   } else {

@@ -82,18 +82,27 @@ void CLocalSettingsBox::LoadPreset(bool use) {
   }
 }
 
-void CLocalSettingsBox::Revert() {
+bool CLocalSettingsBox::ConfigurationFlag() const {
   ISettara* const config = GetSettara();
-  SetValue(config != nullptr && config->GetUseLocalSettings(IsWorkflow()));
+  return config != nullptr && config->GetUseLocalSettings(IsWorkflow());
+}
+
+void CLocalSettingsBox::Revert() {
+  SetValue(ConfigurationFlag());
   LoadPreset(GetValue());
   m_manager.InitializePages();
 }
 
+// Clicked back to what the configuration holds, the window is as it opened: the key the click
+// before wrote goes (clearing already dropped every other edit), and nothing is left to save.
 void CLocalSettingsBox::OnToggled() {
   const bool value = GetValue();
+  const bool asOpened = value == ConfigurationFlag();
+  CVeltropeAdapter adapter(m_manager.GetTicketType(), m_manager.GetTicketId());
+  if (asOpened && value) adapter.DiscardChanges(m_manager.GetEditedTickets());
   LoadPreset(value);
   m_manager.InitializePages();
-  CVeltropeAdapter adapter(m_manager.GetTicketType(), m_manager.GetTicketId());
+  if (asOpened) return;
   if (IsWorkflow()) {
     adapter.SetWorkflowUseLocalSettings(value);
   } else {

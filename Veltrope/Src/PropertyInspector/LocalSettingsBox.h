@@ -34,6 +34,8 @@ class CLocalSettingsBox {
 
  private:
   bool IsWorkflow() const;
+  // What Save last wrote: the state the window opened with.
+  bool ConfigurationFlag() const;
   // The saved local copy merged (use) or the server's presets reloaded (not use).
   void LoadPreset(bool use);
 

@@ -14,6 +14,9 @@ using SetupFn = int (*)(const wchar_t*, const wchar_t*, const wchar_t*, SetupPro
 using ExistFn = int (*)(const wchar_t*);
 using CleanFn = int (*)(const wchar_t*, SetupProgressCallback);
 
+// The library's answer when the spooler has a printer of the name already.
+constexpr const wchar_t* kAlreadyThere = L"Error: AddPrinter code:1802";
+
 // The dialog the progress function reports to; set by the button handlers.
 PondrelController* gActive = nullptr;
 
@@ -60,6 +63,7 @@ int PondrelController::ProgressCallback(const wchar_t* text) {
     LogWrite(4, L"PondrelDlg: ProgressCallback: %s", shown.c_str());
     if (!gActive) return 0;
     if (shown.find(L"CUPS queue") != std::wstring::npos) gActive->ShowCupsLine(shown);
+    if (shown.rfind(kAlreadyThere, 0) == 0) gActive->alreadyThere_ = true;
     return gActive->Show(shown);
   } catch (...) {
     return 0;  // called from the set-up library: nothing may escape
@@ -72,7 +76,15 @@ void PondrelController::OnInstall() {
   LogWrite(5, L"CPondrelDlg::OnBnClickedOk() Calling CreatePrinter for %s", printerName_.c_str());
   ShowCupsLine(L"");
   ProgressCallback(L"Wait...");
-  CreatePrinter(printerName_, L".\\", L".\\Release\\", kDriverName);
+  alreadyThere_ = false;
+  lastFailed_ = !CreatePrinter(printerName_, L".\\", L".\\Release\\", kDriverName);
+  // The library's last text says installed either way; a re-install is told as such.
+  if (!lastFailed_ && alreadyThere_) {
+    const std::wstring again =
+        L"The printer \"" + printerName_ + L"\" was installed already: it was renewed and keeps its settings.";
+    LogWrite(4, L"PondrelDlg: %s", again.c_str());
+    Show(status_ + L"\n" + again);
+  }
 }
 
 void PondrelController::OnCleanup() {
@@ -81,7 +93,12 @@ void PondrelController::OnCleanup() {
   LogWrite(5, L"CPondrelDlg::OnBnClickedOk2() Calling Cleanup");
   ShowCupsLine(L"");
   ProgressCallback(L"Wait...");
-  Cleanup(kDriverName);
+  lastFailed_ = !Cleanup(kDriverName);
+}
+
+void PondrelController::Failed(const std::wstring& what) {
+  lastFailed_ = true;
+  LogWrite(1, L"Pondrel: %s", what.c_str());
 }
 
 void PondrelController::OnNameChanged() {

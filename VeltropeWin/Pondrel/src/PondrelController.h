@@ -53,6 +53,11 @@ class PondrelController {
   const std::wstring& CupsLine() const { return cupsLine_; }
   const std::wstring& PrinterName() const { return printerName_; }
   bool LibraryLoaded() const { return library_.has_value(); }
+  // The program's exit code: 0 when nothing was done or the last installation or removal went
+  // through, 1 when it failed.
+  int ExitCode() const { return lastFailed_ ? 1 : 0; }
+  // A button's work ended in an exception: logged, and the last action counts as failed.
+  void Failed(const std::wstring& what);
 
  private:
   void Remember();
@@ -65,6 +70,9 @@ class PondrelController {
   std::wstring printerName_ = kDriverName;
   std::optional<plat::DynamicLibrary> library_;
   PondrelView* view_ = nullptr;
+  bool lastFailed_ = false;
+  // The installation running found the printer installed already.
+  bool alreadyThere_ = false;
 };
 
 }  // namespace pondrel

@@ -1,7 +1,10 @@
 #include "PondrelDlg.h"
 
+#include <exception>
+
 #include <wx/artprov.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 
 #include "TextLogger/TextLogger.h"
 
@@ -29,6 +32,16 @@ void GrowToBestSizes(wxDialog& dialog) {
 constexpr int kStatusLeft = 17, kStatusTop = 56, kStatusWidth = 205, kStatusHeight = 8, kMargin = 7;
 
 }  // namespace
+
+std::wstring DescribeCurrentException() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    return wxString::FromUTF8(error.what()).ToStdWstring();
+  } catch (...) {
+    return L"an unknown error";
+  }
+}
 
 PondrelDlg::PondrelDlg(std::unique_ptr<PondrelController> controller, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, kDriverName, wxDefaultPosition, wxDefaultSize,
@@ -129,11 +142,20 @@ void PondrelDlg::WriteCupsLine(const std::wstring& line) {
   cupsLine_->Update();
 }
 
+// Called inside a handler's catch: the user and the log are told, and the program's exit code
+// says the last action failed.
+void PondrelDlg::ShowFailure(const std::wstring& what) {
+  const std::wstring text = what + L" failed: " + DescribeCurrentException();
+  controller_->Failed(text);
+  wxMessageDialog message(this, text, kDriverName, wxOK | wxICON_ERROR);
+  message.ShowModal();
+}
+
 void PondrelDlg::OnBnClickedOk(wxCommandEvent&) {
   try {
     controller_->OnInstall();
   } catch (...) {
-    LogWrite(1, L"CPondrelDlg::OnBnClickedOk() failed");
+    ShowFailure(L"Installing the printer");
   }
 }
 
@@ -141,7 +163,7 @@ void PondrelDlg::OnBnClickedOk2(wxCommandEvent&) {
   try {
     controller_->OnCleanup();
   } catch (...) {
-    LogWrite(1, L"CPondrelDlg::OnBnClickedOk2() failed");
+    ShowFailure(L"Removing the installation");
   }
 }
 
@@ -158,6 +180,7 @@ void PondrelDlg::OnEnChangeEdit2(wxCommandEvent&) {
     name_->SetToolTip(name_->GetValue());
     controller_->OnNameChanged();
   } catch (...) {
+    ShowFailure(L"Reading the printer name");
   }
 }
 

@@ -47,6 +47,7 @@ class PondrelDlg : public wxDialog, public PondrelView {
   void FitNameField();
   void ShowStatus(const wxString& status);
   void LayOutLines();
+  void ShowFailure(const std::wstring& what);
 
   std::unique_ptr<PondrelController> controller_;
   wxButton* install_ = nullptr;
@@ -57,6 +58,9 @@ class PondrelDlg : public wxDialog, public PondrelView {
   wxString statusText_;
   wxString cupsText_;
 };
+
+// Inside a catch: the text of the exception being handled.
+std::wstring DescribeCurrentException();
 
 // The about box.
 class AboutDlg : public wxDialog {

@@ -7,15 +7,25 @@
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "PondrelDlg.h"
 #include "RealInput.h"
 #include "StallordFixture.h"
 #include "WindowManager.h"
 #include "platform/spooler.h"
+
+// Last: Xlib's macros would rename what follows.
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+#undef Status
 
 namespace {
 
@@ -124,7 +134,7 @@ TEST_F(Dialog, TheStatusLineShowsALongTextWhole) {
   wxStaticText* const status = dialog->StatusLine();
   wxString shown = status->GetLabel();
   shown.Replace("\n", " ");
-  EXPECT_TRUE(shown.StartsWith("Error: The printer name \"Plotter;2\" cannot be used: a printer's name")) << shown;
+  EXPECT_TRUE(shown.StartsWith("Error: A printer's name holds no ';'")) << shown;
   EXPECT_EQ(shown, wxString(dialog->Controller().Status())) << "the text as the library gave it";
   EXPECT_GT(status->GetLabel().Freq('\n'), 0) << "wrapped";
   status->InvalidateBestSize();
@@ -248,6 +258,128 @@ TEST_F(DialogUnderWindowManager, EscapeEndsTheDialog) {
   EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
   EXPECT_TRUE(active) << "the dialog never had the keyboard";
   EXPECT_TRUE(ended) << "Escape left the dialog open";
+}
+
+// The installer program itself, run as a user runs it from the medium's folder, played with
+// real keys under a window manager: what it shows, and the exit code it ends with.
+class ProgramUnderWindowManager : public DialogUnderWindowManager {
+ protected:
+  ~ProgramUnderWindowManager() override {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  // Starts the program in the working folder; true once its window has the keyboard.
+  bool start() {
+    const std::string program = stallord_test::programFolder() + "/Pondrel";
+    char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    if (::posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+    return until([this] { return activeWindowPid() == pid_; }, 10000) && (pause(500), true);
+  }
+  // Escape is Exit: the program's exit code, -1 when it did not end.
+  int exitWithEscape() {
+    m_input.Press(vtwm::Key::Escape);
+    int status = 0;
+    const bool ended = until([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, 10000);
+    if (!ended) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // The status texts the program logged so far.
+  std::size_t logged(const std::string& text) const {
+    const std::string log = logText();
+    std::size_t count = 0;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+  }
+  static bool until(const std::function<bool()>& done, int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      pause(50);
+    }
+    return true;
+  }
+  static void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+  // The process whose window the window manager made active.
+  static pid_t activeWindowPid() {
+    Display* const display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    const auto property = [display](Window window, const char* name) -> long {
+      Atom type = 0;
+      int format = 0;
+      unsigned long count = 0, after = 0;
+      unsigned char* data = nullptr;
+      long value = 0;
+      if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False, AnyPropertyType, &type,
+                             &format, &count, &after, &data) == Success &&
+          data != nullptr && count == 1 && format == 32)
+        value = *reinterpret_cast<long*>(data);
+      if (data != nullptr) XFree(data);
+      return value;
+    };
+    // The active window may be gone by the time it is asked.
+    gdk_x11_display_error_trap_push(gdk_display_get_default());
+    const long active = property(DefaultRootWindow(display), "_NET_ACTIVE_WINDOW");
+    const long pid = active == 0 ? -1 : property(static_cast<Window>(active), "_NET_WM_PID");
+    gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
+    return static_cast<pid_t>(pid);
+  }
+  // The whole screen, the program's window where the window manager put it.
+  static void captureScreen(const std::string& name) {
+    GdkWindow* const root = gdk_get_default_root_window();
+    GdkPixbuf* const shot =
+        gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+    if (shot == nullptr) return;
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "captures";
+    std::filesystem::create_directories(folder);
+    gdk_pixbuf_save(shot, (folder / (name + ".png")).c_str(), "png", nullptr, nullptr);
+    g_object_unref(shot);
+  }
+  // Retypes the name field, reached with Tab from Install, which opens with the focus.
+  void typeName(const std::string& name) {
+    m_input.Press(vtwm::Key::Tab);
+    m_input.Press(vtwm::Key::Tab);
+    m_input.Press(vtwm::Key::End);
+    for (int i = 0; i < 40; ++i) m_input.Press(vtwm::Key::BackSpace);
+    m_input.Type(name);
+  }
+
+  pid_t pid_ = -1;
+};
+
+// Exit alone ends with 0, as does Exit after an installation and after a re-installation, which
+// says the printer was there already; Exit after a refused installation ends with 1, the
+// refusal telling its rule before the long name, shortened.
+TEST_F(ProgramUnderWindowManager, ItsExitCodeSaysHowTheLastActionWent) {
+  const char* const installed = "ProgressCallback: Success: Printer installed!  code:0";
+  ASSERT_TRUE(start()) << "the installer's window never took the keyboard";
+  EXPECT_EQ(exitWithEscape(), 0) << "nothing done";
+
+  for (const char* round : {"first", "again"}) {
+    SCOPED_TRACE(round);
+    const std::size_t before = logged(installed);
+    ASSERT_TRUE(start());
+    m_input.Press(vtwm::Key::Return);
+    ASSERT_TRUE(until([&] { return logged(installed) > before; }, 30000)) << logText();
+    pause(500);
+    captureScreen(std::string("pondrel_program_installed_") + round);
+    EXPECT_EQ(logged("was installed already: it was renewed and keeps its settings."),
+              std::string(round) == "again" ? 1u : 0u);
+    EXPECT_EQ(exitWithEscape(), 0);
+  }
+  EXPECT_EQ(plat::spooler::snapshot().printers.size(), 1u);
+
+  ASSERT_TRUE(start());
+  typeName(std::string(300, 'P'));
+  m_input.Press(vtwm::Key::Return);
+  ASSERT_TRUE(until([&] { return logged("ProgressCallback: Error: A printer's name holds no ';'") > 0; }, 30000))
+      << logText();
+  pause(500);
+  captureScreen("pondrel_program_refused");
+  EXPECT_NE(logText().find("the printer name \"" + std::string(39, 'P') + "\xE2\x80\xA6\" cannot be used code:1801"),
+            std::string::npos);
+  EXPECT_EQ(exitWithEscape(), 1) << "the last installation failed";
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "CupsQueue.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -107,14 +105,8 @@ std::string QueueFor(const std::vector<Queue>& queues, const std::string& printe
   return name;
 }
 
-// The folder of this library, where the build puts the backend and the PPD beside it.
-std::string OwnFolder() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&OwnFolder), &info) == 0 || info.dli_fname == nullptr) return ".";
-  return fs::path(info.dli_fname).parent_path().string();
-}
-
-std::string OwnCupsFile(const char* name) { return OwnFolder() + "/cups/" + name; }
+// The build puts the backend and the PPD beside this library.
+std::string OwnCupsFile(const char* name) { return LibraryFolder() + "/cups/" + name; }
 
 std::string MachineBackendFolder() {
   ToolRun run = RunTool({"cups-config", "--serverbin"});

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "CupsQueue.h"
+#include "SettingsEntry.h"
 #include "PrinterNames.h"
 #include "SetupServices.h"
 #include "SetupState.h"
@@ -293,7 +294,10 @@ std::uint32_t RunInstallSteps(const Call& call, const Folders& folders, const In
     result = plat::lastError();
     ReportError(result, L"OpenPrinter");
   }
-  if (result == 0) PublishPrinterToCups(installed);
+  if (result == 0) {
+    PublishPrinterToCups(installed);
+    AddSettingsEntry(installed);
+  }
   // Only an installation that went through reports itself installed.
   if (result == 0) ReportSuccess(0, L"Printer installed! ");
   return result;

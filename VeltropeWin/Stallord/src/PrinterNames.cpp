@@ -24,24 +24,34 @@ std::wstring Shown(const std::wstring& name) {
   return shown;
 }
 
+// A name too long to read in a status line: its start and an ellipsis.
+constexpr std::size_t kShownLength = 40;
+
+std::wstring Shortened(const std::wstring& name) {
+  if (name.size() <= kShownLength) return Shown(name);
+  return Shown(name.substr(0, kShownLength - 1)) + L"\u2026";
+}
+
 }  // namespace
 
+// The rule comes first, so that it reads whole however long the refused name is.
 std::optional<std::wstring> PrinterNameRefusal(const std::wstring& name) {
-  const std::wstring start = L"The printer name \"" + Shown(name) + L"\" cannot be used: ";
-  if (name.empty()) return start + L"a printer's name is not empty";
+  const auto refuse = [&name](const std::wstring& rule) {
+    return L"A printer's name " + rule + L": the printer name \"" + Shortened(name) + L"\" cannot be used";
+  };
+  if (name.empty()) return refuse(L"is not empty");
   // The print path hands a job to the helper in a request split at ';', with a field of limited
   // length for the printer's name.
   if (!printpath::requestCanCarry(U8(name))) {
-    return start + L"a printer's name holds no ';' and at most " + std::to_wstring(printpath::kMaxRequestPrinterName) +
-           L" characters";
+    return refuse(L"holds no ';' and at most " + std::to_wstring(printpath::kMaxRequestPrinterName) + L" characters");
   }
   // The backend serves no printer whose name holds one: every job would stop the queue.
   for (const wchar_t c : name) {
-    if (IsControl(c)) return start + L"a printer's name holds no control character (" + CodePoint(c) + L")";
+    if (IsControl(c)) return refuse(L"holds no control character (" + CodePoint(c) + L")");
   }
   // The spooler takes no printer of such a name.
   for (const wchar_t c : {L'\\', L','}) {
-    if (name.find(c) != std::wstring::npos) return start + L"a printer's name holds no '" + std::wstring(1, c) + L"'";
+    if (name.find(c) != std::wstring::npos) return refuse(L"holds no '" + std::wstring(1, c) + L"'");
   }
   return std::nullopt;
 }

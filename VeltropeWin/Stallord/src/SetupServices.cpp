@@ -1,5 +1,7 @@
 #include "SetupServices.h"
 
+#include <dlfcn.h>
+
 #include <ctime>
 #include <cwchar>
 #include <filesystem>
@@ -42,6 +44,16 @@ void ReportSuccess(std::uint32_t code, const std::wstring& what) {
 }
 void ReportError(std::uint32_t code, const std::wstring& what) {
   report(1, L"Error: " + what + L" code:" + std::to_wstring(static_cast<std::int32_t>(code)));
+}
+
+std::string LibraryFolder() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&LibraryFolder), &info) == 0 || info.dli_fname == nullptr) return ".";
+  const std::filesystem::path module(info.dli_fname);
+  // Linked into a program, the module's name is the program's as it was started, perhaps
+  // relative to a folder the program has left since.
+  if (module.is_relative()) return std::filesystem::path(plat::selfPath()).parent_path().string();
+  return module.parent_path().string();
 }
 
 bool IsSpoolerRunning() {

@@ -37,6 +37,10 @@ std::string GetExtensionPart(const std::string& path);
 std::uint32_t ProcessorArchitecture();
 std::wstring EnvironmentName();
 
+// The folder of the module this code is linked into: the program folder, where the build puts
+// the CUPS files and the print command.
+std::string LibraryFolder();
+
 // Conversions between the library's wide texts and the platform layer's UTF-8.
 std::string U8(const std::wstring& text);
 std::wstring W(const std::string& text);

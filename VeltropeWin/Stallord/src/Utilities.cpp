@@ -2,6 +2,7 @@
 #include "CupsQueue.h"
 #include "JobLeftovers.h"
 #include "PrinterNames.h"
+#include "SettingsEntry.h"
 #include "SetupServices.h"
 #include "Stallord/Stallord.h"
 #include "TextLogger/TextLogger.h"
@@ -31,6 +32,7 @@ int deletePrinter(const std::wstring& name) {
   LogWrite(5, L"DeletePSPrinter: Return value from DeletePrinter is %d", deleted ? 1 : 0);
   printer->close();
   if (!deleted) return 112;
+  stallord::RemoveSettingsEntry(spoolerName);
   if (jobs > 0)
     ReportInfo(spoolerName + L":", std::to_wstring(jobs) + (jobs == 1 ? L" spooled job dropped" : L" spooled jobs dropped"));
   stallord::RemoveJobLeftovers(jobFiles);
@@ -62,6 +64,9 @@ int renamePrinter(const std::wstring& name, const std::wstring& newName) {
     return 102;
   }
   printer->close();
+  // The desktop's way to the settings follows the name.
+  stallord::RemoveSettingsEntry(W(before->printerName));
+  stallord::AddSettingsEntry(newName);
   return 0;
 }
 

@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <algorithm>
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -66,11 +67,21 @@ class Install : public StallordTest {
                           "Success: AddPrinterPort code:0", "Success: AddPrinterDriver code:0",
                           "Success: AddPrinter code:0",
                           // The tests' CUPS clients reach no scheduler.
-                          "CUPS queue not made: no CUPS scheduler is reachable",
-                          "Success: Printer installed!  code:0"}) {
+                          "CUPS queue not made: no CUPS scheduler is reachable"}) {
       t.push_back(s);
     }
+    const Texts entries = desktopEntries();
+    t.push_back("Success: Desktop entry " + (entries.size() == 1 ? entries[0] : "<one expected>") + " code:0");
+    t.push_back("Success: Printer installed!  code:0");
     return t;
+  }
+  // The desktop entries in the platform's applications folder.
+  Texts desktopEntries() const {
+    Texts out;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(root_ + "/share/applications", ec))
+      out.push_back(entry.path().string());
+    return out;
   }
   static std::string registryValue(const std::string& printer, const char* name) {
     auto key = plat::RegistryKey::open(std::string(plat::kPrintersKey) + printer + "\\");
@@ -167,9 +178,10 @@ TEST_F(Install, APrinterNameTheRequestCannotCarryIsRefusedAndNothingIsMade) {
     EXPECT_EQ(install(name.c_str()), 100);
     const auto texts = reportedUtf8();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0], "Error: The printer name \"" + plat::wideToUtf8(name) +
-                            "\" cannot be used: a printer's name holds no ';' and at most 263 characters code:" +
-                            std::to_string(plat::kInvalidPrinterName));
+    // The rule first; a name too long for a status line is shown by its start.
+    const std::string shown = name.size() > 40 ? std::string(39, 'P') + "\u2026" : plat::wideToUtf8(name);
+    EXPECT_EQ(texts[0], "Error: A printer's name holds no ';' and at most 263 characters: the printer name \"" +
+                            shown + "\" cannot be used code:" + std::to_string(plat::kInvalidPrinterName));
     const auto spooler = plat::spooler::snapshot();
     EXPECT_TRUE(spooler.printers.empty());
     EXPECT_TRUE(spooler.ports.empty());
@@ -381,6 +393,96 @@ TEST_F(Removal, JobsOfADeletedPrinterAreToldAndLeaveNothingInTheSpoolFolder) {
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(spool)) left.push_back(entry.path().filename().string());
   EXPECT_EQ(left, Texts{"2-1.ps"});
+}
+
+// The Exec key of a desktop entry as the format reads it: the value's escapes, then the
+// arguments, quoted ones with their four escapes, "%%" a '%'.
+Texts execArguments(const std::string& value) {
+  std::string text;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != '\\' || i + 1 == value.size()) {
+      text += value[i];
+      continue;
+    }
+    const char next = value[++i];
+    text += next == 's' ? ' ' : next == 'n' ? '\n' : next == 't' ? '\t' : next == 'r' ? '\r' : next;
+  }
+  Texts args;
+  std::string arg;
+  bool quoted = false, any = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted && c == '\\' && i + 1 < text.size()) {
+      arg += text[++i];
+    } else if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (c == '%' && i + 1 < text.size() && text[i + 1] == '%') {
+      arg += text[++i];
+    } else if (c == ' ' && !quoted) {
+      if (any || !arg.empty()) args.push_back(arg);
+      arg.clear();
+      any = false;
+    } else {
+      arg += c;
+    }
+  }
+  if (any || !arg.empty()) args.push_back(arg);
+  return args;
+}
+
+// The value of a key in the entry's text; "<none>" without the key.
+std::string entryValue(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find("\n" + key + "=");
+  if (at == std::string::npos) return "<none>";
+  const std::size_t from = at + key.size() + 2;
+  return text.substr(from, text.find('\n', from) - from);
+}
+
+// Each installed printer gets a desktop entry that opens its settings window with the print
+// command, as a print dialog's Properties does; the printer's name reaches the command as one
+// argument whatever it holds, and the entry follows a rename and goes with the printer.
+TEST_F(Install, EachPrinterGetsADesktopEntryForItsSettings) {
+  const std::string names[] = {"Office", "Plot \"A\" $(touch pwned) `id` 100% 'q' <b>&amp ~/x #1"};
+  for (const std::string& name : names) ASSERT_EQ(install(plat::utf8ToWideLenient(name).c_str()), 0) << name;
+  const Texts entries = desktopEntries();
+  ASSERT_EQ(entries.size(), 2u);
+  std::vector<std::string> named;
+  for (const std::string& entry : entries) {
+    SCOPED_TRACE(entry);
+    const std::string text = readFile(entry);
+    EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u);
+    EXPECT_EQ(entryValue(text, "Type"), "Application");
+    const std::string name = entryValue(text, "Name");
+    ASSERT_GT(name.size(), 18u);
+    EXPECT_EQ(name.substr(name.size() - 18), ": printer settings");
+    const std::string printer = name.substr(0, name.size() - 18);
+    named.push_back(printer);
+    EXPECT_EQ(execArguments(entryValue(text, "Exec")),
+              (Texts{programFolder() + "/veltrope-print", "--settings", printer}));
+    EXPECT_EQ(fs::status(entry).permissions() & (fs::perms::group_write | fs::perms::others_write), fs::perms::none);
+    // Debian's validator of the format (desktop-file-utils).
+    auto validate = plat::spawnProcess({"desktop-file-validate", entry}, nullptr, nullptr);
+    ASSERT_TRUE(validate) << "desktop-file-validate cannot be run";
+    ASSERT_TRUE(validate->wait(30000));
+    EXPECT_EQ(validate->exitCode().value_or(-1), 0);
+  }
+  std::sort(named.begin(), named.end());
+  EXPECT_EQ(named, (std::vector<std::string>{names[0], names[1]}));
+
+  auto rename = fn<int(const wchar_t*, const wchar_t*)>("RenamePSPrinter");
+  auto del = fn<int(const wchar_t*)>("DeletePSPrinter");
+  ASSERT_EQ(rename(L"Office", L"Studio"), 0);
+  Texts after = desktopEntries();
+  ASSERT_EQ(after.size(), 2u);
+  bool studio = false;
+  for (const std::string& entry : after) studio |= entryValue(readFile(entry), "Name") == "Studio: printer settings";
+  EXPECT_TRUE(studio) << "the entry follows the rename";
+  EXPECT_EQ(del(L"Studio"), 0);
+  EXPECT_EQ(desktopEntries().size(), 1u);
+  ASSERT_EQ(clean(), 0);
+  EXPECT_TRUE(desktopEntries().empty()) << "the removal takes every entry";
+  EXPECT_FALSE(fs::exists(work_ + "/pwned"));
 }
 
 class Utilities : public Install {};

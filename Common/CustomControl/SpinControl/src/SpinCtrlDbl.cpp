@@ -120,6 +120,8 @@ void wxSpinCtrlDbl::PutText(const wxString& text, bool withEvent) {
 }
 
 void wxSpinCtrlDbl::ShowValue(double value, bool force, bool withEvent) {
+  // A whole-number field holds the number it shows.
+  if (m_wholeNumbers && std::isfinite(value)) value = std::round(value);
   if (!m_text || !InRange(value)) return;
   if (m_snapToTicks && m_increment != 0) {
     const double steps = (value - m_default) / m_increment;
@@ -224,12 +226,15 @@ void wxSpinCtrlDbl::SetNumericValidator(bool allowMinus) {
   wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
   validator.SetCharIncludes(wxString("0123456789.,") + (allowMinus ? "-" : ""));
   SetValidator(validator);
+  m_wholeNumbers = false;
 }
 
 void wxSpinCtrlDbl::SetIntegerValidator(bool allowMinus) {
   wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
   validator.SetCharIncludes(wxString("0123456789") + (allowMinus ? "-" : ""));
   SetValidator(validator);
+  m_wholeNumbers = true;
+  SetFormat("%.0f");
 }
 
 void wxSpinCtrlDbl::SetValidator(const wxValidator& validator) {

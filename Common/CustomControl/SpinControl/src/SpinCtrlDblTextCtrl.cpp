@@ -58,12 +58,35 @@ bool wxSpinCtrlDblTextCtrl::IsPasteValid(const wxTextCtrl& field) {
 
 namespace {
 
+bool IsSeparatorKey(int key) { return key == ',' || key == '.' || key == WXK_NUMPAD_DECIMAL; }
+bool IsDigitKey(int key) { return (key >= '0' && key <= '9') || (key >= WXK_NUMPAD0 && key <= WXK_NUMPAD9); }
+
 bool IsEditKey(int key) {
   return key == WXK_BACK || key == WXK_CONTROL_X || key == WXK_CONTROL_Z || key == ',' || key == '.' ||
          (key >= '0' && key <= '9') || key == WXK_DELETE;
 }
 
 }  // namespace
+
+bool wxSpinCtrlDblTextCtrl::TryBefore(wxEvent& event) {
+  if (event.GetEventType() == wxEVT_CHAR && m_owner && m_owner->TakesWholeNumbers() &&
+      RefusesFraction(static_cast<wxKeyEvent&>(event).GetKeyCode()))
+    return true;
+  return VarnockTextCtrl::TryBefore(event);
+}
+
+// "3,5" typed into a whole-number field leaves 3: the digits after the separator would
+// otherwise join the whole part and make 35.
+bool wxSpinCtrlDblTextCtrl::RefusesFraction(int key) {
+  const long at = GetInsertionPoint();
+  if (IsSeparatorKey(key)) {
+    m_fractionAt = at;
+    return true;
+  }
+  if (IsDigitKey(key) && at == m_fractionAt && !HasSelection()) return true;
+  m_fractionAt = -1;
+  return false;
+}
 
 void wxSpinCtrlDblTextCtrl::OnChar(wxKeyEvent& event) {
   if (!m_owner) return;
@@ -100,6 +123,7 @@ void wxSpinCtrlDblTextCtrl::OnTimer(wxTimerEvent&) {
 }
 
 void wxSpinCtrlDblTextCtrl::OnKillFocus(wxFocusEvent& event) {
+  m_fractionAt = -1;
   SetSelection(0, 0);
   if (m_owner) {
     const double value = m_owner->GetValue();

@@ -98,7 +98,7 @@ TEST_F(AdvancedColourDialog, OkWithoutChangesWritesNothing) {
   Build();
   const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog&) { PressOk(); });
   EXPECT_EQ(result, wxID_OK);
-  EXPECT_EQ(Text(View()->CleaningField()), "80.0");
+  EXPECT_EQ(Text(View()->CleaningField()), "80");
   EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
 }
 
@@ -308,8 +308,8 @@ class AdvancedColourTyping : public vtwm::UnderWindowManager<AdvancedColourDialo
   vtwm::RealInput m_input;
 };
 
-// The percentage is stored whole: the comma of "12,5" is not taken, the 125 left is held to the
-// field's 100 once committed, and the workflow saved stores what the field shows.
+// The percentage is stored whole: neither the comma of "12,5" nor the 5 after it is taken, the
+// field shows 12 without decimal places, and the workflow saved stores what it shows.
 TEST_F(AdvancedColourTyping, ACleaningPercentageTypedWithADecimalCommaIsShownAsStored) {
   ASSERT_TRUE(s_windowManager->Running());
   ASSERT_TRUE(m_input.Available());
@@ -324,23 +324,23 @@ TEST_F(AdvancedColourTyping, ACleaningPercentageTypedWithADecimalCommaIsShownAsS
     uitest::PumpPaints(&dialog, 2);
     ASSERT_TRUE(field->IsEnabled());
     ASSERT_TRUE(vtwm::Retype(m_input, field, "12,5"));
-    EXPECT_EQ(vtwm::Shown(field), "125");
+    EXPECT_EQ(vtwm::Shown(field), "12");
     uitest::PumpFor(1600);  // past the commit timer
-    EXPECT_EQ(vtwm::Shown(field), "100.0");
+    EXPECT_EQ(vtwm::Shown(field), "12");
     m_input.Press(vtwm::Key::Tab);
     EXPECT_TRUE(uitest::PumpUntil([&] { return !field->GetTextCtrl()->HasFocus(); })) << "Tab left the field";
-    EXPECT_EQ(vtwm::Shown(field), "100.0");
+    EXPECT_EQ(vtwm::Shown(field), "12");
     uitest::PumpPaints(&dialog, 2);
     EXPECT_FALSE(uitest::SaveCapture(&dialog, "advanced_colour_cleaning_typed").empty());
     PressOk();
   });
   EXPECT_EQ(result, wxID_OK);
   CSaveAdapter(TT_WORKFLOW, kWorkflow).AcceptChanges();  // the inspector's Save
-  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "CMM/SolidBlackLimit"), "100");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "CMM/SolidBlackLimit"), "12");
   m_dialog = std::make_unique<CQorvikColorMgmAdvancedSettingDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY, kWorkflow,
                                                                  "ADVANCED SETTINGS");
   m_dialog->InitDialog();
-  EXPECT_EQ(vtwm::Shown(View()->CleaningField()), "100.0") << "shown again as stored";
+  EXPECT_EQ(vtwm::Shown(View()->CleaningField()), "12") << "shown again as stored";
 }
 
 }  // namespace

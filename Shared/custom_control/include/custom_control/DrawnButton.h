@@ -1,7 +1,8 @@
 #pragma once
 // The base of the push buttons that draw themselves: the toolkit never lets a native button
 // paint its own look, so these are plain controls that draw their item and send wxEVT_BUTTON
-// on a click, Space or Enter, as a native button would.
+// on a click, Space or Enter, as a native button would. The keyboard's focus shows as a ring
+// drawn over the item.
 #include <wx/button.h>
 #include <wx/control.h>
 
@@ -29,6 +30,7 @@ class CDrawnButton : public wxControl {
   void OnLeftDown(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
   void OnKeyUp(wxKeyEvent& event);
+  void OnFocus(wxFocusEvent& event);
 
   bool m_armed = false;
 

@@ -279,8 +279,13 @@ TEST_F(DeviceSelectorTest, TheKeysListenerFlagsThePresetOfAnEdit) {
   BasePropertyAdapter().SetStringValue(TT_WORKFLOW, 1, "Workflow/Description", "edited", -1);
   uitest::Pump();
   EXPECT_EQ(flags(), (std::vector<bool>{true, false, false}));
-  notify(TT_MEDIAPRESET, 1, "MediaPreset/Name", false);
+  BasePropertyAdapter().SetStringValue(TT_MEDIAPRESET, 1, "MediaPreset/Name", "edited", -1);
+  uitest::Pump();
   EXPECT_EQ(flags(), (std::vector<bool>{true, true, false}));
+  // The notice of an edit dropped before it arrives (or of a merged copy) marks nothing.
+  notify(TT_WORKFLOW, kOtherWorkflow, "Workflow/Description", false);
+  EXPECT_EQ(flags(), (std::vector<bool>{true, true, false}));
+  BasePropertyAdapter().DiscardAllChanges();
 }
 
 // A lost connection ends the shown dialog with its own code after telling the user; the
@@ -682,6 +687,30 @@ class PropertyDialogsUnderWindowManager : public vtwm::UnderWindowManager<Proper
   }
   static constexpr int kTabWidth = 48;
 
+  // The user types the copies on the printer tab, the section opened by a click on its arrow.
+  void TypeCopies(CPropertyManager& inspector, const std::string& copies) {
+    ClickOnTab(inspector, 2);
+    ASSERT_TRUE(uitest::PumpUntil([&] { return inspector.GetListBook()->GetSelection() == 2; }));
+    wxWindow* const field = inspector.GetPages()[2]->FindWindow(kCopiesField);
+    ASSERT_NE(field, nullptr);
+    wxTextCtrl* const text = uitest::FindDescendant<wxTextCtrl>(field);
+    ASSERT_NE(text, nullptr);
+    auto* const section = uitest::FindDescendant<CFoldPanelItem>(inspector.GetPages()[2]);
+    ASSERT_NE(section, nullptr);
+    if (!text->IsShownOnScreen()) {
+      wxWindow* const caption = section->GetChildren().front();
+      const wxPoint arrow = caption->GetScreenPosition() + wxPoint(12, caption->GetSize().y / 2);
+      m_input.Click(arrow.x, arrow.y);
+      ASSERT_TRUE(uitest::PumpUntil([text] { return text->IsShownOnScreen(); }));
+    }
+    ASSERT_TRUE(uitest::PumpPaints(text, 1));
+    ClickOn(text);
+    ASSERT_TRUE(uitest::PumpUntil([text] { return wxWindow::FindFocus() == text; }));
+    m_input.Press(vtwm::Key::End);
+    for (int i = 0; i < 4; ++i) m_input.Press(vtwm::Key::BackSpace);
+    m_input.Type(copies);
+  }
+
   vtwm::RealInput m_input;
 };
 
@@ -758,6 +787,105 @@ TEST_F(PropertyDialogsUnderWindowManager, EscapeAfterAClickOnSaveClosesTheWindow
     EXPECT_EQ(escapes, 1) << "one Escape closes it";
     EXPECT_TRUE(m_questions.empty()) << "nothing was left to ask about";
     EXPECT_TRUE(c.saved()) << "the local copy holds the saved edit";
+    m_dialog.reset();
+  }
+}
+
+// Tab from the device list reaches every control that takes the keyboard once, in the order they
+// stand on the screen: top to bottom, and left to right in a row.
+TEST_F(PropertyDialogsUnderWindowManager, TabFollowsTheControlsAsTheyStandOnTheScreen) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  ASSERT_TRUE(Open());
+  std::vector<int> reached;
+  std::vector<int> onScreen;
+  uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& dialog) {
+    ASSERT_TRUE(uitest::PumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(dialog.GetHandle())); }));
+    uitest::PumpPaints(&dialog, 2);
+    Control(CDeviceSelectorView::ID_DEVICE_CHOICE)->SetFocus();
+    ASSERT_TRUE(uitest::PumpUntil([&] { return wxWindow::FindFocus() == Control(CDeviceSelectorView::ID_DEVICE_CHOICE); }));
+    std::vector<std::pair<wxPoint, int>> places;
+    for (const int id : {CDeviceSelectorView::ID_DEVICE_CHOICE, CDeviceSelectorView::ID_WORKFLOW_CHOICE,
+                         CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, CDeviceSelectorView::ID_MEDIA_CHOICE,
+                         CDeviceSelectorView::ID_CUSTOMIZE_MEDIA, CDeviceSelectorView::ID_CHANGE_SERVER,
+                         CDeviceSelectorView::ID_CANCEL, CDeviceSelectorView::ID_OK}) {
+      const wxRect rect = Control(id)->GetScreenRect();
+      places.push_back({wxPoint(rect.x, rect.y + rect.height / 2), id});
+    }
+    // One row where the middles lie within a few pixels of each other.
+    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
+      if (std::abs(a.first.y - b.first.y) > 8) return a.first.y < b.first.y;
+      return a.first.x < b.first.x;
+    });
+    for (const auto& place : places) onScreen.push_back(place.second);
+    // The control whose widget holds the toolkit's focus (a choice's focus sits in its button).
+    const auto focusedControl = [&] {
+      GtkWidget* const focus = gtk_window_get_focus(GTK_WINDOW(dialog.GetHandle()));
+      for (const auto& place : places) {
+        GtkWidget* const widget = Control(place.second)->GetHandle();
+        if (focus != nullptr && (focus == widget || gtk_widget_is_ancestor(focus, widget))) return place.second;
+      }
+      return -1;
+    };
+    reached.push_back(focusedControl());
+    for (size_t i = 1; i < places.size(); ++i) {
+      GtkWidget* const before = gtk_window_get_focus(GTK_WINDOW(dialog.GetHandle()));
+      m_input.Press(vtwm::Key::Tab);
+      uitest::PumpUntil([&] { return gtk_window_get_focus(GTK_WINDOW(dialog.GetHandle())) != before; }, 1000);
+      reached.push_back(focusedControl());
+    }
+    uitest::SaveCapture(&dialog, "device_selector_tabbed");
+    dialog.EndModal(CDeviceSelectorView::ID_CANCEL);
+  });
+  EXPECT_EQ(reached, onScreen);
+}
+
+// The box stays as the user clicked it: cleared, it is not ticked again by the edits the
+// reload brings; ticked again, the window holds what it held when opened, so Save and Cancel
+// are grey. Either start: local settings in use or not.
+TEST_F(PropertyDialogsUnderWindowManager, TheLocalSettingsBoxStaysAsClicked) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  WriteCustomCopy("custom text");
+  for (const bool useLocal : {true, false}) {
+    SCOPED_TRACE(useLocal ? "in use at opening" : "not in use at opening");
+    m_config->SetUseLocalSettings(true, useLocal);
+    ASSERT_TRUE(Open());
+    const CVeltropeProcessKeysListener listener;
+    bool checked = false;
+    CustomizeShown(CDeviceSelectorView::ID_CUSTOMIZE_WORKFLOW, [&](wxDialog& dialog) {
+      CPropertyManager* const inspector = Inspector(dialog);
+      ASSERT_NE(inspector, nullptr);
+      wxCheckBox* const box = Box(inspector);
+      ASSERT_NE(box, nullptr);
+      wxWindow* const save = inspector->FindWindow(kPropertyManagerSaveId);
+      wxWindow* const cancel = inspector->FindWindow(kPropertyManagerCancelId);
+      ASSERT_TRUE(uitest::PumpPaints(&dialog, 2));
+      ASSERT_EQ(box->GetValue(), useLocal);
+      const auto lit = [&] { return save->IsEnabled() || cancel->IsEnabled(); };
+      EXPECT_FALSE(lit());
+      if (useLocal) TypeCopies(*inspector, "2");
+      ClickOn(box);
+      ASSERT_TRUE(uitest::PumpUntil([&] { return box->GetValue() != useLocal; })) << "the click reached the box";
+      uitest::PumpFor(1500);  // the reload's notifications, the pages' commit timers
+      EXPECT_EQ(box->GetValue(), !useLocal) << "the box stays as clicked";
+      EXPECT_TRUE(lit()) << "a change to save";
+      uitest::SaveCapture(&dialog, std::string("local_settings_clicked_") + (useLocal ? "off" : "on"));
+      ClickOn(box);
+      ASSERT_TRUE(uitest::PumpUntil([&] { return box->GetValue() == useLocal; })) << "the second click";
+      uitest::PumpFor(1500);
+      EXPECT_EQ(box->GetValue(), useLocal);
+      EXPECT_FALSE(lit()) << "back as opened: nothing to save or cancel";
+      EXPECT_FALSE(inspector->IsModified());
+      EXPECT_EQ(Shown(), useLocal ? "custom text" : "server text");
+      uitest::SaveCapture(&dialog, std::string("local_settings_clicked_back_") + (useLocal ? "on" : "off"));
+      checked = true;
+      dialog.Close();
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(m_questions.empty()) << "closing asked about changes";
+    m_questions.clear();
+    EXPECT_EQ(m_config->GetUseLocalSettings(true), useLocal);
     m_dialog.reset();
   }
 }

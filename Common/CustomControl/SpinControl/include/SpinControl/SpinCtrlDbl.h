@@ -29,7 +29,13 @@ class wxSpinCtrlDblTextCtrl : public VarnockTextCtrl {
   int GetSavedInsertionPoint() const { return m_savedInsertionPoint; }
   bool IsCommitPending() const { return m_timer.IsRunning(); }
 
+ protected:
+  // Ahead of the character filter: a whole-number field's separator and the digits typed
+  // straight after it are not taken.
+  bool TryBefore(wxEvent& event) override;
+
  private:
+  bool RefusesFraction(int key);
   void StartCommitTimer() { m_timer.StartOnce(1000); }
   void OnChar(wxKeyEvent& event);
   void OnTimer(wxTimerEvent& event);
@@ -44,6 +50,8 @@ class wxSpinCtrlDblTextCtrl : public VarnockTextCtrl {
   wxSpinCtrlDbl* m_owner;
   wxTimer m_timer;
   int m_savedInsertionPoint = -1;
+  // Where a refused separator was typed in a whole-number field; -1 when none is.
+  long m_fractionAt = -1;
 
   wxDECLARE_EVENT_TABLE();
 };
@@ -92,7 +100,10 @@ class wxSpinCtrlDbl : public wxControl {
   void SetDigits(int digits, int kind = kFixed);
   void SetSnapToTicks(bool snap) { m_snapToTicks = snap; }
   void SetNumericValidator(bool allowMinus);
+  // A whole-number field: no separator is taken (nor the digits typed after one), and the
+  // value shows without decimal places.
   void SetIntegerValidator(bool allowMinus);
+  bool TakesWholeNumbers() const { return m_wholeNumbers; }
   void SetValidator(const wxValidator& validator) override;
 
   void DoSendEvent();
@@ -138,6 +149,7 @@ class wxSpinCtrlDbl : public wxControl {
   int m_digits = -1;
   bool m_snapToTicks = false;
   bool m_lastForce = false;
+  bool m_wholeNumbers = false;
   wxString m_format;
 
   wxDECLARE_DYNAMIC_CLASS(wxSpinCtrlDbl);

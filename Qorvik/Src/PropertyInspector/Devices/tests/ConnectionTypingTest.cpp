@@ -28,8 +28,9 @@ class ConnectionTyping : public vtwm::UnderWindowManager<DevicePagesFixture> {
   vtwm::RealInput m_input;
 };
 
-// Resolutions are whole dots per inch: the comma of "12,5" is not taken, so the field shows what
-// the server stores (doubled for a printer of type 8) and what the page reads back.
+// Resolutions are whole dots per inch: neither the comma of "12,5" nor the 5 typed after it is
+// taken, so the field keeps 12 and shows what the server stores (doubled for a printer of type 8)
+// and what the page reads back.
 TEST_F(ConnectionTyping, AResolutionTypedWithADecimalCommaIsShownAsStored) {
   ASSERT_TRUE(s_windowManager->Running());
   ASSERT_TRUE(m_input.Available());
@@ -38,18 +39,18 @@ TEST_F(ConnectionTyping, AResolutionTypedWithADecimalCommaIsShownAsStored) {
   const struct {
     int device;
     const char* stored;
-  } cases[] = {{kLinkedDevice, "double 125"}, {kFileDevice, "double 250"}};
+  } cases[] = {{kLinkedDevice, "double 12"}, {kFileDevice, "double 24"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.device);
     wxSpinCtrlDbl* const field = OpenResolution(c.device);
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(vtwm::Retype(m_input, field, "12,5"));
-    EXPECT_EQ(vtwm::Shown(field), "125");
+    EXPECT_EQ(vtwm::Shown(field), "12");
     uitest::PumpFor(1600);  // past the commit timer
-    EXPECT_EQ(vtwm::Shown(field), "125");
+    EXPECT_EQ(vtwm::Shown(field), "12");
     m_input.Press(vtwm::Key::Tab);
     EXPECT_TRUE(uitest::PumpUntil([&] { return !field->GetTextCtrl()->HasFocus(); })) << "Tab left the field";
-    EXPECT_EQ(vtwm::Shown(field), "125");
+    EXPECT_EQ(vtwm::Shown(field), "12");
     if (c.device == kLinkedDevice) {
       EXPECT_FALSE(uitest::SaveCapture(m_frame->Frame(), "connection_resolution_typed").empty());
     }
@@ -59,7 +60,7 @@ TEST_F(ConnectionTyping, AResolutionTypedWithADecimalCommaIsShownAsStored) {
     }
     EXPECT_EQ(ServerKey(Server(), TT_OUTPUTDEVICE, c.device, "Output/ResolutionX"), c.stored);
     EXPECT_EQ(ServerKey(Server(), TT_OUTPUTDEVICE, c.device, "Output/ResolutionY"), c.stored);
-    EXPECT_EQ(vtwm::Shown(OpenResolution(c.device)), "125") << "shown again as stored";
+    EXPECT_EQ(vtwm::Shown(OpenResolution(c.device)), "12") << "shown again as stored";
   }
 }
 

@@ -161,9 +161,10 @@ TEST_F(PsPdfPanel, SpinValuesAreWholeNumbers) {
     EXPECT_FALSE(Accepts(spin, '-'));
     EXPECT_TRUE(Accepts(spin, '4'));
   }
-  f.m_waitTime->SetValue(5.1);  // as one arrow step of 0.1 sets it
+  f.m_waitTime->SetValue(6.1);  // a fraction, as one arrow step of 0.1 sets it
   uitest::Pump();
-  EXPECT_EQ(ValueOf("Workflow/EpsTimeout"), 5);
+  EXPECT_EQ(f.m_waitTime->GetTextCtrl()->GetValue(), "6") << "shown as the whole number it holds";
+  EXPECT_EQ(ValueOf("Workflow/EpsTimeout"), 6);
   Type(f.m_waitTime, "12");
   EXPECT_EQ(ValueOf("Workflow/EpsTimeout"), 12);
   Type(f.m_resolution, "300");

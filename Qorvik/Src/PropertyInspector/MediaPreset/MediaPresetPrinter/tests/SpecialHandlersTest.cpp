@@ -71,7 +71,7 @@ TEST_F(SpecialHandlers, EachControlWritesItsKey) {
       {f.m_rollTapeMediaTypeChoice, wxEVT_CHOICE, select(f.m_rollTapeMediaTypeChoice, 0),
        "Output/Prn/Specific/RollAndTape/MediaType", 5},
       {f.m_printSpeedSpin, wxEVT_TEXT, spin(f.m_printSpeedSpin, 7), "Output/Prn/Specific/PrintSpeed", 7},
-      {f.m_dryerTimeSpin, wxEVT_TEXT, spin(f.m_dryerTimeSpin, 4.6), "Output/Prn/Specific/Dryer/Time", 4},
+      {f.m_dryerTimeSpin, wxEVT_TEXT, spin(f.m_dryerTimeSpin, 4.6), "Output/Prn/Specific/Dryer/Time", 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -140,10 +140,10 @@ TEST_F(SpecialHandlers, EachInkLayerControlWritesItsKey) {
     const char* key;
     double value;
   } cases[] = {
-      {f.m_cmykPassesPassesSpin, wxEVT_TEXT, spin(f.m_cmykPassesPassesSpin, 2.7), "Output/Prn/Specific/CMYK/Passes", 2},
-      {f.m_cmykPassesSpin, wxEVT_TEXT, spin(f.m_cmykPassesSpin, 3.7), "Output/Prn/Specific/CMYK/Passes", 3},
+      {f.m_cmykPassesPassesSpin, wxEVT_TEXT, spin(f.m_cmykPassesPassesSpin, 2.7), "Output/Prn/Specific/CMYK/Passes", 3},
+      {f.m_cmykPassesSpin, wxEVT_TEXT, spin(f.m_cmykPassesSpin, 3.7), "Output/Prn/Specific/CMYK/Passes", 4},
       {f.m_cmykPrintModeChoice, wxEVT_CHOICE, option(f.m_cmykPrintModeChoice, 4), "Output/Prn/Specific/CMYK/Mode", 4},
-      {f.m_cmykCoverageSpin, wxEVT_TEXT, spin(f.m_cmykCoverageSpin, 55.9), "Output/Prn/Specific/CMYK/Coverage", 55},
+      {f.m_cmykCoverageSpin, wxEVT_TEXT, spin(f.m_cmykCoverageSpin, 55.9), "Output/Prn/Specific/CMYK/Coverage", 56},
       {f.m_cmykDirectionChoice, wxEVT_CHOICE, option(f.m_cmykDirectionChoice, 2), "Output/Prn/Specific/CMYK/PrintDirection", 2},
       {f.m_cmykSameLayerCheck, wxEVT_CHECKBOX, check(f.m_cmykSameLayerCheck, true), "Output/Prn/Specific/CMYK/InksInSameLayer", 1},
       {f.m_cmykPostCureEmptyLayerCheck, wxEVT_CHECKBOX, check(f.m_cmykPostCureEmptyLayerCheck, true),
@@ -394,7 +394,7 @@ TEST_F(SpecialHandlers, TheL25500RowsWriteThroughItsSettings) {
   } cases[] = {
       {f.m_l25500CutterCheck, [&] { f.m_l25500CutterCheck->SetValue(true); }, wxEVT_CHECKBOX, "Cutter", 1},
       {f.m_l25500AutoTrackingCheck, [&] { f.m_l25500AutoTrackingCheck->SetValue(true); }, wxEVT_CHECKBOX, "AutoTracking", 1},
-      {f.m_l25500AdvanceFactorSpin, [&] { f.m_l25500AdvanceFactorSpin->SetValue(7.8); }, wxEVT_TEXT, "AdvanceFactor", 7},
+      {f.m_l25500AdvanceFactorSpin, [&] { f.m_l25500AdvanceFactorSpin->SetValue(7.8); }, wxEVT_TEXT, "AdvanceFactor", 8},
       {f.m_l25500VacuumSpin, [&] { f.m_l25500VacuumSpin->SetValue(3); }, wxEVT_TEXT, "Vacuum", 3},
       {f.m_l25500DryingTempSpin, [&] { f.m_l25500DryingTempSpin->SetValue(45); }, wxEVT_TEXT, "DryPrinting", 45},
       {f.m_l25500CuringCoolDownSpin, [&] { f.m_l25500CuringCoolDownSpin->SetValue(2); }, wxEVT_TEXT, "CurCooldown", 2},
