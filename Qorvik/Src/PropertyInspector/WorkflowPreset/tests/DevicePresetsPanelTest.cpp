@@ -868,8 +868,8 @@ TEST_F(DevicesViewTest, AHiddenManagerLeavesTheShownOneItsMediaEdit) {
   EXPECT_FALSE(inspector.IsModified());
 }
 
-// A Save the server takes only in part says what was stored and what was not, and why; what was
-// not stays pending for the next Save.
+// A Save the server takes only in part says what was stored and what was not, by the names the
+// server holds, and why the rest was not; what was not stays pending for the next Save.
 TEST_F(DevicesViewRefusalTest, APartlyRefusedSaveSaysWhatWasStored) {
   constexpr const char* kVerifyMode = "Output/Prn/Specific/Measurement/VerifyMode";
   const DeliveredEnglish english;
@@ -881,6 +881,8 @@ TEST_F(DevicesViewRefusalTest, APartlyRefusedSaveSaysWhatWasStored) {
   uitest::SendFocus(inspector.GetPages().front(), true);
   BasePropertyAdapter().SetStringValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Description", "typed", -1);
   BasePropertyAdapter().SetIntValue(TT_MEDIAPRESET, kWorkflowMedia, kVerifyMode, 1, -1);
+  // A rename still pending: the preset is named as the server holds it.
+  BasePropertyAdapter().SetStringValue(TT_MEDIAPRESET, kWorkflowMedia, "MediaPreset/Name", "Typed matte", -1);
   Server().failCommand("write:17", COMERR_ACCESS_DENIED);
   Script({[&](wxDialog& popup) {
     popup.Show();
@@ -895,7 +897,7 @@ TEST_F(DevicesViewRefusalTest, APartlyRefusedSaveSaysWhatWasStored) {
   EXPECT_EQ(m_seen[0].kind, "message");
   EXPECT_EQ(m_seen[0].text,
             "The changes of the workflow \"Night workflow\" were saved; those of the media preset \"Photo matte 180\" "
-            "were not.\nThe server refused the changes: access denied. They were not saved.");
+            "were not.\nThe server refused them: access denied. They are kept: save them again.");
   EXPECT_EQ(ServerValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Description"), "'typed'");
   EXPECT_NE(ServerValue(TT_MEDIAPRESET, kWorkflowMedia, kVerifyMode), "1");
   EXPECT_FALSE(Pending(TT_WORKFLOW, kStoppedWorkflow));
