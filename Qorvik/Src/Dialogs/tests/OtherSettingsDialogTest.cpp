@@ -288,16 +288,19 @@ TEST_F(OtherSettingsTyping, LeavingAfterAChoiceKeepsTheInspectorsEditAndStoresNo
     m_dialog = std::make_unique<CQorvikOutputMediaConfigOtherSettingsDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY,
                                                                           kWorkflow, TT_WORKFLOW, "OTHER SETTINGS");
     const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& dialog) {
-      dialog.Raise();
-      uitest::PumpPaints(&dialog, 2);
-      auto* const manual = Control<wxRadioButton>(1003);
-      clickOn(manual);
-      ASSERT_TRUE(uitest::PumpUntil([&] { return manual->GetValue(); }));
-      ASSERT_TRUE(IsPending(TT_WORKFLOW, kWorkflow, "Workflow/Remote/AutoUpload"));
-      uitest::PumpPaints(&dialog, 2);
-      Capture(&dialog, "other_settings_manual_before_cancel");
-      way.leave(dialog);
-      uitest::PumpUntil([&] { return !dialog.IsModal(); });
+      [&] {
+        dialog.Raise();
+        uitest::PumpPaints(&dialog, 2);
+        auto* const manual = Control<wxRadioButton>(1003);
+        clickOn(manual);
+        ASSERT_TRUE(uitest::PumpUntil([&] { return manual->GetValue(); }));
+        ASSERT_TRUE(IsPending(TT_WORKFLOW, kWorkflow, "Workflow/Remote/AutoUpload"));
+        uitest::PumpPaints(&dialog, 2);
+        Capture(&dialog, "other_settings_manual_before_cancel");
+        way.leave(dialog);
+        uitest::PumpUntil([&] { return !dialog.IsModal(); });
+      }();
+      if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);  // a failed step must not leave the loop running
     });
     EXPECT_EQ(result, 5101);
     ASSERT_EQ(CSaveAdapter(TT_WORKFLOW, kWorkflow).AcceptChanges(), 0);  // the inspector's Save

@@ -488,14 +488,17 @@ TEST_F(TilingOverlapTyping, LeavingAfterTypingKeepsTheInspectorsEditAndStoresNot
     m_dialog = std::make_unique<CQorvikTilingOverlapDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY, kWorkflow,
                                                          "OVERLAP / GLUE AREA");
     const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& dialog) {
-      dialog.Raise();
-      uitest::PumpPaints(&dialog, 2);
-      ASSERT_TRUE(vtwm::Retype(m_input, Spin(16242), "3"));
-      ASSERT_TRUE(vtwm::Retype(m_input, Spin(16248), "4"));
-      uitest::PumpPaints(&dialog, 2);
-      Capture(&dialog, "tiling_overlap_typed_before_cancel");
-      way.leave(m_input, dialog);
-      uitest::PumpUntil([&] { return !dialog.IsModal(); });
+      [&] {
+        dialog.Raise();
+        uitest::PumpPaints(&dialog, 2);
+        ASSERT_TRUE(vtwm::Retype(m_input, Spin(16242), "3"));
+        ASSERT_TRUE(vtwm::Retype(m_input, Spin(16248), "4"));
+        uitest::PumpPaints(&dialog, 2);
+        Capture(&dialog, "tiling_overlap_typed_before_cancel");
+        way.leave(m_input, dialog);
+        uitest::PumpUntil([&] { return !dialog.IsModal(); });
+      }();
+      if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);  // a failed step must not leave the loop running
     });
     EXPECT_EQ(result, 5101);
     for (const char* const* key = kTilingKeys; *key; ++key)
