@@ -843,10 +843,12 @@ TEST_F(ContourCuttingTyping, ARenameTheWorkflowRefusesLeavesTheSystemListAsItWas
   });
   Server().failCommand("write:" + std::to_string(TT_WORKFLOW), COMERR_ACCESS_DENIED);
   const int blue = RowOf("Blue");
-  // The first click selects the row, the next one puts the cursor into the name.
-  ClickIntoCell(blue, 0);
-  uitest::PumpFor(600);
-  ClickIntoCell(blue, 0);
+  // The first click selects the row, the next one puts the cursor into the name (a slow
+  // machine may need one more).
+  for (int click = 0; click < 4 && (click < 2 || Grid()->GetGridCursorRow() != blue); ++click) {
+    ClickIntoCell(blue, 0);
+    uitest::PumpFor(600);
+  }
   ASSERT_TRUE(uitest::PumpUntil([&] { return Grid()->GetGridCursorRow() == blue; }));
   m_input.Type("Navy");
   ASSERT_TRUE(uitest::PumpUntil([&] { return Grid()->IsCellEditControlEnabled(); }));
