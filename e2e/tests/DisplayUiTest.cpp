@@ -997,12 +997,13 @@ void PickIn(wxWindow& parent, int id, const wxString& entry) {
   choice->GetEventHandler()->ProcessEvent(event);
 }
 
-constexpr int kCalibrationChoice = 1022;
+constexpr int kCalibrationChoice = 1022, kVisualCorrectionChoice = 1034;
 constexpr int kManageSourceProfiles = 1004, kRgbProfileChoice = 16161, kSourceProfilesOk = 16523;
 
-// Files chosen in the windows, a calibration on the media dialog's first page and an RGB source
-// profile in "Manage Source Profiles", are kept as the server names its files, by its folder
-// macros: the local copies and the next job carry those names, as the server's presets do.
+// Files chosen in the windows, a calibration and a visual correction on the media dialog's first
+// page and an RGB source profile in "Manage Source Profiles", are kept as the server names its
+// files, by its folder macros: the local copies and the next job carry those names, as the
+// server's presets do.
 TEST_F(DisplayUiTest, ChosenFilesAreKeptInTheServersOwnForm) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   Configure();
@@ -1013,11 +1014,16 @@ TEST_F(DisplayUiTest, ChosenFilesAreKeptInTheServersOwnForm) {
   std::this_thread::sleep_for(700ms);
   ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { PickIn(dialog, kCalibrationChoice, "Matte.bpl"); }));
   std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) { PickIn(dialog, kVisualCorrectionChoice, "Gloss.vcc"); }));
+  std::this_thread::sleep_for(300ms);
   ASSERT_TRUE(WhenShown(kPropertiesDialog, [&](wxDialog& dialog) {
-    // Shown by its name, as the server's own calibrations are.
+    // Shown by their names, as the server's own calibrations and curves are.
     auto* calibration = Find<wxChoice>(dialog, kCalibrationChoice);
     ASSERT_NE(calibration, nullptr);
     EXPECT_EQ(calibration->GetStringSelection(), "Matte.bpl");
+    auto* visual = Find<wxChoice>(dialog, kVisualCorrectionChoice);
+    ASSERT_NE(visual, nullptr);
+    EXPECT_EQ(visual->GetStringSelection(), "Gloss.vcc");
     SaveCapture(dialog, "displayui_media_calibration_chosen");
     dialog.CallAfter([&dialog] { dialog.Close(); });
   }));
@@ -1083,6 +1089,9 @@ TEST_F(DisplayUiTest, ChosenFilesAreKeptInTheServersOwnForm) {
   const std::string media = FileText(m_printerFolder + "CUSTOM_MED_MP-UID-0001.xml");
   EXPECT_NE(media.find("<BPLPath type=\"string\">$(PAPERPROFILES)/Roll44/Matte.bpl</BPLPath>"), std::string::npos)
       << media;
+  EXPECT_NE(media.find("<VisualCorrection type=\"string\">$(LIN_VISUAL)/Gloss.vcc</VisualCorrection>"),
+            std::string::npos)
+      << media;
   const std::string workflow = FileText(m_printerFolder + "CUSTOM_WRK_WF-UID-0001.xml");
   EXPECT_NE(workflow.find("<ReferenceProfileRGB type=\"string\">$(REFPROFILES)/AdobeRGB1998.icc</ReferenceProfileRGB>"),
             std::string::npos)
@@ -1093,6 +1102,7 @@ TEST_F(DisplayUiTest, ChosenFilesAreKeptInTheServersOwnForm) {
             std::string::npos)
       << ticket;
   EXPECT_NE(ticket.find("CMM/ReferenceProfileRGB = \"$(REFPROFILES)/AdobeRGB1998.icc\""), std::string::npos) << ticket;
+  EXPECT_NE(ticket.find("CMM/VisualCorrection = \"$(LIN_VISUAL)/Gloss.vcc\""), std::string::npos) << ticket;
   // The values, past the dump's first line that names the stored job.
   EXPECT_EQ(ticket.find(m_root + "/server", ticket.find('\n')), std::string::npos) << ticket;
 }

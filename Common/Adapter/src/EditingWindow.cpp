@@ -86,6 +86,15 @@ class EditingInput : public wxEventFilter {
   }
 };
 
+// A hidden window, which answers no tickets, claims nothing: its writes hold nothing back.
+bool EditingWindow::WrittenByAnotherOpenWindow(const TICKET_UPDATE_LIST::Claims& claims,
+                                               const std::pair<int, int>& ticket, const EditingWindow* window) {
+  for (const EditingWindow* other : OpenWindowsBut(window))
+    for (const auto& [claimed, claimant] : claims)
+      if (claimed == ticket && claimant == other && !other->m_own().empty()) return true;
+  return false;
+}
+
 EditingWindow::Tickets EditingWindow::LoadedElsewhere(const EditingWindow* window) {
   Tickets loaded;
   for (const EditingWindow* other : OpenWindowsBut(window))
@@ -111,10 +120,8 @@ EditingWindow::~EditingWindow() {
   const Tickets loadedElsewhere = LoadedElsewhere(this);
   TICKET_UPDATE_LIST::Claims claims;
   pending.GetPendingClaims(claims);
-  const Tickets edited = Edited();
-  for (const auto& [ticket, claimant] : claims) {
-    if (!Contains(edited, ticket) || Contains(loadedElsewhere, ticket)) continue;
-    if (claimant && claimant != this && IsOpen(claimant)) continue;
+  for (const auto& ticket : Edited()) {
+    if (Contains(loadedElsewhere, ticket) || WrittenByAnotherOpenWindow(claims, ticket, this)) continue;
     const auto [type, id] = ticket;
     if (pending.HasNoChanges(type, id)) continue;
     pending.Discard(type, id);
@@ -131,15 +138,18 @@ EditingWindow::~EditingWindow() {
   if (input) wxEvtHandler::RemoveFilter(input.get());
 }
 
+// A ticket it only shows, written from another open window, is that window's to store or drop:
+// the window shows the new value and leaves it pending.
 EditingWindow::Tickets EditingWindow::Edited() const {
-  Tickets edited = m_own();
-  if (edited.empty()) return edited;
-  const Tickets loadedElsewhere = LoadedElsewhere(this);
+  const Tickets own = m_own();
+  if (own.empty()) return own;
   TICKET_UPDATE_LIST::Claims claims;
   GetTicketUpdateList()->GetPendingClaims(claims);
+  Tickets edited;
+  for (const auto& ticket : own)
+    if (!WrittenByAnotherOpenWindow(claims, ticket, this) && !Contains(edited, ticket)) edited.push_back(ticket);
   for (const auto& [ticket, claimant] : claims) {
-    if (claimant != this || ticket.first == TT_LOCALSTATUS) continue;
-    if (Contains(edited, ticket) || Contains(loadedElsewhere, ticket)) continue;
+    if (claimant != this || ticket.first == TT_LOCALSTATUS || Contains(edited, ticket)) continue;
     edited.push_back(ticket);
   }
   return edited;
@@ -149,9 +159,10 @@ EditingWindow::Tickets EditingWindow::Unclaimed(Tickets own) {
   const Tickets loadedElsewhere = LoadedElsewhere(nullptr);
   TICKET_UPDATE_LIST::Claims claims;
   GetTicketUpdateList()->GetPendingClaims(claims);
-  for (const auto& [ticket, claimant] : claims) {
+  for (const auto& claim : claims) {
+    const auto& ticket = claim.first;
     if (ticket.first == TT_LOCALSTATUS || Contains(own, ticket) || Contains(loadedElsewhere, ticket)) continue;
-    if (claimant && IsOpen(claimant)) continue;
+    if (WrittenByAnotherOpenWindow(claims, ticket, nullptr)) continue;
     own.push_back(ticket);
   }
   return own;

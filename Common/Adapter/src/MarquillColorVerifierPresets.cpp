@@ -1,5 +1,6 @@
 // Tolerance presets of the colour verifier and the comparison values a strip carries.
 #include "Adapter/MarquillColorVerifierAdapter.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "VerifierKeys.h"
 
@@ -21,11 +22,16 @@ bool MarquillColorVerifierAdapter::CreatePreset(SETMULTIPAR_LIST& list) {
   const int32_t id = CreateNextTicketAndMerge(TT_VERIFIERPRESET, list);
   if (id == -1) return false;
   list.Add("PresetID", STICKET_TYPE_INT, &id, -1);
-  return Merge(TT_VERIFIERPRESET, id, list);
+  if (Merge(TT_VERIFIERPRESET, id, list)) return true;
+  // A preset without its own id is not made: the ticket goes again, the reason stays the write's.
+  UndoKeepingFailure([&] { DeleteTicket(TT_VERIFIERPRESET, id); });
+  return false;
 }
 
-void MarquillColorVerifierAdapter::DeletePresets(std::vector<int> presetIds) {
-  for (const int id : presetIds) DeleteTicket(TT_VERIFIERPRESET, id);
+bool MarquillColorVerifierAdapter::DeletePresets(std::vector<int> presetIds) {
+  bool all = true;
+  for (const int id : presetIds) all = DeleteTicket(TT_VERIFIERPRESET, id) && all;
+  return all;
 }
 
 bool MarquillColorVerifierAdapter::ArePresetsNotInUse(std::vector<int> presetIds) {

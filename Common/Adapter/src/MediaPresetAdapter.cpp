@@ -172,7 +172,9 @@ void CMediaPresetAdapter::SetVisualCorrection(const wxString& path) {
     return;
   }
   SetIntValue(TT_MEDIAPRESET, m_PresetId, kUseVisualCorrection, 1, -1);
-  SetStringValue(TT_MEDIAPRESET, m_PresetId, kVisualCorrection, path, -1);
+  // Stored as the server names its curves, "$(LIN_VISUAL)/...", as the calibration is.
+  SetStringValue(TT_MEDIAPRESET, m_PresetId, kVisualCorrection, CDravixLink::GetInstance()->GetServerMacroForm(path),
+                 -1);
 }
 
 bool CMediaPresetAdapter::MapExternalMedia(int externalMediumId) {

@@ -24,13 +24,15 @@ struct MessageKeys {
   ServerFailure failure;
   const char* notSaved;
   const char* notMade;
+  const char* restNotSaved;
 };
 
 constexpr MessageKeys kMessages[] = {
-    {ServerFailure::kRefused, "kChangesRefused", "kChangeRefused"},
-    {ServerFailure::kAccessDenied, "kChangesRefusedAccessDenied", "kChangeRefusedAccessDenied"},
-    {ServerFailure::kNoSuchTicket, "kChangesRefusedNoTicket", "kChangeRefusedNoTicket"},
-    {ServerFailure::kLoginRefused, "kChangesLoginRefused", "kChangeLoginRefused"},
+    {ServerFailure::kRefused, "kChangesRefused", "kChangeRefused", "kRestRefused"},
+    {ServerFailure::kAccessDenied, "kChangesRefusedAccessDenied", "kChangeRefusedAccessDenied",
+     "kRestRefusedAccessDenied"},
+    {ServerFailure::kNoSuchTicket, "kChangesRefusedNoTicket", "kChangeRefusedNoTicket", "kRestRefusedNoTicket"},
+    {ServerFailure::kLoginRefused, "kChangesLoginRefused", "kChangeLoginRefused", "kRestLoginRefused"},
 };
 
 const MessageKeys* MessagesOf(ServerFailure failure) {
@@ -74,4 +76,9 @@ const char* NotSavedMessageKey(ServerFailure failure) {
 const char* NotMadeMessageKey(ServerFailure failure) {
   const MessageKeys* keys = MessagesOf(failure);
   return keys ? keys->notMade : "kChangeNotMadeUnreachable";
+}
+
+const char* RestNotSavedMessageKey(ServerFailure failure) {
+  const MessageKeys* keys = MessagesOf(failure);
+  return keys ? keys->restNotSaved : "kRestNotSaved";
 }

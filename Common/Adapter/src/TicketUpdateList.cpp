@@ -120,7 +120,8 @@ bool TICKET_UPDATE_LIST::SetParameter(int type, int id, const char* key, int val
     Entry* entry = GetOrCreate(m_Pending, type, id);
     if (!entry || !key) return false;
     entry->stamp = ++m_LastStamp;
-    if (!entry->claimant) entry->claimant = m_Claimant;
+    if (m_Claimant && std::find(entry->claimants.begin(), entry->claimants.end(), m_Claimant) == entry->claimants.end())
+      entry->claimants.push_back(m_Claimant);
     Entry* removedValues = nullptr;
     if (value) {
       entry->removed.erase(key);
@@ -434,7 +435,10 @@ TICKET_UPDATE_LIST::Claimant TICKET_UPDATE_LIST::GetClaimant() {
 
 void TICKET_UPDATE_LIST::GetPendingClaims(Claims& out) {
   const Lock lock(m_Mutex);
-  for (const auto& [address, entry] : m_Pending) out.emplace_back(address, entry.claimant);
+  for (const auto& [address, entry] : m_Pending) {
+    if (entry.claimants.empty()) out.emplace_back(address, nullptr);
+    for (const Claimant claimant : entry.claimants) out.emplace_back(address, claimant);
+  }
 }
 
 void TICKET_UPDATE_LIST::ForgetClaimant(Claimant claimant) {
@@ -442,7 +446,7 @@ void TICKET_UPDATE_LIST::ForgetClaimant(Claimant claimant) {
   const Lock lock(m_Mutex);
   if (m_Claimant == claimant) m_Claimant = nullptr;
   for (auto& [address, entry] : m_Pending)
-    if (entry.claimant == claimant) entry.claimant = nullptr;
+    entry.claimants.erase(std::remove(entry.claimants.begin(), entry.claimants.end(), claimant), entry.claimants.end());
 }
 
 bool TICKET_UPDATE_LIST::SetChangedCallback(ChangedCallback callback) {

@@ -641,10 +641,11 @@ TEST_F(PendingList, WritersAndAReaderOnFiveThreads) {
   for (int w = 0; w < 5; ++w) EXPECT_EQ(Int(TT_LOCALSTATUS, 0, ("Status/" + std::to_string(w)).c_str()), 299);
 }
 
-// A window claims its own tickets and what was written while it was the editing window, never
-// a ticket another open window loaded; hidden it claims nothing, and what it leaves pending when
-// it ends is dropped, but not what another open window wrote. A panel outside any window takes
-// only what no open window claims.
+// A window claims what was written while it was the editing window, whichever window shows it,
+// and its own tickets but those another open window wrote: those it only shows. Hidden it claims
+// nothing and holds nothing back; what it leaves pending when it ends is dropped, but not what
+// another open window loaded or wrote. A panel outside any window takes only what no open window
+// claims.
 TEST(EditingWindows, AWindowClaimsWhatWasWrittenWhileItWasTheEditingWindow) {
   CDravixLink::GetInstance();
   using Tickets = EditingWindow::Tickets;
@@ -667,20 +668,22 @@ TEST(EditingWindows, AWindowClaimsWhatWasWrittenWhileItWasTheEditingWindow) {
     for (const auto& [type, id] : Tickets{{17, 5}, {2, 7}, {2, 3}}) write(type, id);
   }
   EXPECT_EQ(list.GetClaimant(), nullptr) << "the scopes gave the role back";
-  EXPECT_EQ(inspector->Edited(), (Tickets{{2, 1}, {2, 3}, {17, 5}})) << "the media its page wrote, not 2/4";
-  EXPECT_EQ(other.Edited(), (Tickets{{2, 4}, {2, 7}})) << "a ticket written first elsewhere stays that window's";
+  EXPECT_EQ(inspector->Edited(), (Tickets{{2, 1}, {2, 4}, {17, 5}}))
+      << "what its pages wrote, 2/4 too; not its 2/3, which the other window wrote";
+  EXPECT_EQ(other.Edited(), (Tickets{{2, 3}, {2, 7}, {17, 5}})) << "it only shows 2/4; both wrote 17/5";
   EXPECT_EQ(EditingWindow::Unclaimed({{30, 2}}), (Tickets{{30, 2}, {2, 9}})) << "own tickets first";
   {
     const EditingWindow media(Tickets{{17, 5}});
-    EXPECT_EQ(inspector->Edited(), (Tickets{{2, 1}, {2, 3}})) << "the media inspector has it loaded";
+    EXPECT_EQ(inspector->Edited(), (Tickets{{2, 1}, {2, 4}, {17, 5}})) << "the media inspector only shows it";
+    EXPECT_EQ(media.Edited(), Tickets{}) << "written by windows that are open";
   }
   shown = false;
   EXPECT_EQ(inspector->Edited(), Tickets{});
-  EXPECT_EQ(other.Edited(), (Tickets{{2, 4}, {2, 3}, {2, 7}})) << "its ticket held nothing back; 17/5 stays its claim";
+  EXPECT_EQ(other.Edited(), (Tickets{{2, 4}, {2, 3}, {2, 7}, {17, 5}})) << "the hidden window holds nothing back";
   shown = true;
   inspector.reset();
   EXPECT_TRUE(list.HasNoChanges(2, 1));
-  EXPECT_TRUE(list.HasNoChanges(17, 5));
+  EXPECT_FALSE(list.HasNoChanges(17, 5)) << "the other window wrote it too";
   EXPECT_FALSE(list.HasNoChanges(2, 4)) << "the other window's ticket stays";
   EXPECT_FALSE(list.HasNoChanges(2, 3)) << "and so does what it wrote into the ended window's";
   EXPECT_FALSE(list.HasNoChanges(2, 9));

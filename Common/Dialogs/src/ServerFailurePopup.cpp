@@ -15,7 +15,8 @@ void OfferLoginAfter(ServerFailure failure) {
 
 void ShowServerFailure(wxWindow* parent, const char* titleKey, bool kept, const wxString& done) {
   const ServerFailure failure = TakeServerFailure();
-  const wxString reason = ServerFailureMessage(failure, kept);
+  const wxString reason =
+      kept && !done.empty() ? TranslateKey(RestNotSavedMessageKey(failure)) : ServerFailureMessage(failure, kept);
   CMessagePopup popup(parent, wxID_ANY, ToUpperLocaleAware(TranslateKey(titleKey)), wxEmptyString,
                       done.empty() ? reason : done + "\n" + reason, TranslateKey("kOk"), wxDefaultPosition,
                       wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "CMessagePopup");

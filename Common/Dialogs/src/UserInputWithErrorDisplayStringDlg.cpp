@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kInputNameLength = 64;
+constexpr int kErrorMargin = 10;
 
 wxPanel* NewSeparator(wxWindow* parent) {
   auto* const separator = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1), wxTAB_TRAVERSAL | wxNO_BORDER);
@@ -54,7 +55,7 @@ CUserInputWithErrorDisplayStringView::CUserInputWithErrorDisplayStringView(wxWin
   wxPanel* const firstSeparator = NewSeparator(this);
   wxPanel* const secondSeparator = NewSeparator(this);
   m_errorSizer = new wxBoxSizer(wxVERTICAL);
-  m_errorSizer->Add(m_errorText, 0, wxEXPAND | wxALL, 10);
+  m_errorSizer->Add(m_errorText, 0, wxEXPAND | wxALL, kErrorMargin);
   m_errorSizer->Add(secondSeparator, 0, wxEXPAND | wxALL, 0);
 
   auto* const main = new wxBoxSizer(wxVERTICAL);
@@ -111,6 +112,12 @@ CUserInputWithErrorDisplayStringDlg::CUserInputWithErrorDisplayStringDlg(wxWindo
 
   const wxRect display = wxGetClientDisplayRect();
   const int width = display.width / 3;
+  // A long error line breaks onto lines of the dialog's width, within its margins, rather than
+  // being cut.
+  if (!m_errorText.empty()) {
+    m_view->GetErrorText()->Wrap(width - 2 * kErrorMargin);
+    m_view->GetSizer()->SetSizeHints(m_view);
+  }
   SetSize(width, display.height / 3);
   SetSizer(sizer);
   Layout();

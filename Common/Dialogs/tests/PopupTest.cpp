@@ -142,10 +142,10 @@ TEST(Popups, ALongMessageBreaksOntoLinesAndShowsAllItsText) {
   const wxString message = wxString::Format(TranslateKey("kChangesPartlySaved"),
                                             named("kItemWorkflow", "Night workflow"),
                                             named("kItemMediaPreset", "Photo matte 180")) +
-                           "\n" + TranslateKey("kChangesRefusedAccessDenied");
+                           "\n" + TranslateKey("kRestRefusedAccessDenied");
   ASSERT_EQ(message,
             "The changes of the workflow \"Night workflow\" were saved; those of the media preset \"Photo matte 180\" "
-            "were not.\nThe server refused the changes: access denied. They were not saved.");
+            "were not.\nThe server refused them: access denied. They are kept: save them again.");
   CMessagePopup popup(nullptr, wxID_ANY, TranslateKey("kWarning").Upper(), wxEmptyString, message,
                       TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "CMessagePopup");
   popup.Show();

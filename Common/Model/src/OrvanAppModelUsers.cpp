@@ -138,8 +138,10 @@ wxString COrvanAppModel::GetUniqueWorkflowTemplateName(const wxString& baseName)
   return UniqueName(baseName, NamesOf(templates, [this](int id) { return GetWorkflowTemplateName(id); }));
 }
 
-void COrvanAppModel::DeleteWorkflowTemplates(const std::vector<int>& templateIds) {
-  for (const int id : templateIds) m_serverInfo.DeleteTicket(TT_WORKFLOWTEMPLATE, id);
+bool COrvanAppModel::DeleteWorkflowTemplates(const std::vector<int>& templateIds) {
+  bool all = true;
+  for (const int id : templateIds) all = m_serverInfo.DeleteTicket(TT_WORKFLOWTEMPLATE, id) && all;
+  return all;
 }
 
 wxString COrvanAppModel::GetWorkflowTemplateDescription(int templateId) {

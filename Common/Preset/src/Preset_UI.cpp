@@ -237,10 +237,14 @@ void CPreset_UI::OnSavePreset() {
       error = TranslateKey("Entered preset name already exists.");
       continue;
     }
+    TakeServerFailure();  // the cause told is this creation's
     const int newId = m_adapter->CreatePreset(m_ticketType, m_ticketId, name);
     if (newId == -1) {
-      // The edited ticket keeps its reference; the user may try again or cancel.
-      error = TranslateKey("kPresetNotCreated");
+      // The edited ticket keeps its reference; the user may try again or cancel, told why as a
+      // deletion is.
+      const ServerFailure failure = TakeServerFailure();
+      error = TranslateKey("kPresetNotCreated") + " " + ServerFailureMessage(failure, false);
+      OfferLoginAfter(failure);
       continue;
     }
     m_adapter->AssignPreset(m_ticketType, m_ticketId, name, newId);

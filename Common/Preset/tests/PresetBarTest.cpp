@@ -320,12 +320,15 @@ TEST_F(PresetBar, ARefusedCreationWritesAndAssignsNothing) {
   ASSERT_TRUE(english.Loaded());
   StartBar();
   const std::vector<int> before = Server().ticketIds(kColourPresets);
-  const std::tuple<const char*, int, const char*, const char*> refusals[] = {
-      {"create:18", 5, "the server made no preset ticket of type 18", "PresetNotCreatedNoTicketScreenshot"},
+  // Told with the server's cause, as a refused deletion is.
+  const std::tuple<const char*, int, const char*, const char*, const char*> refusals[] = {
+      {"create:18", 5, "the server made no preset ticket of type 18", "PresetNotCreatedNoTicketScreenshot",
+       "The server did not create the preset. The server refused the change. It was not made."},
       {"write:18", COMERR_ACCESS_DENIED, "of type 18 was not written; deleted again",
-       "PresetNotCreatedValuesRefusedScreenshot"},
+       "PresetNotCreatedValuesRefusedScreenshot",
+       "The server did not create the preset. The server refused the change: access denied. It was not made."},
   };
-  for (const auto& [command, code, logged, captureName] : refusals) {
+  for (const auto& [command, code, logged, captureName, told] : refusals) {
     SCOPED_TRACE(command);
     const std::string capture = captureName;
     const uitest::LogCapture log;
@@ -353,7 +356,11 @@ TEST_F(PresetBar, ARefusedCreationWritesAndAssignsNothing) {
     }
     Server().clearFaults();
     EXPECT_EQ(shown, (std::vector<wxString>{"Preset", "Zeta"}));
-    EXPECT_EQ(errors, (std::vector<wxString>{"<none>", "The server did not create the preset."}));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "<none>");
+    wxString line = errors[1];
+    line.Replace("\n", " ");  // broken onto the dialog's width
+    EXPECT_EQ(line.utf8_string(), told);
     uitest::Pump();
     EXPECT_EQ(Server().ticketIds(kColourPresets), before);
     EXPECT_FALSE(Pending(kWorkflow, kColourWorkflow));

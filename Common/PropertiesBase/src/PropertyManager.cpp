@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
+#include "Adapter/DravixLink.h"
 #include "Adapter/EditingWindow.h"
 #include "Adapter/SaveAdapter.h"
 #include "Adapter/ServerFailure.h"
@@ -40,7 +41,15 @@ wxWindow* FirstFocusableControl(wxWindow* window) {
 
 using Tickets = std::vector<std::pair<int, int>>;
 
-// The tickets as the user knows them: "the workflow "Proof", the media preset "Matte"".
+// The name the server holds: a rename still pending is not yet the item's name.
+wxString StoredName(int type, int id, const char* key, const wxString& shown) {
+  wxString stored;
+  if (CDravixLink::GetInstance()->GetStringValue(type, id, key, stored, 0) != 1 || stored.empty()) return shown;
+  return stored;
+}
+
+// The tickets as the user knows them: "the workflow "Proof", the media preset "Matte"", by the
+// names the server holds.
 wxString TicketsText(const Tickets& tickets, IModel* model) {
   wxString text;
   for (const auto& [type, id] : tickets) {
@@ -48,16 +57,16 @@ wxString TicketsText(const Tickets& tickets, IModel* model) {
     wxString name;
     if (type == TT_WORKFLOW) {
       kind = "kItemWorkflow";
-      if (model) name = model->GetWorkflowName(id);
+      if (model) name = StoredName(type, id, "Workflow/Name", model->GetWorkflowName(id));
     } else if (type == TT_MEDIAPRESET) {
       kind = "kItemMediaPreset";
-      if (model) name = model->GetMediaPresetName(id);
+      if (model) name = StoredName(type, id, "MediaPreset/Name", model->GetMediaPresetName(id));
     } else if (type == TT_OUTPUTDEVICE) {
       kind = "kItemOutputDevice";
       if (model) name = model->GetDeviceName(id);
     } else if (type == TT_USER) {
       kind = "kItemUser";
-      if (model) name = model->GetUserName(id);
+      if (model) name = StoredName(type, id, "User/Name", model->GetUserName(id));
     }
     const wxString item =
         name.empty() ? TranslateKey(kind) : wxString::Format(TranslateKey("kItemNamed"), TranslateKey(kind), name);

@@ -1,6 +1,7 @@
 #include "Adapter/ConnectionAdapter.h"
 
 #include "Adapter/ConnectionHelper.h"
+#include "Adapter/DravixLink.h"
 #include "Adapter/ReferenceProfiles.h"
 #include "Adapter/TicketTypes.h"
 #include "Localization/TranslationDictionary.h"
@@ -80,8 +81,13 @@ bool CConnectionAdapter::SetDatabaseServerIP(const wxString& address) {
 }
 bool CConnectionAdapter::SetKeepInputResolution(int keep) { return SetIntValue("Workflow/KeepInputResolution", keep); }
 bool CConnectionAdapter::SetRipAndPrint(int value) { return SetIntValue("Output/Prn/Printer/RipAndPrint", value); }
+namespace {
+// A profile chosen from the server's lists is stored as the server names it, by its folder macro.
+wxString ServerForm(const wxString& path) { return CDravixLink::GetInstance()->GetServerMacroForm(path); }
+}  // namespace
+
 bool CConnectionAdapter::SetDeviceLinkProfilePath(const wxString& path) {
-  return SetStringValue(kDeviceLinkProfile, path);
+  return SetStringValue(kDeviceLinkProfile, ServerForm(path));
 }
 
 bool CConnectionAdapter::SetOutputFilePath(const wxString& path) {
@@ -104,7 +110,7 @@ bool CConnectionAdapter::SetDeviceLinkProfile(const wxString& name) {
       path = paths[i];
       break;
     }
-  return SetStringValue(kDeviceLinkProfile, path);
+  return SetStringValue(kDeviceLinkProfile, ServerForm(path));
 }
 
 bool CConnectionAdapter::SetPaperProfile(const wxString& name) {
@@ -113,7 +119,7 @@ bool CConnectionAdapter::SetPaperProfile(const wxString& name) {
   GetReferenceProfiles(names, colourSpaces, paths);
   for (std::size_t i = 0; i < names.size(); ++i)
     if (names[i].IsSameAs(name, false)) {
-      const bool path = SetStringValue(kPaperProfile, paths[i]);
+      const bool path = SetStringValue(kPaperProfile, ServerForm(paths[i]));
       return SetIntValue("Process/OutputColorspace", colourSpaces[i]) && path;
     }
   return false;

@@ -398,11 +398,11 @@ double QorvikMediaSpecialSettingsAdapter::GetEPLResolutionAxis(int eplId, int ax
   return axis == 1 ? epl.GetResolutionX() : epl.GetResolutionY();
 }
 
-void QorvikMediaSpecialSettingsAdapter::StorePrinterCalibrationDefaults(int printerId,
-                                                                        TICKET_UPDATE_LIST::Tickets tickets) {
+int QorvikMediaSpecialSettingsAdapter::StorePrinterCalibrationDefaults(int printerId,
+                                                                       TICKET_UPDATE_LIST::Tickets tickets) {
   CopyDefaultsToPrinterInfo(printerId);
   tickets.emplace_back(TT_PRINTERINFO, printerId);
-  AcceptChanges(tickets);
+  return AcceptChanges(tickets);
 }
 
 void QorvikMediaSpecialSettingsAdapter::GetEPLResolutionXY(double& x, double& y) {

@@ -2,9 +2,10 @@
 // An open window's claim on the tickets it edits: the tickets it loaded and every ticket written
 // while it is the editing window. A window is the editing window from the user's input in it (or
 // in a dialog over it) until input reaches another one, and while it loads or saves. Its button
-// commits, counts and drops only what it claims, never a ticket another open window loaded; what
-// it leaves pending when it ends is dropped.
+// commits, counts and drops only what it claims: what its pages wrote, and what it loaded that no
+// other open window wrote; what it leaves pending when it ends is dropped.
 #include <functional>
+#include <utility>
 
 #include "Adapter/TicketUpdateList.h"
 
@@ -26,8 +27,9 @@ class EditingWindow {
   EditingWindow(const EditingWindow&) = delete;
   EditingWindow& operator=(const EditingWindow&) = delete;
 
-  // The window's own tickets, then every other pending ticket written while it was the editing
-  // window, none that another open window loaded; nothing while it has no ticket of its own.
+  // The window's own tickets but those another open window wrote (it only shows them), then
+  // every other pending ticket written while it was the editing window, whichever window shows
+  // it; nothing while it has no ticket of its own.
   Tickets Edited() const;
 
   // The tickets of a panel that no window holds: its own, then every pending ticket that no open
@@ -51,6 +53,9 @@ class EditingWindow {
   friend class EditingInput;
   // The tickets the open windows but `window` have loaded.
   static Tickets LoadedElsewhere(const EditingWindow* window);
+  // True when an open window but `window` that shows tickets wrote the pending ticket.
+  static bool WrittenByAnotherOpenWindow(const TICKET_UPDATE_LIST::Claims& claims, const std::pair<int, int>& ticket,
+                                         const EditingWindow* window);
 
   std::function<Tickets()> m_own;
   wxWindow* m_window;

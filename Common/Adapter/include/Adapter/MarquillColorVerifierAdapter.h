@@ -103,8 +103,9 @@ class MarquillColorVerifierAdapter : public BasePropertyAdapter {
 
   // Tolerance presets.
   void GetVerifierPresetList(ItemListArray& presets);  // those shown in the client
-  bool CreatePreset(SETMULTIPAR_LIST& list);           // adds "PresetID" to the list
-  void DeletePresets(std::vector<int> presetIds);
+  // Adds "PresetID" to the list; a preset whose id could not be written is deleted again.
+  bool CreatePreset(SETMULTIPAR_LIST& list);
+  bool DeletePresets(std::vector<int> presetIds);  // true when the server deleted every one
   // No workflow compares a strip with one of the presets.
   bool ArePresetsNotInUse(std::vector<int> presetIds);
   wxString GetPresetName(int presetId);

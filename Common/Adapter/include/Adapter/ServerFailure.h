@@ -33,3 +33,6 @@ void ForgetContainerFailure(ClientContainer* container);
 // dialog that stays open with its edits) and for a change that was not made at all.
 const char* NotSavedMessageKey(ServerFailure failure);
 const char* NotMadeMessageKey(ServerFailure failure);
+// The key of the reason for the changes a save that stored others left pending: said after what
+// was saved, it speaks of those only.
+const char* RestNotSavedMessageKey(ServerFailure failure);

@@ -95,14 +95,15 @@ class TICKET_UPDATE_LIST {
   void RestoreTicketState(const TicketState& state);
   void GetPendingTickets(std::vector<std::pair<int, int>>& out);
 
-  // Who claims a pending ticket: the window that was the editing window when the ticket was
-  // first written since it was last committed or dropped; null for none.
+  // Who claims a pending ticket: each window that was the editing window when the ticket was
+  // written since it was last committed or dropped; none when nobody was.
   using Claimant = const void*;
   using Claims = std::vector<std::pair<std::pair<int, int>, Claimant>>;
   // The claimant of the writes from now on; answers the one before.
   Claimant SetClaimant(Claimant claimant);
   Claimant GetClaimant();
-  // Every pending ticket with its claimant.
+  // Every pending ticket with each of its claimants, in the order they first wrote it; a ticket
+  // that nobody claims once, with null.
   void GetPendingClaims(Claims& out);
   // A claimant that ends: its tickets are claimed by nobody, and it no longer claims writes.
   void ForgetClaimant(Claimant claimant);
@@ -128,7 +129,7 @@ class TICKET_UPDATE_LIST {
     // or its elements beyond the new ones would stay.
     std::set<std::string> replaced;
     STICKET_ACCESS* ticket = nullptr;
-    Claimant claimant = nullptr;
+    std::vector<Claimant> claimants;
   };
   using Map = std::map<std::pair<int, int>, Entry>;
   struct Committed {

@@ -16,7 +16,8 @@ wxString ServerFailureMessage(ServerFailure failure, bool kept);
 // program can show one.
 void OfferLoginAfter(ServerFailure failure);
 // A popup titled by the dictionary key titleKey with the message of the reason noted last,
-// then the login offer. `done`, when given, says first what did reach the server.
+// then the login offer. `done`, when given, says first what did reach the server, and the reason
+// then speaks of the rest only.
 void ShowServerFailure(wxWindow* parent, const char* titleKey, bool kept, const wxString& done = wxString());
 // Runs a command, which notes in *refused whether the server refused any of its changes. The
 // views show what the server holds once it reports it, so a refusal leaves them as they are;

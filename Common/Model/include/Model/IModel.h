@@ -347,7 +347,8 @@ class IModel {
   virtual wxString GetUniqueDeviceName(const wxString& baseName) = 0;
   virtual wxString GetUniqueUserName(const wxString& baseName) = 0;
   virtual wxString GetUniqueWorkflowTemplateName(const wxString& baseName) = 0;
-  virtual void DeleteWorkflowTemplates(const std::vector<int>& templateIds) = 0;
+  // True when the server deleted every one.
+  virtual bool DeleteWorkflowTemplates(const std::vector<int>& templateIds) = 0;
   virtual wxString GetWorkflowTemplateDescription(int templateId) = 0;
   virtual wxString GetWorkflowTemplateName(int templateId) = 0;
   virtual int GetMediaPresetConnectedPrinterId(int mediaPresetId) = 0;

@@ -258,7 +258,7 @@ class COrvanAppModel : public IModel {
   wxString GetUniqueDeviceName(const wxString& baseName) override;
   wxString GetUniqueUserName(const wxString& baseName) override;
   wxString GetUniqueWorkflowTemplateName(const wxString& baseName) override;
-  void DeleteWorkflowTemplates(const std::vector<int>& templateIds) override;
+  bool DeleteWorkflowTemplates(const std::vector<int>& templateIds) override;
   wxString GetWorkflowTemplateDescription(int templateId) override;
   wxString GetWorkflowTemplateName(int templateId) override;
   int GetMediaPresetConnectedPrinterId(int mediaPresetId) override;

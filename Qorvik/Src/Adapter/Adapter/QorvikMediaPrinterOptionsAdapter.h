@@ -216,8 +216,9 @@ class QorvikMediaSpecialSettingsAdapter : public BasePropertyAdapter {
   // defaults and commits that ticket.
   void CopyDefaultsToPrinterInfo(int printerInfoId);
   // The same defaults, then they and the changes of the given tickets (the inspector's) are
-  // committed: the calibration program started next reads the server's tickets.
-  void StorePrinterCalibrationDefaults(int printerId, TICKET_UPDATE_LIST::Tickets tickets);
+  // committed: the calibration program started next reads the server's tickets. 0 when the
+  // server took them all.
+  int StorePrinterCalibrationDefaults(int printerId, TICKET_UPDATE_LIST::Tickets tickets);
   // The calibration's resolution; both 0 without calibration.
   void GetEPLResolutionXY(double& x, double& y);
   // One axis of a calibration's resolution, unrounded.

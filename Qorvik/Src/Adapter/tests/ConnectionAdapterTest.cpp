@@ -142,6 +142,10 @@ TEST_F(Connection, ReferenceProfilesEndAtClr8AndSetThePaperProfile) {
   EXPECT_EQ(multi.GetIntValue("Process/OutputColorspace", 0), 17);
   EXPECT_FALSE(multi.SetPaperProfile("Missing.icc"));
   EXPECT_EQ(multi.GetIntValue("Process/OutputColorspace", 0), 17) << "nothing written";
+  // A profile of the server's folder is stored as the server names it, not by the path read.
+  EXPECT_TRUE(multi.SetPaperProfile("ISOcoated_v2.icc"));
+  EXPECT_EQ(multi.AcceptChanges(), 0);
+  EXPECT_EQ(ServerValue(TT_OUTPUTDEVICE, kMultiChannelDevice, "CMM/PaperProfile"), "'$(REFPROFILES)/ISOcoated_v2.icc'");
 
   names.clear();
   spaces.clear();

@@ -18,7 +18,7 @@ vt_test(contour_cutting_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/ContourCuttingDialogTest.cpp
   LIBS ${VT_CONTROL_TEST_SUPPORT} qorvik_contour_dialogs common_contour_helper common_helper_controls
     common_dialogs app_model server_tasks veltrope_adapters common_custom_control common_helper common_localization
-    gatekin_test_support Settara Quillet
+    gatekin_test_support Settara Quillet veltrope_window_manager_test_support
   TIMEOUT 240)
 vt_wx_pch(contour_cutting_tests)
 target_include_directories(contour_cutting_tests PRIVATE ${PROJECT_SOURCE_DIR}/Common/Adapter/tests

@@ -102,7 +102,9 @@ TEST_F(AdvancedSettingsDialog, CancelWithoutChangesWritesNothing) {
   EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
 }
 
-TEST_F(AdvancedSettingsDialog, CancelAfterOneChangeWritesBackEveryRecordedKey) {
+// Cancel after a change puts the workflow's pending changes back as they were at opening: the
+// values shown come back, and no key the dialog showed stays pending.
+TEST_F(AdvancedSettingsDialog, CancelAfterOneChangeLeavesNothingOfTheDialogPending) {
   SetInt(TT_WORKFLOW, kWorkflow, "Process/MissingDots", 20);
   SetInt(TT_WORKFLOW, kWorkflow, "Process/FirstPrintableDot", 30);
   SetInt(TT_WORKFLOW, kWorkflow, "Process/Noise", 40);
@@ -117,7 +119,7 @@ TEST_F(AdvancedSettingsDialog, CancelAfterOneChangeWritesBackEveryRecordedKey) {
     uitest::SendButtonClick(d.FindWindow(16160));
   });
   EXPECT_EQ(result, 5101);
-  for (const char* key : kRecordedKeys) EXPECT_TRUE(IsPending(TT_WORKFLOW, kWorkflow, key)) << key;
+  for (const char* key : kRecordedKeys) EXPECT_FALSE(IsPending(TT_WORKFLOW, kWorkflow, key)) << key;
   EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Process/MissingDots"), 20);
   EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Process/FirstPrintableDot"), 30);
   EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Process/Noise"), 40);
@@ -126,7 +128,7 @@ TEST_F(AdvancedSettingsDialog, CancelAfterOneChangeWritesBackEveryRecordedKey) {
   EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Workflow/SeparationsBlack"), 0);
 }
 
-// Escape and the close box do what Cancel does: the value shown at opening is written back.
+// Escape and the close box do what Cancel does: the value shown at opening comes back.
 TEST_F(AdvancedSettingsDialog, EscapeAndTheCloseBoxCancelAndOkKeeps) {
   SetInt(TT_WORKFLOW, kWorkflow, "Process/DynamicSmoothing", 0);
   Build();

@@ -7,8 +7,10 @@
 #include "CustomControl/FlatButton.h"
 #include "DeleteCustomPresetDlg/DeleteCustomPreset.h"
 #include "DeliveredEnglish.h"
+#include "Dialogs/InfoPopup.h"
 #include "MgmtDialogFixture.h"
 #include "TreeListView/CTreelistctrl.h"
+#include "custom_control/ModalSeam.h"
 
 namespace mgmt_test {
 namespace {
@@ -154,6 +156,44 @@ TEST_F(DeleteCustomPresetDialog, Screenshot) {
   EXPECT_GE(m_dialog->GetSize().x, 400);
   Capture(m_dialog.get(), "DeleteCustomPresetDialogScreenshot");
   m_dialog->Hide();
+}
+
+// A deletion the server refuses, or one it does not answer, is told after the confirmation, and
+// the presets stay on the server and in the list.
+TEST_F(DeleteCustomPresetDialog, ARefusedOrUnansweredDeletionIsToldAndTheRowsStay) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open();
+  const std::vector<int> before = ServerPresets();
+  const std::vector<std::string> rows = Rows();
+  const auto pressDelete = [&] {
+    std::vector<std::string> told;
+    uitest::ModalAnswer answer([&](wxDialog& popup) {
+      if (auto* const info = dynamic_cast<CInfoPopup*>(&popup)) told.push_back(info->GetMessage()->GetLabel().utf8_string());
+      return popup.GetName() == "CInfoPopup" ? 5100 : static_cast<int>(kPopupOk);
+    });
+    uitest::SendButtonClick(m_dialog->GetDeleteButton());
+    uitest::Pump();
+    return told;
+  };
+  Select({"Proof B"});
+  Server().failCommand("delete:" + std::to_string(TT_VERIFIERPRESET), COMERR_ACCESS_DENIED);
+  EXPECT_EQ(pressDelete(), (std::vector<std::string>{"Are you sure you want to delete selected preset?",
+                                                     "The server refused the change: access denied. It was not made."}));
+  Server().clearFaults();
+  EXPECT_EQ(ServerPresets(), before);
+  EXPECT_EQ(Rows(), rows) << "the row stays";
+  m_dialog->Show();
+  uitest::PumpPaints(m_dialog.get(), 3);
+  Capture(m_dialog.get(), "delete_custom_preset_refused");
+  m_dialog->Hide();
+
+  Select({"Proof B"});
+  Server().stop();
+  EXPECT_EQ(pressDelete(), (std::vector<std::string>{"Are you sure you want to delete selected preset?",
+                                                     "The server could not be reached. The change was not made: make "
+                                                     "it again when the server answers."}));
+  EXPECT_EQ(Rows(), rows);
 }
 
 }  // namespace

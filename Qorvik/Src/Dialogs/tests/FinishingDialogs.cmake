@@ -9,7 +9,7 @@ vt_test(finishingdialogs_tests
     qorvik_tiling_overlap_dialog qorvik_grommet_dialog
     qorvik_contour_dialogs common_treelist
     common_dialogs app_model server_tasks veltrope_adapters common_custom_control common_helper common_localization
-    gatekin_test_support Settara Quillet
+    gatekin_test_support Settara Quillet veltrope_window_manager_test_support
   TIMEOUT 240)
 vt_wx_pch(finishingdialogs_tests)
 target_include_directories(finishingdialogs_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}

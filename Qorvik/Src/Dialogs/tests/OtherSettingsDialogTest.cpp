@@ -1,16 +1,22 @@
 // The remote file output settings of a seeded workflow: what an inactive workflow shows, what
 // the three modes write, the export path on this computer and on a remote server, and that
-// Cancel writes back what was shown at opening.
+// Cancel puts the workflow's pending changes back as they were at opening.
+#include <functional>
+
 #include <wx/checkbox.h>
 #include <wx/dirdlg.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "Adapter/PropertyAdapter.h"
+#include "Adapter/SaveAdapter.h"
 #include "DeliveredEnglish.h"
 #include "MediaConfigOtherSettingsDlg/OutputMediaConfigOtherSettingsDlg.h"
 #include "MediaConfigOtherSettingsDlg/OutputMediaConfigOtherSettingsView.h"
 #include "MgmtDialogFixture.h"
+#include "RealInput.h"
+#include "WindowManager.h"
 #include "custom_control/ModalSeam.h"
 
 namespace mgmt_test {
@@ -246,6 +252,66 @@ TEST_F(OtherSettingsDialog, Screenshot) {
   EXPECT_GE(m_dialog->GetSize().y, 430);
   Capture(m_dialog.get(), "OtherSettingsDialogScreenshot");
   m_dialog->Hide();
+}
+
+// A person at the dialog, through the X server under a window manager.
+class OtherSettingsTyping : public vtwm::UnderWindowManager<OtherSettingsDialog> {
+ protected:
+  vtwm::RealInput m_input;
+};
+
+// Cancel, or Escape, after a mode was chosen puts back what was pending at opening: the
+// inspector's description typed before stays, and the next Save stores it and no remote key the
+// server did not hold.
+TEST_F(OtherSettingsTyping, LeavingAfterAChoiceKeepsTheInspectorsEditAndStoresNoRemoteKey) {
+  ASSERT_TRUE(s_windowManager->Running());
+  ASSERT_TRUE(m_input.Available());
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  const auto clickOn = [this](wxWindow* window) {
+    const wxRect shown = window->GetScreenRect();
+    m_input.Click(shown.x + shown.width / 2, shown.y + shown.height / 2);
+    uitest::PumpFor(150);
+  };
+  const struct {
+    const char* how;
+    std::function<void(wxDialog&)> leave;
+  } ways[] = {
+      {"Cancel clicked", [&](wxDialog& dialog) { clickOn(dialog.FindWindow(16138)); }},
+      {"Escape", [&](wxDialog&) { m_input.Press(vtwm::Key::Escape); }},
+  };
+  StartModel();
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    BasePropertyAdapter().SetStringValue(TT_WORKFLOW, kWorkflow, "Workflow/Description", way.how, -1);
+    m_frame = std::make_unique<uitest::TestFrame>();
+    m_dialog = std::make_unique<CQorvikOutputMediaConfigOtherSettingsDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY,
+                                                                          kWorkflow, TT_WORKFLOW, "OTHER SETTINGS");
+    const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& dialog) {
+      [&] {
+        dialog.Raise();
+        uitest::PumpPaints(&dialog, 2);
+        auto* const manual = Control<wxRadioButton>(1003);
+        clickOn(manual);
+        ASSERT_TRUE(uitest::PumpUntil([&] { return manual->GetValue(); }));
+        ASSERT_TRUE(IsPending(TT_WORKFLOW, kWorkflow, "Workflow/Remote/AutoUpload"));
+        uitest::PumpPaints(&dialog, 2);
+        Capture(&dialog, "other_settings_manual_before_cancel");
+        way.leave(dialog);
+        uitest::PumpUntil([&] { return !dialog.IsModal(); });
+      }();
+      if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);  // a failed step must not leave the loop running
+    });
+    EXPECT_EQ(result, 5101);
+    ASSERT_EQ(CSaveAdapter(TT_WORKFLOW, kWorkflow).AcceptChanges(), 0);  // the inspector's Save
+    EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "Workflow/Description"), std::string("'") + way.how + "'");
+    for (const char* key : {"Workflow/Remote/Active", "Workflow/Remote/AutoUpload",
+                            "Workflow/Remote/SendLabCorrectionProfile", "Workflow/Remote/CreateBeforeProcessing",
+                            "Workflow/Remote/CompressionType", "Job/Identification/Ripped"})
+      EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, key), "<none>") << key;
+    EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "Workflow/RemoteOutFolder"), std::string("'") + kFolder + "'");
+    m_dialog.reset();
+  }
 }
 
 }  // namespace

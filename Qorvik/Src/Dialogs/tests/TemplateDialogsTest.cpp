@@ -267,5 +267,33 @@ TEST_F(TemplateDialogs, NewTemplateScreenshot) {
   }
 }
 
+// A deletion the server refuses, or one it does not answer, is told after the question, and the
+// template stays on the server and in the list.
+TEST_F(TemplateDialogs, ARefusedOrUnansweredDeletionIsToldAndTheTemplateStays) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Templates({{1, 2, "Poster", ""}, {6, 5, "Mine", "My own settings"}});
+  View* const view = Open();
+  Pick(view->GetTypeList(), "Custom");
+  Pick(view->GetTemplateList(), "Mine");
+  ASSERT_TRUE(view->GetDeleteButton()->IsEnabled());
+  Server().failCommand("delete:" + std::to_string(TT_WORKFLOWTEMPLATE), COMERR_ACCESS_DENIED);
+  const std::vector<wxString> refused = PressDelete(5100);
+  Server().clearFaults();
+  ASSERT_EQ(refused.size(), 2u);
+  EXPECT_EQ(refused[1], "The server refused the change: access denied. It was not made.");
+  EXPECT_TRUE(Server().hasTicket(TT_WORKFLOWTEMPLATE, 6));
+  EXPECT_EQ(TemplateRows(), (Rows{{6, "Mine"}})) << "the row stays";
+  uitest::PumpPaints(m_dialog.get(), 2);
+  Capture(m_dialog.get(), "workflow_templates_refused_deletion");
+
+  Server().stop();
+  const std::vector<wxString> unanswered = PressDelete(5100);
+  ASSERT_EQ(unanswered.size(), 2u);
+  EXPECT_EQ(unanswered[1],
+            "The server could not be reached. The change was not made: make it again when the server answers.");
+  EXPECT_EQ(TemplateRows(), (Rows{{6, "Mine"}}));
+}
+
 }  // namespace
 }  // namespace mgmt_test

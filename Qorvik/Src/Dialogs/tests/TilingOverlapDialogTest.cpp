@@ -10,15 +10,18 @@
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
+#include "Adapter/SaveAdapter.h"
 #include "CustomControl/ColorPicker.h"
 #include "DeliveredEnglish.h"
 #include "HelperClass/UnitConverter.h"
 #include "MgmtDialogFixture.h"
+#include "RealTyping.h"
 #include "ShippedTextsOnly.h"
 #include "SpinControl/SpinCtrlDbl.h"
 #include "TilingOverlapDlg/QorvikTilingOverlapDlg.h"
 #include "TilingOverlapDlg/TilingOverlapDialogOpener.h"
 #include "TilingOverlapDlg/TilingOverlapView.h"
+#include "WindowManager.h"
 #include "custom_control/ModalSeam.h"
 #include "custom_control/ToggleButton.h"
 
@@ -174,30 +177,6 @@ TEST_F(TilingOverlapDialog, OkWithoutAChangeWritesNothingAndAfterChangesHandsEve
   EXPECT_EQ(PendingInt(TT_WORKFLOW, kWorkflow, "Edit/Tiling/GluePrintMode"), 1);
 }
 
-TEST_F(TilingOverlapDialog, CancelWritesTheEighteenShownValuesBackWhenTheWorkflowHadPendingChanges) {
-  Seed("Edit/Tiling/OverlapLeftMM", 1);
-  Seed("Edit/Tiling/GlueTopMM", 6);
-  SeedInt("Edit/Tiling/OverlappingMarks/WidthUnit", 2);
-  StartModel();
-  m_Model->SetWorkflowTilingOverlapTop(7, kWorkflow);  // an edit of the page before the dialog
-  Open(false);
-  TilingKeyLog log;
-  TypeInto(Spin(16242), "3");
-  TypeThickness("0.1");
-  log.Clear();
-  Press(5101);
-  uitest::Pump();
-  EXPECT_EQ(log.written,
-            (Strings{"OverlapLeftMM=1", "OverlapTopMM=7", "OverlapRightMM=0", "OverlapBottomMM=0", "Overlaplink=0",
-                     "GlueLink=0", "GlueTopMM=6", "GlueLeftMM=0", "GlueBottomMM=0", "GlueRightMM=0", "GluePrintMode=0",
-                     "OverlappingMarks/Type=0", "OverlappingMarks/Color/Red=0", "OverlappingMarks/Color/Green=0",
-                     "OverlappingMarks/Color/Blue=0", "OverlappingMarks/WidthUnit=2", "OverlappingMarks/Length=5",
-                     "OverlappingMarks/Offset=5"}));
-  EXPECT_EQ(m_dialog->GetReturnCode(), 5101);
-  EXPECT_TRUE(IsPending(TT_WORKFLOW, kWorkflow, "Edit/Tiling/OverlapTopMM"));
-  EXPECT_FALSE(IsPending(TT_WORKFLOW, kWorkflow, "Edit/Tiling/OverlappingMarks/Width"));
-}
-
 TEST_F(TilingOverlapDialog, CancelDiscardsThePendingChangesWhenTheWorkflowHadNone) {
   Open();
   ASSERT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
@@ -312,12 +291,9 @@ TEST_F(TilingOverlapDialog, AWorkflowWithoutAThicknessUnitShowsPoints) {
   EXPECT_EQ(Choice(1004)->GetStringSelection(), "pt");
   EXPECT_EQ(Choice(1004)->GetCount(), 4u);
   EXPECT_EQ(Thickness()->GetValue(), "1.42");
-  EXPECT_NE(std::find(log.recorded.begin(), log.recorded.end(), "OverlappingMarks/WidthUnit=-1"), log.recorded.end());
-  EXPECT_EQ(std::count_if(log.recorded.begin(), log.recorded.end(),
-                          [](const std::string& e) { return e.rfind("OverlappingMarks/Width=", 0) == 0; }),
-            0)
-      << "the thickness is not among the values recorded at opening";
-  EXPECT_EQ(log.recorded.size(), 18u);
+  uitest::Pump();
+  EXPECT_TRUE(log.written.empty()) << "opening writes nothing";
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kWorkflow));
 }
 
 TEST_F(TilingOverlapDialog, ZeroOverlapsDisableTheMarksAndADashedLineHasNoDistance) {
@@ -394,9 +370,6 @@ TEST_F(TilingOverlapDialog, AStoredMarkTypeOutsideTheListKeepsTheSelectionAndCha
     m_dialog->InitDialog();
     uitest::Pump();
     EXPECT_EQ(Choice(1002)->GetSelection(), before) << stored;
-    EXPECT_NE(std::find(log.recorded.begin(), log.recorded.end(),
-                        "OverlappingMarks/Type=" + std::to_string(stored)),
-              log.recorded.end());
     log.Clear();
     ASSERT_TRUE(Pick(Choice(1002), "Dashed line"));
     ASSERT_TRUE(Pick(Choice(1002), "Standard"));
@@ -479,6 +452,64 @@ TEST_F(TilingOverlapDialog, TheLineThicknessLabelStandsBesideItsField) {
     EXPECT_GE(Control(id)->GetSize().x, Control(id)->GetEffectiveMinSize().x) << id;
   }
   m_dialog->Hide();
+}
+
+// A person at the dialog, through the X server under a window manager.
+class TilingOverlapTyping : public vtwm::UnderWindowManager<TilingOverlapDialog> {
+ protected:
+  vtwm::RealInput m_input;
+};
+
+// Cancel, or Escape, after the user typed into the dialog puts the workflow's pending changes
+// back as they were at opening: the inspector's edit from before stays, and the next Save stores
+// it and none of the tiling values the dialog showed.
+TEST_F(TilingOverlapTyping, LeavingAfterTypingKeepsTheInspectorsEditAndStoresNothingOfTheDialogs) {
+  ASSERT_TRUE(s_windowManager->Running());
+  ASSERT_TRUE(m_input.Available());
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Seed("Edit/Tiling/OverlapLeftMM", 1);
+  const struct {
+    const char* how;
+    void (*leave)(vtwm::RealInput&, wxDialog&);
+  } ways[] = {
+      {"Cancel clicked",
+       [](vtwm::RealInput& input, wxDialog& dialog) {
+         const wxRect cancel = dialog.FindWindow(5101)->GetScreenRect();
+         input.Click(cancel.x + cancel.width / 2, cancel.y + cancel.height / 2);
+       }},
+      {"Escape", [](vtwm::RealInput& input, wxDialog&) { input.Press(vtwm::Key::Escape); }},
+  };
+  StartModel();
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    m_Model->SetWorkflowTilingOverlapTop(7, kWorkflow);  // the inspector's edit before the dialog
+    m_frame = std::make_unique<uitest::TestFrame>();
+    m_dialog = std::make_unique<CQorvikTilingOverlapDlg>(m_frame->Frame(), m_Model.get(), wxID_ANY, kWorkflow,
+                                                         "OVERLAP / GLUE AREA");
+    const int result = uitest::ShowModalAndThen(*m_dialog, [&](wxDialog& dialog) {
+      [&] {
+        dialog.Raise();
+        uitest::PumpPaints(&dialog, 2);
+        ASSERT_TRUE(vtwm::Retype(m_input, Spin(16242), "3"));
+        ASSERT_TRUE(vtwm::Retype(m_input, Spin(16248), "4"));
+        uitest::PumpPaints(&dialog, 2);
+        Capture(&dialog, "tiling_overlap_typed_before_cancel");
+        way.leave(m_input, dialog);
+        uitest::PumpUntil([&] { return !dialog.IsModal(); });
+      }();
+      if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);  // a failed step must not leave the loop running
+    });
+    EXPECT_EQ(result, 5101);
+    for (const char* const* key = kTilingKeys; *key; ++key)
+      EXPECT_EQ(IsPending(TT_WORKFLOW, kWorkflow, *key), std::string(*key) == "Edit/Tiling/OverlapTopMM") << *key;
+    ASSERT_EQ(CSaveAdapter(TT_WORKFLOW, kWorkflow).AcceptChanges(), 0);  // the inspector's Save
+    EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "Edit/Tiling/OverlapTopMM"), "7");
+    EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, "Edit/Tiling/OverlapLeftMM"), "1");
+    for (const char* const* key = kTilingKeys + 2; *key; ++key)
+      EXPECT_EQ(ServerValue(TT_WORKFLOW, kWorkflow, *key), "<none>") << *key << " was never the server's";
+    m_dialog.reset();
+  }
 }
 
 }  // namespace

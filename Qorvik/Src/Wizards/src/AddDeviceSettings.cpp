@@ -99,7 +99,8 @@ int CAddDeviceSettings::GetKeepInputResolution() const { return Int("Workflow/Ke
 void CAddDeviceSettings::SetKeepInputResolution(int keep) { SetInt("Workflow/KeepInputResolution", keep); }
 wxString CAddDeviceSettings::GetPaperProfile() const { return LastComponent(Text("CMM/PaperProfile")); }
 void CAddDeviceSettings::SetPaperProfile(const wxString& path, int colourSpace) {
-  SetText("CMM/PaperProfile", path);
+  // As the server names its profiles, by its folder macro.
+  SetText("CMM/PaperProfile", CDravixLink::GetInstance()->GetServerMacroForm(path));
   SetInt("Process/OutputColorspace", colourSpace);
 }
 wxString CAddDeviceSettings::GetDeviceLinkProfile() const { return LastComponent(Text("CMM/DeviceLinkProfile")); }

@@ -182,4 +182,39 @@ TEST_F(DriverMediaPanelsWheel, TheWheelOverAChoiceScrollsThePageAndChangesTheCho
   EXPECT_EQ(bar->GetViewStart().y, 0);
 }
 
+// A visual correction chosen on the driver's Media page, the wheel turned over the focused
+// choice and Save clicked, is kept as the server names its curves, by its folder macro.
+TEST_F(DriverMediaPanelsWheel, AVisualCorrectionChosenIsStoredInTheServersOwnForm) {
+  ASSERT_TRUE(s_windowManager->Running());
+  ASSERT_TRUE(m_input.Available());
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open(kCalibrated);
+  m_frame->Frame()->Raise();
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  wxChoice* const choice = Panel()->GetForm()->m_visualCorrectionChoice;
+  ASSERT_TRUE(choice->IsShownOnScreen());
+  ASSERT_EQ(choice->GetStringSelection(), "Matte.vpc");
+  choice->SetFocus();
+  ASSERT_TRUE(uitest::PumpUntil([&] { return choice->HasFocus(); }));
+  const wxRect shown = choice->GetScreenRect();
+  m_input.MovePointer(shown.x + shown.width / 2, shown.y + shown.height / 2);
+  uitest::PumpFor(100);
+  m_input.TurnWheel(-1);
+  ASSERT_TRUE(uitest::PumpUntil([&] { return choice->GetStringSelection() == "Gloss.vcc"; }));
+  ASSERT_TRUE(m_manager->IsModified());
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  uitest::SaveCapture(m_frame->Frame(), "driver_media_visual_correction");
+  const wxRect save = m_manager->FindWindow(kPropertyManagerSaveId)->GetScreenRect();
+  m_input.Click(save.x + save.width / 2, save.y + save.height / 2);
+  ASSERT_TRUE(uitest::PumpUntil([&] { return !m_manager->IsModified(); }));
+  // The driver's working copy, which goes with the next job, in the form the server's own preset
+  // names the curve it holds.
+  EXPECT_EQ(ServerKey(Server(), TT_MEDIAPRESET, kCalibrated, "CMM/VisualCorrection"), "string $(LIN_VISUAL)/Matte.vpc");
+  EXPECT_EQ(CopiedText(TT_MEDIAPRESET, kCalibrated, "CMM/VisualCorrection"), "'$(LIN_VISUAL)/Gloss.vcc'");
+  EXPECT_EQ(CopiedNumber(TT_MEDIAPRESET, kCalibrated, "CMM/UseVisualCorrection"), "1");
+  Panel()->UpdateProperties();
+  EXPECT_EQ(choice->GetStringSelection(), "Gloss.vcc") << "still shown by its name";
+}
+
 }  // namespace

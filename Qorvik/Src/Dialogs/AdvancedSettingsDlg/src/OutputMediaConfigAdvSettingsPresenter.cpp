@@ -10,6 +10,7 @@
 
 #include "AdvancedSettingsDlg/OutputMediaConfigAdvSettingsSubscriber.h"
 #include "AdvancedSettingsDlg/OutputMediaConfigAdvSettingsView.h"
+#include "Adapter/TicketUpdateList.h"
 #include "Localization/TranslationDictionary.h"
 #include "Model/IModel.h"
 
@@ -18,14 +19,6 @@ namespace {
 constexpr int kMissingDotsSlider = 20431;
 constexpr int kFirstPrintableDotSlider = 20435;
 constexpr int kNoiseSlider = 20439;
-
-// The three separation texts and their (PrintSeparations, SeparationsBlack).
-struct Separation {
-  const char* key;
-  int separations;
-  int black;
-};
-const Separation kSeparations[] = {{"kGreySeparation", 1, 1}, {"kMergeSeparation", 0, 0}, {"kColoredSeparation", 1, 0}};
 
 }  // namespace
 
@@ -47,6 +40,7 @@ void CQorvikOutputMediaConfigAdvSettingsPresenter::InitalizeView(int ticketType,
   m_modified = false;
   m_ticketType = ticketType;
   m_ticketId = ticketId;
+  m_opened = GetTicketUpdateList()->SaveTicketState(m_ticketType, m_ticketId);
   m_view->ShowDynamicSmoothingSection(!m_model->IsPrinterTypeWithoutSeparationChoice(m_ticketId, m_ticketType));
   wxArrayString names;
   m_model->GetWorkflowPrintSeparationNames(m_ticketId, m_ticketType, names);
@@ -64,33 +58,21 @@ void CQorvikOutputMediaConfigAdvSettingsPresenter::updateSettings() {
   const int missing = m_model->GetWorkflowMissingDots(m_ticketId, m_ticketType);
   m_view->SetMissingDotsSlider(missing);
   m_view->SetMissingDotsText(missing);
-  m_initial.AddInt("Process/MissingDots", missing, -1);
   const int first = m_model->GetWorkflowFirstPrintableDot(m_ticketId, m_ticketType);
   m_view->SetFirstPrintableDotSlider(first);
   m_view->SetFirstPrintableDotText(first);
-  m_initial.AddInt("Process/FirstPrintableDot", first, -1);
   const int noise = m_model->GetWorkflowNoise(m_ticketId, m_ticketType);
   m_view->SetNoiseSlider(noise);
   m_view->SetNoiseText(noise);
-  m_initial.AddInt("Process/Noise", noise, -1);
   const bool smoothing = m_model->GetWorkflowDynamicSmoothing(m_ticketId, m_ticketType);
   m_view->SetDynamicSmoothing(smoothing);
-  m_initial.AddBool("Process/DynamicSmoothing", smoothing, -1);
   m_view->EnableDynamicSmoothingLabel(!m_model->ReservedWorkflowOption());
   const wxString separation = m_model->GetWorkflowPrintSeparations(m_ticketId, m_ticketType);
   m_view->SelectSeparation(separation);
-  for (const Separation& entry : kSeparations) {
-    if (separation != TranslateKey(entry.key)) continue;
-    m_initial.AddInt("Workflow/PrintSeparations", entry.separations, -1);
-    m_initial.AddInt("Workflow/SeparationsBlack", entry.black, -1);
-    break;
-  }
 }
 
 void CQorvikOutputMediaConfigAdvSettingsPresenter::RestoreInitialValues() {
-  if (!m_modified) return;
-  m_model->SetWorkflowColorValues(m_initial, true, m_ticketId);
-  m_initial.Clear();
+  if (m_modified) GetTicketUpdateList()->RestoreTicketState(m_opened);
 }
 
 void CQorvikOutputMediaConfigAdvSettingsPresenter::OnMissingDotsSliderChanged(int id) {

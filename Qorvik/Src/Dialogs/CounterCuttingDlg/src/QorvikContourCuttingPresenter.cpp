@@ -389,10 +389,14 @@ void CQorvikContourCuttingPresenter::OnCellTextEdited(GridCellEditRecord* record
     } else if (m_model->GetWorkflowContourCutNameId(owned->oldValue, m_workflowId) >= 0) {
       // Only the name goes to the server with the list's: the workflow's other pending
       // changes are not this dialog's to send.
-      if (m_model->RenameWorkflowContourCutName(owned->oldValue, owned->newValue, m_workflowId))
+      // A rename goes to both or to neither: the list takes the old name back when the
+      // workflow keeps it.
+      if (m_model->RenameWorkflowContourCutName(owned->oldValue, owned->newValue, m_workflowId)) {
         m_serverRenames.emplace_back(owned->oldValue, owned->newValue);
-      else
+      } else {
+        UndoKeepingFailure([&] { m_model->UpdateContourCutName(owned->oldValue, owned->newValue); });
         ShowError(NotMadeMessageKey(TakeServerFailure()));
+      }
     }
   }
   PostUpdateGrid();

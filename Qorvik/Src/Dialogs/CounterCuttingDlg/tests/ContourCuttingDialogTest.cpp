@@ -25,9 +25,11 @@
 #include "Dialogs/InfoPopup.h"
 #include "HelperClass/UnitConverter.h"
 #include "ModelFixture.h"
+#include "RealInput.h"
 #include "ShippedTextsOnly.h"
 #include "SpinControl/SpinCtrlDbl.h"
 #include "UiTestSupport.h"
+#include "WindowManager.h"
 
 namespace {
 
@@ -804,6 +806,71 @@ TEST_F(ContourCuttingDialog, ContourCuttingDialogScreenshot) {
     EXPECT_LE(rect.GetBottom(), client.y) << window->GetId();
   }
   m_dialog->Hide();
+}
+
+// A person at the dialog, through the X server under a window manager.
+class ContourCuttingTyping : public vtwm::UnderWindowManager<ContourCuttingDialog> {
+ protected:
+  // A click into the cell as it lies on the screen.
+  void ClickIntoCell(int row, int column) {
+    const wxRect cell = Grid()->CellToRect(row, column);
+    const wxPoint at = Grid()->CalcScrolledPosition(cell.GetPosition());
+    const wxPoint screen = Grid()->GetGridWindow()->ClientToScreen(at + wxPoint(cell.width / 2, cell.height / 2));
+    m_input.Click(screen.x, screen.y);
+    uitest::PumpFor(150);
+  }
+
+  vtwm::RealInput m_input;
+};
+
+// A rename the server takes in the system's list but refuses in the workflow goes to neither:
+// the list takes the old name back, the user is told the change was not made, and OK keeps
+// the list and the workflow alike.
+TEST_F(ContourCuttingTyping, ARenameTheWorkflowRefusesLeavesTheSystemListAsItWas) {
+  ASSERT_TRUE(s_windowManager->Running());
+  ASSERT_TRUE(m_input.Available());
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  Open(kPerforator);
+  m_dialog->Raise();
+  uitest::PumpFor(500);  // the window manager places the dialog
+  uitest::PumpPaints(m_dialog.get(), 2);
+  std::vector<std::string> messages;
+  uitest::ModalAnswer answer([&](wxDialog& dialog) {
+    if (auto* const popup = dynamic_cast<CInfoPopup*>(&dialog))
+      messages.push_back(popup->GetMessage()->GetLabel().utf8_string());
+    return kPopupOk;
+  });
+  Server().failCommand("write:" + std::to_string(TT_WORKFLOW), COMERR_ACCESS_DENIED);
+  const int blue = RowOf("Blue");
+  // The first click selects the row, the next one puts the cursor into the name (a slow
+  // machine may need one more).
+  for (int click = 0; click < 4 && (click < 2 || Grid()->GetGridCursorRow() != blue); ++click) {
+    ClickIntoCell(blue, 0);
+    uitest::PumpFor(600);
+  }
+  ASSERT_TRUE(uitest::PumpUntil([&] { return Grid()->GetGridCursorRow() == blue; }));
+  m_input.Type("Navy");
+  ASSERT_TRUE(uitest::PumpUntil([&] { return Grid()->IsCellEditControlEnabled(); }));
+  m_input.Press(vtwm::Key::Return);
+  ASSERT_TRUE(uitest::PumpUntil([&] { return !messages.empty(); })) << "the refusal is told";
+  uitest::PumpFor(200);
+  EXPECT_EQ(messages, std::vector<std::string>{"The server refused the change: access denied. It was not made."});
+  EXPECT_EQ(SentNames(), kNamesAsSeeded) << "the system's list keeps the old name";
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kPerforator, "Workflow/ContourCutName"), "Red|Blue");
+  EXPECT_EQ(SystemNames(), kSpotNames);
+  EXPECT_EQ(WorkflowNames(), (std::vector<std::string>{"Red", "Blue"}));
+  EXPECT_EQ(Cell(blue, 0), "Blue");
+  uitest::PumpPaints(m_dialog.get(), 2);
+  uitest::SaveCapture(m_dialog.get(), "contour_cutting_refused_rename");
+
+  Server().clearFaults();
+  const wxRect ok = m_dialog->FindWindow(wxID_OK)->GetScreenRect();
+  m_input.Click(ok.x + ok.width / 2, ok.y + ok.height / 2);
+  uitest::PumpFor(300);
+  EXPECT_EQ(SentNames(), kNamesAsSeeded);
+  EXPECT_EQ(ServerElements(TT_WORKFLOW, kPerforator, "Workflow/ContourCutName"), "Red|Blue");
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 }  // namespace

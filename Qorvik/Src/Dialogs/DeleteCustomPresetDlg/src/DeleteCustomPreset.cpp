@@ -3,11 +3,13 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 
+#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "CustomControl/FlatButton.h"
 #include "DeleteCustomMediaDlg/DeleteCustomMediaView.h"
 #include "Dialogs/InfoPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Localization/TranslationDictionary.h"
 #include "TreeListView/CTreelistctrl.h"
 
@@ -96,9 +98,12 @@ void CDeleteCustomPreset::DeleteSelectedPresets() {
                      TranslateKey("Yes"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "CInfoPopup");
   if (confirm.ShowModal() != kPopupOk) return;
   if (m_adapter.ArePresetsNotInUse(ids)) {
-    m_adapter.DeletePresets(ids);
+    TakeServerFailure();  // the reason told is this deletion's
+    // A deletion the server refused or did not answer is told; its row stays.
+    const bool deleted = m_adapter.DeletePresets(ids);
     m_list->DeleteChildren(m_root);
     FillPresets();
+    if (!deleted) ShowServerFailure(this, "Error", false);
     return;
   }
   CMessagePopup error(this, wxID_ANY, ToUpperLocaleAware(TranslateKey("Error")), TranslateKey(""),

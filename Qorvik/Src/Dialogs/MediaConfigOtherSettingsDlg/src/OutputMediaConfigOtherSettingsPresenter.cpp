@@ -3,6 +3,7 @@
 #include <wx/arrstr.h>
 #include <wx/filename.h>
 
+#include "Adapter/TicketTypes.h"
 #include "CustomControl/BaseWindows.h"
 #include "HelperClass/TextHelpers.h"
 #include "Localization/TranslationDictionary.h"
@@ -37,6 +38,7 @@ void CQorvikOutputMediaConfigOtherSettingsPresenter::InitalizeView(int ticketTyp
   m_ticketId = ticketId;
   m_modified = false;
   m_exportFolder.clear();
+  m_opened = GetTicketUpdateList()->SaveTicketState(TT_WORKFLOW, m_ticketId);
   wxArrayString names;
   m_view->SetCompressionChoices(m_model->GetWorkflowRemoteCompressionTypeNames(names, m_ticketId));
   m_view->TranslateLabels();
@@ -50,41 +52,30 @@ void CQorvikOutputMediaConfigOtherSettingsPresenter::InitalizeView(int ticketTyp
 void CQorvikOutputMediaConfigOtherSettingsPresenter::updateSettings() {
   const bool active = m_model->GetWorkflowRemoteActive(m_ticketId);
   m_view->EnableRemoteControls(active, m_model->IsLocalServer());
-  m_initial.AddBool("Workflow/Remote/Active", active, -1);
 
   m_exportFolder = m_model->GetWorkflowRemoteOutFolder(m_ticketId);
   wxString shown;
   if (!m_model->IsLocalServer()) shown << "\\\\" << m_model->GetServerConnectionName() << "\\";
   shown << ShownFolder(m_exportFolder);
   m_view->SetExportPath(shown);
-  m_initial.AddString("Workflow/RemoteOutFolder", m_exportFolder, -1);
 
   const bool sendProfile = m_model->GetWorkflowRemoteSendLabCorrectionProfile(m_ticketId) == 1;
   m_view->SetSendLabCorrectionProfile(sendProfile);
-  m_initial.AddBool("Workflow/Remote/SendLabCorrectionProfile", sendProfile, -1);
 
   const bool createBefore = m_model->GetWorkflowRemoteCreateBeforeProcessing(m_ticketId) == 1;
   m_view->SetCreateBeforeProcessing(createBefore);
-  m_initial.AddBool("Workflow/Remote/CreateBeforeProcessing", createBefore, -1);
 
   const wxString compression = m_model->GetWorkflowRemoteCompressionType(m_ticketId);
   m_view->SelectCompression(compression);
-  // The ticket keeps the compression as a code: the text goes back through its own setter.
-  m_initialCompression = compression;
 
-  // Recorded also while inactive: choosing a mode writes it, and Cancel must take that back.
   const bool automatic = m_model->GetWorkflowRemoteAutoUpload(m_ticketId);
   if (!active) m_view->SelectRemoteOff();
   else if (automatic) m_view->SelectRemoteAutomatic();
   else m_view->SelectRemoteManual();
-  m_initial.AddBool("Workflow/Remote/AutoUpload", automatic, -1);
 }
 
 void CQorvikOutputMediaConfigOtherSettingsPresenter::RestoreInitialValues() {
-  if (!m_modified) return;
-  m_model->SetWorkflowColorValues(m_initial, true, m_ticketId);
-  m_initial.Clear();
-  m_model->SetWorkflowRemoteCompressionType(m_initialCompression, m_ticketId);
+  if (m_modified) GetTicketUpdateList()->RestoreTicketState(m_opened);
 }
 
 void CQorvikOutputMediaConfigOtherSettingsPresenter::OnRemoteModeChanged(int radioId) {

@@ -8,6 +8,7 @@
 #include <Quillet/Quillet.h>
 
 #include "Adapter/TicketTypes.h"
+#include "Adapter/TicketUpdateList.h"
 #include "HelperClass/UnitConverter.h"
 #include "Localization/TranslationDictionary.h"
 #include "Model/IModel.h"
@@ -64,70 +65,52 @@ void CQorvikTilingOverlapPresenter::InitalizeView() {
   // Showing the dialog again initialises it again: the fields are refilled unheard.
   if (m_subscriber) m_view->RemoveEventHandler(m_subscriber.get());
   m_modified = false;
-  m_hadPendingChanges = m_model->CheckIfChanged(TT_WORKFLOW, m_ticketId);
+  m_opened = GetTicketUpdateList()->SaveTicketState(TT_WORKFLOW, m_ticketId);
   m_view->SetMarkWidthUnits(m_model->GetWorkflowTilingUnitNames(m_ticketId));
 
   const double overlapLeft = m_model->GetWorkflowTilingOverlapLeft(m_ticketId);
   m_view->SetOverlapLeft(Shown(overlapLeft));
-  m_initial.AddDouble(kOverlapLeft, overlapLeft, -1);
   const double overlapTop = m_model->GetWorkflowTilingOverlapTop(m_ticketId);
   m_view->SetOverlapTop(Shown(overlapTop));
-  m_initial.AddDouble(kOverlapTop, overlapTop, -1);
   const double overlapRight = m_model->GetWorkflowTilingOverlapRight(m_ticketId);
   m_view->SetOverlapRight(Shown(overlapRight));
-  m_initial.AddDouble(kOverlapRight, overlapRight, -1);
   const double overlapBottom = m_model->GetWorkflowTilingOverlapBottom(m_ticketId);
   m_view->SetOverlapBottom(Shown(overlapBottom));
-  m_initial.AddDouble(kOverlapBottom, overlapBottom, -1);
 
   const bool overlapLinked = m_model->GetWorkflowTilingOverlapLinked(m_ticketId) != 0;
   m_view->SetOverlapLinked(overlapLinked);
   m_view->EnableOverlapSides(!overlapLinked);
-  m_initial.AddBool(kOverlapLink, overlapLinked, -1);
   const bool glueLinked = m_model->GetWorkflowTilingGlueLinked(m_ticketId) != 0;
   m_view->SetGlueLinked(glueLinked);
   m_view->EnableGlueSides(!glueLinked);
-  m_initial.AddBool(kGlueLink, glueLinked, -1);
 
   const double glueTop = m_model->GetWorkflowTilingGlueTop(m_ticketId);
   m_view->SetGlueTop(Shown(glueTop));
-  m_initial.AddDouble(kGlueTop, glueTop, -1);
   const double glueLeft = m_model->GetWorkflowTilingGlueLeft(m_ticketId);
   m_view->SetGlueLeft(Shown(glueLeft));
-  m_initial.AddDouble(kGlueLeft, glueLeft, -1);
   const double glueBottom = m_model->GetWorkflowTilingGlueBottom(m_ticketId);
   m_view->SetGlueBottom(Shown(glueBottom));
-  m_initial.AddDouble(kGlueBottom, glueBottom, -1);
   const double glueRight = m_model->GetWorkflowTilingGlueRight(m_ticketId);
   m_view->SetGlueRight(Shown(glueRight));
-  m_initial.AddDouble(kGlueRight, glueRight, -1);
 
   const int printMode = m_model->GetWorkflowTilingGluePrintMode(m_ticketId);
   m_view->SetGlueOnOverlapOnly(printMode == 0);
-  m_initial.AddInt(kGluePrintMode, printMode, -1);
   const int markType = m_model->GetWorkflowTilingMarkType(m_ticketId);
   m_view->SetMarkType(markType);
-  m_initial.AddInt(kMarkType, markType, -1);
 
   std::vector<int> rgb;
   m_model->GetWorkflowTilingMarkColor(rgb, m_ticketId);
   rgb.resize(3, 0);
   m_view->SetMarkColour(wxColour(rgb[0], rgb[1], rgb[2], 255));
-  m_initial.AddInt(kRed, rgb[0], -1);
-  m_initial.AddInt(kGreen, rgb[1], -1);
-  m_initial.AddInt(kBlue, rgb[2], -1);
 
   const int widthUnit = m_model->GetWorkflowTilingMarkWidthUnit(m_ticketId);
   m_view->SetMarkWidthUnitText(TranslateKey(UnitKey(widthUnit)));
   ShowLineThicknessInUnit(widthUnit);
-  m_initial.AddInt(kWidthUnit, widthUnit, -1);
 
   const double length = m_model->GetWorkflowTilingMarkLength(m_ticketId);
   m_view->SetMarkLength(Shown(length));
-  m_initial.AddDouble(kLength, length, -1);
   const double offset = m_model->GetWorkflowTilingMarkOffset(m_ticketId);
   m_view->SetMarkDistance(Shown(offset));
-  m_initial.AddDouble(kOffset, offset, -1);
 
   UpdateOverlappingMarksState();
   m_subscriber = std::make_unique<CQorvikTilingOverlapSubscriber>(this);
@@ -140,14 +123,11 @@ void CQorvikTilingOverlapPresenter::ApplyChanges() {
   m_changes.Clear();
 }
 
+// What was pending at opening stays, the inspector's edits with it; the dialog's own go.
 void CQorvikTilingOverlapPresenter::ResetChanges() {
-  if (!m_modified) return;
-  if (m_hadPendingChanges)
-    m_model->SetWorkflowColorValues(m_initial, true, m_ticketId);
-  else
-    m_model->DiscardChanges(TT_WORKFLOW, m_ticketId);
   m_changes.Clear();
-  m_initial.Clear();
+  if (m_modified) GetTicketUpdateList()->RestoreTicketState(m_opened);
+  m_modified = false;
 }
 
 bool CQorvikTilingOverlapPresenter::AllOverlapsZero() const {

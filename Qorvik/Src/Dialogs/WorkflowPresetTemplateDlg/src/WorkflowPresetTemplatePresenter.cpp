@@ -5,8 +5,10 @@
 
 #include <Quillet/Quillet.h>
 
+#include "Adapter/ServerFailure.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Dialogs/InfoPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Localization/TranslationDictionary.h"
 #include "Model/IModel.h"
 #include "WorkflowPresetTemplateDlg/WorkflowPresetTemplateView.h"
@@ -126,7 +128,12 @@ void CWorkflowPresetTemplatePresenter::OnDeleteTemplate() {
                       TranslateKey("Are you sure you want to delete the selected template?"), TranslateKey("Cancel"),
                       TranslateKey("kOk"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "CInfoPopup");
   if (question.ShowModal() != kPopupOk) return;
-  m_model->DeleteWorkflowTemplates({id});
+  TakeServerFailure();  // the reason told is this deletion's
+  // A deletion the server refused or did not answer is told; the template stays listed.
+  if (!m_model->DeleteWorkflowTemplates({id})) {
+    ShowServerFailure(m_view, "kWarning", false);
+    return;
+  }
   ReloadTemplates();
   ShowTemplatesOfType(m_view->GetSelectedType());
 }

@@ -17,6 +17,7 @@
 #include <wx/textctrl.h>
 
 #include "CustomControl/Labels.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "FinishingPageFixture.h"
 #include "Finishing/ContourCuttingForm.h"
@@ -201,6 +202,25 @@ TEST_F(CutterTest, AFailedSendEndsTheTestAndIsLogged) {
   SetInt(TT_PORT, 640, kResult, 0);
   uitest::PumpFor(300);
   EXPECT_TRUE(m_popups.empty()) << "the panel stopped listening";
+}
+
+// A test whose commit the server refuses is not sent: the cutter would be dialled on the address
+// the server holds, not the one typed. The user is told why, and the typed values stay pending.
+TEST_F(CutterTest, ARefusedCommitSendsNoTestAndTellsWhy) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  const int storedPort = ServerInt("ContourCutting/ZCC/IPPort");
+  CutterAt("127.0.0.1", 9);
+  ASSERT_TRUE(AnyPending());
+  Server().failCommand("write:" + std::to_string(TT_WORKFLOW), COMERR_ACCESS_DENIED);
+  ClickTest();
+  Server().clearFaults();
+  EXPECT_TRUE(Commands(kRequest).empty()) << "no test on the values the server holds";
+  ASSERT_EQ(m_popups.size(), 1u);
+  EXPECT_EQ(m_popups[0].second, "The server refused the changes: access denied. They were not saved.");
+  EXPECT_EQ(ServerInt("ContourCutting/ZCC/IPPort"), storedPort);
+  EXPECT_TRUE(AnyPending());
+  EXPECT_EQ(Status(), "") << "no test is running";
 }
 
 }  // namespace

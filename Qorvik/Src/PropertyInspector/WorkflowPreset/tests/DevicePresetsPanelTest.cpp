@@ -872,9 +872,9 @@ TEST_F(DevicesViewTest, AHiddenManagerLeavesTheShownOneItsMediaEdit) {
   EXPECT_FALSE(inspector.IsModified());
 }
 
-// A Save the server takes only in part says what was stored and what was not, and why; what was
-// not stays pending for the next Save. The scripted refusal is the only one: the session's user
-// administers the server.
+// A Save the server takes only in part says what was stored and what was not, by the names the
+// server holds, and why the rest was not; what was not stays pending for the next Save. The
+// scripted refusal is the only one: the session's user administers the server.
 TEST_F(DevicesViewTest, APartlyRefusedSaveSaysWhatWasStored) {
   constexpr const char* kVerifyMode = "Output/Prn/Specific/Measurement/VerifyMode";
   const DeliveredEnglish english;
@@ -886,6 +886,8 @@ TEST_F(DevicesViewTest, APartlyRefusedSaveSaysWhatWasStored) {
   uitest::SendFocus(inspector.GetPages().front(), true);
   BasePropertyAdapter().SetStringValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Description", "typed", -1);
   BasePropertyAdapter().SetIntValue(TT_MEDIAPRESET, kWorkflowMedia, kVerifyMode, 1, -1);
+  // A rename still pending: the preset is named as the server holds it.
+  BasePropertyAdapter().SetStringValue(TT_MEDIAPRESET, kWorkflowMedia, "MediaPreset/Name", "Typed matte", -1);
   Server().failCommand("write:17", COMERR_ACCESS_DENIED);
   Script({[&](wxDialog& popup) {
     popup.Show();
@@ -900,7 +902,7 @@ TEST_F(DevicesViewTest, APartlyRefusedSaveSaysWhatWasStored) {
   EXPECT_EQ(m_seen[0].kind, "message");
   EXPECT_EQ(m_seen[0].text,
             "The changes of the workflow \"Night workflow\" were saved; those of the media preset \"Photo matte 180\" "
-            "were not.\nThe server refused the changes: access denied. They were not saved.");
+            "were not.\nThe server refused them: access denied. They are kept: save them again.");
   EXPECT_EQ(ServerValue(TT_WORKFLOW, kStoppedWorkflow, "Workflow/Description"), "'typed'");
   EXPECT_NE(ServerValue(TT_MEDIAPRESET, kWorkflowMedia, kVerifyMode), "1");
   EXPECT_FALSE(Pending(TT_WORKFLOW, kStoppedWorkflow));
@@ -1046,6 +1048,75 @@ TEST_F(DevicesViewTyping, TheDescriptionTypedIsStoredBySaveAndDroppedByCancel) {
   EXPECT_FALSE(Pending(TT_WORKFLOW, kStoppedWorkflow));
   EXPECT_EQ(field->GetValue(), "Matte rolls overnight");
   EXPECT_TRUE(m_seen.empty());
+}
+
+// The child's inspector beside the devices view, which shows the parent: Copies typed there with
+// real keys write the parent's count too, and the inspector's Save stores both. The view only
+// shows the parent: it counts nothing as its own, asks nothing when the user leaves it, and the
+// parent keeps the count the child's Save stored.
+TEST_F(DevicesViewTyping, TheChildsSaveStoresTheParentsCountTheViewShowingTheParentOnlyShowsIt) {
+  constexpr const char* kCopies = "Output/CopyCount";
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  SetInt(TT_WORKFLOW, kStoppedWorkflow, "General/ParentID", kRunningWorkflow);
+  SetInt(TT_WORKFLOW, kStoppedWorkflow, kCopies, 1);
+  SetInt(TT_WORKFLOW, kRunningWorkflow, kCopies, 1);
+  Open();
+  m_frame->Frame()->Raise();
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  ClickRow(Workflows(kSpareDevice)->GetTree(), 0);
+  CWorkspacePresetsPropertyManager& shown = *m_view->GetWorkflowManager();
+  ASSERT_EQ(m_view->GetShownManager(), &shown);
+  ASSERT_EQ(shown.GetTicketId(), kRunningWorkflow);
+
+  uitest::TestFrame frame(wxSize(900, 620), wxPoint(360, 380));
+  auto* const inspector = new CWorkspacePresetsPropertyManager(frame.Panel());
+  auto* const sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(inspector, 1, wxEXPAND);
+  frame.Panel()->SetSizer(sizer);
+  inspector->CreateCtrls();
+  frame.Show();
+  inspector->SetModel(m_Model.get());
+  inspector->LoadTicket(TT_WORKFLOW, kStoppedWorkflow);
+  frame.Panel()->Layout();
+  frame.Frame()->Raise();
+  uitest::PumpPaints(frame.Frame(), 2);
+  CListView* const tabs = inspector->GetListBook()->GetListView();
+  const wxRect printer = tabs->GetItemRect(4);
+  ClickOn(tabs, wxPoint(printer.x + printer.width / 2, printer.y + printer.height / 2));
+  ASSERT_TRUE(uitest::PumpUntil([&] { return inspector->GetListBook()->GetSelection() == 4; }));
+  auto* const panel = uitest::FindDescendant<QorvikOutputPrintsettingsProperties>(inspector);
+  ASSERT_NE(panel, nullptr);
+  wxTextCtrl* const copies = panel->GetForm()->m_copies->GetTextCtrl();
+  ClickCentre(copies);
+  ASSERT_TRUE(uitest::PumpUntil([copies] { return copies->HasFocus(); }));
+  m_input.Press(vtwm::Key::End);
+  for (size_t i = copies->GetValue().size(); i > 0; --i) m_input.Press(vtwm::Key::BackSpace);
+  m_input.Type("3");
+  m_input.Press(vtwm::Key::Tab);
+  ASSERT_TRUE(uitest::PumpUntil(
+      [] { return BasePropertyAdapter().GetIntValue(TT_WORKFLOW, kRunningWorkflow, kCopies, 0) == 3; }))
+      << "the parent's count follows the child's";
+  uitest::PumpPaints(frame.Frame(), 2);
+  uitest::SaveCapture(frame.Frame(), "devices-view-child-copies-typed");
+  EXPECT_FALSE(shown.IsModified()) << "the view only shows the parent";
+
+  Script({});
+  ClickCentre(inspector->FindWindow(kPropertyManagerSaveId));
+  EXPECT_TRUE(m_seen.empty()) << "nothing to tell";
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kStoppedWorkflow, kCopies), "3");
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kRunningWorkflow, kCopies), "3") << "child and parent print alike";
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kStoppedWorkflow));
+  EXPECT_FALSE(Pending(TT_WORKFLOW, kRunningWorkflow));
+  EXPECT_FALSE(inspector->IsModified());
+  EXPECT_FALSE(shown.IsModified());
+
+  m_frame->Frame()->Raise();
+  uitest::PumpPaints(m_frame->Frame(), 2);
+  ClickRow(Workflows(kSpareDevice)->GetTree(), 1);
+  EXPECT_TRUE(m_seen.empty()) << "the view has nothing to ask about";
+  EXPECT_EQ(shown.GetTicketId(), kStoppedWorkflow);
+  EXPECT_EQ(ServerValue(TT_WORKFLOW, kRunningWorkflow, kCopies), "3");
 }
 
 }  // namespace

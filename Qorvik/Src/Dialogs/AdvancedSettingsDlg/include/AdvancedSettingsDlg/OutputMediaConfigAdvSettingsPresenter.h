@@ -1,9 +1,10 @@
 #pragma once
 // The logic of the advanced print settings: fills the view from the workflow, writes each
-// change into the model at once and writes the values shown at opening back on Cancel.
+// change into the model at once and puts the pending changes back as they were at opening on
+// Cancel.
 #include <memory>
 
-#include "Event/SetmultiparWithBroadcast.h"
+#include "Adapter/TicketUpdateList.h"
 
 class CQorvikOutputMediaConfigAdvSettingsSubscriber;
 class CQorvikOutputMediaConfigAdvSettingsView;
@@ -23,7 +24,8 @@ class CQorvikOutputMediaConfigAdvSettingsPresenter {
 
   void InitalizeView(int ticketType, int ticketId);
   void updateSettings();
-  // When anything changed: every recorded value goes back into the workflow's pending changes.
+  // When anything changed: the ticket's pending changes go back to what they were at opening,
+  // what was pending before kept.
   void RestoreInitialValues();
 
   void OnMissingDotsSliderChanged(int id);
@@ -38,7 +40,7 @@ class CQorvikOutputMediaConfigAdvSettingsPresenter {
   bool IsModified() const { return m_modified; }
 
  private:
-  CSetmultiparWithBroadcast m_initial;
+  TICKET_UPDATE_LIST::TicketState m_opened;
   IModel* m_model;
   CQorvikOutputMediaConfigAdvSettingsView* m_view;
   std::unique_ptr<CQorvikOutputMediaConfigAdvSettingsSubscriber> m_subscriber;

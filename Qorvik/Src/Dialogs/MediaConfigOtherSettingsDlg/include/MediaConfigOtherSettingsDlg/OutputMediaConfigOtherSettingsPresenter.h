@@ -1,11 +1,12 @@
 #pragma once
 // The logic of the remote file output settings: fills the view from the workflow, writes each
-// change into the model at once and writes the values shown at opening back on Cancel.
+// change into the model at once and puts the workflow's pending changes back as they were at
+// opening on Cancel.
 #include <memory>
 
 #include <wx/string.h>
 
-#include "Event/SetmultiparWithBroadcast.h"
+#include "Adapter/TicketUpdateList.h"
 
 class CQorvikOutputMediaConfigOtherSettingsSubscriber;
 class CQorvikOutputMediaConfigOtherSettingsView;
@@ -33,7 +34,7 @@ class CQorvikOutputMediaConfigOtherSettingsPresenter {
   const wxString& GetExportFolder() const { return m_exportFolder; }
 
  private:
-  CSetmultiparWithBroadcast m_initial;
+  TICKET_UPDATE_LIST::TicketState m_opened;
   IModel* m_model;
   CQorvikOutputMediaConfigOtherSettingsView* m_view;
   std::unique_ptr<CQorvikOutputMediaConfigOtherSettingsSubscriber> m_subscriber;
@@ -41,5 +42,4 @@ class CQorvikOutputMediaConfigOtherSettingsPresenter {
   int m_ticketType = -1;
   int m_ticketId;
   wxString m_exportFolder;
-  wxString m_initialCompression;
 };

@@ -1,12 +1,13 @@
 #pragma once
 // The logic of the overlap and glue-area dialog: fills the view from the workflow, records the
-// values shown and every change in order, hands the changes to the model on OK and restores
-// the workflow on Cancel.
+// changes in order, hands them to the model on OK and puts the workflow's pending changes back as
+// they were at opening on Cancel.
 #include <cstdint>
 #include <memory>
 
 #include <wx/string.h>
 
+#include "Adapter/TicketUpdateList.h"
 #include "Event/SetmultiparWithBroadcast.h"
 
 class CQorvikTilingOverlapSubscriber;
@@ -52,12 +53,11 @@ class CQorvikTilingOverlapPresenter {
   // Clamps the typed thickness into 0.5 mm to 12 mm in its unit; returns it in that unit.
   double IsLineThicknessInRange(int32_t unit, double value);
 
-  CSetmultiparWithBroadcast m_initial;
+  TICKET_UPDATE_LIST::TicketState m_opened;
   CSetmultiparWithBroadcast m_changes;
   IModel* m_model;
   CTilingOverlapView* m_view;
   std::unique_ptr<CQorvikTilingOverlapSubscriber> m_subscriber;
   int m_ticketId;
   bool m_modified = false;
-  bool m_hadPendingChanges = false;
 };

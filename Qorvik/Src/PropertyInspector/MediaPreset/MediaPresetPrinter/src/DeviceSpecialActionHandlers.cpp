@@ -18,11 +18,13 @@
 
 #include "Adapter/MediaPresetAdapter.h"
 #include "Adapter/QorvikMediaPrinterOptionsAdapter.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "CustomControl/Button.h"
 #include "CustomControl/ChoiceEllipsis.h"
 #include "CustomControl/Labels.h"
 #include "DeviceSpecialShared.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Event/ViewEvents.h"
 #include "HelperClass/ApplicationLauncher.h"
 #include "HelperClass/RemoteCommand.h"
@@ -190,10 +192,17 @@ void DeviceSpecialProperties::OnResetToEplButtonClicked(wxCommandEvent&) {
 }
 
 // Commits the inspector's changes first (the calibration program reads the server's tickets),
-// then starts the program; the outcome only reaches the log.
+// then starts the program; the outcome only reaches the log. A commit the server refused starts
+// nothing: the program would calibrate on values the user did not choose.
 void DeviceSpecialProperties::OnLaunchNewCalibration(wxCommandEvent&) {
   const int printerId = CMediaPresetAdapter(GetTicketId()).GetConnectedPrinterId();
-  QorvikMediaSpecialSettingsAdapter(GetTicketId()).StorePrinterCalibrationDefaults(printerId, GetInspectorTickets());
+  TakeServerFailure();  // the reason told is this commit's
+  if (QorvikMediaSpecialSettingsAdapter(GetTicketId()).StorePrinterCalibrationDefaults(printerId,
+                                                                                      GetInspectorTickets()) != 0) {
+    QLOG(1, "DeviceSpecialProperties::OnLaunchNewCalibration(): the changes were not committed, nothing launched");
+    ShowServerFailure(this, "kWarning", true);
+    return;
+  }
   const int rc = ApplicationLauncher::GetInstance()->LaunchBrisvaneForNewCalibration(printerId, 0, 0);
   if (rc == kBrisvaneStarted) {
     QLOG(4, "DeviceSpecialProperties::OnLaunchNewCalibration(),Brisvane launched for new caliberation");

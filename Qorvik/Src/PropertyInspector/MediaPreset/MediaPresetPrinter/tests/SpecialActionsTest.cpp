@@ -243,6 +243,7 @@ class StandInProgram {
 
 TEST_F(SpecialActions, CalibrateCommitsTheUnsavedChangesBeforeTheProgramStarts) {
   StandInProgram program;
+  SetText(TT_PRINTERINFO, 202, "Output/Prn/Info/Manufacturer/PrnName", "Roll printer");  // the printer's info
   LogIn();
   DeviceSpecialProperties* const page = ShowPage(kRollPrinter);
   CQorvik_SpecialPage_5_0& f = *page->GetForm();
@@ -264,7 +265,33 @@ TEST_F(SpecialActions, CalibrateCommitsTheUnsavedChangesBeforeTheProgramStarts) 
   EXPECT_TRUE(m_Log.Has("DeviceSpecialProperties::OnLaunchNewCalibration(),Brisvane Already Running on " +
                             CLoginApp::GetInstance()->GetServer().utf8_string(),
                         1));
-  EXPECT_TRUE(m_shown.empty());
+  EXPECT_TRUE(m_shown.empty()) << (m_shown.empty() ? std::string() : m_shown[0].message.utf8_string());
+}
+
+// A commit the server refuses starts no calibration: the program would read the values the
+// server holds, not the ones on the page. The user is told why, and the change stays pending.
+TEST_F(SpecialActions, ARefusedCommitStartsNoCalibrationAndTellsWhy) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  StandInProgram program;
+  SetText(TT_PRINTERINFO, 202, "Output/Prn/Info/Manufacturer/PrnName", "Roll printer");
+  LogIn();
+  DeviceSpecialProperties* const page = ShowPage(kRollPrinter);
+  CQorvik_SpecialPage_5_0& f = *page->GetForm();
+  const std::string stored = ServerValue(TT_MEDIAPRESET, kRollPrinter, "Output/Prn/Specific/OutputUnit");
+  f.m_outputTrayChoice->SetSelection(0);
+  Raise(f.m_outputTrayChoice, wxEVT_CHOICE);
+  ASSERT_TRUE(Pending(TT_MEDIAPRESET, kRollPrinter));
+  uitest::ModalAnswer answer(Note());
+  Server().failCommand("write:" + std::to_string(TT_MEDIAPRESET), COMERR_ACCESS_DENIED);
+  Raise(f.m_calibrateButton, wxEVT_BUTTON);
+  Server().clearFaults();
+  ASSERT_EQ(m_shown.size(), 1u);
+  EXPECT_EQ(m_shown[0].message.utf8_string(), "The server refused the changes: access denied. They were not saved.");
+  EXPECT_FALSE(m_Log.Has("DeviceSpecialProperties::OnLaunchNewCalibration(),Brisvane launched for new caliberation", 4))
+      << "no calibration on the values the server holds";
+  EXPECT_EQ(ServerValue(TT_MEDIAPRESET, kRollPrinter, "Output/Prn/Specific/OutputUnit"), stored);
+  EXPECT_TRUE(Pending(TT_MEDIAPRESET, kRollPrinter));
 }
 
 TEST_F(SpecialActions, TheL25500DefaultsButtonActsOnlyOnAnL25500) {

@@ -16,6 +16,7 @@
 
 #include "Adapter/BarcodeAdapter.h"
 #include "Adapter/CutMarkAdapter.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "BarcodeDlg/QorvikBarCodeDialog.h"
@@ -24,6 +25,7 @@
 #include "CustomControl/Labels.h"
 #include "CuttingSupport.h"
 #include "Dialogs/InfoPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Event/ViewEvents.h"
 #include "Finishing/ContourCuttingForm.h"
 #include "Finishing/CutterRules.h"
@@ -248,8 +250,14 @@ void QorvikFinishingCuttingProperties::OnChooseExportFolder(wxCommandEvent&) {
 
 void QorvikFinishingCuttingProperties::OnIpNtwrkTestBtnClick(wxCommandEvent&) {
   // The server tests with the address, port and model the workflow holds, so they go to it first
-  // (with the rest of the inspector's changes, never another window's).
-  m_adapter.AcceptChangesOnServer(GetInspectorTickets());
+  // (with the rest of the inspector's changes, never another window's). What the server refused
+  // is not tested: the test would run on values the user did not choose.
+  TakeServerFailure();  // the reason told is this commit's
+  if (m_adapter.AcceptChangesOnServer(GetInspectorTickets()) != 0) {
+    QLOG(1, "QorvikFinishingCuttingProperties::OnIpNtwrkTestBtnClick(): the changes were not committed, no test sent");
+    ShowServerFailure(this, "kWarning", true);
+    return;
+  }
   RegisterKeyListener(kRequestResultKey, this);
   m_testing = true;
   m_form->m_testStatus->SetLabel(TranslateKey("Testing...."));

@@ -13,11 +13,13 @@
 
 #include "Adapter/MediaSettingsAdapter.h"
 #include "Adapter/QorvikMediaCorrectionAdapter.h"
+#include "Adapter/ServerFailure.h"
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Adapter/WorkflowPresetAdapter.h"
 #include "CustomControl/Labels.h"
 #include "Dialogs/InfoPopup.h"
+#include "Dialogs/ServerFailurePopup.h"
 #include "Event/ServerNotification.h"
 #include "Event/ViewEvents.h"
 #include "HelperClass/DeviceTickets.h"
@@ -803,7 +805,8 @@ void QorvikStepAndRepeatProperties::OnDropSizeChoice(wxCommandEvent&) {
 
 // Commits the ticket, its parent job's re-arrange request and the rest of the inspector's
 // changes, then has the server build the copies. The job's own step-and-repeat state decides
-// whether the re-arrange comes first.
+// whether the re-arrange comes first. A commit the server refused is told and builds nothing:
+// the copies would follow values the user did not choose.
 void QorvikStepAndRepeatProperties::OnApply(wxCommandEvent&) {
   if (!m_ready) return;
   if (m_adapter.GetIntValue(kActiveKey, 0) > 0) {
@@ -814,7 +817,13 @@ void QorvikStepAndRepeatProperties::OnApply(wxCommandEvent&) {
     if (const int parent = m_adapter.GetParentID(); parent != -1) tickets.emplace_back(TT_JOB, parent);
     const bool repeated = m_adapter.IsStepRepeatActive() != 0;
     m_adapter.RequestNestingReArrange();
-    m_adapter.AcceptChanges(tickets);
+    TakeServerFailure();  // the reason told is this commit's
+    if (m_adapter.AcceptChanges(tickets) != 0) {
+      QLOG(1, "QorvikStepAndRepeatProperties::OnApply(): the changes were not committed, nothing sent");
+      ShowServerFailure(this, "kWarning", true);
+      Refresh(true);
+      return;
+    }
     if (repeated) {
       m_adapter.RequestNestingReArrange();
       m_adapter.SendStepAndRepeatCommand(kCommand);
@@ -822,7 +831,7 @@ void QorvikStepAndRepeatProperties::OnApply(wxCommandEvent&) {
       m_adapter.SendStepAndRepeatCommand(kCommand);
       m_adapter.RequestNestingReArrange();
     }
-    m_adapter.AcceptChanges(tickets);
+    if (m_adapter.AcceptChanges(tickets) != 0) ShowServerFailure(this, "kWarning", true);
   }
   Refresh(true);
 }

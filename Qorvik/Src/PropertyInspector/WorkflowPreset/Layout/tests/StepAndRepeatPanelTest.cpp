@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 
 #include "CustomControl/Labels.h"
+#include "DeliveredEnglish.h"
 #include "Dialogs/InfoPopup.h"
 #include "Event/Broadcaster.h"
 #include "HelperClass/UnitConverter.h"
@@ -480,6 +481,41 @@ TEST_F(PanelTest, ApplyWithStepAndRepeatOffSendsNothing) {
   wxCommandEvent apply(kStepAndRepeatApplyEvent, kStepAndRepeatApplyId);
   Panel()->GetEventHandler()->ProcessEvent(apply);
   uitest::Pump();
+  EXPECT_TRUE(Commands(kCommand).empty());
+  EXPECT_TRUE(Pending(TT_JOB, kJob));
+}
+
+// An Apply whose commit the server refuses, or that it does not answer, builds no copies on the
+// values it holds: the user is told why, and the changes stay pending for the next Save.
+TEST_F(PanelTest, ApplyOnARefusedOrUnansweredCommitSendsNothingAndTellsWhy) {
+  const DeliveredEnglish english;
+  ASSERT_TRUE(english.Loaded());
+  SetInt(TT_JOB, kJob, kActive, 1);
+  SetInt(TT_JOB, kJob, "Job/Identification/WorkflowID", kSheetWorkflow);
+  Open(TT_JOB, kJob);
+  Type(Form().m_columnSpacing, "9");
+  std::vector<std::string> told;
+  const uitest::ModalAnswer answer([&](wxDialog& dialog) {
+    if (auto* const popup = dynamic_cast<CInfoPopup*>(&dialog))
+      told.push_back(popup->GetMessage()->GetLabel().utf8_string());
+    return static_cast<int>(kPopupOk);
+  });
+  Server().failCommand("write:" + std::to_string(TT_JOB), COMERR_ACCESS_DENIED);
+  wxCommandEvent apply(kStepAndRepeatApplyEvent, kStepAndRepeatApplyId);
+  Broadcaster::GetInstance()->BroadcastEventToViews(apply);
+  uitest::Pump();
+  Server().clearFaults();
+  EXPECT_TRUE(Commands(kCommand).empty()) << "no copies on the values the server holds";
+  EXPECT_EQ(told, std::vector<std::string>{"The server refused the changes: access denied. They were not saved."});
+  EXPECT_NE(ServerValue(TT_JOB, kJob, "Edit/StepAndRepeat/Spacing/Columns"), "9");
+  EXPECT_TRUE(Pending(TT_JOB, kJob));
+
+  told.clear();
+  Server().stop();
+  Broadcaster::GetInstance()->BroadcastEventToViews(apply);
+  uitest::Pump();
+  EXPECT_EQ(told, std::vector<std::string>{"The changes could not be saved on the server. They are kept: save them "
+                                           "again when the server answers."});
   EXPECT_TRUE(Commands(kCommand).empty());
   EXPECT_TRUE(Pending(TT_JOB, kJob));
 }
