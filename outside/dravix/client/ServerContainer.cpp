@@ -33,6 +33,9 @@ void RemoteTicket::forgetValues() {
 
 namespace {
 
+// How many objects ahead a pass over many of them asks for their cache lines.
+constexpr size_t kPrefetchAhead = 8;
+
 // --- ticket objects handed out ------------------------------------------------------------
 
 RemoteTicket* ticketOf(void* h) {
@@ -321,6 +324,7 @@ void ServerContainer::indexTicketsLocked(const uint8_t* batch, size_t size) {
     // Room at the first batch for as many tickets as the last session held.
     if (tickets_.empty()) tickets_.reserve(std::max(lastMirrorSize_.load(), indexed.size()));
     for (size_t i = 0; i < indexed.size(); ++i) {
+        if (i + kPrefetchAhead < left.size() && left[i + kPrefetchAhead]) left[i + kPrefetchAhead]->prefetch();
         Slot& slot = tickets_.emplace_back(indexed[i]);
         if (left[i]) giveObjectLocked(slot, left[i]);
     }
@@ -508,8 +512,11 @@ bool ServerContainer::WalkTickets(void* h, DRAVIX_WALK_TICKETS_CALLBACK cb, void
     if (!h || !cb || self(h)->dead_) return false;
     std::vector<RemoteTicket*> list;
     self(h)->handOut(type, list);
-    for (auto* t : list)
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i + kPrefetchAhead < list.size()) list[i + kPrefetchAhead]->prefetch();
+        RemoteTicket* t = list[i];
         if (!t->dead && !cb(ctx, t->type, t->id, &t->access)) break;
+    }
     return true;
 }
 

@@ -24,6 +24,8 @@ struct Objects {
     std::vector<Entry> recent;
 };
 constexpr size_t kRecentAtMost = 256;
+// How many objects ahead a pass over the shelf asks for their cache lines.
+constexpr std::ptrdiff_t kShelfPrefetchAhead = 8;
 
 bool keyBelow(const Entry& a, const Entry& b) { return a.first < b.first; }
 
@@ -115,6 +117,7 @@ void takeTicketObjects(const std::string& sessionKey, const std::vector<std::pai
                                [](const Entry& e, const Key& k) { return e.first < k; });
     for (const Key& key : keys) {
         while (at != ordered.end() && at->first < key) ++at;
+        if (ordered.end() - at > kShelfPrefetchAhead) (at + kShelfPrefetchAhead)->second->prefetch();
         RemoteTicket* found = takeFreeIn(at, ordered.end(), key, owner);
         if (!found && make) found = made.emplace_back(newObject(key, owner)).second.get();
         out.push_back(found);
