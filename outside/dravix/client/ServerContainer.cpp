@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "SpareBuffers.h"
 #include "TicketShelf.h"
+#include "../protocol/KeyRecord.h"
 #include "../protocol/Messages.h"
 #include "../protocol/TicketIO.h"
 #include "../protocol/ValueMapTable.h"
@@ -303,6 +304,7 @@ void ServerContainer::indexTicketsLocked(const uint8_t* batch, size_t size) {
         const int id = r.i32();
         const uint8_t* start = r.position();
         const bool plain = skipKeys(r);
+        prefetchFurther(r.position(), static_cast<size_t>(r.position() - start));
         const TicketKey key{type, id};
         const TicketKey* before = !indexed.empty() ? &indexed.back().key : !tickets_.empty() ? &tickets_.back().key : nullptr;
         ascending = ascending && (!before || *before < key);

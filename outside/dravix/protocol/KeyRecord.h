@@ -33,6 +33,14 @@ inline void prefetchBytes(const void* p, size_t n) {
     for (size_t at = 0; at < n; at += 64) __builtin_prefetch(b + at);
 }
 
+// The same for the bytes a pass in order reaches a few tickets later: a ticket's bytes are
+// followed by the next one's, so as many bytes as the pass took now are asked for that far on.
+// Past the bytes' end the request is dropped, as a prefetch never faults.
+inline void prefetchFurther(const void* p, size_t taken) {
+    constexpr size_t kAhead = 2048;
+    prefetchBytes(static_cast<const char*>(p) + kAhead, taken);
+}
+
 // Steps over the record at p of bytes that skipKeyRecords passed before, without checking them
 // again: where the next record starts. A read of one key of a snapshot ticket steps over its
 // records this way.
