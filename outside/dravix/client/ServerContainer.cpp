@@ -319,16 +319,24 @@ void ServerContainer::indexTicketsLocked(const uint8_t* batch, size_t size) {
         return;
     }
     std::vector<TicketKey> keys;
+    std::vector<SnapshotKeys> snapshots;
     keys.reserve(indexed.size());
-    for (const Slot& e : indexed) keys.push_back(e.key);
+    snapshots.reserve(indexed.size());
+    for (const Slot& e : indexed) {
+        keys.push_back(e.key);
+        snapshots.push_back(e.snapshot);
+    }
+    // An object taken up gets its snapshot there, under the one lock it is taken up with.
     std::vector<RemoteTicket*> left;
-    takeTicketObjects(sessionKey_, keys, this, left, false);
+    takeTicketObjects(sessionKey_, keys, this, left, false, &snapshots);
     // Room at the first batch for as many tickets as the last session held.
     if (tickets_.empty()) tickets_.reserve(std::max(lastMirrorSize_.load(), indexed.size()));
     for (size_t i = 0; i < indexed.size(); ++i) {
         if (i + kPrefetchAhead < left.size() && left[i + kPrefetchAhead]) left[i + kPrefetchAhead]->prefetch();
         Slot& slot = tickets_.emplace_back(indexed[i]);
-        if (left[i]) giveObjectLocked(slot, left[i]);
+        if (!left[i]) continue;
+        slot.object = handedOut(left[i]);
+        slot.snapshot = {};
     }
 }
 
