@@ -83,7 +83,7 @@ void COrvanAppModel::GetWorkflowIDsOfUser(int userId, std::vector<int>& ids) {
   m_serverInfo.GetTicketIDsContainingValue(TT_WORKFLOW, "Workflow/ConnectedUser/ID", userId, ids);
 }
 
-// In the walk's order, as the user's own list comes.
+// One walk of the workflows, in the order GetWorkflowIDsOfUser lists them.
 void COrvanAppModel::GetWorkflowIDsOfPrinterForUser(int userId, int printerId, std::vector<int>& ids) {
   std::vector<int> found;
   m_serverInfo.GetWorkflowIDsOfPrinterForUser(printerId, userId, found);

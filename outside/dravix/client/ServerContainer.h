@@ -58,6 +58,7 @@ struct RemoteTicket {
         __builtin_prefetch(&owner);
         __builtin_prefetch(reinterpret_cast<const char*>(&mu) + sizeof mu - 1);
     }
+
     // The values, decoded from the snapshot first where they still stand there; under mu.
     STICKET_VALUEMAP& decodedValues();
     // Drops the values, decoded or not; under mu.
