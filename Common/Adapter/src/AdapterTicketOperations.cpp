@@ -324,14 +324,32 @@ void ParentBasePropertyAdapter::GetStringValuesOfAllTickets(int type, const char
   out = values;
 }
 
+namespace {
+
+bool HoldsInt(STICKET_ACCESS* ticket, const char* key, int value) {
+  int32_t v = 0;
+  return ticket && ticket->GetParameter(ticket->handle, key, STICKET_TYPE_INT, &v, -1) && v == value;
+}
+
+bool ContainsInt(STICKET_ACCESS* ticket, const char* key, int value) {
+  uint64_t count = 0;
+  if (!ticket || !ticket->GetParameter(ticket->handle, key, STICKET_TYPE_ARRAY, &count, -1)) return false;
+  for (uint64_t i = 0; i < count; ++i) {
+    int32_t v = 0;
+    if (ticket->GetParameter(ticket->handle, key, STICKET_TYPE_INT, &v, static_cast<int>(i)) && v == value)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void ParentBasePropertyAdapter::GetTicketIDsWithValue(int type, const char* key, int value, std::vector<int>& out) {
   out.clear();
   std::vector<int> ids;
   if (ClientContainer* c = ContainerOrNull())
     Walk(c, type, [&](int id, STICKET_ACCESS* ticket) {
-      int32_t v = 0;
-      if (ticket && ticket->GetParameter(ticket->handle, key, STICKET_TYPE_INT, &v, -1) && v == value)
-        ids.push_back(id);
+      if (HoldsInt(ticket, key, value)) ids.push_back(id);
     });
   out = ids;
 }
@@ -342,15 +360,20 @@ void ParentBasePropertyAdapter::GetTicketIDsContainingValue(int type, const char
   std::vector<int> ids;
   if (ClientContainer* c = ContainerOrNull())
     Walk(c, type, [&](int id, STICKET_ACCESS* ticket) {
-      uint64_t count = 0;
-      if (!ticket || !ticket->GetParameter(ticket->handle, key, STICKET_TYPE_ARRAY, &count, -1)) return;
-      for (uint64_t i = 0; i < count; ++i) {
-        int32_t v = 0;
-        if (ticket->GetParameter(ticket->handle, key, STICKET_TYPE_INT, &v, static_cast<int>(i)) && v == value) {
-          ids.push_back(id);
-          return;
-        }
-      }
+      if (ContainsInt(ticket, key, value)) ids.push_back(id);
+    });
+  out = ids;
+}
+
+void ParentBasePropertyAdapter::GetTicketIDsWithValueContaining(int type, const char* key, int value,
+                                                                const char* listKey, int listValue,
+                                                                std::vector<int>& out) {
+  out.clear();
+  std::vector<int> ids;
+  // The single key first: the list is read only of the tickets that hold the value.
+  if (ClientContainer* c = ContainerOrNull())
+    Walk(c, type, [&](int id, STICKET_ACCESS* ticket) {
+      if (HoldsInt(ticket, key, value) && ContainsInt(ticket, listKey, listValue)) ids.push_back(id);
     });
   out = ids;
 }

@@ -267,6 +267,11 @@ void CServerInfoAdapter::GetWorkflowIDsOfUser(int userId, std::vector<int>& ids)
   GetTicketIDsContainingValue(TT_WORKFLOW, "Workflow/ConnectedUser/ID", userId, ids);
 }
 
+void CServerInfoAdapter::GetWorkflowIDsOfPrinterForUser(int deviceId, int userId, std::vector<int>& ids) {
+  GetTicketIDsWithValueContaining(TT_WORKFLOW, "Workflow/ConnectedPrinter/ID", deviceId, "Workflow/ConnectedUser/ID",
+                                  userId, ids);
+}
+
 bool CServerInfoAdapter::IsTicketPresent(int ticketType, int ticketId) {
   return OpenTicket(ticketType, ticketId, 0) != -1;
 }

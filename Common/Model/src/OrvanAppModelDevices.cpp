@@ -83,13 +83,11 @@ void COrvanAppModel::GetWorkflowIDsOfUser(int userId, std::vector<int>& ids) {
   m_serverInfo.GetTicketIDsContainingValue(TT_WORKFLOW, "Workflow/ConnectedUser/ID", userId, ids);
 }
 
-// In the user list's order: a sorted walk over the container's order could miss ids.
+// One walk of the workflows, in the order GetWorkflowIDsOfUser lists them.
 void COrvanAppModel::GetWorkflowIDsOfPrinterForUser(int userId, int printerId, std::vector<int>& ids) {
-  std::vector<int> ofUser, ofPrinter;
-  GetWorkflowIDsOfUser(userId, ofUser);
-  GetWorkflowIDsOfPrinter(printerId, ofPrinter);
-  for (const int id : ofUser)
-    if (std::find(ofPrinter.begin(), ofPrinter.end(), id) != ofPrinter.end()) ids.push_back(id);
+  std::vector<int> found;
+  m_serverInfo.GetWorkflowIDsOfPrinterForUser(printerId, userId, found);
+  ids.insert(ids.end(), found.begin(), found.end());
 }
 
 void COrvanAppModel::GetWorkflowConnectionFlags(int userId, const std::vector<int>& workflowIds,

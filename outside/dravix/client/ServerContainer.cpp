@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "SpareBuffers.h"
 #include "TicketShelf.h"
+#include "../protocol/KeyRecord.h"
 #include "../protocol/Messages.h"
 #include "../protocol/TicketIO.h"
 #include "../protocol/ValueMapTable.h"
@@ -32,6 +33,9 @@ void RemoteTicket::forgetValues() {
 }
 
 namespace {
+
+// How many objects ahead a pass over many of them asks for their cache lines.
+constexpr size_t kPrefetchAhead = 8;
 
 // --- ticket objects handed out ------------------------------------------------------------
 
@@ -300,6 +304,7 @@ void ServerContainer::indexTicketsLocked(const uint8_t* batch, size_t size) {
         const int id = r.i32();
         const uint8_t* start = r.position();
         const bool plain = skipKeys(r);
+        prefetchFurther(r.position(), static_cast<size_t>(r.position() - start));
         const TicketKey key{type, id};
         const TicketKey* before = !indexed.empty() ? &indexed.back().key : !tickets_.empty() ? &tickets_.back().key : nullptr;
         ascending = ascending && (!before || *before < key);
@@ -314,15 +319,24 @@ void ServerContainer::indexTicketsLocked(const uint8_t* batch, size_t size) {
         return;
     }
     std::vector<TicketKey> keys;
+    std::vector<SnapshotKeys> snapshots;
     keys.reserve(indexed.size());
-    for (const Slot& e : indexed) keys.push_back(e.key);
+    snapshots.reserve(indexed.size());
+    for (const Slot& e : indexed) {
+        keys.push_back(e.key);
+        snapshots.push_back(e.snapshot);
+    }
+    // An object taken up gets its snapshot there, under the one lock it is taken up with.
     std::vector<RemoteTicket*> left;
-    takeTicketObjects(sessionKey_, keys, this, left, false);
+    takeTicketObjects(sessionKey_, keys, this, left, false, &snapshots);
     // Room at the first batch for as many tickets as the last session held.
     if (tickets_.empty()) tickets_.reserve(std::max(lastMirrorSize_.load(), indexed.size()));
     for (size_t i = 0; i < indexed.size(); ++i) {
+        if (i + kPrefetchAhead < left.size() && left[i + kPrefetchAhead]) left[i + kPrefetchAhead]->prefetch();
         Slot& slot = tickets_.emplace_back(indexed[i]);
-        if (left[i]) giveObjectLocked(slot, left[i]);
+        if (!left[i]) continue;
+        slot.object = handedOut(left[i]);
+        slot.snapshot = {};
     }
 }
 
@@ -508,8 +522,11 @@ bool ServerContainer::WalkTickets(void* h, DRAVIX_WALK_TICKETS_CALLBACK cb, void
     if (!h || !cb || self(h)->dead_) return false;
     std::vector<RemoteTicket*> list;
     self(h)->handOut(type, list);
-    for (auto* t : list)
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i + kPrefetchAhead < list.size()) list[i + kPrefetchAhead]->prefetch();
+        RemoteTicket* t = list[i];
         if (!t->dead && !cb(ctx, t->type, t->id, &t->access)) break;
+    }
     return true;
 }
 

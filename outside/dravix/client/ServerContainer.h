@@ -39,16 +39,25 @@ struct SnapshotKeys {
 // a bare map, not a ticket of their own.
 struct RemoteTicket {
     STICKET_ACCESS access{};
+    // What each read looks at comes first, after the table, in as few cache lines as it takes.
     std::atomic<ServerContainer*> owner{nullptr};  // a later session of its server may take it up
     int type = 0;
     int id = 0;
-    // Guards values and locks; recursive, as a walk's callback may read the ticket it walks.
-    std::recursive_mutex mu;
-    STICKET_VALUEMAP values;                   // as the server last sent them, once decoded
+    std::atomic<bool> dead{false};
     // The login snapshot's bytes of the ticket until its first read decodes them into values.
     SnapshotKeys snapshot;
+    // Guards values, snapshot and locks; recursive, as a walk's callback may read the ticket it walks.
+    std::recursive_mutex mu;
+    STICKET_VALUEMAP values;                   // as the server last sent them, once decoded
     std::unique_ptr<STICKET_LOCKTABLE> locks;  // made at the first lock request
-    std::atomic<bool> dead{false};
+
+    // Asks for the cache lines a read of the ticket looks at, ahead of going through many objects
+    // one after another.
+    void prefetch() const {
+        __builtin_prefetch(&access.handle);
+        __builtin_prefetch(&owner);
+        __builtin_prefetch(reinterpret_cast<const char*>(&mu) + sizeof mu - 1);
+    }
 
     // The values, decoded from the snapshot first where they still stand there; under mu.
     STICKET_VALUEMAP& decodedValues();

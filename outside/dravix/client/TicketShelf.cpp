@@ -24,6 +24,8 @@ struct Objects {
     std::vector<Entry> recent;
 };
 constexpr size_t kRecentAtMost = 256;
+// How many objects ahead a pass over the shelf asks for their cache lines.
+constexpr std::ptrdiff_t kShelfPrefetchAhead = 8;
 
 bool keyBelow(const Entry& a, const Entry& b) { return a.first < b.first; }
 
@@ -57,9 +59,10 @@ bool isFree(const RemoteTicket& t) {
     return !owner || owner->dead();
 }
 
-RemoteTicket* takeUp(RemoteTicket& t, ServerContainer* owner) {
+RemoteTicket* takeUp(RemoteTicket& t, ServerContainer* owner, const SnapshotKeys* snapshot = nullptr) {
     std::lock_guard tl(t.mu);
     t.forgetValues();
+    if (snapshot) t.snapshot = *snapshot;
     t.locks.reset();
     t.owner = owner;
     t.dead = false;
@@ -68,9 +71,9 @@ RemoteTicket* takeUp(RemoteTicket& t, ServerContainer* owner) {
 
 // A free object of the key in the run from `at` on, taken up for owner; null when none is free.
 RemoteTicket* takeFreeIn(std::vector<Entry>::iterator at, std::vector<Entry>::iterator end, const Key& key,
-                         ServerContainer* owner) {
+                         ServerContainer* owner, const SnapshotKeys* snapshot = nullptr) {
     for (; at != end && at->first == key; ++at)
-        if (isFree(*at->second)) return takeUp(*at->second, owner);
+        if (isFree(*at->second)) return takeUp(*at->second, owner, snapshot);
     return nullptr;
 }
 
@@ -100,7 +103,8 @@ RemoteTicket* takeTicketObject(const std::string& sessionKey, int type, int id, 
 }
 
 void takeTicketObjects(const std::string& sessionKey, const std::vector<std::pair<int, int>>& keys,
-                       ServerContainer* owner, std::vector<RemoteTicket*>& out, bool make) {
+                       ServerContainer* owner, std::vector<RemoteTicket*>& out, bool make,
+                       const std::vector<SnapshotKeys>* snapshots) {
     out.clear();
     out.reserve(keys.size());
     if (keys.empty()) return;
@@ -113,9 +117,11 @@ void takeTicketObjects(const std::string& sessionKey, const std::vector<std::pai
     // One walk along the shelf, as both run in key order.
     auto at = std::lower_bound(ordered.begin(), ordered.end(), keys.front(),
                                [](const Entry& e, const Key& k) { return e.first < k; });
-    for (const Key& key : keys) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const Key& key = keys[i];
         while (at != ordered.end() && at->first < key) ++at;
-        RemoteTicket* found = takeFreeIn(at, ordered.end(), key, owner);
+        if (ordered.end() - at > kShelfPrefetchAhead) (at + kShelfPrefetchAhead)->second->prefetch();
+        RemoteTicket* found = takeFreeIn(at, ordered.end(), key, owner, snapshots ? &(*snapshots)[i] : nullptr);
         if (!found && make) found = made.emplace_back(newObject(key, owner)).second.get();
         out.push_back(found);
     }

@@ -26,6 +26,21 @@ const uint8_t* skipKeyRecordValue(const uint8_t* p, const uint8_t* end);
 // empty and without a zero byte.
 const uint8_t* skipKeyRecords(const uint8_t* p, const uint8_t* end, uint32_t n, bool& plain);
 
+// Asks for the cache lines of the n bytes at p all at once: a step from record to record needs
+// the line of the one before it, so lines not yet held would otherwise come one after another.
+inline void prefetchBytes(const void* p, size_t n) {
+    const auto* b = static_cast<const char*>(p);
+    for (size_t at = 0; at < n; at += 64) __builtin_prefetch(b + at);
+}
+
+// The same for the bytes a pass in order reaches a few tickets later: a ticket's bytes are
+// followed by the next one's, so as many bytes as the pass took now are asked for that far on.
+// Past the bytes' end the request is dropped, as a prefetch never faults.
+inline void prefetchFurther(const void* p, size_t taken) {
+    constexpr size_t kAhead = 2048;
+    prefetchBytes(static_cast<const char*>(p) + kAhead, taken);
+}
+
 // Steps over the record at p of bytes that skipKeyRecords passed before, without checking them
 // again: where the next record starts. A read of one key of a snapshot ticket steps over its
 // records this way.

@@ -506,6 +506,8 @@ std::optional<bool> readPlainKey(const uint8_t* keys, size_t size, const char* k
     // Of plain names, the last record of the key is what a load leaves of it.
     const std::string_view name(key);
     const uint8_t* last = nullptr;
+    prefetchBytes(keys, size);
+    prefetchFurther(keys + size, size);
     uint32_t n;
     std::memcpy(&n, keys, 4);
     for (const uint8_t* p = keys + 4; n > 0; --n) {

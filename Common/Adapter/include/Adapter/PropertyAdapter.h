@@ -156,6 +156,9 @@ class ParentBasePropertyAdapter {
   void GetStringValuesOfAllTickets(int type, const char* key, std::vector<wxString>& out, int exceptId = -1);
   void GetTicketIDsWithValue(int type, const char* key, int value, std::vector<int>& out);
   void GetTicketIDsContainingValue(int type, const char* key, int value, std::vector<int>& out);
+  // Those with the value at key whose list at listKey holds listValue, in one walk.
+  void GetTicketIDsWithValueContaining(int type, const char* key, int value, const char* listKey, int listValue,
+                                       std::vector<int>& out);
   void GetTicketsTypeArray(int type, const char* idKey, const char* nameKey, ItemListArray* items, int low, int high);
   void GetVerifierPresets(int type, const char* idKey, const char* nameKey, ItemListArray* items, int low, int high);
 

@@ -125,6 +125,8 @@ class CServerInfoAdapter : public BasePropertyAdapter {
   void GetWorkflowIDsOfPrinter(int deviceId, std::vector<int>& ids);
   // The workflows whose "Workflow/ConnectedUser/ID" lists the user (server values).
   void GetWorkflowIDsOfUser(int userId, std::vector<int>& ids);
+  // The workflows of both, in one walk of the workflows (server values).
+  void GetWorkflowIDsOfPrinterForUser(int deviceId, int userId, std::vector<int>& ids);
   // False only without a server container: a ticket the server does not hold counts as present.
   bool IsTicketPresent(int ticketType, int ticketId);
 
