@@ -273,6 +273,10 @@ TEST(TransparentBitmaps, DrawTheConstructorsBitmapAtTheirOrigin) {
   auto* const button = new CTransparentBitmapButton(frame.Panel(), 51, red, wxPoint(60, 5));
   picture->SetBitmap(Filled(*wxGREEN, 12, 12));
   frame.Show();
+  // The focus a window gives its first control on opening draws no ring over the bitmap: the
+  // keyboard has not been used.
+  button->SetFocus();
+  ASSERT_TRUE(uitest::PumpUntil([button] { return button->HasFocus(); }));
   int clicks = 0;
   frame.Panel()->Bind(wxEVT_BUTTON, [&clicks](wxCommandEvent&) { ++clicks; });
   uitest::Click(button, wxPoint(3, 3));

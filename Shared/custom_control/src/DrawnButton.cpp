@@ -1,9 +1,22 @@
 #include "custom_control/DrawnButton.h"
 
+#include <gtk/gtk.h>
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
 wxIMPLEMENT_ABSTRACT_CLASS(CDrawnButton, wxControl);
+
+namespace {
+
+// As the toolkit's own buttons: the ring shows once the window has been used with the keyboard,
+// not on a focus a click or the window's opening gave, where it would cover the drawn item.
+bool ShowsFocusRing(const wxWindow& button) {
+  if (!button.HasFocus()) return false;
+  GtkWidget* const top = button.GetHandle() != nullptr ? gtk_widget_get_toplevel(button.GetHandle()) : nullptr;
+  return top == nullptr || !GTK_IS_WINDOW(top) || gtk_window_get_focus_visible(GTK_WINDOW(top));
+}
+
+}  // namespace
 
 wxBEGIN_EVENT_TABLE(CDrawnButton, wxControl)
   EVT_PAINT(CDrawnButton::OnPaint)
@@ -40,7 +53,7 @@ void CDrawnButton::OnPaint(wxPaintEvent&) {
   const wxRect item(GetClientSize());
   DrawItem(dc, item);
   // The keyboard's focus shows as a ring in the selection colour, inside the button's edge.
-  if (HasFocus() && item.width > 2 && item.height > 2) {
+  if (ShowsFocusRing(*this) && item.width > 2 && item.height > 2) {
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), 1, wxPENSTYLE_SOLID));
     dc.DrawRectangle(item);

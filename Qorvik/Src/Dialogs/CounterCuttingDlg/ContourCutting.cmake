@@ -19,7 +19,9 @@ vt_test(contour_cutting_tests
   LIBS ${VT_CONTROL_TEST_SUPPORT} qorvik_contour_dialogs common_contour_helper common_helper_controls
     common_dialogs app_model server_tasks veltrope_adapters common_custom_control common_helper common_localization
     gatekin_test_support Settara Quillet veltrope_window_manager_test_support
-  TIMEOUT 240)
+  TIMEOUT 240
+  # Keys and clicks through the X server need the keyboard focus and a window manager.
+  OWN_DISPLAY_SUITES ContourCuttingTyping)
 vt_wx_pch(contour_cutting_tests)
 target_include_directories(contour_cutting_tests PRIVATE ${PROJECT_SOURCE_DIR}/Common/Adapter/tests
   ${PROJECT_SOURCE_DIR}/Common/Model/tests)

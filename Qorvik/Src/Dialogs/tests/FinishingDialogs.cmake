@@ -10,7 +10,9 @@ vt_test(finishingdialogs_tests
     qorvik_contour_dialogs common_treelist
     common_dialogs app_model server_tasks veltrope_adapters common_custom_control common_helper common_localization
     gatekin_test_support Settara Quillet veltrope_window_manager_test_support
-  TIMEOUT 240)
+  TIMEOUT 240
+  # Keys and clicks through the X server need the keyboard focus and a window manager.
+  OWN_DISPLAY_SUITES TilingOverlapTyping)
 vt_wx_pch(finishingdialogs_tests)
 target_include_directories(finishingdialogs_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}
   ${PROJECT_SOURCE_DIR}/Common/Adapter/tests ${PROJECT_SOURCE_DIR}/Common/Model/tests
