@@ -31,7 +31,6 @@ using e2e::ReadFile;
 
 constexpr const char* kPrinter = "Example roll printer";
 constexpr const char* kDeviceUri = "veltrope:/Example%20roll%20printer";
-constexpr const char* kShortPoll = "\r\n[Veltrope]\r\nJobStatusPollSeconds=0.02\r\n";
 
 struct BackendRun {
   int code = -1;
@@ -62,7 +61,7 @@ class CupsBackend : public e2e::SimulatedMachine {
   void Configure() {
     ASSERT_EQ(Run({BinFolder() + "/veltrope-configure-printer", kPrinter, EXAMPLES_DIR}), 0)
         << ReadFile(m_root + "/tool.out");
-    std::ofstream(DataFolder() + "/Config.ini", std::ios::app) << kShortPoll;
+    AskStatusOften();
   }
 
   // The backend as the scheduler starts it for CUPS job 7 of a print with that job-uuid.

@@ -40,7 +40,6 @@ using e2e::ToolResult;
 
 constexpr const char* kPrinter = "Example roll printer";
 constexpr const char* kQueue = "Example_roll_printer";
-constexpr const char* kShortPoll = "\r\n[Veltrope]\r\nJobStatusPollSeconds=0.02\r\n";
 // What the example configuration customises in the printer's workflow.
 constexpr const char* kCustomised = "Output/CopyCount = 3";
 // A bound that ends a hang: a held job waits for the scheduler's own retry check.
@@ -132,7 +131,7 @@ class CupsPrint : public e2e::SimulatedMachine {
     const ToolResult configured =
         RunTool({BinFolder() + "/veltrope-configure-printer", printer, EXAMPLES_DIR, server});
     ASSERT_EQ(configured.code, 0) << configured.output;
-    std::ofstream(DataFolder() + "/Config.ini", std::ios::app) << kShortPoll;
+    AskStatusOften();
   }
   static std::string QueueOf(std::string printer) {
     std::replace(printer.begin(), printer.end(), ' ', '_');

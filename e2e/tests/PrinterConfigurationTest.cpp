@@ -31,7 +31,6 @@ namespace fs = std::filesystem;
 using e2e::BinFolder;
 using e2e::ReadFile;
 
-constexpr const char* kShortPoll = "\r\n[Veltrope]\r\nJobStatusPollSeconds=0.02\r\n";
 
 // The uids (real, effective, saved, file system) of the running helpers of a machine root.
 std::vector<std::string> HelperUids(const std::string& machine) {
@@ -95,8 +94,7 @@ class PrinterConfiguration : public e2e::SimulatedMachine {
   // The driver asks for a sent job's status at a short period of its own setting.
   int Print(const std::string& printer, std::string* output = nullptr,
             const std::string& document = std::string(EXAMPLES_DIR) + "/job.ps") {
-    const std::string ini = DataFolder() + "/Config.ini";
-    if (ReadFile(ini).find(kShortPoll) == std::string::npos) std::ofstream(ini, std::ios::app) << kShortPoll;
+    AskStatusOften();
     return Run({BinFolder() + "/veltrope-print", "--timeout", "60", printer, document}, output);
   }
   std::string SpoolFolder() const { return m_machine + "/Windows/System32/spool/PRINTERS"; }
@@ -230,7 +228,7 @@ TEST_F(PrinterConfiguration, AHelperKilledMidUploadLeavesTheJobToTheNextHelperWh
 TEST_F(PrinterConfiguration, AHelperKilledBeforeTheServerAnsweredAStoredUploadReportsTheJobSent) {
   ASSERT_EQ(Install("Roll one"), 0);
   ASSERT_EQ(Configure("Roll one"), 0);
-  std::ofstream(DataFolder() + "/Config.ini", std::ios::app) << kShortPoll;
+  AskStatusOften();
   dravix::SimScript held;
   held.hold = true;
   m_server->scriptCommand("job.end", held);
@@ -268,8 +266,7 @@ TEST_F(PrinterConfiguration, AHelperKilledAfterAFinishedUploadReportsTheJobSent)
   ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(m_server->port()).c_str(), 1);
   ASSERT_EQ(Install("Roll one"), 0);
   ASSERT_EQ(Configure("Roll one"), 0);
-  const std::string ini = DataFolder() + "/Config.ini";
-  std::ofstream(ini, std::ios::app) << kShortPoll;
+  AskStatusOften();
 
   const std::string log = m_root + "/killed.out";
   auto print = plat::spawnProcess({"/bin/bash", "-c", "'" + BinFolder() + "/veltrope-print' --timeout 300 'Roll one' '" +

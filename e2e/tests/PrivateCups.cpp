@@ -20,8 +20,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kShortPoll = "\r\n[Veltrope]\r\nJobStatusPollSeconds=0.02\r\n";
-
 // The tools' words in no language of the machine's locale.
 std::vector<std::string> Untranslated(std::vector<std::string> argv) {
   argv.insert(argv.begin(), {"env", "LC_ALL=C.UTF-8"});
@@ -99,7 +97,7 @@ ToolResult PrivateCups::Remove() {
 void PrivateCups::Configure(const std::string& printer) {
   const ToolResult configured = RunTool({BinFolder() + "/veltrope-configure-printer", printer, EXAMPLES_DIR});
   ASSERT_EQ(configured.code, 0) << configured.output;
-  std::ofstream(DataFolder() + "/Config.ini", std::ios::app) << kShortPoll;
+  AskStatusOften();
 }
 
 int PrivateCups::Lp(const std::string& queue, const fs::path& file) {

@@ -13,6 +13,12 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr const char* kShortPoll = "\r\n[Veltrope]\r\nJobStatusPollSeconds=0.02\r\n";
+
+}  // namespace
+
 ToolResult RunTool(const std::vector<std::string>& argv) {
   ToolResult result;
   result.code = plat::runCapturing(argv, result.output, 120000).value_or(-1);
@@ -69,6 +75,11 @@ void SimulatedMachine::TearDown() {
 
 std::string SimulatedMachine::DataFolder() const {
   return m_machine + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver";
+}
+
+void SimulatedMachine::AskStatusOften() const {
+  const std::string ini = DataFolder() + "/Config.ini";
+  if (ReadFile(ini).find(kShortPoll) == std::string::npos) std::ofstream(ini, std::ios::app) << kShortPoll;
 }
 
 }  // namespace e2e

@@ -35,6 +35,8 @@ class SimulatedMachine : public ::testing::Test {
   virtual void StopServices() {}
 
   std::string DataFolder() const;
+  // The driver asks for a sent job's status at a short period of its own setting.
+  void AskStatusOften() const;
 
   std::string m_root, m_machine;
   std::unique_ptr<dravix::SimServer> m_server;
