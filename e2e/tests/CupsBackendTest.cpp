@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "dravix/DravixInterface.h"
-#include "dravix/SimServer.h"
+#include "SimulatedMachine.h"
 #include "platform/process.h"
 #include "platform/spooler.h"
 
@@ -25,24 +25,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using e2e::BinFolder;
+using e2e::FilesIn;
+using e2e::ReadFile;
 
 constexpr const char* kPrinter = "Example roll printer";
 constexpr const char* kDeviceUri = "veltrope:/Example%20roll%20printer";
-constexpr const char* kShortPoll = "\r\n[Veltrope]\r\nJobStatusPollSeconds=0.02\r\n";
-
-std::string BinFolder() { return fs::path(plat::selfPath()).parent_path().string(); }
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::size_t FilesIn(const fs::path& folder) {
-  std::size_t count = 0;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) count += entry.is_regular_file(ec) ? 1 : 0;
-  return count;
-}
 
 struct BackendRun {
   int code = -1;
@@ -50,37 +38,17 @@ struct BackendRun {
   bool says(const std::string& line) const { return messages.find(line + "\n") != std::string::npos; }
 };
 
-class CupsBackend : public ::testing::Test {
+class CupsBackend : public e2e::SimulatedMachine {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vtbXXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    m_root = pattern;
-    m_machine = m_root + "/machine";
-    fs::create_directories(m_machine);
-    fs::create_directories(m_root + "/server");
-    ::setenv("VELTROPE_PLATFORM_ROOT", m_machine.c_str(), 1);
-    ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0", 1);
-    // The installation publishes the printer to CUPS: never to the machine's own scheduler.
-    ::setenv("CUPS_SERVER", (m_root + "/no-cups.sock").c_str(), 1);
     ::unsetenv("CLASS");
-    dravix::SimServer::Options options;
-    options.root = m_root + "/server";
-    options.statusDelay = 30ms;
-    m_server = std::make_unique<dravix::SimServer>(options);
-    ASSERT_TRUE(m_server->loadSeed(std::string(EXAMPLES_DIR) + "/server-seed"));
-    ASSERT_TRUE(m_server->start());
-    ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(m_server->port()).c_str(), 1);
+    SimulatedMachine::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(Run({BinFolder() + "/veltrope-install-printer", "install", m_root + "/medium", kPrinter}), 0);
   }
   void TearDown() override {
-    if (m_root.empty()) return;
-    Run({BinFolder() + "/veltrope-install-printer", "remove", m_root + "/medium"});
-    plat::killRegisteredProcesses("Tolvane.exe");
-    if (m_server) m_server->stop();
+    SimulatedMachine::TearDown();
     ::unsetenv("CLASS");
-    std::error_code ec;
-    fs::remove_all(m_root, ec);
   }
 
   int Run(const std::vector<std::string>& argv) {
@@ -93,7 +61,7 @@ class CupsBackend : public ::testing::Test {
   void Configure() {
     ASSERT_EQ(Run({BinFolder() + "/veltrope-configure-printer", kPrinter, EXAMPLES_DIR}), 0)
         << ReadFile(m_root + "/tool.out");
-    std::ofstream(DataFolder() + "/Config.ini", std::ios::app) << kShortPoll;
+    AskStatusOften();
   }
 
   // The backend as the scheduler starts it for CUPS job 7 of a print with that job-uuid.
@@ -125,7 +93,6 @@ class CupsBackend : public ::testing::Test {
     return Finish(*backend);
   }
 
-  std::string DataFolder() const { return m_machine + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver"; }
   std::string Stored() const { return m_root + "/server/UploadJob"; }
   bool SpoolEmpty() const {
     std::error_code ec;
@@ -137,9 +104,6 @@ class CupsBackend : public ::testing::Test {
     }
     return false;
   }
-
-  std::string m_root, m_machine;
-  std::unique_ptr<dravix::SimServer> m_server;
 };
 
 // Listed for lpinfo, then a job for a printer not yet configured, one sent, one refused by the
@@ -163,7 +127,7 @@ TEST_F(CupsBackend, EachEndingGivesItsMessageAndExitCode) {
   BackendRun sent = RunBackend();
   EXPECT_EQ(sent.code, 0) << sent.messages;
   EXPECT_TRUE(sent.says("INFO: File sent successfully")) << sent.messages;
-  EXPECT_EQ(FilesIn(Stored()), 1u);
+  EXPECT_EQ(FilesIn(Stored()).size(), 1u);
 
   m_server->failCommand("remote.job.prepare", COMERR_ACCESS_DENIED);
   BackendRun refused = RunBackend();
@@ -171,7 +135,7 @@ TEST_F(CupsBackend, EachEndingGivesItsMessageAndExitCode) {
   EXPECT_NE(refused.messages.find("ERROR: Failed to send job. The server refused the job: the user may not send it"),
             std::string::npos)
       << refused.messages;
-  EXPECT_EQ(FilesIn(Stored()), 1u);
+  EXPECT_EQ(FilesIn(Stored()).size(), 1u);
   m_server->clearFaults();
 
   // A server that cannot be reached: the job waits, says so in words of waiting, and goes once
@@ -187,7 +151,7 @@ TEST_F(CupsBackend, EachEndingGivesItsMessageAndExitCode) {
   EXPECT_TRUE(waited.says("STATE: +connecting-to-device")) << waited.messages;
   EXPECT_TRUE(waited.says("STATE: -connecting-to-device")) << waited.messages;
   EXPECT_EQ(waited.messages.find("Failed to send job"), std::string::npos) << waited.messages;
-  EXPECT_EQ(FilesIn(Stored()), 2u);
+  EXPECT_EQ(FilesIn(Stored()).size(), 2u);
 
   // SIGTERM is CUPS's cancel: a job the server still prepares is not stored; the backend ends 0.
   dravix::SimScript hold;
@@ -204,7 +168,7 @@ TEST_F(CupsBackend, EachEndingGivesItsMessageAndExitCode) {
   BackendRun cancelled = Finish(*backend);
   EXPECT_EQ(cancelled.code, 0) << cancelled.messages;
   EXPECT_TRUE(cancelled.says("INFO: Job cancelled; the RIP server does not print it")) << cancelled.messages;
-  EXPECT_EQ(FilesIn(Stored()), 2u);
+  EXPECT_EQ(FilesIn(Stored()).size(), 2u);
   EXPECT_TRUE(SpoolEmpty());
 }
 
@@ -249,7 +213,7 @@ TEST_F(CupsBackend, APrintRunAgainAfterItsBackendWasKilledIsSettledByNameAndStor
   EXPECT_TRUE(plat::spooler::snapshot().jobs.empty()) << "the helper did not finish the job";
   BackendRun again = RunBackend();
   EXPECT_EQ(again.code, 0) << again.messages;
-  EXPECT_EQ(FilesIn(Stored()), 1u) << "the job was stored twice";
+  EXPECT_EQ(FilesIn(Stored()).size(), 1u) << "the job was stored twice";
   EXPECT_EQ(m_server->preparedJobs().size(), 1u);
   bool asked = false;
   for (const dravix::SimRecord& record : m_server->records()) asked = asked || record.name == "remote.job.findbyname";
@@ -292,7 +256,7 @@ TEST_F(CupsBackend, ACancelWhileTheJobWaitsForALostAnswerIsSettledByTheNextPrint
   const auto status = m_server->key(3, serverJob, "Job/Display/Status");
   ASSERT_TRUE(status && !status->elements.empty());
   EXPECT_NE(status->elements[0].asDouble(), 1) << "the cancelled job is printed";
-  EXPECT_EQ(FilesIn(Stored()), 2u);
+  EXPECT_EQ(FilesIn(Stored()).size(), 2u);
   EXPECT_TRUE(SpoolEmpty());
 }
 

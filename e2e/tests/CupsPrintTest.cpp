@@ -23,7 +23,7 @@
 
 #include "Documents.h"
 #include "dravix/DravixInterface.h"
-#include "dravix/SimServer.h"
+#include "SimulatedMachine.h"
 #include "platform/process.h"
 #include "platform/spooler.h"
 #include "print_path/placeholder.h"
@@ -32,47 +32,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using e2e::BinFolder;
+using e2e::FilesIn;
+using e2e::ReadFile;
+using e2e::RunTool;
+using e2e::ToolResult;
 
 constexpr const char* kPrinter = "Example roll printer";
 constexpr const char* kQueue = "Example_roll_printer";
-constexpr const char* kShortPoll = "\r\n[Veltrope]\r\nJobStatusPollSeconds=0.02\r\n";
 // What the example configuration customises in the printer's workflow.
 constexpr const char* kCustomised = "Output/CopyCount = 3";
 // A bound that ends a hang: a held job waits for the scheduler's own retry check.
 constexpr auto kJobBound = 180s;
 
-std::string BinFolder() { return fs::path(plat::selfPath()).parent_path().string(); }
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void WriteFile(const fs::path& file, const std::string& text, fs::perms mode = fs::perms::owner_read | fs::perms::owner_write) {
   std::ofstream(file, std::ios::binary) << text;
   fs::permissions(file, mode);
-}
-
-// The regular files of a folder, by name.
-std::vector<fs::path> FilesIn(const fs::path& folder) {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    if (entry.is_regular_file(ec)) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-struct ToolResult {
-  int code = -1;
-  std::string output;
-};
-
-ToolResult RunTool(const std::vector<std::string>& argv) {
-  ToolResult result;
-  result.code = plat::runCapturing(argv, result.output, 120000).value_or(-1);
-  return result;
 }
 
 // Polls until `done` holds or the bound has passed; the last answer.
@@ -86,29 +61,16 @@ bool Eventually(Done done, std::chrono::seconds bound = kJobBound) {
   return true;
 }
 
-class CupsPrint : public ::testing::Test {
+class CupsPrint : public e2e::SimulatedMachine {
  protected:
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "the scheduler runs the backend as root";
-    char pattern[] = "/tmp/vtuXXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    m_root = pattern;
+    SimulatedMachine::SetUp();
+    if (HasFatalFailure()) return;
     // The scheduler's filters run as `lp`, which enters the folder to reach the scheduler's own.
     ASSERT_EQ(::chmod(m_root.c_str(), 0711), 0);
-    m_machine = m_root + "/machine";
-    fs::create_directories(m_machine);
-    fs::create_directories(m_root + "/server");
     fs::create_directories(Captured());
-    ::setenv("VELTROPE_PLATFORM_ROOT", m_machine.c_str(), 1);
-    ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0", 1);
-    dravix::SimServer::Options options;
-    options.root = m_root + "/server";
-    options.statusDelay = 30ms;
-    m_server = std::make_unique<dravix::SimServer>(options);
-    ASSERT_TRUE(m_server->loadSeed(std::string(EXAMPLES_DIR) + "/server-seed"));
-    ASSERT_TRUE(m_server->start());
     const std::string port = std::to_string(m_server->port());
-    ::setenv(DRAVIX_PORT_OVERRIDE_ENV, port.c_str(), 1);
 
     // The backend CUPS runs keeps a copy of what CUPS handed it, named by the CUPS job, and runs
     // ours on it.
@@ -149,20 +111,11 @@ class CupsPrint : public ::testing::Test {
   // As a package update or a restart of the service does: the scheduler ends its jobs' backends.
   void StopScheduler() { RunTool({"bash", std::string(SCRIPTS_DIR) + "/private-cups.sh", "stop", Scheduler()}); }
 
-  void TearDown() override {
-    if (m_root.empty()) return;
-    RunTool({BinFolder() + "/veltrope-install-printer", "remove", m_root + "/medium"});
-    plat::killRegisteredProcesses("Tolvane.exe");
-    RunTool({"bash", std::string(SCRIPTS_DIR) + "/private-cups.sh", "stop", Scheduler()});
-    if (m_server) m_server->stop();
-    std::error_code ec;
-    fs::remove_all(m_root, ec);
-  }
+  void StopServices() override { StopScheduler(); }
 
   std::string Scheduler() const { return m_root + "/cups"; }
   std::string Captured() const { return m_root + "/captured"; }
   std::string Stored() const { return m_root + "/server/UploadJob"; }
-  std::string DataFolder() const { return m_machine + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver"; }
   std::string SpoolFolder() const { return m_machine + "/Windows/System32/spool/PRINTERS"; }
 
   ToolResult Install(const std::string& printer) {
@@ -178,7 +131,7 @@ class CupsPrint : public ::testing::Test {
     const ToolResult configured =
         RunTool({BinFolder() + "/veltrope-configure-printer", printer, EXAMPLES_DIR, server});
     ASSERT_EQ(configured.code, 0) << configured.output;
-    std::ofstream(DataFolder() + "/Config.ini", std::ios::app) << kShortPoll;
+    AskStatusOften();
   }
   static std::string QueueOf(std::string printer) {
     std::replace(printer.begin(), printer.end(), ' ', '_');
@@ -288,8 +241,6 @@ class CupsPrint : public ::testing::Test {
     return empty;
   }
 
-  std::string m_root, m_machine;
-  std::unique_ptr<dravix::SimServer> m_server;
   std::vector<std::string> m_schedulerArgs;
   std::chrono::milliseconds m_replyTimeout{0};  // 0: the library's own
 };

@@ -13,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using e2e::BinFolder;
 using e2e::Eventually;
 using e2e::ToolResult;
 

@@ -22,7 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using e2e::BinFolder;
 using e2e::Eventually;
+using e2e::ReadFile;
 using e2e::RunTool;
 using e2e::ToolResult;
 
@@ -34,11 +36,6 @@ constexpr const char* kPassword = "s3cret-pw";
 constexpr const char* kCustomised = "Output/CopyCount = 3";
 // How long the server holds an account after too many failed logins, shortened for the test.
 constexpr auto kHold = 20s;
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 const fs::path& Job() {
   static const fs::path job = fs::path(EXAMPLES_DIR) / "job.ps";

@@ -20,7 +20,7 @@
 
 #include "Documents.h"
 #include "dravix/DravixInterface.h"
-#include "dravix/SimServer.h"
+#include "SimulatedMachine.h"
 #include "platform/process.h"
 #include "platform/session.h"
 #include "platform/spooler.h"
@@ -28,10 +28,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::BinFolder;
+using e2e::ReadFile;
 
-constexpr const char* kShortPoll = "\r\n[Veltrope]\r\nJobStatusPollSeconds=0.02\r\n";
-
-std::string BinFolder() { return fs::path(plat::selfPath()).parent_path().string(); }
 
 // The uids (real, effective, saved, file system) of the running helpers of a machine root.
 std::vector<std::string> HelperUids(const std::string& machine) {
@@ -74,40 +73,8 @@ std::vector<std::string> FilesNamed(const std::string& folder, const std::string
   return files;
 }
 
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class PrinterConfiguration : public ::testing::Test {
+class PrinterConfiguration : public e2e::SimulatedMachine {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vtcXXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    m_root = pattern;
-    m_machine = m_root + "/machine";
-    fs::create_directories(m_machine);
-    fs::create_directories(m_root + "/server");
-    ::setenv("VELTROPE_PLATFORM_ROOT", m_machine.c_str(), 1);
-    ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0", 1);
-    // A printer's installation publishes it to CUPS: never to the machine's own scheduler.
-    ::setenv("CUPS_SERVER", (m_root + "/no-cups.sock").c_str(), 1);
-    dravix::SimServer::Options options;
-    options.root = m_root + "/server";
-    options.statusDelay = std::chrono::milliseconds(30);  // takes each job soon after its upload
-    m_server = std::make_unique<dravix::SimServer>(options);
-    ASSERT_TRUE(m_server->loadSeed(std::string(EXAMPLES_DIR) + "/server-seed"));
-    ASSERT_TRUE(m_server->start());
-    ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(m_server->port()).c_str(), 1);
-  }
-  void TearDown() override {
-    Run({BinFolder() + "/veltrope-install-printer", "remove", m_root + "/medium"});
-    plat::killRegisteredProcesses("Tolvane.exe");
-    m_server->stop();
-    std::error_code ec;
-    fs::remove_all(m_root, ec);
-  }
-
   // Runs a tool with its output in `output`; returns its exit code.
   int Run(const std::vector<std::string>& argv, std::string* output = nullptr, const std::string& limits = "") {
     std::string command = limits;
@@ -127,11 +94,9 @@ class PrinterConfiguration : public ::testing::Test {
   // The driver asks for a sent job's status at a short period of its own setting.
   int Print(const std::string& printer, std::string* output = nullptr,
             const std::string& document = std::string(EXAMPLES_DIR) + "/job.ps") {
-    const std::string ini = DataFolder() + "/Config.ini";
-    if (ReadFile(ini).find(kShortPoll) == std::string::npos) std::ofstream(ini, std::ios::app) << kShortPoll;
+    AskStatusOften();
     return Run({BinFolder() + "/veltrope-print", "--timeout", "60", printer, document}, output);
   }
-  std::string DataFolder() const { return m_machine + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver"; }
   std::string SpoolFolder() const { return m_machine + "/Windows/System32/spool/PRINTERS"; }
   // The spooled files go in the background once their jobs have left the spooler.
   bool SpoolFolderEmpty() const {
@@ -157,9 +122,6 @@ class PrinterConfiguration : public ::testing::Test {
     }
     return files;
   }
-
-  std::string m_root, m_machine;
-  std::unique_ptr<dravix::SimServer> m_server;
 };
 
 TEST_F(PrinterConfiguration, PrintersConfiguredInTurnKeepOneKeyPairAndEachPrintsAlsoAfterARepair) {
@@ -266,7 +228,7 @@ TEST_F(PrinterConfiguration, AHelperKilledMidUploadLeavesTheJobToTheNextHelperWh
 TEST_F(PrinterConfiguration, AHelperKilledBeforeTheServerAnsweredAStoredUploadReportsTheJobSent) {
   ASSERT_EQ(Install("Roll one"), 0);
   ASSERT_EQ(Configure("Roll one"), 0);
-  std::ofstream(DataFolder() + "/Config.ini", std::ios::app) << kShortPoll;
+  AskStatusOften();
   dravix::SimScript held;
   held.hold = true;
   m_server->scriptCommand("job.end", held);
@@ -304,8 +266,7 @@ TEST_F(PrinterConfiguration, AHelperKilledAfterAFinishedUploadReportsTheJobSent)
   ::setenv(DRAVIX_PORT_OVERRIDE_ENV, std::to_string(m_server->port()).c_str(), 1);
   ASSERT_EQ(Install("Roll one"), 0);
   ASSERT_EQ(Configure("Roll one"), 0);
-  const std::string ini = DataFolder() + "/Config.ini";
-  std::ofstream(ini, std::ios::app) << kShortPoll;
+  AskStatusOften();
 
   const std::string log = m_root + "/killed.out";
   auto print = plat::spawnProcess({"/bin/bash", "-c", "'" + BinFolder() + "/veltrope-print' --timeout 300 'Roll one' '" +

@@ -20,8 +20,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kShortPoll = "\r\n[Veltrope]\r\nJobStatusPollSeconds=0.02\r\n";
-
 // The tools' words in no language of the machine's locale.
 std::vector<std::string> Untranslated(std::vector<std::string> argv) {
   argv.insert(argv.begin(), {"env", "LC_ALL=C.UTF-8"});
@@ -29,12 +27,6 @@ std::vector<std::string> Untranslated(std::vector<std::string> argv) {
 }
 
 }  // namespace
-
-ToolResult RunTool(const std::vector<std::string>& argv) {
-  ToolResult result;
-  result.code = plat::runCapturing(argv, result.output, 120000).value_or(-1);
-  return result;
-}
 
 bool Eventually(const std::function<bool()>& done, std::chrono::seconds bound) {
   const auto until = std::chrono::steady_clock::now() + bound;
@@ -45,29 +37,13 @@ bool Eventually(const std::function<bool()>& done, std::chrono::seconds bound) {
   return true;
 }
 
-std::string PrivateCups::BinFolder() { return fs::path(plat::selfPath()).parent_path().string(); }
-
 void PrivateCups::SetUp() {
   if (::geteuid() != 0) GTEST_SKIP() << "the scheduler runs the backend as root";
-  char pattern[] = "/tmp/vtqXXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  m_root = pattern;
+  SimulatedMachine::SetUp();
+  if (HasFatalFailure()) return;
   // The scheduler's filters run as `lp`, which enters the folder to reach the scheduler's own.
   ASSERT_EQ(::chmod(m_root.c_str(), 0711), 0);
-  m_machine = m_root + "/machine";
-  fs::create_directories(m_machine);
-  fs::create_directories(m_root + "/server");
-  ::setenv("VELTROPE_PLATFORM_ROOT", m_machine.c_str(), 1);
-  ::setenv("VELTROPE_PLATFORM_SLEEP_SCALE", "0", 1);
-  dravix::SimServer::Options options;
-  options.root = m_root + "/server";
-  options.statusDelay = 30ms;
-  AdjustServer(options);
-  m_server = std::make_unique<dravix::SimServer>(options);
-  ASSERT_TRUE(m_server->loadSeed(std::string(EXAMPLES_DIR) + "/server-seed"));
-  ASSERT_TRUE(m_server->start());
   const std::string port = std::to_string(m_server->port());
-  ::setenv(DRAVIX_PORT_OVERRIDE_ENV, port.c_str(), 1);
   ::setenv("VT_CUPS_RETRY_SECONDS", "1", 1);
   const ToolResult started =
       RunTool({"bash", std::string(SCRIPTS_DIR) + "/private-cups.sh", "start", m_root + "/cups",
@@ -80,15 +56,7 @@ void PrivateCups::SetUp() {
   cupsSetServer(socket.c_str());
 }
 
-void PrivateCups::TearDown() {
-  if (m_root.empty()) return;
-  Remove();
-  plat::killRegisteredProcesses("Tolvane.exe");
-  RunTool({"bash", std::string(SCRIPTS_DIR) + "/private-cups.sh", "stop", m_root + "/cups"});
-  if (m_server) m_server->stop();
-  std::error_code ec;
-  fs::remove_all(m_root, ec);
-}
+void PrivateCups::StopServices() { RunTool({"bash", std::string(SCRIPTS_DIR) + "/private-cups.sh", "stop", m_root + "/cups"}); }
 
 std::vector<PrivateCups::Queue> PrivateCups::Queues() {
   std::vector<Queue> queues;
@@ -129,7 +97,7 @@ ToolResult PrivateCups::Remove() {
 void PrivateCups::Configure(const std::string& printer) {
   const ToolResult configured = RunTool({BinFolder() + "/veltrope-configure-printer", printer, EXAMPLES_DIR});
   ASSERT_EQ(configured.code, 0) << configured.output;
-  std::ofstream(DataFolder() + "/Config.ini", std::ios::app) << kShortPoll;
+  AskStatusOften();
 }
 
 int PrivateCups::Lp(const std::string& queue, const fs::path& file) {
@@ -151,21 +119,10 @@ std::vector<fs::path> PrivateCups::SpoolEntries() const {
   return entries;
 }
 
-std::vector<fs::path> PrivateCups::Stored() const {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(m_root + "/server/UploadJob", ec)) {
-    if (entry.is_regular_file(ec)) files.push_back(entry.path());
-  }
-  return files;
-}
+std::vector<fs::path> PrivateCups::Stored() const { return FilesIn(m_root + "/server/UploadJob"); }
 
 std::string PrivateCups::ProgramFolder() const {
   return m_machine + "/Program Files/Zantrel/Zantrel Tarvo Vururazir Driver/Driver";
-}
-
-std::string PrivateCups::DataFolder() const {
-  return m_machine + "/ProgramData/Zantrel/Zantrel Tarvo Vururazir Driver";
 }
 
 }  // namespace e2e

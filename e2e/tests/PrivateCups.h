@@ -1,37 +1,26 @@
 #pragma once
-// A test's own CUPS world: a temporary machine root, the simulated server seeded from the
-// examples (in this process), a private CUPS scheduler whose backend `veltrope` is this build's,
+// A test's own CUPS world: a machine of its own (SimulatedMachine), a private CUPS scheduler
+// whose backend `veltrope` is this build's,
 // and printers installed, configured, printed to and removed as a user does, with the tools of
 // this build. The scheduler runs the backend as root, so its tests need root, as CI has.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "dravix/SimServer.h"
+#include "SimulatedMachine.h"
 
 namespace e2e {
-
-struct ToolResult {
-  int code = -1;
-  std::string output;
-};
-ToolResult RunTool(const std::vector<std::string>& argv);
 
 // Polls until `done` holds or the bound has passed; the last answer.
 bool Eventually(const std::function<bool()>& done, std::chrono::seconds bound = std::chrono::seconds(120));
 
-class PrivateCups : public ::testing::Test {
+class PrivateCups : public SimulatedMachine {
  protected:
   void SetUp() override;
-  void TearDown() override;
-  // A case's own settings of the simulated server, before it starts.
-  virtual void AdjustServer(dravix::SimServer::Options&) {}
+  void StopServices() override;
 
   struct Queue {
     std::string name;
@@ -56,11 +45,6 @@ class PrivateCups : public ::testing::Test {
   // The jobs the server stored.
   std::vector<std::filesystem::path> Stored() const;
   std::string ProgramFolder() const;
-  std::string DataFolder() const;
-  static std::string BinFolder();
-
-  std::string m_root, m_machine;
-  std::unique_ptr<dravix::SimServer> m_server;
 };
 
 }  // namespace e2e

@@ -168,6 +168,11 @@ class HelperTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   static bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+  static std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+    return found;
+  }
 
   std::string root_, driverFolder_, dataFolder_, work_;
   std::deque<plat::Process> helpers_;

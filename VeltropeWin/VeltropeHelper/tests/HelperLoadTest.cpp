@@ -16,12 +16,6 @@
 namespace helper_test {
 namespace {
 
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
 // A job's head as the platform's PostScript driver writes it: the print path spools a job that
 // holds its placeholder as it is.
 std::string DriverHead() { return "%!PS\n" + std::string(printpath::kTicketPlaceholder) + "\n"; }
@@ -50,8 +44,8 @@ TEST_F(HelperTest, StalledClientsAreDroppedAndAGoodJobIsStillServed) {
   ASSERT_TRUE(processed->wait(10000));
   EXPECT_EQ(plat::spooler::findJob(id)->statusText, "File sent successfully");
   // Every stalled client leaves one line when it is dropped.
-  EXPECT_TRUE(eventually([&] { return Count(helperLog(), "client dropped") == 1100; }, 15000ms))
-      << Count(helperLog(), "client dropped");
+  EXPECT_TRUE(eventually([&] { return count(helperLog(), "client dropped") == 1100; }, 15000ms))
+      << count(helperLog(), "client dropped");
 }
 
 // A request repeated while its job is sent, or after the job's outcome, sent or failed, is set:
@@ -60,22 +54,22 @@ TEST_F(HelperTest, AReplayedRequestIsRefusedAndTheJobIsSentOnce) {
   startHelper({"-t"});
   for (const auto& [result, text] : {std::pair{0, "File sent successfully"}, std::pair{7, "Failed to send job"}}) {
     SCOPED_TRACE(result);
-    const std::size_t sends = Count(driverCalls(), "SendJob ctx");
-    const std::size_t refusals = Count(helperLog(), "request refused, job") + Count(helperLog(), "is not a job of this printer");
+    const std::size_t sends = count(driverCalls(), "SendJob ctx");
+    const std::size_t refusals = count(helperLog(), "request refused, job") + count(helperLog(), "is not a job of this printer");
     driverSettings("result=" + std::to_string(result) + "\nsend_delay_ms=500\n");
     const auto [id, file] = spoolJob();
     const std::string request = "SEND_FILE_COMMAND;Office;" + std::to_string(id) + ";" + file;
     auto processed = plat::NamedEvent::create("Global\\Office" + std::to_string(id) + "JobProcessedEvent");
     ASSERT_TRUE(send(request));
-    ASSERT_TRUE(eventually([&] { return Count(driverCalls(), "SendJob ctx") == sends + 1; }));
+    ASSERT_TRUE(eventually([&] { return count(driverCalls(), "SendJob ctx") == sends + 1; }));
     ASSERT_TRUE(send(request));  // while it is being sent
     ASSERT_TRUE(processed->wait(10000));
     ASSERT_TRUE(send(request));  // after its outcome
     EXPECT_TRUE(eventually([&] {
-      return Count(helperLog(), "request refused, job") + Count(helperLog(), "is not a job of this printer") ==
+      return count(helperLog(), "request refused, job") + count(helperLog(), "is not a job of this printer") ==
              refusals + 2;
     })) << helperLog();
-    EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), sends + 1) << driverCalls();
+    EXPECT_EQ(count(driverCalls(), "SendJob ctx"), sends + 1) << driverCalls();
     EXPECT_EQ(plat::spooler::findJob(id)->statusText, text);
   }
 }
@@ -105,7 +99,7 @@ TEST_F(HelperTest, JobsPrintedAtOnceFromColdAllArrive) {
     printed += print.exitCode() == 0 ? 1 : 0;
   }
   EXPECT_EQ(printed, 30);
-  EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), 30u);
+  EXPECT_EQ(count(driverCalls(), "SendJob ctx"), 30u);
 }
 
 // The helper's own periods: its first clean-up check comes 30 seconds after its start, while
@@ -132,7 +126,7 @@ TEST_F(HelperTest, AHundredPrintsAtOnceWithTheHelpersOwnPeriodsAllArriveOnceByte
     printed += print.exitCode() == 0 ? 1 : 0;
   }
   EXPECT_EQ(printed, kPrints);
-  EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), static_cast<std::size_t>(kPrints));
+  EXPECT_EQ(count(driverCalls(), "SendJob ctx"), static_cast<std::size_t>(kPrints));
   std::multiset<std::string> sent;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(root_ + "/sent", ec)) sent.insert(readFile(entry.path().string()));
@@ -170,11 +164,11 @@ TEST_F(HelperTest, AHelperKilledMidSendLeavesTheJobToItsSuccessorAndThePrintItsO
   writeFile(work_ + "/doc.ps", "%!PS\nshowpage\n");
   for (const int result : {7, 0}) {
     SCOPED_TRACE(result);
-    const std::size_t before = Count(driverCalls(), "SendJob ctx");
+    const std::size_t before = count(driverCalls(), "SendJob ctx");
     driverSettings("result=0\nsend_delay_ms=600000\n");
     auto print = plat::spawnProcess({PrintCommand(), "--timeout", "300", "Office", work_ + "/doc.ps"}, nullptr, &work_);
     ASSERT_TRUE(print);
-    ASSERT_TRUE(eventually([&] { return Count(driverCalls(), "SendJob ctx") == before + 1; }, 20000ms));
+    ASSERT_TRUE(eventually([&] { return count(driverCalls(), "SendJob ctx") == before + 1; }, 20000ms));
     const auto jobs = plat::spooler::snapshot().jobs;
     ASSERT_EQ(jobs.size(), 1u);
     const plat::JobInfo job = jobs[0];
@@ -188,7 +182,7 @@ TEST_F(HelperTest, AHelperKilledMidSendLeavesTheJobToItsSuccessorAndThePrintItsO
     // Far within its own time-out of 300 seconds.
     ASSERT_TRUE(print->wait(30000)) << "the print still waits for a helper that has gone";
     EXPECT_EQ(print->exitCode(), result == 0 ? 0 : 1);
-    EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), before + 2) << driverCalls();
+    EXPECT_EQ(count(driverCalls(), "SendJob ctx"), before + 2) << driverCalls();
     EXPECT_TRUE(contains(helperLog(), "job " + std::to_string(job.id) + " of \"Office\" was left unfinished"));
     bool queued = true;
     const auto last = plat::spooler::findJob(job.id, &queued);
@@ -234,7 +228,7 @@ TEST_F(HelperTest, EachSettingsCallerIsToldItsOwnOutcome) {
     ASSERT_TRUE(ended.process.wait(10000));
     EXPECT_EQ(ended.process.exitCode(), exitCode);
   }
-  EXPECT_EQ(Count(driverCalls(), "DisplayUI end"), 3u);
+  EXPECT_EQ(count(driverCalls(), "DisplayUI end"), 3u);
 }
 
 // Twenty jobs each to the window's printer, to one that shares its session and to one that logs
@@ -264,7 +258,7 @@ TEST_F(HelperTest, JobsBesideAnOpenWindowRunWhileOnlyThoseThatMustWaitForIt) {
     EXPECT_EQ(print->process.exitCode(), 0);
   }
   EXPECT_FALSE(contains(driverCalls(), "DisplayUI end")) << "the window closed early";
-  EXPECT_TRUE(eventually([&] { return Count(driverCalls(), "SendJob waits for the window") == 20u; }));
+  EXPECT_TRUE(eventually([&] { return count(driverCalls(), "SendJob waits for the window") == 20u; }));
   for (auto& print : waiting) EXPECT_FALSE(print->process.wait(0)) << "sent while the window was open";
 
   // The window closes: its request ends at once, and the others are sent.
@@ -275,7 +269,7 @@ TEST_F(HelperTest, JobsBesideAnOpenWindowRunWhileOnlyThoseThatMustWaitForIt) {
     ASSERT_TRUE(print->process.wait(120000));
     EXPECT_EQ(print->process.exitCode(), 0);
   }
-  EXPECT_EQ(Count(driverCalls(), "SendJob ctx"), 60u);
+  EXPECT_EQ(count(driverCalls(), "SendJob ctx"), 60u);
   std::multiset<std::string> sent;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(root_ + "/sent", ec)) sent.insert(readFile(entry.path().string()));
@@ -295,7 +289,7 @@ TEST_F(HelperTest, ASettingsRequestEndsWithItsHelperAndTheNextHelperReleasesTheW
   const std::string log = work_ + "/settings.out";
   Started settings{*plat::spawnProcess(
       {"/bin/sh", "-c", "exec \"$0\" --settings Plotter 2>\"$1\"", PrintCommand(), log}, nullptr, &work_)};
-  ASSERT_TRUE(eventually([&] { return Count(driverCalls(), "DisplayUI ctx") == 2u; }, 20000ms));
+  ASSERT_TRUE(eventually([&] { return count(driverCalls(), "DisplayUI ctx") == 2u; }, 20000ms));
   plat::killRegisteredProcesses("Tolvane.exe");
   ASSERT_TRUE(settings.process.wait(10000)) << "the settings request still waits for a helper that has gone";
   EXPECT_EQ(settings.process.exitCode(), 2);
@@ -313,7 +307,7 @@ TEST_F(HelperTest, ASettingsRequestEndsWithItsHelperAndTheNextHelperReleasesTheW
   Started again{*plat::spawnProcess({PrintCommand(), "--timeout", "30", "--settings", "Office"}, nullptr, &work_)};
   ASSERT_TRUE(again.process.wait(30000));
   EXPECT_EQ(again.process.exitCode(), 0);
-  EXPECT_EQ(Count(driverCalls(), "DisplayUI end"), 1u);
+  EXPECT_EQ(count(driverCalls(), "DisplayUI end"), 1u);
 }
 
 // The processes running the installed helper with "-t".

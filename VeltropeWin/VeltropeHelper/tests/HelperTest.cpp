@@ -148,13 +148,7 @@ TEST_F(HelperTest, IncompleteRequestsAreDroppedWithOneLogLineEachAndTheHelperSer
     text.append(5000, u'x');
     connection->writeMessage(plat::utf16ToLeBytes(text));
   }
-  const auto droppedLines = [&] {
-    const std::string log = helperLog();
-    std::size_t count = 0;
-    for (auto at = log.find("request dropped"); at != std::string::npos; at = log.find("request dropped", at + 1)) ++count;
-    return count;
-  };
-  EXPECT_TRUE(eventually([&] { return droppedLines() == dropped.size() + 1; })) << helperLog();
+  EXPECT_TRUE(eventually([&] { return count(helperLog(), "request dropped") == dropped.size() + 1; })) << helperLog();
   EXPECT_FALSE(processed->wait(300));
   EXPECT_EQ(driverCalls(), "");
   EXPECT_EQ(plat::spooler::findJob(id)->status, 0u);
