@@ -1,4 +1,4 @@
-#include "settara/Support.h"
+#include "Support.h"
 
 #include <dirent.h>
 #include <fnmatch.h>
