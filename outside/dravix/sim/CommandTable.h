@@ -23,6 +23,7 @@ enum class Effect {
     EmptyFolders,  // every file below the macro folders `folders` goes
     Answer,        // nothing changes; w5 `yes`
     Logic,         // `logic`
+    Request,       // `request`: the record command whole, a script's answer keys too
 };
 
 // A request field stored under a key of the ticket a command creates.
@@ -38,6 +39,7 @@ struct Needs {
 };
 
 using CommandLogic = int (*)(SimServer& server, CommandCall& call);
+using CommandRequest = int (*)(SimServer& server, SimCommand& cmd);
 
 struct CommandRow {
     const char* name;  // after "remote."
@@ -58,6 +60,7 @@ struct CommandRow {
     Field answerId = Field::None;  // Create: where the new id is answered
     std::vector<const char*> folders = {};
     CommandLogic logic = nullptr;
+    CommandRequest request = nullptr;
     bool administrators = false;  // only an administrator's session sends it
 };
 
