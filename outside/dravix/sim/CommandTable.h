@@ -2,6 +2,7 @@
 // tickets and files and the request fields that effect reads. Commands whose effect is more than
 // one of these kinds name a function of CommandLogic.h. Every effect that writes a ticket asks the
 // server's rights first (SimServer::changeRefusal), as the sessions' own writes do.
+// Adding a command: docs/simulated-server.md, "The commands and how to add one".
 #pragma once
 
 #include "CommandCall.h"
