@@ -90,7 +90,6 @@ class CVeltropeManager {
   void Cleanup();
 
   const wxString& GetPrintQueueName() const { return m_PrintQueueName; }
-  const CDeviceDetails& GetDeviceDetails() const { return m_deviceDetails; }
 
  private:
   // 101 after a cancelled dialog, 102 when the dialog could not be shown.

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Quillet/Quillet.h"
-#include "settara/ConfigSupport.h"
+#include "ConfigSupport.h"
 #include "settara/ISettara.h"
 #include "settara/Numbers.h"
 #include "settara/Sticket.h"
 #include "settara/TicketXml.h"
-#include "settara/TicketLog.h"
+#include "TicketLog.h"
 
 namespace {
 

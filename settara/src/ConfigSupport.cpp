@@ -1,4 +1,4 @@
-#include "settara/ConfigSupport.h"
+#include "ConfigSupport.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "settara/Semaphore.h"
+#include "Semaphore.h"
 
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "settara/Support.h"
+#include "Support.h"
 
 #include <dirent.h>
 #include <fnmatch.h>
@@ -316,7 +316,6 @@ uint32_t ClampUInt32(double r) {
 int32_t RoundDownWithTolerance(double v, double t) { return ClampInt32(std::floor(v + std::fabs(v * t))); }
 int32_t RoundUpWithTolerance(double v, double t) { return ClampInt32(std::ceil(v - std::fabs(v * t))); }
 uint32_t RoundDownWithToleranceU(double v, double t) { return ClampUInt32(std::floor(v + std::fabs(v * t))); }
-uint32_t RoundUpWithToleranceU(double v, double t) { return ClampUInt32(std::ceil(v - std::fabs(v * t))); }
 
 double RoundToMultiple(double x, double n) { return n <= 0 ? x : RoundHalfAway(x / n) * n; }
 double RoundToFraction(double x, double n) { return n <= 0 ? x : RoundHalfAway(x * n) / n; }

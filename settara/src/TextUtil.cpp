@@ -1,4 +1,4 @@
-#include "settara/TextUtil.h"
+#include "TextUtil.h"
 
 #include <cstring>
 #include <cwchar>

@@ -1,4 +1,4 @@
-#include "settara/TicketLog.h"
+#include "TicketLog.h"
 
 #include <atomic>
 #include <cstdarg>

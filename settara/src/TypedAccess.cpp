@@ -4,7 +4,7 @@
 
 #include "settara/FileSupport.h"
 #include "settara/Sticket.h"
-#include "settara/TextUtil.h"
+#include "TextUtil.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "TicketTestUtil.h"
 #include "settara/FileSupport.h"
 #include "settara/TicketXml.h"
-#include "settara/TicketLog.h"
+#include "TicketLog.h"
 
 namespace {
 

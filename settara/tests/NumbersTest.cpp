@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "settara/Numbers.h"
-#include "settara/TextUtil.h"
+#include "TextUtil.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "TempFolder.h"
 #include "TicketTestUtil.h"
-#include "settara/ConfigSupport.h"
-#include "settara/Semaphore.h"
-#include "settara/Support.h"
+#include "ConfigSupport.h"
+#include "Semaphore.h"
+#include "Support.h"
 
 namespace {
 

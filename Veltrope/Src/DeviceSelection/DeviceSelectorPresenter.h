@@ -26,8 +26,6 @@ class CDeviceSelectorPresenter {
   // loaded again each time); the dialog's result.
   int OpenMediaProperties();
   int OpenWorkflowProperties();
-  CMediaPropertiesDlg* GetMediaDialog() const { return m_mediaDialog; }
-  CWorkflowPropertiesDlg* GetWorkflowDialog() const { return m_workflowDialog; }
   // "Name(address)", the address resolved unless it has exactly three dots.
   wxString GetServerDisplayName();
   wxString GetDeviceUniqueId(int id);

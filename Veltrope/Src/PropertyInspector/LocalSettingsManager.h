@@ -34,7 +34,6 @@ class CLocalSettingsManager : public Base {
 
   // Sets the box when it shows the other state; raises no check-box event.
   void SetUseLocalSettingsCheckBox(bool value) { m_localSettings.SetValue(value); }
-  bool GetUseLocalSettingsCheckBox() const { return m_localSettings.GetValue(); }
   void OnUseLocalSettings(wxCommandEvent&) { m_localSettings.OnToggled(); }
 
  private:

@@ -1,7 +1,9 @@
 #include "CommandTable.h"
 
 #include "CommandLogic.h"
+#include "DeviceRequests.h"
 #include "JobAbort.h"
+#include "PrinterRequests.h"
 #include "TicketTypes.h"
 
 namespace dravix {
@@ -67,6 +69,8 @@ const std::vector<CommandRow>& modelCommandTable() {
          .administrators = true},
         {.name = "system.resetrtlnumber", .ticket = false, .effect = Effect::Answer, .yes = 0},
         {.name = "system.jdfconnection", .ticket = false, .effect = Effect::Logic, .logic = jdfConnection},
+        {.name = "prn.request", .ticket = false, .effect = Effect::Request, .request = printerRequest},
+        {.name = "connect.network.share", .ticket = false, .effect = Effect::Request, .request = deviceShareRequest},
     };
     return rows;
 }

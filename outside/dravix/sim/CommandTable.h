@@ -2,6 +2,7 @@
 // tickets and files and the request fields that effect reads. Commands whose effect is more than
 // one of these kinds name a function of CommandLogic.h. Every effect that writes a ticket asks the
 // server's rights first (SimServer::changeRefusal), as the sessions' own writes do.
+// Adding a command: docs/simulated-server.md, "The commands and how to add one".
 #pragma once
 
 #include "CommandCall.h"
@@ -23,6 +24,7 @@ enum class Effect {
     EmptyFolders,  // every file below the macro folders `folders` goes
     Answer,        // nothing changes; w5 `yes`
     Logic,         // `logic`
+    Request,       // `request`: the record command whole, a script's answer keys too
 };
 
 // A request field stored under a key of the ticket a command creates.
@@ -38,6 +40,7 @@ struct Needs {
 };
 
 using CommandLogic = int (*)(SimServer& server, CommandCall& call);
+using CommandRequest = int (*)(SimServer& server, SimCommand& cmd);
 
 struct CommandRow {
     const char* name;  // after "remote."
@@ -58,6 +61,7 @@ struct CommandRow {
     Field answerId = Field::None;  // Create: where the new id is answered
     std::vector<const char*> folders = {};
     CommandLogic logic = nullptr;
+    CommandRequest request = nullptr;
     bool administrators = false;  // only an administrator's session sends it
 };
 

@@ -176,123 +176,144 @@ std::optional<std::string> ControlChannel::scriptLine(const std::string& cmd, st
     return "OK";
 }
 
+// set <type> <id> <key> <kind> <value>
+std::string ControlChannel::setLine(std::istream& in) {
+    int type, id;
+    std::string key, kind, value;
+    if (!(in >> type >> id >> key >> kind)) return "ERR usage: set <type> <id> <key> <kind> <value>";
+    std::getline(in >> std::ws, value);
+    TicketValue v;
+    if (kind == "int" || kind == "double") v = TicketValue::number(std::stod(value));
+    else if (kind == "string") v = TicketValue::text(value);
+    else if (kind == "int64") v = TicketValue::int64(std::stoll(value));
+    else if (kind == "uint64") v = TicketValue::uint64(std::stoull(value));
+    else return "ERR unknown kind " + kind;
+    // A number the ticket store would hold as a number stays one, whatever kind was named.
+    ValueWrite w;
+    w.key = key;
+    w.null = false;
+    if (v.kind == TicketValue::Kind::Number) {
+        w.type = 3;
+        w.bits = v.bits;
+    } else if (v.kind == TicketValue::Kind::String) {
+        w.type = 4;
+        w.bytes = v.bytes;
+    } else {
+        w.type = v.kind == TicketValue::Kind::Int64 ? 7 : 9;
+        w.bits = v.bits;
+    }
+    return server_.write(type, id, w) ? "OK" : "ERR write refused";
+}
+
+// The lines on one ticket: remove, get, create, delete.
+std::optional<std::string> ControlChannel::ticketLine(const std::string& cmd, std::istream& in) {
+    if (cmd == "remove") {
+        int type, id;
+        std::string key;
+        if (!(in >> type >> id >> key)) return "ERR usage: remove <type> <id> <key>";
+        return server_.setKey(type, id, KeyValue::absent(key)) ? "OK" : "ERR";
+    }
+    if (cmd == "get") {
+        int type, id;
+        std::string key;
+        if (!(in >> type >> id >> key)) return "ERR usage: get <type> <id> <key>";
+        const auto kv = server_.key(type, id, key);
+        if (!kv) return "ERR no such key";
+        std::string out = "OK";
+        if (kv->isArray) out += " array " + std::to_string(kv->elements.size());
+        for (const auto& e : kv->elements) out += (kv->isArray ? " | " : " ") + describe(e);
+        return out;
+    }
+    if (cmd == "create") {
+        int type;
+        if (!(in >> type)) return "ERR usage: create <type>";
+        return "OK " + std::to_string(server_.createTicket(type));
+    }
+    if (cmd == "delete") {
+        int type, id;
+        if (!(in >> type >> id)) return "ERR usage: delete <type> <id>";
+        return server_.deleteTicket(type, id) ? "OK" : "ERR no such ticket";
+    }
+    return std::nullopt;
+}
+
+// The lines that steer the server itself: emit, fail, clear-faults, probe, drop, stop, start.
+std::optional<std::string> ControlChannel::serverLine(const std::string& cmd, std::istream& in) {
+    if (cmd == "emit") {
+        int kind, type, id;
+        std::string key;
+        if (!(in >> kind >> type >> id >> key)) return "ERR usage: emit <kind> <type> <id> <key> [<int>]";
+        int value;
+        std::optional<int32_t> intValue;
+        if (in >> value) intValue = value;
+        server_.emit(kind, type, id, key, TicketValue::text(key), intValue);
+        return "OK";
+    }
+    if (cmd == "fail") {
+        std::string name;
+        int code;
+        if (!(in >> name >> code)) return "ERR usage: fail <command> <code>";
+        server_.failCommand(name, code);
+        return "OK";
+    }
+    if (cmd == "clear-faults") {
+        {
+            std::lock_guard lk(scriptsMu_);
+            scripts_.clear();
+        }
+        server_.clearFaults();
+        return "OK";
+    }
+    if (cmd == "probe") {
+        std::string mode;
+        in >> mode;
+        if (mode == "answer") server_.setProbeMode(SimServer::ProbeMode::Answer);
+        else if (mode == "negative") server_.setProbeMode(SimServer::ProbeMode::Negative);
+        else if (mode == "silent") server_.setProbeMode(SimServer::ProbeMode::Silent);
+        else return "ERR usage: probe answer|negative|silent";
+        return "OK";
+    }
+    if (cmd == "drop") {
+        server_.dropConnections();
+        return "OK";
+    }
+    if (cmd == "stop") {
+        server_.stop();
+        return "OK";
+    }
+    if (cmd == "start") return server_.start() ? "OK " + std::to_string(server_.port()) : "ERR cannot listen";
+    return std::nullopt;
+}
+
+// The lines that report what the server saw: records, jobs.
+std::optional<std::string> ControlChannel::reportLine(const std::string& cmd) {
+    if (cmd == "records") {
+        std::string out = "OK";
+        for (const auto& r : server_.records())
+            out += std::string(" ") + kindName(r.kind) + ":" + (r.name.empty() ? "-" : r.name) + ":" + std::to_string(r.code);
+        return out;
+    }
+    if (cmd == "jobs") {
+        std::string out = "OK";
+        for (const auto& j : server_.preparedJobs())
+            out += " job=" + std::to_string(j.jobId) + ",device=" + std::to_string(j.deviceId) +
+                   ",workflow=" + std::to_string(j.workflowId) + ",media=" + (j.media.empty() ? "-" : j.media) +
+                   ",file=" + (j.remoteName.empty() ? "-" : j.remoteName);
+        return out;
+    }
+    return std::nullopt;
+}
+
 std::string ControlChannel::handleLine(const std::string& line) {
     std::istringstream in(line);
     std::string cmd;
     in >> cmd;
     try {
+        if (cmd == "set") return setLine(in);
         if (auto answer = scriptLine(cmd, in)) return *answer;
-        if (cmd == "set") {
-            int type, id;
-            std::string key, kind, value;
-            if (!(in >> type >> id >> key >> kind)) return "ERR usage: set <type> <id> <key> <kind> <value>";
-            std::getline(in >> std::ws, value);
-            TicketValue v;
-            if (kind == "int" || kind == "double") v = TicketValue::number(std::stod(value));
-            else if (kind == "string") v = TicketValue::text(value);
-            else if (kind == "int64") v = TicketValue::int64(std::stoll(value));
-            else if (kind == "uint64") v = TicketValue::uint64(std::stoull(value));
-            else return "ERR unknown kind " + kind;
-            // A number the ticket store would hold as a number stays one, whatever kind was named.
-            ValueWrite w;
-            w.key = key;
-            w.null = false;
-            if (v.kind == TicketValue::Kind::Number) {
-                w.type = 3;
-                w.bits = v.bits;
-            } else if (v.kind == TicketValue::Kind::String) {
-                w.type = 4;
-                w.bytes = v.bytes;
-            } else {
-                w.type = v.kind == TicketValue::Kind::Int64 ? 7 : 9;
-                w.bits = v.bits;
-            }
-            return server_.write(type, id, w) ? "OK" : "ERR write refused";
-        }
-        if (cmd == "remove") {
-            int type, id;
-            std::string key;
-            if (!(in >> type >> id >> key)) return "ERR usage: remove <type> <id> <key>";
-            return server_.setKey(type, id, KeyValue::absent(key)) ? "OK" : "ERR";
-        }
-        if (cmd == "get") {
-            int type, id;
-            std::string key;
-            if (!(in >> type >> id >> key)) return "ERR usage: get <type> <id> <key>";
-            const auto kv = server_.key(type, id, key);
-            if (!kv) return "ERR no such key";
-            std::string out = "OK";
-            if (kv->isArray) out += " array " + std::to_string(kv->elements.size());
-            for (const auto& e : kv->elements) out += (kv->isArray ? " | " : " ") + describe(e);
-            return out;
-        }
-        if (cmd == "create") {
-            int type;
-            if (!(in >> type)) return "ERR usage: create <type>";
-            return "OK " + std::to_string(server_.createTicket(type));
-        }
-        if (cmd == "delete") {
-            int type, id;
-            if (!(in >> type >> id)) return "ERR usage: delete <type> <id>";
-            return server_.deleteTicket(type, id) ? "OK" : "ERR no such ticket";
-        }
-        if (cmd == "emit") {
-            int kind, type, id;
-            std::string key;
-            if (!(in >> kind >> type >> id >> key)) return "ERR usage: emit <kind> <type> <id> <key> [<int>]";
-            int value;
-            std::optional<int32_t> intValue;
-            if (in >> value) intValue = value;
-            server_.emit(kind, type, id, key, TicketValue::text(key), intValue);
-            return "OK";
-        }
-        if (cmd == "fail") {
-            std::string name;
-            int code;
-            if (!(in >> name >> code)) return "ERR usage: fail <command> <code>";
-            server_.failCommand(name, code);
-            return "OK";
-        }
-        if (cmd == "clear-faults") {
-            {
-                std::lock_guard lk(scriptsMu_);
-                scripts_.clear();
-            }
-            server_.clearFaults();
-            return "OK";
-        }
-        if (cmd == "probe") {
-            std::string mode;
-            in >> mode;
-            if (mode == "answer") server_.setProbeMode(SimServer::ProbeMode::Answer);
-            else if (mode == "negative") server_.setProbeMode(SimServer::ProbeMode::Negative);
-            else if (mode == "silent") server_.setProbeMode(SimServer::ProbeMode::Silent);
-            else return "ERR usage: probe answer|negative|silent";
-            return "OK";
-        }
-        if (cmd == "drop") {
-            server_.dropConnections();
-            return "OK";
-        }
-        if (cmd == "stop") {
-            server_.stop();
-            return "OK";
-        }
-        if (cmd == "start") return server_.start() ? "OK " + std::to_string(server_.port()) : "ERR cannot listen";
-        if (cmd == "records") {
-            std::string out = "OK";
-            for (const auto& r : server_.records())
-                out += std::string(" ") + kindName(r.kind) + ":" + (r.name.empty() ? "-" : r.name) + ":" + std::to_string(r.code);
-            return out;
-        }
-        if (cmd == "jobs") {
-            std::string out = "OK";
-            for (const auto& j : server_.preparedJobs())
-                out += " job=" + std::to_string(j.jobId) + ",device=" + std::to_string(j.deviceId) +
-                       ",workflow=" + std::to_string(j.workflowId) + ",media=" + (j.media.empty() ? "-" : j.media) +
-                       ",file=" + (j.remoteName.empty() ? "-" : j.remoteName);
-            return out;
-        }
+        if (auto answer = ticketLine(cmd, in)) return *answer;
+        if (auto answer = serverLine(cmd, in)) return *answer;
+        if (auto answer = reportLine(cmd)) return *answer;
         if (cmd == "quit") return "OK";  // the end is requested once the answer is sent
     } catch (const std::exception& e) {
         return std::string("ERR ") + e.what();

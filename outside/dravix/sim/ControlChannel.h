@@ -48,6 +48,10 @@ private:
     void serve(std::shared_ptr<Socket> s);
     // The scripting lines; nothing when `cmd` is none of them.
     std::optional<std::string> scriptLine(const std::string& cmd, std::istream& in);
+    std::string setLine(std::istream& in);
+    std::optional<std::string> ticketLine(const std::string& cmd, std::istream& in);
+    std::optional<std::string> serverLine(const std::string& cmd, std::istream& in);
+    std::optional<std::string> reportLine(const std::string& cmd);
 
     SimServer& server_;
     std::function<void()> onQuit_;

@@ -78,6 +78,8 @@ bool folderExists(const SimServer& server, const std::string& folder) {
     return !local.empty() && fs::is_directory(local, ec);
 }
 
+}  // namespace
+
 int deviceShareRequest(SimServer& server, SimCommand& cmd) {
     CommandCall call(cmd.block, cmd.caller());
     if (!call.complete()) return COMERR_BAD_ARGUMENT;
@@ -87,13 +89,6 @@ int deviceShareRequest(SimServer& server, SimCommand& cmd) {
     const bool reachable = folderExists(server, deviceText(server, device, "Output/OutputFilePath"));
     server.setKey(kDevice, device, intKey("Output/AcessStatus", reachable ? kOk : kNoAccess));
     return 0;
-}
-
-}  // namespace
-
-void installDeviceRequests(SimServer& server) {
-    server.onCommand("remote.connect.network.share",
-                     [&server](SimCommand& cmd) { return deviceShareRequest(server, cmd); });
 }
 
 }  // namespace dravix

@@ -144,6 +144,7 @@ int run(SimServer& server, const CommandRow& row, CommandCall& call) {
     case Effect::EmptyFolders: return emptyFolders(server, row, call);
     case Effect::Answer: call.setField(Field::W5, row.yes); return 0;
     case Effect::Logic: return row.logic(server, call);
+    case Effect::Request: break;  // handed the command itself, before a call is made
     }
     return COMERR_BAD_ARGUMENT;
 }
@@ -161,6 +162,7 @@ void installModelCommands(SimServer& server) {
             });
         } else {
             server.onCommand(name, [&server, &row](SimCommand& cmd) {
+                if (row.effect == Effect::Request) return row.request(server, cmd);
                 CommandCall call(cmd.block, cmd.caller());
                 return run(server, row, call);
             });

@@ -21,6 +21,8 @@ constexpr const char* kRequestResult = "Port/Status/RequestResult";
 
 // Warm-up (request code 3; the device tests have codes of their own): the printer of the preset's device reports the request's result on
 // the device's port-status ticket, 0 (started) unless a script answers another result.
+}  // namespace
+
 int printerRequest(SimServer& server, SimCommand& cmd) {
     RemoteCommandBlock* const record = cmd.record();
     if (!record) return COMERR_BAD_ARGUMENT;
@@ -39,12 +41,6 @@ int printerRequest(SimServer& server, SimCommand& cmd) {
     server.setKey(kPortTicket, port, intKey(kRequestResult, result));
     record->result = 0;
     return 0;
-}
-
-}  // namespace
-
-void installPrinterRequests(SimServer& server) {
-    server.onCommand("remote.prn.request", [&server](SimCommand& cmd) { return printerRequest(server, cmd); });
 }
 
 }  // namespace dravix

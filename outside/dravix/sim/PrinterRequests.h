@@ -4,7 +4,9 @@
 namespace dravix {
 
 class SimServer;
+struct SimCommand;
 
-void installPrinterRequests(SimServer& server);
+// Warm-up (code 3) here; the device tests and the cutter test are handed on.
+int printerRequest(SimServer& server, SimCommand& cmd);
 
 }  // namespace dravix

@@ -713,209 +713,223 @@ struct SimServer::Impl {
             return send(c, FrameKind::Reply, f.seq, op, w.take());
         }
         switch (op) {
-        case Op::Logout: {
-            r.expectEnd();
-            record({.kind = SimRecord::Kind::Logout, .user = c.user});
-            log("logout of " + c.user);
-            {
-                std::lock_guard lk(connMu);
-                c.loggedIn = false;
-            }
-            // Gone before the client hears that it logged out.
-            closeSessionTicket(c);
-            w.i32(0);
-            send(c, FrameKind::Reply, f.seq, op, w.take());
-            return false;
-        }
+        case Op::Logout: return handleLogout(c, f, r);
         case Op::Command: return handleCommand(c, f, r);
         case Op::TicketCommand: return handleTicketCommand(c, f, r);
-        case Op::Write: {
-            const int type = r.i32(), id = r.i32();
-            auto writes = getWrites(r);
-            r.expectEnd();
-            std::vector<KeyValue> changed;
-            std::vector<uint8_t> results;
-            bool known;
-            // "fail write:<type> <code>" refuses every write into tickets of that type, these
-            // and the key puts.
-            int refused = containerFailure("write:" + std::to_string(type));
-            {
-                // A client writes into tickets that exist; only creation makes one.
-                std::lock_guard lk(mu);
-                known = ticket(type, id) != nullptr;
-                if (known && !refused)
-                    refused = rightsRefusal(c.userSession, type, id, [&] {
-                        return keysAfter(type, id, [&](STICKET_ACCESS* t) {
-                            for (const auto& one : writes) applyWrite(t, one);
-                        });
-                    });
-                if (known && !refused) results = applyWrites(type, id, writes, changed);
-                changed = shownTo(c.userSession, std::move(changed));
-            }
-            record({.kind = SimRecord::Kind::Write, .user = c.user, .writes = writes, .type = type, .id = id,
-                    .code = refused});
-            if (!known || refused) {
-                w.i32(known ? refused : COMERR_BAD_ARGUMENT);
-                break;
-            }
-            w.i32(0);
-            w.bytes(std::string(results.begin(), results.end()));
-            dravix::putKeys(w, changed);
-            break;
-        }
-        case Op::PutKeys: {
-            const int type = r.i32(), id = r.i32();
-            auto keys = getKeys(r);
-            r.expectEnd();
-            bool ok = false;
-            int refused = containerFailure("write:" + std::to_string(type));
-            {
-                std::lock_guard lk(mu);
-                if (ticket(type, id) && !refused)
-                    refused = rightsRefusal(c.userSession, type, id, [&] {
-                        return keysAfter(type, id, [&](STICKET_ACCESS* t) {
-                            for (const auto& kv : keys) writeKey(t, kv);
-                        });
-                    });
-                ok = ticket(type, id) != nullptr && !refused && storeKeys(type, id, keys);
-            }
-            record({.kind = SimRecord::Kind::PutKeys, .user = c.user, .keys = keys, .type = type, .id = id,
-                    .code = refused});
-            w.i32(refused ? refused : ok ? 0 : COMERR_BAD_ARGUMENT);
-            break;
-        }
-        case Op::Clear: {
-            const int type = r.i32(), id = r.i32();
-            r.expectEnd();
-            bool ok = false;
-            int refused = 0;
-            {
-                std::lock_guard lk(mu);
-                if (ticket(type, id)) refused = rightsRefusal(c.userSession, type, id, noKeys);
-                ok = !refused && clearTicket(type, id);
-            }
-            record({.kind = SimRecord::Kind::Clear, .user = c.user, .type = type, .id = id, .code = refused});
-            w.i32(refused ? refused : ok ? 0 : COMERR_BAD_ARGUMENT);
-            break;
-        }
-        case Op::Create: {
-            const int type = r.i32();
-            r.expectEnd();
-            // "fail create:<type> <code>" refuses creations of that type.
-            int refused = containerFailure("create:" + std::to_string(type));
-            int id = -1;
-            {
-                std::lock_guard lk(mu);
-                if (!refused) refused = rightsRefusal(c.userSession, type, -1, noKeys);
-                if (!refused) id = createTicket(type);
-                if (!refused) madeBySession(type, id, c.userSession);
-            }
-            record({.kind = SimRecord::Kind::Create, .user = c.user, .type = type, .id = id, .code = refused});
-            w.i32(refused);
-            w.i32(id);
-            break;
-        }
-        case Op::Delete: {
-            const int type = r.i32(), id = r.i32();
-            r.expectEnd();
-            // "fail delete:<type> <code>" refuses deletions of that type.
-            int refused = containerFailure("delete:" + std::to_string(type));
-            bool ok = false;
-            {
-                std::lock_guard lk(mu);
-                if (!refused) refused = rightsRefusal(c.userSession, type, id, [] { return UserTicketKeys(); });
-                ok = !refused && deleteTicket(type, id);
-            }
-            record({.kind = SimRecord::Kind::Delete, .user = c.user, .type = type, .id = id, .code = refused});
-            w.i32(refused ? refused : ok ? 0 : COMERR_BAD_ARGUMENT);
-            break;
-        }
-        case Op::Fetch: {
-            const int type = r.i32(), id = r.i32();
-            r.expectEnd();
-            std::lock_guard lk(mu);
-            auto* t = ticket(type, id);
-            w.i32(t ? 0 : COMERR_BAD_ARGUMENT);
-            dravix::putKeys(w, t ? shownTo(c.userSession, readAllKeys(t)) : std::vector<KeyValue>{});
-            break;
-        }
-        case Op::TicketIds: {
-            const int type = r.i32();
-            r.expectEnd();
-            std::vector<int> ids;
-            {
-                std::lock_guard lk(mu);
-                forEachOfType(type, [&](int id, const STICKET_ACCESS*) { ids.push_back(id); });
-            }
-            w.i32(0);
-            w.u32(static_cast<uint32_t>(ids.size()));
-            for (int id : ids) w.i32(id);
-            break;
-        }
-        case Op::PutFile: {
-            const std::string remote = r.bytes();
-            const std::string data = r.bytes();
-            r.expectEnd();
-            const auto local = paths.resolve(remote);
-            int code = 0;
-            if (!local) {
-                code = COMERR_REMOTE_FILE;
-            } else {
-                std::lock_guard lk(mu);  // the check and the write as one
-                code = fileAccessRefusal(c.userSession, *local, true);
-                if (!code && !writeFileAtomically(*local, data)) code = COMERR_REMOTE_FILE;
-                if (!code && folderOf(*local) == FileFolder::Job) filePutBy[*local] = c.userSession.userId;
-            }
-            record({.kind = SimRecord::Kind::PutFile, .user = c.user, .name = remote, .code = code, .bytes = data.size()});
-            log("put " + remote + " (" + std::to_string(data.size()) + " bytes): " + std::to_string(code));
-            if (code == 0) filePut(remote);
-            w.i32(code);
-            break;
-        }
-        case Op::GetFile: {
-            const std::string remote = r.bytes();
-            r.expectEnd();
-            const auto local = paths.resolve(remote);
-            std::string data;
-            int code = COMERR_REMOTE_FILE;
-            if (local) {
-                std::lock_guard lk(mu);
-                code = fileAccessRefusal(c.userSession, *local, false);
-                const auto read = code ? std::nullopt : readWholeFile(*local);
-                if (read) data = *read;
-                if (!code && !read) code = COMERR_REMOTE_FILE;
-            }
-            record({.kind = SimRecord::Kind::GetFile, .user = c.user, .name = remote, .code = code, .bytes = data.size()});
-            log("get " + remote + ": " + std::to_string(code));
-            w.i32(code);
-            w.bytes(data);
-            break;
-        }
+        case Op::Write: answerWrite(c, r, w); break;
+        case Op::PutKeys: answerPutKeys(c, r, w); break;
+        case Op::Clear: answerClear(c, r, w); break;
+        case Op::Create: answerCreate(c, r, w); break;
+        case Op::Delete: answerDelete(c, r, w); break;
+        case Op::Fetch: answerFetch(c, r, w); break;
+        case Op::TicketIds: answerTicketIds(r, w); break;
+        case Op::PutFile: answerPutFile(c, r, w); break;
+        case Op::GetFile: answerGetFile(c, r, w); break;
         case Op::SendJob: return handleSendJob(c, f, r);
         case Op::JobData: return false;  // taken straight from the socket in serve()
         case Op::JobEnd: return handleJobEnd(c, f, r);
-        case Op::StopJob: {
-            const std::string name = r.bytes();
-            r.expectEnd();
-            int code;
-            {
-                std::lock_guard lk(mu);
-                // Only the session's user stops what they stored.
-                const auto it = uploadedJobs.find(name);
-                code = it == uploadedJobs.end()                         ? COMERR_UNKNOWN_JOB
-                       : it->second.userId != c.userSession.userId ? COMERR_ACCESS_DENIED
-                                                                       : 0;
-                if (code == 0) uploadedJobs.erase(it);
-            }
-            record({.kind = SimRecord::Kind::StopJob, .user = c.user, .name = name, .code = code});
-            w.i32(code);
-            break;
-        }
+        case Op::StopJob: answerStopJob(c, r, w); break;
         default:
             log("connection " + std::to_string(c.serial) + ": unknown operation " + std::to_string(f.op) + ", closing");
             return false;
         }
         return send(c, FrameKind::Reply, f.seq, op, w.take());
+    }
+
+    bool handleLogout(Connection& c, const Frame& f, WireReader& r) {
+        WireWriter w;
+        const Op op = Op::Logout;
+        r.expectEnd();
+        record({.kind = SimRecord::Kind::Logout, .user = c.user});
+        log("logout of " + c.user);
+        {
+            std::lock_guard lk(connMu);
+            c.loggedIn = false;
+        }
+        // Gone before the client hears that it logged out.
+        closeSessionTicket(c);
+        w.i32(0);
+        send(c, FrameKind::Reply, f.seq, op, w.take());
+        return false;
+    }
+
+    void answerWrite(Connection& c, WireReader& r, WireWriter& w) {
+        const int type = r.i32(), id = r.i32();
+        auto writes = getWrites(r);
+        r.expectEnd();
+        std::vector<KeyValue> changed;
+        std::vector<uint8_t> results;
+        bool known;
+        // "fail write:<type> <code>" refuses every write into tickets of that type, these
+        // and the key puts.
+        int refused = containerFailure("write:" + std::to_string(type));
+        {
+            // A client writes into tickets that exist; only creation makes one.
+            std::lock_guard lk(mu);
+            known = ticket(type, id) != nullptr;
+            if (known && !refused)
+                refused = rightsRefusal(c.userSession, type, id, [&] {
+                    return keysAfter(type, id, [&](STICKET_ACCESS* t) {
+                        for (const auto& one : writes) applyWrite(t, one);
+                    });
+                });
+            if (known && !refused) results = applyWrites(type, id, writes, changed);
+            changed = shownTo(c.userSession, std::move(changed));
+        }
+        record({.kind = SimRecord::Kind::Write, .user = c.user, .writes = writes, .type = type, .id = id,
+                .code = refused});
+        if (!known || refused) {
+            w.i32(known ? refused : COMERR_BAD_ARGUMENT);
+            return;
+        }
+        w.i32(0);
+        w.bytes(std::string(results.begin(), results.end()));
+        dravix::putKeys(w, changed);
+    }
+
+    void answerPutKeys(Connection& c, WireReader& r, WireWriter& w) {
+        const int type = r.i32(), id = r.i32();
+        auto keys = getKeys(r);
+        r.expectEnd();
+        bool ok = false;
+        int refused = containerFailure("write:" + std::to_string(type));
+        {
+            std::lock_guard lk(mu);
+            if (ticket(type, id) && !refused)
+                refused = rightsRefusal(c.userSession, type, id, [&] {
+                    return keysAfter(type, id, [&](STICKET_ACCESS* t) {
+                        for (const auto& kv : keys) writeKey(t, kv);
+                    });
+                });
+            ok = ticket(type, id) != nullptr && !refused && storeKeys(type, id, keys);
+        }
+        record({.kind = SimRecord::Kind::PutKeys, .user = c.user, .keys = keys, .type = type, .id = id,
+                .code = refused});
+        w.i32(refused ? refused : ok ? 0 : COMERR_BAD_ARGUMENT);
+    }
+
+    void answerClear(Connection& c, WireReader& r, WireWriter& w) {
+        const int type = r.i32(), id = r.i32();
+        r.expectEnd();
+        bool ok = false;
+        int refused = 0;
+        {
+            std::lock_guard lk(mu);
+            if (ticket(type, id)) refused = rightsRefusal(c.userSession, type, id, noKeys);
+            ok = !refused && clearTicket(type, id);
+        }
+        record({.kind = SimRecord::Kind::Clear, .user = c.user, .type = type, .id = id, .code = refused});
+        w.i32(refused ? refused : ok ? 0 : COMERR_BAD_ARGUMENT);
+    }
+
+    void answerCreate(Connection& c, WireReader& r, WireWriter& w) {
+        const int type = r.i32();
+        r.expectEnd();
+        // "fail create:<type> <code>" refuses creations of that type.
+        int refused = containerFailure("create:" + std::to_string(type));
+        int id = -1;
+        {
+            std::lock_guard lk(mu);
+            if (!refused) refused = rightsRefusal(c.userSession, type, -1, noKeys);
+            if (!refused) id = createTicket(type);
+            if (!refused) madeBySession(type, id, c.userSession);
+        }
+        record({.kind = SimRecord::Kind::Create, .user = c.user, .type = type, .id = id, .code = refused});
+        w.i32(refused);
+        w.i32(id);
+    }
+
+    void answerDelete(Connection& c, WireReader& r, WireWriter& w) {
+        const int type = r.i32(), id = r.i32();
+        r.expectEnd();
+        // "fail delete:<type> <code>" refuses deletions of that type.
+        int refused = containerFailure("delete:" + std::to_string(type));
+        bool ok = false;
+        {
+            std::lock_guard lk(mu);
+            if (!refused) refused = rightsRefusal(c.userSession, type, id, [] { return UserTicketKeys(); });
+            ok = !refused && deleteTicket(type, id);
+        }
+        record({.kind = SimRecord::Kind::Delete, .user = c.user, .type = type, .id = id, .code = refused});
+        w.i32(refused ? refused : ok ? 0 : COMERR_BAD_ARGUMENT);
+    }
+
+    void answerFetch(Connection& c, WireReader& r, WireWriter& w) {
+        const int type = r.i32(), id = r.i32();
+        r.expectEnd();
+        std::lock_guard lk(mu);
+        auto* t = ticket(type, id);
+        w.i32(t ? 0 : COMERR_BAD_ARGUMENT);
+        dravix::putKeys(w, t ? shownTo(c.userSession, readAllKeys(t)) : std::vector<KeyValue>{});
+    }
+
+    void answerTicketIds(WireReader& r, WireWriter& w) {
+        const int type = r.i32();
+        r.expectEnd();
+        std::vector<int> ids;
+        {
+            std::lock_guard lk(mu);
+            forEachOfType(type, [&](int id, const STICKET_ACCESS*) { ids.push_back(id); });
+        }
+        w.i32(0);
+        w.u32(static_cast<uint32_t>(ids.size()));
+        for (int id : ids) w.i32(id);
+    }
+
+    void answerPutFile(Connection& c, WireReader& r, WireWriter& w) {
+        const std::string remote = r.bytes();
+        const std::string data = r.bytes();
+        r.expectEnd();
+        const auto local = paths.resolve(remote);
+        int code = 0;
+        if (!local) {
+            code = COMERR_REMOTE_FILE;
+        } else {
+            std::lock_guard lk(mu);  // the check and the write as one
+            code = fileAccessRefusal(c.userSession, *local, true);
+            if (!code && !writeFileAtomically(*local, data)) code = COMERR_REMOTE_FILE;
+            if (!code && folderOf(*local) == FileFolder::Job) filePutBy[*local] = c.userSession.userId;
+        }
+        record({.kind = SimRecord::Kind::PutFile, .user = c.user, .name = remote, .code = code, .bytes = data.size()});
+        log("put " + remote + " (" + std::to_string(data.size()) + " bytes): " + std::to_string(code));
+        if (code == 0) filePut(remote);
+        w.i32(code);
+    }
+
+    void answerGetFile(Connection& c, WireReader& r, WireWriter& w) {
+        const std::string remote = r.bytes();
+        r.expectEnd();
+        const auto local = paths.resolve(remote);
+        std::string data;
+        int code = COMERR_REMOTE_FILE;
+        if (local) {
+            std::lock_guard lk(mu);
+            code = fileAccessRefusal(c.userSession, *local, false);
+            const auto read = code ? std::nullopt : readWholeFile(*local);
+            if (read) data = *read;
+            if (!code && !read) code = COMERR_REMOTE_FILE;
+        }
+        record({.kind = SimRecord::Kind::GetFile, .user = c.user, .name = remote, .code = code, .bytes = data.size()});
+        log("get " + remote + ": " + std::to_string(code));
+        w.i32(code);
+        w.bytes(data);
+    }
+
+    void answerStopJob(Connection& c, WireReader& r, WireWriter& w) {
+        const std::string name = r.bytes();
+        r.expectEnd();
+        int code;
+        {
+            std::lock_guard lk(mu);
+            // Only the session's user stops what they stored.
+            const auto it = uploadedJobs.find(name);
+            code = it == uploadedJobs.end()                         ? COMERR_UNKNOWN_JOB
+                   : it->second.userId != c.userSession.userId ? COMERR_ACCESS_DENIED
+                                                                   : 0;
+            if (code == 0) uploadedJobs.erase(it);
+        }
+        record({.kind = SimRecord::Kind::StopJob, .user = c.user, .name = name, .code = code});
+        w.i32(code);
     }
 
     bool handleProbe(Connection& c, const Frame& f, WireReader& r) {
@@ -1368,76 +1382,95 @@ struct SimServer::Impl {
 
     // --- built-in commands --------------------------------------------------------------------
 
+    // The commands that need the sessions, logins or job handles of the server itself; every
+    // other command is a row of the model's command table (CommandTable.h).
     void installBuiltins() {
-        commands["remote.system.isalive"] = [this](SimCommand& cmd) {
-            auto* b = cmd.record();
-            if (!b) return int(COMERR_BAD_ARGUMENT);
-            if (probeMode == ProbeMode::Answer) b->result = 0;
-            return 0;
+        using Builtin = int (Impl::*)(SimCommand&);
+        static const std::pair<const char*, Builtin> builtins[] = {
+            {"remote.system.isalive", &Impl::isAlive},
+            {"remote.validate.user", &Impl::validateUser},
+            {"remote.system.createticket", &Impl::createTicketCommand},
+            {"remote.get.sendjob.handle", &Impl::sendJobHandle},
+            {"remote.job.findbyname", &Impl::findJobByName},
+            {"remote.job.prepare", &Impl::prepareJob},
         };
-        commands["remote.validate.user"] = [this](SimCommand& cmd) {
-            auto* b = cmd.record();
-            if (!b) return int(COMERR_BAD_ARGUMENT);
-            if (b->objectType != DRAVIX_VALIDATE_USER_CODE) {
-                b->result = COMERR_BAD_ARGUMENT;
-                return 0;
-            }
-            if (!validations.allows(cmd.session)) {
-                log("validation refused to connection " + std::to_string(cmd.session) + ": too many failed ones");
-                b->result = COMERR_ACCESS_DENIED;
-                return 0;
-            }
-            b->result = checkAccount(fieldText(b->text2), fieldText(b->text1), 0, false, sourceOf(cmd.session),
-                                     cmd.answerDelay)
-                            .code;
-            // A held address was not checked.
-            if (b->result != 0 && b->result != COMERR_ACCESS_DENIED) validations.failed(cmd.session);
+        for (const auto& [name, fn] : builtins)
+            commands[name] = [this, fn](SimCommand& cmd) { return (this->*fn)(cmd); };
+    }
+
+    int isAlive(SimCommand& cmd) {
+        auto* b = cmd.record();
+        if (!b) return int(COMERR_BAD_ARGUMENT);
+        if (probeMode == ProbeMode::Answer) b->result = 0;
+        return 0;
+    }
+
+    int validateUser(SimCommand& cmd) {
+        auto* b = cmd.record();
+        if (!b) return int(COMERR_BAD_ARGUMENT);
+        if (b->objectType != DRAVIX_VALIDATE_USER_CODE) {
+            b->result = COMERR_BAD_ARGUMENT;
             return 0;
-        };
-        commands["remote.system.createticket"] = [this](SimCommand& cmd) {
-            auto* b = cmd.record();
-            if (!b) return int(COMERR_BAD_ARGUMENT);
-            // Creating is an administrator's, whoever the session's user is otherwise.
-            if (const int refused = rightsRefusal({cmd.userTicket, cmd.userId}, b->objectType, -1, noKeys))
-                return refused;
-            b->objectId = createTicket(b->objectType);
-            madeBySession(b->objectType, b->objectId, {cmd.userTicket, cmd.userId});
-            b->result = 1;
+        }
+        if (!validations.allows(cmd.session)) {
+            log("validation refused to connection " + std::to_string(cmd.session) + ": too many failed ones");
+            b->result = COMERR_ACCESS_DENIED;
             return 0;
-        };
-        commands["remote.get.sendjob.handle"] = [this](SimCommand& cmd) {
-            auto* b = cmd.record();
-            if (!b) return int(COMERR_BAD_ARGUMENT);
-            const int handle = nextHandle++;
-            sendJobHandles[handle] = fieldText(b->text2);
-            b->result = handle;
-            return 0;
-        };
-        // Whether the session's user stored a job under that name (text2): its id in objectId.
-        commands["remote.job.findbyname"] = [this](SimCommand& cmd) {
-            auto* b = cmd.record();
-            if (!b) return int(COMERR_BAD_ARGUMENT);
-            const auto it = uploadedJobs.find(fieldText(b->text2));
-            const bool found =
-                it != uploadedJobs.end() && it->second.userId == cmd.userId && ticket(DRAVIX_TT_JOB, it->second.jobId);
-            b->objectId = found ? it->second.jobId : -1;
-            b->result = found ? 1 : 0;
-            return 0;
-        };
-        commands["remote.job.prepare"] = [this](SimCommand& cmd) {
-            auto* b = cmd.record();
-            if (!b) return int(COMERR_BAD_ARGUMENT);
-            if (!sendJobHandles.count(b->parameter) || !ticket(DRAVIX_TT_JOB, b->objectId)) return int(COMERR_UNKNOWN_JOB);
-            SimPreparedJob job{b->objectId, b->objectType, b->parameter, b->result, fieldText(b->text1), fieldText(b->text2)};
-            const auto local = paths.resolve(job.remoteName);
-            if (!local) return int(COMERR_REMOTE_FILE);
-            // A job is made only of the session's own job and a file it may read.
-            const UserSession session{cmd.userTicket, cmd.userId};
-            if (const int refused = jobRefusalOf(session, job.jobId)) return refused;
-            if (const int refused = fileAccessRefusal(session, *local, false)) return refused;
-            prepared.push_back(job);
-            return 0;
-        };
+        }
+        b->result = checkAccount(fieldText(b->text2), fieldText(b->text1), 0, false, sourceOf(cmd.session),
+                                 cmd.answerDelay)
+                        .code;
+        // A held address was not checked.
+        if (b->result != 0 && b->result != COMERR_ACCESS_DENIED) validations.failed(cmd.session);
+        return 0;
+    }
+
+    int createTicketCommand(SimCommand& cmd) {
+        auto* b = cmd.record();
+        if (!b) return int(COMERR_BAD_ARGUMENT);
+        // Creating is an administrator's, whoever the session's user is otherwise.
+        if (const int refused = rightsRefusal({cmd.userTicket, cmd.userId}, b->objectType, -1, noKeys))
+            return refused;
+        b->objectId = createTicket(b->objectType);
+        madeBySession(b->objectType, b->objectId, {cmd.userTicket, cmd.userId});
+        b->result = 1;
+        return 0;
+    }
+
+    int sendJobHandle(SimCommand& cmd) {
+        auto* b = cmd.record();
+        if (!b) return int(COMERR_BAD_ARGUMENT);
+        const int handle = nextHandle++;
+        sendJobHandles[handle] = fieldText(b->text2);
+        b->result = handle;
+        return 0;
+    }
+
+    // Whether the session's user stored a job under that name (text2): its id in objectId.
+    int findJobByName(SimCommand& cmd) {
+        auto* b = cmd.record();
+        if (!b) return int(COMERR_BAD_ARGUMENT);
+        const auto it = uploadedJobs.find(fieldText(b->text2));
+        const bool found =
+            it != uploadedJobs.end() && it->second.userId == cmd.userId && ticket(DRAVIX_TT_JOB, it->second.jobId);
+        b->objectId = found ? it->second.jobId : -1;
+        b->result = found ? 1 : 0;
+        return 0;
+    }
+
+    int prepareJob(SimCommand& cmd) {
+        auto* b = cmd.record();
+        if (!b) return int(COMERR_BAD_ARGUMENT);
+        if (!sendJobHandles.count(b->parameter) || !ticket(DRAVIX_TT_JOB, b->objectId)) return int(COMERR_UNKNOWN_JOB);
+        SimPreparedJob job{b->objectId, b->objectType, b->parameter, b->result, fieldText(b->text1), fieldText(b->text2)};
+        const auto local = paths.resolve(job.remoteName);
+        if (!local) return int(COMERR_REMOTE_FILE);
+        // A job is made only of the session's own job and a file it may read.
+        const UserSession session{cmd.userTicket, cmd.userId};
+        if (const int refused = jobRefusalOf(session, job.jobId)) return refused;
+        if (const int refused = fileAccessRefusal(session, *local, false)) return refused;
+        prepared.push_back(job);
+        return 0;
     }
 
     // --- timers -------------------------------------------------------------------------------
@@ -1480,8 +1513,6 @@ SimServer::SimServer(Options options) : impl_(std::make_unique<Impl>(std::move(o
     installModelCommands(*this);
     installLogoProcessing(*this);
     installResourceListing(*this);
-    installPrinterRequests(*this);
-    installDeviceRequests(*this);
 }
 SimServer::~SimServer() = default;
 

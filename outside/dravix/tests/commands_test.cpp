@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <thread>
@@ -470,6 +471,26 @@ TEST(ModelCommands, EveryCommandOfTheModelHasAnEntry) {
     EXPECT_EQ(covered.size(), 34u);
     auto block = makeBlock(0, 0, 0, 0);
     EXPECT_EQ(s.client->command("remote.no.such.request", block), COMERR_UNKNOWN_COMMAND);
+}
+
+static std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A command added without its line in the server's doc or a test that sends it shows here.
+TEST(ModelCommands, EveryCommandIsDocumentedAndSentByATest) {
+    ModelSeedServer s;
+    const std::string doc = fileText(DRAVIX_SIM_DOC);
+    ASSERT_FALSE(doc.empty()) << DRAVIX_SIM_DOC;
+    std::string tests;
+    for (const auto& entry : fs::directory_iterator(DRAVIX_TEST_SOURCES))
+        if (entry.path().extension() == ".cpp") tests += fileText(entry.path());
+    for (const auto& c : s.server.commandNames()) {
+        const std::string quoted = '"' + c.name + '"';
+        EXPECT_NE(doc.find(quoted), std::string::npos) << c.name << " has no line in docs/simulated-server.md";
+        EXPECT_NE(tests.find(quoted), std::string::npos) << c.name << " is sent by no test";
+    }
 }
 
 TEST(ModelSeed, ControlStripChartsResolveWithoutASeed) {

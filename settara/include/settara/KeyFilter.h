@@ -18,7 +18,6 @@ class KeyFilter {
   bool Contains(Set set, const char* key) const;
   bool Empty() const { return m_Exact.empty() && m_Prefixes.empty(); }
 
-  const std::set<std::string>& ExactKeys() const { return m_Exact; }
   // Stored without the '*'; no stored prefix begins another.
   const std::set<std::string>& Prefixes() const { return m_Prefixes; }
 

@@ -35,7 +35,6 @@ class SETMULTIPAR_LIST {
   STICKET_MULTIPAR* GetArray(bool sorted = false);
 
   std::size_t Count() const { return m_Count; }
-  bool CopyValues() const { return m_CopyValues; }
   KeyPredicate& Predicate() { return m_KeyPredicate; }
   const std::list<STICKET_MULTIPAR>& Entries() const { return m_Entries; }
 

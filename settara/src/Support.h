@@ -64,7 +64,6 @@ std::string CharTableTranslate(const CharTable& table, const std::string& text);
 int32_t RoundDownWithTolerance(double value, double tolerance);
 int32_t RoundUpWithTolerance(double value, double tolerance);
 uint32_t RoundDownWithToleranceU(double value, double tolerance);
-uint32_t RoundUpWithToleranceU(double value, double tolerance);
 double RoundToMultiple(double x, double n);
 double RoundToFraction(double x, double n);
 double SnapToInteger(double x, double tolerance);
