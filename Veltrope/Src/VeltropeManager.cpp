@@ -1,5 +1,7 @@
 #include "VeltropeManager.h"
 
+#include "DisplayClosedEvent.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -192,6 +194,8 @@ CVeltropeManager::CVeltropeManager(const VeltropeRequest& request, bool besideWi
       m_UniquePrinterID(request.uniqueId), m_PrintQueueName(request.queueName), m_reserved(request.reserved) {}
 
 CVeltropeManager::~CVeltropeManager() = default;
+
+void CVeltropeManager::SelectorClosed() { SendDisplayClosedEvent(*this); }
 
 int CVeltropeManager::Initialize() {
   if (m_besideWindow) return InitializeBeside();

@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include "DeviceSelection/DeviceDetails.h"
+#include "DeviceSelection/SelectorSession.h"
 #include "DeviceSelection/VeltropeProcessKeysListener.h"
 #include "LoginDetails.h"
 #include "LoginDialog.h"
@@ -20,12 +21,12 @@ class CDeviceSelectorDlg;
 class ISettara;
 class IDoorlin;
 
-class CVeltropeManager {
+class CVeltropeManager : public ISelectorSession {
  public:
   // A manager beside an open settings window binds none of the library's process-wide state: it
   // reads its printer's configuration through a store of its own and uses the window's session.
   explicit CVeltropeManager(const VeltropeRequest& request, bool besideWindow = false);
-  ~CVeltropeManager();
+  virtual ~CVeltropeManager();
   CVeltropeManager(const CVeltropeManager&) = delete;
   CVeltropeManager& operator=(const CVeltropeManager&) = delete;
 
@@ -49,7 +50,9 @@ class CVeltropeManager {
   // 100 logged in, 101 cancelled, 102 the user cannot be asked (no display or no dialog
   // library), 104 already logged in. While the device selector is shown, a new login is only
   // kept: OK stores it with the choice, anything else leaves the stored one.
-  int DoLogin(bool askUser);
+  int DoLogin(bool askUser) override;
+  // Sets the display-closed event of the print queue.
+  void SelectorClosed() override;
   int GetLoginDetailsFromConfig(CLoginDetails& details);
   // 0, or 102 when the user cancelled or cannot be asked. The reason, when there is one, says
   // why the login is asked for.

@@ -12,7 +12,7 @@
 #include "CustomControl/FlatButton.h"
 #include "CustomControl/Labels.h"
 #include "CustomControl/MultiButton.h"
-#include "CustomControl/SpinButton.h"
+#include "custom_control/SpinButton.h"
 #include "CustomControl/TransparentBitmaps.h"
 #include "PanelTestHelpers.h"
 #include "UiTestSupport.h"

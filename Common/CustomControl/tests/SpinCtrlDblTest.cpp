@@ -9,7 +9,7 @@
 #include <wx/timer.h>
 
 #include "CustomControl/EditMenu.h"
-#include "CustomControl/SpinButton.h"
+#include "custom_control/SpinButton.h"
 #include "Event/Broadcaster.h"
 #include "Event/ViewEvents.h"
 #include "HelperClass/UnitConverter.h"

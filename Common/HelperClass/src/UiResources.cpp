@@ -75,7 +75,6 @@ wxBitmap LoadClientToolIcon(const wxString& name, wxBitmapType type) {
 wxBitmap LoadToolbarIcon(const wxString& name, wxBitmapType type) { return LoadFrom("Toolbar/", name, type); }
 wxBitmap LoadVerifyIcon(const wxString& name, wxBitmapType type) { return LoadFrom("Verify_wdr/", name, type); }
 
-wxFont GetDefaultGuiFont() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
 wxFont GetBoldUiFont() { return MakeUiFont(0, 700); }
 wxFont GetNormalUiFont() { return MakeUiFont(-1, 400); }
 wxFont GetDefaultUiFont() { return MakeUiFont(-1, 400); }

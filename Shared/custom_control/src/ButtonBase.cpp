@@ -5,7 +5,7 @@
 #include <wx/dc.h>
 #include <wx/dcclient.h>
 
-#include "HelperClass/UiResources.h"
+#include "custom_control/GuiFont.h"
 
 wxBEGIN_EVENT_TABLE(CButtonBase, wxPanel)
   EVT_IDLE(CButtonBase::OnIdle)

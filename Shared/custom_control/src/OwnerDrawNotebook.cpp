@@ -7,7 +7,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/imaglist.h>
 
-#include "CustomControl/SpinButton.h"
+#include "custom_control/SpinButton.h"
 #include "custom_control/PaintDC.h"
 #include "custom_control/TabQueries.h"
 #include "platform/control_queries.h"

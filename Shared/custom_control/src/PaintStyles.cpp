@@ -5,7 +5,7 @@
 #include <wx/dcclient.h>
 #include <wx/tokenzr.h>
 
-#include "HelperClass/UiResources.h"
+#include "custom_control/GuiFont.h"
 
 namespace {
 

@@ -11,14 +11,12 @@
 
 #include "DeviceSelectorPresenter.h"
 #include "DeviceSelectorView.h"
-#include "DisplayClosedEvent.h"
 #include "DriverMessage.h"
 #include "Event/ViewEvents.h"
 #include "HelperClass/DriverLogger.h"
 #include "Localization/TranslationDictionary.h"
 #include "Login/LoginApp.h"
 #include "VeltropeAdapterHelper.h"
-#include "VeltropeManager.h"
 #include "VeltropeResult.h"
 
 namespace {
@@ -193,7 +191,7 @@ void CDeviceSelectorDlg::OnServerMessage(wxCommandEvent& event) {
   ShowErrorMessage(message, "Zantrel Tarvo Vururazir Driver");
   m_tellingLoss = false;
   CLoginApp::GetInstance()->OnConnectionLost(std::string(event.GetString().utf8_str()));
-  if (m_manager != nullptr) SendDisplayClosedEvent(*m_manager);
+  if (m_manager != nullptr) m_manager->SelectorClosed();
   // Other printers' jobs may run in this process: the request ends instead of the process.
   const wxBusyInfo busy(TranslateKey("Working, please wait..."), this);
   EndLostRequest();

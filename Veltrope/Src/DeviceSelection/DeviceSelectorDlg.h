@@ -5,9 +5,10 @@
 
 #include <wx/dialog.h>
 
+#include "SelectorSession.h"
+
 class CDeviceSelectorPresenter;
 class CDeviceSelectorView;
-class CVeltropeManager;
 class IModel;
 
 class CDeviceSelectorDlg : public wxDialog {
@@ -21,7 +22,7 @@ class CDeviceSelectorDlg : public wxDialog {
   ~CDeviceSelectorDlg() override;
 
   // Used for new logins and the display-closed signal; set before the dialog is shown.
-  void SetManager(CVeltropeManager* manager) { m_manager = manager; }
+  void SetManager(ISelectorSession* manager) { m_manager = manager; }
   // Fills the lists, asking for another login while the user has no device. False when the
   // user abandoned the login: the dialog must not be shown. Runs once; later calls repeat the
   // first answer.
@@ -52,7 +53,7 @@ class CDeviceSelectorDlg : public wxDialog {
   std::unique_ptr<ModalStack> m_modalStack;
   std::unique_ptr<CDeviceSelectorPresenter> m_presenter;
   CDeviceSelectorView* m_view = nullptr;
-  CVeltropeManager* m_manager = nullptr;
+  ISelectorSession* m_manager = nullptr;
   int m_initialized = -1;  // -1 not yet, 0 abandoned, 1 filled
   bool m_connectionLost = false;
   bool m_tellingLoss = false;  // the loss message is up: the one dialog still allowed to open

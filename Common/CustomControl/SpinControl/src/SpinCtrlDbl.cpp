@@ -8,7 +8,7 @@
 #include <wx/valtext.h>
 
 #include "CustomControl/EditMenu.h"
-#include "CustomControl/SpinButton.h"
+#include "custom_control/SpinButton.h"
 #include "HelperClass/UnitConverter.h"
 
 wxDEFINE_EVENT(wxEVT_SPINCTRLDBL_COMMIT, wxCommandEvent);

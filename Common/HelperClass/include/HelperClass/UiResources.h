@@ -4,6 +4,8 @@
 #include <wx/font.h>
 #include <wx/string.h>
 
+#include "custom_control/GuiFont.h"
+
 class wxWindow;
 
 wxBitmap LoadIcon(const wxString& name, wxBitmapType type);
@@ -16,7 +18,6 @@ wxBitmap LoadClientToolIcon(const wxString& name, wxBitmapType type);
 wxBitmap LoadToolbarIcon(const wxString& name, wxBitmapType type);
 wxBitmap LoadVerifyIcon(const wxString& name, wxBitmapType type);
 
-wxFont GetDefaultGuiFont();
 wxFont GetBoldUiFont();
 wxFont GetNormalUiFont();
 wxFont GetDefaultUiFont();  // the same font as GetNormalUiFont

@@ -20,7 +20,7 @@
 #include "Adapter/QorvikOutputPrintSettingsAdapter.h"
 #include "CustomControl/AnalyticsManager.h"
 #include "CustomControl/Labels.h"
-#include "CustomControl/SpinButton.h"
+#include "custom_control/SpinButton.h"
 #include "DeliveredEnglish.h"
 #include "Event/Broadcaster.h"
 #include "Localization/TranslationDictionary.h"

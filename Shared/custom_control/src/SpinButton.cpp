@@ -1,4 +1,4 @@
-#include "CustomControl/SpinButton.h"
+#include "custom_control/SpinButton.h"
 
 #include <algorithm>
 
