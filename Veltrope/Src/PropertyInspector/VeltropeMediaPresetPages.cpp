@@ -12,13 +12,13 @@ CVeltropeMediaPresetSettingsPage::CVeltropeMediaPresetSettingsPage(wxWindow* par
 // The driver's print configuration and media settings sections; the media correction section is
 // the full inspector's.
 void CVeltropeMediaPresetSettingsPage::CreateCtrls() {
-  media_pages::AddSection(*this, "k_Client_MenuMediaConfigrationTile", 0, [](wxWindow* parent) {
+  AddSection("k_Client_MenuMediaConfigrationTile", 0, false, [](wxWindow* parent) {
     return new CVeltropeWorkspaceMediaPrintConfigrationProperties(parent, wxID_ANY);
   });
-  media_pages::AddSection(*this, "Media Settings", 1, [](wxWindow* parent) {
+  AddSection("Media Settings", 1, false, [](wxWindow* parent) {
     return new CVeltropeWorkspaceMediaSettingProperties(parent, wxID_ANY);
   });
-  media_pages::AddSection(*this, "Media Correction", 2,
+  AddSection("Media Correction", 2, false,
                           [](wxWindow* parent) { return new CQorvikMediaCorrectionProperties(parent, wxID_ANY); });
 }
 
@@ -28,6 +28,6 @@ CVeltropeMediaPresetPrinterPage::CVeltropeMediaPresetPrinterPage(wxWindow* paren
     : CMediaPresetPrinterPage(parent, id, pos, size, style, name) {}
 
 void CVeltropeMediaPresetPrinterPage::CreateCtrls() {
-  media_pages::AddSection(*this, "Special Settings", 0,
+  AddSection("Special Settings", 0, false,
                           [](wxWindow* parent) { return new DeviceSpecialProperties(parent, wxID_ANY); });
 }

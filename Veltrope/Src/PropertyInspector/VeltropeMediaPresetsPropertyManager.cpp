@@ -10,21 +10,9 @@ CVeltropeMediaPresetsPropertyManager::CVeltropeMediaPresetsPropertyManager(wxWin
                                                                            long style, const wxString& name)
     : CLocalSettingsManager(TT_MEDIAPRESET, parent, id, pos, size, style, name) {}
 
-namespace {
-
-template <class Page>
-void AddNewPage(CPropertyManager& manager, const char* name) {
-  auto* const page = new Page(manager.GetBook(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxNO_BORDER, name);
-  page->CreateCtrls();
-  manager.AddPage(page);
-}
-
-}  // namespace
-
 void CVeltropeMediaPresetsPropertyManager::CreateCtrls() {
   QTRACE_SCOPE();
-  AddNewPage<CVeltropeMediaPresetSettingsPage>(*this, "CVeltropeMediaPresetSettingsPage");
-  AddNewPage<CVeltropeMediaPresetPrinterPage>(*this, "CVeltropeMediaPresetPrinterPage");
+  AddNewPage<CVeltropeMediaPresetSettingsPage>();
+  AddNewPage<CVeltropeMediaPresetPrinterPage>();
   SelectPage(0);
 }

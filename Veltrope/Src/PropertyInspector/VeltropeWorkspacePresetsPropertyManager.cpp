@@ -18,12 +18,8 @@ CVeltropeWorkspacePresetsPropertyManager::CVeltropeWorkspacePresetsPropertyManag
 // The driver's pages of a workflow preset.
 void CVeltropeWorkspacePresetsPropertyManager::CreateCtrls() {
   QTRACE_SCOPE();
-  const auto add = [this](CPropertyPage* page) {
-    page->CreateCtrls();
-    AddPage(page);
-  };
-  add(new CVeltropeWorkSpacePresetLayoutPage(GetBook()));
-  add(new CVeltropeWorkSpacePresetColourPage(GetBook()));
-  add(new CVeltropeWorkSpacePresetPrinter_MediaPage(GetBook()));
+  AddNewPage<CVeltropeWorkSpacePresetLayoutPage>();
+  AddNewPage<CVeltropeWorkSpacePresetColourPage>();
+  AddNewPage<CVeltropeWorkSpacePresetPrinter_MediaPage>();
   SelectPage(0);
 }

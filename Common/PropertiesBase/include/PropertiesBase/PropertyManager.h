@@ -33,7 +33,7 @@ class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
                    const wxString& name = wxPanelNameStr);
   ~CPropertyManager() override;
 
-  // Creates the pages (each with GetBook as parent, its CreateCtrls, AddPage), then SelectPage(0).
+  // Creates the pages (AddNewPage for each), then SelectPage(0).
   virtual void CreateCtrls() {}
   // Whether there are unsaved changes; Save and Cancel are enabled while it holds.
   virtual bool IsModified() { return true; }
@@ -48,6 +48,14 @@ class CPropertyManager : public AUTLLabelledT<CPropertyManager, wxPanel> {
   std::vector<std::pair<int, int>> GetEditedTickets() const;
 
   void AddPage(CPropertyPage* page);
+  // The one way a manager adds a page: made in the book with its own defaults, its sections
+  // built, then added as the last tab.
+  template <class Page>
+  void AddNewPage() {
+    auto* const page = new Page(GetBook());
+    page->CreateCtrls();
+    AddPage(page);
+  }
   wxWindow* GetBook() const;
   CListBook* GetListBook() const { return m_book; }
   int GetTicketType() const { return m_ticketType; }

@@ -13,6 +13,7 @@
 
 #include "Adapter/SupportedFeatureAdapter.h"
 #include "Connection/ConnectionTexts.h"
+#include "Connection/ConnectionTypeRows.h"
 #include "Connection/OutputDeviceConnectionForm.h"
 #include "CustomControl/BaseWindows.h"
 #include "CustomControl/Button.h"
@@ -121,21 +122,9 @@ void CDeviceConnectionPresenter::SelectProtocol(int protocol, bool fixed) {
 
 void CDeviceConnectionPresenter::UpdatePrinterPortInfo() {
   CQorvikOutputDeviceConnection* f = m_view->Form();
-  for (wxWindow* w : std::initializer_list<wxWindow*>{
-           f->m_ipAddressLabel, f->m_ipProtocolLabel, f->m_testPrinterButton, f->m_systemPrinterChoice,
-           f->m_portChoice, f->m_lprQueueText, f->m_rawPortText, f->m_rawPortRadio, f->m_lprQueueRadio,
-           f->m_ipAddressText, f->m_addressCtrl, f->m_connectButton})
-    w->Disable();
-  m_view->ClearProtocolRadios();
-  f->m_connectionTypeChoice->Clear();
-  f->m_connectionTypeChoice->Enable();
   const int mask = m_settings->GetPrinterPortTypes();
   const int current = m_settings->GetPortType();
-  if (mask & 2) f->m_connectionTypeChoice->Append(T("k_Client_PrintviaIPNetWork"));
-  if (mask & 8) f->m_connectionTypeChoice->Append(T("k_Client_PrinttoSytemPrinter"));
-  if (mask & 4) f->m_connectionTypeChoice->Append(T("k_Client_PrintviaPort"));
-  if (mask & (64 | 128 | 256)) f->m_connectionTypeChoice->Append(T("k_Client_Fileoutput"));
-  if (mask & 512) f->m_connectionTypeChoice->Append(T("k_Client_PrintviaIPNetWork"));
+  ResetConnectionRows(*f, mask);
   m_view->Relayout();
   const int type = (current & mask) ? current : m_settings->GetDefaultPortType();
   if (type == 2 || type == 128) {

@@ -179,12 +179,6 @@ void CDeviceConnectionView::ShowResolutionRow(bool show) {
   m_form->m_resolutionSpin->Show(show);
 }
 
-void CDeviceConnectionView::ClearProtocolRadios() {
-  m_form->m_rawPortRadio->SetValue(false);
-  m_form->m_lprQueueRadio->SetValue(false);
-  m_form->m_noProtocolRadio->SetValue(true);
-}
-
 void CDeviceConnectionView::RefillPortChoice(wxChoice* choice, const std::vector<wxString>& names) {
   choice->Clear();
   for (const wxString& name : names) choice->Append(name);

@@ -1,35 +1,23 @@
 #pragma once
 // The pages of one output device in the devices view: the connection page and the information
 // page. Save puts the pending changes of the tickets it edits on the server, Cancel drops them.
+#include "PropertiesBase/InspectorPage.h"
 #include "PropertiesBase/PropertyManager.h"
-#include "PropertiesBase/PropertyPage.h"
 
 // The pages' workspace groups.
 constexpr int kDeviceConnectionPageId = 1560;
 constexpr int kDeviceInformationPageId = 1561;
 
-class CDeviceConnectionPage : public CPropertyPage {
+class CDeviceConnectionPage : public CInspectorPage {
  public:
   explicit CDeviceConnectionPage(wxWindow* parent, wxWindowID id = wxID_ANY);
-
-  wxString GetTitle() override;
-  wxBitmap GetTabBitmap() override;
-  wxBitmap GetTabBitmapSelected() override;
-  wxBitmap GetTabBitmapHover() override;
   void CreateCtrls() override;
-  int GetPageId() override { return kDeviceConnectionPageId; }
 };
 
-class CDeviceInformationPage : public CPropertyPage {
+class CDeviceInformationPage : public CInspectorPage {
  public:
   explicit CDeviceInformationPage(wxWindow* parent, wxWindowID id = wxID_ANY);
-
-  wxString GetTitle() override;
-  wxBitmap GetTabBitmap() override;
-  wxBitmap GetTabBitmapSelected() override;
-  wxBitmap GetTabBitmapHover() override;
   void CreateCtrls() override;
-  int GetPageId() override { return kDeviceInformationPageId; }
 };
 
 class CDevicePropertyManager : public CPropertyManager {

@@ -33,8 +33,6 @@ class CDeviceConnectionView : public wxPanel {
   void ShowSpeedRow(bool show);
   void ShowDatabaseGroup(bool show);
   void ShowResolutionRow(bool show);
-  // Untick both protocol radios: GTK keeps one radio of a group on, so the form's hidden third one takes it.
-  void ClearProtocolRadios();
   // Refills a port choice; an empty list leaves the single translated "kNoPortAvailable" entry.
   static void RefillPortChoice(wxChoice* choice, const std::vector<wxString>& names);
 

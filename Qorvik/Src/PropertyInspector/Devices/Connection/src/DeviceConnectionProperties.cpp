@@ -18,6 +18,7 @@
 #include "Adapter/TicketTypes.h"
 #include "Adapter/ToUpperLocaleAware.h"
 #include "Connection/ConnectionTexts.h"
+#include "Connection/ConnectionTypeRows.h"
 #include "Connection/OutputDeviceConnectionForm.h"
 #include "CustomControl/Button.h"
 #include "CustomControl/IPCtrl.h"
@@ -257,24 +258,11 @@ void DeviceConnectionProperties::ApplyVisibilityMask() {
 }
 
 void DeviceConnectionProperties::UpdatePrinterPortInfo() {
-  for (wxWindow* w : std::initializer_list<wxWindow*>{m_ipAddressLabel, m_ipProtocolLabel, m_testPrinterButton,
-                                                      m_systemPrinterChoice, m_portChoice, m_lprQueueText,
-                                                      m_rawPortText, m_rawPortRadio, m_lprQueueRadio,
-                                                      m_ipAddressText, m_addressCtrl, m_connectButton})
-    w->Enable(false);
-  SetProtocolRadios(false, false);
-  m_connectionTypeChoice->Clear();
-  m_connectionTypeChoice->Enable(true);
-
   CConnectionAdapter adapter(GetTicketId());
   const int mask = adapter.GetPrinterPortType();
   const int defaultType = adapter.GetPrinterDefaultPortType();
   const int type = adapter.GetPortType();
-  if (mask & kPortIp) m_connectionTypeChoice->Append(T("k_Client_PrintviaIPNetWork"));
-  if (mask & kPortSystemPrinter) m_connectionTypeChoice->Append(T("k_Client_PrinttoSytemPrinter"));
-  if (mask & kPortLocal) m_connectionTypeChoice->Append(T("k_Client_PrintviaPort"));
-  if (mask & (kPortProduction | kPortProductionAlt | kPortFile)) m_connectionTypeChoice->Append(T("k_Client_Fileoutput"));
-  if (mask & kPortUrl) m_connectionTypeChoice->Append(T("k_Client_PrintviaIPNetWork"));
+  ResetConnectionRows(*m_form, mask);
   FitInside();
 
   const int effective = (mask & type) ? type : defaultType;

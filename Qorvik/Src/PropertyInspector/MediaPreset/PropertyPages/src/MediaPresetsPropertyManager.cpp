@@ -9,22 +9,10 @@ CMediaPresetsPropertyManager::CMediaPresetsPropertyManager(wxWindow* parent, wxW
                                                            const wxSize& size, long style, const wxString& name)
     : CPropertyManager(parent, id, pos, size, style, name) {}
 
-namespace {
-
-template <class Page>
-void AddNewPage(CPropertyManager& manager, const char* name) {
-  auto* const page = new Page(manager.GetBook(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxBORDER_NONE, name);
-  page->CreateCtrls();
-  manager.AddPage(page);
-}
-
-}  // namespace
-
 void CMediaPresetsPropertyManager::CreateCtrls() {
   QTRACE_SCOPE();
-  AddNewPage<CMediaPresetSettingsPage>(*this, "CMediaPresetSettingsPage");
-  AddNewPage<CMediaPresetPrinterPage>(*this, "CMediaPresetPrinterPage");
+  AddNewPage<CMediaPresetSettingsPage>();
+  AddNewPage<CMediaPresetPrinterPage>();
   SelectPage(0);
 }
 

@@ -1,6 +1,5 @@
 #include "PropertyPages/WorkSpacePresetPages.h"
 
-#include "Adapter/ToUpperLocaleAware.h"
 #include "Color/QorvikColorAdjustmentProperties.h"
 #include "Color/QorvikColorManagementProperties.h"
 #include "Color/QorvikSpotColorProperties.h"
@@ -11,16 +10,13 @@
 #include "File/WorkflowBasicInformationProperties.h"
 #include "Finishing/FinishingMarksProperties.h"
 #include "Finishing/GrommetMarksProperties.h"
-#include "HelperClass/UiResources.h"
 #include "Layout/LayoutPropertiesPanel.h"
 #include "Layout/QorvikLayoutFooterProperty.h"
 #include "Layout/QorvikNestingProperties.h"
 #include "Layout/QorvikTilingProperties.h"
 #include "Layout/StepAndRepeatProperties.h"
-#include "Localization/TranslationDictionary.h"
 #include "Output/MediaPresetMapperProperties.h"
 #include "Output/QorvikOutputPrintsettingsProperties.h"
-#include "PropertiesBase/SubPropertiesPanelBase.h"
 #include "Verify/QorvikQualityControlStripProperties.h"
 #include "Verify/QorvikQualityVerifierProperties.h"
 
@@ -34,28 +30,6 @@ constexpr WorkSpacePresetPageInfo kPrinter{"Printer", "output", kWorkSpacePreset
 constexpr WorkSpacePresetPageInfo kVerify{"Verify", "verify", kWorkSpacePresetVerifyPageId};
 
 }  // namespace
-
-CWorkSpacePresetPageBase::CWorkSpacePresetPageBase(const WorkSpacePresetPageInfo& info, wxWindow* parent,
-                                                   wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                                   long style, const wxString& name)
-    : CPropertyPage(parent, id, pos, size, style, name), m_info(info) {}
-
-wxString CWorkSpacePresetPageBase::GetTitle() { return Caption(m_info.titleKey); }
-wxBitmap CWorkSpacePresetPageBase::GetTabBitmap() { return Image(""); }
-wxBitmap CWorkSpacePresetPageBase::GetTabBitmapSelected() { return Image("_selected"); }
-wxBitmap CWorkSpacePresetPageBase::GetTabBitmapHover() { return Image("_over"); }
-
-wxString CWorkSpacePresetPageBase::Caption(const char* key) { return ToUpperLocaleAware(TranslateKey(key)); }
-
-wxBitmap CWorkSpacePresetPageBase::Image(const char* suffix) const {
-  return LoadQorvikIcon(wxString("qorvik_tbar_") + m_info.imageStem + suffix + ".png", wxBITMAP_TYPE_PNG);
-}
-
-void CWorkSpacePresetPageBase::AddPanel(const CFoldPanel& section, int sectionId, SubPropertiesPanelBase* panel) {
-  if (panel == nullptr) return;
-  panel->SetFoldPanelId(sectionId);
-  AddPropertiesPanel(section, panel);
-}
 
 // ---- the pages, each section in the order it is added.
 

@@ -8,25 +8,13 @@ CWorkspacePresetsPropertyManager::CWorkspacePresetsPropertyManager(wxWindow* par
                                                                    long style, const wxString& name)
     : CPropertyManager(parent, id, pos, size, style, name) {}
 
-namespace {
-
-template <class Page>
-void AddNewPage(CPropertyManager& manager) {
-  auto* const page = new Page(manager.GetBook(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxNO_BORDER);
-  page->CreateCtrls();
-  manager.AddPage(page);
-}
-
-}  // namespace
-
 void CWorkspacePresetsPropertyManager::CreateCtrls() {
-  AddNewPage<CWorkSpacePresetFilePage>(*this);
-  AddNewPage<CWorkSpacePresetLayoutPage>(*this);
-  AddNewPage<CWorkSpacePresetFinishingPage>(*this);
-  AddNewPage<CWorkSpacePresetColourPage>(*this);
-  AddNewPage<CWorkSpacePresetPrinter_MediaPage>(*this);
-  AddNewPage<CWorkSpacePresetVerifyPage>(*this);
+  AddNewPage<CWorkSpacePresetFilePage>();
+  AddNewPage<CWorkSpacePresetLayoutPage>();
+  AddNewPage<CWorkSpacePresetFinishingPage>();
+  AddNewPage<CWorkSpacePresetColourPage>();
+  AddNewPage<CWorkSpacePresetPrinter_MediaPage>();
+  AddNewPage<CWorkSpacePresetVerifyPage>();
   SelectPage(0);
 }
 

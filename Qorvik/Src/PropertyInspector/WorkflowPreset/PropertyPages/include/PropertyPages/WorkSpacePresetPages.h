@@ -2,43 +2,15 @@
 // The six pages of the workflow-preset inspector: File, Layout, Finishing, Colour, Printer and
 // Verify. Each page names its tab (title, three tab images) and its workspace group, and builds
 // its sections.
-#include "PropertiesBase/PropertyPage.h"
+#include "PropertiesBase/InspectorPage.h"
 
 // What tells one page from another: the title key, the stem of its tab images and its id.
-struct WorkSpacePresetPageInfo {
-  const char* titleKey;
-  const char* imageStem;  // "qorvik_tbar_<stem>.png", "..._selected.png", "..._over.png"
-  int pageId;
-};
+using WorkSpacePresetPageInfo = InspectorPageInfo;
 
 // The common part of the six pages; a page class only supplies its info and its sections.
-class CWorkSpacePresetPageBase : public CPropertyPage {
+class CWorkSpacePresetPageBase : public CInspectorPage {
  public:
-  CWorkSpacePresetPageBase(const WorkSpacePresetPageInfo& info, wxWindow* parent, wxWindowID id,
-                           const wxPoint& pos, const wxSize& size, long style, const wxString& name);
-
-  wxString GetTitle() override;
-  wxBitmap GetTabBitmap() override;
-  wxBitmap GetTabBitmapSelected() override;
-  wxBitmap GetTabBitmapHover() override;
-  int GetPageId() override { return m_info.pageId; }
-
- protected:
-  // A section (caption key translated and upper-cased) holding the panel the factory makes
-  // with the section's window as parent.
-  template <class MakePanel>
-  void AddSection(const char* captionKey, int sectionId, bool captionCheckBox, MakePanel makePanel) {
-    const CFoldPanel section = AddFoldPanel(Caption(captionKey), sectionId, captionCheckBox);
-    if (!section.IsOk()) return;
-    AddPanel(section, sectionId, makePanel(section.GetParent()));
-  }
-
- private:
-  static wxString Caption(const char* key);
-  void AddPanel(const CFoldPanel& section, int sectionId, SubPropertiesPanelBase* panel);
-  wxBitmap Image(const char* suffix) const;
-
-  WorkSpacePresetPageInfo m_info;
+  using CInspectorPage::CInspectorPage;
 };
 
 class CWorkSpacePresetFilePage : public CWorkSpacePresetPageBase {
