@@ -1,5 +1,5 @@
 #pragma once
-// Small bases of the generated dialogs and property panels, and the folder chooser.
+// Small bases of the hand-kept dialogs and property panels, and the folder chooser.
 #include <wx/dialog.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
@@ -47,7 +47,7 @@ class wxVarnockScrolledWindow : public AUTLLabelledT<wxVarnockScrolledWindow, wx
   wxVarnockScrolledWindow() = default;
 };
 
-// The creation step of the generated scrolled panels: the panel scrolls itself, is created with
+// The creation step of the hand-kept scrolled panels: the panel scrolls itself, is created with
 // these values and carries its name as label.
 bool InitGeneratedPanel(wxScrolledWindow* panel, wxWindow* parent, wxWindowID id, const wxPoint& position,
                         const wxSize& size, long style, const wxString& name);

@@ -1,5 +1,5 @@
 #pragma once
-// Relabels a generated form in the user-interface language: each entry pairs a control id of
+// Relabels a hand-kept form in the user-interface language: each entry pairs a control id of
 // the form with the message key of its text.
 class wxWindow;
 

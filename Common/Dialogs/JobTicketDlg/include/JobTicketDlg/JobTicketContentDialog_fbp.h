@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the job-ticket footer dialog: it creates the controls and sizers, and
+// The hand-kept form of the job-ticket footer dialog: it creates the controls and sizers, and
 // hands the paint events of its panels and the clicks on its section headers to sixteen virtual
 // handlers that only skip the event here.
 #include <array>

@@ -1,5 +1,5 @@
 #pragma once
-// Two generated forms of the printer-specific option tabs: they only create and lay out their
+// Two hand-kept forms of the printer-specific option tabs: they only create and lay out their
 // controls; the owning tab reads and writes them, translates the labels and sets ranges.
 #include <wx/panel.h>
 

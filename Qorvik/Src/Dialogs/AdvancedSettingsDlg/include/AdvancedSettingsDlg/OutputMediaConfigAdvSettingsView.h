@@ -1,6 +1,6 @@
 #pragma once
 // The advanced print settings' controls: three sliders with their value texts, the dynamic
-// smoothing section and the separation choice, over the generated layout.
+// smoothing section and the separation choice, over its hand-kept layout.
 #include <wx/arrstr.h>
 #include <wx/panel.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the advanced colour settings: controls and sizers with their
+// The hand-kept form of the advanced colour settings: controls and sizers with their
 // design-time texts, 400 pixels wide.
 #include <wx/panel.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the source profiles: six groups of a profile and a rendering intent,
+// The hand-kept form of the source profiles: six groups of a profile and a rendering intent,
 // 700 pixels wide, with their design-time texts.
 #include <wx/panel.h>
 

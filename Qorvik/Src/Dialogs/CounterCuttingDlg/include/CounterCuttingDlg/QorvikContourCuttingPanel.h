@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the contour-cutting dialog: the workflow's medium for reference, the
+// The hand-kept form of the contour-cutting dialog: the workflow's medium for reference, the
 // cut material, the contour switch and the grid of contour colours, 410 pixels wide.
 #include <wx/panel.h>
 

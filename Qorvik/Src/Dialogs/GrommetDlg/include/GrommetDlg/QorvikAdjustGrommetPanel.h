@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the grommet adjustment: corner distances, the distribution choice,
+// The hand-kept form of the grommet adjustment: corner distances, the distribution choice,
 // the counts per side and the minimal distances, each field after its picture.
 #include <wx/panel.h>
 

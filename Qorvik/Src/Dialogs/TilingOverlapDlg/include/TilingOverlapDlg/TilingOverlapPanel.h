@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the overlap and glue-area view: controls and sizers only.
+// The hand-kept form of the overlap and glue-area view: controls and sizers only.
 #include <wx/panel.h>
 
 class CLabelWithEllipsis;

@@ -1,4 +1,4 @@
-// Generated layout of the special settings form: sections 1 to 21, from the print-head control
+// Hand-kept layout of the special settings form: sections 1 to 21, from the print-head control
 // bar to the ink usage, and the construction of the whole form.
 #include "HelperClass/UiResources.h"
 #include "SpecialPageFormParts.h"

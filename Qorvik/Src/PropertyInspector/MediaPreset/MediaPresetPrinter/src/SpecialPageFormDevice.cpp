@@ -1,4 +1,4 @@
-// Generated layout of the special settings form: contour cutting, output optimisation, print
+// Hand-kept layout of the special settings form: contour cutting, output optimisation, print
 // position, the L25500 settings, roll and tape and printer warm-up.
 #include "SpecialPageFormParts.h"
 

@@ -1,4 +1,4 @@
-// Generated layout of the special settings form: the ink-layer sections (CMYK, white, clear,
+// Hand-kept layout of the special settings form: the ink-layer sections (CMYK, white, clear,
 // metallic, primer), the printing-layer summary and the calibration value.
 #include "SpecialPageFormParts.h"
 

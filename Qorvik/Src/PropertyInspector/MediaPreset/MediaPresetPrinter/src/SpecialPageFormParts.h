@@ -1,5 +1,5 @@
 #pragma once
-// The window and sizer makers the generated special settings form is written with. Every
+// The window and sizer makers the hand-kept special settings form is written with. Every
 // window they make is a child of the form; choices, ellipsis labels and mark buttons come from
 // the plain control factory, so none of them reports to usage analytics.
 #include <wx/bitmap.h>

@@ -1,4 +1,4 @@
-// The generated form on its own: every window as created, nothing translated, filled or hidden.
+// The hand-kept form on its own: every window as created, nothing translated, filled or hidden.
 #include <set>
 
 #include <wx/checkbox.h>

@@ -1,5 +1,5 @@
 #pragma once
-// A section panel's generated form: it fills the panel and takes the panel's background.
+// A section panel's hand-kept form: it fills the panel and takes the panel's background.
 #include <wx/sizer.h>
 #include <wx/window.h>
 

@@ -1,4 +1,4 @@
-// The generated form on its own: its controls, their order and first state, and the sub-rows
+// The hand-kept form on its own: its controls, their order and first state, and the sub-rows
 // the panel switches.
 #include <map>
 #include <string>

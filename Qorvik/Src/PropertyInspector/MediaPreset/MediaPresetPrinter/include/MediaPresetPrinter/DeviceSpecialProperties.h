@@ -1,6 +1,6 @@
 #pragma once
 // The "Device Settings" panel of a media preset: the output options that only some printer
-// models have, on the generated special settings form, and the printer's own option tabs.
+// models have, on the hand-kept special settings form, and the printer's own option tabs.
 // Construction builds and labels every control and listens to the preset's keys; the values
 // come with the first refresh.
 #include <atomic>

@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the printer-model-specific special settings page. Its one constructor
+// The hand-kept form of the printer-model-specific special settings page. Its one constructor
 // creates every window with a fixed id and an English text and lays them out; it translates,
 // hides, fills and binds nothing. The page that owns it does all of that through the public
 // members below.

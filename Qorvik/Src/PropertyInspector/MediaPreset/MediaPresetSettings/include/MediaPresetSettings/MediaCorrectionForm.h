@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the media correction section: controls and sizers only.
+// The hand-kept form of the media correction section: controls and sizers only.
 #include <vector>
 
 #include <wx/panel.h>

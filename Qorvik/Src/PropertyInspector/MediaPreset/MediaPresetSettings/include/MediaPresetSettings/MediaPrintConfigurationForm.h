@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the print configuration section: controls and sizers only.
+// The hand-kept form of the print configuration section: controls and sizers only.
 #include <wx/panel.h>
 
 class CImageButton;

@@ -1,5 +1,5 @@
 #pragma once
-// The generated forms of the colour-correction tabs: one row per channel, each a picture, a
+// The hand-kept forms of the colour-correction tabs: one row per channel, each a picture, a
 // slider from -100 to 100, a value field and "%". Four rows for CMYK, three for RGB; the row
 // n has the ids 1000 + 4n (picture), 1001 + 4n (slider), 1002 + 4n (field), 1003 + 4n ("%").
 // They hold no logic.

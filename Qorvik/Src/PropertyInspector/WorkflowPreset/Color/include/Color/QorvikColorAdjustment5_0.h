@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the colour-adjustment section: the preset bar, the control-strip switch,
+// The hand-kept form of the colour-adjustment section: the preset bar, the control-strip switch,
 // the notebook for the correction tabs and the brightness, contrast, saturation and blur/sharpen
 // rows, with their design-time texts. It holds no logic.
 #include <wx/panel.h>

@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the colour-management section: the preset bar, two switches and the
+// The hand-kept form of the colour-management section: the preset bar, two switches and the
 // buttons of the two colour dialogs, with their design-time texts.
 #include <wx/panel.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the spot-colour section: input handling, rendering intent, the spot
+// The hand-kept form of the spot-colour section: input handling, rendering intent, the spot
 // colour library, the four search-priority positions, spot-colour handling and the replacement
 // colour of unknown spot colours, with their design-time texts. It holds no logic.
 #include <wx/panel.h>

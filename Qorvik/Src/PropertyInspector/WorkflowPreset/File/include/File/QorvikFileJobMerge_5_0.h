@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the job merge section: it only creates and lays out its controls; the
+// The hand-kept form of the job merge section: it only creates and lays out its controls; the
 // section's panel fills the keyword lists, relabels them and handles every event.
 #include <wx/panel.h>
 

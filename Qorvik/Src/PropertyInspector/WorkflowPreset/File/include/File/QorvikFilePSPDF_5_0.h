@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the PS/EPS/PDF section: it only creates and lays out its controls; the
+// The hand-kept form of the PS/EPS/PDF section: it only creates and lays out its controls; the
 // section's panel fills the lists, relabels them and handles every event.
 #include <wx/panel.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the RIP resolution section: the heading and a three-step slider from
+// The hand-kept form of the RIP resolution section: the heading and a three-step slider from
 // high quality to fast, with a label under each step.
 #include <wx/panel.h>
 

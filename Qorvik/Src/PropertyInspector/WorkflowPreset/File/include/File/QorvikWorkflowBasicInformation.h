@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the basic-information section: it only creates and lays out its
+// The hand-kept form of the basic-information section: it only creates and lays out its
 // controls; the section's panel relabels them and handles every event.
 #include <wx/panel.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the contour-cutting section: it only creates and lays out its controls;
+// The hand-kept form of the contour-cutting section: it only creates and lays out its controls;
 // the contour-cutting panel relabels them, fills the choices, enables, shows or hides the rows
 // and handles every event. Every radio button is created checked, so each group starts with its
 // second button selected.

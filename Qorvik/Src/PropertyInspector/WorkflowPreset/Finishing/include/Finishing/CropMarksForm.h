@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the crop-marks section: it only creates and lays out its controls and
+// The hand-kept form of the crop-marks section: it only creates and lays out its controls and
 // names the sizer groups the crop-marks panel shows or hides; the panel sets ranges, lists,
 // labels and pictures and handles every event.
 #include <utility>

@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the grommet-marks section: it only creates and lays out its controls;
+// The hand-kept form of the grommet-marks section: it only creates and lays out its controls;
 // the grommet-marks panel sets ranges, lists and labels and handles every event.
 #include <wx/panel.h>
 

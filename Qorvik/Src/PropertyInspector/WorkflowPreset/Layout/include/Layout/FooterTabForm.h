@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of a job-label tab: controls and sizers only.
+// The hand-kept form of a job-label tab: controls and sizers only.
 #include <wx/panel.h>
 
 class wxButton;

@@ -1,5 +1,5 @@
 #pragma once
-// The page layout panel's view: holds the generated form at its origin and offers one small
+// The page layout panel's view: holds the hand-kept form at its origin and offers one small
 // operation per control to the presenter.
 #include <wx/arrstr.h>
 #include <wx/panel.h>

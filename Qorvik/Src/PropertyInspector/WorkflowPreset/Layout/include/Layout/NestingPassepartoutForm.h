@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the nesting section: controls and sizers only.
+// The hand-kept form of the nesting section: controls and sizers only.
 #include <wx/panel.h>
 
 class CTransparentStaticText;

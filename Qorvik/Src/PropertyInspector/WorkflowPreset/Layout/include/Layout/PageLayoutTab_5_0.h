@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the page layout panel: controls and sizers with their design-time
+// The hand-kept form of the page layout panel: controls and sizers with their design-time
 // texts. The owning view sets ranges, formats and labels.
 #include <wx/panel.h>
 

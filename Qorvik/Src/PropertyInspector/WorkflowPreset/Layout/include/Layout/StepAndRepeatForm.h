@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the step-and-repeat section: it only creates and lays out its controls;
+// The hand-kept form of the step-and-repeat section: it only creates and lays out its controls;
 // the step-and-repeat panel sets ranges, lists, icons and labels and handles every event.
 #include <wx/panel.h>
 

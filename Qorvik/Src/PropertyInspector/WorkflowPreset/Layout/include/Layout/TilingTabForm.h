@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the tiling section: controls and sizers only.
+// The hand-kept form of the tiling section: controls and sizers only.
 #include <wx/panel.h>
 
 class CPreset_UI;

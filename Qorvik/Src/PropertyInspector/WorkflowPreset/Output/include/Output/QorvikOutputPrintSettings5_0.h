@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of a workflow's print settings: copies, pages, three switches and the
+// The hand-kept form of a workflow's print settings: copies, pages, three switches and the
 // buttons of the advanced and the other print settings, with their design-time texts.
 #include <wx/panel.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the tolerance-preset editor: the name, the delta E formula, the
+// The hand-kept form of the tolerance-preset editor: the name, the delta E formula, the
 // criteria tree and Cancel and Save, with their design-time texts.
 #include "CustomControl/BaseWindows.h"
 

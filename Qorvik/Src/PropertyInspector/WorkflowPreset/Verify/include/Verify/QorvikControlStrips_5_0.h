@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of the control-strip section: the two strips with their options, the
+// The hand-kept form of the control-strip section: the two strips with their options, the
 // measuring-device rows and the dynamic-wedge options, with their design-time texts. The four
 // groups the panel shows and hides are kept as sizers.
 #include <wx/panel.h>

@@ -1,5 +1,5 @@
 #pragma once
-// The generated form of a strip's colour verification: the label switches, the
+// The hand-kept form of a strip's colour verification: the label switches, the
 // characterisation-data and tolerance-preset choices with Add and Delete, the delta E formula
 // and the criteria tree, with their design-time texts.
 #include <wx/panel.h>
