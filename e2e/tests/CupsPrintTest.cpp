@@ -582,20 +582,27 @@ TEST_F(CupsPrint, AClassPrintsOnTheMemberWhoseRipAnswers) {
   EXPECT_TRUE(SpoolEmpty());
 }
 
+// The communication library's own reply time-out.
+constexpr std::chrono::milliseconds kLibraryReplyTimeout = 30s;
+
 // A slow server: the communication library's reply time-out is a few seconds here, and a late
 // answer comes a while after it, as from a RIP busy for longer than the library waits.
 class CupsPrintSlowServer : public CupsPrint {
  protected:
-  static constexpr auto kReplyTimeout = 3s;
+  // The time-out these cases give the library; 0 leaves it its own.
+  virtual std::chrono::milliseconds ShortenedReplyTimeout() const { return 3s; }
+  std::chrono::milliseconds ReplyTimeout() const {
+    return ShortenedReplyTimeout().count() > 0 ? ShortenedReplyTimeout() : kLibraryReplyTimeout;
+  }
   void SetUp() override {
-    m_replyTimeout = kReplyTimeout;
+    m_replyTimeout = ShortenedReplyTimeout();
     CupsPrint::SetUp();
   }
   // The server holds its answer to the step until after the client's time-out; the step's next
   // use is answered at once.
   void AnswerLate(const std::string& step) {
     m_server->clearScript(step);
-    std::this_thread::sleep_for(kReplyTimeout + 2s);
+    std::this_thread::sleep_for(ReplyTimeout() + 2s);
     while (m_server->release(step)) {
     }
   }
@@ -635,6 +642,28 @@ TEST_F(CupsPrintSlowServer, AnAnswerAfterTheTimeOutIsNoRefusalAndTheJobIsStoredO
       << log;
   ExpectQueuePrintsOn();
   EXPECT_TRUE(SpoolEmpty());
+}
+
+// The same with the library's own 30-second time-out: the end of the upload answered 32 s late
+// is no refusal either, and the job is stored once.
+class CupsPrintSlowServerAtTheLibrarysTimeOut : public CupsPrintSlowServer {
+ protected:
+  std::chrono::milliseconds ShortenedReplyTimeout() const override { return 0ms; }
+};
+
+TEST_F(CupsPrintSlowServerAtTheLibrarysTimeOut, AnEndOfUploadAnsweredLateIsNoRefusal) {
+  InstallConfigured();
+  const std::size_t stored = FilesIn(Stored()).size();
+  Hold("job.end");
+  const int id = Lp(fs::path(EXAMPLES_DIR) / "job.ps");
+  ASSERT_EQ(m_server->waitHeld("job.end", 1, 60s), 1u);
+  AnswerLate("job.end");
+  ASSERT_TRUE(Eventually([&] { return Completed(id); }, 90s)) << "CUPS job " << id << ": " << JobMessage(id);
+  EXPECT_EQ(FilesIn(Stored()).size(), stored + 1) << "the job is not stored once";
+  EXPECT_EQ(HandedOver(id).size(), 1u);
+  const std::string log = SchedulerLog();
+  EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+  ExpectQueuePrintsOn();
 }
 
 // A cancel while the server holds its answer past the client's time-out: a job the server
